@@ -1,0 +1,109 @@
+#include "common/Dialogs.h"
+
+namespace common {
+
+namespace {
+
+// Used until the application or a test installs its own: answers every box with its default
+// button and cancels every input, so that code running without a user never blocks.
+class SilentDialogs : public Dialogs {
+public:
+    MsgButton Message(const MessageRequest& r) override { return r.defaultButton; }
+    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+std::shared_ptr<Dialogs>& Current() {
+    static std::shared_ptr<Dialogs> current = std::make_shared<SilentDialogs>();
+    return current;
+}
+
+} // namespace
+
+Dialogs& Dlg() { return *Current(); }
+
+std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d) {
+    auto previous = Current();
+    Current() = d ? std::move(d) : std::make_shared<SilentDialogs>();
+    return previous;
+}
+
+void Dialogs::ShowMessage(const std::string& text) {
+    Message({"", text, MsgIcon::None, {MsgButton::Ok}, MsgButton::Ok});
+}
+
+void Dialogs::Warning(const std::string& text, const std::string& caption) {
+    Message({caption, text, MsgIcon::Warning, {MsgButton::Ok}, MsgButton::Ok});
+}
+
+void Dialogs::Error(const std::string& text, const std::string& caption) {
+    Message({caption, text, MsgIcon::Error, {MsgButton::Ok}, MsgButton::Ok});
+}
+
+bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, const std::string& caption) {
+    MessageRequest r{caption, text, icon, {MsgButton::Yes, MsgButton::No},
+                     defaultNo ? MsgButton::No : MsgButton::Yes};
+    return Message(r) == MsgButton::Yes;
+}
+
+MsgButton ScriptedDialogs::Message(const MessageRequest& r) {
+    shown.push_back({"message", r, r.text});
+    if (buttonAnswers.empty())
+        return r.defaultButton;
+    MsgButton b = buttonAnswers.front();
+    buttonAnswers.erase(buttonAnswers.begin());
+    return b;
+}
+
+namespace {
+std::optional<std::string> NextText(std::vector<std::optional<std::string>>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    auto a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+}
+} // namespace
+
+std::optional<std::string> ScriptedDialogs::Input(const std::string& caption, const std::string& prompt,
+                                                  const std::string&) {
+    shown.push_back({"input", {caption, prompt}, prompt});
+    return NextText(textAnswers);
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const std::string& caption, const std::string&,
+                                                     const std::string&) {
+    shown.push_back({"open", {caption, ""}, caption});
+    return NextText(textAnswers);
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const std::string& caption, const std::string& proposed,
+                                                     const std::string&) {
+    shown.push_back({"save", {caption, proposed}, proposed});
+    return NextText(textAnswers);
+}
+
+std::optional<std::string> ScriptedDialogs::ChooseFolder(const std::string& caption, const std::string&) {
+    shown.push_back({"folder", {caption, ""}, caption});
+    return NextText(textAnswers);
+}
+
+std::vector<std::string> ScriptedDialogs::Messages() const {
+    std::vector<std::string> out;
+    for (const auto& s : shown)
+        if (s.kind == "message")
+            out.push_back(s.request.text);
+    return out;
+}
+
+} // namespace common

@@ -1,0 +1,80 @@
+// The one seam through which the program shows message boxes, confirmations, input boxes and file
+// dialogs. The application installs the Qt implementation; tests install a scripted one that
+// answers in order and records every text shown. Plain C++: the engine and the calculation code
+// report through it without needing a display.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace common {
+
+enum class MsgIcon { None, Information, Warning, Error, Question, Exclamation };
+enum class MsgButton { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    std::string caption;     // empty: the application title
+    std::string text;
+    MsgIcon icon = MsgIcon::None;
+    std::vector<MsgButton> buttons{MsgButton::Ok};
+    MsgButton defaultButton = MsgButton::Ok;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A general message box; returns the button pressed.
+    virtual MsgButton Message(const MessageRequest& r) = 0;
+    // Input box: nullopt when cancelled.
+    virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                             const std::string& value) = 0;
+    // File dialogs: nullopt when cancelled. filter in Qt's form ("PDF (*.pdf)").
+    virtual std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
+                                                const std::string& filter) = 0;
+    virtual std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
+                                                const std::string& filter) = 0;
+    virtual std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) = 0;
+
+    // The shapes the program uses everywhere.
+    void ShowMessage(const std::string& text);                       // plain box, OK
+    void Warning(const std::string& text, const std::string& caption = {});
+    void Error(const std::string& text, const std::string& caption = "Üzenetkezelő");
+    // Yes/No box captioned "Üzenet"; defaultNo for deletes.
+    bool Confirm(const std::string& text, MsgIcon icon = MsgIcon::Question, bool defaultNo = false,
+                 const std::string& caption = "Üzenet");
+};
+
+// The installed implementation (never null: a silent default answers OK/No/cancel until one is set).
+Dialogs& Dlg();
+// Installs d and returns the previous one (tests restore it).
+std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d);
+
+// For tests: answers from a queue and records every request.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        std::string kind;   // "message", "input", "open", "save", "folder"
+        MessageRequest request; // for messages
+        std::string text;   // prompt or caption for the others
+    };
+    std::vector<Shown> shown;
+    std::vector<MsgButton> buttonAnswers;                 // consumed in order; empty: default button
+    std::vector<std::optional<std::string>> textAnswers;  // for input and file dialogs
+
+    MsgButton Message(const MessageRequest& r) override;
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& value) override;
+    std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
+                                        const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
+                                        const std::string& filter) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
+
+    // Texts of all message boxes shown, in order.
+    std::vector<std::string> Messages() const;
+};
+
+} // namespace common
