@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <system_error>
 #include <vector>
 
@@ -86,6 +88,15 @@ MuveletEredmeny Run(const std::function<int()>& work) {
     return e;
 }
 
+// Forces a file's (or a folder's) content to the disk.
+void SyncToDisk(const fs::path& p) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // Puts the checked database `fresh` in place of the live one. The live file and its side files
 // are moved aside first (a stale rollback journal next to the new file would be played back into
 // it); when the last step fails they are moved back.
@@ -97,6 +108,7 @@ void SwapDatabase(const fs::path& live, const fs::path& fresh, const fs::path& a
             fs::rename(it->second, it->first, ec);
     };
     std::error_code ec;
+    SyncToDisk(fresh); // the rename must never publish a file whose content is still in memory
     for (const char* side : {"-journal", "-wal", "-shm", ""}) {
         fs::path from = live.string() + side;
         if (!fs::exists(fs::symlink_status(from, ec)))
@@ -114,6 +126,7 @@ void SwapDatabase(const fs::path& live, const fs::path& fresh, const fs::path& a
         undo();
         throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + ec.message() + ")");
     }
+    SyncToDisk(live.parent_path());
 }
 
 bool AllAlnum(const std::string& s) {
