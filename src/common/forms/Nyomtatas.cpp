@@ -54,7 +54,7 @@ TNyomtatasForm::TNyomtatasForm(QWidget* parent) : QDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, tag] { BitBtnClick(tag); });
         return b;
     };
-    BitBtn1 = make(1, QStringLiteral("Nyomtat"), QStyle::SP_DialogSaveButton, 90);
+    BitBtn1 = make(1, QStringLiteral("Nyomtat"), QStyle::SP_CustomBase, 90);
     BitBtn3 = make(3, QStringLiteral("▣"), QStyle::SP_CustomBase, 34);
     BitBtn4 = make(4, QStringLiteral("1:1"), QStyle::SP_CustomBase, 34);
     BitBtn5 = make(5, QStringLiteral("↔"), QStyle::SP_CustomBase, 34);
