@@ -75,13 +75,15 @@ TEST(ShippedTemplates, TextsFitTheirFields) {
         {"JC_SZAMKEP", 2}, {"JC_SZABTIP", 1}, {"JC_JARULKOD", 2},  {"FE_KOD", 4},
         {"FE_NEV", 60},    {"NT_ERTEK", 1},   {"NT_MEGN", 3},
     };
-    for (const auto& t : data::ShippedTemplates())
+    for (const auto& t : data::ShippedTemplates()) {
         for (size_t c = 0; c < t.columns.size(); ++c) {
             const auto it = sizes.find(t.columns[c]);
             if (it == sizes.end()) continue;
-            for (const auto& row : t.rows)
+            for (const auto& row : t.rows) {
                 if (row[c]) EXPECT_LE(Utf8Length(*row[c]), it->second) << t.table << " " << *row[c];
+            }
         }
+    }
 }
 
 TEST(ShippedValueSets, ParametersReadByKeyExistWithAValueOfTheirKind) {
