@@ -80,7 +80,8 @@ TEST(ShippedTemplates, TextsFitTheirFields) {
             const auto it = sizes.find(t.columns[c]);
             if (it == sizes.end()) continue;
             for (const auto& row : t.rows) {
-                if (row[c]) EXPECT_LE(Utf8Length(*row[c]), it->second) << t.table << " " << *row[c];
+                if (!row[c]) continue;
+                EXPECT_LE(Utf8Length(*row[c]), it->second) << t.table << " " << *row[c];
             }
         }
     }
