@@ -112,11 +112,12 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent) {
         },
         [this](bool editable) { setReadOnly(!editable); });
     connect(this, &QLineEdit::textChanged, this, [this] {
-        switch (Kind()) {
-        case TextKind::Empty: link_->Write([](engine::Field& f) { f.Clear(); }); break;
-        case TextKind::Date: link_->Write([this](engine::Field& f) { f.SetAsDate(FromQDate(*Date())); }); break;
-        case TextKind::NoDate: break; // not a day (yet): the check on leaving speaks
-        }
+        // The field holds the day the text shows, or no value while the text is empty or no
+        // day (yet); the check on leaving the edit speaks to the user about the latter.
+        if (Kind() == TextKind::Date)
+            link_->Write([this](engine::Field& f) { f.SetAsDate(FromQDate(*Date())); });
+        else
+            link_->Write([](engine::Field& f) { f.Clear(); });
     });
 }
 

@@ -88,7 +88,8 @@ private:
     int tag_ = 0;
 };
 
-// A date field: an empty edit is no date (NULL); a text that is no day is not written.
+// A date field: the field holds the day the edit shows; an empty edit, or a text that is no day
+// (yet), leaves it without a value.
 class DBDateEdit : public DateEdit {
     Q_OBJECT
 public:

@@ -5,21 +5,26 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace ui {
 
 QDate ParseDate(const QString& text) {
-    QString t = text.trimmed();
-    const QStringList parts = t.split(QChar('.'));
+    const QStringList parts = text.split(QChar('.'));
     if (parts.size() != 3)
         return {};
-    bool okY = false, okM = false, okD = false;
-    int y = parts[0].trimmed().toInt(&okY);
-    int m = parts[1].trimmed().toInt(&okM);
-    int d = parts[2].trimmed().toInt(&okD);
-    if (!okY || !okM || !okD || parts[0].trimmed().size() != 4)
+    // Every position filled with a digit: a half-typed "2015.02.3 " is no day yet.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
         return {};
+    for (const QString& p : parts)
+        if (!digits.match(p).hasMatch())
+            return {};
+    int y = parts[0].toInt();
+    int m = parts[1].toInt();
+    int d = parts[2].toInt();
     return QDate(y, m, d); // invalid when the day does not exist
 }
 
@@ -32,6 +37,8 @@ DateEdit::DateEdit(QWidget* parent) : MaskEdit(parent) {
     calendar_ = new QCalendarWidget(this);
     calendar_->setWindowFlags(Qt::Popup);
     calendar_->setGridVisible(true);
+    calendar_->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary)); // the users' month and day names
+    calendar_->setFirstDayOfWeek(Qt::Monday);
     calendar_->hide();
     connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) {
         calendar_->hide();
