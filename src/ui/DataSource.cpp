@@ -58,7 +58,7 @@ engine::Field* FieldLink::Field() const { return source_ ? source_->FindField(fi
 
 bool FieldLink::CanWrite() const {
     auto* f = Field();
-    return f && source_->Editing() && !f->IsLookup();
+    return f && source_->Editing() && !f->ReadOnly && !f->IsLookup();
 }
 
 bool FieldLink::Write(const std::function<void(engine::Field&)>& write) {
