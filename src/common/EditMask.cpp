@@ -9,9 +9,16 @@ std::u32string Utf8ToU32(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         char32_t cp = c;
         int extra = 0;
-        if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-        else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        }
         ++i;
         for (int k = 0; k < extra && i < s.size(); ++k, ++i)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
@@ -52,10 +59,10 @@ struct InputChar {
     bool required;
 };
 constexpr InputChar kInputChars[] = {
-    {U'0', EditMask::Kind::Digit, true},      {U'9', EditMask::Kind::Digit, false},
+    {U'0', EditMask::Kind::Digit, true},        {U'9', EditMask::Kind::Digit, false},
     {U'#', EditMask::Kind::DigitOrSign, false}, {U'L', EditMask::Kind::Letter, true},
-    {U'l', EditMask::Kind::Letter, false},    {U'A', EditMask::Kind::AlphaNum, true},
-    {U'a', EditMask::Kind::AlphaNum, false},  {U'C', EditMask::Kind::AnyChar, true},
+    {U'l', EditMask::Kind::Letter, false},      {U'A', EditMask::Kind::AlphaNum, true},
+    {U'a', EditMask::Kind::AlphaNum, false},    {U'C', EditMask::Kind::AnyChar, true},
     {U'c', EditMask::Kind::AnyChar, false},
 };
 
@@ -77,17 +84,25 @@ bool IsLetter(char32_t c) {
     // without the multiplication and division signs.
     return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 char32_t ApplyCase(char32_t c, EditMask::Case m) {
     if (m == EditMask::Case::Upper) {
-        if (c >= U'a' && c <= U'z') return c - 32;
-        if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-        if (c == 0x151 || c == 0x171) return c - 1; // ő ű
+        if (c >= U'a' && c <= U'z')
+            return c - 32;
+        if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            return c - 32;
+        if (c == 0x151 || c == 0x171)
+            return c - 1; // ő ű
     } else if (m == EditMask::Case::Lower) {
-        if (c >= U'A' && c <= U'Z') return c + 32;
-        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-        if (c == 0x150 || c == 0x170) return c + 1; // Ő Ű
+        if (c >= U'A' && c <= U'Z')
+            return c + 32;
+        if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            return c + 32;
+        if (c == 0x150 || c == 0x170)
+            return c + 1; // Ő Ű
     }
     return c;
 }
@@ -137,9 +152,16 @@ EditMask::EditMask(const std::string& mask) : source_(mask) {
             ++i;
             continue;
         }
-        if (c == U'>') { caseMode = Case::Upper; continue; }
-        if (c == U'<') { caseMode = Case::Lower; continue; }
-        if (c == U'!') continue;
+        if (c == U'>') {
+            caseMode = Case::Upper;
+            continue;
+        }
+        if (c == U'<') {
+            caseMode = Case::Lower;
+            continue;
+        }
+        if (c == U'!')
+            continue;
         bool done = false;
         for (const auto& in : kInputChars) {
             if (in.ch == c) {
@@ -166,17 +188,25 @@ bool EditMask::Accepts(const Position& p, char32_t ch) const {
     if (!p.required && (ch == blank_ || ch == U' '))
         return true;
     switch (p.kind) {
-    case Kind::Literal: return ch == p.literal;
-    case Kind::Digit: return IsDigit(ch);
-    case Kind::DigitOrSign: return IsDigit(ch) || ch == U'+' || ch == U'-';
-    case Kind::Letter: return IsLetter(ch);
-    case Kind::AlphaNum: return IsLetter(ch) || IsDigit(ch);
-    case Kind::AnyChar: return ch != blank_;
+    case Kind::Literal:
+        return ch == p.literal;
+    case Kind::Digit:
+        return IsDigit(ch);
+    case Kind::DigitOrSign:
+        return IsDigit(ch) || ch == U'+' || ch == U'-';
+    case Kind::Letter:
+        return IsLetter(ch);
+    case Kind::AlphaNum:
+        return IsLetter(ch) || IsDigit(ch);
+    case Kind::AnyChar:
+        return ch != blank_;
     }
     return false;
 }
 
-std::string EditMask::EditText(const std::string& value) const { return Lay(value, blank_); }
+std::string EditMask::EditText(const std::string& value) const {
+    return Lay(value, blank_);
+}
 
 std::string EditMask::Lay(const std::string& value, char32_t fill) const {
     if (IsEmpty())
@@ -215,7 +245,9 @@ std::string EditMask::Value(const std::string& editText) const {
     return U32ToUtf8(out);
 }
 
-std::string EditMask::EmptyEditText() const { return EditText(std::string()); }
+std::string EditMask::EmptyEditText() const {
+    return EditText(std::string());
+}
 
 bool EditMask::IsComplete(const std::string& editText) const {
     std::u32string t = Utf8ToU32(editText);

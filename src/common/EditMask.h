@@ -22,7 +22,7 @@
 namespace common {
 
 class EditMask {
-public:
+  public:
     enum class Kind { Literal, Digit, DigitOrSign, Letter, AlphaNum, AnyChar };
     enum class Case { AsTyped, Upper, Lower };
 
@@ -64,7 +64,7 @@ public:
     // The value laid into the mask with fill in the unfilled input positions.
     std::string Lay(const std::string& value, char32_t fill) const;
 
-private:
+  private:
     std::string source_;
     std::vector<Position> positions_;
     bool saveLiterals_ = true;

@@ -10,7 +10,7 @@ namespace ui {
 class Button : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit Button(const QString& caption = {}, QWidget* parent = nullptr) : QPushButton(caption, parent) {
         setAutoDefault(false);
         setDefault(false);
@@ -18,7 +18,7 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int t) { tag_ = t; }
 
-private:
+  private:
     int tag_ = 0;
 };
 

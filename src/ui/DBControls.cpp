@@ -3,7 +3,9 @@
 namespace ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 } // namespace
 
 QDate ToQDate(engine::Date d) {
@@ -12,7 +14,9 @@ QDate ToQDate(engine::Date d) {
     return QDate(y, m, day);
 }
 
-engine::Date FromQDate(const QDate& d) { return engine::Date::FromYmd(d.year(), d.month(), d.day()); }
+engine::Date FromQDate(const QDate& d) {
+    return engine::Date::FromYmd(d.year(), d.month(), d.day());
+}
 
 // --- DBEdit
 
@@ -28,12 +32,13 @@ DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
             SetValue(f && !f->IsNull() ? f->AsString() : std::string());
         },
         [this](bool editable) { setReadOnly(!editable); });
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        link_->Write([this](engine::Field& f) { f.SetAsString(Value()); });
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { link_->Write([this](engine::Field& f) { f.SetAsString(Value()); }); });
 }
 
-void DBEdit::Bind(DataSource* source, const std::string& fieldName) { link_->Bind(source, fieldName); }
+void DBEdit::Bind(DataSource* source, const std::string& fieldName) {
+    link_->Bind(source, fieldName);
+}
 
 // --- DBText
 
@@ -42,7 +47,9 @@ DBText::DBText(QWidget* parent) : QLabel(parent) {
         this, [this](engine::Field* f) { setText(f ? Q(f->AsString()) : QString()); }, nullptr);
 }
 
-void DBText::Bind(DataSource* source, const std::string& fieldName) { link_->Bind(source, fieldName); }
+void DBText::Bind(DataSource* source, const std::string& fieldName) {
+    link_->Bind(source, fieldName);
+}
 
 // --- DBCheckBox
 
@@ -59,7 +66,9 @@ DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
     });
 }
 
-void DBCheckBox::Bind(DataSource* source, const std::string& fieldName) { link_->Bind(source, fieldName); }
+void DBCheckBox::Bind(DataSource* source, const std::string& fieldName) {
+    link_->Bind(source, fieldName);
+}
 
 void DBCheckBox::nextCheckState() {
     if (!link_->CanWrite())
@@ -93,7 +102,9 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void DBComboBox::Bind(DataSource* source, const std::string& fieldName) { link_->Bind(source, fieldName); }
+void DBComboBox::Bind(DataSource* source, const std::string& fieldName) {
+    link_->Bind(source, fieldName);
+}
 
 void DBComboBox::Write() {
     link_->Write([this](engine::Field& f) { f.SetAsString(currentText().toStdString()); });
@@ -121,7 +132,9 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent) {
     });
 }
 
-void DBDateEdit::Bind(DataSource* source, const std::string& fieldName) { link_->Bind(source, fieldName); }
+void DBDateEdit::Bind(DataSource* source, const std::string& fieldName) {
+    link_->Bind(source, fieldName);
+}
 
 // --- DBNumEdit
 
@@ -146,8 +159,12 @@ DBNumEdit::DBNumEdit(QWidget* parent) : NumEdit(parent) {
         link_->Write([v](engine::Field& f) {
             switch (f.DataType()) {
             case engine::FieldType::SmallInt:
-            case engine::FieldType::Integer: f.SetAsInteger(static_cast<int64_t>(*v)); break;
-            default: f.SetAsFloat(*v); break;
+            case engine::FieldType::Integer:
+                f.SetAsInteger(static_cast<int64_t>(*v));
+                break;
+            default:
+                f.SetAsFloat(*v);
+                break;
             }
         });
     });

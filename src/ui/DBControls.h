@@ -21,14 +21,14 @@ namespace ui {
 // Edit of a text (or any) field; with the field's edit mask unless SetEditMask chose another.
 class DBEdit : public MaskEdit {
     Q_OBJECT
-public:
+  public:
     explicit DBEdit(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     FieldLink& Link() { return *link_; }
     // Off: the edit keeps the mask the window gave it (SetEditMask) instead of the field's.
     bool UseFieldMask = true;
 
-private:
+  private:
     FieldLink* link_;
 };
 
@@ -36,14 +36,14 @@ private:
 class DBText : public QLabel {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit DBText(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     int Tag() const { return tag_; }
     void SetTag(int t) { tag_ = t; }
     FieldLink& Link() { return *link_; }
 
-private:
+  private:
     FieldLink* link_;
     int tag_ = 0;
 };
@@ -54,7 +54,7 @@ private:
 class DBCheckBox : public QCheckBox {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit DBCheckBox(const QString& caption = {}, QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     int Tag() const { return tag_; }
@@ -63,10 +63,10 @@ public:
     std::string ValueUnchecked = "N";
     FieldLink& Link() { return *link_; }
 
-protected:
+  protected:
     void nextCheckState() override;
 
-private:
+  private:
     FieldLink* link_;
     int tag_ = 0;
 };
@@ -75,14 +75,14 @@ private:
 class DBComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit DBComboBox(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     int Tag() const { return tag_; }
     void SetTag(int t) { tag_ = t; }
     FieldLink& Link() { return *link_; }
 
-private:
+  private:
     void Write();
     FieldLink* link_;
     int tag_ = 0;
@@ -92,24 +92,24 @@ private:
 // (yet), leaves it without a value.
 class DBDateEdit : public DateEdit {
     Q_OBJECT
-public:
+  public:
     explicit DBDateEdit(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     FieldLink& Link() { return *link_; }
 
-private:
+  private:
     FieldLink* link_;
 };
 
 // A number field: empty is no value (NULL), distinct from 0.
 class DBNumEdit : public NumEdit {
     Q_OBJECT
-public:
+  public:
     explicit DBNumEdit(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     FieldLink& Link() { return *link_; }
 
-private:
+  private:
     FieldLink* link_;
 };
 

@@ -36,7 +36,9 @@ void DBGrid::SetDataSource(DataSource* source) {
     ApplyColumns();
 }
 
-void DBGrid::ClearColumns() { model_->SetColumns({}); }
+void DBGrid::ClearColumns() {
+    model_->SetColumns({});
+}
 
 int DBGrid::AddColumn(const std::string& field, int width, const QString& title) {
     auto cols = model_->Columns();
@@ -63,7 +65,9 @@ void DBGrid::SetTitle(int column, const QString& title) {
     model_->SetColumns(cols);
 }
 
-void DBGrid::SetColumnsMovable(bool on) { horizontalHeader()->setSectionsMovable(on); }
+void DBGrid::SetColumnsMovable(bool on) {
+    horizontalHeader()->setSectionsMovable(on);
+}
 
 void DBGrid::ApplyColumns() {
     const auto& cols = model_->Columns();

@@ -12,7 +12,7 @@ namespace ui {
 class DBGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit DBGrid(QWidget* parent = nullptr);
 
     void SetDataSource(DataSource* source);
@@ -38,7 +38,7 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int t) { tag_ = t; }
 
-signals:
+  signals:
     // Before the grid handles a key; set handled to keep the grid from handling it.
     void KeyPressed(QKeyEvent* event, bool& handled);
     void KeyReleased(int key);
@@ -48,13 +48,13 @@ signals:
     // A column dragged from one place to another (model columns, in view order positions).
     void ColumnMoved(int column, int fromPosition, int toPosition);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
-private:
+  private:
     void ApplyColumns();
     void FollowDataSet(int row);
 

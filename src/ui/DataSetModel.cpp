@@ -154,8 +154,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return Cell(rows_[index.row()][index.column()]);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(
-            (numeric_[index.column()] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((numeric_[index.column()] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     return {};
 }
 

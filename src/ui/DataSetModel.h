@@ -14,14 +14,14 @@ namespace ui {
 
 struct GridColumn {
     std::string field;
-    QString title;     // empty: the field's display label
-    int width = 64;    // pixels
+    QString title;  // empty: the field's display label
+    int width = 64; // pixels
     bool visible = true;
 };
 
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit DataSetModel(QObject* parent = nullptr);
 
     void SetDataSource(DataSource* source);
@@ -46,11 +46,11 @@ public:
     // Reads the rows again (done by itself on every change of the dataset).
     void Reload();
 
-signals:
+  signals:
     // The dataset's current record moved to row (or -1).
     void CurrentRowChanged(int row);
 
-private:
+  private:
     void OnRecordChanged();
     void OnStateChanged();
     std::vector<std::string> ColumnFields() const;

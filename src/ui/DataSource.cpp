@@ -2,7 +2,9 @@
 
 namespace ui {
 
-DataSource::DataSource(engine::DataSet* dataSet, QObject* parent) : QObject(parent) { SetDataSet(dataSet); }
+DataSource::DataSource(engine::DataSet* dataSet, QObject* parent) : QObject(parent) {
+    SetDataSet(dataSet);
+}
 
 DataSource::~DataSource() {
     if (dataSet_)
@@ -33,7 +35,8 @@ engine::Field* DataSource::FindField(const std::string& name) const {
     return dataSet_->FindField(name);
 }
 
-FieldLink::FieldLink(QObject* owner, std::function<void(engine::Field*)> load, std::function<void(bool)> editable)
+FieldLink::FieldLink(QObject* owner, std::function<void(engine::Field*)> load,
+                     std::function<void(bool)> editable)
     : QObject(owner), load_(std::move(load)), editable_(std::move(editable)) {}
 
 void FieldLink::Bind(DataSource* source, const std::string& fieldName) {
@@ -54,7 +57,9 @@ void FieldLink::Bind(DataSource* source, const std::string& fieldName) {
     Reload();
 }
 
-engine::Field* FieldLink::Field() const { return source_ ? source_->FindField(fieldName_) : nullptr; }
+engine::Field* FieldLink::Field() const {
+    return source_ ? source_->FindField(fieldName_) : nullptr;
+}
 
 bool FieldLink::CanWrite() const {
     auto* f = Field();

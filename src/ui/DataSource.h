@@ -15,7 +15,7 @@ namespace ui {
 
 class DataSource : public QObject, private engine::DataSetObserver {
     Q_OBJECT
-public:
+  public:
     explicit DataSource(engine::DataSet* dataSet = nullptr, QObject* parent = nullptr);
     ~DataSource() override;
 
@@ -27,12 +27,12 @@ public:
     // The field of the open dataset, or nullptr (no dataset, closed, no such field).
     engine::Field* FindField(const std::string& name) const;
 
-signals:
+  signals:
     void dataSetChanged(); // opened, closed, refreshed, rows changed, another dataset bound
     void recordChanged();  // the current record moved or one of its values changed
     void stateChanged();   // browse / edit / insert / inactive
 
-private:
+  private:
     void DataSetChanged(engine::DataSet&) override { emit dataSetChanged(); }
     void RecordChanged(engine::DataSet&) override { emit recordChanged(); }
     void StateChanged(engine::DataSet&) override { emit stateChanged(); }
@@ -44,7 +44,7 @@ private:
 // the guard that keeps a control's own write from reloading it, and read-only outside editing.
 class FieldLink : public QObject {
     Q_OBJECT
-public:
+  public:
     // load shows the field's value (field is nullptr when there is none to show);
     // editable is told whether the user may change the control now.
     FieldLink(QObject* owner, std::function<void(engine::Field*)> load, std::function<void(bool)> editable);
@@ -62,7 +62,7 @@ public:
     bool Loading() const { return loading_; }
     void Reload();
 
-private:
+  private:
     void UpdateEditable();
 
     DataSource* source_ = nullptr;

@@ -28,7 +28,9 @@ QDate ParseDate(const QString& text) {
     return QDate(y, m, d); // invalid when the day does not exist
 }
 
-QString FormatDate(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString(); }
+QString FormatDate(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
+}
 
 DateEdit::DateEdit(QWidget* parent) : MaskEdit(parent) {
     // Blank as the empty character: the empty text is four blanks, point, two blanks, point, two

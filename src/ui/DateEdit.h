@@ -13,7 +13,7 @@ namespace ui {
 
 class DateEdit : public MaskEdit {
     Q_OBJECT
-public:
+  public:
     explicit DateEdit(QWidget* parent = nullptr);
 
     enum class TextKind { Empty, Date, NoDate };
@@ -32,14 +32,14 @@ public:
 
     static constexpr const char* kEmptyText = "    .  .  ";
 
-signals:
+  signals:
     // A day was taken from the calendar (the text has changed).
     void DateChosen(QDate d);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     QCalendarWidget* calendar_ = nullptr;
 };
 

@@ -16,7 +16,7 @@ namespace ui {
 
 class EnterNavigator : public QObject {
     Q_OBJECT
-public:
+  public:
     // Watches every edit, combo box, check box and date/numeric edit that window holds now.
     explicit EnterNavigator(QWidget* window);
 
@@ -34,10 +34,10 @@ public:
     // The single-page rule: focus target when it is enabled, otherwise leave the focus alone.
     static void FocusIfEnabled(QWidget* target);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> window_;
 };
 

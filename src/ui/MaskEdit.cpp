@@ -13,8 +13,8 @@ struct QtChar {
     char required;
 };
 constexpr QtChar kQtChars[] = {
-    {Kind::Digit, '0', '9'},       {Kind::DigitOrSign, '#', '#'}, {Kind::Letter, 'a', 'A'},
-    {Kind::AlphaNum, 'n', 'N'},    {Kind::AnyChar, 'x', 'X'},
+    {Kind::Digit, '0', '9'},    {Kind::DigitOrSign, '#', '#'}, {Kind::Letter, 'a', 'A'},
+    {Kind::AlphaNum, 'n', 'N'}, {Kind::AnyChar, 'x', 'X'},
 };
 
 // Characters with a meaning in Qt's masks; as literals they are escaped.

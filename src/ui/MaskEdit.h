@@ -17,7 +17,7 @@ QString QtInputMask(const common::EditMask& m);
 class MaskEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit MaskEdit(QWidget* parent = nullptr);
 
     int Tag() const { return tag_; }
@@ -36,7 +36,7 @@ public:
     // True when the value holds nothing but blanks (and literals).
     bool IsBlank() const;
 
-private:
+  private:
     common::EditMask mask_;
     int tag_ = 0;
 };

@@ -28,19 +28,18 @@ ModalScript SetModalScript(ModalScript script);
 // Installs a script for the life of the guard; tests use it so that a failure never leaves a
 // script behind for the next test.
 class ScopedModalScript {
-public:
+  public:
     explicit ScopedModalScript(ModalScript s) : previous_(SetModalScript(std::move(s))) {}
     ~ScopedModalScript() { SetModalScript(std::move(previous_)); }
     ScopedModalScript(const ScopedModalScript&) = delete;
     ScopedModalScript& operator=(const ScopedModalScript&) = delete;
 
-private:
+  private:
     ModalScript previous_;
 };
 
 // Creates the window, shows it modally and frees it; returns the window's result.
-template <class W, class... Args>
-int RunModal(Args&&... args) {
+template <class W, class... Args> int RunModal(Args&&... args) {
     auto w = std::make_unique<W>(std::forward<Args>(args)...);
     return ShowModal(*w);
 }

@@ -14,8 +14,11 @@ NumEdit::NumEdit(QWidget* parent) : QLineEdit(parent) {
 void NumEdit::SetDecimals(int d) {
     decimals_ = d;
     // A sign, digits and (where decimals are allowed) one separator with the decimals after it.
-    QString frac = d == 0 ? QString() : d < 0 ? QStringLiteral("([.,][0-9]*)?") : QStringLiteral("([.,][0-9]{0,%1})?").arg(d);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*") + frac), this));
+    QString frac = d == 0  ? QString()
+                   : d < 0 ? QStringLiteral("([.,][0-9]*)?")
+                           : QStringLiteral("([.,][0-9]{0,%1})?").arg(d);
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*") + frac), this));
 }
 
 std::optional<double> NumEdit::Parse(const QString& text) {
@@ -47,8 +50,12 @@ QString NumEdit::Format(double v, int decimals) {
     return s;
 }
 
-std::optional<double> NumEdit::Value() const { return Parse(text()); }
+std::optional<double> NumEdit::Value() const {
+    return Parse(text());
+}
 
-void NumEdit::SetValue(std::optional<double> v) { setText(v ? Format(*v, decimals_) : QString()); }
+void NumEdit::SetValue(std::optional<double> v) {
+    setText(v ? Format(*v, decimals_) : QString());
+}
 
 } // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 class NumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-public:
+  public:
     explicit NumEdit(QWidget* parent = nullptr);
 
     int Tag() const { return tag_; }
@@ -28,7 +28,7 @@ public:
     static QString Format(double v, int decimals);
     static std::optional<double> Parse(const QString& text);
 
-private:
+  private:
     int tag_ = 0;
     int decimals_ = -1;
 };

@@ -10,27 +10,38 @@ namespace {
 
 QMessageBox::StandardButton ToStandard(common::MsgButton b) {
     switch (b) {
-    case common::MsgButton::Ok: return QMessageBox::Ok;
-    case common::MsgButton::Cancel: return QMessageBox::Cancel;
-    case common::MsgButton::Yes: return QMessageBox::Yes;
-    case common::MsgButton::No: return QMessageBox::No;
+    case common::MsgButton::Ok:
+        return QMessageBox::Ok;
+    case common::MsgButton::Cancel:
+        return QMessageBox::Cancel;
+    case common::MsgButton::Yes:
+        return QMessageBox::Yes;
+    case common::MsgButton::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon ToIcon(common::MsgIcon i) {
     switch (i) {
-    case common::MsgIcon::None: return QMessageBox::NoIcon;
-    case common::MsgIcon::Information: return QMessageBox::Information;
+    case common::MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case common::MsgIcon::Information:
+        return QMessageBox::Information;
     case common::MsgIcon::Warning:
-    case common::MsgIcon::Exclamation: return QMessageBox::Warning;
-    case common::MsgIcon::Error: return QMessageBox::Critical;
-    case common::MsgIcon::Question: return QMessageBox::Question;
+    case common::MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case common::MsgIcon::Error:
+        return QMessageBox::Critical;
+    case common::MsgIcon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
-QWidget* Parent() { return QApplication::activeWindow(); }
+QWidget* Parent() {
+    return QApplication::activeWindow();
+}
 
 std::optional<std::string> Chosen(const QString& s) {
     if (s.isEmpty())
@@ -42,10 +53,14 @@ std::optional<std::string> Chosen(const QString& s) {
 
 common::MsgButton ToMsgButton(QMessageBox::StandardButton b) {
     switch (b) {
-    case QMessageBox::Yes: return common::MsgButton::Yes;
-    case QMessageBox::No: return common::MsgButton::No;
-    case QMessageBox::Cancel: return common::MsgButton::Cancel;
-    default: return common::MsgButton::Ok;
+    case QMessageBox::Yes:
+        return common::MsgButton::Yes;
+    case QMessageBox::No:
+        return common::MsgButton::No;
+    case QMessageBox::Cancel:
+        return common::MsgButton::Cancel;
+    default:
+        return common::MsgButton::Ok;
     }
 }
 

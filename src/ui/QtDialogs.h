@@ -10,7 +10,7 @@
 namespace ui {
 
 class QtDialogs : public common::Dialogs {
-public:
+  public:
     common::MsgButton Message(const common::MessageRequest& r) override;
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                      const std::string& value) override;
@@ -27,7 +27,11 @@ QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent = 
 // The button of the seam that a standard button of a box stands for.
 common::MsgButton ToMsgButton(QMessageBox::StandardButton b);
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-inline std::string S(const QString& s) { return s.toStdString(); }
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 } // namespace ui

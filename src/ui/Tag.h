@@ -10,12 +10,15 @@
 
 namespace ui {
 
-inline int TagOf(const QObject* o) { return o ? o->property("Tag").toInt() : 0; }
-inline void SetTag(QObject* o, int tag) { o->setProperty("Tag", tag); }
+inline int TagOf(const QObject* o) {
+    return o ? o->property("Tag").toInt() : 0;
+}
+inline void SetTag(QObject* o, int tag) {
+    o->setProperty("Tag", tag);
+}
 
 // Names a new control: auto* DBEdit1 = ui::Named(new ui::DBEdit(this), "DBEdit1", 0);
-template <class W>
-W* Named(W* w, const char* name, int tag = 0) {
+template <class W> W* Named(W* w, const char* name, int tag = 0) {
     w->setObjectName(QString::fromUtf8(name));
     SetTag(w, tag);
     return w;

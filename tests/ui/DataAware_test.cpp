@@ -76,7 +76,7 @@ TEST(DataAware, ControlsShowTheCurrentRecordAndFollowMoves) {
     EXPECT_EQ(date.EditText(), "    .  .  "); // no date
     EXPECT_EQ(ber.text(), "0");               // 0 is a value
     tb.t.Next();
-    EXPECT_EQ(ber.text(), "");                // no value is not 0
+    EXPECT_EQ(ber.text(), ""); // no value is not 0
     EXPECT_EQ(ho.text(), "");
 
     tb.t.Close();
@@ -128,7 +128,7 @@ TEST(DataAware, ControlsWriteBackWhileEditingAndCancelRestores) {
     nev.selectAll();
     QTest::keyClicks(&nev, "Pecs");
     EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Pecs");
-    EXPECT_EQ(label.text(), "Pecs");       // another control on the same field follows
+    EXPECT_EQ(label.text(), "Pecs"); // another control on the same field follows
     EXPECT_EQ(nev.text(), "Pecs");
 
     ber.selectAll();

@@ -30,8 +30,11 @@ TEST(Dialogs, ScriptedDeleteConfirmationAnsweredNo) {
 }
 
 TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
-    common::MessageRequest confirm{"Üzenet", "Valóban törölni szeretné a rekordot?", common::MsgIcon::Question,
-                                   {common::MsgButton::Yes, common::MsgButton::No}, common::MsgButton::No};
+    common::MessageRequest confirm{"Üzenet",
+                                   "Valóban törölni szeretné a rekordot?",
+                                   common::MsgIcon::Question,
+                                   {common::MsgButton::Yes, common::MsgButton::No},
+                                   common::MsgButton::No};
     std::unique_ptr<QMessageBox> box(ui::BuildMessageBox(confirm));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Üzenet"));
     EXPECT_EQ(box->text(), QStringLiteral("Valóban törölni szeretné a rekordot?"));
@@ -56,8 +59,11 @@ TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
 TEST(Dialogs, QtBoxAnswersWithTheButtonClicked) {
     // The real box, answered by a click once it is up (exec runs its own event loop).
     ui::QtDialogs qt;
-    common::MessageRequest confirm{"Üzenet", "Félbeszakítja a műveletet?", common::MsgIcon::Exclamation,
-                                   {common::MsgButton::Yes, common::MsgButton::No}, common::MsgButton::Yes};
+    common::MessageRequest confirm{"Üzenet",
+                                   "Félbeszakítja a műveletet?",
+                                   common::MsgIcon::Exclamation,
+                                   {common::MsgButton::Yes, common::MsgButton::No},
+                                   common::MsgButton::Yes};
     QMetaObject::invokeMethod(
         qApp,
         [] {

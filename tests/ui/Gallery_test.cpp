@@ -92,7 +92,7 @@ TEST(Gallery, EveryControlInOneWindow) {
     grid->setMinimumHeight(110);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, int> captions[] = {{"Felvitel", 5}, {"Módosít", 6}, {"Törlés", 7},
+    const std::pair<const char*, int> captions[] = {{"Felvitel", 5}, {"Módosít", 6},   {"Törlés", 7},
                                                     {"Mégsem", 9},   {"Rögzítés", 11}, {"Kilépés", 0}};
     for (auto [caption, tag] : captions) {
         auto* b = new ui::Button(QString::fromUtf8(caption), &w);
