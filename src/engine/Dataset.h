@@ -251,6 +251,8 @@ protected:
     void OpenCursor();   // after the rows are ready: state Browse, first record, AfterOpen
     void CloseCursor();  // state Inactive, buffer cleared, observers told
     int DataFieldCount() const { return dataFieldCount_; }
+    FieldType DataFieldType(int i) const { return fields_[static_cast<size_t>(i)]->def_.type; }
+    const std::string& DataFieldName(int i) const { return fields_[static_cast<size_t>(i)]->def_.name; }
     void SetState(DataSetState s);
     void NotifyDataSetChanged();
     void NotifyRecordChanged();

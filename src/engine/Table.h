@@ -64,21 +64,25 @@ private:
     std::string OrderClause() const;
     std::string RangeClause() const;
     void CheckClosed(const char* what) const;
-    void CheckOrderAffected(const std::vector<Value>& row);
+
+    Statement& Prepared(std::unique_ptr<Statement>& slot, const std::string& sql) const;
+    std::vector<std::string> OrderNames() const;
+    [[noreturn]] void Rethrow(const EngineError& e) const;
 
     Database* db_ = nullptr;
     std::string tableName_;
+    mutable std::unique_ptr<Statement> selStmt_, insStmt_, updStmt_, delStmt_, keyStmt_;
+    std::string keySql_;
     std::string quoted_;                 // the table name as SQL text
     std::vector<FieldDef> declared_;
     std::string indexFieldNames_;
     std::vector<std::string> primaryKey_;
-    std::vector<int> orderIdx_;          // field indexes of the current order
+    std::vector<std::string> orderNames_; // fields of the current order
     std::vector<Value> rangeStart_, rangeEnd_;
     std::string selectSql_, insertSql_, updateSql_;
     mutable std::vector<int64_t> ids_;   // row ids in order
     mutable bool orderStale_ = false;    // an insert or key change: re-read ids_ when needed
     mutable std::unordered_map<int64_t, int> posOf_; // built on demand
-    mutable std::vector<Value> lastOrderKey_;
 };
 
 } // namespace engine
