@@ -741,10 +741,12 @@ void DataSet::GotoBookmark(const Bookmark& b) {
 // ---------------------------------------------------------------- editing
 
 void DataSet::BeginEdit(DataSetState s, int beforePos) {
-    saved_ = buffer_;
     if (s == DataSetState::Insert) {
+        saved_.swap(buffer_);
         ClearBuffer();
         insertBefore_ = beforePos;
+    } else {
+        saved_ = buffer_;
     }
     modified_ = false;
     SetState(s);
@@ -803,12 +805,12 @@ void DataSet::Post() {
     for (;;) {
         try {
             CheckRequiredFields();
-            std::vector<Value> row(buffer_.begin(), buffer_.begin() + dataFieldCount_);
+            // The row is the buffer's data fields (lookup fields follow them and are not written).
             if (state_ == DataSetState::Insert) {
-                curId_ = RawInsert(row, insertBefore_);
+                curId_ = RawInsert(buffer_, insertBefore_);
             } else {
                 SyncPos();
-                RawUpdate(curId_, row);
+                RawUpdate(curId_, buffer_);
             }
             posStale_ = true;
             break;

@@ -141,10 +141,11 @@ int MemTable::RawFind(int64_t id) const {
 
 int64_t MemTable::RawInsert(const std::vector<Value>& row, int beforePos) {
     int64_t id = nextId_++;
+    std::vector<Value> values(row.begin(), row.begin() + DataFieldCount());
     if (beforePos < 0 || beforePos >= static_cast<int>(rows_.size()))
-        rows_.push_back({id, row});
+        rows_.push_back({id, std::move(values)});
     else
-        rows_.insert(rows_.begin() + beforePos, Row{id, row});
+        rows_.insert(rows_.begin() + beforePos, Row{id, std::move(values)});
     return id;
 }
 
@@ -152,7 +153,7 @@ void MemTable::RawUpdate(int64_t id, const std::vector<Value>& row) {
     int p = RawFind(id);
     if (p < 0)
         throw DatabaseError("Record not found");
-    rows_[static_cast<size_t>(p)].values = row;
+    rows_[static_cast<size_t>(p)].values.assign(row.begin(), row.begin() + DataFieldCount());
 }
 
 void MemTable::RawDelete(int64_t id) {

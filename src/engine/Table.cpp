@@ -151,6 +151,7 @@ void Table::Close() {
     ids_.clear();
     ids_.shrink_to_fit();
     posOf_.clear();
+    DropPage();
     CloseCursor();
 }
 
@@ -202,6 +203,7 @@ void Table::LoadOrder() const {
         st.Bind(p++, v);
     for (const auto& v : rangeEnd_)
         st.Bind(p++, v);
+    DropPage();
     ids_.clear();
     while (st.Step())
         ids_.push_back(st.ColumnInt(0));
@@ -233,31 +235,65 @@ int Table::RawFind(int64_t id) const {
     return it == posOf_.end() ? -1 : it->second;
 }
 
-void Table::RawRead(int pos, std::vector<Value>& out) const {
-    int64_t id = RawId(pos);
+namespace {
+constexpr int kPageRows = 256;
+}
+
+void Table::ReadPage(int from, int to) const {
+    page_.clear();
+    pageStart_ = from;
     Statement& st = Prepared(selStmt_, selectSql_);
     sqlite3_stmt* s = st.Handle();
-    sqlite3_bind_int64(s, 1, id);
-    int n = DataFieldCount();
+    const int n = DataFieldCount();
+    // One read transaction for the page: one lock instead of one per row.
+    sqlite3* h = db_->Handle();
+    bool own = sqlite3_get_autocommit(h) != 0;
+    if (own)
+        db_->Exec("BEGIN");
     try {
-        if (st.Step()) {
-            for (int i = 0; i < n; ++i)
-                out[static_cast<size_t>(i)] = st.Column(i, DataFieldType(i));
-        } else {
-            // Deleted by another workstation since the order was read: an empty record.
-            for (int i = 0; i < n; ++i)
-                out[static_cast<size_t>(i)] = Value();
+        for (int p = from; p < to; ++p) {
+            sqlite3_bind_int64(s, 1, ids_[static_cast<size_t>(p)]);
+            std::vector<Value> row(static_cast<size_t>(n));
+            if (st.Step()) // else deleted by another workstation since the order was read: empty
+                for (int i = 0; i < n; ++i)
+                    row[static_cast<size_t>(i)] = st.Column(i, DataFieldType(i));
+            st.Reset();
+            page_.push_back(std::move(row));
         }
     } catch (const EngineError& e) {
         st.Reset();
+        page_.clear();
+        if (own)
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
         Rethrow(e);
     }
-    st.Reset(); // release the read lock at once
+    if (own)
+        db_->Exec("COMMIT");
+}
+
+void Table::RawRead(int pos, std::vector<Value>& out) const {
+    if (orderStale_)
+        LoadOrder();
+    if (pos < 0 || pos >= static_cast<int>(ids_.size()))
+        throw DatabaseError(tableName_ + ": record position out of range");
+    if (page_.empty() || pos < pageStart_ || pos >= pageStart_ + static_cast<int>(page_.size())) {
+        // A walk (the first read, or the row next to the page) reads a page ahead in its direction;
+        // a jump (a key search, a bookmark) reads the one row.
+        int count = static_cast<int>(ids_.size());
+        bool forwards = page_.empty() || pos == pageStart_ + static_cast<int>(page_.size());
+        bool backwards = !page_.empty() && pos == pageStart_ - 1;
+        int from = backwards ? std::max(0, pos - kPageRows + 1) : pos;
+        int to = forwards || backwards ? std::min(count, from + kPageRows) : pos + 1;
+        ReadPage(from, to);
+    }
+    const auto& row = page_[static_cast<size_t>(pos - pageStart_)];
+    std::copy(row.begin(), row.end(), out.begin());
 }
 
 int64_t Table::RawInsert(const std::vector<Value>& row, int) {
+    DropPage();
     Statement& st = Prepared(insStmt_, insertSql_);
-    for (size_t i = 0; i < row.size(); ++i)
+    for (size_t i = 0; i < static_cast<size_t>(DataFieldCount()); ++i)
         st.Bind(static_cast<int>(i) + 1, row[i]);
     try {
         st.Exec();
@@ -269,6 +305,7 @@ int64_t Table::RawInsert(const std::vector<Value>& row, int) {
 }
 
 void Table::RawUpdate(int64_t id, const std::vector<Value>& row) {
+    DropPage();
     // Only a change of the ordering fields (or a range) moves the row: then the order is re-read.
     bool moves = !rangeStart_.empty() || !rangeEnd_.empty();
     if (!moves && !orderNames_.empty()) {
@@ -296,9 +333,10 @@ void Table::RawUpdate(int64_t id, const std::vector<Value>& row) {
         k.Reset();
     }
     Statement& st = Prepared(updStmt_, updateSql_);
-    for (size_t i = 0; i < row.size(); ++i)
-        st.Bind(static_cast<int>(i) + 1, row[i]);
-    st.Bind(static_cast<int>(row.size()) + 1, Value(id));
+    const int n = DataFieldCount();
+    for (int i = 0; i < n; ++i)
+        st.Bind(i + 1, row[static_cast<size_t>(i)]);
+    st.Bind(n + 1, Value(id));
     try {
         st.Exec();
     } catch (const EngineError& e) {
@@ -309,6 +347,7 @@ void Table::RawUpdate(int64_t id, const std::vector<Value>& row) {
 }
 
 void Table::RawDelete(int64_t id) {
+    DropPage();
     Statement& st = Prepared(delStmt_, "DELETE FROM " + quoted_ + " WHERE rowid = ?");
     st.Bind(1, Value(id));
     try {
