@@ -1,5 +1,5 @@
 // The table engine against raw SQLite prepared statements on the same data: 100 000 rows of a
-// 50-field table shaped like the payroll item table. Run: build-bench/bench/engine_bench
+// 50-field table shaped like the payroll item table. Run: build-bench/bench/bench_engine
 #include "engine/Database.h"
 #include "engine/Table.h"
 
