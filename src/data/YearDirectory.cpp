@@ -4,6 +4,11 @@
 #include "engine/Errors.h"
 #include "engine/Table.h"
 
+#if __has_include("data/TemplateRows.h")
+#include "data/TemplateRows.h"
+#define PELONAR_SHIPPED_TEMPLATE_ROWS 1
+#endif
+
 #include <cerrno>
 #include <filesystem>
 #include <unistd.h>
@@ -34,12 +39,21 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
     t.Close();
 }
 
-// The rows the templates start with. Until the shipped template rows are part of the build, only
-// the value-set parameter row that start-up needs: the user name (type "0", code "02"), empty, so
-// that the first start asks for it.
+// The rows the templates start with: the shipped template rows of the year (value sets, pay item
+// codes, calendar, occupation codes, import mapping) where the build carries them. The value-set row
+// that start-up needs, the user name (type "0", code "02"), is made empty when the rows lack it, so
+// that the first start asks for the name.
 void LoadTemplateRows(engine::Database& db) {
-    FillTable(db, "Ertekkeszlet", {"EK_TIPUS", "EK_ERTEK", "EK_TIPUSNEV", "EK_ERTEKNEV"},
-              {{"0", "02", "Paraméterek", "Felhasználó neve"}});
+#ifdef PELONAR_SHIPPED_TEMPLATE_ROWS
+    for (const TemplateTable& t : ShippedTemplates()) FillTable(db, t.table, t.columns, t.rows);
+#endif
+    engine::Table ek(&db, "Ertekkeszlet");
+    ek.Open();
+    const bool hasUserRow = ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")});
+    ek.Close();
+    if (!hasUserRow)
+        FillTable(db, "Ertekkeszlet", {"EK_TIPUS", "EK_ERTEK", "EK_TIPUSNEV", "EK_ERTEKNEV"},
+                  {{"0", "02", "Paraméterek", "Felhasználó neve"}});
 }
 
 namespace {

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include("data/TemplateRows.h")
+#include "data/TemplateRows.h"
+#define PELONAR_SHIPPED_TEMPLATE_ROWS 1
+#endif
+
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +61,17 @@ TEST_F(YearDirectoryTest, ANewDirectoryGetsEveryTemplateWithItsFields) {
     ek.Open();
     ASSERT_TRUE(ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}));
     EXPECT_TRUE(ek.FieldByName("EK_ERTEKCHAR").IsNull());
+    ek.Close();
+
+#ifdef PELONAR_SHIPPED_TEMPLATE_ROWS
+    // Every shipped row is in its template.
+    for (const data::TemplateTable& t : data::ShippedTemplates()) {
+        SCOPED_TRACE(t.table);
+        engine::Table tab(&db, t.table);
+        tab.Open();
+        EXPECT_EQ(tab.RecordCount(), static_cast<int>(t.rows.size()));
+    }
+#endif
 }
 
 TEST_F(YearDirectoryTest, AnExistingDatabaseIsLeftAsItIs) {
