@@ -36,6 +36,9 @@ TEST_F(DataModuleTest, EveryDeclaredTableOpensOnANewDirectory) {
     dm_->TableRJogcim.Open();
     EXPECT_EQ(dm_->TableRJogcim.FieldCount(), 41);
     EXPECT_NE(dm_->TableRJogcim.FindField("RJ_szarmJCKOD-JCNEV"), nullptr);
+    dm_->TableUtal.Open();
+    EXPECT_EQ(dm_->TableUtal.FieldCount(), 19);
+    EXPECT_EQ(dm_->TableUtal.FieldByName("UT_szarmJCNEV").DisplayLabel(), "Jogcím név");
 }
 
 TEST_F(DataModuleTest, DuplicateKeyIsToldOnceAndTheRecordStaysBeingEdited) {
