@@ -1,0 +1,10 @@
+// The menu's entry points to the master-data windows of this folder: each creates its window,
+// shows it modally and frees it.
+#pragma once
+
+namespace masterdata {
+
+void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
+void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
+
+} // namespace masterdata
