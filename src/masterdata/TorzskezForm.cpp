@@ -27,6 +27,13 @@ std::string EditText(QWidget* w) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) return Trim(l->text().toStdString());
     return {};
 }
+// Focus on an edit as a clerk expects it: the whole text selected, so typing starts at the first
+// position (a masked code edit would otherwise go on after its blanks).
+void Fokusz(QWidget* w) {
+    if (!w) return;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
+}
 } // namespace
 
 TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidget* parent)
@@ -49,8 +56,8 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     row->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = MakeButton(gombok, "BitBtn1", QStringLiteral("◀"), 1, "-");
     BitBtn2 = MakeButton(gombok, "BitBtn2", QStringLiteral("▶"), 2, "+");
-    BitBtn3 = MakeButton(gombok, "BitBtn3", QStringLiteral("⏮"), 3, "Home");
-    BitBtn4 = MakeButton(gombok, "BitBtn4", QStringLiteral("⏭"), 4, "End");
+    BitBtn3 = MakeButton(gombok, "BitBtn3", QStringLiteral("|◀"), 3, "Home");
+    BitBtn4 = MakeButton(gombok, "BitBtn4", QStringLiteral("▶|"), 4, "End");
     BitBtn5 = MakeButton(gombok, "BitBtn5", QStringLiteral("Felvitel"), 5, "Ins");
     BitBtn6 = MakeButton(gombok, "BitBtn6", QStringLiteral("Módosít"), 6, "F12");
     BitBtn7 = MakeButton(gombok, "BitBtn7", QStringLiteral("Törlés"), 7, "Del");
@@ -59,7 +66,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     BitBtn11 = MakeButton(gombok, "BitBtn11", QStringLiteral("Rögzítés"), 11, {});
     BitBtn10 = MakeButton(gombok, "BitBtn10", QStringLiteral("Kilépés"), 0, "ESC");
     for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
-        b->setFixedWidth(32);
+        b->setFixedWidth(36);
         row->addWidget(b);
     }
     row->addSpacing(8);
@@ -270,7 +277,7 @@ void TTorzskezForm::Felvitel() {
         if (engine::Field* f = c->Link().Field()) f->SetAsString("N");
     if (FelvitelElokeszites) FelvitelElokeszites();
     SzerkesztesChange();
-    if (KulcsEdit) KulcsEdit->setFocus();
+    Fokusz(KulcsEdit);
 }
 
 void TTorzskezForm::Modositas() {
@@ -281,7 +288,7 @@ void TTorzskezForm::Modositas() {
     if (KulcsEdit) KulcsEdit->setEnabled(false);
     Tabla.Edit();
     SzerkesztesChange();
-    if (ElsoEdit) ElsoEdit->setFocus();
+    Fokusz(ElsoEdit);
 }
 
 void TTorzskezForm::Torles() {
