@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,8 +119,10 @@ protected:
             }
             bool ended = false;
             QObject::connect(w, &TNyomtatasForm::preparationEnded, [&] { ended = true; });
+            QPointer<TNyomtatasForm> alive(w);
             d.show();
-            PumpUntil([&] { return ended; });
+            PumpUntil([&] { return ended || !alive; });
+            if (!alive) return 0; // a failed preparation closes (and frees) the preview itself
             previews.push_back(w->Report()->Printer()->Pages());
             w->close();
             return 0;

@@ -1,0 +1,328 @@
+// The selection windows and their report forms: defaults, code checks, F2, Enter, the run button,
+// the common page header, and the clean-up of both run protocols after an error.
+#include "Fixture.h"
+
+#include "masterdata/ListForm.h"
+#include "masterdata/List_TorzsKifhely.h"
+#include "masterdata/List_TorzsMhely.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+using mdtest::MasterDataTest;
+
+namespace {
+
+class ListWindow : public MasterDataTest {
+protected:
+    template <class W> std::unique_ptr<W> Open() {
+        auto w = std::make_unique<W>();
+        mdtest::ShowActive(*w);
+        return w;
+    }
+    static std::string V(ui::MaskEdit* e) { return masterdata::Trim(e->Value()); }
+};
+
+TEST_F(ListWindow, EmptyTableLeavesTheRangeEmptyAndTheRunButtonDisabled) {
+    auto w = Open<TList_TorzsKifhelyForm>();
+    EXPECT_EQ(w->windowTitle(), "Listázás/Kifizető hely");
+    EXPECT_TRUE(w->MaskEdit3->IsBlank());
+    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_FALSE(dm_->Query1.Active());
+    EXPECT_TRUE(dm_->Query1.SQL().empty());
+}
+
+TEST_F(ListWindow, DefaultsSpanTheTableAsStringsAndTheSuffixFollowsTheName) {
+    AddKifhely("270", "Rövid");
+    AddKifhely("1000", "Egy nagyon hosszú nevű kifizetőhely a város szélén");
+    AddKifhely("300", "Harmadik");
+    auto w = Open<TList_TorzsKifhelyForm>();
+    EXPECT_EQ(V(w->MaskEdit3), "1000"); // "1000" < "270" < "300" as strings
+    EXPECT_EQ(V(w->MaskEdit4), "300");
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_EQ(w->Label7->text(), "Egy nagyon hosszú nevű kifizetőhely a város szélén");
+    EXPECT_EQ(w->Label8->text(), "Harmadik");
+    EXPECT_EQ(w->Label15->x(), w->Label7->x() + w->Label7->width() + 9);
+    EXPECT_EQ(w->Label16->x(), w->Label8->x() + w->Label8->width() + 9);
+    EXPECT_GT(w->Label15->x(), w->Label16->x());
+    EXPECT_EQ(w->Label15->text(), "-tól");
+    EXPECT_EQ(w->Label16->text(), "-ig");
+}
+
+TEST_F(ListWindow, UnknownCodeIsClearedOnLeavingAndEmptyIsAcceptedSilently) {
+    AddKifhely("1", "Egy");
+    AddKifhely("2", "Kettő");
+    auto w = Open<TList_TorzsKifhelyForm>();
+    w->MaskEdit3->setFocus();
+    w->MaskEdit3->selectAll();
+    QTest::keyClicks(w->MaskEdit3, "55");
+    QTest::keyClick(w->MaskEdit3, Qt::Key_Return);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Ilyen kifizető hely nem létezik!"});
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit3);
+    EXPECT_TRUE(w->MaskEdit3->IsBlank());
+    EXPECT_EQ(w->Label7->text(), "");
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    QTest::keyClick(w->MaskEdit3, Qt::Key_Return); // empty: no message
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit4);
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    QTest::keyClick(w->MaskEdit4, Qt::Key_Return); // last field, run button disabled: stays
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit4);
+}
+
+TEST_F(ListWindow, F2InTheToFieldWritesThePickedCodeThereOnly) {
+    AddKifhely("1", "Egy");
+    AddKifhely("2", "Kettő");
+    AddKifhely("3", "Három");
+    auto w = Open<TList_TorzsKifhelyForm>();
+    pickAnswer = "2";
+    w->MaskEdit4->setFocus();
+    QTest::keyClick(w->MaskEdit4, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].mod, 2);
+    EXPECT_EQ(picks[0].mezo2, "KH_NEV");
+    EXPECT_EQ(picks[0].szel2, 226);
+    EXPECT_EQ(picks[0].pozicio, 0);
+    EXPECT_EQ(V(w->MaskEdit3), "1");
+    EXPECT_EQ(V(w->MaskEdit4), "2");
+    EXPECT_EQ(w->Label8->text(), "Kettő");
+    QTest::keyClick(w->MaskEdit4, Qt::Key_Return); // last field: to the enabled run button
+    EXPECT_EQ(QApplication::focusWidget(), w->BitBtn1);
+}
+
+TEST_F(ListWindow, PaymentPlaceListPreviewsWithTheCommonHeaderAndCanRunAgain) {
+    AddKifhely("1", "Központ");
+    AddKifhely("2", "Telephely");
+    AddKifhely("3", "Kirendeltség");
+    CapturePreviews();
+    auto w = Open<TList_TorzsKifhelyForm>();
+    w->MaskEdit4->setFocus();
+    w->MaskEdit4->selectAll();
+    QTest::keyClicks(w->MaskEdit4, "2");
+    QTest::keyClick(w->MaskEdit4, Qt::Key_Return);
+    QTest::keyClick(w->BitBtn1, Qt::Key_Space);
+    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_EQ(previews[0].size(), 1u);
+    const report::Page& p = previews[0][0];
+    EXPECT_EQ(p.Texts(), (std::vector<std::string>{
+                             "Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", "Lapszám :", "1",
+                             "Felhasználó :", "Kovács Anna", "Dátum :", "2015.03.31", "Minta Kft.",
+                             "Kifizető hely lista", "Kód", "Név", "1", "Központ", "2", "Telephely"}));
+    EXPECT_EQ(w->List_TorzsKifhelyQRForm->QuickRep1.ReportTitle, "List_TorzsKifhelyQRForm");
+    // The shared query is left closed and empty; the window is still open and runs again.
+    EXPECT_FALSE(dm_->Query1.Active());
+    EXPECT_TRUE(dm_->Query1.SQL().empty());
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_TRUE(previews[1][0].HasText("Telephely"));
+
+    QImage page = report::RenderPageImage(p, 100);
+    EXPECT_TRUE(page.save(QString(PELONAR_MASTERDATA_SHOTS) + "/kifhely_list_page.png"));
+}
+
+TEST_F(ListWindow, FromAboveToPrintsTheHeaderOnlyAndCodesWithApostrophesAreJustValues) {
+    AddKifhely("1", "Egy");
+    AddKifhely("5", "Öt");
+    CapturePreviews();
+    auto w = Open<TList_TorzsKifhelyForm>();
+    w->MaskEdit3->SetValue("5");
+    w->MaskEdit4->SetValue("1");
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_EQ(previews[0].size(), 1u);
+    EXPECT_TRUE(previews[0][0].HasText("Kifizető hely lista"));
+    EXPECT_FALSE(previews[0][0].HasText("Egy"));
+    EXPECT_FALSE(previews[0][0].HasText("Öt"));
+}
+
+TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddMhely("20", "Raktár", "1");
+    CapturePreviews();
+    auto w = Open<TList_TorzsMhelyForm>();
+    EXPECT_EQ(w->windowTitle(), "Listázás/Munkahely");
+    EXPECT_EQ(V(w->MaskEdit1), "10");
+    EXPECT_EQ(V(w->MaskEdit2), "20");
+    EXPECT_EQ(w->Label6->text(), "Raktár");
+    w->MaskEdit2->setFocus();
+    w->MaskEdit2->selectAll();
+    QTest::keyClicks(w->MaskEdit2, "99");
+    QTest::keyClick(w->MaskEdit2, Qt::Key_Tab);
+    EXPECT_EQ(LastMessage(), "Ilyen munkahely nem létezik!");
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    w->MaskEdit2->SetValue("20");
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1u);
+    const auto texts = previews[0][0].Texts();
+    for (const char* t : {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+}
+
+// A payroll list of the kind the other subsystems build: month, payment date and a workplace
+// range from the payroll, the date option, a record filter and a work table.
+class PayrollList : public masterdata::TListForm {
+public:
+    PayrollList() : TListForm("Kifizetési listák/Próba") {
+        CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
+        DateEdit1 = DatumMezo("DateEdit1", 2);
+        std::tie(MaskEdit3, MaskEdit4) = Tartomany(masterdata::MezoFajta::Munkahely, {"MaskEdit3", 3, "Label7", "Label15"},
+                                                   {"MaskEdit4", 3, "Label8", "Label16"});
+        AktualisDatumOpcio();
+        Folyamatjelzo();
+        MesterTablak = {&data::DM1->TableMhely, &data::DM1->TableSzamfejt, &data::DM1->TableCegek};
+        FormCreate();
+    }
+    void BitBtn1Click() override {
+        if (Futtat) Futtat();
+    }
+    std::function<void()> Futtat;
+    ui::NumEdit* CurrencyEdit1;
+    ui::DateEdit* DateEdit1;
+    ui::MaskEdit *MaskEdit3, *MaskEdit4;
+};
+
+class PayrollListTest : public ListWindow {
+protected:
+    void AddItem(const std::string& dg, int month, const std::string& date, const std::string& mh) {
+        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_DGMHKOD) "
+                  "VALUES (?, ?, ?, '100', ?, ?)",
+                  {engine::Value(dg), engine::Value(month), engine::Value(date), engine::Value(++serial_),
+                   engine::Value(mh)});
+    }
+    int serial_ = 0;
+};
+
+TEST_F(PayrollListTest, EmptyPayrollLeavesEveryFieldEmpty) {
+    auto w = Open<PayrollList>();
+    EXPECT_TRUE(w->CurrencyEdit1->text().isEmpty());
+    EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
+    EXPECT_TRUE(w->MaskEdit3->IsBlank());
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->AktualisDatumCheckBox->isChecked());
+    EXPECT_EQ(w->AktualisDatumCheckBox->text(), "Aktuális dátum megjelenítése :");
+}
+
+TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddMhely("20", "Raktár", "1");
+    AddItem("1", 2, "2015-02-05", "20");
+    AddItem("1", 2, "2015-02-10", "10");
+    AddItem("1", 3, "2015-03-05", "10");
+    AddItem("1", 3, "2015-03-20", "20");
+    auto w = Open<PayrollList>();
+    EXPECT_EQ(w->CurrencyEdit1->text(), "03");
+    EXPECT_EQ(w->DateEdit1->text(), "2015.03.20");
+    EXPECT_EQ(V(w->MaskEdit3), "10");
+    EXPECT_EQ(V(w->MaskEdit4), "20");
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+
+    w->CurrencyEdit1->setFocus();
+    w->CurrencyEdit1->selectAll();
+    QTest::keyClicks(w->CurrencyEdit1, "2");
+    QTest::keyClick(w->CurrencyEdit1, Qt::Key_Return);
+    EXPECT_EQ(w->DateEdit1->text(), "2015.02.10");
+    EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
+
+    // Bad dates: no day is cleared, out of range is kept; either disables the run when empty.
+    w->DateEdit1->setText("2015.02.30");
+    QTest::keyClick(w->DateEdit1, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    w->DateEdit1->setText("2021.01.01");
+    QTest::keyClick(w->DateEdit1, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
+    EXPECT_EQ(w->DateEdit1->text(), "2021.01.01");
+    EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
+}
+
+TEST_F(PayrollListTest, AReportErrorLeavesNoFilterNoQueryAndAWorkingButton) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddItem("1", 3, "2015-03-05", "10");
+    CapturePreviews();
+    auto w = Open<PayrollList>();
+    std::vector<std::string> errors;
+    masterdata::SetHibaKezelo([&](const std::exception& e) { errors.push_back(e.what()); });
+    // A report whose detail fails while the payroll table is filtered for it.
+    TList_TorzsKifhelyQRForm form;
+    form.QRBand2->BeforePrint = [](report::Band&, bool&) { throw std::runtime_error("hibás sor"); };
+    auto& sz = dm_->TableSzamfejt;
+    bool filterWasOn = false;
+    w->Futtat = [&] {
+        w->LekerdezesFuttat(
+            form,
+            [&](engine::Query& q) {
+                q.AddSQL("SELECT * FROM \"" + sz.TableName() + "\" WHERE SF_HONAP = :honap");
+                q.ParamByName("honap") = engine::Value(3);
+            },
+            &sz, [&](engine::DataSet&) { return filterWasOn = true; });
+    };
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(errors, std::vector<std::string>{"hibás sor"});
+    EXPECT_FALSE(sz.Filtered());
+    EXPECT_FALSE(sz.OnFilterRecord);
+    EXPECT_FALSE(dm_->Query1.Active());
+    EXPECT_TRUE(dm_->Query1.SQL().empty());
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+
+    // A statement that cannot run: the same clean-up, and the next run works.
+    w->Futtat = [&] {
+        w->LekerdezesFuttat(form, [](engine::Query& q) { q.AddSQL("SELECT * FROM NincsIlyenTabla"); });
+    };
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("NincsIlyenTabla"), std::string::npos);
+    EXPECT_FALSE(dm_->Query1.Active());
+    EXPECT_TRUE(dm_->Query1.SQL().empty());
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+}
+
+TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddItem("1", 3, "2015-03-05", "10");
+    CapturePreviews();
+    auto w = Open<PayrollList>();
+    bool formFreed = false;
+    struct Form : TList_TorzsKifhelyQRForm {
+        bool* freed;
+        ~Form() override { *freed = true; }
+    };
+    w->MunkatablaFuttat(
+        "List_Proba", [] () -> bool { throw std::runtime_error("lemez megtelt"); },
+        [&] {
+            auto f = std::make_unique<Form>();
+            f->freed = &formFreed;
+            return std::unique_ptr<masterdata::TListQRForm>(std::move(f));
+        });
+    EXPECT_EQ(LastMessage(), "HIBA történt a lista megjelenítésekor! \nlemez megtelt");
+    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
+    EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
+    EXPECT_TRUE(formFreed);
+    EXPECT_FALSE(dm_->Table1.Active());
+    EXPECT_TRUE(dm_->Table1.TableName().empty());
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(previews.empty());
+
+    // A fill that succeeds: Table1 on the work table, the date option applied, then detached.
+    db_->Exec("CREATE TABLE List_Proba (KH_KOD VARCHAR(6) PRIMARY KEY, KH_NEV VARCHAR(50))");
+    db_->Exec("INSERT INTO List_Proba VALUES ('7', 'Munkatábla sora')");
+    w->AktualisDatumCheckBox->setChecked(false);
+    w->MunkatablaFuttat("List_Proba", [] { return true; },
+                        [] { return std::unique_ptr<masterdata::TListQRForm>(new TList_TorzsKifhelyQRForm); });
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0][0].HasText("Munkatábla sora"));
+    EXPECT_FALSE(previews[0][0].HasText("Dátum :"));
+    EXPECT_FALSE(previews[0][0].HasText("2015.03.31"));
+    EXPECT_FALSE(dm_->Table1.Active());
+    EXPECT_TRUE(dm_->Table1.TableName().empty());
+}
+
+} // namespace
