@@ -68,12 +68,18 @@ private:
     }
 };
 
-// Median cut over a 5-5-5 bit histogram. Each cell keeps the sum of its exact colours, so a cell
-// holding one colour (the white background, black text) gives that colour back exactly.
+// Median cut over a 5-5-5 bit histogram. A cell stands for its majority colour when one colour
+// fills more than half of it (the paper, the ink), so those come back exactly; otherwise for the
+// mean of its colours.
 struct Cell {
     std::uint32_t count = 0;
     std::uint64_t r = 0, g = 0, b = 0;
-    std::array<std::uint8_t, 3> Mean() const {
+    std::uint32_t candidate = 0; // majority vote
+    std::int64_t votes = 0;
+    std::uint32_t candidateCount = 0;
+    std::array<std::uint8_t, 3> Colour() const {
+        if (candidateCount * 2 > count)
+            return {std::uint8_t(candidate >> 16), std::uint8_t(candidate >> 8), std::uint8_t(candidate)};
         return {std::uint8_t((r + count / 2) / count), std::uint8_t((g + count / 2) / count),
                 std::uint8_t((b + count / 2) / count)};
     }
@@ -98,6 +104,15 @@ void MedianCut(const RgbBitmap& src, IndexedBitmap& out) {
         c.r += p[0];
         c.g += p[1];
         c.b += p[2];
+        const std::uint32_t rgb = Rgb(p);
+        if (c.votes == 0)
+            c.candidate = rgb;
+        c.votes += c.candidate == rgb ? 1 : -1;
+    }
+    p = src.rgb.data();
+    for (std::size_t i = 0; i < n; ++i, p += 3) {
+        Cell& c = cells[CellOf(p)];
+        c.candidateCount += c.candidate == Rgb(p);
     }
     std::vector<int> occupied;
     for (int i = 0; i < 32768; ++i)
@@ -165,14 +180,14 @@ void MedianCut(const RgbBitmap& src, IndexedBitmap& out) {
         for (std::size_t i = box.begin; i < box.end; ++i)
             if (cells[occupied[i]].count > cells[top].count)
                 top = occupied[i];
-        pal.push_back(cells[top].Mean());
+        pal.push_back(cells[top].Colour());
     }
     for (std::size_t i = 0; i < pal.size(); ++i)
         std::copy(pal[i].begin(), pal[i].end(), out.palette.begin() + i * 3);
 
     std::vector<std::uint8_t> lookup(32768, 0);
     for (int cell : occupied) {
-        auto m = cells[cell].Mean();
+        auto m = cells[cell].Colour();
         int bestIndex = 0, bestDist = 1 << 30;
         for (std::size_t i = 0; i < pal.size(); ++i) {
             int dr = m[0] - pal[i][0], dg = m[1] - pal[i][1], db = m[2] - pal[i][2];
