@@ -18,10 +18,23 @@ namespace forms {
 common::RgbBitmap ToRgbBitmap(const QImage& image, double dpi) {
     if (image.isNull())
         throw std::runtime_error("The report page could not be drawn");
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    common::RgbBitmap bmp(rgb.width(), rgb.height());
+    common::RgbBitmap bmp(image.width(), image.height());
     bmp.dpiX = dpi;
     bmp.dpiY = dpi;
+    if (image.format() == QImage::Format_RGB32) {
+        // The renderer's usual format: copied straight, without an intermediate image.
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            std::uint8_t* dst = bmp.Pixel(0, y);
+            for (int x = 0; x < image.width(); ++x, dst += 3) {
+                dst[0] = static_cast<std::uint8_t>(qRed(src[x]));
+                dst[1] = static_cast<std::uint8_t>(qGreen(src[x]));
+                dst[2] = static_cast<std::uint8_t>(qBlue(src[x]));
+            }
+        }
+        return bmp;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(bmp.Pixel(0, y), rgb.constScanLine(y), row);

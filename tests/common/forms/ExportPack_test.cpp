@@ -109,6 +109,19 @@ TEST_F(ExportPackTest, FailureIsReportedAndLeavesNoFile) {
     }
 }
 
+TEST_F(ExportPackTest, PageImageFormatsGiveTheSameBitmap) {
+    QImage page = fake::PayslipReport(1).RenderPage(0, 40);
+    ASSERT_EQ(page.format(), QImage::Format_RGB32);
+    const common::RgbBitmap ref = forms::ToRgbBitmap(page, 40);
+    EXPECT_EQ(ref.width, page.width());
+    EXPECT_EQ(ref.dpiY, 40);
+    const auto* px = ref.Pixel(0, 0);
+    EXPECT_EQ(QColor(px[0], px[1], px[2]), QColor(page.pixel(0, 0)));
+    for (QImage::Format f : {QImage::Format_RGB888, QImage::Format_ARGB32})
+        EXPECT_EQ(forms::ToRgbBitmap(page.convertToFormat(f), 40).rgb, ref.rgb) << f;
+    EXPECT_THROW(forms::ToRgbBitmap(QImage(), 40), std::runtime_error);
+}
+
 TEST_F(ExportPackTest, ProgressWindowTexts) {
     forms::TFPrgrs prg;
     EXPECT_EQ(prg.windowTitle(), "Exportando...");
