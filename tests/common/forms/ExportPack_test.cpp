@@ -79,6 +79,8 @@ TEST_F(ExportPackTest, PreviewSourceAndJpegKind) {
     exporter.Dpi = 72;
     const std::string base = (dir / "jpeg").string();
     ASSERT_TRUE(exporter.ExportToPDF(base, false, 1));
+    auto q = pdftest::QpdfCheck(base + ".PDF");
+    EXPECT_EQ(q.status, 0) << q.output;
     auto info = pdftest::PdfInfo(base + ".PDF");
     EXPECT_TRUE(pdftest::PopplerClean(info)) << info["_raw"];
     EXPECT_EQ(info["Pages"], "2");
