@@ -144,8 +144,9 @@ TEST_F(ExportPackTest, RenderedPageKeepsCrispTextThroughThePalette) {
                                 bmp.rgb[i] == bmp.rgb[i + 2];
         for (int c = 0; c < 3; ++c) {
             const int d = std::abs(int(bmp.rgb[i + c]) - int(back.rgb[i + c]));
-            if (paperOrInk)
+            if (paperOrInk) {
                 ASSERT_EQ(d, 0) << "pixel " << i / 3;
+            }
             worst = std::max(worst, d);
         }
     }
