@@ -1,6 +1,7 @@
 #include "common/PrintPDF.h"
 
 #include "common/AtomicFile.h"
+#include "common/Clock.h"
 #include "common/ImageCodec.h"
 
 #include <array>
@@ -112,16 +113,10 @@ void TPrintPDF::BeginDoc() {
 
     Line("%PDF-1.4");
 
-    std::tm t{};
-    if (CreationTime) {
-        t = *CreationTime;
-    } else {
-        std::time_t now = std::time(nullptr);
-        localtime_r(&now, &t);
-    }
+    const DateTime t = Clock::Now();
     char date[32];
-    std::snprintf(date, sizeof date, "%04d%02d%02d%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(date, sizeof date, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     BeginObject();
     Line("<<");
     Line("/Producer " + PdfString(Producer));

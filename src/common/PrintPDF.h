@@ -5,8 +5,6 @@
 
 #include "common/Bitmap.h"
 
-#include <ctime>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,8 +32,6 @@ public:
     int LineWidth = 1;
     TPDFFont Font;
     bool Compress = true;
-    // The creation date written into the file; unset: the local time when the document begins.
-    std::optional<std::tm> CreationTime;
 
     int PageNumber() const { return pageNumber_; }
 

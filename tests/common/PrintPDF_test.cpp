@@ -1,3 +1,4 @@
+#include "common/Clock.h"
 #include "common/ImageCodec.h"
 #include "common/PrintPDF.h"
 
@@ -214,15 +215,9 @@ TEST_F(PrintPdfTest, InformationValuesAreEscaped) {
     pdf.TITLE = "Lista (2015) \\ vége)";
     pdf.Author = "Bérszámfejtő";
     pdf.Subject = "tab\there";
-    std::tm t{};
-    t.tm_year = 115;
-    t.tm_mon = 2;
-    t.tm_mday = 9;
-    t.tm_hour = 14;
-    t.tm_min = 5;
-    t.tm_sec = 33;
-    pdf.CreationTime = t;
+    common::Clock::Set({2015, 3, 9, 14, 5, 33});
     pdf.BeginDoc();
+    common::Clock::Reset();
     pdf.EndDoc();
     const std::string file = pdftest::ReadAll(pdf.FileName);
     EXPECT_NE(file.find("/CreationDate (D:20150309140533)\r\n"), std::string::npos);

@@ -1,8 +1,12 @@
 #include "common/forms/PdfExport.h"
 
 #include "common/Dialogs.h"
+#include "common/forms/Nyomtatas.h"
+#include "common/forms/ReportExportSource.h"
 
 #include <QString>
+
+#include <cstdio>
 
 #include <stdexcept>
 #include <system_error>
@@ -33,14 +37,17 @@ void EnsureFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::string PdfJavasoltNev(const std::string& reportTitle, const QDateTime& now) {
+std::string PdfJavasoltNev(const std::string& reportTitle, const common::DateTime& now) {
     std::string name = reportTitle;
     EraseFirst(name, "List_");
     EraseFirst(name, "QR");
     EraseFirst(name, "Form");
     if (!name.empty())
         name += "_";
-    return name + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")).toStdString();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    return name + stamp;
 }
 
 std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request) {
@@ -59,7 +66,7 @@ std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request) 
         folder /= request.companyCode;
         EnsureFolder(folder);
 
-        const std::string proposed = (folder / PdfJavasoltNev(request.reportTitle, request.now)).string();
+        const std::string proposed = (folder / PdfJavasoltNev(request.reportTitle, common::Clock::Now())).string();
         auto chosen = common::Dlg().SaveFile("Mentési útvonal és név megadása", proposed,
                                              "PDF fájlok (*.pdf *.PDF)");
         if (!chosen || chosen->empty())
@@ -72,6 +79,20 @@ std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request) 
         common::Dlg().Error(e.what(), "Üzenetkezelő");
         return {};
     }
+}
+
+void InstallPdfExport(std::function<PdfExportRequest()> context) {
+    TNyomtatasForm::PdfExportHook = [context = std::move(context)](TNyomtatasForm& window) {
+        report::Report* shown = window.Report();
+        if (!shown)
+            return;
+        PreparedPagesSource pages(shown->Printer());
+        TExportQR exporter(&window);
+        exporter.Report = &pages;
+        PdfExportRequest request = context ? context() : PdfExportRequest{};
+        request.reportTitle = shown->ReportTitle;
+        PdfExportalas(exporter, request);
+    };
 }
 
 } // namespace forms

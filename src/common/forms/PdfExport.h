@@ -3,11 +3,11 @@
 // the exporter. The preview disables its buttons around the call.
 #pragma once
 
+#include "common/Clock.h"
 #include "common/forms/ExportPack.h"
 
-#include <QDateTime>
-
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -17,7 +17,6 @@ struct PdfExportRequest {
     std::filesystem::path baseFolder; // PDF/<year>/<company code>/ is created under it
     int year = 0;                     // the program year
     std::string reportTitle;          // the report form's name, e.g. "List_TorzsKifhelyQRForm"
-    QDateTime now;                    // for the proposed name
 };
 
 // Runs the export of exporter.Report (palette images). Errors are shown with caption
@@ -26,6 +25,12 @@ std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request);
 
 // The name proposed for a report title: "List_", "QR" and "Form" taken out (first occurrence of
 // each), "_" when something is left, then the time stamp "yyyy-mm-dd_hh-nn-ss".
-std::string PdfJavasoltNev(const std::string& reportTitle, const QDateTime& now);
+std::string PdfJavasoltNev(const std::string& reportTitle, const common::DateTime& now);
+
+// Wires the preview window's "PDF" button (TNyomtatasForm::PdfExportHook) to PdfExportalas over
+// the shown report's prepared pages. context supplies what the program knows at that moment: the
+// company code label's text, the base folder and the program year (the report title is the
+// report's own).
+void InstallPdfExport(std::function<PdfExportRequest()> context);
 
 } // namespace forms

@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         fake::EnsureApp();
+        common::Clock::Set({2015, 3, 9, 14, 5, 33});
         previous = common::SetDialogs(dialogs);
         base = fs::temp_directory_path() /
                ("pel_pdfbtn_" + std::to_string(::getpid()) + "_" +
@@ -33,20 +34,20 @@ protected:
         exporter.Dpi = 50;
     }
     void TearDown() override {
+        common::Clock::Reset();
         common::SetDialogs(previous);
         fs::remove_all(base);
     }
 
     forms::PdfExportRequest Request(const std::string& code) const {
-        return {code, base, 2015, "List_TorzsKifhelyQRForm",
-                QDateTime(QDate(2015, 3, 9), QTime(14, 5, 33))};
+        return {code, base, 2015, "List_TorzsKifhelyQRForm"};
     }
 };
 
 } // namespace
 
 TEST(PdfJavasoltNev, TakesOutTheFormWords) {
-    const QDateTime t(QDate(2015, 3, 9), QTime(14, 5, 33));
+    const common::DateTime t{2015, 3, 9, 14, 5, 33};
     struct Case {
         const char* title;
         const char* name;
