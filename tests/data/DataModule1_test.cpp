@@ -142,24 +142,22 @@ TEST_F(DataModuleTest, RxMemory1IsInKeyOrderAfterAPost) {
 }
 
 TEST_F(DataModuleTest, AnInsertIntoTheCalendarIsCancelledWhileItsHandlerIsOn) {
+    // The new year's calendar arrives filled with the shipped days.
     auto& t = dm_->TableNaptar;
     t.Open();
-    t.Append();
-    t.FieldByName("NT_DATUM").SetAsString("2015.01.01");
-    t.FieldByName("NT_HONAP").SetAsInteger(1);
-    t.FieldByName("NT_NAP").SetAsInteger(1);
-    t.Post();
+    const int days = t.RecordCount();
+    ASSERT_GT(days, 0);
 
     t.AfterInsert = [this](engine::DataSet& ds) { dm_->TableNaptarAfterInsert(ds); };
     t.Append();
     EXPECT_EQ(t.State(), DataSetState::Browse);
     t.Insert();
     EXPECT_EQ(t.State(), DataSetState::Browse);
-    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.RecordCount(), days);
     t.AfterInsert = nullptr;
     t.Close();
     t.Open();
-    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.RecordCount(), days);
 }
 
 TEST_F(DataModuleTest, TablaBezarWithNothingOpenDoesNothing) {
