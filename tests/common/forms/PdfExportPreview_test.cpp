@@ -2,7 +2,7 @@
 // preview holds become the pages of the file, in the report's orientation.
 #include "common/Clock.h"
 #include "common/Dialogs.h"
-#include "common/forms/ModalHook.h"
+#include "ui/Modal.h"
 #include "common/forms/Nyomtatas.h"
 #include "common/forms/PdfExport.h"
 #include "common/forms/Varjon.h"
@@ -41,11 +41,11 @@ protected:
     fs::path base;
     std::shared_ptr<common::ScriptedDialogs> dialogs = std::make_shared<common::ScriptedDialogs>();
     std::shared_ptr<common::Dialogs> oldDialogs;
-    forms::ShowModalFn oldModal;
+    ui::ModalScript oldModal;
 
     void SetUp() override {
         fake::EnsureApp();
-        oldModal = forms::SetShowModal([](QDialog& d) {
+        oldModal = ui::SetModalScript([](QDialog& d) {
             d.show();
             return 0;
         });
@@ -60,7 +60,7 @@ protected:
         TNyomtatasForm::PdfExportHook = nullptr;
         common::Clock::Reset();
         common::SetDialogs(oldDialogs);
-        forms::SetShowModal(oldModal);
+        ui::SetModalScript(oldModal);
         fs::remove_all(base);
     }
 
