@@ -11,6 +11,11 @@ namespace common {
 
 // ---------------------------------------------------------------- rounding
 
+// The rounding results the program has always given (2.675 -> 2.67) need at least the 64-bit
+// mantissa of extended precision; a platform whose long double is a plain double would round
+// some amounts differently.
+static_assert(std::numeric_limits<long double>::digits >= 64, "extended precision required");
+
 int64_t Kerekit(long double x) {
     if (!std::isfinite(x))
         throw OverflowError("rounding a value that is not a finite number");
