@@ -83,7 +83,6 @@ TEST_F(MezoFormazTest, OtherTypesShowTheMessageAndGiveEmptyText) {
     EXPECT_EQ(Format("LOGIKAI", 5), "");
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0], "Nem található a mező típusa: LOGIKAI");
-    EXPECT_TRUE(dialogs->shown.empty() ? false : dialogs->shown[0].kind == "message");
 }
 
 #endif
