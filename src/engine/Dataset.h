@@ -3,14 +3,20 @@
 // The program was designed around record-at-a-time datasets with a current row, browse/edit/insert
 // states, filters and events. This header keeps that model (and its method names, so that the
 // program's own logic reads as it was written) over our SQLite store. Plain C++: no Qt here.
+//
+// Navigation, filtering, editing and events live here once; Table, Query and MemTable only supply
+// the rows (the protected Raw* functions): an ordered list of row ids and a way to read, write and
+// delete one row. So 100 000 rows never sit in memory as objects: only the current record does.
 #pragma once
 
+#include "engine/Errors.h"
 #include "engine/Value.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -29,7 +35,7 @@ enum class FieldType {
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::String;
-    int size = 0;              // characters, for String fields
+    int size = 0;              // characters, for String fields (0: no limit)
     bool required = false;     // marked required by the program (checked before the write)
     std::string displayLabel;  // shown in grids and in "Field '%s' must have a value"
     std::string editMask;      // the original platform's mask language, empty when none
@@ -59,14 +65,21 @@ public:
     bool Required() const { return def_.required; }
     void SetRequired(bool r) { def_.required = r; }
     const std::string& EditMask() const { return def_.editMask; }
+    void SetEditMask(std::string m) { def_.editMask = std::move(m); }
     int Tag = 0;
     bool Visible = true;
     int DisplayWidth = 0; // characters; 0 = from the size
     int Index() const { return index_; }
     bool IsLookup() const { return lookup_; }
+    bool ReadOnly = false; // lookup fields are always read-only
 
+    // The value of the current record (NULL when the dataset is closed or empty).
     const Value& AsValue() const;
-    void SetValue(const Value& v); // applies the text rules (cut to size, trailing blanks, empty = NULL)
+    // Writes the current record's buffer. Raises DatabaseError "Dataset not in edit or insert mode"
+    // unless the dataset is in edit or insert state: a control never starts an edit by itself.
+    // Converts to the field's type and applies the text rules: cut to the size in characters,
+    // trailing blanks dropped, empty text = NULL.
+    void SetValue(const Value& v);
     bool IsNull() const { return AsValue().IsNull(); }
     void Clear() { SetValue(Value()); }
     std::string AsString() const { return AsValue().AsString(); }
@@ -74,10 +87,11 @@ public:
     int64_t AsInteger() const { return AsValue().AsInteger(); }
     Date AsDate() const { return AsValue().AsDate(); }
     bool AsBoolean() const { return AsValue().AsBoolean(); }
-    void SetAsString(const std::string& s);   // converts text to the field's type
+    void SetAsString(const std::string& s);   // converts text to the field's type ("" = NULL)
     void SetAsFloat(double d) { SetValue(Value(d)); }
     void SetAsInteger(int64_t i) { SetValue(Value(i)); }
     void SetAsDate(Date d) { SetValue(Value(d)); }
+    void SetAsBoolean(bool b) { SetValue(Value(b)); }
 
     const FieldDef& Def() const { return def_; }
     DataSet& Owner() const { return *owner_; }
@@ -98,6 +112,7 @@ struct LookupDef {
     DataSet* lookupDataSet = nullptr;
     std::string lookupKeyFields; // in the other dataset
     std::string resultField;
+    std::string displayLabel;
 };
 
 enum LocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -111,6 +126,7 @@ public:
     virtual void StateChanged(DataSet&) {}      // browse/edit/insert/inactive
 };
 
+// Opaque position of a record; valid for the dataset that gave it while the record exists.
 using Bookmark = std::shared_ptr<const void>;
 
 // What happens after a post error handler ran.
@@ -127,40 +143,47 @@ public:
 
     // --- open / close
     virtual void Open() = 0;
+    // Closes; a pending edit or insert is cancelled (FlushBuffers first to keep it).
     virtual void Close() = 0;
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool a) { a ? Open() : Close(); }
     DataSetState State() const { return state_; }
+    virtual bool CanModify() const { return true; }
 
     // --- fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& Fields(int i);
-    Field& FieldByName(const std::string& name);   // throws EngineError when missing
-    Field* FindField(const std::string& name);      // nullptr when missing
+    Field& FieldByName(const std::string& name);    // DatabaseError "Field 'X' not found"
+    const Field& FieldByName(const std::string& name) const;
+    Field* FindField(const std::string& name);      // nullptr when missing (names ignore case)
     std::vector<FieldDef> FieldDefs() const;         // the stored fields (no lookups)
     void AddLookupField(const LookupDef& def);      // before Open
 
-    // --- navigation
-    virtual void First() = 0;
-    virtual void Last() = 0;
-    virtual void Next() = 0;
-    virtual void Prior() = 0;
+    // --- navigation (each first posts a pending edit, as the original did before moving)
+    virtual void First();
+    virtual void Last();
+    virtual void Next();
+    virtual void Prior();
     int MoveBy(int distance);
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return RecordCount() == 0; }
-    virtual int RecNo() const = 0;          // 1-based; 0 when empty or in insert state
-    virtual void SetRecNo(int recNo) = 0;
-    virtual int RecordCount() const = 0;    // rows that pass the filter
-    virtual void Refresh() = 0;             // re-read the rows, staying on the current key
+    virtual int RecNo() const;          // 1-based; 0 when empty or in insert state
+    virtual void SetRecNo(int recNo);
+    virtual int RecordCount() const;    // rows that pass the filter
+    virtual void Refresh();             // re-read the rows, staying on the current record
 
-    // --- searching. fields: "A;B", values: one per field
+    // --- searching. fields: "A;B", values: one per field. Moves to the first match in the
+    // dataset's order (and true) or stays (false).
     virtual bool Locate(const std::string& fields, const std::vector<Value>& values,
-                        unsigned options = 0) = 0;
+                        unsigned options = 0);
+    // The resultField of the first match, or NULL; the current record does not move.
     Value Lookup(const std::string& keyFields, const std::vector<Value>& values,
                  const std::string& resultField);
 
-    // --- filtering: an expression and/or a callback, applied while Filtered is on
+    // --- filtering: an expression and/or a callback, applied while Filtered is on.
+    // Expressions: FIELD = 'x', <>, <, >, <=, >=, AND, OR, NOT, parentheses, IS [NOT] NULL,
+    // = NULL / <> NULL, numbers, and 'abc*' for "begins with". '' means an empty (NULL) field.
     void SetFilter(const std::string& expr);
     const std::string& Filter() const { return filterText_; }
     void SetFiltered(bool on);
@@ -168,18 +191,20 @@ public:
     std::function<bool(DataSet&)> OnFilterRecord; // accept = true; set, then SetFiltered(true)
 
     // --- bookmarks
-    virtual Bookmark GetBookmark() const = 0;
-    virtual void GotoBookmark(const Bookmark& b) = 0;
-    virtual bool BookmarkValid(const Bookmark& b) const = 0;
+    Bookmark GetBookmark() const;
+    void GotoBookmark(const Bookmark& b); // DatabaseError when the record no longer exists
+    bool BookmarkValid(const Bookmark& b) const;
 
     // --- editing
-    virtual void Append() = 0;
-    virtual void Insert() = 0;
-    virtual void Edit() = 0;
-    virtual void Post() = 0;
-    virtual void Cancel() = 0;
-    virtual void Delete() = 0;
+    virtual void Append();
+    virtual void Insert();
+    virtual void Edit();   // on an empty dataset: Insert, as the original did
+    virtual void Post();   // BeforePost, required fields, write, OnPostError, AfterPost
+    virtual void Cancel(); // back to the stored values
+    virtual void Delete();
     void CheckBrowseMode(); // posts a pending edit (as the original did before moving)
+    bool Modified() const { return modified_; }
+    void ClearFields();     // every field of the record being edited to NULL
 
     // --- events (set by the data module or a window; empty = none)
     std::function<void(DataSet&)> BeforePost;
@@ -188,7 +213,8 @@ public:
     std::function<void(DataSet&)> AfterInsert;   // after Append/Insert put the dataset in insert state
     std::function<void(DataSet&)> AfterOpen;
     std::function<void(DataSet&)> AfterScroll;
-    // Called when the write of a post fails; sets action. Abort raises AbortError (silent).
+    // Called when the write of a post fails; sets action. Abort raises AbortError (silent);
+    // Fail re-raises the error; Retry writes again.
     std::function<void(DataSet&, const std::exception&, DataAction&)> OnPostError;
 
     // --- observers (data sources)
@@ -198,35 +224,82 @@ public:
     // Suspend observer notifications while a routine walks the rows (DisableControls).
     void DisableControls();
     void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
 
 protected:
     DataSet();
-    // For implementations.
-    void SetFieldDefs(const std::vector<FieldDef>& defs); // rebuilds fields (keeps lookups)
+
+    // --- the row source, supplied by Table, Query and MemTable.
+    // Rows are addressed by position 0..RawCount()-1 in the dataset's order and by a stable id.
+    virtual int RawCount() const = 0;
+    virtual bool RawExists(int pos) const { return pos >= 0 && pos < RawCount(); }
+    virtual void RawRead(int pos, std::vector<Value>& out) const = 0; // the data fields of a row
+    virtual int64_t RawId(int pos) const = 0;
+    virtual int RawFind(int64_t id) const = 0;     // position of a row id, -1 when gone
+    // Writes; may throw EngineError. RawInsert returns the new row's id (beforePos -1: at the end).
+    virtual int64_t RawInsert(const std::vector<Value>& row, int beforePos) = 0;
+    virtual void RawUpdate(int64_t id, const std::vector<Value>& row) = 0;
+    virtual void RawDelete(int64_t id) = 0;
+    virtual void RawRefresh() {}                   // re-read the order of the rows
+    // A fast search of the whole (unfiltered) row set: the first matching position in order,
+    // -1 when none matches, -2 when not supported (the dataset then scans).
+    virtual int RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
+                          unsigned options) const { return -2; }
+
+    // --- for implementations
+    void BuildFields(const std::vector<FieldDef>& defs); // rebuilds the fields (keeps lookups)
+    void OpenCursor();   // after the rows are ready: state Browse, first record, AfterOpen
+    void CloseCursor();  // state Inactive, buffer cleared, observers told
+    int DataFieldCount() const { return dataFieldCount_; }
     void SetState(DataSetState s);
     void NotifyDataSetChanged();
     void NotifyRecordChanged();
     std::vector<Value>& Buffer() { return buffer_; }
     const std::vector<Value>& Buffer() const { return buffer_; }
-    void ResolveLookups();
-    void CheckRequiredFields() const; // "Field '%s' must have a value"
-    bool PassesFilter();              // the expression and the callback on the current buffer
-    void RunPost(const std::function<void()>& write); // BeforePost, write, OnPostError, AfterPost
+    // Converts v to the field's type and applies the text rules (what SetValue stores).
+    static Value Normalize(const FieldDef& def, const Value& v);
+    bool Matches(const std::vector<int>& fieldIdx, const std::vector<Value>& values, unsigned options,
+                 const std::vector<Value>& row) const;
+    std::vector<int> FieldIndexes(const std::string& names) const; // "A;B" → indexes
 
+private:
+    friend class Field;
+    void ResolveLookups(std::vector<Value>& row) const;
+    void CheckRequiredFields() const; // "Field '%s' must have a value"
+    bool PassesFilter(const std::vector<Value>& row) const;
+    bool LoadIfPasses(int pos) const; // reads row pos into buffer_; true when it passes the filter
+    void LoadCurrent();
+    void ClearBuffer();
+    void SyncPos() const;
+    int FindPassing(int from, int step) const;
+    int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) const;
+    void MoveTo(int pos);
+    void Reposition(int from);
+    void AfterMove();
+    void CheckActive() const;
+    void CheckEditing() const;
+    void BeginEdit(DataSetState s, int beforePos);
+
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<LookupDef> lookups_;
+    std::unordered_map<std::string, int> fieldIndex_; // upper-case name → index
+    int dataFieldCount_ = 0;
+    mutable std::vector<Value> buffer_;  // the current record (data fields, then lookups)
+    std::vector<Value> saved_;           // the record before Edit, for Cancel
+    std::vector<DataSetObserver*> observers_;
+    int disableCount_ = 0;
+    bool pendingChange_ = false;
+    bool modified_ = false;
     bool eof_ = true;
     bool bof_ = true;
     bool filtered_ = false;
     std::string filterText_;
-
-private:
-    friend class Field;
-    DataSetState state_ = DataSetState::Inactive;
-    std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<LookupDef> lookups_;
-    std::vector<Value> buffer_;
-    std::vector<DataSetObserver*> observers_;
-    int disableCount_ = 0;
-    std::shared_ptr<void> filterProgram_; // compiled filter expression (implementation detail)
+    std::shared_ptr<const void> filterProgram_; // compiled filter expression
+    mutable int pos_ = -1;       // position of the current record in RawCount order
+    mutable int64_t curId_ = 0;  // its id
+    mutable bool posStale_ = false; // pos_ must be found again from curId_
+    int insertBefore_ = -1;
 };
 
 } // namespace engine

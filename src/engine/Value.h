@@ -1,6 +1,7 @@
 // A field value: NULL, integer, float, text or date. NULL is distinct from 0 and from "".
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -13,11 +14,13 @@ struct Date {
     int32_t days = 0;
     constexpr Date() = default;
     constexpr explicit Date(int32_t d) : days(d) {}
-    static Date FromYmd(int y, int m, int d);          // throws EngineError on an invalid day
+    static Date FromYmd(int y, int m, int d);          // throws DatabaseError on an invalid day
     static bool ValidYmd(int y, int m, int d);
     void ToYmd(int& y, int& m, int& d) const;
     std::string Iso() const;                           // "2015-01-31"
-    static Date FromIso(const std::string& s);         // throws EngineError on malformed text
+    static Date FromIso(const std::string& s);         // throws DatabaseError on malformed text
+    // "YYYY.MM.DD", "YYYY-MM-DD" or "YYYY/MM/DD"; false when not a real day.
+    static bool TryParse(const std::string& s, Date& out);
     auto operator<=>(const Date&) const = default;
 };
 
@@ -39,7 +42,9 @@ public:
     bool IsDate() const { return std::holds_alternative<Date>(v_); }
 
     // Conversions as the original datasets did them: NULL reads as "", 0, 0.0; a date reads as
-    // "YYYY.MM.DD" text. A text that is not a number raises EngineError on AsFloat/AsInteger.
+    // "YYYY.MM.DD" text; a float reads as up to 15 significant digits with a "." decimal point.
+    // A text that is not a number raises DatabaseError on AsFloat/AsInteger; AsInteger of a float
+    // rounds half to even, as the original's field conversion did.
     std::string AsString() const;
     double AsFloat() const;
     int64_t AsInteger() const;
@@ -48,8 +53,18 @@ public:
 
     bool operator==(const Value& o) const { return v_ == o.v_; }
 
+    // Direct access without conversion (the caller checked the kind).
+    int64_t Int() const { return std::get<int64_t>(v_); }
+    double Dbl() const { return std::get<double>(v_); }
+    const std::string& Str() const { return std::get<std::string>(v_); }
+    Date Dt() const { return std::get<Date>(v_); }
+
 private:
     std::variant<std::monostate, int64_t, double, std::string, Date> v_;
 };
+
+// Order of two values: NULL first, numbers by value, texts as byte strings, dates by day.
+// A number and a text compare as texts. Returns <0, 0, >0.
+int CompareValues(const Value& a, const Value& b);
 
 } // namespace engine

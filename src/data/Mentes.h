@@ -1,0 +1,88 @@
+// Backup and restore of the year's data directory: the archive name and its rule, the backup into
+// one ZIP archive and the restore of the whole year or of one or all companies' tables.
+// Plain C++: the backup window (common/forms/MentesZipForm) asks the questions and shows the
+// results; everything that touches files and the database is here.
+#pragma once
+
+#include "data/MentesAdatbazis.h"
+#include "data/ZipArchive.h"
+
+#include <atomic>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace data {
+
+// Where the year's data are and how to reach them.
+struct MentesKornyezet {
+    std::filesystem::path adatkonyvtar; // the year's data directory
+    std::string aliasNev;                // "QX15": archive names begin with it
+    std::string adatbazisNev;            // file name of the year database inside adatkonyvtar
+    // Writes through and closes every table of the data module before data are replaced
+    // (the data module's TablaBezar). Empty: nothing to close.
+    std::function<void()> tablaBezar;
+    ConnectionSetup kapcsolatBeallit;   // collations of the engine on our own connections
+};
+
+// The companies table: every year database has it, and no company restore touches it.
+inline constexpr const char* CegekTabla = "Cegek";
+
+// The backup folder: "Ment" inside the data directory.
+std::filesystem::path MentesKonyvtar(const std::filesystem::path& adatkonyvtar);
+
+// "YY-MM-DD_HH-NN-SS" of the given local time, every part two digits.
+std::string MentesIdobelyeg(const std::tm& most);
+// The proposed archive name: alias + "_" + stamp + ".zip".
+std::string MentesJavasoltNev(const std::string& aliasNev, const std::tm& most);
+
+enum class FajlnevEredmeny { Jo, RosszHossz, Rossz };
+// The archive name rule on a file name without its folder. Checks digits only, not real dates.
+FajlnevEredmeny MentesFajlnevEllenoriz(const std::string& fajlnev, const std::string& aliasNev);
+// The rule with its messages: a wrong length first shows "(#03)"; any failure then shows the
+// rule's message ending in `kod` ("(#01)" for a backup, "(#02)" for a restore). True when good.
+bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& aliasNev, const std::string& kod);
+
+enum class MuveletAllapot { Kesz, NemFejezodottBe, Megszakitva, Hiba };
+struct MuveletEredmeny {
+    MuveletAllapot allapot = MuveletAllapot::Kesz;
+    int fajlok = 0;   // files packed, tables restored
+    std::string hiba; // the error's text (Hiba)
+};
+
+// Progress events and the cancel flag of one backup or restore run.
+struct MentesFolyamat {
+    ZipEvents events;
+    std::atomic<bool> megszakit{false}; // set to cancel (from an event handler or another thread)
+};
+
+// Packs the files of the data directory (no subfolders) into `celFajl`; every SQLite database
+// among them is packed as a consistent snapshot under its own name.
+MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const std::filesystem::path& celFajl,
+                                   MentesFolyamat* folyamat = nullptr);
+
+enum class VisszatoltesMod { Teljes, Ceg };
+
+// Table names a company restore takes: "_" + code at the end, or, with an empty code, "_" and any
+// three characters (every company's tables). Never Cegek or another year table.
+bool CegTablaNev(const std::string& tabla, const std::string& cegKod);
+
+// Restores from `archivum`. Full mode replaces the year database with the archive's after checking
+// it whole; company mode copies the chosen company tables into the live database in one
+// transaction. Other files of the archive are never restored. A failure changes nothing.
+MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const std::filesystem::path& archivum,
+                                   VisszatoltesMod mod, const std::string& cegKod,
+                                   MentesFolyamat* folyamat = nullptr);
+
+// The result boxes (caption "Üzenetkezelő").
+std::string MentesUzenet(const MuveletEredmeny& e);
+std::string VisszatoltesUzenet(const MuveletEredmeny& e);
+void MentesEredmenyMutat(const MuveletEredmeny& e);
+void VisszatoltesEredmenyMutat(const MuveletEredmeny& e);
+
+inline constexpr const char* UzenetkezeloCim = "Üzenetkezelő";
+inline constexpr const char* ProgramLeallUzenet =
+    "A program most automatikusan le fogja magát állítani!\rA program leállása után indítsa újra a számítógépet!";
+
+} // namespace data

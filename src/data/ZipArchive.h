@@ -1,0 +1,84 @@
+// A small ZIP archive class over libzip: what the backup window needs of a zip pack and no more.
+// An archive name, a list of files to pack (each under a name of its own), pack with a file count,
+// a destination folder, unpack with a file count, percentage events for the current file and for
+// the whole archive, and a cancel. Plain C++: no Qt.
+//
+// Backups of the data directory are flat (no folders), so the archive only ever holds plain file
+// names. Unpacking refuses an archive with any entry whose name is not a plain file name (a folder
+// part, "..", an absolute path, a backslash, a drive letter) before it writes anything.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace data {
+
+// A failure of the zip work; what() is the text shown to the user after the operation's message.
+class ZipError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The user (or a caller on the user's behalf) cancelled the operation.
+class ZipCancelled : public std::runtime_error {
+public:
+    ZipCancelled() : std::runtime_error("cancelled") {}
+};
+
+struct ZipEvents {
+    std::function<void(int percent)> filePercentDone;  // the file being packed or unpacked
+    std::function<void(int percent)> totalPercentDone; // the whole archive
+};
+
+class ZipArchive {
+public:
+    struct Item {
+        std::filesystem::path source; // the file on disk
+        std::string entryName;        // the plain name it is stored under
+    };
+
+    ZipArchive() = default;
+    explicit ZipArchive(std::filesystem::path archiveName) : archiveName_(std::move(archiveName)) {}
+
+    void SetArchiveName(std::filesystem::path p) { archiveName_ = std::move(p); }
+    const std::filesystem::path& ArchiveName() const { return archiveName_; }
+
+    // --- packing
+    std::vector<Item>& FilesList() { return files_; }
+    void AddFile(std::filesystem::path source, std::string entryName);
+    // Packs FilesList into a new archive (replacing one of the same name only once it is complete).
+    // Returns the number of files packed. Throws ZipCancelled or ZipError; on any failure the
+    // archive name is left as it was.
+    int Zip();
+
+    // --- unpacking
+    void SetDestDir(std::filesystem::path d) { destDir_ = std::move(d); }
+    const std::filesystem::path& DestDir() const { return destDir_; }
+    // The entry names of the archive (checked: throws ZipError on a damaged archive or an entry
+    // that is not a plain file name).
+    std::vector<std::string> EntryNames() const;
+    // Unpacks the entries that `select` accepts (all when empty) into DestDir, overwriting files
+    // of the same name. Every entry name is checked before the first file is written. The content
+    // is checked against the stored checksums. Returns the number of files unpacked.
+    int UnZip(const std::function<bool(const std::string&)>& select = {});
+
+    // --- events and cancel
+    ZipEvents events;
+    void CancelTheOperation() { cancel_ = true; }
+    bool Cancelled() const { return cancel_; }
+
+    // A plain file name: no separator of any platform, no drive, not "." or "..", no control chars.
+    static bool IsPlainEntryName(const std::string& name);
+
+private:
+    std::filesystem::path archiveName_;
+    std::filesystem::path destDir_;
+    std::vector<Item> files_;
+    std::atomic<bool> cancel_{false};
+};
+
+} // namespace data

@@ -1,0 +1,125 @@
+// One SQLite connection per year data directory: every table of the year lives in one file.
+//
+// Durability is the point of this class: with synchronous=FULL and a rollback journal, a write that
+// returned is on disk and visible to another process that opens the same file (also on a shared
+// network folder, where WAL would not work). Each post is its own transaction unless a Transaction
+// scope groups many writes, which bulk writers use for speed and for all-or-nothing saves.
+#pragma once
+
+#include "engine/Dataset.h"
+#include "engine/Value.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Database;
+
+// A prepared statement with Value binding. Owned ones finalize on destruction; cached ones
+// (Database::Cached) are only reset.
+class Statement {
+public:
+    Statement(Database& db, const std::string& sql); // owned
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement();
+
+    void Bind(int index, const Value& v);              // 1-based
+    void Bind(const std::string& name, const Value& v); // ":name"
+    void ClearBindings();
+    bool Step();          // true: a row is ready; false: done. Throws EngineError.
+    void Reset();
+    int Exec();           // step to the end; returns the rows changed
+    int ColumnCount() const;
+    std::string ColumnName(int i) const;
+    std::string ColumnDeclType(int i) const; // "" for expressions
+    Value Column(int i) const;                // by stored kind
+    Value Column(int i, FieldType t) const;   // converted to a field's type
+    int64_t ColumnInt(int i) const;
+    bool ColumnIsNull(int i) const;
+    int ParameterCount() const;
+    std::string ParameterName(int i) const;   // ":name", 1-based
+    sqlite3_stmt* Handle() const { return stmt_; }
+
+private:
+    friend class Database;
+    Statement(Database& db, sqlite3_stmt* s, bool owned) : db_(&db), stmt_(s), owned_(owned) {}
+    Database* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool owned_ = true;
+};
+
+class Database {
+public:
+    // Opens (creating when missing) the database file. EngineError ecCannotOpen / ecCorruptFile.
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Path() const { return path_; }
+    sqlite3* Handle() const { return db_; }
+
+    void Exec(const std::string& sql);                                   // no parameters
+    int Exec(const std::string& sql, const std::vector<Value>& params); // ?-parameters; rows changed
+    // A statement prepared once per connection and kept (reset before reuse).
+    Statement Cached(const std::string& sql);
+
+    // --- tables
+    bool TableExists(const std::string& name);             // "schema.name" looks into an attached one
+    void DropTable(const std::string& name);               // nothing when missing
+    void CreateTable(const TableDef& def);                  // replaces a table of the same name
+    void CopyTable(const std::string& from, const std::string& to); // structure, key and rows; replaces
+    std::vector<std::string> TableNames();                  // of the main database, sorted
+    TableDef StoredStructure(const std::string& name);      // EngineError ecTableNotFound
+
+    // --- another year's database, read-only, under a schema name ("elozo")
+    void Attach(const std::string& path, const std::string& schemaName);
+    void Detach(const std::string& schemaName);
+
+    // Groups writes into one transaction: commits with Commit(), rolls back when destroyed without
+    // (an exception unwinding). Nests: an inner scope is a savepoint of the outer one.
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+        void Rollback();
+
+    private:
+        Database& db_;
+        int level_;
+        bool done_ = false;
+    };
+    bool InTransaction() const { return txDepth_ > 0; }
+
+    // Builds an EngineError from the connection's last error (codes 9729/9732 for constraints).
+    [[noreturn]] void Throw(int rc, const std::string& context, const std::string& table = {}) const;
+    // Makes "name" or "schema.name" safe to put into SQL text (EngineError on anything else).
+    static std::string QuoteName(const std::string& name);
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    int txDepth_ = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+} // namespace engine
+
+namespace engine {
+// The field type of a declared column type ("VARCHAR(30)" → String 30); false when unknown.
+bool FieldTypeFromDecl(const std::string& declType, FieldType& type, int& size);
+// The file in a year's data directory that holds every table of that year.
+inline constexpr const char* kDatabaseFileName = "pelonar.db";
+// folder + "/" + kDatabaseFileName (a trailing "/" or "\" of folder is not doubled).
+std::string DatabasePathInFolder(const std::string& folder);
+} // namespace engine

@@ -1,0 +1,54 @@
+// Errors of the table engine.
+//
+// DatabaseError is what a dataset raises for misuse (no such field, not in edit mode, a required
+// field left empty); EngineError is an error of the store itself and carries a numeric code, so that
+// a post-error handler can tell a key violation from an empty required field the way the program
+// always has. AbortError is the silent abort: the operation stops, nothing is shown or logged.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Codes of EngineError. The first two are the ones the program's post-error handler tests.
+enum EngineErrorCode : int {
+    ecKeyViolation = 9729,       // a row with the same primary key already exists
+    ecRequiredFieldMissing = 9732, // a field the stored table requires (NOT NULL) is empty
+    ecCorruptFile = 8449,        // the database file is damaged or is not a database
+    ecCannotOpen = 8450,         // the database file cannot be opened or created
+    ecLocked = 10243,            // another workstation holds the file too long
+    ecTableNotFound = 10024,     // no stored table of that name
+    ecFieldNotFound = 10025,     // the stored table lacks a field the program declares
+    ecInvalidStructure = 10030,  // bad table definition (duplicate field, key on unknown field...)
+    ecReadOnlyDatabase = 10253,  // writing into a read-only (attached) database
+    ecSql = 10500,               // any other error reported by the store
+};
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+class EngineError : public DatabaseError {
+public:
+    EngineError(int code, const std::string& msg, std::string table = {}, std::string field = {})
+        : DatabaseError(msg), code_(code), table_(std::move(table)), field_(std::move(field)) {}
+    int Code() const { return code_; }
+    const std::string& TableName() const { return table_; }
+    const std::string& FieldName() const { return field_; }
+
+private:
+    int code_;
+    std::string table_;
+    std::string field_;
+};
+
+// The silent abort ("EAbort"): raised after a handler already told the user what went wrong.
+// The application's exception handler ignores it and does not log it.
+class AbortError : public std::runtime_error {
+public:
+    AbortError() : std::runtime_error("EAbort") {}
+};
+
+} // namespace engine

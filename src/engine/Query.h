@@ -1,0 +1,63 @@
+// SQL text over the year's database, as a read-only dataset (Open) or a statement (ExecSQL).
+//
+// The text is SQLite's dialect; values go in as named parameters ":name", never into the text.
+// The rows of an open query are read as the cursor moves and kept, so a walk reads each row once.
+#pragma once
+
+#include "engine/Database.h"
+#include "engine/Dataset.h"
+
+#include <map>
+
+namespace engine {
+
+class Query : public DataSet {
+public:
+    explicit Query(Database* db = nullptr);
+    ~Query() override;
+
+    void SetDatabase(Database* db);
+    Database* GetDatabase() const { return db_; }
+
+    // The statement. Changing it closes the query and forgets the parameters' values.
+    void SetSQL(const std::string& sql);
+    const std::string& SQL() const { return sql_; }
+    void ClearSQL() { SetSQL({}); }
+    void AddSQL(const std::string& line); // appends a line (with a line break)
+
+    // A parameter of the statement (":name" in the text); DatabaseError when the text has none.
+    // Unset parameters are NULL.
+    Value& ParamByName(const std::string& name);
+    std::vector<std::string> ParamNames() const;
+
+    void Open() override;
+    void Close() override;
+    int ExecSQL();            // runs the statement; returns the rows changed
+    int RowsAffected() const { return rowsAffected_; }
+    bool CanModify() const override { return false; }
+
+protected:
+    int RawCount() const override;
+    void RawRead(int pos, std::vector<Value>& out) const override;
+    int64_t RawId(int pos) const override { return pos; }
+    int RawFind(int64_t id) const override;
+    int64_t RawInsert(const std::vector<Value>&, int) override;
+    void RawUpdate(int64_t, const std::vector<Value>&) override;
+    void RawDelete(int64_t) override;
+    void RawRefresh() override;
+
+private:
+    void BindParams(Statement& st);
+    bool Fetch(int upTo) const; // reads rows until upTo is available or the end
+
+    Database* db_ = nullptr;
+    std::string sql_;
+    std::map<std::string, Value> params_;
+    int rowsAffected_ = 0;
+    mutable std::unique_ptr<Statement> cursor_;
+    mutable std::vector<std::vector<Value>> rows_;
+    mutable bool atEnd_ = true;
+    std::vector<FieldType> types_;
+};
+
+} // namespace engine
