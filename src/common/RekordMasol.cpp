@@ -3,6 +3,7 @@
 #include "common/SegedUnit.h"
 
 #include "engine/Dataset.h"
+#include "engine/Errors.h"
 
 #include <vector>
 
@@ -18,11 +19,11 @@ void RekordMasol(engine::DataSet& source, engine::DataSet& target) {
         values.push_back(source.Fields(i).AsValue());
 
     // Checked before the first write, so that a refused copy leaves the target's record untouched.
-    // A target that is not being appended to or edited is refused by the engine itself on the first
-    // field ("Dataset not in edit or insert mode").
     const auto state = target.State();
-    const bool editing = state == engine::DataSetState::Edit || state == engine::DataSetState::Insert;
-    if (editing && target.FieldCount() < count)
+    if (state != engine::DataSetState::Edit && state != engine::DataSetState::Insert)
+        throw engine::DatabaseError((target.Name.empty() ? std::string() : target.Name + ": ") +
+                                    "Dataset not in edit or insert mode");
+    if (target.FieldCount() < count)
         throw RangeError("List index out of bounds (" + std::to_string(target.FieldCount()) +
                          "): the target " + target.Name + " has fewer fields than the source " + source.Name);
 
