@@ -236,7 +236,8 @@ protected:
     virtual void RawRead(int pos, std::vector<Value>& out) const = 0; // the data fields of a row
     virtual int64_t RawId(int pos) const = 0;
     virtual int RawFind(int64_t id) const = 0;     // position of a row id, -1 when gone
-    // Writes; may throw EngineError. RawInsert returns the new row's id (beforePos -1: at the end).
+    // Writes; may throw EngineError. row is the record buffer: its first DataFieldCount() values are
+    // the data fields (lookups follow). RawInsert returns the new row's id (beforePos -1: at the end).
     virtual int64_t RawInsert(const std::vector<Value>& row, int beforePos) = 0;
     virtual void RawUpdate(int64_t id, const std::vector<Value>& row) = 0;
     virtual void RawDelete(int64_t id) = 0;
@@ -251,6 +252,8 @@ protected:
     void OpenCursor();   // after the rows are ready: state Browse, first record, AfterOpen
     void CloseCursor();  // state Inactive, buffer cleared, observers told
     int DataFieldCount() const { return dataFieldCount_; }
+    FieldType DataFieldType(int i) const { return fields_[static_cast<size_t>(i)]->def_.type; }
+    const std::string& DataFieldName(int i) const { return fields_[static_cast<size_t>(i)]->def_.name; }
     void SetState(DataSetState s);
     void NotifyDataSetChanged();
     void NotifyRecordChanged();

@@ -1,7 +1,8 @@
 // SQL text over the year's database, as a read-only dataset (Open) or a statement (ExecSQL).
 //
 // The text is SQLite's dialect; values go in as named parameters ":name", never into the text.
-// The rows of an open query are read as the cursor moves and kept, so a walk reads each row once.
+// Open reads the whole result and finishes the statement at once, so that an open query never keeps
+// the database's read lock (which would stop other workstations' writes) while a window waits.
 #pragma once
 
 #include "engine/Database.h"
@@ -48,15 +49,12 @@ protected:
 
 private:
     void BindParams(Statement& st);
-    bool Fetch(int upTo) const; // reads rows until upTo is available or the end
 
     Database* db_ = nullptr;
     std::string sql_;
     std::map<std::string, Value> params_;
     int rowsAffected_ = 0;
-    mutable std::unique_ptr<Statement> cursor_;
-    mutable std::vector<std::vector<Value>> rows_;
-    mutable bool atEnd_ = true;
+    std::vector<std::vector<Value>> rows_;
     std::vector<FieldType> types_;
 };
 

@@ -1,8 +1,8 @@
 // A named table of the year's database, as a dataset.
 //
-// The cursor keeps only the ordered list of row ids (8 bytes a row) and reads the current row on
-// demand through a cached prepared statement, so a table of 100 000 rows costs under a megabyte
-// while it is walked. Order: IndexFieldNames when set, else the primary key, else insertion order.
+// The cursor keeps only the ordered list of row ids (8 bytes a row) and reads rows on demand, a page
+// of 256 at a time under one short read lock (released before the call returns, so another
+// workstation can always write), so a table of 100 000 rows costs about a megabyte while walked. Order: IndexFieldNames when set, else the primary key, else insertion order.
 // Every post and delete is its own committed transaction unless a Database::Transaction is open.
 #pragma once
 
@@ -64,21 +64,30 @@ private:
     std::string OrderClause() const;
     std::string RangeClause() const;
     void CheckClosed(const char* what) const;
-    void CheckOrderAffected(const std::vector<Value>& row);
+
+    Statement& Prepared(std::unique_ptr<Statement>& slot, const std::string& sql) const;
+    std::vector<std::string> OrderNames() const;
+    [[noreturn]] void Rethrow(const EngineError& e) const;
 
     Database* db_ = nullptr;
     std::string tableName_;
+    mutable std::unique_ptr<Statement> selStmt_, insStmt_, updStmt_, delStmt_, keyStmt_;
+    std::string keySql_;
     std::string quoted_;                 // the table name as SQL text
     std::vector<FieldDef> declared_;
     std::string indexFieldNames_;
     std::vector<std::string> primaryKey_;
-    std::vector<int> orderIdx_;          // field indexes of the current order
+    std::vector<std::string> orderNames_; // fields of the current order
     std::vector<Value> rangeStart_, rangeEnd_;
     std::string selectSql_, insertSql_, updateSql_;
     mutable std::vector<int64_t> ids_;   // row ids in order
     mutable bool orderStale_ = false;    // an insert or key change: re-read ids_ when needed
     mutable std::unordered_map<int64_t, int> posOf_; // built on demand
-    mutable std::vector<Value> lastOrderKey_;
+    // Rows read ahead: a page of rows is read under one short read lock, never held longer.
+    mutable int pageStart_ = 0;
+    mutable std::vector<std::vector<Value>> page_;
+    void ReadPage(int from, int to) const;
+    void DropPage() const { page_.clear(); }
 };
 
 } // namespace engine

@@ -27,7 +27,10 @@ QApplication& App() {
     static char name[] = "mentes_zip_form_test";
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own statics may be gone by the time static destructors run.
-    static QApplication* app = new QApplication(argc, argv);
+    // Other window tests of this executable may have created it already.
+    static QApplication* app = QCoreApplication::instance()
+                                   ? static_cast<QApplication*>(QCoreApplication::instance())
+                                   : new QApplication(argc, argv);
     return *app;
 }
 

@@ -1,0 +1,160 @@
+#include "common/DbSetup.h"
+
+#include "common/Dialogs.h"
+#include "engine/Database.h"
+#include "engine/EngineConfig.h"
+
+#include <cctype>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace common {
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+std::map<std::string, engine::Database*>& Registry() {
+    static std::map<std::string, engine::Database*> r;
+    return r;
+}
+
+// An index beyond an array, as the checked arrays of the original report it.
+[[noreturn]] void RangeCheck() { throw std::out_of_range("Range check error"); }
+
+} // namespace
+
+void RegisterAliasDatabase(const std::string& aliasName, engine::Database* db) {
+    if (db)
+        Registry()[Upper(aliasName)] = db;
+    else
+        Registry().erase(Upper(aliasName));
+}
+
+bool LocalShareVizsgal() {
+    engine::EngineConfig cfg = engine::EngineConfig::Load();
+    for (const auto& e : cfg.Values("\\SYSTEM\\INIT"))
+        if (e.name == "LOCAL SHARE") {
+            std::string v = Trim(e.value);
+            for (char& c : v)
+                if (c >= 'a' && c <= 'z')
+                    c = static_cast<char>(c - 'a' + 'A');
+            return v == "TRUE";
+        }
+    return false;
+}
+
+void BdeKonfigBeallit(const std::string& entry, const std::string& value) {
+    try {
+        size_t semi = entry.find(';');
+        if (semi == std::string::npos)
+            throw std::runtime_error(
+                "Invalid parameter passed to function. There must be a semi-colon delimited sting passed.");
+        std::string path = entry.substr(0, semi);
+        std::string name = entry.substr(semi + 1);
+        engine::EngineConfig cfg = engine::EngineConfig::Load();
+        if (!cfg.HasSection(path))
+            throw std::runtime_error("Invalid configuration path: " + path);
+        if (!cfg.SetValue(path, name, value))
+            throw std::runtime_error(entry + " entry was not found in configuration file");
+        cfg.Save();
+    } catch (const std::exception& e) {
+        Dlg().Error(e.what());
+    }
+}
+
+void AliasLetrehoz(const std::string& aliasName, const std::string& folder) {
+    try {
+        engine::EngineConfig cfg = engine::EngineConfig::Load();
+        if (cfg.AliasExists(aliasName))
+            return;
+        cfg.AddAlias(aliasName, "PARADOX", folder);
+        cfg.Save();
+        if (!engine::EngineConfig::Load(cfg.Path()).AliasExists(aliasName))
+            Dlg().Warning("Az \"Alias\" létrehozása nem sikerült!");
+    } catch (const std::exception& e) {
+        Dlg().Error(std::string("HIBA történt az \"Alias\" létrehozásakor! \r") + e.what());
+    }
+}
+
+std::string AliasUtvonal(const std::string& aliasName) {
+    std::vector<std::string> params = engine::EngineConfig::Load().AliasParams(aliasName);
+    if (params.empty())
+        throw engine::DatabaseError("List index out of bounds (0)");
+    const std::string& first = params.front();
+    return first.size() > 5 ? first.substr(5) : std::string();
+}
+
+bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& tableName,
+                          const std::vector<std::string>& names, const std::string& indexFields,
+                          const std::vector<uint8_t>& types, const std::vector<int32_t>& sizes) {
+    try {
+        engine::TableDef def;
+        def.name = tableName;
+        for (size_t k = 0; k < names.size(); ++k) {
+            if (k >= types.size())
+                RangeCheck();
+            engine::FieldDef f;
+            f.name = names[k];
+            switch (types[k]) {
+            case ftString:
+                if (k >= sizes.size())
+                    RangeCheck();
+                if (sizes[k] < 1 || sizes[k] > 255)
+                    throw engine::EngineError(engine::ecInvalidStructure,
+                                              "Invalid field size of '" + names[k] + "'", tableName, names[k]);
+                f.type = engine::FieldType::String;
+                f.size = sizes[k];
+                break;
+            case ftSmallint: f.type = engine::FieldType::SmallInt; break;
+            case ftInteger: f.type = engine::FieldType::Integer; break;
+            case ftBoolean: f.type = engine::FieldType::Boolean; break;
+            case ftFloat: f.type = engine::FieldType::Float; break;
+            case 7: f.type = engine::FieldType::Float; break;  // currency
+            case ftDate: f.type = engine::FieldType::Date; break;
+            case 16: f.type = engine::FieldType::Memo; break;  // memo
+            default:
+                throw engine::EngineError(engine::ecInvalidStructure,
+                                          "Invalid field type of '" + names[k] + "'", tableName, names[k]);
+            }
+            def.fields.push_back(f);
+        }
+        if (!Trim(indexFields).empty()) {
+            std::string cur;
+            for (char c : indexFields + ";") {
+                if (c == ';') {
+                    if (!Trim(cur).empty())
+                        def.primaryKey.push_back(Trim(cur));
+                    cur.clear();
+                } else {
+                    cur += c;
+                }
+            }
+        }
+        auto it = Registry().find(Upper(databaseName));
+        if (it != Registry().end()) {
+            it->second->CreateTable(def);
+        } else {
+            engine::Database db(engine::DatabasePathInFolder(AliasUtvonal(databaseName)));
+            db.CreateTable(def);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Dlg().Error(std::string("HIBA történt a tábla létrehozásakor! \r") + e.what());
+        return false;
+    }
+}
+
+} // namespace common

@@ -1,0 +1,27 @@
+# Script mode: writes OUTPUT, a C++ source holding every file of FILES as a byte array, and the
+# table of them that data::detail declares (src/data/TemplateFiles.h). Byte arrays, not string
+# literals, so that no compiler limit on literal length and no escaping question arises.
+set(body "// Generated from data/templates by EmbedTemplates.cmake. Do not edit.\n")
+string(APPEND body "#include \"data/TemplateFiles.h\"\n\nnamespace data::detail {\nnamespace {\n")
+set(entries "")
+set(count 0)
+foreach(f IN LISTS FILES)
+  get_filename_component(stem "${f}" NAME_WE)
+  file(READ "${f}" hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  # 32 bytes a line keeps the generated file readable in a debugger.
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
+  string(APPEND body "const unsigned char k${count}[] = {\n${bytes}0};\n")
+  string(APPEND entries "    {\"${stem}\", k${count}, ${size}},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND body "} // namespace\n\n")
+if(count EQUAL 0)
+  string(APPEND body "const EmbeddedTemplateFile kEmbeddedTemplateFiles[] = {{\"\", nullptr, 0}};\n")
+else()
+  string(APPEND body "const EmbeddedTemplateFile kEmbeddedTemplateFiles[] = {\n${entries}};\n")
+endif()
+string(APPEND body "const std::size_t kEmbeddedTemplateFileCount = ${count};\n\n} // namespace data::detail\n")
+file(WRITE "${OUTPUT}" "${body}")

@@ -1,0 +1,96 @@
+#include "data/TableDefs.h"
+
+#include "data/tables/Tables.h"
+
+#include <stdexcept>
+
+namespace data {
+
+namespace {
+
+struct Entry {
+    TableInfo info;
+    const engine::TableDef& (*def)();
+};
+
+const std::vector<Entry>& Entries() {
+    using S = TableScope;
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> v = {
+            {{"Cegek", S::Year, true}, &tables::CegekDef},
+            {{"Naptar", S::Year, true}, &tables::NaptarDef},
+            {{"FEOR", S::Year, true}, &tables::FEORDef},
+            {{"NyugP", S::Year, true}, &tables::NyugPDef},
+            {{"FokFel", S::Year, true}, &tables::FokFelDef},
+            {{"KonSP", S::Year, true}, &tables::KonSPDef},
+            // The company tables in the order a new company gets them.
+            {{"Ertekkeszlet", S::CompanyWithTemplate, true}, &tables::ErtekkeszletDef},
+            {{"KifHely", S::CompanyWithTemplate, true}, &tables::KifHelyDef},
+            {{"MHely", S::CompanyWithTemplate, true}, &tables::MHelyDef},
+            {{"Dolgozo", S::CompanyWithTemplate, true}, &tables::DolgozoDef},
+            {{"DolgRegi", S::CompanyFromDefinition, true}, &tables::DolgRegiDef},
+            {{"Jogcim", S::CompanyWithTemplate, true}, &tables::JogcimDef},
+            {{"RJogcim", S::CompanyWithTemplate, true}, &tables::RJogcimDef},
+            {{"Szamfejt", S::CompanyWithTemplate, true}, &tables::SzamfejtDef},
+            {{"Utal", S::CompanyWithTemplate, true}, &tables::UtalDef},
+        };
+        // Declaration and certificate tables: their field lists come with their subsystems.
+        for (const char* n : {"Nyilat", "M30", "M29", "K30", "K32", "M292", "M294", "MAB00", "MAB04",
+                              "MAB05", "MAB06", "MAB07", "MAB08", "MAB09", "MAB09a", "MAB10", "MAB11",
+                              "MAB12", "MAB13", "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02",
+                              "MABOSZ02b", "MABOSZ02c"})
+            v.push_back({{n, S::CompanyOptional, false}, nullptr});
+        return v;
+    }();
+    return entries;
+}
+
+std::string_view StripDb(std::string_view base) {
+    if (base.size() > 3 && base.substr(base.size() - 3) == ".DB") base.remove_suffix(3);
+    return base;
+}
+
+const Entry* FindEntry(std::string_view base) {
+    base = StripDb(base);
+    for (const auto& e : Entries())
+        if (e.info.base == base) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<TableInfo>& TablaLista() {
+    static const std::vector<TableInfo> list = [] {
+        std::vector<TableInfo> v;
+        for (const auto& e : Entries()) v.push_back(e.info);
+        return v;
+    }();
+    return list;
+}
+
+const engine::TableDef* FindTablaDefinicio(std::string_view base) {
+    const Entry* e = FindEntry(base);
+    return e && e->def ? &e->def() : nullptr;
+}
+
+const TableInfo* FindTablaInfo(std::string_view base) {
+    const Entry* e = FindEntry(base);
+    return e ? &e->info : nullptr;
+}
+
+const engine::TableDef& TablaDefinicio(std::string_view base) {
+    if (const engine::TableDef* d = FindTablaDefinicio(base)) return *d;
+    throw std::out_of_range("A(z) " + std::string(base) + " tábla szerkezete nincs megadva.");
+}
+
+std::string CegTablaNev(std::string_view base, std::string_view cgKod) {
+    return std::string(StripDb(base)) + "_" + std::string(cgKod);
+}
+
+engine::TableDef CegTablaDefinicio(std::string_view base, std::string_view cgKod) {
+    engine::TableDef d = TablaDefinicio(base);
+    d.name = CegTablaNev(base, cgKod);
+    return d;
+}
+
+} // namespace data

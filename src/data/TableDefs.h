@@ -1,0 +1,43 @@
+// The registry of the year directory's tables: which tables exist, their scope, and their structure.
+//
+// Every table's structure is defined once (src/data/tables/<Table>.cpp). Creating the templates of a
+// new data directory, copying a company's tables, giving the datasets their fields and the labels that
+// windows and search views show all read it from here.
+#pragma once
+
+#include "engine/Dataset.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+enum class TableScope {
+    Year,                   // one table of the year directory, shared by every company
+    CompanyWithTemplate,    // one per company, copied from the template of the bare base name
+    CompanyFromDefinition,  // one per company, created from field definitions (the employee history)
+    CompanyOptional,        // one per company, made from its template by the company switch when needed
+};
+
+struct TableInfo {
+    std::string base;   // base name: the year table's name, or the company tables' stem and template
+    TableScope scope;
+    bool defined;       // false: the owning subsystem has not given the field list yet
+};
+
+// Every table of the year directory in the order a new directory is laid down.
+const std::vector<TableInfo>& TablaLista();
+
+// The table's structure under its base name ("NyugP.DB" is accepted for "NyugP").
+// Throws std::out_of_range naming the table when it has no definition (yet).
+const engine::TableDef& TablaDefinicio(std::string_view base);
+const engine::TableDef* FindTablaDefinicio(std::string_view base);
+const TableInfo* FindTablaInfo(std::string_view base);
+
+// A company's table name: base + "_" + the three-digit company code ("Szamfejt_001").
+std::string CegTablaNev(std::string_view base, std::string_view cgKod);
+// The base definition renamed for one company.
+engine::TableDef CegTablaDefinicio(std::string_view base, std::string_view cgKod);
+
+} // namespace data

@@ -1,0 +1,35 @@
+// A year's data directory: one SQLite file (engine::kDatabaseFileName, "pelonar.db") holding every
+// table of the year. When the program finds the year's folder without that file it lays the file
+// down the way an installer lays down the shipped data files: every year table and every company
+// template, filled with the rows the templates start with.
+#pragma once
+
+#include "engine/Database.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data {
+
+// Makes sure folder holds the year's database; creates the folder and the database when missing.
+// Returns true when it created the database now. The file appears whole or not at all: it is built
+// under a temporary name and put in place only when complete, so a failure (a full disk, a template
+// row that does not fit) leaves no half-made database behind for the next start to trust.
+// Throws engine::EngineError / std::filesystem::filesystem_error with the path on failure.
+bool EnsureYearDatabase(const std::string& folder);
+
+// Creates, in db, every defined table of the year directory that is laid down with it: the year
+// tables and the templates of the company tables (not the employee history, which each company gets
+// from field definitions).
+void CreateYearTables(engine::Database& db);
+
+// Fills the new templates with the rows they start with.
+void LoadTemplateRows(engine::Database& db);
+
+// Appends rows to a table from text cells (nullopt = empty), each converted to its field's type.
+// Columns name fields of the table; the table's other fields stay empty.
+void FillTable(engine::Database& db, const std::string& table, const std::vector<std::string>& columns,
+               const std::vector<std::vector<std::optional<std::string>>>& rows);
+
+} // namespace data

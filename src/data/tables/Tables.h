@@ -1,0 +1,25 @@
+// One definition per stored table of the year's data directory. Each function builds its table's
+// structure once and returns it; the registry (data/TableDefs.h) is the way in for everyone else.
+#pragma once
+
+#include "engine/Dataset.h"
+
+namespace data::tables {
+
+const engine::TableDef& CegekDef();
+const engine::TableDef& ErtekkeszletDef();
+const engine::TableDef& KifHelyDef();
+const engine::TableDef& MHelyDef();
+const engine::TableDef& NaptarDef();
+const engine::TableDef& NyugPDef();
+const engine::TableDef& FEORDef();
+const engine::TableDef& FokFelDef();
+const engine::TableDef& KonSPDef();
+const engine::TableDef& DolgozoDef();
+const engine::TableDef& DolgRegiDef();
+const engine::TableDef& JogcimDef();
+const engine::TableDef& RJogcimDef();
+const engine::TableDef& SzamfejtDef();
+const engine::TableDef& UtalDef();
+
+} // namespace data::tables

@@ -1,0 +1,26 @@
+// Items a company transfers to third parties out of the payroll.
+#include "data/tables/FieldBuilder.h"
+#include "data/tables/Tables.h"
+
+namespace data::tables {
+
+const engine::TableDef& UtalDef() {
+    static const engine::TableDef def = [] {
+        engine::TableDef t;
+        t.name = "Utal";
+        t.fields = {
+            F::Text("UT_JCKOD", 3).Label("Jogcím kód"),
+            F::Text("UT_AZON", 30).Label("Azonosító"),
+            F::Text("UT_DOLGKAPCS", 30).Label("Dolgozó kapcsolat"),
+            F::Text("UT_SZAMLA", 26).Label("Számlaszám"),
+            F::Text("UT_NEV", 20),
+            F::Num("UT_OSSZEG").Label("Összeg"),
+        };
+        AddSpares(t.fields, "UT", 3);
+        // No key: the rows are read in the order they were stored, and nothing relies on a key.
+        return t;
+    }();
+    return def;
+}
+
+} // namespace data::tables

@@ -1,0 +1,547 @@
+#include "engine/Database.h"
+
+#include "engine/Collation.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string PercentEncode(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
+        else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string ColumnType(const FieldDef& f) {
+    switch (f.type) {
+    case FieldType::String:
+        return f.size > 0 ? "VARCHAR(" + std::to_string(f.size) + ")" : "VARCHAR";
+    case FieldType::SmallInt: return "SMALLINT";
+    case FieldType::Integer: return "INT";
+    case FieldType::Float: return "FLOAT";
+    case FieldType::Date: return "DATE";
+    case FieldType::Boolean: return "BOOLEAN";
+    case FieldType::Memo: return "TEXT";
+    }
+    return "TEXT";
+}
+
+// The field type of a declared column type (ours or any other SQLite type name).
+} // namespace
+
+bool FieldTypeFromDecl(const std::string& declType, FieldType& t, int& size) {
+    std::string d = Upper(declType);
+    size = 0;
+    if (d.rfind("VARCHAR", 0) == 0 || d.rfind("CHAR", 0) == 0 || d.rfind("NVARCHAR", 0) == 0) {
+        t = FieldType::String;
+        size_t p = d.find('(');
+        if (p != std::string::npos)
+            size = std::atoi(d.c_str() + p + 1);
+        return true;
+    }
+    if (d == "SMALLINT") { t = FieldType::SmallInt; return true; }
+    if (d == "BOOLEAN" || d == "BOOL" || d == "LOGICAL") { t = FieldType::Boolean; return true; }
+    if (d == "DATE") { t = FieldType::Date; return true; }
+    if (d.find("INT") != std::string::npos) { t = FieldType::Integer; return true; }
+    if (d.find("REAL") != std::string::npos || d.find("FLOA") != std::string::npos ||
+        d.find("DOUB") != std::string::npos || d.find("NUM") != std::string::npos ||
+        d.find("DEC") != std::string::npos) {
+        t = FieldType::Float;
+        return true;
+    }
+    if (d.find("TEXT") != std::string::npos || d.find("CLOB") != std::string::npos || d == "MEMO") {
+        t = FieldType::Memo;
+        return true;
+    }
+    if (d.find("CHAR") != std::string::npos) {
+        t = FieldType::String;
+        return true;
+    }
+    return false;
+}
+
+std::string DatabasePathInFolder(const std::string& folder) {
+    if (folder.empty())
+        return kDatabaseFileName;
+    char last = folder.back();
+    return folder + (last == '/' || last == '\\' ? "" : "/") + kDatabaseFileName;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Database& db, const std::string& sql) : db_(&db) {
+    int rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        db.Throw(rc, sql);
+}
+
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), owned_(o.owned_) {
+    o.stmt_ = nullptr;
+}
+
+Statement::~Statement() {
+    if (!stmt_)
+        return;
+    if (owned_)
+        sqlite3_finalize(stmt_);
+    else
+        sqlite3_reset(stmt_); // a cached statement must not keep its read lock
+}
+
+void Statement::Bind(int index, const Value& v) {
+    int rc;
+    if (v.IsNull())
+        rc = sqlite3_bind_null(stmt_, index);
+    else if (v.IsInteger())
+        rc = sqlite3_bind_int64(stmt_, index, v.Int());
+    else if (v.IsFloat())
+        rc = sqlite3_bind_double(stmt_, index, v.Dbl());
+    else if (v.IsString())
+        rc = sqlite3_bind_text(stmt_, index, v.Str().data(), static_cast<int>(v.Str().size()), SQLITE_TRANSIENT);
+    else {
+        std::string iso = v.Dt().Iso();
+        rc = sqlite3_bind_text(stmt_, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        db_->Throw(rc, "bind");
+}
+
+void Statement::Bind(const std::string& name, const Value& v) {
+    std::string n = name.empty() || name[0] == ':' ? name : ":" + name;
+    int idx = sqlite3_bind_parameter_index(stmt_, n.c_str());
+    if (idx == 0)
+        throw DatabaseError("Parameter '" + name + "' not found");
+    Bind(idx, v);
+}
+
+void Statement::ClearBindings() { sqlite3_clear_bindings(stmt_); }
+
+bool Statement::Step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    db_->Throw(rc, sqlite3_sql(stmt_) ? sqlite3_sql(stmt_) : "");
+}
+
+void Statement::Reset() { sqlite3_reset(stmt_); }
+
+int Statement::Exec() {
+    while (Step()) {
+    }
+    int changed = sqlite3_changes(db_->Handle());
+    sqlite3_reset(stmt_);
+    return changed;
+}
+
+int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+std::string Statement::ColumnName(int i) const {
+    const char* n = sqlite3_column_name(stmt_, i);
+    return n ? n : "";
+}
+std::string Statement::ColumnDeclType(int i) const {
+    const char* n = sqlite3_column_decltype(stmt_, i);
+    return n ? n : "";
+}
+int64_t Statement::ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+bool Statement::ColumnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+std::string Statement::ParameterName(int i) const {
+    const char* n = sqlite3_bind_parameter_name(stmt_, i);
+    return n ? n : "";
+}
+
+Value Statement::Column(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return Value();
+    case SQLITE_INTEGER:
+        return Value(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(stmt_, i));
+    default: {
+        const unsigned char* t = sqlite3_column_text(stmt_, i);
+        int n = sqlite3_column_bytes(stmt_, i);
+        return Value(std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n)));
+    }
+    }
+}
+
+Value Statement::Column(int i, FieldType t) const {
+    int kind = sqlite3_column_type(stmt_, i);
+    if (kind == SQLITE_NULL)
+        return Value();
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
+            const unsigned char* s = sqlite3_column_text(stmt_, i);
+            int n = sqlite3_column_bytes(stmt_, i);
+            return Value(std::string(reinterpret_cast<const char*>(s), static_cast<size_t>(n)));
+        }
+        return Value(Column(i).AsString());
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::Boolean:
+        if (kind == SQLITE_INTEGER)
+            return Value(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
+        if (kind == SQLITE_FLOAT)
+            return Value(Value(sqlite3_column_double(stmt_, i)).AsInteger());
+        return Column(i);
+    case FieldType::Float:
+        if (kind == SQLITE_TEXT)
+            return Column(i);
+        return Value(sqlite3_column_double(stmt_, i));
+    case FieldType::Date: {
+        if (kind == SQLITE_INTEGER)
+            return Value(Date(static_cast<int32_t>(sqlite3_column_int64(stmt_, i))));
+        Value v = Column(i);
+        Date d;
+        if (v.IsString() && Date::TryParse(v.Str(), d))
+            return Value(d);
+        return v;
+    }
+    }
+    return Column(i);
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(const std::string& path) : path_(path) {
+    struct stat st {};
+    bool existed = ::stat(path.c_str(), &st) == 0;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EngineError(ecCannotOpen, "Cannot open database " + path + ": " + msg);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 10000);
+    RegisterHuCollation(db_);
+    try {
+        // Rollback journal and full sync: a returned write is on disk, also on a shared folder.
+        Exec("PRAGMA journal_mode=DELETE");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("SELECT count(*) FROM sqlite_master");
+    } catch (...) {
+        for (auto& [sql, s] : cache_)
+            sqlite3_finalize(s);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+    if (!existed)
+        ::chmod(path.c_str(), 0600); // payroll data: readable by its owner only
+}
+
+Database::~Database() {
+    for (auto& [sql, s] : cache_)
+        sqlite3_finalize(s);
+    if (db_) {
+        if (txDepth_ > 0)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+}
+
+void Database::Throw(int rc, const std::string& context, const std::string& table) const {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    int code = ecSql;
+    std::string field;
+    switch (rc) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        code = ecKeyViolation;
+        msg = "Key violation. " + msg;
+        break;
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        code = ecRequiredFieldMissing;
+        size_t dot = msg.rfind('.');
+        if (dot != std::string::npos)
+            field = msg.substr(dot + 1);
+        msg = "Field value required. " + msg;
+        break;
+    }
+    default:
+        switch (rc & 0xFF) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            code = ecCorruptFile;
+            msg = "Corrupt database file " + path_ + ": " + msg;
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            code = ecLocked;
+            msg = "The database is in use by another workstation: " + msg;
+            break;
+        case SQLITE_READONLY:
+            code = ecReadOnlyDatabase;
+            break;
+        case SQLITE_CANTOPEN:
+            code = ecCannotOpen;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!table.empty())
+        msg += " (table " + table + ")";
+    else if (!context.empty() && code == ecSql)
+        msg += " [" + context + "]";
+    throw EngineError(code, msg, table, field);
+}
+
+std::string Database::QuoteName(const std::string& name) {
+    std::string n = name;
+    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+        n.resize(n.size() - 3); // the old file name of a table names the table
+    if (n.empty() || n.find('"') != std::string::npos || n.find('\0') != std::string::npos)
+        throw EngineError(ecInvalidStructure, "Invalid table name '" + name + "'");
+    size_t dot = n.find('.');
+    if (dot != std::string::npos)
+        return "\"" + n.substr(0, dot) + "\".\"" + n.substr(dot + 1) + "\"";
+    return "\"" + n + "\"";
+}
+
+void Database::Exec(const std::string& sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        Throw(rc, sql);
+}
+
+int Database::Exec(const std::string& sql, const std::vector<Value>& params) {
+    Statement st(*this, sql);
+    for (size_t i = 0; i < params.size(); ++i)
+        st.Bind(static_cast<int>(i) + 1, params[i]);
+    return st.Exec();
+}
+
+Statement Database::Cached(const std::string& sql) {
+    auto it = cache_.find(sql);
+    sqlite3_stmt* s;
+    if (it == cache_.end()) {
+        int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &s, nullptr);
+        if (rc != SQLITE_OK)
+            Throw(rc, sql);
+        cache_.emplace(sql, s);
+    } else {
+        s = it->second;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    return Statement(*this, s, false);
+}
+
+bool Database::TableExists(const std::string& name) {
+    std::string n = name;
+    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+        n.resize(n.size() - 3);
+    std::string schema = "main";
+    size_t dot = n.find('.');
+    if (dot != std::string::npos) {
+        schema = n.substr(0, dot);
+        n = n.substr(dot + 1);
+    }
+    if (n.empty() || schema.find('"') != std::string::npos)
+        return false;
+    Statement st(*this, "SELECT 1 FROM \"" + schema + "\".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    st.Bind(1, Value(n));
+    return st.Step();
+}
+
+void Database::DropTable(const std::string& name) {
+    Exec("DROP TABLE IF EXISTS " + QuoteName(name));
+}
+
+void Database::CreateTable(const TableDef& def) {
+    std::string q = QuoteName(def.name);
+    if (def.fields.empty())
+        throw EngineError(ecInvalidStructure, "Table " + def.name + " has no fields", def.name);
+    std::set<std::string> names;
+    std::string sql = "CREATE TABLE " + q + " (";
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields[i];
+        if (f.name.empty() || f.name.find('"') != std::string::npos)
+            throw EngineError(ecInvalidStructure, "Invalid field name '" + f.name + "'", def.name, f.name);
+        if (!names.insert(Upper(f.name)).second)
+            throw EngineError(ecInvalidStructure, "Duplicate field name '" + f.name + "'", def.name, f.name);
+        if (f.type == FieldType::String && f.size < 0)
+            throw EngineError(ecInvalidStructure, "Invalid field size of '" + f.name + "'", def.name, f.name);
+        sql += (i ? ", \"" : "\"") + f.name + "\" " + ColumnType(f);
+        if (f.storageRequired)
+            sql += " NOT NULL";
+    }
+    if (!def.primaryKey.empty()) {
+        sql += ", PRIMARY KEY (";
+        for (size_t i = 0; i < def.primaryKey.size(); ++i) {
+            const std::string& k = def.primaryKey[i];
+            if (!names.count(Upper(k)))
+                throw EngineError(ecInvalidStructure, "Index field '" + k + "' is not a field of the table",
+                                  def.name, k);
+            sql += (i ? ", \"" : "\"") + k + "\"";
+        }
+        sql += ")";
+    }
+    sql += ")";
+    Transaction tx(*this);
+    DropTable(def.name);
+    Exec(sql);
+    tx.Commit();
+}
+
+TableDef Database::StoredStructure(const std::string& name) {
+    if (!TableExists(name))
+        throw EngineError(ecTableNotFound, "Table does not exist: " + name, name);
+    std::string n = name;
+    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+        n.resize(n.size() - 3);
+    std::string schema = "main";
+    size_t dot = n.find('.');
+    if (dot != std::string::npos) {
+        schema = n.substr(0, dot);
+        n = n.substr(dot + 1);
+    }
+    TableDef def;
+    def.name = n;
+    Statement st(*this, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?, ?) ORDER BY cid");
+    st.Bind(1, Value(n));
+    st.Bind(2, Value(schema));
+    std::vector<std::pair<int64_t, std::string>> pk;
+    while (st.Step()) {
+        FieldDef f;
+        f.name = st.Column(0).AsString();
+        FieldType t = FieldType::Memo;
+        int size = 0;
+        FieldTypeFromDecl(st.Column(1).AsString(), t, size);
+        f.type = t;
+        f.size = size;
+        f.storageRequired = st.ColumnInt(2) != 0;
+        if (st.ColumnInt(3) > 0)
+            pk.emplace_back(st.ColumnInt(3), f.name);
+        def.fields.push_back(f);
+    }
+    std::sort(pk.begin(), pk.end());
+    for (auto& [i, k] : pk)
+        def.primaryKey.push_back(k);
+    return def;
+}
+
+void Database::CopyTable(const std::string& from, const std::string& to) {
+    TableDef def = StoredStructure(from);
+    def.name = to;
+    Transaction tx(*this);
+    CreateTable(def);
+    std::string cols;
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        cols += (i ? ", \"" : "\"") + def.fields[i].name + "\"";
+    Exec("INSERT INTO " + QuoteName(to) + " (" + cols + ") SELECT " + cols + " FROM " + QuoteName(from));
+    tx.Commit();
+}
+
+std::vector<std::string> Database::TableNames() {
+    std::vector<std::string> out;
+    Statement st(*this, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                        "ORDER BY name");
+    while (st.Step())
+        out.push_back(st.Column(0).AsString());
+    return out;
+}
+
+void Database::Attach(const std::string& path, const std::string& schemaName) {
+    if (schemaName.empty() || !std::all_of(schemaName.begin(), schemaName.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        }))
+        throw EngineError(ecInvalidStructure, "Invalid database name '" + schemaName + "'");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw EngineError(ecCannotOpen, "Cannot open database " + path + ": no such file");
+    Statement a(*this, "ATTACH DATABASE ? AS \"" + schemaName + "\"");
+    a.Bind(1, Value("file:" + PercentEncode(path) + "?mode=ro"));
+    a.Exec();
+    try {
+        Exec("SELECT count(*) FROM \"" + schemaName + "\".sqlite_master");
+    } catch (...) {
+        Exec("DETACH DATABASE \"" + schemaName + "\"");
+        throw;
+    }
+}
+
+void Database::Detach(const std::string& schemaName) {
+    Statement d(*this, "DETACH DATABASE ?");
+    d.Bind(1, Value(schemaName));
+    d.Exec();
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Database::Transaction::Transaction(Database& db) : db_(db), level_(db.txDepth_) {
+    if (level_ == 0)
+        db_.Exec("BEGIN IMMEDIATE");
+    else
+        db_.Exec("SAVEPOINT sp" + std::to_string(level_));
+    ++db_.txDepth_;
+}
+
+Database::Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Database::Transaction::Commit() {
+    if (done_)
+        return;
+    if (level_ == 0)
+        db_.Exec("COMMIT");
+    else
+        db_.Exec("RELEASE sp" + std::to_string(level_));
+    done_ = true;
+    --db_.txDepth_;
+}
+
+void Database::Transaction::Rollback() {
+    if (done_)
+        return;
+    done_ = true;
+    --db_.txDepth_;
+    if (level_ == 0)
+        db_.Exec("ROLLBACK");
+    else
+        db_.Exec("ROLLBACK TO sp" + std::to_string(level_) + "; RELEASE sp" + std::to_string(level_));
+}
+
+} // namespace engine

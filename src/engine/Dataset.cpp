@@ -1,0 +1,896 @@
+#include "engine/Dataset.h"
+
+#include "engine/Collation.h"
+#include "engine/FilterExpr.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+std::string Upper(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::vector<std::string> SplitNames(const std::string& names) {
+    std::vector<std::string> out;
+    std::string cur;
+    auto flush = [&] {
+        size_t b = cur.find_first_not_of(' ');
+        size_t e = cur.find_last_not_of(' ');
+        if (b != std::string::npos)
+            out.push_back(cur.substr(b, e - b + 1));
+        cur.clear();
+    };
+    for (char c : names) {
+        if (c == ';')
+            flush();
+        else
+            cur += c;
+    }
+    flush();
+    return out;
+}
+
+struct BookmarkData {
+    const DataSet* owner;
+    int64_t id;
+};
+
+const Value& NullValue() {
+    static const Value v;
+    return v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Field
+
+const Value& Field::AsValue() const {
+    if (!owner_ || !owner_->Active())
+        return NullValue();
+    return owner_->buffer_[static_cast<size_t>(index_)];
+}
+
+void Field::SetValue(const Value& v) {
+    DataSet& ds = *owner_;
+    if (ds.state_ != DataSetState::Edit && ds.state_ != DataSetState::Insert)
+        throw DatabaseError("Dataset not in edit or insert mode");
+    if (lookup_ || ReadOnly)
+        throw DatabaseError("Field '" + DisplayLabel() + "' cannot be modified");
+    Value n = DataSet::Normalize(def_, v);
+    Value& slot = ds.buffer_[static_cast<size_t>(index_)];
+    if (slot == n && ds.modified_)
+        return;
+    slot = std::move(n);
+    ds.modified_ = true;
+    if (!ds.lookups_.empty())
+        ds.ResolveLookups(ds.buffer_);
+    ds.NotifyRecordChanged();
+}
+
+void Field::SetAsString(const std::string& s) { SetValue(Value(s)); }
+
+// ---------------------------------------------------------------- DataSet
+
+DataSet::DataSet() = default;
+DataSet::~DataSet() = default;
+
+Value DataSet::Normalize(const FieldDef& def, const Value& v) {
+    if (v.IsNull())
+        return v;
+    switch (def.type) {
+    case FieldType::String: {
+        std::string s = v.AsString();
+        if (def.size > 0 && s.size() > static_cast<size_t>(def.size))
+            s = Utf8Left(s, static_cast<size_t>(def.size));
+        size_t e = s.find_last_not_of(' ');
+        if (e == std::string::npos)
+            return Value();
+        s.resize(e + 1);
+        return Value(std::move(s));
+    }
+    case FieldType::Memo: {
+        std::string s = v.AsString();
+        if (s.empty())
+            return Value();
+        return Value(std::move(s));
+    }
+    case FieldType::SmallInt:
+    case FieldType::Integer: {
+        if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
+            return Value();
+        int64_t i = v.IsDate() ? v.Dt().days : v.AsInteger();
+        int64_t lo = def.type == FieldType::SmallInt ? -32768 : INT32_MIN;
+        int64_t hi = def.type == FieldType::SmallInt ? 32767 : INT32_MAX;
+        if (i < lo || i > hi)
+            throw DatabaseError(std::to_string(i) + " is not a valid value for field '" + def.name +
+                                "'. The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi));
+        return Value(i);
+    }
+    case FieldType::Float:
+        if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
+            return Value();
+        return Value(v.AsFloat());
+    case FieldType::Date:
+        if (v.IsDate())
+            return v;
+        if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
+            return Value();
+        if (v.IsString()) {
+            Date d;
+            if (!Date::TryParse(v.Str(), d))
+                throw DatabaseError("'" + v.Str() + "' is not a valid date");
+            return Value(d);
+        }
+        return Value(v.AsDate());
+    case FieldType::Boolean:
+        if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
+            return Value();
+        return Value(static_cast<int64_t>(v.AsBoolean() ? 1 : 0));
+    }
+    return v;
+}
+
+Field& DataSet::Fields(int i) {
+    if (i < 0 || i >= FieldCount())
+        throw DatabaseError("List index out of bounds (" + std::to_string(i) + ")");
+    return *fields_[static_cast<size_t>(i)];
+}
+
+Field* DataSet::FindField(const std::string& name) {
+    auto it = fieldIndex_.find(Upper(name));
+    return it == fieldIndex_.end() ? nullptr : fields_[static_cast<size_t>(it->second)].get();
+}
+
+Field& DataSet::FieldByName(const std::string& name) {
+    Field* f = FindField(name);
+    if (!f)
+        throw DatabaseError((Name.empty() ? std::string() : Name + ": ") + "Field '" + name + "' not found");
+    return *f;
+}
+
+const Field& DataSet::FieldByName(const std::string& name) const {
+    return const_cast<DataSet*>(this)->FieldByName(name);
+}
+
+std::vector<FieldDef> DataSet::FieldDefs() const {
+    std::vector<FieldDef> out;
+    for (int i = 0; i < dataFieldCount_; ++i)
+        out.push_back(fields_[static_cast<size_t>(i)]->def_);
+    return out;
+}
+
+std::vector<int> DataSet::FieldIndexes(const std::string& names) const {
+    std::vector<int> out;
+    for (const auto& n : SplitNames(names)) {
+        auto it = fieldIndex_.find(Upper(n));
+        if (it == fieldIndex_.end())
+            throw DatabaseError((Name.empty() ? std::string() : Name + ": ") + "Field '" + n + "' not found");
+        out.push_back(it->second);
+    }
+    return out;
+}
+
+void DataSet::BuildFields(const std::vector<FieldDef>& defs) {
+    // Keep the program's settings of fields that survive (labels, tags, visibility).
+    std::vector<std::unique_ptr<Field>> old = std::move(fields_);
+    fields_.clear();
+    fieldIndex_.clear();
+    auto add = [&](const FieldDef& d, bool lookup) {
+        auto f = std::make_unique<Field>();
+        for (auto& o : old)
+            if (o && Upper(o->def_.name) == Upper(d.name) && o->lookup_ == lookup) {
+                f->Tag = o->Tag;
+                f->Visible = o->Visible;
+                f->DisplayWidth = o->DisplayWidth;
+                f->ReadOnly = o->ReadOnly;
+            }
+        f->def_ = d;
+        f->owner_ = this;
+        f->index_ = static_cast<int>(fields_.size());
+        f->lookup_ = lookup;
+        if (lookup)
+            f->ReadOnly = true;
+        fieldIndex_[Upper(d.name)] = f->index_;
+        fields_.push_back(std::move(f));
+    };
+    for (const auto& d : defs)
+        add(d, false);
+    dataFieldCount_ = static_cast<int>(defs.size());
+    for (const auto& l : lookups_) {
+        FieldDef d;
+        d.name = l.name;
+        d.size = l.size;
+        d.displayLabel = l.displayLabel;
+        add(d, true);
+    }
+    buffer_.assign(fields_.size(), Value());
+}
+
+void DataSet::AddLookupField(const LookupDef& def) {
+    if (Active())
+        throw DatabaseError("Cannot perform this operation on an open dataset");
+    lookups_.push_back(def);
+    BuildFields(FieldDefs());
+}
+
+void DataSet::ResolveLookups(std::vector<Value>& row) const {
+    for (size_t k = 0; k < lookups_.size(); ++k) {
+        const LookupDef& l = lookups_[k];
+        Value result;
+        if (l.lookupDataSet && l.lookupDataSet->Active()) {
+            std::vector<Value> keys;
+            for (int i : FieldIndexes(l.keyFields))
+                keys.push_back(row[static_cast<size_t>(i)]);
+            bool allNull = std::all_of(keys.begin(), keys.end(), [](const Value& v) { return v.IsNull(); });
+            if (!allNull)
+                result = l.lookupDataSet->Lookup(l.lookupKeyFields, keys, l.resultField);
+        }
+        FieldDef d;
+        d.size = l.size;
+        row[static_cast<size_t>(dataFieldCount_) + k] = Normalize(d, result);
+    }
+}
+
+// ---------------------------------------------------------------- state and notifications
+
+void DataSet::SetState(DataSetState s) {
+    if (state_ == s)
+        return;
+    state_ = s;
+    if (disableCount_ == 0)
+        for (auto* o : std::vector<DataSetObserver*>(observers_))
+            o->StateChanged(*this);
+}
+
+void DataSet::NotifyDataSetChanged() {
+    if (disableCount_ > 0) {
+        pendingChange_ = true;
+        return;
+    }
+    for (auto* o : std::vector<DataSetObserver*>(observers_))
+        o->DataSetChanged(*this);
+}
+
+void DataSet::NotifyRecordChanged() {
+    if (disableCount_ > 0) {
+        pendingChange_ = true;
+        return;
+    }
+    for (auto* o : std::vector<DataSetObserver*>(observers_))
+        o->RecordChanged(*this);
+}
+
+void DataSet::AddObserver(DataSetObserver* o) {
+    if (o && std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+        observers_.push_back(o);
+}
+
+void DataSet::RemoveObserver(DataSetObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void DataSet::DisableControls() { ++disableCount_; }
+
+void DataSet::EnableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0) {
+        pendingChange_ = false;
+        NotifyDataSetChanged();
+    }
+}
+
+void DataSet::CheckActive() const {
+    if (!Active())
+        throw DatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                            "Cannot perform this operation on a closed dataset");
+}
+
+void DataSet::CheckEditing() const {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DatabaseError("Dataset not in edit or insert mode");
+}
+
+// ---------------------------------------------------------------- open / close
+
+void DataSet::OpenCursor() {
+    buffer_.assign(fields_.size(), Value());
+    filterProgram_.reset();
+    if (!filterText_.empty())
+        SetFilter(filterText_);
+    pos_ = -1;
+    posStale_ = false;
+    modified_ = false;
+    state_ = DataSetState::Browse; // observers hear it below
+    if (disableCount_ == 0)
+        for (auto* o : std::vector<DataSetObserver*>(observers_))
+            o->StateChanged(*this);
+    Reposition(0);
+    if (AfterOpen)
+        AfterOpen(*this);
+    NotifyDataSetChanged();
+}
+
+void DataSet::CloseCursor() {
+    SetState(DataSetState::Inactive);
+    buffer_.assign(fields_.size(), Value());
+    saved_.clear();
+    pos_ = -1;
+    posStale_ = false;
+    eof_ = bof_ = true;
+    modified_ = false;
+    NotifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- rows and the filter
+
+void DataSet::ClearBuffer() { buffer_.assign(fields_.size(), Value()); }
+
+bool DataSet::PassesFilter(const std::vector<Value>& row) const {
+    if (!filtered_)
+        return true;
+    if (filterProgram_ && !static_cast<const FilterProgram*>(filterProgram_.get())->Eval(row))
+        return false;
+    if (OnFilterRecord && !OnFilterRecord(const_cast<DataSet&>(*this)))
+        return false;
+    return true;
+}
+
+bool DataSet::LoadIfPasses(int pos) const {
+    buffer_.resize(fields_.size());
+    RawRead(pos, buffer_);
+    if (!filtered_)
+        return true;
+    if (!lookups_.empty())
+        ResolveLookups(buffer_);
+    return PassesFilter(buffer_);
+}
+
+int DataSet::FindPassing(int from, int step) const {
+    int n = RawCount();
+    for (int p = from; p >= 0 && p < n; p += step)
+        if (LoadIfPasses(p))
+            return p;
+    return -1;
+}
+
+void DataSet::SyncPos() const {
+    if (!posStale_)
+        return;
+    posStale_ = false;
+    pos_ = RawFind(curId_);
+}
+
+void DataSet::LoadCurrent() {
+    SyncPos();
+    if (pos_ >= 0) {
+        buffer_.resize(fields_.size());
+        RawRead(pos_, buffer_);
+        if (!lookups_.empty())
+            ResolveLookups(buffer_);
+    } else {
+        ClearBuffer();
+    }
+}
+
+void DataSet::AfterMove() {
+    if (!lookups_.empty() && pos_ >= 0)
+        ResolveLookups(buffer_);
+    NotifyRecordChanged();
+    if (AfterScroll)
+        AfterScroll(*this);
+}
+
+void DataSet::MoveTo(int pos) {
+    pos_ = pos;
+    posStale_ = false;
+    curId_ = RawId(pos);
+}
+
+// Puts the cursor on the first passing row at or after from, else the last passing row before it,
+// else on no row (empty).
+void DataSet::Reposition(int from) {
+    int n = RawCount();
+    if (from >= n)
+        from = n - 1;
+    int p = from < 0 ? -1 : FindPassing(from, 1);
+    if (p < 0 && from > 0)
+        p = FindPassing(from - 1, -1);
+    if (p < 0) {
+        pos_ = -1;
+        ClearBuffer();
+        eof_ = bof_ = true;
+    } else {
+        MoveTo(p);
+        eof_ = bof_ = false;
+    }
+    AfterMove();
+}
+
+void DataSet::First() {
+    CheckActive();
+    CheckBrowseMode();
+    int p = FindPassing(0, 1);
+    if (p < 0) {
+        pos_ = -1;
+        ClearBuffer();
+        eof_ = bof_ = true;
+    } else {
+        MoveTo(p);
+        bof_ = true;
+        eof_ = false;
+    }
+    AfterMove();
+}
+
+void DataSet::Last() {
+    CheckActive();
+    CheckBrowseMode();
+    int p = FindPassing(RawCount() - 1, -1);
+    if (p < 0) {
+        pos_ = -1;
+        ClearBuffer();
+        eof_ = bof_ = true;
+    } else {
+        MoveTo(p);
+        eof_ = true;
+        bof_ = false;
+    }
+    AfterMove();
+}
+
+void DataSet::Next() {
+    CheckActive();
+    CheckBrowseMode();
+    SyncPos();
+    int p = FindPassing(pos_ + 1, 1);
+    if (p < 0) {
+        eof_ = true;
+        if (filtered_ || pos_ < 0)
+            LoadCurrent(); // the scan read other rows into the buffer
+        return;
+    }
+    MoveTo(p);
+    eof_ = false;
+    bof_ = false;
+    AfterMove();
+}
+
+void DataSet::Prior() {
+    CheckActive();
+    CheckBrowseMode();
+    SyncPos();
+    int p = pos_ < 0 ? -1 : FindPassing(pos_ - 1, -1);
+    if (p < 0) {
+        bof_ = true;
+        if (filtered_ || pos_ < 0)
+            LoadCurrent();
+        return;
+    }
+    MoveTo(p);
+    eof_ = false;
+    bof_ = false;
+    AfterMove();
+}
+
+int DataSet::MoveBy(int distance) {
+    int moved = 0;
+    while (distance > 0 && !(Next(), eof_)) {
+        --distance;
+        ++moved;
+    }
+    while (distance < 0 && !(Prior(), bof_)) {
+        ++distance;
+        --moved;
+    }
+    return moved;
+}
+
+int DataSet::RecNo() const {
+    if (!Active() || state_ == DataSetState::Insert)
+        return 0;
+    SyncPos();
+    if (pos_ < 0)
+        return 0;
+    if (!filtered_)
+        return pos_ + 1;
+    std::vector<Value> keep = buffer_;
+    int n = 0;
+    for (int p = 0; p <= pos_; ++p)
+        if (LoadIfPasses(p))
+            ++n;
+    buffer_ = std::move(keep);
+    return n;
+}
+
+void DataSet::SetRecNo(int recNo) {
+    CheckActive();
+    CheckBrowseMode();
+    if (recNo < 1)
+        recNo = 1;
+    int n = RawCount();
+    int seen = 0, target = -1;
+    for (int p = 0; p < n; ++p) {
+        if (!filtered_ || LoadIfPasses(p)) {
+            target = p;
+            if (++seen == recNo)
+                break;
+        }
+    }
+    if (target < 0) {
+        LoadCurrent();
+        return;
+    }
+    MoveTo(target);
+    if (!filtered_)
+        RawRead(target, buffer_);
+    eof_ = bof_ = false;
+    AfterMove();
+}
+
+int DataSet::RecordCount() const {
+    if (!Active())
+        return 0;
+    if (!filtered_)
+        return RawCount();
+    std::vector<Value> keep = buffer_;
+    int n = 0, count = RawCount();
+    for (int p = 0; p < count; ++p)
+        if (LoadIfPasses(p))
+            ++n;
+    buffer_ = std::move(keep);
+    return n;
+}
+
+void DataSet::Refresh() {
+    CheckActive();
+    CheckBrowseMode();
+    int oldPos = pos_;
+    RawRefresh();
+    posStale_ = pos_ >= 0;
+    SyncPos();
+    if (pos_ < 0) {
+        Reposition(std::max(oldPos, 0));
+    } else if (!LoadIfPasses(pos_)) {
+        Reposition(pos_);
+    } else {
+        if (!lookups_.empty())
+            ResolveLookups(buffer_);
+        eof_ = bof_ = false;
+        NotifyRecordChanged();
+    }
+    NotifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- searching
+
+bool DataSet::Matches(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options,
+                      const std::vector<Value>& row) const {
+    for (size_t i = 0; i < idx.size(); ++i) {
+        const Value& fv = row[static_cast<size_t>(idx[i])];
+        const Value& v = values[i];
+        FieldType t = fields_[static_cast<size_t>(idx[i])]->def_.type;
+        bool text = t == FieldType::String || t == FieldType::Memo;
+        if (text && (options & (loCaseInsensitive | loPartialKey))) {
+            std::string a = fv.AsString(), b = v.AsString();
+            if (options & loCaseInsensitive) {
+                a = HuLower(a);
+                b = HuLower(b);
+            }
+            if (options & loPartialKey) {
+                if (a.compare(0, b.size(), b) != 0)
+                    return false;
+            } else if (a != b) {
+                return false;
+            }
+            continue;
+        }
+        if (CompareValues(fv, v) != 0)
+            return false;
+    }
+    return true;
+}
+
+int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) const {
+    if (idx.size() != values.size())
+        throw DatabaseError("Locate: " + std::to_string(idx.size()) + " fields but " +
+                            std::to_string(values.size()) + " values");
+    // The values in the fields' types, as stored ('12' for an integer field finds 12).
+    std::vector<Value> norm;
+    for (size_t i = 0; i < idx.size(); ++i) {
+        const FieldDef& d = fields_[static_cast<size_t>(idx[i])]->def_;
+        bool text = d.type == FieldType::String || d.type == FieldType::Memo;
+        if (text && (options & loPartialKey))
+            norm.push_back(values[i].IsNull() ? Value(std::string()) : Value(values[i].AsString()));
+        else
+            norm.push_back(fields_[static_cast<size_t>(idx[i])]->lookup_ ? values[i] : Normalize(d, values[i]));
+    }
+    bool anyLookup = std::any_of(idx.begin(), idx.end(), [&](int i) { return i >= dataFieldCount_; });
+    if (!filtered_ && !anyLookup) {
+        int p = RawLocate(idx, norm, options);
+        if (p != -2)
+            return p;
+        std::vector<Value> row(fields_.size());
+        int n = RawCount();
+        for (int q = 0; q < n; ++q) {
+            RawRead(q, row);
+            if (Matches(idx, norm, options, row))
+                return q;
+        }
+        return -1;
+    }
+    int n = RawCount();
+    for (int q = 0; q < n; ++q) {
+        if (!LoadIfPasses(q))
+            continue;
+        if (anyLookup && !filtered_)
+            ResolveLookups(buffer_);
+        if (Matches(idx, norm, options, buffer_))
+            return q;
+    }
+    return -1;
+}
+
+bool DataSet::Locate(const std::string& fields, const std::vector<Value>& values, unsigned options) {
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<int> idx = FieldIndexes(fields);
+    int p = FindRow(idx, values, options);
+    if (p < 0) {
+        LoadCurrent();
+        return false;
+    }
+    MoveTo(p);
+    RawRead(p, buffer_);
+    eof_ = bof_ = false;
+    AfterMove();
+    return true;
+}
+
+Value DataSet::Lookup(const std::string& keyFields, const std::vector<Value>& values,
+                      const std::string& resultField) {
+    if (!Active())
+        return Value();
+    std::vector<int> idx = FieldIndexes(keyFields);
+    int result = FieldByName(resultField).Index();
+    std::vector<Value> keep = buffer_;
+    int p = FindRow(idx, values, 0);
+    Value out;
+    if (p >= 0) {
+        std::vector<Value> row(fields_.size());
+        RawRead(p, row);
+        if (result >= dataFieldCount_)
+            ResolveLookups(row);
+        out = row[static_cast<size_t>(result)];
+    }
+    buffer_ = std::move(keep);
+    return out;
+}
+
+// ---------------------------------------------------------------- filter
+
+void DataSet::SetFilter(const std::string& expr) {
+    if (Active() && !expr.empty()) {
+        auto prog = std::make_shared<FilterProgram>(
+            expr,
+            [this](const std::string& n) {
+                auto it = fieldIndex_.find(Upper(n));
+                return it == fieldIndex_.end() ? -1 : it->second;
+            },
+            [this](int i) { return fields_[static_cast<size_t>(i)]->def_.type; });
+        filterProgram_ = prog;
+    } else {
+        filterProgram_.reset();
+    }
+    bool changed = filterText_ != expr;
+    filterText_ = expr;
+    if (changed && Active() && filtered_ && state_ == DataSetState::Browse)
+        First();
+}
+
+void DataSet::SetFiltered(bool on) {
+    if (filtered_ == on)
+        return;
+    if (Active())
+        CheckBrowseMode();
+    filtered_ = on;
+    if (Active()) {
+        First();
+        NotifyDataSetChanged();
+    }
+}
+
+// ---------------------------------------------------------------- bookmarks
+
+Bookmark DataSet::GetBookmark() const {
+    if (!Active())
+        return nullptr;
+    SyncPos();
+    if (pos_ < 0)
+        return nullptr;
+    return std::make_shared<BookmarkData>(BookmarkData{this, curId_});
+}
+
+bool DataSet::BookmarkValid(const Bookmark& b) const {
+    if (!b || !Active())
+        return false;
+    auto* d = static_cast<const BookmarkData*>(b.get());
+    return d->owner == this && RawFind(d->id) >= 0;
+}
+
+void DataSet::GotoBookmark(const Bookmark& b) {
+    CheckActive();
+    CheckBrowseMode();
+    if (!b)
+        return;
+    auto* d = static_cast<const BookmarkData*>(b.get());
+    int p = d->owner == this ? RawFind(d->id) : -1;
+    if (p < 0)
+        throw DatabaseError("Record not found");
+    MoveTo(p);
+    RawRead(p, buffer_);
+    eof_ = bof_ = false;
+    AfterMove();
+}
+
+// ---------------------------------------------------------------- editing
+
+void DataSet::BeginEdit(DataSetState s, int beforePos) {
+    if (s == DataSetState::Insert) {
+        saved_.swap(buffer_);
+        ClearBuffer();
+        insertBefore_ = beforePos;
+    } else {
+        saved_ = buffer_;
+    }
+    modified_ = false;
+    SetState(s);
+    NotifyRecordChanged();
+}
+
+void DataSet::Append() {
+    CheckActive();
+    if (!CanModify())
+        throw DatabaseError("Cannot modify a read-only dataset");
+    CheckBrowseMode();
+    BeginEdit(DataSetState::Insert, -1);
+    if (AfterInsert)
+        AfterInsert(*this);
+}
+
+void DataSet::Insert() {
+    CheckActive();
+    if (!CanModify())
+        throw DatabaseError("Cannot modify a read-only dataset");
+    CheckBrowseMode();
+    SyncPos();
+    BeginEdit(DataSetState::Insert, pos_);
+    if (AfterInsert)
+        AfterInsert(*this);
+}
+
+void DataSet::Edit() {
+    CheckActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (!CanModify())
+        throw DatabaseError("Cannot modify a read-only dataset");
+    SyncPos();
+    if (pos_ < 0) {
+        Insert();
+        return;
+    }
+    BeginEdit(DataSetState::Edit, -1);
+}
+
+void DataSet::CheckRequiredFields() const {
+    for (int i = 0; i < dataFieldCount_; ++i) {
+        const Field& f = *fields_[static_cast<size_t>(i)];
+        if (f.def_.required && buffer_[static_cast<size_t>(i)].IsNull())
+            throw DatabaseError("Field '" + f.DisplayLabel() + "' must have a value");
+    }
+}
+
+void DataSet::Post() {
+    CheckActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    if (BeforePost)
+        BeforePost(*this);
+    for (;;) {
+        try {
+            CheckRequiredFields();
+            // The row is the buffer's data fields (lookup fields follow them and are not written).
+            if (state_ == DataSetState::Insert) {
+                curId_ = RawInsert(buffer_, insertBefore_);
+            } else {
+                SyncPos();
+                RawUpdate(curId_, buffer_);
+            }
+            posStale_ = true;
+            break;
+        } catch (const AbortError&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (!OnPostError)
+                throw;
+            DataAction action = DataAction::Fail;
+            OnPostError(*this, e, action);
+            if (action == DataAction::Retry)
+                continue;
+            if (action == DataAction::Abort)
+                throw AbortError();
+            throw;
+        }
+    }
+    saved_.clear();
+    modified_ = false;
+    eof_ = bof_ = false;
+    SetState(DataSetState::Browse);
+    if (AfterPost)
+        AfterPost(*this);
+    NotifyDataSetChanged();
+}
+
+void DataSet::Cancel() {
+    if (state_ == DataSetState::Insert) {
+        buffer_ = saved_;
+        if (buffer_.size() != fields_.size())
+            ClearBuffer();
+    } else if (state_ == DataSetState::Edit) {
+        LoadCurrent();
+    } else {
+        return;
+    }
+    saved_.clear();
+    modified_ = false;
+    SetState(DataSetState::Browse);
+    NotifyRecordChanged();
+}
+
+void DataSet::ClearFields() {
+    CheckEditing();
+    for (int i = 0; i < dataFieldCount_; ++i)
+        buffer_[static_cast<size_t>(i)] = Value();
+    modified_ = true;
+    if (!lookups_.empty())
+        ResolveLookups(buffer_);
+    NotifyRecordChanged();
+}
+
+void DataSet::Delete() {
+    CheckActive();
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (!CanModify())
+        throw DatabaseError("Cannot modify a read-only dataset");
+    if (state_ == DataSetState::Edit)
+        Cancel();
+    SyncPos();
+    if (pos_ < 0)
+        throw DatabaseError("Cannot perform this operation on an empty dataset");
+    int at = pos_;
+    RawDelete(curId_);
+    Reposition(at);
+    if (AfterDelete)
+        AfterDelete(*this);
+    NotifyDataSetChanged();
+}
+
+void DataSet::CheckBrowseMode() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    if (modified_)
+        Post();
+    else
+        Cancel();
+}
+
+} // namespace engine

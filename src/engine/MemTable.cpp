@@ -1,0 +1,165 @@
+#include "engine/MemTable.h"
+
+#include "engine/Collation.h"
+
+#include <algorithm>
+
+namespace engine {
+
+MemTable::MemTable() = default;
+
+MemTable::~MemTable() {
+    try {
+        if (Active())
+            Close();
+    } catch (...) {
+    }
+}
+
+void MemTable::SetFieldDefs(const std::vector<FieldDef>& defs) {
+    if (Active())
+        throw DatabaseError((Name.empty() ? std::string("MemTable") : Name) +
+                            ": cannot change the fields of an open table");
+    defs_ = defs;
+    BuildFields(defs);
+}
+
+void MemTable::CopyStructure(const DataSet& source) {
+    if (Active())
+        Close();
+    std::vector<FieldDef> defs = source.FieldDefs();
+    for (auto& d : defs)
+        d.storageRequired = false;
+    SetFieldDefs(defs);
+}
+
+int MemTable::LoadFromDataSet(DataSet& source, int recordCount, LoadMode mode) {
+    if (mode == LoadMode::Copy) {
+        CopyStructure(source);
+        Open();
+    } else if (!Active()) {
+        Open();
+    }
+    CheckBrowseMode();
+    // Fields are matched by name, so a copy with fewer or reordered fields still loads.
+    std::vector<int> from(static_cast<size_t>(DataFieldCount()), -1);
+    for (int i = 0; i < DataFieldCount(); ++i)
+        if (Field* f = source.FindField(DataFieldName(i)))
+            from[static_cast<size_t>(i)] = f->Index();
+    int loaded = 0;
+    source.DisableControls();
+    try {
+        source.First();
+        while (!source.Eof() && (recordCount <= 0 || loaded < recordCount)) {
+            std::vector<Value> row(static_cast<size_t>(DataFieldCount()));
+            for (size_t i = 0; i < row.size(); ++i)
+                if (from[i] >= 0)
+                    row[i] = Normalize(Fields(static_cast<int>(i)).Def(), source.Fields(from[i]).AsValue());
+            rows_.push_back({nextId_++, std::move(row)});
+            ++loaded;
+            source.Next();
+        }
+    } catch (...) {
+        source.EnableControls();
+        throw;
+    }
+    source.EnableControls();
+    Refresh();
+    First();
+    return loaded;
+}
+
+void MemTable::SortOnFields(const std::string& fields, bool caseInsensitive, bool descending) {
+    CheckBrowseMode();
+    std::vector<int> idx = FieldIndexes(fields);
+    for (int i : idx)
+        if (i >= DataFieldCount())
+            throw DatabaseError("Cannot sort on the lookup field " + Fields(i).FieldName());
+    auto less = [&](const Row& a, const Row& b) {
+        for (int i : idx) {
+            const Value& x = a.values[static_cast<size_t>(i)];
+            const Value& y = b.values[static_cast<size_t>(i)];
+            int c;
+            if (caseInsensitive && x.IsString() && y.IsString())
+                c = HuLower(x.Str()).compare(HuLower(y.Str()));
+            else
+                c = CompareValues(x, y);
+            if (c != 0)
+                return descending ? c > 0 : c < 0;
+        }
+        return false;
+    };
+    Bookmark keep = Active() ? GetBookmark() : nullptr;
+    std::stable_sort(rows_.begin(), rows_.end(), less);
+    if (Active()) {
+        if (keep && BookmarkValid(keep))
+            GotoBookmark(keep);
+        NotifyDataSetChanged();
+    }
+}
+
+void MemTable::EmptyTable() {
+    if (Active() && (State() == DataSetState::Edit || State() == DataSetState::Insert))
+        Cancel();
+    rows_.clear();
+    if (Active()) {
+        First();
+        NotifyDataSetChanged();
+    }
+}
+
+void MemTable::Open() {
+    if (Active())
+        return;
+    if (FieldCount() == 0)
+        throw DatabaseError((Name.empty() ? std::string("MemTable") : Name) + ": the table has no fields");
+    rows_.clear();
+    OpenCursor();
+}
+
+void MemTable::Close() {
+    if (!Active())
+        return;
+    if (State() == DataSetState::Edit || State() == DataSetState::Insert)
+        Cancel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    CloseCursor();
+}
+
+void MemTable::RawRead(int pos, std::vector<Value>& out) const {
+    const auto& r = rows_.at(static_cast<size_t>(pos)).values;
+    std::copy(r.begin(), r.end(), out.begin());
+}
+
+int MemTable::RawFind(int64_t id) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int64_t MemTable::RawInsert(const std::vector<Value>& row, int beforePos) {
+    int64_t id = nextId_++;
+    std::vector<Value> values(row.begin(), row.begin() + DataFieldCount());
+    if (beforePos < 0 || beforePos >= static_cast<int>(rows_.size()))
+        rows_.push_back({id, std::move(values)});
+    else
+        rows_.insert(rows_.begin() + beforePos, Row{id, std::move(values)});
+    return id;
+}
+
+void MemTable::RawUpdate(int64_t id, const std::vector<Value>& row) {
+    int p = RawFind(id);
+    if (p < 0)
+        throw DatabaseError("Record not found");
+    rows_[static_cast<size_t>(p)].values.assign(row.begin(), row.begin() + DataFieldCount());
+}
+
+void MemTable::RawDelete(int64_t id) {
+    int p = RawFind(id);
+    if (p >= 0)
+        rows_.erase(rows_.begin() + p);
+}
+
+} // namespace engine

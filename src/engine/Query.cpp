@@ -1,0 +1,202 @@
+#include "engine/Query.h"
+
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+// The ":name" parameters of SQL text, outside quotes and comments, in order of first use.
+std::vector<std::string> ScanParams(const std::string& sql) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        char c = sql[i];
+        if (c == '\'' || c == '"' || c == '[' || c == '`') {
+            char close = c == '[' ? ']' : c;
+            size_t e = sql.find(close, i + 1);
+            i = e == std::string::npos ? sql.size() : e;
+        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            size_t e = sql.find('\n', i);
+            i = e == std::string::npos ? sql.size() : e;
+        } else if (c == ':' && i + 1 < sql.size() &&
+                   (std::isalpha(static_cast<unsigned char>(sql[i + 1])) || sql[i + 1] == '_')) {
+            size_t b = ++i;
+            while (i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_'))
+                ++i;
+            std::string name = sql.substr(b, i - b);
+            --i;
+            bool seen = false;
+            for (const auto& n : out)
+                if (n == name)
+                    seen = true;
+            if (!seen)
+                out.push_back(name);
+        }
+    }
+    return out;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+Query::Query(Database* db) : db_(db) {}
+
+Query::~Query() {
+    try {
+        if (Active())
+            Close();
+    } catch (...) {
+    }
+}
+
+void Query::SetDatabase(Database* db) {
+    if (Active())
+        Close();
+    db_ = db;
+}
+
+void Query::SetSQL(const std::string& sql) {
+    if (Active())
+        Close();
+    sql_ = sql;
+    params_.clear();
+}
+
+void Query::AddSQL(const std::string& line) {
+    std::string s = sql_;
+    if (!s.empty())
+        s += "\n";
+    s += line;
+    auto keep = params_;
+    SetSQL(s);
+    params_ = keep;
+}
+
+std::vector<std::string> Query::ParamNames() const { return ScanParams(sql_); }
+
+Value& Query::ParamByName(const std::string& name) {
+    for (const auto& n : ScanParams(sql_))
+        if (Upper(n) == Upper(name))
+            return params_[Upper(n)];
+    throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": Parameter '" + name + "' not found");
+}
+
+void Query::BindParams(Statement& st) {
+    for (int i = 1; i <= st.ParameterCount(); ++i) {
+        std::string n = st.ParameterName(i);
+        if (n.size() > 1 && n[0] == ':') {
+            auto it = params_.find(Upper(n.substr(1)));
+            st.Bind(i, it == params_.end() ? Value() : it->second);
+        }
+    }
+}
+
+void Query::Open() {
+    if (Active())
+        return;
+    if (!db_)
+        throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": no database");
+    if (sql_.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": No SQL statement available");
+    Statement st(*db_, sql_);
+    BindParams(st);
+    int n = st.ColumnCount();
+    if (n == 0)
+        throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": the statement returns no rows");
+    // The result is read whole and the statement finished at once, so that an open query never
+    // holds the database's read lock while a window waits for the user.
+    rows_.clear();
+    std::vector<FieldDef> defs(static_cast<size_t>(n));
+    std::vector<bool> known(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        defs[static_cast<size_t>(i)].name = st.ColumnName(i);
+        FieldType t;
+        int size = 0;
+        if (FieldTypeFromDecl(st.ColumnDeclType(i), t, size)) {
+            defs[static_cast<size_t>(i)].type = t;
+            defs[static_cast<size_t>(i)].size = size;
+            known[static_cast<size_t>(i)] = true;
+        }
+    }
+    while (st.Step()) {
+        std::vector<Value> row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            size_t k = static_cast<size_t>(i);
+            if (!known[k]) {
+                // An expression: typed by its first non-empty value.
+                Value v = st.Column(i);
+                if (v.IsNull()) {
+                    row[k] = v;
+                    continue;
+                }
+                defs[k].type = v.IsInteger() ? FieldType::Integer : v.IsFloat() ? FieldType::Float : FieldType::Memo;
+                known[k] = true;
+            }
+            row[k] = st.Column(i, defs[k].type);
+        }
+        rows_.push_back(std::move(row));
+    }
+    for (size_t k = 0; k < defs.size(); ++k)
+        if (!known[k])
+            defs[k].type = FieldType::Memo;
+    types_.clear();
+    for (auto& d : defs)
+        types_.push_back(d.type);
+    BuildFields(defs);
+    OpenCursor();
+}
+
+void Query::Close() {
+    if (!Active())
+        return;
+    rows_.clear();
+    rows_.shrink_to_fit();
+    CloseCursor();
+}
+
+int Query::ExecSQL() {
+    if (!db_)
+        throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": no database");
+    if (Active())
+        Close();
+    Statement st(*db_, sql_);
+    BindParams(st);
+    rowsAffected_ = st.Exec();
+    return rowsAffected_;
+}
+
+int Query::RawCount() const { return static_cast<int>(rows_.size()); }
+
+void Query::RawRead(int pos, std::vector<Value>& out) const {
+    const auto& r = rows_.at(static_cast<size_t>(pos));
+    for (size_t i = 0; i < r.size(); ++i)
+        out[i] = r[i];
+}
+
+int Query::RawFind(int64_t id) const { return id >= 0 && id < static_cast<int64_t>(rows_.size()) ? static_cast<int>(id) : -1; }
+
+int64_t Query::RawInsert(const std::vector<Value>&, int) { throw DatabaseError("Cannot modify a read-only dataset"); }
+void Query::RawUpdate(int64_t, const std::vector<Value>&) { throw DatabaseError("Cannot modify a read-only dataset"); }
+void Query::RawDelete(int64_t) { throw DatabaseError("Cannot modify a read-only dataset"); }
+
+void Query::RawRefresh() {
+    // Re-run the statement with the same parameters.
+    std::vector<std::vector<Value>> keep;
+    Statement st(*db_, sql_);
+    BindParams(st);
+    int n = st.ColumnCount();
+    while (st.Step()) {
+        std::vector<Value> row(static_cast<size_t>(n));
+        for (int i = 0; i < n && static_cast<size_t>(i) < types_.size(); ++i)
+            row[static_cast<size_t>(i)] = st.Column(i, types_[static_cast<size_t>(i)]);
+        keep.push_back(std::move(row));
+    }
+    rows_ = std::move(keep);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// Text measurement for the layout: widths and line heights in millimetres, from unhinted font
+// metrics at a high reference resolution, so that a page laid out once looks the same on the
+// screen at any zoom, on the printer and in the PDF bitmaps. Needs a QGuiApplication.
+#pragma once
+
+#include "report/PageModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFont;
+
+namespace report {
+
+class TextMetrics {
+public:
+    TextMetrics();
+    ~TextMetrics();
+    double WidthMm(const std::string& text, const FontSpec& font);
+    double LineHeightMm(const FontSpec& font);
+    // Breaks text into lines that fit widthMm (at blanks; a word longer than the width is cut
+    // between characters). Explicit line breaks ("\n", "\r\n") are kept.
+    std::vector<std::string> Wrap(const std::string& text, const FontSpec& font, double widthMm);
+
+    // The QFont a FontSpec stands for (unhinted), shared with the renderer.
+    static QFont ToQFont(const FontSpec& font);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace report

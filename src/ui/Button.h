@@ -1,0 +1,25 @@
+// The window button with a Tag (the platform's bitmap button): the master-data windows give all
+// their tagged buttons one click handler that dispatches on the tag. It never turns into the
+// dialog's default button, so Enter in an edit never presses a button behind the user's back.
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+class Button : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+  public:
+    explicit Button(const QString& caption = {}, QWidget* parent = nullptr) : QPushButton(caption, parent) {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+    int Tag() const { return tag_; }
+    void SetTag(int t) { tag_ = t; }
+
+  private:
+    int tag_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,70 @@
+// A table model over a dataset of the engine, for the grids. Rows are the dataset's records in its
+// order (as filtered); columns are the fields the grid chose. The model reads the rows once per
+// change of the dataset (opened, refreshed, sorted, filtered, posted) and keeps the current record's
+// values fresh while it is edited, so that painting never moves the dataset's cursor.
+#pragma once
+
+#include "ui/DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <vector>
+
+namespace ui {
+
+struct GridColumn {
+    std::string field;
+    QString title;  // empty: the field's display label
+    int width = 64; // pixels
+    bool visible = true;
+};
+
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit DataSetModel(QObject* parent = nullptr);
+
+    void SetDataSource(DataSource* source);
+    DataSource* Source() const { return source_; }
+
+    // The columns; empty: every visible field of the dataset, in order.
+    void SetColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& Columns() const { return columns_; }
+    // The column whose title is bold (the searched one); -1: none.
+    void SetBoldColumn(int column);
+    int BoldColumn() const { return bold_; }
+
+    // The row of the dataset's current record; -1 when none.
+    int CurrentRow() const { return current_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Reads the rows again (done by itself on every change of the dataset).
+    void Reload();
+
+  signals:
+    // The dataset's current record moved to row (or -1).
+    void CurrentRowChanged(int row);
+
+  private:
+    void OnRecordChanged();
+    void OnStateChanged();
+    std::vector<std::string> ColumnFields() const;
+    QVariant Cell(const engine::Value& v) const;
+
+    QPointer<DataSource> source_;
+    std::vector<GridColumn> columns_;
+    std::vector<std::string> fields_; // the fields shown, one per column
+    std::vector<std::vector<engine::Value>> rows_;
+    std::vector<bool> numeric_;
+    int bold_ = 0;
+    int current_ = -1;
+    bool reading_ = false;
+    QList<QMetaObject::Connection> connections_;
+};
+
+} // namespace ui

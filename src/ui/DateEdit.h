@@ -1,0 +1,56 @@
+// The date edit: "YYYY.MM.DD" through a mask whose empty text "    .  .  " means no date, with a
+// drop-down calendar (the button at its right end, or Alt+Down).
+#pragma once
+
+#include "ui/MaskEdit.h"
+
+#include <QDate>
+#include <optional>
+
+class QCalendarWidget;
+
+namespace ui {
+
+class DateEdit : public MaskEdit {
+    Q_OBJECT
+  public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    enum class TextKind { Empty, Date, NoDate };
+    // What the text holds: nothing (the empty mask text), a real day, or something that is no day.
+    TextKind Kind() const;
+    // The day shown; nullopt when the text is empty or no day.
+    std::optional<QDate> Date() const;
+    // nullopt (or an invalid QDate) empties the edit.
+    void SetDate(std::optional<QDate> d);
+    void ClearDate() { SetDate(std::nullopt); }
+
+    // The drop-down calendar: shown under the edit, a click on a day takes it. Not in a read-only
+    // or disabled edit. Tests reach the calendar through Calendar().
+    void ShowCalendar();
+    QCalendarWidget* Calendar() const { return calendar_; }
+
+    static constexpr const char* kEmptyText = "    .  .  ";
+
+  signals:
+    // A day was taken from the calendar (the text has changed).
+    void DateChosen(QDate d);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QCalendarWidget* calendar_ = nullptr;
+};
+
+// The day a "YYYY.MM.DD" text stands for; an invalid QDate when it stands for none.
+QDate ParseDate(const QString& text);
+QString FormatDate(const QDate& d);
+
+// The check on leaving a date edit of the master-data windows: an empty text is accepted as no
+// date; a text that is no day says "Ilyen dátum nem létezik!" and is cleared; a day outside
+// 1900.01.01-2020.12.31 says "Ellenőrizze le helyesen írta-e be a dátumot!" and is kept. Both
+// refusals give the focus back to the edit. Returns true when the text was accepted.
+bool CheckDateOnExit(DateEdit& edit);
+
+} // namespace ui

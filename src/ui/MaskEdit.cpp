@@ -1,0 +1,87 @@
+#include "ui/MaskEdit.h"
+
+namespace ui {
+
+namespace {
+
+using Kind = common::EditMask::Kind;
+
+// Our mask position -> Qt's input mask character (optional, required).
+struct QtChar {
+    Kind kind;
+    char optional;
+    char required;
+};
+constexpr QtChar kQtChars[] = {
+    {Kind::Digit, '0', '9'},    {Kind::DigitOrSign, '#', '#'}, {Kind::Letter, 'a', 'A'},
+    {Kind::AlphaNum, 'n', 'N'}, {Kind::AnyChar, 'x', 'X'},
+};
+
+// Characters with a meaning in Qt's masks; as literals they are escaped.
+constexpr const char* kQtSpecial = "AaNnXx90Dd#HhBb><![]{}\\;";
+
+} // namespace
+
+QString QtInputMask(const common::EditMask& m) {
+    if (m.IsEmpty())
+        return {};
+    QString out;
+    auto caseMode = common::EditMask::Case::AsTyped;
+    for (const auto& p : m.Positions()) {
+        if (p.caseMode != caseMode) {
+            caseMode = p.caseMode;
+            out += caseMode == common::EditMask::Case::Upper   ? QChar('>')
+                   : caseMode == common::EditMask::Case::Lower ? QChar('<')
+                                                               : QChar('!');
+        }
+        if (p.kind == Kind::Literal) {
+            QString lit = QString::fromStdU32String(std::u32string(1, p.literal));
+            if (lit.size() == 1 && QString::fromLatin1(kQtSpecial).contains(lit[0]))
+                out += QChar('\\');
+            out += lit;
+            continue;
+        }
+        for (const auto& q : kQtChars)
+            if (q.kind == p.kind)
+                out += QChar(p.required ? q.required : q.optional);
+    }
+    out += QChar(';');
+    out += QString::fromStdU32String(std::u32string(1, m.Blank()));
+    return out;
+}
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void MaskEdit::SetEditMask(const std::string& mask) {
+    std::string value = Value();
+    mask_ = common::EditMask(mask);
+    setInputMask(QtInputMask(mask_));
+    SetValue(mask_.IsEmpty() ? value : std::string());
+}
+
+std::string MaskEdit::Value() const {
+    if (mask_.IsEmpty())
+        return text().toStdString();
+    return mask_.Value(displayText().toStdString());
+}
+
+void MaskEdit::SetValue(const std::string& value) {
+    if (mask_.IsEmpty())
+        setText(QString::fromStdString(value));
+    else
+        setText(QString::fromStdString(mask_.EditText(value)));
+}
+
+bool MaskEdit::IsBlank() const {
+    if (mask_.IsEmpty())
+        return text().trimmed().isEmpty();
+    const auto& pos = mask_.Positions();
+    // Only the input positions count: literals are not something the user entered.
+    std::u32string u = common::Utf8ToU32(displayText().toStdString());
+    for (size_t i = 0; i < pos.size() && i < u.size(); ++i)
+        if (pos[i].kind != Kind::Literal && u[i] != mask_.Blank() && u[i] != U' ')
+            return false;
+    return true;
+}
+
+} // namespace ui

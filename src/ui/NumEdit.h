@@ -1,0 +1,36 @@
+// The numeric edit: a right-aligned edit for amounts, hours and days. Empty means no value (a NULL
+// field), which is distinct from 0. Accepts "," or "." as the decimal separator and shows ",", the
+// separator of the program's users.
+#pragma once
+
+#include <QLineEdit>
+#include <optional>
+
+namespace ui {
+
+class NumEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+  public:
+    explicit NumEdit(QWidget* parent = nullptr);
+
+    int Tag() const { return tag_; }
+    void SetTag(int t) { tag_ = t; }
+
+    // Decimal places shown; -1 (the default) shows as many as the value has.
+    void SetDecimals(int d);
+    int Decimals() const { return decimals_; }
+
+    // nullopt when the edit is empty or holds no number.
+    std::optional<double> Value() const;
+    void SetValue(std::optional<double> v);
+
+    static QString Format(double v, int decimals);
+    static std::optional<double> Parse(const QString& text);
+
+  private:
+    int tag_ = 0;
+    int decimals_ = -1;
+};
+
+} // namespace ui

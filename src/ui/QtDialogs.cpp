@@ -1,0 +1,119 @@
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::StandardButton ToStandard(common::MsgButton b) {
+    switch (b) {
+    case common::MsgButton::Ok:
+        return QMessageBox::Ok;
+    case common::MsgButton::Cancel:
+        return QMessageBox::Cancel;
+    case common::MsgButton::Yes:
+        return QMessageBox::Yes;
+    case common::MsgButton::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToIcon(common::MsgIcon i) {
+    switch (i) {
+    case common::MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case common::MsgIcon::Information:
+        return QMessageBox::Information;
+    case common::MsgIcon::Warning:
+    case common::MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case common::MsgIcon::Error:
+        return QMessageBox::Critical;
+    case common::MsgIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* Parent() {
+    return QApplication::activeWindow();
+}
+
+std::optional<std::string> Chosen(const QString& s) {
+    if (s.isEmpty())
+        return std::nullopt;
+    return s.toStdString();
+}
+
+} // namespace
+
+common::MsgButton ToMsgButton(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Yes:
+        return common::MsgButton::Yes;
+    case QMessageBox::No:
+        return common::MsgButton::No;
+    case QMessageBox::Cancel:
+        return common::MsgButton::Cancel;
+    default:
+        return common::MsgButton::Ok;
+    }
+}
+
+QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent) {
+    auto* box = new QMessageBox(parent);
+    // An empty caption means the program's title, as the platform's plain message box showed it.
+    box->setWindowTitle(r.caption.empty() ? QApplication::applicationName() : Q(r.caption));
+    box->setText(Q(r.text));
+    box->setIcon(ToIcon(r.icon));
+    QMessageBox::StandardButtons buttons;
+    for (auto b : r.buttons)
+        buttons |= ToStandard(b);
+    box->setStandardButtons(buttons);
+    box->setDefaultButton(ToStandard(r.defaultButton));
+    // Closing the box with Esc or its close box answers as the platform did: Cancel or No when
+    // offered, otherwise the only button.
+    if (buttons & QMessageBox::Cancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No)
+        box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
+common::MsgButton QtDialogs::Message(const common::MessageRequest& r) {
+    std::unique_ptr<QMessageBox> box(BuildMessageBox(r, Parent()));
+    box->exec();
+    auto* clicked = box->clickedButton();
+    if (!clicked)
+        return r.defaultButton;
+    return ToMsgButton(box->standardButton(clicked));
+}
+
+std::optional<std::string> QtDialogs::Input(const std::string& caption, const std::string& prompt,
+                                            const std::string& value) {
+    bool ok = false;
+    QString text = QInputDialog::getText(Parent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const std::string& caption, const std::string& dir,
+                                               const std::string& filter) {
+    return Chosen(QFileDialog::getOpenFileName(Parent(), Q(caption), Q(dir), Q(filter)));
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const std::string& caption, const std::string& proposed,
+                                               const std::string& filter) {
+    return Chosen(QFileDialog::getSaveFileName(Parent(), Q(caption), Q(proposed), Q(filter)));
+}
+
+std::optional<std::string> QtDialogs::ChooseFolder(const std::string& caption, const std::string& dir) {
+    return Chosen(QFileDialog::getExistingDirectory(Parent(), Q(caption), Q(dir)));
+}
+
+} // namespace ui

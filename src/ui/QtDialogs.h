@@ -1,0 +1,37 @@
+// The Qt implementation of the dialog seam: real message boxes, input boxes and file dialogs.
+// The application installs it at start-up (common::SetDialogs(std::make_shared<ui::QtDialogs>())).
+#pragma once
+
+#include "common/Dialogs.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace ui {
+
+class QtDialogs : public common::Dialogs {
+  public:
+    common::MsgButton Message(const common::MessageRequest& r) override;
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& value) override;
+    std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
+                                        const std::string& filter) override;
+    std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
+                                        const std::string& filter) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
+};
+
+// The message box a request describes, not yet shown (the seam shows it; tests inspect it).
+// The caller owns the box.
+QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent = nullptr);
+// The button of the seam that a standard button of a box stands for.
+common::MsgButton ToMsgButton(QMessageBox::StandardButton b);
+
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+} // namespace ui

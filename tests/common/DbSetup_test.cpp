@@ -1,0 +1,162 @@
+// The database set-up routines over a configuration file of the test's own.
+#include "common/DbSetup.h"
+
+#include "common/Dialogs.h"
+#include "engine/Database.h"
+#include "engine/EngineConfig.h"
+#include "engine/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace common;
+
+namespace {
+
+class DbSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-dbsetup-XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data());
+        cfgPath = dir + "/engine.cfg";
+        ::setenv("PELONAR_CONFIG", cfgPath.c_str(), 1);
+        dialogs = std::make_shared<ScriptedDialogs>();
+        previous = SetDialogs(dialogs);
+    }
+    void TearDown() override {
+        SetDialogs(previous);
+        ::unsetenv("PELONAR_CONFIG");
+        std::filesystem::remove_all(dir);
+    }
+    void WriteConfig(const std::string& text) { std::ofstream(cfgPath) << text; }
+    std::string ReadConfig() {
+        std::ifstream in(cfgPath);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string dir, cfgPath;
+    std::shared_ptr<ScriptedDialogs> dialogs;
+    std::shared_ptr<Dialogs> previous;
+};
+
+TEST_F(DbSetup, LocalShareValues) {
+    struct Case {
+        const char* stored;
+        bool on;
+    } cases[] = {{"TRUE", true}, {"  true  ", true}, {"True", true}, {"YES", false}, {"1", false},
+                 {"", false},    {"FALSE", false}};
+    for (const auto& c : cases) {
+        WriteConfig(std::string("[\\SYSTEM\\INIT]\nLOCAL SHARE=") + c.stored + "\n");
+        EXPECT_EQ(LocalShareVizsgal(), c.on) << "'" << c.stored << "'";
+    }
+    WriteConfig("[\\SYSTEM\\INIT]\nLANGDRIVER=x\n");
+    EXPECT_FALSE(LocalShareVizsgal());
+    std::filesystem::remove(cfgPath);
+    EXPECT_FALSE(LocalShareVizsgal()); // a fresh installation
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(DbSetup, SettingLocalShareAsStartUpDoes) {
+    std::filesystem::remove(cfgPath);
+    BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_TRUE(LocalShareVizsgal());
+    EXPECT_NE(ReadConfig().find("LOCAL SHARE=TRUE"), std::string::npos);
+}
+
+TEST_F(DbSetup, ConfigurationErrorsAreShownAndChangeNothing) {
+    WriteConfig("[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n");
+    const std::string before = ReadConfig();
+    BdeKonfigBeallit("\\SYSTEM\\INIT\\LOCAL SHARE", "TRUE");
+    BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHAR", "TRUE");
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[0],
+              "Invalid parameter passed to function. There must be a semi-colon delimited sting passed.");
+    EXPECT_EQ(dialogs->Messages()[1], "\\SYSTEM\\INIT\\;LOCAL SHAR entry was not found in configuration file");
+    EXPECT_EQ(dialogs->shown[0].request.icon, MsgIcon::Error);
+    EXPECT_EQ(ReadConfig(), before);
+}
+
+TEST_F(DbSetup, AliasIsCreatedOnceAndItsFolderReadBack) {
+    AliasLetrehoz("PELONAR2015", "D:\\DATA\\2015");
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(AliasUtvonal("PELONAR2015"), "D:\\DATA\\2015");
+    EXPECT_EQ(engine::EngineConfig::Load().AliasDriver("PELONAR2015"), "PARADOX");
+    AliasLetrehoz("pelonar2015", "/elsewhere");
+    EXPECT_EQ(AliasUtvonal("PELONAR2015"), "D:\\DATA\\2015");
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_THROW(AliasUtvonal("NINCS"), engine::DatabaseError);
+}
+
+TEST_F(DbSetup, AliasCreationErrorIsShown) {
+    std::ofstream(dir + "/file") << "x";
+    ::setenv("PELONAR_CONFIG", (dir + "/file/engine.cfg").c_str(), 1); // a folder that cannot exist
+    AliasLetrehoz("PELONAR2015", dir);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].rfind("HIBA történt az \"Alias\" létrehozásakor! \r", 0), 0u);
+}
+
+TEST_F(DbSetup, TableCreationFromArrays) {
+    AliasLetrehoz("PELONAR2015", dir);
+    const std::vector<std::string> names = {"DOLGOZO_KOD", "BLOKK", "SOR", "TH_JC", "OSSZEG", "DATUM", "DB"};
+    const std::vector<uint8_t> types = {ftString, ftString, ftString, ftString, ftFloat, ftDate, ftInteger};
+    const std::vector<int32_t> sizes = {11, 2, 3, 4, 0, 0, 0};
+    ASSERT_TRUE(ParadoxTablaLetrehoz("PELONAR2015", "List_Proba", names, "DOLGOZO_KOD; BLOKK; SOR;", types, sizes));
+    {
+        engine::Database db(engine::DatabasePathInFolder(dir));
+        engine::TableDef def = db.StoredStructure("List_Proba");
+        EXPECT_EQ(def.primaryKey, (std::vector<std::string>{"DOLGOZO_KOD", "BLOKK", "SOR"}));
+        EXPECT_EQ(def.fields[3].size, 4);
+        EXPECT_EQ(def.fields[5].type, engine::FieldType::Date);
+        db.Exec("INSERT INTO List_Proba (DOLGOZO_KOD, BLOKK, SOR) VALUES ('1','1','1')");
+    }
+    // Blank index text: no key, so equal rows are allowed; a second call replaces the table.
+    ASSERT_TRUE(ParadoxTablaLetrehoz("PELONAR2015", "List_Proba", names, "  ", types, sizes));
+    engine::Database db(engine::DatabasePathInFolder(dir));
+    RegisterAliasDatabase("PELONAR2015", &db);
+    EXPECT_TRUE(db.StoredStructure("List_Proba").primaryKey.empty());
+    db.Exec("INSERT INTO List_Proba (DOLGOZO_KOD) VALUES ('1')");
+    db.Exec("INSERT INTO List_Proba (DOLGOZO_KOD) VALUES ('1')");
+    ASSERT_TRUE(ParadoxTablaLetrehoz("PELONAR2015", "List_Proba", names, "", types, sizes));
+    engine::Statement st(db, "SELECT count(*) FROM List_Proba");
+    st.Step();
+    EXPECT_EQ(st.ColumnInt(0), 0);
+    st.Reset();
+    EXPECT_TRUE(dialogs->shown.empty());
+    RegisterAliasDatabase("PELONAR2015", nullptr);
+}
+
+TEST_F(DbSetup, TableCreationFailures) {
+    AliasLetrehoz("PELONAR2015", dir);
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<uint8_t> types;
+        std::vector<int32_t> sizes;
+        std::string index;
+        std::string why;
+    } cases[] = {
+        {{"A", "B"}, {ftInteger, ftString}, {0}, "", "Range check error"},  // size missing
+        {{"A", "B"}, {ftString}, {1, 1}, "", "Range check error"},          // type missing
+        {{"A", "A"}, {ftString, ftString}, {1, 1}, "", "Duplicate field"},
+        {{"A"}, {ftString}, {1}, "B", "not a field"},
+        {{"A"}, {42}, {1}, "", "Invalid field type"},
+    };
+    for (const auto& c : cases) {
+        dialogs->shown.clear();
+        EXPECT_FALSE(ParadoxTablaLetrehoz("PELONAR2015", "Hibas", c.names, c.index, c.types, c.sizes)) << c.why;
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << c.why;
+        const std::string m = dialogs->Messages()[0];
+        EXPECT_EQ(m.rfind("HIBA történt a tábla létrehozásakor! \r", 0), 0u) << m;
+        EXPECT_NE(m.find(c.why), std::string::npos) << m;
+    }
+    dialogs->shown.clear();
+    EXPECT_FALSE(ParadoxTablaLetrehoz("NINCS", "T", {"A"}, "", {ftString}, {1}));
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
+}
+
+} // namespace

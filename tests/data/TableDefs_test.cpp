@@ -1,0 +1,170 @@
+#include "data/TableDefs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using engine::FieldType;
+
+namespace {
+
+const engine::FieldDef* FindField(const engine::TableDef& t, const std::string& name) {
+    for (const auto& f : t.fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TableDefs, FieldCountsMatchTheTableDescriptions) {
+    const std::pair<const char*, int> expected[] = {
+        {"Cegek", 70},  {"Ertekkeszlet", 6}, {"KifHely", 7},   {"MHely", 10},   {"Naptar", 14},
+        {"NyugP", 15},  {"Dolgozo", 201},    {"DolgRegi", 202}, {"Jogcim", 82},  {"RJogcim", 39},
+        {"Szamfejt", 52}, {"FEOR", 2},       {"Utal", 18},     {"FokFel", 4},   {"KonSP", 5},
+    };
+    for (const auto& [name, count] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(static_cast<int>(data::TablaDefinicio(name).fields.size()), count);
+    }
+}
+
+// Structural faults a transcription slip would make: duplicate names, a key naming no field, a text
+// without a size, a field of another table's prefix.
+TEST(TableDefs, EveryDefinitionIsWellFormed) {
+    for (const auto& info : data::TablaLista()) {
+        if (!info.defined) continue;
+        SCOPED_TRACE(info.base);
+        const auto& t = data::TablaDefinicio(info.base);
+        EXPECT_EQ(t.name, info.base);
+        std::set<std::string> names;
+        const std::string prefix = t.fields.front().name.substr(0, t.fields.front().name.find('_') + 1);
+        for (const auto& f : t.fields) {
+            EXPECT_TRUE(names.insert(f.name).second) << "duplicate " << f.name;
+            EXPECT_EQ(f.name.rfind(prefix, 0), 0u) << f.name;
+            if (f.type == FieldType::String)
+                EXPECT_GT(f.size, 0) << f.name;
+            else
+                EXPECT_EQ(f.size, 0) << f.name;
+        }
+        for (const auto& k : t.primaryKey) {
+            const auto* f = FindField(t, k);
+            ASSERT_NE(f, nullptr) << "key field " << k;
+        }
+    }
+}
+
+TEST(TableDefs, KeysOfTheTables) {
+    using K = std::vector<std::string>;
+    EXPECT_EQ(data::TablaDefinicio("Cegek").primaryKey, K{"CG_KOD"});
+    EXPECT_EQ(data::TablaDefinicio("Dolgozo").primaryKey, K{"DG_TORZSSZAM"});
+    EXPECT_EQ(data::TablaDefinicio("DolgRegi").primaryKey, (K{"DG_SORSZAM", "DG_TORZSSZAM"}));
+    EXPECT_EQ(data::TablaDefinicio("RJogcim").primaryKey, (K{"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM"}));
+    EXPECT_EQ(data::TablaDefinicio("Ertekkeszlet").primaryKey, (K{"EK_TIPUS", "EK_ERTEK"}));
+    EXPECT_EQ(data::TablaDefinicio("Naptar").primaryKey, K{"NT_DATUM"});
+    EXPECT_EQ(data::TablaDefinicio("NyugP.DB").primaryKey, K{"NP_KOD"});
+    EXPECT_TRUE(data::TablaDefinicio("Utal").primaryKey.empty());
+    // A key field is never empty in the store.
+    EXPECT_TRUE(FindField(data::TablaDefinicio("Szamfejt"), "SF_SORSZAM")->storageRequired);
+    EXPECT_FALSE(FindField(data::TablaDefinicio("Szamfejt"), "SF_JCKOD")->storageRequired);
+}
+
+TEST(TableDefs, FieldDetailsAsDescribed) {
+    struct Case {
+        const char* table;
+        const char* field;
+        FieldType type;
+        int size;
+        bool required;
+        const char* label;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"KifHely", "KH_KOD", FieldType::String, 6, true, "Kód", "999999;1;_"},
+        {"KifHely", "KH_USERCREATETIME", FieldType::String, 8, false, "", ""},
+        {"Cegek", "CG_ADOSZAM", FieldType::String, 11, true, "", "99999999-9-99;0;_"},
+        {"Cegek", "CG_KULFMORSZAG", FieldType::String, 2, false, "", "ll;0; "},
+        {"Cegek", "CG_LEVIRSZ", FieldType::String, 4, false, "", "9999;1;_"},
+        {"Cegek", "CG_TDAT3", FieldType::Date, 0, false, "", ""},
+        {"Dolgozo", "DG_BELEPDAT", FieldType::Date, 0, true, "Belépés dátuma", "9999/99/99/;1;_"},
+        {"Dolgozo", "DG_MUNKAIDOKERHO", FieldType::SmallInt, 0, false, "Munkaidőker. hónap", ""},
+        {"Dolgozo", "DG_NAPIATL", FieldType::Float, 0, true, "Napi átlag", ""},
+        {"Dolgozo", "DG_PIACIERT", FieldType::Float, 0, false, "", ""},
+        {"Dolgozo", "DG_TINT5", FieldType::Integer, 0, false, "", ""},
+        {"DolgRegi", "DG_NAPIATL", FieldType::Float, 0, false, "", ""},
+        {"DolgRegi", "DG_SORSZAM", FieldType::Integer, 0, false, "", ""},
+        {"Jogcim", "JC_SZAMKEP", FieldType::String, 2, true, "", "99;_"},
+        {"Jogcim", "JC_ADATLOSZL", FieldType::String, 1, false, "", "l;1;_"},
+        {"Jogcim", "JC_SZAZ", FieldType::Float, 0, true, "", ""},
+        {"RJogcim", "RJ_SORSZAM", FieldType::SmallInt, 0, true, "", ""},
+        {"Szamfejt", "SF_KIFIZDAT", FieldType::Date, 0, false, "", "9999/99/99;1;_"},
+        {"Szamfejt", "SF_SORSZAM", FieldType::Integer, 0, false, "", ""},
+        {"Naptar", "NT_MEGN", FieldType::String, 3, false, "", ""},
+        {"NyugP", "NP_ANEM", FieldType::String, 3, false, "Adónem kód", "999;0;_"},
+        {"Utal", "UT_JCKOD", FieldType::String, 3, false, "Jogcím kód", ""},
+        {"FEOR", "FE_NEV", FieldType::String, 60, false, "Név", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field);
+        const auto* f = FindField(data::TablaDefinicio(c.table), c.field);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->type, c.type);
+        EXPECT_EQ(f->size, c.size);
+        EXPECT_EQ(f->required, c.required);
+        EXPECT_EQ(f->displayLabel, c.label);
+        EXPECT_EQ(f->editMask, c.mask);
+    }
+}
+
+// The employee history carries every employee field, same name, type and size, in the same order,
+// after its serial; nothing in it is required.
+TEST(TableDefs, HistoryFollowsTheEmployeeTable) {
+    const auto& dg = data::TablaDefinicio("Dolgozo");
+    const auto& dr = data::TablaDefinicio("DolgRegi");
+    ASSERT_EQ(dr.fields.size(), dg.fields.size() + 1);
+    for (size_t i = 0; i < dg.fields.size(); ++i) {
+        EXPECT_EQ(dr.fields[i + 1].name, dg.fields[i].name);
+        EXPECT_EQ(dr.fields[i + 1].type, dg.fields[i].type);
+        EXPECT_EQ(dr.fields[i + 1].size, dg.fields[i].size);
+        EXPECT_FALSE(dr.fields[i + 1].required);
+    }
+    // The data module marks twelve employee fields required.
+    int required = 0;
+    for (const auto& f : dg.fields) required += f.required;
+    EXPECT_EQ(required, 12);
+}
+
+TEST(TableDefs, PayItemYesNoFields) {
+    const char* yesNo[] = {"JC_KIFIZ", "JC_SZJAKOT", "JC_AANOV", "JC_NYJKOT", "JC_EBJKOT", "JC_VJAR",
+                           "JC_SZAKSZKOT", "JC_MPJDOLGKOT", "JC_MADOJKOT", "JC_SZHAKOT", "JC_BALJKOT",
+                           "JC_EVAKOT", "JC_EHOKIES", "JC_EHOSZAZ", "JC_LETILT", "JC_ALAP1", "JC_ALAP2",
+                           "JC_ALAP3", "JC_ALAP4", "JC_ALAP5", "JC_BKJ", "JC_BKJEHO", "JC_KEDVBKJEHO",
+                           "JC_KEDVTERM", "JC_KULONADOZO", "JC_SZAKKEPZES", "JC_EHOLEV", "JC_RENDSZ",
+                           "JC_BERJELL", "JC_KERESET", "JC_ELKULADO", "JC_BERKARTONRA",
+                           "JC_BESZAMOSSZEG", "JC_BESZAMIDOSZTO"};
+    ASSERT_EQ(std::size(yesNo), 34u);
+    const auto& jc = data::TablaDefinicio("Jogcim");
+    for (const char* n : yesNo) {
+        const auto* f = FindField(jc, n);
+        ASSERT_NE(f, nullptr) << n;
+        EXPECT_EQ(f->type, FieldType::String) << n;
+        EXPECT_EQ(f->size, 1) << n;
+    }
+}
+
+TEST(TableDefs, RegistryScopesAndCompanyNames) {
+    using S = data::TableScope;
+    EXPECT_EQ(data::FindTablaInfo("Cegek")->scope, S::Year);
+    EXPECT_EQ(data::FindTablaInfo("NyugP.DB")->scope, S::Year);
+    EXPECT_EQ(data::FindTablaInfo("Szamfejt")->scope, S::CompanyWithTemplate);
+    EXPECT_EQ(data::FindTablaInfo("DolgRegi")->scope, S::CompanyFromDefinition);
+    EXPECT_EQ(data::FindTablaInfo("MAB09a")->scope, S::CompanyOptional);
+    EXPECT_FALSE(data::FindTablaInfo("MAB09a")->defined);
+    EXPECT_EQ(data::FindTablaInfo("Nincs"), nullptr);
+    EXPECT_EQ(data::FindTablaDefinicio("M29"), nullptr);
+    EXPECT_THROW(data::TablaDefinicio("M29"), std::out_of_range);
+
+    EXPECT_EQ(data::CegTablaNev("Szamfejt", "001"), "Szamfejt_001");
+    const auto d = data::CegTablaDefinicio("Jogcim", "042");
+    EXPECT_EQ(d.name, "Jogcim_042");
+    EXPECT_EQ(d.fields.size(), 82u);
+}

@@ -1,0 +1,103 @@
+#include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
+#include "engine/Table.h"
+
+#include <gtest/gtest.h>
+
+#if __has_include("data/TemplateRows.h")
+#include "data/TemplateRows.h"
+#define PELONAR_SHIPPED_TEMPLATE_ROWS 1
+#endif
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+class YearDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() /
+                ("pelonar_year_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(base_);
+    }
+    void TearDown() override { fs::remove_all(base_); }
+    fs::path base_;
+};
+
+TEST_F(YearDirectoryTest, ANewDirectoryGetsEveryTemplateWithItsFields) {
+    const fs::path year = base_ / "2015";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    ASSERT_TRUE(fs::exists(year / engine::kDatabaseFileName));
+    // Nothing of the build is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(year)) ++files;
+    EXPECT_EQ(files, 1);
+
+    engine::Database db(engine::DatabasePathInFolder(year.string()));
+    int laid = 0;
+    for (const data::TableInfo& info : data::TablaLista()) {
+        SCOPED_TRACE(info.base);
+        if (!info.defined || info.scope == data::TableScope::CompanyFromDefinition) {
+            EXPECT_FALSE(db.TableExists(info.base));
+            continue;
+        }
+        ASSERT_TRUE(db.TableExists(info.base));
+        const engine::TableDef stored = db.StoredStructure(info.base);
+        const engine::TableDef& def = data::TablaDefinicio(info.base);
+        ASSERT_EQ(stored.fields.size(), def.fields.size());
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            EXPECT_EQ(stored.fields[i].name, def.fields[i].name);
+            EXPECT_EQ(stored.fields[i].type, def.fields[i].type) << def.fields[i].name;
+        }
+        EXPECT_EQ(stored.primaryKey, def.primaryKey);
+        ++laid;
+    }
+    EXPECT_EQ(laid, 14);
+
+    // The user-name row start-up looks for, empty so that the first start asks for the name.
+    engine::Table ek(&db, "Ertekkeszlet");
+    ek.Open();
+    ASSERT_TRUE(ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}));
+    EXPECT_TRUE(ek.FieldByName("EK_ERTEKCHAR").IsNull());
+    ek.Close();
+
+#ifdef PELONAR_SHIPPED_TEMPLATE_ROWS
+    // Every shipped row is in its template.
+    for (const data::TemplateTable& t : data::ShippedTemplates()) {
+        SCOPED_TRACE(t.table);
+        engine::Table tab(&db, t.table);
+        tab.Open();
+        EXPECT_EQ(tab.RecordCount(), static_cast<int>(t.rows.size()));
+    }
+#endif
+}
+
+TEST_F(YearDirectoryTest, AnExistingDatabaseIsLeftAsItIs) {
+    const fs::path year = base_ / "2015";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    {
+        engine::Database db(engine::DatabasePathInFolder(year.string()));
+        engine::Table kh(&db, "KifHely");
+        kh.Open();
+        kh.Append();
+        kh.FieldByName("KH_KOD").SetAsString("1");
+        kh.FieldByName("KH_NEV").SetAsString("Központ");
+        kh.Post();
+    }
+    EXPECT_FALSE(data::EnsureYearDatabase(year.string()));
+    engine::Database db(engine::DatabasePathInFolder(year.string()));
+    engine::Table kh(&db, "KifHely");
+    kh.Open();
+    EXPECT_EQ(kh.RecordCount(), 1);
+}
+
+// A failure while the file is built leaves nothing that a later start would take for a database.
+TEST_F(YearDirectoryTest, AFailedSetUpLeavesNoDatabase) {
+    const fs::path year = base_ / "2015";
+    fs::create_directories(base_);
+    std::ofstream(year.string()) << "not a folder"; // the year's folder name is taken by a file
+    EXPECT_ANY_THROW(data::EnsureYearDatabase(year.string()));
+    EXPECT_FALSE(fs::exists(year / engine::kDatabaseFileName));
+}

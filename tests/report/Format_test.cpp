@@ -1,0 +1,36 @@
+#include "report/Format.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+TEST(ReportFormat, CellsByFormat) {
+    struct Case { Cell cell; CellFormat fmt; std::string mask; std::string want; };
+    const Case cases[] = {
+        {Cell(), CellFormat::AsStored, "", ""},
+        {Cell("ABC "), CellFormat::AsStored, "", "ABC "},
+        {Cell(int64_t{38505}), CellFormat::AsStored, "", "38505"},
+        {Cell(1.5), CellFormat::AsStored, "", "1,5"},
+        {Cell(123456.0), CellFormat::General, "", "123456"},
+        {Cell(0.1), CellFormat::General, "", "0,1"},
+        {Cell(-2.25), CellFormat::General, "", "-2,25"},
+        {Cell(CellDate{2015, 3, 7}), CellFormat::Date, "", "2015.03.07"},
+        {Cell(CellDate{2015, 3, 7}), CellFormat::AsStored, "", "2015.03.07"},
+        {Cell(7.5), CellFormat::Integer, "", "8"},
+        {Cell("12"), CellFormat::Integer, "", "12"},
+        {Cell(int64_t{3}), CellFormat::Mask, "00", "03"},
+        {Cell(int64_t{12}), CellFormat::Mask, "00", "12"},
+        {Cell(1234567.0), CellFormat::Mask, "## ### ##0", "1 234 567"},
+        {Cell(1234.0), CellFormat::Mask, "## ### ##0", "1 234"},
+        {Cell(0.0), CellFormat::Mask, "## ### ##0", "0"},
+        {Cell(1234.5), CellFormat::Mask, "#,##0.00", "1 234,50"},
+        {Cell(-1234.5), CellFormat::Mask, "#,##0.00", "-1 234,50"},
+        {Cell(5.0), CellFormat::Mask, "#,##0.00;(#,##0.00);-", "5,00"},
+        {Cell(-5.0), CellFormat::Mask, "#,##0.00;(#,##0.00);-", "(5,00)"},
+        {Cell(0.0), CellFormat::Mask, "#,##0.00;(#,##0.00);-", "-"},
+        {Cell(2.5), CellFormat::Mask, "0.##", "2,5"},
+        {Cell("N/A"), CellFormat::Mask, "00", "N/A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatCell(c.cell, c.fmt, c.mask), c.want) << "mask " << c.mask << " want " << c.want;
+}

@@ -1,0 +1,180 @@
+// Date and numeric edits, the modal-window hook and the Enter chain by Tag.
+#include "common/Dialogs.h"
+#include "ui/Button.h"
+#include "ui/DateEdit.h"
+#include "ui/EnterNavigator.h"
+#include "ui/Modal.h"
+#include "ui/NumEdit.h"
+#include "ui/Tag.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScriptedSeam {
+    std::shared_ptr<common::ScriptedDialogs> dlg = std::make_shared<common::ScriptedDialogs>();
+    std::shared_ptr<common::Dialogs> previous = common::SetDialogs(dlg);
+    ~ScriptedSeam() { common::SetDialogs(previous); }
+};
+
+TEST(DateEdit, EmptyMeansNoDateAndShowsTheBlankMask) {
+    ui::DateEdit e;
+    EXPECT_EQ(e.EditText(), ui::DateEdit::kEmptyText);
+    EXPECT_EQ(e.Kind(), ui::DateEdit::TextKind::Empty);
+    EXPECT_FALSE(e.Date().has_value());
+
+    e.SetDate(QDate(2015, 3, 1));
+    EXPECT_EQ(e.EditText(), "2015.03.01");
+    EXPECT_EQ(e.Date(), QDate(2015, 3, 1));
+
+    e.ClearDate();
+    EXPECT_EQ(e.EditText(), "    .  .  ");
+    EXPECT_EQ(e.Value(), "    .  .  ");
+}
+
+TEST(DateEdit, TypedDigitsFillTheDate) {
+    ui::DateEdit e;
+    e.home(false);
+    QTest::keyClicks(&e, "20150228");
+    EXPECT_EQ(e.EditText(), "2015.02.28");
+    EXPECT_EQ(e.Kind(), ui::DateEdit::TextKind::Date);
+
+    ui::DateEdit partial;
+    partial.home(false);
+    QTest::keyClicks(&partial, "2015");
+    EXPECT_EQ(partial.Kind(), ui::DateEdit::TextKind::NoDate);
+}
+
+TEST(DateEdit, CheckOnLeavingAcceptsEmptyRefusesNoDayAndOutOfRange) {
+    ScriptedSeam seam;
+    ui::DateEdit e;
+
+    EXPECT_TRUE(ui::CheckDateOnExit(e)); // empty is no date, accepted
+    EXPECT_TRUE(seam.dlg->shown.empty());
+
+    e.SetValue("2015.02.30");
+    EXPECT_FALSE(ui::CheckDateOnExit(e));
+    EXPECT_EQ(seam.dlg->Messages().back(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(e.EditText(), ui::DateEdit::kEmptyText); // cleared
+
+    e.SetDate(QDate(2021, 1, 1));
+    EXPECT_FALSE(ui::CheckDateOnExit(e));
+    EXPECT_EQ(seam.dlg->Messages().back(), "Ellenőrizze le helyesen írta-e be a dátumot!");
+    EXPECT_EQ(e.EditText(), "2021.01.01"); // kept
+
+    for (QDate limit : {QDate(1900, 1, 1), QDate(2020, 12, 31)}) {
+        e.SetDate(limit);
+        EXPECT_TRUE(ui::CheckDateOnExit(e)) << limit.toString().toStdString();
+    }
+    e.SetDate(QDate(1899, 12, 31));
+    EXPECT_FALSE(ui::CheckDateOnExit(e));
+}
+
+TEST(DateEdit, CalendarPicksADayButNotWhenReadOnly) {
+    ui::DateEdit e;
+    e.show();
+    e.ShowCalendar();
+    ASSERT_TRUE(e.Calendar()->isVisible());
+    emit e.Calendar()->clicked(QDate(2015, 5, 4));
+    EXPECT_EQ(e.EditText(), "2015.05.04");
+    EXPECT_FALSE(e.Calendar()->isVisible());
+
+    e.setReadOnly(true);
+    e.ShowCalendar();
+    EXPECT_FALSE(e.Calendar()->isVisible());
+}
+
+TEST(NumEdit, EmptyIsNoValueAndCommaIsTheSeparator) {
+    ui::NumEdit n;
+    EXPECT_FALSE(n.Value().has_value());
+    n.SetValue(0.0);
+    EXPECT_EQ(n.text(), "0");
+    n.SetValue(8.5);
+    EXPECT_EQ(n.text(), "8,5");
+    n.SetDecimals(2);
+    n.SetValue(-1234.5);
+    EXPECT_EQ(n.text(), "-1234,50");
+    n.SetValue(std::nullopt);
+    EXPECT_EQ(n.text(), "");
+
+    ui::NumEdit typed;
+    QTest::keyClicks(&typed, "12x.25");
+    EXPECT_EQ(typed.text(), "12.25");
+    EXPECT_DOUBLE_EQ(*typed.Value(), 12.25);
+}
+
+TEST(Modal, ScriptRunsInsteadOfBlocking) {
+    int seen = 0;
+    ui::ScopedModalScript script([&](QDialog& w) {
+        ++seen;
+        EXPECT_EQ(w.objectName(), "TTorzskezKifhelyForm");
+        return int(QDialog::Accepted);
+    });
+    struct Form : QDialog {
+        Form() { setObjectName("TTorzskezKifhelyForm"); }
+    };
+    EXPECT_EQ(ui::RunModal<Form>(), QDialog::Accepted);
+    EXPECT_EQ(seen, 1);
+}
+
+// A small window: three edits in tab order, the last with tag 1, and a save button.
+struct EnterWindow : QDialog {
+    ui::MaskEdit* DBEdit1 = ui::Named(new ui::MaskEdit(this), "DBEdit1", 0);
+    ui::DateEdit* DBDateEdit1 = ui::Named(new ui::DateEdit(this), "DBDateEdit1", 0);
+    ui::NumEdit* DBEdit2 = ui::Named(new ui::NumEdit(this), "DBEdit2", 1);
+    ui::Button* BitBtn11 = ui::Named(new ui::Button(QStringLiteral("Rögzítés"), this), "BitBtn11", 11);
+    ui::EnterNavigator* nav = nullptr;
+    bool editing = true;
+    EnterWindow() {
+        auto* l = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBDateEdit1, DBEdit2, BitBtn11})
+            l->addWidget(w);
+        nav = new ui::EnterNavigator(this);
+        nav->Active = [this] { return editing; };
+        nav->OnTag = [this](int tag, QWidget*) {
+            if (tag == 1)
+                ui::EnterNavigator::FocusIfEnabled(BitBtn11);
+        };
+    }
+};
+
+TEST(EnterNavigator, EnterMovesByTagAndStopsBeforeADisabledSave) {
+    EnterWindow w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(ui::TagOf(w.DBEdit2), 1);
+    EXPECT_EQ(ui::TagOf(w.BitBtn11), 11);
+
+    w.DBEdit1->setFocus();
+    QTest::keyClick(w.DBEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBDateEdit1);
+    QTest::keyClick(w.DBDateEdit1, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit2);
+
+    // The last edit: to "Rögzítés" only while it is enabled.
+    w.BitBtn11->setEnabled(false);
+    QTest::keyClick(w.DBEdit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit2);
+    w.BitBtn11->setEnabled(true);
+    QTest::keyClick(w.DBEdit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.BitBtn11);
+
+    // In browse state Enter moves nothing, and never reaches a default button.
+    w.editing = false;
+    bool clicked = false;
+    QObject::connect(w.BitBtn11, &QPushButton::clicked, [&] { clicked = true; });
+    w.DBEdit1->setFocus();
+    QTest::keyClick(w.DBEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    EXPECT_FALSE(clicked);
+    EXPECT_TRUE(w.isVisible());
+}
+
+} // namespace
