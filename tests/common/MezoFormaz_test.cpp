@@ -1,5 +1,3 @@
-// Runs once the engine has its sources: MezoFormaz reads real dataset fields.
-#ifdef PELONAR_ENGINE_REAL
 
 #include "common/Datum.h"
 #include "common/Dialogs.h"
@@ -9,23 +7,32 @@
 #include <gtest/gtest.h>
 
 using namespace common;
+using engine::FieldDef;
 using engine::FieldType;
 using engine::MemTable;
 
 namespace {
+
+FieldDef Def(const char* name, FieldType type, int size = 0) {
+    FieldDef d;
+    d.name = name;
+    d.type = type;
+    d.size = size;
+    return d;
+}
 
 class MezoFormazTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dialogs = std::make_shared<ScriptedDialogs>();
         previous = SetDialogs(dialogs);
-        table.SetFieldDefs({{"NEV", FieldType::String, 30},
-                            {"JEL", FieldType::String, 1},
-                            {"DB", FieldType::SmallInt},
-                            {"SZAM", FieldType::Integer},
-                            {"OSSZEG", FieldType::Float},
-                            {"DATUM", FieldType::Date},
-                            {"LOGIKAI", FieldType::Boolean}});
+        table.SetFieldDefs({Def("NEV", FieldType::String, 30),
+                            Def("JEL", FieldType::String, 1),
+                            Def("DB", FieldType::SmallInt),
+                            Def("SZAM", FieldType::Integer),
+                            Def("OSSZEG", FieldType::Float),
+                            Def("DATUM", FieldType::Date),
+                            Def("LOGIKAI", FieldType::Boolean)});
         table.Open();
         table.Append();
     }
@@ -84,5 +91,3 @@ TEST_F(MezoFormazTest, OtherTypesShowTheMessageAndGiveEmptyText) {
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0], "Nem található a mező típusa: LOGIKAI");
 }
-
-#endif

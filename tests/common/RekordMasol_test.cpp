@@ -1,5 +1,3 @@
-// Runs once the engine has its sources: RekordMasol drives real datasets.
-#ifdef PELONAR_ENGINE_REAL
 
 #include "common/Datum.h"
 #include "common/SegedUnit.h"
@@ -16,8 +14,16 @@ using engine::Value;
 
 namespace {
 
+FieldDef Def(const char* name, FieldType type, int size = 0) {
+    FieldDef d;
+    d.name = name;
+    d.type = type;
+    d.size = size;
+    return d;
+}
+
 std::vector<FieldDef> Layout(const char* a, const char* b, const char* c, const char* d) {
-    return {{a, FieldType::String, 10}, {b, FieldType::Float}, {c, FieldType::Date}, {d, FieldType::Integer}};
+    return {Def(a, FieldType::String, 10), Def(b, FieldType::Float), Def(c, FieldType::Date), Def(d, FieldType::Integer)};
 }
 
 class RekordMasolTest : public ::testing::Test {
@@ -68,7 +74,7 @@ TEST_F(RekordMasolTest, TargetInBrowseStateIsRefusedAndUnchanged) {
 TEST_F(RekordMasolTest, TargetWithFewerFieldsIsARangeErrorAndNothingIsWritten) {
     MemTable narrow;
     narrow.Name = "Szuk";
-    narrow.SetFieldDefs({{"X", FieldType::String, 10}, {"Y", FieldType::Float}});
+    narrow.SetFieldDefs({Def("X", FieldType::String, 10), Def("Y", FieldType::Float)});
     narrow.Open();
     narrow.Append();
     EXPECT_THROW(RekordMasol(source, narrow), RangeError);
@@ -87,5 +93,3 @@ TEST_F(RekordMasolTest, EditOfAnExistingRecord) {
     EXPECT_EQ(target.RecordCount(), 1);
     EXPECT_EQ(target.FieldByName("X").AsString(), "Kiss");
 }
-
-#endif
