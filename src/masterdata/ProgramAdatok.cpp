@@ -1,6 +1,8 @@
 #include "masterdata/ProgramAdatok.h"
 
 #include "common/Dialogs.h"
+#include "common/forms/Kivalaszt.h"
+#include "ui/Modal.h"
 #include "data/DataModule1.h"
 #include "engine/Errors.h"
 
@@ -38,7 +40,16 @@ void SetProgramAdatok(ProgramAdatok p) { Adatok() = std::move(p); }
 const ProgramAdatok& GetProgramAdatok() { return Adatok(); }
 
 void SetKivalaszt(KivalasztFn fn) { Kivalaszt() = std::move(fn); }
-const KivalasztFn& GetKivalaszt() { return Kivalaszt(); }
+const KivalasztFn& GetKivalaszt() {
+    // Without a hook of the program's own: the shared pick dialog, created for the showing.
+    static const KivalasztFn alap = [](const KivalasztBeallitas& b) {
+        forms::TKivalasztForm f;
+        f.KivalasztBeallit(b.mod, b.tipus, b.mezo1, b.szel1, b.mezo2, b.szel2, b.mezo3, b.szel3, b.pozicio);
+        ui::ShowModal(f);
+        return f.ErtekAtad();
+    };
+    return Kivalaszt() ? Kivalaszt() : alap;
+}
 
 std::string FelhasznaloNev() {
     if (Adatok().Felhasznalo) return Adatok().Felhasznalo();

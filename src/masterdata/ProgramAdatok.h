@@ -1,15 +1,11 @@
 // What every list's page header prints about the program and the current company, and the pick
-// dialog that every code field opens with F2. The main window fills both once at start-up:
+// dialog that every code field opens with F2. The main window fills the program data once at
+// start-up:
 //
 //   masterdata::SetProgramAdatok({ProgramCim, KeszitoSor});
-//   masterdata::SetKivalaszt([](const masterdata::KivalasztBeallitas& b) {
-//       KivalasztForm->KivalasztBeallit(b.mod, b.tipus, b.mezo1, b.szel1, b.mezo2, b.szel2,
-//                                       b.mezo3, b.szel3, b.pozicio);
-//       ui::ShowModal(*KivalasztForm);
-//       return KivalasztForm->ErtekAtad();
-//   });
 //
-// Until then the header prints empty texts and F2 picks nothing.
+// Until then the header prints empty texts, and F2 shows the shared pick dialog TKivalasztForm
+// (created for each showing); SetKivalaszt replaces it (tests install a stand-in).
 #pragma once
 
 #include <exception>
@@ -59,7 +55,7 @@ struct KivalasztBeallitas {
 // Shows the pick dialog; true when the user chose a row. The dialog leaves the data module's table
 // of the mode on the chosen record, where the caller reads its key.
 using KivalasztFn = std::function<bool(const KivalasztBeallitas&)>;
-void SetKivalaszt(KivalasztFn fn);
+void SetKivalaszt(KivalasztFn fn); // empty: back to TKivalasztForm
 const KivalasztFn& GetKivalaszt();
 
 // Where an unexpected error of a window's handler goes (a database error during a post, a

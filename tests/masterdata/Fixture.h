@@ -5,7 +5,6 @@
 
 #include "common/Clock.h"
 #include "common/Dialogs.h"
-#include "common/forms/ModalHook.h"
 #include "common/forms/Nyomtatas.h"
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
@@ -85,7 +84,7 @@ protected:
     void TearDown() override {
         masterdata::SetKivalaszt({});
         masterdata::SetProgramAdatok({});
-        forms::SetShowModal({});
+        ui::SetModalScript({});
         common::Clock::Reset();
         common::SetDialogs(previousDialogs_);
         dm_.reset();
@@ -111,7 +110,7 @@ protected:
     // Previews go through this: the pages of every preview shown, as texts and as the page models.
     std::vector<std::vector<report::Page>> previews;
     void CapturePreviews() {
-        forms::SetShowModal([this](QDialog& d) {
+        ui::SetModalScript([this](QDialog& d) {
             auto* w = dynamic_cast<TNyomtatasForm*>(&d);
             if (!w) { // the wait window
                 d.show();

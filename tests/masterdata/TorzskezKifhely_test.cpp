@@ -271,6 +271,20 @@ TEST_F(KifhelyWindow, MenuEntryCreatesShowsAndFreesTheWindow) {
     EXPECT_FALSE(T().Active());
 }
 
+TEST_F(KifhelyWindow, WithoutAHookF2ShowsTheSharedPickDialog) {
+    AddKifhely("1", "Egy");
+    auto w = Open();
+    masterdata::SetKivalaszt({});
+    QString shown;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        shown = d.metaObject()->className();
+        return 0;
+    });
+    QTest::keyClick(w->BitBtn5, Qt::Key_F2);
+    EXPECT_EQ(shown, "forms::TKivalasztForm");
+    EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "1");
+}
+
 TEST_F(KifhelyWindow, ScreenshotOfTheWindow) {
     AddKifhely("1", "Központi pénztár");
     auto w = Open();
