@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -130,6 +132,7 @@ TFomenuForm::TFomenuForm(QWidget* parent) : QMainWindow(parent) {
     fo->addWidget(Panel2, 1);
     fo->addWidget(Panel1);
 
+    Panel4->installEventFilter(this);
     MenuLetrehoz();
     Kep();
     FormCreate();
@@ -165,6 +168,27 @@ void TFomenuForm::FormCreate() {
 void TFomenuForm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     FormResize();
+}
+
+// The picture's panel gets its size from the layout after the window's resize: place the picture
+// again whenever the panel changes size.
+bool TFomenuForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == Panel4 && e->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(o, e);
+}
+
+QRect MaximaltMeret(const QRect& munkaterulet, const QRect& kepernyo) {
+    // One pixel lower when the work area takes the screen's whole height, so that a task bar set
+    // to hide itself can still be reached at the bottom edge.
+    const int magassag = munkaterulet.height() - (munkaterulet.height() == kepernyo.height() ? 1 : 0);
+    return QRect(munkaterulet.x(), munkaterulet.y(), munkaterulet.width(), magassag);
+}
+
+void TFomenuForm::MaximalizaltMegnyitas() {
+    if (QScreen* s = screen())
+        setGeometry(MaximaltMeret(s->availableGeometry(), s->geometry()));
+    showMaximized();
 }
 
 void TFomenuForm::FormResize() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <functional>
 #include <map>
@@ -52,6 +53,8 @@ public:
     // --- behaviour
     void FormCreate();
     void FormResize();
+    // Opens the window maximised on its screen's work area (also where no window manager does it).
+    void MaximalizaltMegnyitas();
     // The start-up sequence, run when the window is shown for the first time. Returns false when
     // the program is to end (no alias, no user name).
     bool FormShow();
@@ -83,6 +86,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MenuLetrehoz();
@@ -92,6 +96,9 @@ private:
     std::map<std::string, std::function<void()>> ablakok_;
     bool programVege_ = false;
 };
+
+// The maximised window's place: the work area, one pixel lower when that is the whole screen's height.
+QRect MaximaltMeret(const QRect& munkaterulet, const QRect& kepernyo);
 
 // The one instance, created by the main block (nullptr outside the program and the tests).
 extern TFomenuForm* FomenuForm;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         data::TDM1 dm1;
         app::TFomenuForm fomenu;
         app::AblakokBekotese(fomenu);
-        fomenu.showMaximized();
+        fomenu.MaximalizaltMegnyitas();
         QTimer::singleShot(0, &fomenu, [&fomenu] { app::Vedett(&fomenu, [&] { fomenu.FormShow(); }); });
         eredmeny = a.exec();
         app::AdatbazisZar();

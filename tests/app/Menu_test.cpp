@@ -124,6 +124,11 @@ TEST_F(AppTest, WindowGeometry) {
     w_->grab().save(QStringLiteral(PELONAR_APP_SHOTS "/fomenu.png"));
 }
 
+TEST(Fomenu, MaximisedSize) {
+    EXPECT_EQ(app::MaximaltMeret(QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 799));
+    EXPECT_EQ(app::MaximaltMeret(QRect(0, 0, 1280, 760), QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 760));
+}
+
 TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     Q_INIT_RESOURCE(app);
     QFile f(QStringLiteral(":/app/fomenu.jpg"));
