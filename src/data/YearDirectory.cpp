@@ -4,10 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/Table.h"
 
-#if __has_include("data/TemplateRows.h")
 #include "data/TemplateRows.h"
-#define PELONAR_SHIPPED_TEMPLATE_ROWS 1
-#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -44,9 +41,7 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
 // that start-up needs, the user name (type "0", code "02"), is made empty when the rows lack it, so
 // that the first start asks for the name.
 void LoadTemplateRows(engine::Database& db) {
-#ifdef PELONAR_SHIPPED_TEMPLATE_ROWS
     for (const TemplateTable& t : ShippedTemplates()) FillTable(db, t.table, t.columns, t.rows);
-#endif
     engine::Table ek(&db, "Ertekkeszlet");
     ek.Open();
     const bool hasUserRow = ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")});

@@ -1,5 +1,6 @@
 #include "engine/Database.h"
 
+#include "engine/Names.h"
 #include "engine/Collation.h"
 
 #include <sqlite3.h>
@@ -13,12 +14,6 @@
 namespace engine {
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string PercentEncode(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
@@ -53,7 +48,7 @@ std::string ColumnType(const FieldDef& f) {
 } // namespace
 
 bool FieldTypeFromDecl(const std::string& declType, FieldType& t, int& size) {
-    std::string d = Upper(declType);
+    std::string d = AsciiUpper(declType);
     size = 0;
     if (d.rfind("VARCHAR", 0) == 0 || d.rfind("CHAR", 0) == 0 || d.rfind("NVARCHAR", 0) == 0) {
         t = FieldType::String;
@@ -321,7 +316,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
 
 std::string Database::QuoteName(const std::string& name) {
     std::string n = name;
-    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
         n.resize(n.size() - 3); // the old file name of a table names the table
     if (n.empty() || n.find('"') != std::string::npos || n.find('\0') != std::string::npos)
         throw EngineError(ecInvalidStructure, "Invalid table name '" + name + "'");
@@ -365,7 +360,7 @@ Statement Database::Cached(const std::string& sql) {
 
 bool Database::TableExists(const std::string& name) {
     std::string n = name;
-    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
         n.resize(n.size() - 3);
     std::string schema = "main";
     size_t dot = n.find('.');
@@ -394,7 +389,7 @@ void Database::CreateTable(const TableDef& def) {
         const FieldDef& f = def.fields[i];
         if (f.name.empty() || f.name.find('"') != std::string::npos)
             throw EngineError(ecInvalidStructure, "Invalid field name '" + f.name + "'", def.name, f.name);
-        if (!names.insert(Upper(f.name)).second)
+        if (!names.insert(AsciiUpper(f.name)).second)
             throw EngineError(ecInvalidStructure, "Duplicate field name '" + f.name + "'", def.name, f.name);
         if (f.type == FieldType::String && f.size < 0)
             throw EngineError(ecInvalidStructure, "Invalid field size of '" + f.name + "'", def.name, f.name);
@@ -406,7 +401,7 @@ void Database::CreateTable(const TableDef& def) {
         sql += ", PRIMARY KEY (";
         for (size_t i = 0; i < def.primaryKey.size(); ++i) {
             const std::string& k = def.primaryKey[i];
-            if (!names.count(Upper(k)))
+            if (!names.count(AsciiUpper(k)))
                 throw EngineError(ecInvalidStructure, "Index field '" + k + "' is not a field of the table",
                                   def.name, k);
             sql += (i ? ", \"" : "\"") + k + "\"";
@@ -424,7 +419,7 @@ TableDef Database::StoredStructure(const std::string& name) {
     if (!TableExists(name))
         throw EngineError(ecTableNotFound, "Table does not exist: " + name, name);
     std::string n = name;
-    if (n.size() > 3 && Upper(n.substr(n.size() - 3)) == ".DB")
+    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
         n.resize(n.size() - 3);
     std::string schema = "main";
     size_t dot = n.find('.');

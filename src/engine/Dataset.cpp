@@ -1,5 +1,6 @@
 #include "engine/Dataset.h"
 
+#include "engine/Names.h"
 #include "engine/Collation.h"
 #include "engine/FilterExpr.h"
 
@@ -9,33 +10,6 @@
 namespace engine {
 
 namespace {
-
-std::string Upper(const std::string& s) {
-    std::string r = s;
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
-
-std::vector<std::string> SplitNames(const std::string& names) {
-    std::vector<std::string> out;
-    std::string cur;
-    auto flush = [&] {
-        size_t b = cur.find_first_not_of(' ');
-        size_t e = cur.find_last_not_of(' ');
-        if (b != std::string::npos)
-            out.push_back(cur.substr(b, e - b + 1));
-        cur.clear();
-    };
-    for (char c : names) {
-        if (c == ';')
-            flush();
-        else
-            cur += c;
-    }
-    flush();
-    return out;
-}
 
 struct BookmarkData {
     const DataSet* owner;
@@ -144,7 +118,7 @@ Field& DataSet::Fields(int i) {
 }
 
 Field* DataSet::FindField(const std::string& name) {
-    auto it = fieldIndex_.find(Upper(name));
+    auto it = fieldIndex_.find(AsciiUpper(name));
     return it == fieldIndex_.end() ? nullptr : fields_[static_cast<size_t>(it->second)].get();
 }
 
@@ -168,8 +142,8 @@ std::vector<FieldDef> DataSet::FieldDefs() const {
 
 std::vector<int> DataSet::FieldIndexes(const std::string& names) const {
     std::vector<int> out;
-    for (const auto& n : SplitNames(names)) {
-        auto it = fieldIndex_.find(Upper(n));
+    for (const auto& n : SplitFieldList(names)) {
+        auto it = fieldIndex_.find(AsciiUpper(n));
         if (it == fieldIndex_.end())
             throw DatabaseError((Name.empty() ? std::string() : Name + ": ") + "Field '" + n + "' not found");
         out.push_back(it->second);
@@ -185,7 +159,7 @@ void DataSet::BuildFields(const std::vector<FieldDef>& defs) {
     auto add = [&](const FieldDef& d, bool lookup) {
         auto f = std::make_unique<Field>();
         for (auto& o : old)
-            if (o && Upper(o->def_.name) == Upper(d.name) && o->lookup_ == lookup) {
+            if (o && AsciiUpper(o->def_.name) == AsciiUpper(d.name) && o->lookup_ == lookup) {
                 f->Tag = o->Tag;
                 f->Visible = o->Visible;
                 f->DisplayWidth = o->DisplayWidth;
@@ -197,7 +171,7 @@ void DataSet::BuildFields(const std::vector<FieldDef>& defs) {
         f->lookup_ = lookup;
         if (lookup)
             f->ReadOnly = true;
-        fieldIndex_[Upper(d.name)] = f->index_;
+        fieldIndex_[AsciiUpper(d.name)] = f->index_;
         fields_.push_back(std::move(f));
     };
     for (const auto& d : defs)
@@ -679,7 +653,7 @@ void DataSet::SetFilter(const std::string& expr) {
         auto prog = std::make_shared<FilterProgram>(
             expr,
             [this](const std::string& n) {
-                auto it = fieldIndex_.find(Upper(n));
+                auto it = fieldIndex_.find(AsciiUpper(n));
                 return it == fieldIndex_.end() ? -1 : it->second;
             },
             [this](int i) { return fields_[static_cast<size_t>(i)]->def_.type; });

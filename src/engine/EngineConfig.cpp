@@ -1,5 +1,6 @@
 #include "engine/EngineConfig.h"
 
+#include "engine/Names.h"
 #include "engine/Errors.h"
 
 #include <sys/stat.h>
@@ -18,12 +19,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kAliasPrefix = "ALIAS ";
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // "\SYSTEM\INIT\" and "\SYSTEM\INIT" name the same section.
 std::string SectionKey(std::string s) {
@@ -175,7 +170,7 @@ void EngineConfig::PutValue(const std::string& section, const std::string& name,
 
 const EngineConfig::Alias* EngineConfig::FindAlias(const std::string& name) const {
     for (const auto& a : aliases_)
-        if (Upper(a.name) == Upper(name))
+        if (AsciiUpper(a.name) == AsciiUpper(name))
             return &a;
     return nullptr;
 }

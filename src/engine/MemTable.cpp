@@ -81,7 +81,7 @@ void MemTable::SortOnFields(const std::string& fields, bool caseInsensitive, boo
             const Value& y = b.values[static_cast<size_t>(i)];
             int c;
             if (caseInsensitive && x.IsString() && y.IsString())
-                c = HuLower(x.Str()).compare(HuLower(y.Str()));
+                c = HuCompare(x.Str(), y.Str()); // Hungarian order; case only breaks ties
             else
                 c = CompareValues(x, y);
             if (c != 0)

@@ -18,7 +18,8 @@ public:
     // Appends the source's rows (as filtered, from its first row; 0 = all) and returns how many.
     // The source ends on its last row read; the caller returns it where it wants it.
     int LoadFromDataSet(DataSet& source, int recordCount = 0, LoadMode mode = LoadMode::Append);
-    // Sorts on "A;B": ascending, texts as byte strings (case-sensitive), NULL first.
+    // Sorts on "A;B": ascending, NULL first; texts as byte strings, or with caseInsensitive in
+    // Hungarian alphabetical order with case deciding only between otherwise equal texts.
     void SortOnFields(const std::string& fields, bool caseInsensitive = false, bool descending = false);
     void EmptyTable();
 

@@ -1,5 +1,6 @@
 #include "engine/Query.h"
 
+#include "engine/Names.h"
 #include <cctype>
 
 namespace engine {
@@ -34,12 +35,6 @@ std::vector<std::string> ScanParams(const std::string& sql) {
         }
     }
     return out;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 } // namespace
@@ -81,8 +76,8 @@ std::vector<std::string> Query::ParamNames() const { return ScanParams(sql_); }
 
 Value& Query::ParamByName(const std::string& name) {
     for (const auto& n : ScanParams(sql_))
-        if (Upper(n) == Upper(name))
-            return params_[Upper(n)];
+        if (AsciiUpper(n) == AsciiUpper(name))
+            return params_[AsciiUpper(n)];
     throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": Parameter '" + name + "' not found");
 }
 
@@ -90,7 +85,7 @@ void Query::BindParams(Statement& st) {
     for (int i = 1; i <= st.ParameterCount(); ++i) {
         std::string n = st.ParameterName(i);
         if (n.size() > 1 && n[0] == ':') {
-            auto it = params_.find(Upper(n.substr(1)));
+            auto it = params_.find(AsciiUpper(n.substr(1)));
             st.Bind(i, it == params_.end() ? Value() : it->second);
         }
     }

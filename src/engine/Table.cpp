@@ -1,5 +1,6 @@
 #include "engine/Table.h"
 
+#include "engine/Names.h"
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,32 +9,6 @@
 namespace engine {
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::vector<std::string> Split(const std::string& names) {
-    std::vector<std::string> out;
-    std::string cur;
-    auto flush = [&] {
-        size_t b = cur.find_first_not_of(' ');
-        size_t e = cur.find_last_not_of(' ');
-        if (b != std::string::npos)
-            out.push_back(cur.substr(b, e - b + 1));
-        cur.clear();
-    };
-    for (char c : names) {
-        if (c == ';')
-            flush();
-        else
-            cur += c;
-    }
-    flush();
-    return out;
-}
 
 std::string Col(const std::string& n) { return "\"" + n + "\""; }
 
@@ -107,7 +82,7 @@ void Table::Open() {
     if (!declared_.empty()) {
         for (const FieldDef& d : declared_) {
             auto it = std::find_if(stored.fields.begin(), stored.fields.end(),
-                                   [&](const FieldDef& s) { return Upper(s.name) == Upper(d.name); });
+                                   [&](const FieldDef& s) { return AsciiUpper(s.name) == AsciiUpper(d.name); });
             if (it == stored.fields.end())
                 throw EngineError(ecFieldNotFound,
                                   "Field '" + d.name + "' not found in table " + tableName_, tableName_, d.name);
@@ -162,7 +137,7 @@ void Table::FlushBuffers() {
 
 std::vector<std::string> Table::OrderNames() const {
     if (!indexFieldNames_.empty())
-        return Split(indexFieldNames_);
+        return SplitFieldList(indexFieldNames_);
     return primaryKey_;
 }
 
@@ -321,7 +296,7 @@ void Table::RawUpdate(int64_t id, const std::vector<Value>& row) {
             for (size_t i = 0; i < orderNames_.size() && !moves; ++i) {
                 int f = -1;
                 for (int j = 0; j < DataFieldCount(); ++j)
-                    if (Upper(DataFieldName(j)) == Upper(orderNames_[i]))
+                    if (AsciiUpper(DataFieldName(j)) == AsciiUpper(orderNames_[i]))
                         f = j;
                 if (f < 0)
                     continue;
@@ -403,7 +378,7 @@ void Table::SetIndexFieldNames(const std::string& names) {
     indexFieldNames_ = names;
     if (Active()) {
         CheckBrowseMode();
-        for (const auto& n : Split(names))
+        for (const auto& n : SplitFieldList(names))
             FieldByName(n);
         orderNames_ = OrderNames();
         keySql_.clear();

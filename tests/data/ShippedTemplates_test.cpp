@@ -1,10 +1,12 @@
 // The shipped template rows of 2015: every value-set row and pay item code the program reads by key
 // is there with a value of the right kind, helper and total items stay out of the totals, and the
 // calendar carries the 2015 holidays and working-day swaps.
+#include "data/TableDefs.h"
 #include "data/TemplateRows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <set>
@@ -67,21 +69,19 @@ TEST(ShippedTemplates, EveryTemplateTableIsShippedAndParses) {
                                                        "KON_SIGMMEZO", "KON_PELOALAPERT"}));
 }
 
-// Cells must fit the fields they go to: the engine would cut a longer text silently.
+// Cells must fit the fields they go to (the engine would cut a longer text silently), and every
+// column must be a field of its table.
 TEST(ShippedTemplates, TextsFitTheirFields) {
-    const std::map<std::string, size_t> sizes = {
-        {"EK_TIPUS", 1},   {"EK_ERTEK", 4},   {"EK_TIPUSNEV", 20}, {"EK_ERTEKNEV", 40},
-        {"EK_ERTEKCHAR", 26}, {"JC_KOD", 4},  {"JC_NEV", 30},      {"JC_TIPUS", 1},
-        {"JC_SZAMKEP", 2}, {"JC_SZABTIP", 1}, {"JC_JARULKOD", 2},  {"FE_KOD", 4},
-        {"FE_NEV", 60},    {"NT_ERTEK", 1},   {"NT_MEGN", 3},
-    };
     for (const auto& t : data::ShippedTemplates()) {
+        const engine::TableDef& def = data::TablaDefinicio(t.table);
         for (size_t c = 0; c < t.columns.size(); ++c) {
-            const auto it = sizes.find(t.columns[c]);
-            if (it == sizes.end()) continue;
+            const auto f = std::find_if(def.fields.begin(), def.fields.end(),
+                                        [&](const engine::FieldDef& fd) { return fd.name == t.columns[c]; });
+            ASSERT_NE(f, def.fields.end()) << t.table << " has no field " << t.columns[c];
+            if (f->type != engine::FieldType::String) continue;
             for (const auto& row : t.rows) {
                 if (!row[c]) continue;
-                EXPECT_LE(Utf8Length(*row[c]), it->second) << t.table << " " << *row[c];
+                EXPECT_LE(Utf8Length(*row[c]), static_cast<size_t>(f->size)) << t.table << " " << *row[c];
             }
         }
     }

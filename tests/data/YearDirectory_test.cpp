@@ -1,14 +1,12 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Query.h"
 #include "engine/Table.h"
 
 #include <gtest/gtest.h>
 
-#if __has_include("data/TemplateRows.h")
 #include "data/TemplateRows.h"
-#define PELONAR_SHIPPED_TEMPLATE_ROWS 1
-#endif
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +61,6 @@ TEST_F(YearDirectoryTest, ANewDirectoryGetsEveryTemplateWithItsFields) {
     EXPECT_TRUE(ek.FieldByName("EK_ERTEKCHAR").IsNull());
     ek.Close();
 
-#ifdef PELONAR_SHIPPED_TEMPLATE_ROWS
     // Every shipped row is in its template.
     for (const data::TemplateTable& t : data::ShippedTemplates()) {
         SCOPED_TRACE(t.table);
@@ -71,7 +68,6 @@ TEST_F(YearDirectoryTest, ANewDirectoryGetsEveryTemplateWithItsFields) {
         tab.Open();
         EXPECT_EQ(tab.RecordCount(), static_cast<int>(t.rows.size()));
     }
-#endif
 }
 
 TEST_F(YearDirectoryTest, AnExistingDatabaseIsLeftAsItIs) {
@@ -100,4 +96,33 @@ TEST_F(YearDirectoryTest, AFailedSetUpLeavesNoDatabase) {
     std::ofstream(year.string()) << "not a folder"; // the year's folder name is taken by a file
     EXPECT_ANY_THROW(data::EnsureYearDatabase(year.string()));
     EXPECT_FALSE(fs::exists(year / engine::kDatabaseFileName));
+}
+
+// A new company starts with copies of the templates, rows included: the value sets and pay item
+// codes it calculates with are exactly the shipped ones.
+TEST_F(YearDirectoryTest, ANewCompanysCopiesEqualTheTemplates) {
+    const fs::path year = base_ / "2015";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    engine::Database db(engine::DatabasePathInFolder(year.string()));
+    int copied = 0;
+    for (const data::TableInfo& info : data::TablaLista()) {
+        if (!info.defined || info.scope != data::TableScope::CompanyWithTemplate) continue;
+        SCOPED_TRACE(info.base);
+        const std::string copy = data::CegTablaNev(info.base, "001");
+        db.CopyTable(info.base, copy);
+        EXPECT_EQ(db.StoredStructure(copy).primaryKey, data::TablaDefinicio(info.base).primaryKey);
+        // Same rows both ways round, NULLs included (EXCEPT treats NULLs as equal).
+        for (const auto& [a, b] : {std::pair{info.base, copy}, std::pair{copy, info.base}}) {
+            engine::Query q(&db);
+            q.SetSQL("SELECT COUNT(*) AS N FROM (SELECT * FROM \"" + a + "\" EXCEPT SELECT * FROM \"" + b + "\")");
+            q.Open();
+            EXPECT_EQ(q.FieldByName("N").AsInteger(), 0) << a << " has rows " << b << " lacks";
+        }
+        engine::Table t(&db, info.base), c(&db, copy);
+        t.Open();
+        c.Open();
+        EXPECT_EQ(c.RecordCount(), t.RecordCount());
+        ++copied;
+    }
+    EXPECT_GE(copied, 8);
 }

@@ -1,7 +1,7 @@
 #include "common/forms/Nyomtatas.h"
 
 #include "common/Dialogs.h"
-#include "common/forms/ModalHook.h"
+#include "ui/Modal.h"
 #include "common/forms/QRPreview.h"
 #include "common/forms/ReportPrinting.h"
 #include "common/forms/Varjon.h"
@@ -120,7 +120,7 @@ void TNyomtatasForm::showEvent(QShowEvent* e) {
 void TNyomtatasForm::FormShow() {
     // The preparation starts once the wait window is up (inside its modal loop).
     QTimer::singleShot(0, this, [this] { StartPreparation(); });
-    forms::ShowModal(*VarjonForm);
+    ui::ShowModal(*VarjonForm);
     PlaceExitButton();
 }
 

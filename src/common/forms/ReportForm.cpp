@@ -1,6 +1,6 @@
 #include "common/forms/ReportForm.h"
 
-#include "common/forms/ModalHook.h"
+#include "ui/Modal.h"
 #include "common/forms/Nyomtatas.h"
 #include "common/forms/QRPreview.h"
 
@@ -23,7 +23,7 @@ void ReportForm::QuickRep1Preview() {
     QuickRep1.ReportTitle = name_;
     auto error = std::make_shared<std::exception_ptr>();
     w->OnPreparationError = [error](std::exception_ptr e) { *error = e; };
-    ShowModal(*w);
+    ui::ShowModal(*w);
     if (*error) std::rethrow_exception(*error);
 }
 

@@ -1,7 +1,7 @@
 // The report preview window and its wait window, driven without blocking: the modal hook shows
 // the windows and the test pumps events while the report is prepared page by page.
 #include "common/Dialogs.h"
-#include "common/forms/ModalHook.h"
+#include "ui/Modal.h"
 #include "common/forms/Nyomtatas.h"
 #include "common/forms/QRPreview.h"
 #include "common/forms/ReportForm.h"
@@ -56,12 +56,12 @@ struct PagesReport {
 };
 
 struct PreviewFixture : ::testing::Test {
-    forms::ShowModalFn oldHook;
+    ui::ModalScript oldHook;
     std::shared_ptr<common::ScriptedDialogs> dialogs = std::make_shared<common::ScriptedDialogs>();
     std::shared_ptr<common::Dialogs> oldDialogs;
     std::vector<QString> modal; // object names of the windows shown modally
     void SetUp() override {
-        oldHook = forms::SetShowModal([this](QDialog& d) {
+        oldHook = ui::SetModalScript([this](QDialog& d) {
             modal.push_back(d.objectName());
             d.show();
             return 0;
@@ -69,7 +69,7 @@ struct PreviewFixture : ::testing::Test {
         oldDialogs = common::SetDialogs(dialogs);
     }
     void TearDown() override {
-        forms::SetShowModal(oldHook);
+        ui::SetModalScript(oldHook);
         common::SetDialogs(oldDialogs);
         TNyomtatasForm::PrintSetupHook = nullptr;
         TNyomtatasForm::PdfExportHook = nullptr;
@@ -281,7 +281,7 @@ TEST_F(PreviewFixture, ReportFormPreviewProtocol) {
     SampleQRForm form;
     QPointer<TNyomtatasForm> shown;
     std::string titleWhileShown;
-    forms::SetShowModal([&](QDialog& d) {
+    ui::SetModalScript([&](QDialog& d) {
         modal.push_back(d.objectName());
         d.show();
         if (auto* w = qobject_cast<TNyomtatasForm*>(&d)) {
@@ -305,7 +305,7 @@ TEST_F(PreviewFixture, ReportFormPreviewProtocol) {
     // An error while preparing closes the window and reaches the caller.
     form.rows = 3;
     form.fail = true;
-    forms::SetShowModal([&](QDialog& d) {
+    ui::SetModalScript([&](QDialog& d) {
         d.show();
         if (auto* w = qobject_cast<TNyomtatasForm*>(&d)) PumpUntil([&] { return !w->isVisible(); });
         return 0;

@@ -1,0 +1,18 @@
+// Stream codings of the PDF writer: zlib deflate and baseline JPEG. Plain C++ over zlib and libjpeg.
+#pragma once
+
+#include "common/Bitmap.h"
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// One zlib stream at zlib's default level (what /FlateDecode reads).
+std::string Deflate(std::string_view data);
+// The inverse, for tests and checks; throws on corrupt data.
+std::string Inflate(std::string_view data);
+// A baseline JFIF image of the bitmap (RGB, 4:2:0); throws std::runtime_error on a libjpeg error.
+std::string EncodeJpeg(const RgbBitmap& bmp, int quality = 90);
+
+} // namespace common

@@ -1,0 +1,371 @@
+#include "common/PrintPDF.h"
+
+#include "common/AtomicFile.h"
+#include "common/Clock.h"
+#include "common/ImageCodec.h"
+
+#include <array>
+#include <cstdio>
+
+namespace common {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+const std::array<const char*, 14> kFonts = {
+    "Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Courier",   "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Times-Roman", "Times-Bold",   "Times-Italic",      "Times-BoldItalic",
+    "Symbol",    "ZapfDingbats"};
+
+std::string S(long long v) { return std::to_string(v); }
+
+// Decodes UTF-8 into code points; a malformed byte stands for itself (Latin-1), so that no input
+// can make an invalid file.
+std::vector<char32_t> CodePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            unsigned char cc = s[i + k];
+            ok = (cc >> 6) == 2;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF) {
+            out.push_back(c);
+            ++i;
+        } else {
+            out.push_back(cp);
+            i += len;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string PdfString(const std::string& utf8) {
+    bool ascii = true;
+    for (unsigned char c : utf8)
+        ascii = ascii && c < 0x80;
+    if (ascii) {
+        std::string out = "(";
+        for (unsigned char c : utf8) {
+            if (c == '(' || c == ')' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c < 0x20 || c == 0x7F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\%03o", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out + ")";
+    }
+    std::string out = "<FEFF";
+    char buf[8];
+    auto unit = [&](unsigned u) {
+        std::snprintf(buf, sizeof buf, "%04X", u);
+        out += buf;
+    };
+    for (char32_t cp : CodePoints(utf8)) {
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out + ">";
+}
+
+void TPrintPDF::Line(const std::string& s) {
+    file_ += s;
+    file_ += kEol;
+}
+
+int TPrintPDF::BeginObject() {
+    offsets_.push_back(file_.size());
+    ++objects_;
+    Line(S(objects_) + " 0 obj");
+    return objects_;
+}
+
+void TPrintPDF::EndObject() { Line("endobj"); }
+
+void TPrintPDF::BeginDoc() {
+    file_.clear();
+    offsets_.clear();
+    objects_ = 0;
+    content_.clear();
+    contentObjects_.clear();
+    images_.clear();
+    fontObjects_.clear();
+    pageNumber_ = 1;
+    open_ = true;
+
+    Line("%PDF-1.4");
+
+    const DateTime t = Clock::Now();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    BeginObject();
+    Line("<<");
+    Line("/Producer " + PdfString(Producer));
+    Line("/Author " + PdfString(Author));
+    Line(std::string("/CreationDate (D:") + date + ")");
+    Line("/Creator " + PdfString(Creator));
+    Line("/Keywords " + PdfString(Keywords));
+    Line("/Subject " + PdfString(Subject));
+    Line("/Title " + PdfString(TITLE));
+    Line("/ModDate ()");
+    Line(">>");
+    EndObject();
+
+    OpenContentStream();
+}
+
+void TPrintPDF::OpenContentStream() {
+    int c = BeginObject();
+    contentObjects_.push_back(c);
+    content_.clear();
+    Line("<< /Length " + S(c + 1) + " 0 R");
+    if (Compress)
+        Line("/Filter [/FlateDecode]");
+    Line(" >>");
+    Line("stream");
+}
+
+void TPrintPDF::CloseContentStream() {
+    const std::string data = Compress ? Deflate(content_) : content_;
+    file_ += data;
+    Line("endstream");
+    EndObject();
+    BeginObject();
+    Line(S(static_cast<long long>(data.size())));
+    EndObject();
+    content_.clear();
+}
+
+void TPrintPDF::PlaceImage(int pixelWidth, int pixelHeight, double dpiX, double dpiY, int x, int top,
+                           std::string body) {
+    if (!open_)
+        throw std::logic_error("PDF document not begun");
+    if (dpiX <= 0)
+        dpiX = 96;
+    if (dpiY <= 0)
+        dpiY = 96;
+    // The bitmap's pixels are scaled so that a letter-size page drawn at dpiX/dpiY fills the page
+    // with its margins, in either orientation.
+    double sx, sy;
+    if (PageHeight > PageWidth) {
+        sx = PageWidth / (dpiX * 10);
+        sy = PageHeight / (dpiY * 11.9);
+    } else {
+        sx = PageWidth / (dpiX * 13);
+        sy = PageHeight / (dpiY * 8);
+    }
+    const int w = static_cast<int>(pixelWidth * sx);
+    const int h = static_cast<int>(pixelHeight * sy);
+    const int n = static_cast<int>(images_.size()) + 1;
+    content_ += "q" + std::string(kEol);
+    content_ += S(w) + " 0 0 " + S(h) + " " + S(x) + " " + S(PageHeight - top - h) + " cm" + kEol;
+    content_ += "/Im" + S(n) + " Do" + kEol;
+    content_ += "Q" + std::string(kEol);
+    images_.push_back(std::move(body));
+}
+
+void TPrintPDF::DrawBitmap(const RgbBitmap& bmp, PdfImageKind kind, int x, int top) {
+    const int n = static_cast<int>(images_.size()) + 1;
+    std::string body = kind == PdfImageKind::Palette ? PaletteImageBody(ReduceTo8Bit(bmp), n)
+                                                      : JpegImageBody(bmp, n);
+    PlaceImage(bmp.width, bmp.height, bmp.dpiX, bmp.dpiY, x, top, std::move(body));
+}
+
+void TPrintPDF::DrawBitmap(const IndexedBitmap& bmp, double dpiX, double dpiY, int x, int top) {
+    const int n = static_cast<int>(images_.size()) + 1;
+    PlaceImage(bmp.width, bmp.height, dpiX, dpiY, x, top, PaletteImageBody(bmp, n));
+}
+
+std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) const {
+    if (bmp.width <= 0 || bmp.height <= 0 || bmp.palette.size() != 768 ||
+        bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height)
+        throw std::invalid_argument("Invalid page bitmap: size does not match its pixel data");
+    std::string palette;
+    palette.reserve(256 * 7);
+    char buf[8];
+    for (int i = 0; i < 256; ++i) {
+        std::snprintf(buf, sizeof buf, "%02X%02X%02X ", bmp.palette[i * 3], bmp.palette[i * 3 + 1],
+                      bmp.palette[i * 3 + 2]);
+        palette += buf;
+    }
+    std::string_view raw(reinterpret_cast<const char*>(bmp.pixels.data()), bmp.pixels.size());
+    const std::string data = Compress ? Deflate(raw) : std::string(raw);
+    std::string b;
+    b.reserve(data.size() + 2048);
+    auto line = [&](const std::string& s) {
+        b += s;
+        b += kEol;
+    };
+    line("<< /Type /XObject");
+    line("/Subtype /Image");
+    line("/Width " + S(bmp.width));
+    line("/Height " + S(bmp.height));
+    line("/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]");
+    line("/BitsPerComponent 8");
+    line("/Length " + S(static_cast<long long>(data.size())));
+    line("/Name /Im" + S(n));
+    if (Compress)
+        line("/Filter [/FlateDecode]");
+    line(">>");
+    line("stream");
+    b += data;
+    return b;
+}
+
+std::string TPrintPDF::JpegImageBody(const RgbBitmap& bmp, int n) const {
+    const std::string data = EncodeJpeg(bmp);
+    std::string b;
+    b.reserve(data.size() + 256);
+    auto line = [&](const std::string& s) {
+        b += s;
+        b += kEol;
+    };
+    line("<< /Type /XObject");
+    line("/Subtype /Image");
+    line("/Width " + S(bmp.width));
+    line("/Height " + S(bmp.height));
+    line("/ColorSpace /DeviceRGB");
+    line("/BitsPerComponent 8");
+    line("/Length " + S(static_cast<long long>(data.size())));
+    line("/Name /Im" + S(n));
+    line("/Filter [/DCTDecode]");
+    line(">>");
+    line("stream");
+    b += data;
+    return b;
+}
+
+void TPrintPDF::NewPage() {
+    if (!open_)
+        throw std::logic_error("PDF document not begun");
+    ++pageNumber_;
+    CloseContentStream();
+    OpenContentStream();
+}
+
+void TPrintPDF::EndDoc() {
+    if (!open_)
+        throw std::logic_error("PDF document not begun");
+    open_ = false;
+    CloseContentStream();
+
+    const int pages = static_cast<int>(contentObjects_.size());
+    const int imageCount = static_cast<int>(images_.size());
+
+    const int outlines = BeginObject();
+    Line("<< /Type /Outlines");
+    Line("/Count 0");
+    Line(">>");
+    EndObject();
+
+    for (std::size_t i = 0; i < kFonts.size(); ++i) {
+        fontObjects_.push_back(BeginObject());
+        Line("<< /Type /Font");
+        Line("/Subtype /Type1");
+        Line("/Name /F" + S(i + 1));
+        Line(std::string("/BaseFont /") + kFonts[i]);
+        Line("/Encoding /WinAnsiEncoding");
+        Line(">>");
+        EndObject();
+    }
+
+    const int pageTree = objects_ + 1;
+    const int resources = pageTree + 1;
+    const int firstImage = resources + 1;
+    const int firstPage = firstImage + imageCount;
+    BeginObject();
+    Line("<< /Type /Pages");
+    Line("/Kids [");
+    for (int k = 0; k < pages; ++k)
+        Line(S(firstPage + k) + " 0 R");
+    Line("]");
+    Line("/Count " + S(pages));
+    Line(">>");
+    EndObject();
+
+    BeginObject();
+    Line("<< /ProcSet [ /PDF /Text /ImageC]");
+    Line("/XObject << ");
+    for (int i = 0; i < imageCount; ++i)
+        Line("/Im" + S(i + 1) + " " + S(firstImage + i) + " 0 R");
+    Line(">>");
+    Line("/Font << ");
+    for (std::size_t i = 0; i < fontObjects_.size(); ++i)
+        Line("/F" + S(i + 1) + " " + S(fontObjects_[i]) + " 0 R ");
+    Line(">>");
+    Line(">>");
+    EndObject();
+
+    for (std::string& body : images_) {
+        BeginObject();
+        file_ += body;
+        body.clear();
+        body.shrink_to_fit();
+        file_ += kEol;
+        Line("endstream");
+        EndObject();
+    }
+
+    for (int k = 0; k < pages; ++k) {
+        BeginObject();
+        Line("<< /Type /Page");
+        Line("/Parent " + S(pageTree) + " 0 R");
+        Line("/MediaBox [ 0 0 " + S(PageWidth) + " " + S(PageHeight) + "]");
+        Line("/Contents " + S(contentObjects_[k]) + " 0 R");
+        Line("/Resources " + S(resources) + " 0 R");
+        Line(">>");
+        EndObject();
+    }
+
+    const int catalog = BeginObject();
+    Line("<< /Type /Catalog");
+    Line("/Pages " + S(pageTree) + " 0 R");
+    Line("/Outlines " + S(outlines) + " 0 R");
+    Line(">>");
+    EndObject();
+
+    const std::size_t xref = file_.size();
+    const int size = objects_ + 1;
+    Line("xref");
+    Line("0 " + S(size));
+    Line("0000000000 65535 f");
+    char buf[32];
+    for (std::size_t off : offsets_) {
+        std::snprintf(buf, sizeof buf, "%010zu 00000 n", off);
+        Line(buf);
+    }
+    Line("trailer");
+    Line("<< /Size " + S(size));
+    Line("/Root " + S(catalog) + " 0 R");
+    Line("/Info 1 0 R");
+    Line(">>");
+    Line("startxref");
+    Line(S(static_cast<long long>(xref)));
+    Line("%%EOF");
+    images_.clear();
+
+    if (FileName.empty())
+        throw std::runtime_error("No file name given for the PDF document");
+    WriteFileAtomically(FileName, file_);
+}
+
+} // namespace common
