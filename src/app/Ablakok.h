@@ -5,7 +5,6 @@
 //   w.CegekAblak = [] { ui::RunModal<masterdata::TTorzskezCegekForm>(); };
 //   w.DolgozoAblak = [] { ui::RunModal<masterdata::TTorzskezDolgozoForm>(); };
 //   w.SzamfejtAblak = [](int mod) { payroll::TSzamfejtForm f; f.SzamfejtBeallit(mod); ui::ShowModal(f); };
-//   w.CegValaszto = [] { /* TKivalasztForm in company mode (7) */ return false; };
 #pragma once
 
 namespace app {

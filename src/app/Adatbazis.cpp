@@ -29,7 +29,9 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     return *g_db;
 }
 
-engine::Database* Adatbazis() { return g_db.get(); }
+engine::Database* Adatbazis() {
+    return g_db.get();
+}
 
 void AdatbazisZar() {
     if (!g_db)

@@ -14,7 +14,9 @@ namespace app {
 
 namespace {
 
-data::TDM1& DM() { return *data::DM1; }
+data::TDM1& DM() {
+    return *data::DM1;
+}
 
 // To "name" a table: give it the company's name, open it and close it (it must be readable).
 void Nevez(engine::Table& t, const std::string& base, const std::string& kod) {
@@ -23,43 +25,75 @@ void Nevez(engine::Table& t, const std::string& base, const std::string& kod) {
     t.Close();
 }
 
-void Engedelyez(TFomenuForm& w, const char* nev, bool be) { w.Menu(nev)->setEnabled(be); }
-bool Engedelyezett(TFomenuForm& w, const char* nev) { return w.Menu(nev)->isEnabled(); }
+void Engedelyez(TFomenuForm& w, const char* nev, bool be) {
+    w.Menu(nev)->setEnabled(be);
+}
+bool Engedelyezett(TFomenuForm& w, const char* nev) {
+    return w.Menu(nev)->isEnabled();
+}
 
-const char* const kBevallasTablak[] = {"MAB00",  "MAB04",    "MAB05",     "MAB06",    "MAB07",     "MAB08",
-                                       "MAB09",  "MAB09a",   "MAB10",     "MAB11",    "MAB12",     "MAB13",
-                                       "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"};
+const char* const kBevallasTablak[] = {
+    "MAB00", "MAB04", "MAB05", "MAB06",  "MAB07",    "MAB08",     "MAB09",    "MAB09a",    "MAB10",
+    "MAB11", "MAB12", "MAB13", "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"};
 
-engine::Table& BevallasTabla(const char* base) { return *DM().FindTable(std::string("Table") + base); }
+engine::Table& BevallasTabla(const char* base) {
+    return *DM().FindTable(std::string("Table") + base);
+}
 
-const char* const kCegesEngedelyez[] = {
-    "MNU_Torzsk_KH", "MNU_Torzsk_MH", "MNU_Torzsk_DG", "MNU_Torzsk_JC", "MNU_Torzsk_RJ",
-    "MNU_Torzskez_HozottAdatok", "MNU_Szamf_Egyedi", "MNU_Szamf_Csop", "MNU_LIST_Kifiz_Berlap",
-    "MNU_LIST_Kifiz_Jogcimenkent", "MNU_LIST_Kifiz_Cimletjegyz", "MNU_LIST_Ossz_Jogc", "MNU_Szerviz_EK",
-    "MNU_LIST_Eseti_Adatlap", "MNU_LIST_Eseti_Berkart", "MNU_LIST_Eseti_Foglig", "MNU_LIST_Kifiz_Kifiz",
-    "MNU_LIST_Eseti_Szab", "MNU_LIST_Ossz_BevalSeg", "MNU_LIST_Ossz_BevEll", "MNU_LIST_Eseti_NYENYI",
-    "MNU_LIST_Eseti_Munkig", "MNU_LIST_Ossz_FokFel", "MNU_LIST_Ossz_MunkidoKedvOssz", "MNU_LIST_Ossz_Stat",
-    "MNU_LIST_Eseti_MunkidoKedv", "MNU_Szerviz_UtTetKarb", "MNU_LIST_Eseti_SzabKeretFelh",
-    "MNU_Szerviz_BankiUt", "MNU_Szerviz_BankiUtMKB", "MNU_Szerviz_BankiUtBPB", "MNU_Szerviz_EvgyONYPadatsz",
-    "MNU_LIST_Ossz_Jarul", "MNU_Szerviz_AdoelolegKedvNyil", "MNU_Szerviz_CsalkedvNyil",
-    "MNU_Szerviz_AdoelolegSzamNyil", "MNU_Szerviz_AdoelolegElsoHazasNyil", "MNU_LIST_Eseti_EKHO",
-    "MNU_LIST_Eseti_EFO"};
+const char* const kCegesEngedelyez[] = {"MNU_Torzsk_KH",
+                                        "MNU_Torzsk_MH",
+                                        "MNU_Torzsk_DG",
+                                        "MNU_Torzsk_JC",
+                                        "MNU_Torzsk_RJ",
+                                        "MNU_Torzskez_HozottAdatok",
+                                        "MNU_Szamf_Egyedi",
+                                        "MNU_Szamf_Csop",
+                                        "MNU_LIST_Kifiz_Berlap",
+                                        "MNU_LIST_Kifiz_Jogcimenkent",
+                                        "MNU_LIST_Kifiz_Cimletjegyz",
+                                        "MNU_LIST_Ossz_Jogc",
+                                        "MNU_Szerviz_EK",
+                                        "MNU_LIST_Eseti_Adatlap",
+                                        "MNU_LIST_Eseti_Berkart",
+                                        "MNU_LIST_Eseti_Foglig",
+                                        "MNU_LIST_Kifiz_Kifiz",
+                                        "MNU_LIST_Eseti_Szab",
+                                        "MNU_LIST_Ossz_BevalSeg",
+                                        "MNU_LIST_Ossz_BevEll",
+                                        "MNU_LIST_Eseti_NYENYI",
+                                        "MNU_LIST_Eseti_Munkig",
+                                        "MNU_LIST_Ossz_FokFel",
+                                        "MNU_LIST_Ossz_MunkidoKedvOssz",
+                                        "MNU_LIST_Ossz_Stat",
+                                        "MNU_LIST_Eseti_MunkidoKedv",
+                                        "MNU_Szerviz_UtTetKarb",
+                                        "MNU_LIST_Eseti_SzabKeretFelh",
+                                        "MNU_Szerviz_BankiUt",
+                                        "MNU_Szerviz_BankiUtMKB",
+                                        "MNU_Szerviz_BankiUtBPB",
+                                        "MNU_Szerviz_EvgyONYPadatsz",
+                                        "MNU_LIST_Ossz_Jarul",
+                                        "MNU_Szerviz_AdoelolegKedvNyil",
+                                        "MNU_Szerviz_CsalkedvNyil",
+                                        "MNU_Szerviz_AdoelolegSzamNyil",
+                                        "MNU_Szerviz_AdoelolegElsoHazasNyil",
+                                        "MNU_LIST_Eseti_EKHO",
+                                        "MNU_LIST_Eseti_EFO"};
 
-const char* const kCegesTilt[] = {"MNU_LIST_Kifiz_MNYP",        "MNU_LIST_Kifiz_MNYPbevall",
-                                  "MNU_LIST_Ossz_UtalTetel",    "MNU_LIST_Kifiz_EVMNYPbevall",
-                                  "MNU_Szerviz_NyugPKarb",      "MNU_LIST_Ossz_KoltsFel",
-                                  "MNU_Szerviz_MNYPadatszolg",  "MNU_Szerviz_NYENYIadatszolg",
-                                  "MNU_LIST_Eseti_PenztarVal"};
+const char* const kCegesTilt[] = {
+    "MNU_LIST_Kifiz_MNYP",         "MNU_LIST_Kifiz_MNYPbevall",   "MNU_LIST_Ossz_UtalTetel",
+    "MNU_LIST_Kifiz_EVMNYPbevall", "MNU_Szerviz_NyugPKarb",       "MNU_LIST_Ossz_KoltsFel",
+    "MNU_Szerviz_MNYPadatszolg",   "MNU_Szerviz_NYENYIadatszolg", "MNU_LIST_Eseti_PenztarVal"};
 
-const char* const kAdoTetelek[] = {"MNU_Ado_Nyil",     "MNU_Ado_NyilRog",  "MNU_Ado_M30ossz",  "MNU_Ado_M30mod",
-                                   "MNU_Ado_LIST_M30", "MNU_Ado_M29ossz",  "MNU_Ado_M29mod",   "MNU_Ado_LIST_M29",
-                                   "MNU_Ado_K30ossz",  "MNU_Ado_K30mod",   "MNU_Ado_K32mod",   "MNU_Ado_LIST_K30",
-                                   "MNU_Ado_Gyerm",    "MNU_Ado_Adost",    "MNU_Ado_AdatszolgK",
-                                   "MNU_Ado_AdatszolgM"};
+const char* const kAdoTetelek[] = {
+    "MNU_Ado_Nyil",     "MNU_Ado_NyilRog", "MNU_Ado_M30ossz",    "MNU_Ado_M30mod",
+    "MNU_Ado_LIST_M30", "MNU_Ado_M29ossz", "MNU_Ado_M29mod",     "MNU_Ado_LIST_M29",
+    "MNU_Ado_K30ossz",  "MNU_Ado_K30mod",  "MNU_Ado_K32mod",     "MNU_Ado_LIST_K30",
+    "MNU_Ado_Gyerm",    "MNU_Ado_Adost",   "MNU_Ado_AdatszolgK", "MNU_Ado_AdatszolgM"};
 
 std::vector<engine::Table*> CegesTablak() {
     data::TDM1& d = DM();
-    std::vector<engine::Table*> r = {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely,  &d.TableDolgozo,
+    std::vector<engine::Table*> r = {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely,   &d.TableDolgozo,
                                      &d.TableDolgRegi,     &d.TableJogcim,  &d.TableRJogcim, &d.TableSzamfejt,
                                      &d.TableUtal,         &d.TableNyilat,  &d.TableM30,     &d.TableM29,
                                      &d.TableK30,          &d.TableK32,     &d.TableM292,    &d.TableM294};
@@ -186,7 +220,9 @@ void Sikertelen(TFomenuForm& w) {
 
 } // namespace
 
-bool CegAtallas(const std::string& kod) { return CegAtallas(*FomenuForm, kod); }
+bool CegAtallas(const std::string& kod) {
+    return CegAtallas(*FomenuForm, kod);
+}
 
 bool CegAtallas(TFomenuForm& w, const std::string& kod) {
     // The selection dialog moves on Cegek: a failed switch must not leave it closed under the dialog.
@@ -237,7 +273,8 @@ void TablakProbaNyitasa() {
     d.TableErtekkeszlet.ReadOnly = false;
     nyitZar(d.TableErtekkeszlet);
     d.TableErtekkeszlet.ReadOnly = true;
-    for (engine::Table* t : {&d.TableKifhely, &d.TableMhely, &d.TableDolgozo, &d.TableJogcim, &d.TableRJogcim})
+    for (engine::Table* t :
+         {&d.TableKifhely, &d.TableMhely, &d.TableDolgozo, &d.TableJogcim, &d.TableRJogcim})
         nyitZar(*t);
     d.TableJogcim.Close();
     d.TableDolgozo.Close();

@@ -1,12 +1,13 @@
 #include "app/CegKival.h"
 
 #include "app/CegAtallas.h"
-#include "app/Fomenu.h"
 #include "common/Dialogs.h"
+#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/DataSource.h"
+#include "ui/Modal.h"
 #include "ui/Tag.h"
 
 #include <QGridLayout>
@@ -64,6 +65,9 @@ TCegKivalForm::TCegKivalForm(QWidget* parent) : QDialog(parent) {
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     racs->addLayout(sor, 3, 0, 1, 2);
 
+    KivalasztForm = new forms::TKivalasztForm(this);
+    KivalasztForm->setObjectName(QStringLiteral("KivalasztForm"));
+
     // The form sees every key first, whichever control has the focus.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -103,7 +107,8 @@ void TCegKivalForm::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const int k = e->key();
-    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_F2 ||
+    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home || k == Qt::Key_End ||
+        k == Qt::Key_F2 ||
         ((k == Qt::Key_Plus || k == Qt::Key_Minus) && (e->modifiers() & Qt::KeypadModifier))) {
         FormKeyDown(k, e->modifiers());
         return;
@@ -135,9 +140,9 @@ void TCegKivalForm::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
             t.Prior();
         break;
     case Qt::Key_F2:
-        // The pick dialog in company mode makes the picked company the current row of Cegek.
-        if (FomenuForm && FomenuForm->CegValaszto)
-            FomenuForm->CegValaszto();
+        // The pick dialog in company mode leaves Cegek on the picked company (Esc: where it was).
+        KivalasztForm->KivalasztBeallit(7, "", "CG_KOD", 25, "CG_NEV", 336, "CG_RNEV", 116, 0);
+        ui::ShowModal(*KivalasztForm);
         break;
     default:
         break;
@@ -174,6 +179,8 @@ void TCegKivalForm::BitBtn6Click() {
         accept();
 }
 
-void TCegKivalForm::BitBtn5Click() { reject(); }
+void TCegKivalForm::BitBtn5Click() {
+    reject();
+}
 
 } // namespace app

@@ -13,11 +13,15 @@ class DBEdit;
 class DBText;
 } // namespace ui
 
+namespace forms {
+class TKivalasztForm;
+}
+
 namespace app {
 
 class TCegKivalForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TCegKivalForm(QWidget* parent = nullptr);
     ~TCegKivalForm() override;
 
@@ -28,13 +32,14 @@ public:
     ui::Button* BitBtn6;                               // "OK"
     ui::Button* BitBtn5;                               // "Kilépés"
     ui::DataSource* DataSourceCegek;
+    forms::TKivalasztForm* KivalasztForm; // the pick dialog of F2, made with the window
 
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
     void BitBtnClick(int tag);
     void BitBtn6Click();
     void BitBtn5Click();
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

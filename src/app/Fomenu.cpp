@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 // The picture is a resource of this static library: it must be registered by name.
-static void KepForrasBetolt() { Q_INIT_RESOURCE(app); }
+static void KepForrasBetolt() {
+    Q_INIT_RESOURCE(app);
+}
 
 namespace app {
 
@@ -80,11 +82,11 @@ TFomenuForm::TFomenuForm(QWidget* parent) : QMainWindow(parent) {
     p2->addWidget(Panel4, 1);
     p2->addWidget(Panel3);
 
-    const char* tippek[] = {"Cég kiválasztás", "Dolgozó", "Egyedi számfejtés", "Csoportos számfejtés", "Mentés",
-                            "Kilépés"};
-    const QStyle::StandardPixmap ikonok[] = {QStyle::SP_DirHomeIcon,         QStyle::SP_FileDialogContentsView,
-                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
-                                             QStyle::SP_DialogSaveButton,     QStyle::SP_DialogCloseButton};
+    const char* tippek[] = {"Cég kiválasztás",      "Dolgozó", "Egyedi számfejtés",
+                            "Csoportos számfejtés", "Mentés",  "Kilépés"};
+    const QStyle::StandardPixmap ikonok[] = {
+        QStyle::SP_DirHomeIcon,        QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_FileDialogListView, QStyle::SP_DialogSaveButton,       QStyle::SP_DialogCloseButton};
     ui::Button** gombok[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6};
     for (int i = 0; i < 6; ++i) {
         auto* b = new ui::Button(QString(), Panel3);
@@ -207,7 +209,9 @@ void TFomenuForm::FormResize() {
     Image3->move((r.width() - h) / 2, (r.height() - h) / 2);
 }
 
-bool TFomenuForm::Csokkentett() const { return !Label16->isHidden(); }
+bool TFomenuForm::Csokkentett() const {
+    return !Label16->isHidden();
+}
 
 void TFomenuForm::CsokkentettMod() {
     for (ui::Button* b : Gombok())
@@ -222,11 +226,13 @@ void TFomenuForm::CsokkentettMod() {
     Label16->setVisible(true);
 }
 
-std::vector<ui::Button*> TFomenuForm::Gombok() const { return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}; }
+std::vector<ui::Button*> TFomenuForm::Gombok() const {
+    return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6};
+}
 
 std::vector<QMenu*> TFomenuForm::FoMenuk() const {
-    return {MNU_Torzsk, MNU_Szamf, MNU_LIST_Kifiz, MNU_LIST_Ossz, MNU_LIST_Eseti, MNU_Szerviz, MNU_Ado, MNU_MAdo,
-            MNU_Segitseg};
+    return {MNU_Torzsk,  MNU_Szamf, MNU_LIST_Kifiz, MNU_LIST_Ossz, MNU_LIST_Eseti,
+            MNU_Szerviz, MNU_Ado,   MNU_MAdo,       MNU_Segitseg};
 }
 
 std::vector<QAction*> TFomenuForm::MenuTetelek(QMenu* menu) const {

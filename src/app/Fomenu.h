@@ -24,7 +24,7 @@ namespace app {
 
 class TFomenuForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFomenuForm(QWidget* parent = nullptr);
     ~TFomenuForm() override;
 
@@ -73,22 +73,19 @@ public:
     // The window an item opens: create it, show it modally, free it.
     void AblakBekot(const std::string& itemName, std::function<void()> open);
     bool AblakBekotve(const std::string& itemName) const { return ablakok_.count(itemName) > 0; }
-    std::function<void()> CegekAblak;          // TTorzskezCegekForm (also the start-up's first company)
-    std::function<void()> DolgozoAblak;        // FormHiv(1): TTorzskezDolgozoForm
+    std::function<void()> CegekAblak;           // TTorzskezCegekForm (also the start-up's first company)
+    std::function<void()> DolgozoAblak;         // FormHiv(1): TTorzskezDolgozoForm
     std::function<void(int mod)> SzamfejtAblak; // FormHiv(2)/(3): TSzamfejtForm after SzamfejtBeallit(mod)
-    // F2 of the company selection: the pick dialog in company mode; true when a company was picked
-    // and made the current row of Cegek.
-    std::function<bool()> CegValaszto;
 
     // Set when the start-up or a full restore asked the program to end.
     bool ProgramVege() const { return programVege_; }
     void ProgramBefejez();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void MenuLetrehoz();
     void Kep();
     std::map<std::string, QAction*> menuk_;

@@ -35,7 +35,10 @@ const Tetel Vonal{nullptr, nullptr, E};
 
 const std::vector<FoMenu>& Menuk() {
     static const std::vector<FoMenu> m = {
-        {&TFomenuForm::MNU_Torzsk, "MNU_Torzsk", "Törzskezelés", true,
+        {&TFomenuForm::MNU_Torzsk,
+         "MNU_Torzsk",
+         "Törzskezelés",
+         true,
          {{"MNU_Torzsk_CegKival", "Cég kiválasztása", E},
           {"MNU_Torzsk_CG", "Cégek karbantartása", E},
           {"MNU_Torzsk_KH", "Kifizetőhely", D},
@@ -46,9 +49,15 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_Torzskez_HozottAdatok", "Hozott Adatok", D},
           Vonal,
           {"MNU_Torzsk_Kilep", "Kilépés", E}}},
-        {&TFomenuForm::MNU_Szamf, "MNU_Szamf", "Számfejtés", true,
+        {&TFomenuForm::MNU_Szamf,
+         "MNU_Szamf",
+         "Számfejtés",
+         true,
          {{"MNU_Szamf_Egyedi", "Egyedi", D}, {"MNU_Szamf_Csop", "Csoportos", D}}},
-        {&TFomenuForm::MNU_LIST_Kifiz, "MNU_LIST_Kifiz", "Kifizetési listák", true,
+        {&TFomenuForm::MNU_LIST_Kifiz,
+         "MNU_LIST_Kifiz",
+         "Kifizetési listák",
+         true,
          {{"MNU_LIST_Kifiz_Berlap", "Bérlap", D},
           {"MNU_LIST_Kifiz_Jogcimenkent", "Listázás jogcímenként", D},
           {"MNU_LIST_Kifiz_MNYP", "Magán-nyugdíjpénztári lista", DH},
@@ -56,7 +65,10 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_LIST_Kifiz_MNYPbevall", "Magán-nyugdíjpénztári tagdíjbevallás", DH},
           {"MNU_LIST_Kifiz_EVMNYPbevall", "EV Magán-nyugdíjpénztári tagdíjbevallás", DH},
           {"MNU_LIST_Kifiz_Kifiz", "Kifizetési lista", D}}},
-        {&TFomenuForm::MNU_LIST_Ossz, "MNU_LIST_Ossz", "Összesítő listák", true,
+        {&TFomenuForm::MNU_LIST_Ossz,
+         "MNU_LIST_Ossz",
+         "Összesítő listák",
+         true,
          {{"MNU_LIST_Ossz_Jogc", "Jogcím összesítő", D},
           {"MNU_LIST_Ossz_Jarul", "Járulék összesítő", D},
           {"MNU_LIST_Ossz_KoltsFel", "Költségfelosztás", DH},
@@ -66,7 +78,10 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_LIST_Ossz_UtalTetel", "Utalandó tételek", DH},
           {"MNU_LIST_Ossz_MunkidoKedvOssz", "Munkaidő kedvezmény összesítő", D},
           {"MNU_LIST_Ossz_Stat", "Munkaügyi adatok", D}}},
-        {&TFomenuForm::MNU_LIST_Eseti, "MNU_LIST_Eseti", "Eseti listák", true,
+        {&TFomenuForm::MNU_LIST_Eseti,
+         "MNU_LIST_Eseti",
+         "Eseti listák",
+         true,
          {{"MNU_LIST_Eseti_Adatlap", "Adatlap", D},
           {"MNU_LIST_Eseti_Berkart", "Bérkarton", D},
           {"MNU_LIST_Eseti_Foglig", "Foglalkoztatói igazolás", D},
@@ -78,7 +93,10 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_LIST_Eseti_PenztarVal", "Adatszolgáltatás a pénztártagok pénztárválasztásáról", DH},
           {"MNU_LIST_Eseti_EKHO", "EKHO igazolás", D},
           {"MNU_LIST_Eseti_EFO", "EFO igazolás", D}}},
-        {&TFomenuForm::MNU_Szerviz, "MNU_Szerviz", "Szerviz", true,
+        {&TFomenuForm::MNU_Szerviz,
+         "MNU_Szerviz",
+         "Szerviz",
+         true,
          {{"MNU_Szerviz_Naptar", "Naptár", E},
           {"MNU_Szerviz_EK", "Értékkészlet karbantartás", D},
           Vonal,
@@ -103,7 +121,10 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_Szerviz_Jav", "Javítás", EH},
           Vonal,
           {"MNU_Szerviz_Ment", "Mentés", E}}},
-        {&TFomenuForm::MNU_Ado, "MNU_Ado", "Adó", true,
+        {&TFomenuForm::MNU_Ado,
+         "MNU_Ado",
+         "Adó",
+         true,
          {{"MNU_Ado_Nyil", "Nyilatkozat", D},
           Vonal,
           {"MNU_Ado_M30ossz", "M30 összesítés", D},
@@ -122,7 +143,10 @@ const std::vector<FoMenu>& Menuk() {
           {"MNU_Ado_M29mod", "M29 módosítás", D},
           {"MNU_Ado_LIST_M29", "M29 lista", D},
           {"MNU_Ado_AdatszolgM", "Adatszolgáltatás M29", D}}},
-        {&TFomenuForm::MNU_MAdo, "MNU_MAdo", "Havi adó", false,
+        {&TFomenuForm::MNU_MAdo,
+         "MNU_MAdo",
+         "Havi adó",
+         false,
          {{"MNU_MAdo_MABosszesites", "08M összesítés", E},
           {"MNU_MAdo_MABmod", "08M módosítás", E},
           {"MNU_MAdo_MABOSZosszesites", "08A összesítés", E},
@@ -257,6 +281,8 @@ void TFomenuForm::FormHiv(int n) {
     }
 }
 
-void TFomenuForm::MNU_Torzsk_KilepClick() { close(); }
+void TFomenuForm::MNU_Torzsk_KilepClick() {
+    close();
+}
 
 } // namespace app

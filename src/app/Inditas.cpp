@@ -33,8 +33,11 @@ std::string Trim(const std::string& s) {
 }
 
 void CsokkentettHiba(TFomenuForm& w, const std::string& elso, const std::exception& e) {
-    common::Dlg().Message({"Üzenet", elso + "\rA program csökkentett módban fog elindulni!\r" + e.what(),
-                           common::MsgIcon::Error, {common::MsgButton::Ok}, common::MsgButton::Ok});
+    common::Dlg().Message({"Üzenet",
+                           elso + "\rA program csökkentett módban fog elindulni!\r" + e.what(),
+                           common::MsgIcon::Error,
+                           {common::MsgButton::Ok},
+                           common::MsgButton::Ok});
     w.CsokkentettMod();
 }
 
@@ -52,8 +55,9 @@ bool TFomenuForm::FormShow() {
     if (!common::LocalShareVizsgal()) {
         common::BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
         if (!common::LocalShareVizsgal())
-            common::Dlg().Warning("A BDE CONFIGURATION\\SYSTEM\\INIT\\LOCAL SHARE paraméter értéke nem TRUE!\r\r"
-                                  "Ezt az értéket manuálisan kell beállítani!");
+            common::Dlg().Warning(
+                "A BDE CONFIGURATION\\SYSTEM\\INIT\\LOCAL SHARE paraméter értéke nem TRUE!\r\r"
+                "Ezt az értéket manuálisan kell beállítani!");
     }
 
     // 2. The year's alias.
@@ -81,10 +85,10 @@ bool TFomenuForm::FormShow() {
         d.TableJogcim.Close();
         TablakProbaNyitasa();
         // No company table can be opened before a company is chosen.
-        for (engine::Table* t : {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely, &d.TableDolgozo,
-                                 &d.TableDolgRegi, &d.TableJogcim, &d.TableRJogcim, &d.TableSzamfejt, &d.TableUtal,
-                                 &d.TableNyilat, &d.TableM30, &d.TableM29, &d.TableK30, &d.TableK32, &d.TableM292,
-                                 &d.TableM294})
+        for (engine::Table* t :
+             {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely, &d.TableDolgozo, &d.TableDolgRegi,
+              &d.TableJogcim, &d.TableRJogcim, &d.TableSzamfejt, &d.TableUtal, &d.TableNyilat, &d.TableM30,
+              &d.TableM29, &d.TableK30, &d.TableK32, &d.TableM292, &d.TableM294})
             t->SetTableName("");
     } catch (const std::exception& e) {
         CsokkentettHiba(*this, "Hiba az adatállományban!", e);

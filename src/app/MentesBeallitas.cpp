@@ -4,13 +4,16 @@
 #include "app/Program.h"
 #include "common/Clock.h"
 #include "common/DbSetup.h"
+#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/Database.h"
 
 namespace app {
 
-void MentesKapcsolatBeallit(sqlite3* db) { engine::RegisterHuCollation(db); }
+void MentesKapcsolatBeallit(sqlite3* db) {
+    engine::RegisterHuCollation(db);
+}
 
 forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
     forms::MentesZipBeallitas b;
@@ -32,7 +35,8 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
         return forms::MentesCeg{c.Lookup("CG_KOD", kulcs, "CG_NEV").AsString(),
                                 c.Lookup("CG_KOD", kulcs, "CG_RNEV").AsString()};
     };
-    // F2 in the company code: the pick dialog arrives with the shared pick dialogs.
+    TFomenuForm* ablak = &w;
+    b.cegValaszt = [ablak] { return forms::KivalasztCegMentesHez(ablak); };
     b.cegekNyit = [] {
         engine::Table& c = data::DM1->TableCegek;
         if (c.Active())
@@ -45,7 +49,6 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
         c.Close();
         c.ReadOnly = false;
     };
-    TFomenuForm* ablak = &w;
     b.programVege = [ablak] { ablak->ProgramBefejez(); };
     b.most = [] {
         const common::DateTime m = common::Clock::Now();

@@ -3,6 +3,7 @@
 #include "app/Fomenu.h"
 #include "app/Program.h"
 #include "common/Clock.h"
+#include "common/CodePage.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
@@ -18,7 +19,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 
 namespace app {
 
@@ -123,7 +123,7 @@ std::string NaploBejegyzes(const std::string& uzenet) {
 
 void Naplozas(const std::string& uzenet) {
     const std::string fajl = NaploFajl();
-    const std::string szoveg = Cp1250(NaploBejegyzes(uzenet));
+    const std::string szoveg = common::Utf8ToCp1250(NaploBejegyzes(uzenet));
     std::FILE* f = std::fopen(fajl.c_str(), "ab");
     if (!f)
         throw NaploHiba("I/O error " + std::to_string(errno) + ": " + fajl + ": " + std::strerror(errno));
@@ -151,36 +151,6 @@ void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
         // alias, read-only folder) must not take its place.
     }
     common::Dlg().Error(hiba);
-}
-
-std::string Cp1250(const std::string& utf8) {
-    iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return utf8;
-    std::string out;
-    out.reserve(utf8.size());
-    char* be = const_cast<char*>(utf8.data());
-    size_t beMarad = utf8.size();
-    char buf[256];
-    while (beMarad > 0) {
-        char* ki = buf;
-        size_t kiMarad = sizeof buf;
-        const size_t r = iconv(cd, &be, &beMarad, &ki, &kiMarad);
-        out.append(buf, static_cast<size_t>(ki - buf));
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG)
-                continue;
-            // EILSEQ: a character without a place in the code page; EINVAL: a cut sequence.
-            out += '?';
-            const unsigned char c = static_cast<unsigned char>(*be);
-            size_t lep = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            lep = std::min(lep, beMarad);
-            be += lep;
-            beMarad -= lep;
-        }
-    }
-    iconv_close(cd);
-    return out;
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

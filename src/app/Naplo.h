@@ -22,7 +22,7 @@ std::string NaploBejegyzes(const std::string& uzenet);
 void Naplozas(const std::string& uzenet);
 
 class NaploHiba : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,13 +35,10 @@ void ApplicationEvents1Exception(const QObject* sender, const char* szoveg);
 // Runs fn; an error it lets through goes to the exception handler above (menu items, buttons).
 template <class F> void Vedett(const QObject* sender, F&& fn);
 
-// UTF-8 text in Windows-1250 (a character without a place there becomes "?").
-std::string Cp1250(const std::string& utf8);
-
 // The application: every error raised while an event is handled ends in ApplicationEvents1Exception
 // (the silent abort of a post is dropped); the event loop goes on.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -12,7 +12,8 @@ namespace {
 // nothing is ever written next to the installed program.
 std::string AlapertelmezettAlapKonyvtar() {
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = (home && *home) ? std::filesystem::path(home) : std::filesystem::current_path();
+    std::filesystem::path base =
+        (home && *home) ? std::filesystem::path(home) : std::filesystem::current_path();
     return (base / "Pelonar").string();
 }
 } // namespace
@@ -26,8 +27,12 @@ void InditasiAdatok() {
     KeszitoSor = "Pelonar bérszámfejtő rendszer";
 }
 
-std::string KetjegyuEv() { return TargyEv.substr(2, 2); }
+std::string KetjegyuEv() {
+    return TargyEv.substr(2, 2);
+}
 
-std::string EvesKonyvtar() { return AlapKonyvtar + "/" + TargyEv; }
+std::string EvesKonyvtar() {
+    return AlapKonyvtar + "/" + TargyEv;
+}
 
 } // namespace app

@@ -45,7 +45,8 @@ void TFomenuForm::MNU_ProgParamClick() {
         {"4. Alias létezik : ", "4. Alias létezik", [] { return IgenNem(AliasNev); }},
         {"5. Alias PATH : ", "5. Alias PATH", [] { return common::AliasUtvonal(AliasNev); }},
         {"6. Előző évi Alias : ", "6. Előző évi Alias", [] { return ElozoEviAliasNev; }},
-        {"7. Előző évi Alias létezik : ", "7. Előző évi Alias létezik", [] { return IgenNem(ElozoEviAliasNev); }},
+        {"7. Előző évi Alias létezik : ", "7. Előző évi Alias létezik",
+         [] { return IgenNem(ElozoEviAliasNev); }},
         {"8. Előző évi Alias PATH : ", "8. Előző évi Alias PATH",
          [] { return common::AliasUtvonal(ElozoEviAliasNev); }},
         {"9. PrivateDir : ", "9. PrivateDir", [] { return std::filesystem::temp_directory_path().string(); }},
@@ -59,10 +60,12 @@ void TFomenuForm::MNU_ProgParamClick() {
             ertek = lista[i].ertek();
         } catch (const std::exception& e) {
             ertek = "nem hozzáférhető";
-            common::Dlg().Message({"Üzenetkezelő",
-                                   std::string("\"") + lista[i].hibaCimke + "\" paraméter nem hozzáférhető\r" +
-                                       e.what(),
-                                   common::MsgIcon::Error, {common::MsgButton::Ok}, common::MsgButton::Ok});
+            common::Dlg().Message(
+                {"Üzenetkezelő",
+                 std::string("\"") + lista[i].hibaCimke + "\" paraméter nem hozzáférhető\r" + e.what(),
+                 common::MsgIcon::Error,
+                 {common::MsgButton::Ok},
+                 common::MsgButton::Ok});
         }
         szoveg += lista[i].cimke + ertek;
         if (i + 1 < lista.size())

@@ -27,14 +27,13 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
-inline const char* const kOpcionalis[] = {"Nyilat", "M30",   "M29",    "K30",      "K32",       "M292",
-                                          "M294",   "MAB00", "MAB04",  "MAB05",    "MAB06",     "MAB07",
-                                          "MAB08",  "MAB09", "MAB09a", "MAB10",    "MAB11",     "MAB12",
-                                          "MAB13",  "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b",
-                                          "MABOSZ02c"};
+inline const char* const kOpcionalis[] = {
+    "Nyilat", "M30",    "M29",      "K30",       "K32",      "M292",      "M294",     "MAB00", "MAB04",
+    "MAB05",  "MAB06",  "MAB07",    "MAB08",     "MAB09",    "MAB09a",    "MAB10",    "MAB11", "MAB12",
+    "MAB13",  "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"};
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         tmp_ = fs::temp_directory_path() / ("pelonar_app_" + std::to_string(::getpid()) + "_" + info->name());

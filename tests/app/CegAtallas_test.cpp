@@ -3,6 +3,7 @@
 
 #include "app/CegAtallas.h"
 #include "app/CegKival.h"
+#include "common/forms/Kivalaszt.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/Modal.h"
@@ -13,7 +14,7 @@ using namespace apptest;
 
 namespace {
 class CegAtallasTest : public AppTest {
-protected:
+  protected:
     // Two companies, the program started with the selection dialog closed without a choice.
     void Indit(bool opcionalis = true) {
         Ceg("001", "Első Kft.");
@@ -44,8 +45,9 @@ TEST_F(CegAtallasTest, OptionalTablesAreCopiedFromTheirTemplates) {
     EXPECT_EQ(dm_->TableMAB09a.TableName(), "MAB09a_001");
     EXPECT_EQ(dm_->TableMABOSZ02c.TableName(), "MABOSZ02c_001");
     EXPECT_EQ(dm_->TableNyilat.TableName(), "Nyilat_001");
-    for (const char* n : {"MNU_Ado_NyilRog", "MNU_Ado_M30ossz", "MNU_Ado_M30mod", "MNU_Ado_LIST_M30", "MNU_Ado_M29ossz",
-                          "MNU_Ado_K30ossz", "MNU_Ado_K32mod", "MNU_Ado_Gyerm", "MNU_Ado_Adost"})
+    for (const char* n :
+         {"MNU_Ado_NyilRog", "MNU_Ado_M30ossz", "MNU_Ado_M30mod", "MNU_Ado_LIST_M30", "MNU_Ado_M29ossz",
+          "MNU_Ado_K30ossz", "MNU_Ado_K32mod", "MNU_Ado_Gyerm", "MNU_Ado_Adost"})
         EXPECT_TRUE(Be(n)) << n;
     for (const char* n : {"MNU_Ado_Nyil", "MNU_Ado_AdatszolgK", "MNU_Ado_AdatszolgM"})
         EXPECT_FALSE(Be(n)) << n;
@@ -79,7 +81,7 @@ TEST_F(CegAtallasTest, MissingK30TemplateLeavesItsItemAsItWas) {
     EXPECT_FALSE(Be("MNU_Ado_K30ossz"));
     EXPECT_FALSE(Be("MNU_Ado_K30mod"));
     EXPECT_EQ(dm_->TableK30.TableName(), ""); // as the start-up left it
-    EXPECT_TRUE(Letezik("M30_001"));         // the other optional tables are made
+    EXPECT_TRUE(Letezik("M30_001"));          // the other optional tables are made
 }
 
 TEST_F(CegAtallasTest, SwitchingBackAndForth) {
@@ -87,9 +89,9 @@ TEST_F(CegAtallasTest, SwitchingBackAndForth) {
     ASSERT_TRUE(app::CegAtallas("001"));
     ASSERT_TRUE(app::CegAtallas("002"));
     ASSERT_TRUE(app::CegAtallas("001"));
-    for (engine::Table* t : {&dm_->TableErtekkeszlet, &dm_->TableKifhely, &dm_->TableMhely, &dm_->TableDolgozo,
-                             &dm_->TableDolgRegi, &dm_->TableJogcim, &dm_->TableRJogcim, &dm_->TableSzamfejt,
-                             &dm_->TableUtal}) {
+    for (engine::Table* t :
+         {&dm_->TableErtekkeszlet, &dm_->TableKifhely, &dm_->TableMhely, &dm_->TableDolgozo,
+          &dm_->TableDolgRegi, &dm_->TableJogcim, &dm_->TableRJogcim, &dm_->TableSzamfejt, &dm_->TableUtal}) {
         const std::string& n = t->TableName();
         EXPECT_EQ(n.substr(n.size() - 4), "_001") << t->Name;
         EXPECT_FALSE(t->Active()) << t->Name;
@@ -138,7 +140,16 @@ TEST_F(CegAtallasTest, TemplateCopyAndExistence) {
 TEST_F(CegAtallasTest, SelectionDialog) {
     Indit(false);
     int lefutott = 0;
+    int valaszto = 0;
     ui::ScopedModalScript script([&](QDialog& d) {
+        if (auto* k = dynamic_cast<forms::TKivalasztForm*>(&d)) {
+            // F2: the pick dialog in company mode; moving in it moves Cegek.
+            ++valaszto;
+            EXPECT_EQ(k->Mode(), 7);
+            dm_->RxMemory2.Last();
+            k->Raall();
+            return 1;
+        }
         ++lefutott;
         auto& f = dynamic_cast<app::TCegKivalForm&>(d);
         EXPECT_TRUE(dm_->TableCegek.Active());
@@ -149,14 +160,17 @@ TEST_F(CegAtallasTest, SelectionDialog) {
         EXPECT_EQ(f.DBText1->text(), "Első Kft.");
         f.FormKeyDown(Qt::Key_PageDown, Qt::NoModifier);
         EXPECT_EQ(f.DBText1->text(), "Második Bt.");
-        f.FormKeyDown(Qt::Key_F2, Qt::NoModifier); // no pick dialog yet: nothing happens
         f.BitBtnClick(3);
+        f.FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+        EXPECT_EQ(f.DBText1->text(), "Második Bt.");
+        f.BitBtnClick(1);
         f.BitBtn6Click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         return f.result();
     });
     w_->BitBtnClick(1);
     EXPECT_EQ(lefutott, 1);
+    EXPECT_EQ(valaszto, 1);
     EXPECT_EQ(w_->Label2->text(), "001");
     EXPECT_FALSE(dm_->TableCegek.Active()); // closed after the dialog, chosen or not
 }

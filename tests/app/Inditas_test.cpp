@@ -12,8 +12,8 @@
 using namespace apptest;
 
 namespace {
-const std::set<std::string> kCegNelkul = {"MNU_Torzsk_CegKival", "MNU_Torzsk_CG", "MNU_Torzsk_Kilep",
-                                          "MNU_Szerviz_Naptar",  "MNU_ProgParam", "MNU_ProgNaploz",
+const std::set<std::string> kCegNelkul = {"MNU_Torzsk_CegKival", "MNU_Torzsk_CG",  "MNU_Torzsk_Kilep",
+                                          "MNU_Szerviz_Naptar",  "MNU_ProgParam",  "MNU_ProgNaploz",
                                           "MNU_Szerviz_Ment",    "MNU_Segits_Sugo"};
 }
 
@@ -43,13 +43,15 @@ TEST_F(AppTest, FreshMachineSetsUpTheYearAndAsksTheUserNameOnce) {
     ASSERT_TRUE(w_->FormShow());
     EXPECT_TRUE(dialogs_->shown.empty());
     EXPECT_EQ(Konyvtar("Kovács Éva").TableExists("Ertekkeszlet"), true);
-    engine::Statement s(*db_, "SELECT EK_ERTEKCHAR FROM Ertekkeszlet WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    engine::Statement s(*db_,
+                        "SELECT EK_ERTEKCHAR FROM Ertekkeszlet WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     ASSERT_TRUE(s.Step());
     EXPECT_EQ(s.Column(0).AsString(), "Kovács Éva");
 }
 
 TEST_F(AppTest, NoUserNameEndsTheProgram) {
-    for (std::optional<std::string> valasz : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+    for (std::optional<std::string> valasz :
+         {std::optional<std::string>(), std::optional<std::string>("   ")}) {
         UjraIndit();
         Konyvtar("");
         dialogs_->textAnswers = {valasz};
@@ -83,9 +85,10 @@ TEST_F(AppTest, MissingTemplateStartsInReducedMode) {
         const auto& r = dialogs_->shown[0].request;
         EXPECT_EQ(r.caption, "Üzenet");
         EXPECT_EQ(r.icon, common::MsgIcon::Error);
-        EXPECT_EQ(r.text.rfind("Hiba az adatállományban!\rA program csökkentett módban fog elindulni!\r", 0), 0u);
-        EXPECT_EQ(ElerhetoTetelek(),
-                  (std::set<std::string>{"MNU_Torzsk_Kilep", "MNU_Szerviz_Ment", "MNU_Segits_Sugo", "MNU_ProgParam"}));
+        EXPECT_EQ(r.text.rfind("Hiba az adatállományban!\rA program csökkentett módban fog elindulni!\r", 0),
+                  0u);
+        EXPECT_EQ(ElerhetoTetelek(), (std::set<std::string>{"MNU_Torzsk_Kilep", "MNU_Szerviz_Ment",
+                                                            "MNU_Segits_Sugo", "MNU_ProgParam"}));
         for (ui::Button* b : w_->Gombok())
             EXPECT_TRUE(b->isHidden());
         // No company is chosen, although there is exactly one.

@@ -4,6 +4,7 @@
 #include "app/CegAtallas.h"
 #include "app/Naplo.h"
 #include "common/Clock.h"
+#include "common/CodePage.h"
 #include "common/DbSetup.h"
 #include "engine/EngineConfig.h"
 #include "ui/Modal.h"
@@ -18,7 +19,7 @@ using namespace apptest;
 
 namespace {
 class NaploTest : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         common::Clock::Set({2015, 3, 9, 14, 5, 7});
@@ -36,7 +37,7 @@ protected:
 };
 
 class Dobo : public QObject {
-public:
+  public:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User)
             throw std::runtime_error("Hibás művelet");
@@ -52,10 +53,11 @@ TEST_F(NaploTest, EntryWithoutCompany) {
     w_->MNU_ProgNaplozClick();
     EXPECT_EQ(app::NaploFajl(), Adatkonyvtar() + "/app_tests.log");
     const std::string n = Naplo();
-    EXPECT_EQ(n.rfind(app::Cp1250("2015.03.09 14:05:07 Felhasználó által kért naplózás. \n   Cég\n      \n"
-                                  "   Ablakok\n      FomenuForm\n   Táblák\n\n"),
-                      0),
-              0u)
+    EXPECT_EQ(
+        n.rfind(common::Utf8ToCp1250("2015.03.09 14:05:07 Felhasználó által kért naplózás. \n   Cég\n      \n"
+                                     "   Ablakok\n      FomenuForm\n   Táblák\n\n"),
+                0),
+        0u)
         << n;
     EXPECT_TRUE(dialogs_->Messages().empty()); // nothing is shown afterwards
     ASSERT_EQ(dialogs_->shown.size(), 1u);
@@ -74,17 +76,20 @@ TEST_F(NaploTest, EntryWithCompanyFilteredTableAndCodePage) {
     dialogs_->textAnswers = {std::string("második")};
     w_->MNU_ProgNaplozClick();
     const std::string n = Naplo();
-    EXPECT_NE(n.find(app::Cp1250("naplózás. első\n   Cég\n      001\n")), std::string::npos) << n;
-    EXPECT_NE(n.find("\n      Szamfejt_001-->dsBrowse; RecNo/RecordCount (0/0); Filtered (); \n         SF_DGTORZSSZAM=; \n"),
+    EXPECT_NE(n.find(common::Utf8ToCp1250("naplózás. első\n   Cég\n      001\n")), std::string::npos) << n;
+    EXPECT_NE(n.find("\n      Szamfejt_001-->dsBrowse; RecNo/RecordCount (0/0); Filtered (); \n         "
+                     "SF_DGTORZSSZAM=; \n"),
               std::string::npos)
         << n;
-    EXPECT_NE(n.find("\n      Cegek-->dsBrowse; RecNo/RecordCount (1/1); \n         CG_KOD=001; \n         CG_ELOZOEVIKOD=; \n         CG_NEV=Els\xF5 Kft.; \n"),
+    EXPECT_NE(n.find("\n      Cegek-->dsBrowse; RecNo/RecordCount (1/1); \n         CG_KOD=001; \n         "
+                     "CG_ELOZOEVIKOD=; \n         CG_NEV=Els\xF5 Kft.; \n"),
               std::string::npos);
     // Tables in the module's order: the payroll table (7th) before Cegek (9th).
     EXPECT_LT(n.find("Szamfejt_001-->"), n.find("Cegek-->"));
     // Two entries, separated by one empty line.
-    EXPECT_NE(n.find("; \n\n2015.03.09 14:05:07 Felhaszn\xE1l\xF3 \xE1ltal k\xE9rt napl\xF3z\xE1s. m\xE1sodik\n"),
-              std::string::npos);
+    EXPECT_NE(
+        n.find("; \n\n2015.03.09 14:05:07 Felhaszn\xE1l\xF3 \xE1ltal k\xE9rt napl\xF3z\xE1s. m\xE1sodik\n"),
+        std::string::npos);
     EXPECT_EQ(n.substr(n.size() - 4), "; \n\n"); // ends with the empty line
 }
 
@@ -96,7 +101,8 @@ TEST_F(NaploTest, UncaughtErrorIsLoggedShownAndTheProgramGoesOn) {
     QCoreApplication::sendEvent(&d, &e);
     EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{"Hibás művelet"});
     EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Error);
-    EXPECT_EQ(Naplo().rfind(app::Cp1250("2015.03.09 14:05:07 Hibás művelet-->QObject\n   Cég\n"), 0), 0u);
+    EXPECT_EQ(Naplo().rfind(common::Utf8ToCp1250("2015.03.09 14:05:07 Hibás művelet-->QObject\n   Cég\n"), 0),
+              0u);
 
     // The silent abort of a post is neither logged nor shown.
     dialogs_->shown.clear();
@@ -122,7 +128,8 @@ TEST_F(NaploTest, ALogThatCannotBeWrittenNeverHidesTheError) {
         return s.str();
     }();
     std::string uj = cfgText;
-    uj.replace(uj.find("PATH=" + Adatkonyvtar()), 5 + Adatkonyvtar().size(), "PATH=" + (tmp_ / "nincs").string());
+    uj.replace(uj.find("PATH=" + Adatkonyvtar()), 5 + Adatkonyvtar().size(),
+               "PATH=" + (tmp_ / "nincs").string());
     std::ofstream(cfg.Path(), std::ios::trunc) << uj;
 
     EXPECT_THROW(app::Naplozas("próba"), app::NaploHiba);

@@ -6,7 +6,7 @@
 
 namespace {
 class QtEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,7 +20,7 @@ public:
         app_ = nullptr;
     }
 
-private:
+  private:
     app::TApplication* app_ = nullptr;
 };
 
