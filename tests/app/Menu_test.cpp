@@ -26,8 +26,9 @@ TEST_F(AppTest, InitialMenuStates) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
     for (QAction* a : w_->MenuTetelek(w_->MNU_MAdo))
-        if (w_->Lathato(a))
+        if (w_->Lathato(a)) {
             EXPECT_TRUE(a->isEnabled());
+        }
     EXPECT_EQ(w_->menuBar()->actions().size(), 9);
     EXPECT_EQ(w_->Menu("MNU_Szerviz_Ment")->text(), "Mentés");
     EXPECT_EQ(w_->BitBtn5->toolTip(), "Mentés");
