@@ -1,0 +1,20 @@
+// The year's database connection of the run: opened by the start-up on the alias's folder and
+// given to the data module; closed after the data module when the program ends.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Database;
+}
+
+namespace app {
+
+// Sets up the year's data directory when needed, opens its database, gives it to the data module
+// and registers it as the alias's connection. Throws the engine's or the file system's error.
+engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
+engine::Database* Adatbazis();
+// Closes the connection (the data module's tables must be closed, or the module gone).
+void AdatbazisZar();
+
+} // namespace app

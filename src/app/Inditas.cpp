@@ -1,0 +1,165 @@
+// The start-up sequence of the main window: shared file access, the year's alias and data
+// directory, a first opening of every table, the user name, and the first company.
+#include "app/Adatbazis.h"
+#include "app/CegAtallas.h"
+#include "app/CegKival.h"
+#include "app/Fomenu.h"
+#include "app/Program.h"
+#include "common/DbSetup.h"
+#include "common/Dialogs.h"
+#include "data/DataModule1.h"
+#include "engine/EngineConfig.h"
+#include "ui/Modal.h"
+
+#include <QString>
+
+namespace app {
+
+namespace {
+
+bool AliasLetezik(const std::string& nev) {
+    try {
+        return engine::EngineConfig::Load().AliasExists(nev);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void CsokkentettHiba(TFomenuForm& w, const std::string& elso, const std::exception& e) {
+    common::Dlg().Message({"Üzenet",
+                           elso + "\rA program csökkentett módban fog elindulni!\r" + e.what(),
+                           common::MsgIcon::Error,
+                           {common::MsgButton::Ok},
+                           common::MsgButton::Ok});
+    w.CsokkentettMod();
+}
+
+void ErtekkeszletZar(data::TDM1& d) {
+    d.TableErtekkeszlet.Close();
+    d.TableErtekkeszlet.ReadOnly = true;
+}
+
+} // namespace
+
+bool TFomenuForm::FormShow() {
+    data::TDM1& d = *data::DM1;
+
+    // 1. Several workstations share the data directory.
+    if (!common::LocalShareVizsgal()) {
+        common::BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
+        if (!common::LocalShareVizsgal())
+            common::Dlg().Warning(
+                "A BDE CONFIGURATION\\SYSTEM\\INIT\\LOCAL SHARE paraméter értéke nem TRUE!\r\r"
+                "Ezt az értéket manuálisan kell beállítani!");
+    }
+
+    // 2. The year's alias.
+    if (!AliasLetezik(AliasNev))
+        common::AliasLetrehoz(AliasNev, EvesKonyvtar());
+    if (!AliasLetezik(AliasNev)) {
+        common::Dlg().ShowMessage("Nem létező Alias!");
+        ProgramBefejez();
+        return false;
+    }
+
+    // 3.-4. Every dataset on the alias's database; every table opened once.
+    try {
+        AdatbazisNyit(common::AliasUtvonal(AliasNev));
+        for (engine::Table* t : {&d.TableErtekkeszlet, &d.TableNyugP, &d.TableKifhely, &d.TableMhely,
+                                 &d.TableDolgozo, &d.TableJogcim, &d.TableRJogcim, &d.TableSzamfejt,
+                                 &d.TableCegek, &d.TableNaptar, &d.TableFokFel, &d.TableFEOR, &d.TableUtal}) {
+            t->Open();
+            t->Close();
+            if (t == &d.TableRJogcim) {
+                d.TableJogcim.Close();
+                d.TableDolgozo.Close();
+            }
+        }
+        d.TableJogcim.Close();
+        TablakProbaNyitasa();
+        // No company table can be opened before a company is chosen.
+        for (engine::Table* t :
+             {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely, &d.TableDolgozo, &d.TableDolgRegi,
+              &d.TableJogcim, &d.TableRJogcim, &d.TableSzamfejt, &d.TableUtal, &d.TableNyilat, &d.TableM30,
+              &d.TableM29, &d.TableK30, &d.TableK32, &d.TableM292, &d.TableM294})
+            t->SetTableName("");
+    } catch (const std::exception& e) {
+        CsokkentettHiba(*this, "Hiba az adatállományban!", e);
+    }
+
+    // 6. The value-set template holds the user name.
+    bool ertekkeszletNyitva = false;
+    try {
+        d.TableErtekkeszlet.Close();
+        d.TableErtekkeszlet.SetTableName("Ertekkeszlet");
+        d.TableErtekkeszlet.ReadOnly = false;
+        d.TableErtekkeszlet.Open();
+        ertekkeszletNyitva = true;
+    } catch (const std::exception& e) {
+        CsokkentettHiba(*this, "Hiba az Ertekkeszlet-ben!", e);
+    }
+
+    // 7. The user name, asked once. Without the template open the step cannot read it, and the
+    // program stays in reduced mode.
+    if (ertekkeszletNyitva) {
+        engine::Table& ek = d.TableErtekkeszlet;
+        if (ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")})) {
+            if (Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
+                auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "");
+                if (!nev || Trim(*nev).empty()) {
+                    ErtekkeszletZar(d);
+                    ProgramBefejez();
+                    return false;
+                }
+                ek.Edit();
+                ek.FieldByName("EK_ERTEKCHAR").SetAsString(*nev);
+                ek.Post();
+            }
+        } else {
+            common::Dlg().ShowMessage("Ertekkeszlet -ből hiányzik a felhsználó!");
+            ErtekkeszletZar(d);
+            ProgramBefejez();
+            return false;
+        }
+    }
+
+    // 8.
+    ErtekkeszletZar(d);
+    d.TableErtekkeszlet.SetTableName("");
+
+    // 9. Reduced mode: no company.
+    if (Csokkentett())
+        return true;
+
+    // 10. The first company.
+    d.TableCegek.Open();
+    const int db = d.TableCegek.RecordCount();
+    if (db == 0) {
+        if (CegekAblak)
+            CegekAblak();
+        d.TableCegek.Close();
+        d.TableCegek.Open();
+        if (d.TableCegek.RecordCount() == 1) {
+            d.TableCegek.First();
+            CegAtallas(*this, d.TableCegek.FieldByName("CG_KOD").AsString());
+        }
+    } else if (db == 1) {
+        d.TableCegek.First();
+        CegAtallas(*this, d.TableCegek.FieldByName("CG_KOD").AsString());
+    } else {
+        TCegKivalForm dlg(this);
+        ui::ShowModal(dlg);
+    }
+    // 11.
+    d.TableCegek.Close();
+    return true;
+}
+
+} // namespace app

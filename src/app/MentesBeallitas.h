@@ -1,0 +1,16 @@
+// What the backup window needs from the program: the year's data directory and database, the
+// closing of every table before a restore, the companies, the program's end and its clock.
+#pragma once
+
+#include "common/forms/MentesZipForm.h"
+
+namespace app {
+
+class TFomenuForm;
+
+forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w);
+// The engine's collations on every connection the backup opens (tables and indexes of the year
+// database sort names in Hungarian order).
+void MentesKapcsolatBeallit(sqlite3* db);
+
+} // namespace app

@@ -1,0 +1,173 @@
+#include "app/Naplo.h"
+
+#include "app/Fomenu.h"
+#include "app/Program.h"
+#include "common/Clock.h"
+#include "common/CodePage.h"
+#include "common/DbSetup.h"
+#include "common/Dialogs.h"
+#include "data/DataModule1.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+const char* AllapotSzoveg(engine::DataSetState s) {
+    switch (s) {
+    case engine::DataSetState::Browse:
+        return "dsBrowse; ";
+    case engine::DataSetState::Edit:
+        return "dsEdit; ";
+    case engine::DataSetState::Insert:
+        return "dsInsert; ";
+    case engine::DataSetState::Inactive:
+        break;
+    }
+    return "dsInactive; ";
+}
+
+std::string Ido() {
+    const common::DateTime m = common::Clock::Now();
+    char ido[16];
+    std::snprintf(ido, sizeof ido, "%02d:%02d:%02d", m.hour, m.minute, m.second);
+    return common::Clock::DateText(m) + " " + ido;
+}
+
+int g_sorszam = 0;
+const char* const kSorszam = "pelonarAblakSorszam";
+
+// The application's windows in the order they were first shown (the main window first); windows
+// never shown follow.
+std::vector<QWidget*> Ablakok() {
+    std::vector<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) || qobject_cast<QDialog*>(w))
+            r.push_back(w);
+    std::stable_sort(r.begin(), r.end(), [](QWidget* a, QWidget* b) {
+        const int x = a->property(kSorszam).toInt(), y = b->property(kSorszam).toInt();
+        if (a == FomenuForm || b == FomenuForm)
+            return a == FomenuForm && b != FomenuForm;
+        if ((x == 0) != (y == 0))
+            return x != 0;
+        return x < y;
+    });
+    return r;
+}
+
+} // namespace
+
+void AblakSorszam(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w->isWindow() && !w->property(kSorszam).isValid())
+        w->setProperty(kSorszam, ++g_sorszam);
+}
+
+std::string NaploFajl() {
+    std::string program = "pelonar";
+    if (QCoreApplication::instance()) {
+        const QString n = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        if (!n.isEmpty())
+            program = n.toStdString();
+    }
+    std::string dir = common::AliasUtvonal(AliasNev);
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir + program + ".log";
+}
+
+std::string NaploBejegyzes(const std::string& uzenet) {
+    std::string s = Ido() + " " + uzenet + "\n";
+    s += "   Cég\n";
+    s += "      " + (FomenuForm ? FomenuForm->Label2->text().toStdString() : std::string()) + "\n";
+    s += "   Ablakok\n";
+    QWidget* aktiv = QApplication::activeWindow();
+    for (QWidget* w : Ablakok())
+        s += "      " + w->objectName().toStdString() + (w == aktiv ? "-->Active" : "") + "\n";
+    s += "   Táblák\n";
+    if (data::DM1) {
+        for (engine::Table* t : data::DM1->Tablak()) {
+            if (!t->Active())
+                continue;
+            s += "      " + t->TableName() + "-->" + AllapotSzoveg(t->State()) + "RecNo/RecordCount (" +
+                 std::to_string(t->RecNo()) + "/" + std::to_string(t->RecordCount()) + "); ";
+            if (t->Filtered())
+                s += "Filtered (" + t->Filter() + "); ";
+            s += "\n";
+            for (int i = 0; i < t->FieldCount(); ++i) {
+                engine::Field& f = t->Fields(i);
+                std::string v;
+                try {
+                    v = f.AsString();
+                } catch (const std::exception&) {
+                    // a lookup into a closed table has no value to show
+                }
+                s += "         " + f.FieldName() + "=" + v + "; \n";
+            }
+        }
+    }
+    s += "\n";
+    return s;
+}
+
+void Naplozas(const std::string& uzenet) {
+    const std::string fajl = NaploFajl();
+    const std::string szoveg = common::Utf8ToCp1250(NaploBejegyzes(uzenet));
+    std::FILE* f = std::fopen(fajl.c_str(), "ab");
+    if (!f)
+        throw NaploHiba("I/O error " + std::to_string(errno) + ": " + fajl + ": " + std::strerror(errno));
+    const size_t irt = std::fwrite(szoveg.data(), 1, szoveg.size(), f);
+    const int irasHiba = (irt != szoveg.size()) ? (errno ? errno : EIO) : 0;
+    // The file is closed whether or not writing succeeded; a failed close is a failed write too.
+    const int zarHiba = std::fclose(f) != 0 ? (errno ? errno : EIO) : 0;
+    if (irasHiba || zarHiba) {
+        const int e = irasHiba ? irasHiba : zarHiba;
+        throw NaploHiba("I/O error " + std::to_string(e) + ": " + fajl + ": " + std::strerror(e));
+    }
+}
+
+void ApplicationEvents1Exception(const QObject* sender, const std::exception& e) {
+    ApplicationEvents1Exception(sender, e.what());
+}
+
+void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
+    const std::string hiba = szoveg ? szoveg : "";
+    const std::string osztaly = sender ? sender->metaObject()->className() : "";
+    try {
+        Naplozas(hiba + "-->" + osztaly);
+    } catch (...) {
+        // The error being handled is what the user must see; a log that cannot be written (no
+        // alias, read-only folder) must not take its place.
+    }
+    common::Dlg().Error(hiba);
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        if (event->type() == QEvent::Show)
+            AblakSorszam(receiver);
+        return QApplication::notify(receiver, event);
+    } catch (const engine::AbortError&) {
+        return false; // the post-error handler has told the user already
+    } catch (const std::exception& e) {
+        ApplicationEvents1Exception(receiver, e);
+    } catch (...) {
+        ApplicationEvents1Exception(receiver, "Ismeretlen hiba");
+    }
+    return false;
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+// The three menu items that do their work in the main window: the program parameters, the state
+// log on request and the user manual.
+#include "app/Fomenu.h"
+#include "app/Naplo.h"
+#include "app/Program.h"
+#include "common/DbSetup.h"
+#include "common/Dialogs.h"
+#include "engine/EngineConfig.h"
+#include "ui/Modal.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <functional>
+#include <sqlite3.h>
+
+namespace app {
+
+namespace {
+
+struct Parameter {
+    const char* cimke;     // as shown in the list
+    const char* hibaCimke; // as named in the error box
+    std::function<std::string()> ertek;
+};
+
+std::string IgenNem(const std::string& alias) {
+    return engine::EngineConfig::Load().AliasExists(alias) ? "IGEN" : "NEM";
+}
+
+} // namespace
+
+// The database engine's values under the labels the list has always had: the engine version is
+// SQLite's version number, the private directory is where SQLite keeps its temporary files, the
+// network control directory is the folder of the engine configuration (aliases, shared access).
+void TFomenuForm::MNU_ProgParamClick() {
+    const std::vector<Parameter> lista = {
+        {"2. BDE verzió : ", "2. BDE verzió :", [] { return std::to_string(sqlite3_libversion_number()); }},
+        {"3. Alias : ", "3. Alias", [] { return AliasNev; }},
+        {"4. Alias létezik : ", "4. Alias létezik", [] { return IgenNem(AliasNev); }},
+        {"5. Alias PATH : ", "5. Alias PATH", [] { return common::AliasUtvonal(AliasNev); }},
+        {"6. Előző évi Alias : ", "6. Előző évi Alias", [] { return ElozoEviAliasNev; }},
+        {"7. Előző évi Alias létezik : ", "7. Előző évi Alias létezik",
+         [] { return IgenNem(ElozoEviAliasNev); }},
+        {"8. Előző évi Alias PATH : ", "8. Előző évi Alias PATH",
+         [] { return common::AliasUtvonal(ElozoEviAliasNev); }},
+        {"9. PrivateDir : ", "9. PrivateDir", [] { return std::filesystem::temp_directory_path().string(); }},
+        {"10. NetFileDir : ", "10. NetFileDir",
+         [] { return std::filesystem::path(engine::EngineConfig::DefaultPath()).parent_path().string(); }},
+    };
+    std::string szoveg;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        std::string ertek;
+        try {
+            ertek = lista[i].ertek();
+        } catch (const std::exception& e) {
+            ertek = "nem hozzáférhető";
+            common::Dlg().Message(
+                {"Üzenetkezelő",
+                 std::string("\"") + lista[i].hibaCimke + "\" paraméter nem hozzáférhető\r" + e.what(),
+                 common::MsgIcon::Error,
+                 {common::MsgButton::Ok},
+                 common::MsgButton::Ok});
+        }
+        szoveg += lista[i].cimke + ertek;
+        if (i + 1 < lista.size())
+            szoveg += "\r\r";
+    }
+    common::Dlg().ShowMessage(szoveg);
+}
+
+void TFomenuForm::MNU_ProgNaplozClick() {
+    const auto megjegyzes = common::Dlg().Input("Adatbekérő", "Megjegyzés: ", "");
+    Naplozas("Felhasználó által kért naplózás. " + megjegyzes.value_or(""));
+}
+
+// The year's user manual, an HTML file in the base folder, shown in a window of its own; the item
+// returns when that window is closed. A missing manual gives no message.
+void TFomenuForm::MNU_Segits_SugoClick() {
+    const std::string fajl = AlapKonyvtar + "/PELONAR" + KetjegyuEv() + "_FELHASZNALOI_KEZIKONYV.html";
+    if (!QFile::exists(QString::fromStdString(fajl)))
+        return;
+    QDialog ablak(this);
+    ablak.setObjectName(QStringLiteral("SugoForm"));
+    ablak.setWindowTitle(QStringLiteral("Súgó"));
+    ablak.resize(800, 600);
+    auto* l = new QVBoxLayout(&ablak);
+    auto* b = new QTextBrowser(&ablak);
+    b->setOpenExternalLinks(true);
+    b->setSource(QUrl::fromLocalFile(QString::fromStdString(fajl)));
+    l->addWidget(b);
+    auto* gombok = new QDialogButtonBox(QDialogButtonBox::Close, &ablak);
+    QObject::connect(gombok, &QDialogButtonBox::rejected, &ablak, &QDialog::reject);
+    l->addWidget(gombok);
+    ui::ShowModal(ablak);
+}
+
+} // namespace app

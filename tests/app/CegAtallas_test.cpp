@@ -1,0 +1,198 @@
+// The company switch, its optional tables and menu states, and the selection dialog.
+#include "AppFixture.h"
+
+#include "app/CegAtallas.h"
+#include "app/CegKival.h"
+#include "common/forms/Kivalaszt.h"
+#include "ui/Button.h"
+#include "ui/DBControls.h"
+#include "ui/Modal.h"
+
+#include <QLabel>
+
+using namespace apptest;
+
+namespace {
+class CegAtallasTest : public AppTest {
+  protected:
+    // Two companies, the program started with the selection dialog closed without a choice.
+    void Indit(bool opcionalis = true) {
+        Ceg("001", "Első Kft.");
+        Ceg("002", "Második Bt.");
+        if (opcionalis)
+            OpcionalisSablonok();
+        ui::ScopedModalScript bezar([](QDialog&) { return 0; });
+        ASSERT_TRUE(w_->FormShow());
+        ASSERT_EQ(w_->Label2->text(), "");
+    }
+    std::vector<engine::Table*> CegesTablak() {
+        std::vector<engine::Table*> r;
+        for (engine::Table* t : dm_->Tablak())
+            if (t->Name != "TableCegek" && t->Name != "TableNaptar" && t->Name != "TableFEOR" &&
+                t->Name != "TableNyugP" && t->Name != "TableFokFel" && t->Name != "Table1")
+                r.push_back(t);
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(CegAtallasTest, OptionalTablesAreCopiedFromTheirTemplates) {
+    Indit();
+    ASSERT_TRUE(app::CegAtallas("001"));
+    for (const char* n : kOpcionalis)
+        EXPECT_TRUE(Letezik(std::string(n) + "_001")) << n;
+    EXPECT_TRUE(w_->MNU_MAdo->menuAction()->isEnabled());
+    EXPECT_EQ(dm_->TableMAB09a.TableName(), "MAB09a_001");
+    EXPECT_EQ(dm_->TableMABOSZ02c.TableName(), "MABOSZ02c_001");
+    EXPECT_EQ(dm_->TableNyilat.TableName(), "Nyilat_001");
+    for (const char* n :
+         {"MNU_Ado_NyilRog", "MNU_Ado_M30ossz", "MNU_Ado_M30mod", "MNU_Ado_LIST_M30", "MNU_Ado_M29ossz",
+          "MNU_Ado_K30ossz", "MNU_Ado_K32mod", "MNU_Ado_Gyerm", "MNU_Ado_Adost"})
+        EXPECT_TRUE(Be(n)) << n;
+    for (const char* n : {"MNU_Ado_Nyil", "MNU_Ado_AdatszolgK", "MNU_Ado_AdatszolgM"})
+        EXPECT_FALSE(Be(n)) << n;
+    EXPECT_FALSE(w_->MNU_Ado->menuAction()->isVisible());
+}
+
+TEST_F(CegAtallasTest, MissingDeclarationTemplateDisablesTheMonthlyMenuOnly) {
+    Indit();
+    ASSERT_TRUE(app::CegAtallas("001"));
+    db_->DropTable("MAB09a");
+    ASSERT_TRUE(app::CegAtallas("002"));
+    EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
+    int letrehozva = 0;
+    for (const char* n : kOpcionalis)
+        if (std::string(n).rfind("MAB", 0) == 0 && Letezik(std::string(n) + "_002"))
+            ++letrehozva;
+    EXPECT_EQ(letrehozva, 17);
+    EXPECT_FALSE(Letezik("MAB09a_002"));
+    // The declaration tables keep the names of the company before; the rest are company 002's.
+    EXPECT_EQ(dm_->TableMAB00.TableName(), "MAB00_001");
+    EXPECT_EQ(dm_->TableSzamfejt.TableName(), "Szamfejt_002");
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{});
+}
+
+TEST_F(CegAtallasTest, MissingK30TemplateLeavesItsItemAsItWas) {
+    Indit();
+    db_->DropTable("K30");
+    EXPECT_FALSE(Be("MNU_Ado_K30ossz"));
+    ASSERT_TRUE(app::CegAtallas("001"));
+    EXPECT_FALSE(Letezik("K32_001")); // not looked for
+    EXPECT_FALSE(Be("MNU_Ado_K30ossz"));
+    EXPECT_FALSE(Be("MNU_Ado_K30mod"));
+    EXPECT_EQ(dm_->TableK30.TableName(), ""); // as the start-up left it
+    EXPECT_TRUE(Letezik("M30_001"));          // the other optional tables are made
+}
+
+TEST_F(CegAtallasTest, SwitchingBackAndForth) {
+    Indit(false);
+    ASSERT_TRUE(app::CegAtallas("001"));
+    ASSERT_TRUE(app::CegAtallas("002"));
+    ASSERT_TRUE(app::CegAtallas("001"));
+    for (engine::Table* t :
+         {&dm_->TableErtekkeszlet, &dm_->TableKifhely, &dm_->TableMhely, &dm_->TableDolgozo,
+          &dm_->TableDolgRegi, &dm_->TableJogcim, &dm_->TableRJogcim, &dm_->TableSzamfejt, &dm_->TableUtal}) {
+        const std::string& n = t->TableName();
+        EXPECT_EQ(n.substr(n.size() - 4), "_001") << t->Name;
+        EXPECT_FALSE(t->Active()) << t->Name;
+    }
+    EXPECT_EQ(app::AktualisCegKod(), "001");
+    EXPECT_EQ(w_->Label2->text(), "001");
+    EXPECT_EQ(w_->Label4->text(), "Első Kft.");
+    // Without optional templates nothing optional is enabled, and "Havi adó" stays off.
+    EXPECT_FALSE(Be("MNU_Ado_NyilRog"));
+    EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
+}
+
+TEST_F(CegAtallasTest, AFailedSwitchLeavesNoCompany) {
+    Indit(false);
+    ASSERT_TRUE(app::CegAtallas("001"));
+    Ceg("003", "Hibás");
+    db_->DropTable("Szamfejt_003");
+    EXPECT_FALSE(app::CegAtallas("003"));
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{"Hiba az átállás során!"});
+    EXPECT_EQ(w_->Label2->text(), "");
+    EXPECT_EQ(w_->Label4->text(), "");
+    for (engine::Table* t : CegesTablak())
+        EXPECT_EQ(t->TableName(), "") << t->Name;
+    EXPECT_FALSE(Be("MNU_Szamf_Egyedi"));
+    EXPECT_FALSE(w_->MNU_Ado->menuAction()->isEnabled());
+    EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
+    EXPECT_FALSE(w_->BitBtn2->isEnabled());
+    EXPECT_TRUE(w_->BitBtn1->isEnabled());
+    // A later switch succeeds again.
+    EXPECT_TRUE(app::CegAtallas("002"));
+    EXPECT_EQ(w_->Label2->text(), "002");
+}
+
+TEST_F(CegAtallasTest, TemplateCopyAndExistence) {
+    Indit();
+    EXPECT_FALSE(app::CegTablaBiztosit("Nincs", "001"));
+    EXPECT_TRUE(dialogs_->shown.empty());
+    db_->Exec("INSERT INTO M30 (AZON, NEV) VALUES (1, 'sablon')");
+    EXPECT_TRUE(app::CegTablaBiztosit("M30", "001"));
+    engine::Statement s(*db_, "SELECT COUNT(*) FROM M30_001");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.ColumnInt(0), 1);
+    EXPECT_TRUE(app::CegTablaBiztosit("M30", "001")); // exists: left alone
+}
+
+TEST_F(CegAtallasTest, SelectionDialog) {
+    Indit(false);
+    int lefutott = 0;
+    int valaszto = 0;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        if (auto* k = dynamic_cast<forms::TKivalasztForm*>(&d)) {
+            // F2: the pick dialog in company mode; moving in it moves Cegek.
+            ++valaszto;
+            EXPECT_EQ(k->Mode(), 7);
+            dm_->RxMemory2.Last();
+            k->Raall();
+            return 1;
+        }
+        ++lefutott;
+        auto& f = dynamic_cast<app::TCegKivalForm&>(d);
+        EXPECT_TRUE(dm_->TableCegek.Active());
+        EXPECT_EQ(f.DBText1->text(), "Első Kft.");
+        f.FormKeyDown(Qt::Key_End, Qt::NoModifier);
+        EXPECT_EQ(f.DBText1->text(), "Második Bt.");
+        f.FormKeyDown(Qt::Key_Minus, Qt::KeypadModifier);
+        EXPECT_EQ(f.DBText1->text(), "Első Kft.");
+        f.FormKeyDown(Qt::Key_PageDown, Qt::NoModifier);
+        EXPECT_EQ(f.DBText1->text(), "Második Bt.");
+        f.BitBtnClick(3);
+        f.FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+        EXPECT_EQ(f.DBText1->text(), "Második Bt.");
+        f.BitBtnClick(1);
+        f.BitBtn6Click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        return f.result();
+    });
+    w_->BitBtnClick(1);
+    EXPECT_EQ(lefutott, 1);
+    EXPECT_EQ(valaszto, 1);
+    EXPECT_EQ(w_->Label2->text(), "001");
+    EXPECT_FALSE(dm_->TableCegek.Active()); // closed after the dialog, chosen or not
+}
+
+TEST_F(CegAtallasTest, SelectionDialogStaysOpenAfterAFailedSwitch) {
+    Indit(false);
+    Ceg("003", "Hibás");
+    db_->DropTable("Utal_003");
+    ui::ScopedModalScript script([&](QDialog& d) {
+        auto& f = dynamic_cast<app::TCegKivalForm&>(d);
+        f.BitBtnClick(4);
+        f.BitBtn6Click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        // Another company can be chosen in the same dialog.
+        EXPECT_TRUE(dm_->TableCegek.Active());
+        f.BitBtnClick(3);
+        f.BitBtn6Click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        return f.result();
+    });
+    w_->FormHiv(0);
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{"Hiba az átállás során!"});
+    EXPECT_EQ(w_->Label2->text(), "001");
+    EXPECT_FALSE(dm_->TableCegek.Active());
+}

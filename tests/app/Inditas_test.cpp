@@ -1,0 +1,176 @@
+// The start-up sequence: a fresh machine, the user name, reduced mode, the first company.
+#include "AppFixture.h"
+
+#include "app/CegKival.h"
+#include "common/DbSetup.h"
+#include "engine/EngineConfig.h"
+#include "ui/Button.h"
+#include "ui/Modal.h"
+
+#include <QLabel>
+
+using namespace apptest;
+
+namespace {
+const std::set<std::string> kCegNelkul = {"MNU_Torzsk_CegKival", "MNU_Torzsk_CG",  "MNU_Torzsk_Kilep",
+                                          "MNU_Szerviz_Naptar",  "MNU_ProgParam",  "MNU_ProgNaploz",
+                                          "MNU_Szerviz_Ment",    "MNU_Segits_Sugo"};
+}
+
+TEST_F(AppTest, FreshMachineSetsUpTheYearAndAsksTheUserNameOnce) {
+    dialogs_->textAnswers = {std::string("Kovács Éva")};
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_FALSE(w_->Csokkentett());
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    EXPECT_EQ(dialogs_->shown[0].kind, "input");
+    EXPECT_EQ(dialogs_->shown[0].text, "Felhasználó neve :");
+    // The alias points at <base>/2015, shared access is on, the database is there.
+    EXPECT_TRUE(engine::EngineConfig::Load().AliasExists("QX15"));
+    EXPECT_EQ(common::AliasUtvonal("QX15"), Adatkonyvtar());
+    EXPECT_TRUE(common::LocalShareVizsgal());
+    EXPECT_TRUE(fs::exists(engine::DatabasePathInFolder(Adatkonyvtar())));
+    // No company: the company window does not exist yet, so none is chosen.
+    EXPECT_EQ(w_->Label2->text(), "");
+    EXPECT_EQ(ElerhetoTetelek(), kCegNelkul);
+    EXPECT_TRUE(w_->MNU_Ado->menuAction()->isVisible());
+    EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
+    EXPECT_EQ(dm_->TableSzamfejt.TableName(), "");
+    EXPECT_FALSE(dm_->TableCegek.Active());
+
+    // The name is stored in the template and not asked again on the next start.
+    UjraIndit();
+    dialogs_->shown.clear();
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_TRUE(dialogs_->shown.empty());
+    EXPECT_EQ(Konyvtar("Kovács Éva").TableExists("Ertekkeszlet"), true);
+    engine::Statement s(*db_,
+                        "SELECT EK_ERTEKCHAR FROM Ertekkeszlet WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Column(0).AsString(), "Kovács Éva");
+}
+
+TEST_F(AppTest, NoUserNameEndsTheProgram) {
+    for (std::optional<std::string> valasz :
+         {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+        UjraIndit();
+        Konyvtar("");
+        dialogs_->textAnswers = {valasz};
+        dialogs_->shown.clear();
+        EXPECT_FALSE(w_->FormShow());
+        EXPECT_TRUE(w_->ProgramVege());
+        EXPECT_EQ(dialogs_->shown.size(), 1u);
+        EXPECT_TRUE(dm_->TableErtekkeszlet.ReadOnly);
+        EXPECT_FALSE(dm_->TableErtekkeszlet.Active());
+    }
+}
+
+TEST_F(AppTest, MissingUserRowEndsTheProgram) {
+    Konyvtar().Exec("DELETE FROM Ertekkeszlet WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    EXPECT_FALSE(w_->FormShow());
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{"Ertekkeszlet -ből hiányzik a felhsználó!"});
+}
+
+TEST_F(AppTest, MissingTemplateStartsInReducedMode) {
+    for (const char* sablon : {"KifHely", "MHely", "Dolgozo", "Jogcim", "RJogcim", "Szamfejt", "Utal"}) {
+        SCOPED_TRACE(sablon);
+        UjraIndit();
+        db_.reset();
+        fs::remove_all(tmp_ / "Pelonar");
+        Ceg("001", "Egy Kft.");
+        db_->DropTable(sablon);
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_TRUE(w_->Csokkentett());
+        ASSERT_FALSE(dialogs_->shown.empty());
+        const auto& r = dialogs_->shown[0].request;
+        EXPECT_EQ(r.caption, "Üzenet");
+        EXPECT_EQ(r.icon, common::MsgIcon::Error);
+        EXPECT_EQ(r.text.rfind("Hiba az adatállományban!\rA program csökkentett módban fog elindulni!\r", 0),
+                  0u);
+        EXPECT_EQ(ElerhetoTetelek(), (std::set<std::string>{"MNU_Torzsk_Kilep", "MNU_Szerviz_Ment",
+                                                            "MNU_Segits_Sugo", "MNU_ProgParam"}));
+        for (ui::Button* b : w_->Gombok())
+            EXPECT_TRUE(b->isHidden());
+        // No company is chosen, although there is exactly one.
+        EXPECT_EQ(w_->Label2->text(), "");
+    }
+}
+
+TEST_F(AppTest, OneCompanyIsChosenAtOnce) {
+    Ceg("001", "Első Kft.");
+    {
+        ui::ScopedModalScript nincsAblak([](QDialog&) -> int {
+            ADD_FAILURE() << "no window expected";
+            return 0;
+        });
+        ASSERT_TRUE(w_->FormShow());
+    }
+    EXPECT_EQ(w_->Label2->text(), "001");
+    EXPECT_EQ(w_->Label4->text(), "Első Kft.");
+    EXPECT_EQ(w_->Label6->text(), "Első Kf");
+    EXPECT_EQ(dm_->TableSzamfejt.TableName(), "Szamfejt_001");
+    EXPECT_FALSE(dm_->TableCegek.Active());
+    EXPECT_FALSE(w_->MNU_Ado->menuAction()->isVisible());
+    EXPECT_TRUE(Be("MNU_Szamf_Egyedi"));
+    EXPECT_TRUE(Be("MNU_LIST_Eseti_EFO"));
+    EXPECT_FALSE(Be("MNU_LIST_Kifiz_MNYP"));
+    EXPECT_TRUE(w_->BitBtn3->isEnabled());
+}
+
+TEST_F(AppTest, SeveralCompaniesOpenTheSelectionDialog) {
+    Ceg("001", "Első Kft.");
+    Ceg("002", "Második Bt.");
+    int megnyitva = 0;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        ++megnyitva;
+        auto* f = dynamic_cast<app::TCegKivalForm*>(&d);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return 0;
+        EXPECT_EQ(f->windowTitle(), "Törzskezelés/Cég kiválasztása");
+        f->BitBtnClick(4); // last row
+        f->BitBtn6Click();
+        return d.result();
+    });
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_EQ(megnyitva, 1);
+    EXPECT_EQ(w_->Label2->text(), "002");
+    EXPECT_EQ(w_->Label4->text(), "Második Bt.");
+    EXPECT_FALSE(dm_->TableCegek.Active());
+}
+
+TEST_F(AppTest, NoCompanyOpensTheCompanyWindowAndTakesTheOneItMade) {
+    Konyvtar();
+    int cegekAblak = 0;
+    w_->CegekAblak = [&] {
+        ++cegekAblak;
+        Ceg("007", "Hetes Zrt.");
+    };
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_EQ(cegekAblak, 1);
+    EXPECT_EQ(w_->Label2->text(), "007");
+
+    // Two companies made in the window: none is chosen.
+    UjraIndit();
+    db_->Exec("DELETE FROM Cegek");
+    w_->CegekAblak = [&] {
+        Ceg("008", "Nyolcas");
+        Ceg("009", "Kilences");
+    };
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_EQ(w_->Label2->text(), "");
+    EXPECT_FALSE(Be("MNU_Szamf_Egyedi"));
+}
+
+TEST_F(AppTest, YearCaptionsOfThe2015Build) {
+    EXPECT_EQ(w_->Menu("MNU_LIST_Ossz_BevalSeg")->text(), "Bevallás 2015. segédlet");
+    EXPECT_EQ(w_->Menu("MNU_LIST_Eseti_NYENYI")->text(), "NYENYI 2015");
+    EXPECT_EQ(w_->Menu("MNU_MAdo_MABosszesites")->text(), "1508M összesítés");
+    EXPECT_EQ(w_->Menu("MNU_MAdo_MABmod")->text(), "1508M módosítás");
+    EXPECT_EQ(w_->Menu("MNU_MAdo_MABOSZosszesites")->text(), "1508A összesítés");
+    EXPECT_EQ(w_->Menu("MNU_MAdo_MABOSZmod")->text(), "1508A módosítás");
+    EXPECT_EQ(w_->windowTitle().toStdString(), "Pelonar 2015     " + app::KeszitoSor + "     v.: 15.011");
+    EXPECT_EQ(app::AlapKonyvtar, (tmp_ / "Pelonar").string());
+    EXPECT_EQ(app::AliasNev, "QX15");
+    EXPECT_EQ(app::ElozoEviAliasNev, "QX14");
+}

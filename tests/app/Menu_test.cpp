@@ -1,0 +1,141 @@
+// The main menu and dispatcher, the program parameters, the manual, the window's geometry.
+#include "AppFixture.h"
+
+#include "app/JpegKep.h"
+#include "common/DbSetup.h"
+#include "ui/Button.h"
+#include "ui/Modal.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <fstream>
+
+using namespace apptest;
+
+TEST_F(AppTest, InitialMenuStates) {
+    // Hidden items are never reachable; the "Adó" menu is visible with all its items disabled.
+    for (const char* n : {"MNU_LIST_Kifiz_MNYP", "MNU_LIST_Ossz_KoltsFel", "MNU_LIST_Ossz_UtalTetel",
+                          "MNU_LIST_Eseti_PenztarVal", "MNU_Szerviz_NyugPKarb", "MNU_Szerviz_MNYPadatszolg",
+                          "MNU_Szerviz_NYENYIadatszolg", "MNU_Szerviz_Jav", "MNU_MAdo_MABadatszSzakkepzesi",
+                          "MNU_Ado_K30ossz", "MNU_Ado_Adost"})
+        EXPECT_FALSE(w_->Lathato(w_->Menu(n))) << n;
+    EXPECT_TRUE(w_->Menu("MNU_Szerviz_Jav")->isEnabled());
+    for (QAction* a : w_->MenuTetelek(w_->MNU_Ado))
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
+    for (QAction* a : w_->MenuTetelek(w_->MNU_MAdo))
+        if (w_->Lathato(a)) {
+            EXPECT_TRUE(a->isEnabled());
+        }
+    EXPECT_EQ(w_->menuBar()->actions().size(), 9);
+    EXPECT_EQ(w_->Menu("MNU_Szerviz_Ment")->text(), "Mentés");
+    EXPECT_EQ(w_->BitBtn5->toolTip(), "Mentés");
+    EXPECT_EQ(w_->minimumSize(), QSize(640, 480));
+}
+
+TEST_F(AppTest, ToolButtonsAndMenuShareTheDispatcher) {
+    std::vector<int> modok;
+    int dolgozo = 0;
+    w_->SzamfejtAblak = [&](int m) { modok.push_back(m); };
+    w_->DolgozoAblak = [&] { ++dolgozo; };
+    w_->BitBtnClick(3);
+    w_->Menu("MNU_Szamf_Egyedi")->trigger(); // disabled: a disabled item does nothing
+    w_->Menu("MNU_Szamf_Egyedi")->setEnabled(true);
+    w_->Menu("MNU_Szamf_Egyedi")->trigger();
+    w_->BitBtnClick(4);
+    w_->MenuClick("MNU_Szamf_Csop");
+    w_->BitBtnClick(2);
+    w_->MenuClick("MNU_Torzsk_DG");
+    EXPECT_EQ(modok, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(dolgozo, 2);
+
+    // A window of another subsystem: one line wires it; unwired items show and log nothing.
+    int kifhely = 0;
+    w_->AblakBekot("MNU_Torzsk_KH", [&] { ++kifhely; });
+    w_->MenuClick("MNU_Torzsk_KH");
+    w_->MenuClick("MNU_LIST_Kifiz_Berlap");
+    EXPECT_EQ(kifhely, 1);
+    EXPECT_TRUE(dialogs_->shown.empty());
+}
+
+TEST_F(AppTest, AnErrorOfAMenuWindowGoesToTheHandlerAndTheWindowStays) {
+    Konyvtar();
+    ASSERT_TRUE(w_->FormShow());
+    w_->AblakBekot("MNU_Szerviz_Naptar", [] { throw std::runtime_error("Naptár hiba"); });
+    w_->Menu("MNU_Szerviz_Naptar")->trigger();
+    ASSERT_EQ(dialogs_->Messages(), std::vector<std::string>{"Naptár hiba"});
+    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenetkezelő");
+    EXPECT_FALSE(w_->ProgramVege());
+}
+
+TEST_F(AppTest, ProgramParameters) {
+    Konyvtar();
+    ASSERT_TRUE(w_->FormShow());
+    w_->MNU_ProgParamClick();
+    const auto m = dialogs_->Messages();
+    ASSERT_EQ(m.size(), 2u);
+    // The previous year's alias does not exist here: its path is not available, after its own box.
+    EXPECT_EQ(m[0].rfind("\"8. Előző évi Alias PATH\" paraméter nem hozzáférhető\r", 0), 0u);
+    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenetkezelő");
+    EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Error);
+    const std::string& l = m[1];
+    EXPECT_EQ(l.rfind("2. BDE verzió : 3", 0), 0u);
+    EXPECT_NE(l.find("\r\r3. Alias : QX15\r\r4. Alias létezik : IGEN\r\r5. Alias PATH : " + Adatkonyvtar() +
+                     "\r\r6. Előző évi Alias : QX14\r\r7. Előző évi Alias létezik : NEM\r\r"
+                     "8. Előző évi Alias PATH : nem hozzáférhető\r\r9. PrivateDir : "),
+              std::string::npos);
+    EXPECT_NE(l.find("\r\r10. NetFileDir : " + tmp_.string()), std::string::npos);
+    EXPECT_NE(l.back(), '\r');
+}
+
+TEST_F(AppTest, ManualOfTheYear) {
+    int megnyitva = 0;
+    ui::ScopedModalScript script([&](QDialog&) {
+        ++megnyitva;
+        return 0;
+    });
+    w_->MNU_Segits_SugoClick(); // missing manual: no message, no window
+    EXPECT_EQ(megnyitva, 0);
+    EXPECT_TRUE(dialogs_->shown.empty());
+    fs::create_directories(tmp_ / "Pelonar");
+    std::ofstream(tmp_ / "Pelonar" / "PELONAR15_FELHASZNALOI_KEZIKONYV.html") << "<h1>Kézikönyv</h1>";
+    w_->MNU_Segits_SugoClick();
+    EXPECT_EQ(megnyitva, 1);
+}
+
+TEST_F(AppTest, WindowGeometry) {
+    w_->resize(1200, 900);
+    w_->show();
+    w_->FormResize();
+    EXPECT_EQ(w_->BitBtn6->x(), w_->Panel3->width() - 108);
+    EXPECT_LE(w_->Image3->height(), 600);
+    EXPECT_EQ(w_->Image3->width(), w_->Image3->height());
+    const QRect r = w_->Panel4->contentsRect();
+    EXPECT_EQ(w_->Image3->x(), (r.width() - w_->Image3->width()) / 2);
+    EXPECT_EQ(w_->Image3->y(), (r.height() - w_->Image3->height()) / 2);
+    EXPECT_EQ(w_->Image3->height(), std::min(r.height(), 600));
+
+    w_->resize(640, 480); // a narrow strip keeps the exit button at its designed place
+    w_->FormResize();
+    ASSERT_LE(w_->Panel3->width() - 108, 568);
+    EXPECT_EQ(w_->BitBtn6->x(), 568);
+    EXPECT_LT(w_->Image3->height(), 600);
+    w_->grab().save(QStringLiteral(PELONAR_APP_SHOTS "/fomenu.png"));
+}
+
+TEST(Fomenu, MaximisedSize) {
+    EXPECT_EQ(app::MaximaltMeret(QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 799));
+    EXPECT_EQ(app::MaximaltMeret(QRect(0, 0, 1280, 760), QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 760));
+}
+
+TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
+    Q_INIT_RESOURCE(app);
+    QFile f(QStringLiteral(":/app/fomenu.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QImage kep = app::JpegDekodol(f.readAll());
+    EXPECT_EQ(kep.size(), QSize(600, 600));
+    EXPECT_TRUE(app::JpegDekodol(QByteArray("nem kép")).isNull());
+    EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
+}
