@@ -1,6 +1,7 @@
 // The main menu and dispatcher, the program parameters, the manual, the window's geometry.
 #include "AppFixture.h"
 
+#include "app/Ablakok.h"
 #include "app/JpegKep.h"
 #include "common/DbSetup.h"
 #include "ui/Button.h"
@@ -138,4 +139,21 @@ TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     EXPECT_EQ(kep.size(), QSize(600, 600));
     EXPECT_TRUE(app::JpegDekodol(QByteArray("nem kép")).isNull());
     EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
+}
+
+// The master-data windows of payment places and workplaces open from "Törzskezelés" once a
+// company is chosen, over that company's tables.
+TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        return 0;
+    });
+    w_->MenuClick("MNU_Torzsk_KH");
+    w_->MenuClick("MNU_Torzsk_MH");
+    EXPECT_EQ(megnyitott, (std::vector<std::string>{"TTorzskezKifhelyForm", "TTorzskezMhelyForm"}));
 }
