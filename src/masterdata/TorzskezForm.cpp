@@ -21,12 +21,6 @@ ui::Button* MakeButton(QWidget* parent, const char* name, const QString& caption
     return b;
 }
 
-// The edit's value (the platform's Text: unfilled mask positions as blanks) without blanks around.
-std::string EditText(QWidget* w) {
-    if (auto* m = qobject_cast<ui::MaskEdit*>(w)) return Trim(m->Value());
-    if (auto* l = qobject_cast<QLineEdit*>(w)) return Trim(l->text().toStdString());
-    return {};
-}
 // Focus on an edit as a clerk expects it: the whole text selected, so typing starts at the first
 // position (a masked code edit would otherwise go on after its blanks).
 void Fokusz(QWidget* w) {

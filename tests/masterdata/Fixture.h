@@ -42,7 +42,7 @@ inline void ShowActive(QWidget& w) {
 // Types text as a clerk would, accented letters included (QTest's own typing knows ASCII only).
 inline void Keys(QWidget* w, const QString& text) {
     for (QChar c : text) {
-        const int key = c.unicode() < 128 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+        const int key = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(c), Qt::NoModifier);
     }
