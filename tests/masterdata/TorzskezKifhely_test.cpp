@@ -209,6 +209,28 @@ TEST_F(KifhelyWindow, DeleteChecksTheWorkplacesAndAsksWithNoAsDefault) {
     EXPECT_EQ(w->Allapot, 0);
 }
 
+TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) {
+    for (const char* k : {"1", "2", "3"}) AddKifhely(k, std::string("Hely") + k);
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    ASSERT_EQ(QApplication::focusWidget(), w->DBEdit2);
+    QTest::keyClick(w->DBEdit2, Qt::Key_End);
+    QTest::keyClicks(w->DBEdit2, "Z");
+    Enter(w->DBEdit2);
+    ASSERT_EQ(QApplication::focusWidget(), w->BitBtn11);
+    Answer({MsgButton::Yes});
+    Enter(w->BitBtn11);
+    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
+    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "2");
+    EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Hely2Z");
+    // In browse the focus is on "Felvitel": Enter starts adding.
+    ASSERT_EQ(QApplication::focusWidget(), w->BitBtn5);
+    Enter(w->BitBtn5);
+    EXPECT_EQ(w->Allapot, 1);
+}
+
 TEST_F(KifhelyWindow, ClosingWhileAddingAsksAndNoKeepsTheValues) {
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);

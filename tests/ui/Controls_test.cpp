@@ -175,6 +175,18 @@ TEST(EnterNavigator, EnterMovesByTagAndStopsBeforeADisabledSave) {
     EXPECT_EQ(QApplication::focusWidget(), w.DBEdit1);
     EXPECT_FALSE(clicked);
     EXPECT_TRUE(w.isVisible());
+
+    // Enter on the focused button itself presses it, as Space does; not while it is disabled.
+    w.BitBtn11->setFocus();
+    QTest::keyClick(w.BitBtn11, Qt::Key_Return);
+    EXPECT_TRUE(clicked);
+    clicked = false;
+    QTest::keyClick(w.BitBtn11, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(clicked);
+    clicked = false;
+    w.BitBtn11->setEnabled(false);
+    QTest::keyClick(w.BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(clicked);
 }
 
 } // namespace
