@@ -7,8 +7,54 @@
 
 namespace report {
 
+namespace {
+
+// Doubles carry binary noise (0.1 + 0.2, 1.005 stored as 1.00499...); values print as their
+// 15 significant decimal digits, as the program's number formatting always did, so that sums and
+// rounding to a picture's places come out as on a calculator.
+double Significant15(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return v;
+    double out = v;
+    std::from_chars(buf, p, out);
+    return out;
+}
+
+// round(a * 10^places), half away from zero, computed on a's 15 significant digits; the digits
+// of the result without leading zeros ("0" for zero). a >= 0.
+std::string RoundedDigits(double a, int places) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return "0";
+    std::string all(buf, p); // d.ddddddddddddddde[+-]xx
+    const auto e = all.find('e');
+    std::string digits = all.substr(0, 1) + all.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(all.data() + e + (all[e + 1] == '+' ? 2 : 1), all.data() + all.size(), exponent);
+    const long keep = static_cast<long>(exponent) + 1 + places; // digits before the cut
+    std::string out;
+    if (keep < 0) return "0";
+    if (keep >= static_cast<long>(digits.size())) {
+        out = digits + std::string(keep - digits.size(), '0');
+    } else {
+        out = digits.substr(0, keep);
+        if (digits[keep] >= '5') {
+            int i = static_cast<int>(out.size()) - 1;
+            for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+            if (i >= 0) ++out[i];
+            else out.insert(out.begin(), '1');
+        }
+    }
+    const auto nz = out.find_first_not_of('0');
+    return nz == std::string::npos ? "0" : out.substr(nz);
+}
+
+} // namespace
+
 std::string FormatGeneral(double v) {
     if (v == 0) return "0";
+    v = Significant15(v);
     char buf[64];
     auto fmt = std::fabs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, fmt);
@@ -75,10 +121,7 @@ std::string ApplyPicture(double v, const std::string& pic) {
     }
     int fracDigits = 0, fracRequired = 0;
     for (const auto& t : fracPart) if (t.digit) { ++fracDigits; if (t.ch == '0') fracRequired = fracDigits; }
-    double scaled = std::round(std::fabs(v) * std::pow(10.0, fracDigits));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", scaled);
-    std::string all = buf;
+    std::string all = RoundedDigits(std::fabs(v), fracDigits);
     if (static_cast<int>(all.size()) <= fracDigits) all = std::string(fracDigits - all.size() + 1, '0') + all;
     std::string intDigits = all.substr(0, all.size() - fracDigits);
     std::string fracStr = all.substr(all.size() - fracDigits);

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "report/TextMetrics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -187,7 +188,9 @@ void Layouter::EndPage(bool last) {
         if (print) {
             Scratch& s = Acquire();
             LayoutBand(*footer, s);
-            Commit(s, MmToUnits(r_.PageHeight() - r_.Margins.bottom) - s.height);
+            // At the bottom margin; a footer that grew beyond the room kept for it (stretched
+            // text, a handler's new height) runs into the margin rather than over the body.
+            Commit(s, std::max(y_, MmToUnits(r_.PageHeight() - r_.Margins.bottom) - s.height));
             Release();
         }
         if (footer->AfterPrint) footer->AfterPrint(*footer, print);
@@ -293,6 +296,9 @@ void Layouter::PlaceBand(Band& b, Scratch& s, bool fixed) {
         if (y_ + s.height > BodyLimit() && body_) {
             EndPage(false);
             StartPage();
+            // Laid out again on its new page: its page number (and the like) is this page's.
+            s.Clear();
+            LayoutBand(b, s);
         }
         body_ = true;
     }

@@ -30,6 +30,14 @@ TEST(ReportFormat, CellsByFormat) {
         {Cell(0.0), CellFormat::Mask, "#,##0.00;(#,##0.00);-", "-"},
         {Cell(2.5), CellFormat::Mask, "0.##", "2,5"},
         {Cell("N/A"), CellFormat::Mask, "00", "N/A"},
+        // Binary noise of doubles does not show: values round on their 15 significant digits.
+        {Cell(0.1 + 0.2), CellFormat::General, "", "0,3"},
+        {Cell(0.1 + 0.2), CellFormat::AsStored, "", "0,3"},
+        {Cell(1.005), CellFormat::Mask, "0.00", "1,01"},
+        {Cell(0.285), CellFormat::Mask, "#,##0.00", "0,29"},
+        {Cell(-1.005), CellFormat::Mask, "#,##0.00", "-1,01"},
+        {Cell(999.995), CellFormat::Mask, "#,##0.00", "1 000,00"},
+        {Cell(1e20), CellFormat::Mask, "#,##0", "100 000 000 000 000 000 000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatCell(c.cell, c.fmt, c.mask), c.want) << "mask " << c.mask << " want " << c.want;

@@ -353,3 +353,35 @@ TEST(ReportProgress, HandlerErrorStopsThePreparationAndPropagates) {
     EXPECT_EQ(r.Printer()->Status(), PrepareStatus::Failed);
     EXPECT_EQ(r.Printer()->PageCount(), 2);
 }
+
+TEST(ReportPageBreak, BandMovedToTheNextPageShowsThatPagesNumber) {
+    Report r;
+    int n = 0;
+    r.NeedData = [&] { return n++ < 3; };
+    auto* d = r.AddBand(BandType::Detail, "D", 120);
+    d->AddSysData("P", SysDataKind::PageNumber, 0, 0, 30)->Prefix = "Lap ";
+    r.Prepare();
+    auto p = r.Printer();
+    ASSERT_EQ(p->PageCount(), 2);
+    EXPECT_EQ(p->GetPage(0).Texts(), (std::vector<std::string>{"Lap 1", "Lap 1"}));
+    EXPECT_EQ(p->GetPage(1).Texts(), (std::vector<std::string>{"Lap 2"}));
+}
+
+TEST(ReportPageBreak, PageFooterThatGrowsNeverCoversTheBody) {
+    Report r;
+    int n = 0;
+    r.NeedData = [&] { return n++ < 40; };
+    r.AddBand(BandType::Detail, "D", 10)->AddLabel("Row", "row", 0, 0);
+    auto* pf = r.AddBand(BandType::PageFooter, "PF", 10);
+    auto* l = pf->AddLabel("F", "lábléc egy kettő három négy öt hat hét nyolc kilenc tíz", 0, 0, 12, 5);
+    l->WordWrap = true;
+    l->AutoStretch = true;
+    r.Prepare();
+    for (const Page& page : r.Printer()->Pages()) {
+        Unit rowsEnd = 0, footerTop = page.height;
+        for (const auto& t : page.texts)
+            if (t.text == "row") rowsEnd = std::max(rowsEnd, t.y + t.h);
+            else footerTop = std::min(footerTop, t.y);
+        EXPECT_GE(footerTop, rowsEnd) << "page " << page.number;
+    }
+}
