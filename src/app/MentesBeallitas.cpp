@@ -8,6 +8,7 @@
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/Database.h"
+#include "engine/Errors.h"
 
 namespace app {
 
@@ -37,12 +38,21 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
     };
     TFomenuForm* ablak = &w;
     b.cegValaszt = [ablak] { return forms::KivalasztCegMentesHez(ablak); };
-    b.cegekNyit = [] {
+    b.cegekNyit = [ablak] {
         engine::Table& c = data::DM1->TableCegek;
         if (c.Active())
             return;
         c.ReadOnly = true;
-        c.Open();
+        try {
+            c.Open();
+        } catch (const engine::DatabaseError&) {
+            // Every table of the year lives in one database: when it is damaged, the companies
+            // cannot be read either. Reduced mode keeps this window usable precisely so that a
+            // backup can be restored then; without companies no code is accepted, and the full
+            // restore still works.
+            if (!ablak->Csokkentett())
+                throw;
+        }
     };
     b.cegekZar = [] {
         engine::Table& c = data::DM1->TableCegek;

@@ -159,6 +159,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         if (event->type() == QEvent::Show)
             AblakSorszam(receiver);
+        // The program's hint pause: every hint stays up this long unless its control says otherwise.
+        if (event->type() == QEvent::ToolTip)
+            if (auto* w = qobject_cast<QWidget*>(receiver); w && w->toolTipDuration() < 0)
+                w->setToolTipDuration(kTippSzunet);
         return QApplication::notify(receiver, event);
     } catch (const engine::AbortError&) {
         return false; // the post-error handler has told the user already

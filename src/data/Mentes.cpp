@@ -256,10 +256,10 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         if (k.tablaBezar)
             k.tablaBezar();
 
-        // A full restore unpacks inside the data directory, so that the checked file is put in
-        // place by a rename on the same disk; a company restore only reads it.
-        PrivateTempDir tmp(mod == VisszatoltesMod::Teljes ? k.adatkonyvtar : fs::temp_directory_path(),
-                           mod == VisszatoltesMod::Teljes ? ".visszatoltes-" : "pelonar-visszatoltes-");
+        // The archived year is unpacked inside the data directory, in a private folder: nothing of
+        // it is written anywhere else, and a full restore puts the checked file in place by a
+        // rename on the same disk.
+        PrivateTempDir tmp(k.adatkonyvtar, ".visszatoltes-");
         ZipArchive zip(archivum);
         zip.SetDestDir(tmp.path());
         Connect(zip, folyamat);

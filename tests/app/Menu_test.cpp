@@ -7,7 +7,9 @@
 #include "ui/Button.h"
 #include "ui/Modal.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -124,6 +126,14 @@ TEST_F(AppTest, WindowGeometry) {
     EXPECT_EQ(w_->BitBtn6->x(), 568);
     EXPECT_LT(w_->Image3->height(), 600);
     w_->grab().save(QStringLiteral(PELONAR_APP_SHOTS "/fomenu.png"));
+}
+
+// The tool buttons' hints, like every hint of the program, stay up for the program's hint pause.
+TEST_F(AppTest, HintsStayUpForTheHintPause) {
+    w_->show();
+    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), w_->BitBtn1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w_->BitBtn1, &e);
+    EXPECT_EQ(w_->BitBtn1->toolTipDuration(), 10000);
 }
 
 TEST(Fomenu, MaximisedSize) {

@@ -281,6 +281,25 @@ TEST_F(MentesTest, CompanyRestoreTakesOnlyThatCompanysTables) {
     EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "QX15.db", "pelonar.log"}));
 }
 
+// A restore writes inside the data directory only: the archived year is unpacked there, never into
+// the machine's shared temporary folder (which may not even be usable).
+TEST_F(MentesTest, CompanyRestoreWritesNothingOutsideTheDataDirectory) {
+    fs::path a = Backup();
+    ChangeEverything();
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTmp = old ? old : "";
+    setenv("TMPDIR", (root / "nincs-ilyen").c_str(), 1);
+    MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Ceg, "001");
+    if (old)
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Szamfejt_001"), "2");
+    EXPECT_FALSE(fs::exists(root / "nincs-ilyen"));
+    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "QX15.db", "pelonar.log"}));
+}
+
 TEST_F(MentesTest, EmptyCodeRestoresEveryCompany) {
     fs::path a = Backup();
     ChangeEverything();
