@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-std::string Col(const std::string& n) { return "\"" + n + "\""; }
+std::string Col(const std::string& n) { return QuoteIdentifier(n); }
 
 } // namespace
 
