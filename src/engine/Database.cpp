@@ -459,7 +459,7 @@ void Database::CopyTable(const std::string& from, const std::string& to) {
     CreateTable(def);
     std::string cols;
     for (size_t i = 0; i < def.fields.size(); ++i)
-        cols += (i ? ", \"" : "\"") + def.fields[i].name + "\"";
+        cols += (i ? ", " : "") + QuoteIdentifier(def.fields[i].name);
     Exec("INSERT INTO " + QuoteName(to) + " (" + cols + ") SELECT " + cols + " FROM " + QuoteName(from));
     tx.Commit();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace engine {
 
@@ -20,6 +21,29 @@ const Value& NullValue() {
     static const Value v;
     return v;
 }
+
+// A scan of other rows reads each into the record buffer. When it stops with an error (a record
+// filter that raises, a failed read), the buffer gets back the record it held, so that a following
+// edit and post cannot write another row's values over the current one.
+class BufferKeeper {
+public:
+    BufferKeeper(std::vector<Value>& buffer, bool needed) : buffer_(buffer), needed_(needed) {
+        if (needed_)
+            keep_ = buffer_;
+    }
+    ~BufferKeeper() {
+        if (needed_ && std::uncaught_exceptions() > exceptions_)
+            buffer_ = std::move(keep_);
+    }
+    BufferKeeper(const BufferKeeper&) = delete;
+    BufferKeeper& operator=(const BufferKeeper&) = delete;
+
+private:
+    std::vector<Value>& buffer_;
+    bool needed_;
+    std::vector<Value> keep_;
+    int exceptions_ = std::uncaught_exceptions();
+};
 
 } // namespace
 
@@ -326,6 +350,7 @@ bool DataSet::LoadIfPasses(int pos) const {
 }
 
 int DataSet::FindPassing(int from, int step) const {
+    BufferKeeper keeper(buffer_, filtered_);
     int n = RawCount();
     for (int p = from; p >= 0 && p < n; p += step)
         if (LoadIfPasses(p))
@@ -475,9 +500,12 @@ int DataSet::RecNo() const {
         return pos_ + 1;
     std::vector<Value> keep = buffer_;
     int n = 0;
-    for (int p = 0; p <= pos_; ++p)
-        if (LoadIfPasses(p))
-            ++n;
+    {
+        BufferKeeper keeper(buffer_, true);
+        for (int p = 0; p <= pos_; ++p)
+            if (LoadIfPasses(p))
+                ++n;
+    }
     buffer_ = std::move(keep);
     return n;
 }
@@ -489,6 +517,7 @@ void DataSet::SetRecNo(int recNo) {
         recNo = 1;
     int n = RawCount();
     int seen = 0, target = -1;
+    BufferKeeper keeper(buffer_, filtered_);
     for (int p = 0; p < n; ++p) {
         if (!filtered_ || LoadIfPasses(p)) {
             target = p;
@@ -514,9 +543,12 @@ int DataSet::RecordCount() const {
         return RawCount();
     std::vector<Value> keep = buffer_;
     int n = 0, count = RawCount();
-    for (int p = 0; p < count; ++p)
-        if (LoadIfPasses(p))
-            ++n;
+    {
+        BufferKeeper keeper(buffer_, true);
+        for (int p = 0; p < count; ++p)
+            if (LoadIfPasses(p))
+                ++n;
+    }
     buffer_ = std::move(keep);
     return n;
 }
@@ -598,6 +630,7 @@ int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& valu
         }
         return -1;
     }
+    BufferKeeper keeper(buffer_, true);
     int n = RawCount();
     for (int q = 0; q < n; ++q) {
         if (!LoadIfPasses(q))

@@ -29,4 +29,14 @@ std::vector<std::string> SplitFieldList(const std::string& names) {
     return out;
 }
 
+std::string QuoteIdentifier(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
 } // namespace engine

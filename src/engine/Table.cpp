@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-std::string Col(const std::string& n) { return "\"" + n + "\""; }
+std::string Col(const std::string& n) { return QuoteIdentifier(n); }
 
 } // namespace
 
@@ -312,11 +312,16 @@ void Table::RawUpdate(int64_t id, const std::vector<Value>& row) {
     for (int i = 0; i < n; ++i)
         st.Bind(i + 1, row[static_cast<size_t>(i)]);
     st.Bind(n + 1, Value(id));
+    int changed = 0;
     try {
-        st.Exec();
+        changed = st.Exec();
     } catch (const EngineError& e) {
         Rethrow(e);
     }
+    // The row is gone (another workstation deleted it while it was edited here): nothing was
+    // stored, and the post must not return as if it had been.
+    if (changed == 0)
+        throw EngineError(ecRecordDeleted, "Record/Key deleted. (table " + tableName_ + ")", tableName_);
     if (moves)
         orderStale_ = true;
 }

@@ -517,3 +517,28 @@ TEST(ValueTest, ConversionsAndDates) {
 }
 
 } // namespace
+
+namespace {
+
+// A table restored from a backup brings its own field names; a quote inside one must stay part of
+// the name and never become part of the statement.
+TEST(TableStructure, FieldNamesFromTheStoredTableAreQuotedSafely) {
+    TempDir dir;
+    Database db(dir.File("y.db"));
+    db.Exec("CREATE TABLE Odd (\"K\" VARCHAR(3), \"A\"\"B\" VARCHAR(5), PRIMARY KEY (\"K\"))");
+    Table t(&db, "Odd");
+    t.Open();
+    ASSERT_NE(t.FindField("A\"B"), nullptr);
+    t.Append();
+    t.FieldByName("K").SetAsString("1");
+    t.FieldByName("A\"B").SetAsString("x");
+    t.Post();
+    t.Edit();
+    t.FieldByName("A\"B").SetAsString("y");
+    t.Post();
+    EXPECT_TRUE(t.Locate("A\"B", {Value("y")}));
+    t.Close();
+    EXPECT_EQ(CountRows(db, "Odd WHERE \"A\"\"B\" = 'y'"), 1);
+}
+
+} // namespace

@@ -276,3 +276,55 @@ TEST_F(TablePost, ControlsNeverStartAnEdit) {
 }
 
 } // namespace
+
+namespace {
+
+class TablePostFaults : public TablePost {};
+
+// A record filter that raises midway (an edit holding a bad month, say) reads the rejected row into
+// the record buffer first; the current record must still show, and save, its own values.
+TEST_F(TablePostFaults, AFilterThatFailsMidwayLeavesTheCurrentRecordIntact) {
+    AddItem(*t, "1", "100", 1, 10);
+    AddItem(*t, "1", "200", 1, 20);
+    AddItem(*t, "1", "300", 1, 30);
+    bool fail = false;
+    t->OnFilterRecord = [&](DataSet& ds) {
+        if (fail && ds.FieldByName("SF_JCKOD").AsString() == "200")
+            throw std::runtime_error("'x' is not a valid integer value");
+        return true;
+    };
+    t->SetFiltered(true);
+    t->First();
+    fail = true;
+    EXPECT_THROW(t->Next(), std::runtime_error);
+    EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "100");
+    EXPECT_THROW(t->RecordCount(), std::runtime_error);
+    EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "100");
+    EXPECT_THROW(t->Locate("SF_JCKOD", {Value("300")}), std::runtime_error);
+    EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "100");
+
+    t->Edit();
+    t->FieldByName("SF_OSSZEG").SetAsFloat(11);
+    EXPECT_THROW(t->RecordCount(), std::runtime_error); // a status bar counting while editing
+    EXPECT_DOUBLE_EQ(t->FieldByName("SF_OSSZEG").AsFloat(), 11);
+    fail = false;
+    t->Post();
+    EXPECT_EQ(CountRows(*db, "Items WHERE SF_JCKOD = '100' AND SF_OSSZEG = 11"), 1);
+    EXPECT_EQ(CountRows(*db, "Items WHERE SF_JCKOD = '200' AND SF_OSSZEG = 20"), 1);
+}
+
+// A row that another workstation deleted while this one edited it cannot be saved: the post must
+// fail rather than return as if the change were stored.
+TEST_F(TablePostFaults, PostingARowDeletedElsewhereFails) {
+    AddItem(*t, "1", "100", 1, 10);
+    t->First();
+    Database other(dir.File("y.db"));
+    t->Edit();
+    other.Exec("DELETE FROM Items");
+    t->FieldByName("SF_OSSZEG").SetAsFloat(20);
+    EXPECT_THROW(t->Post(), DatabaseError);
+    EXPECT_EQ(t->State(), DataSetState::Edit);
+    t->Cancel();
+}
+
+} // namespace
