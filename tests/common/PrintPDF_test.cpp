@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -41,17 +42,19 @@ protected:
     }
 };
 
-// A small page with text-like strokes: white paper, black and grey ink, one blue rule.
+// A small page with text-like strokes: white paper, black and grey ink, one blue rule. The strokes
+// and the rule are clipped to the page, so that a small page is not drawn past its buffer.
 RgbBitmap SamplePage(int w = 60, int h = 40) {
     RgbBitmap b(w, h);
-    for (int y = 5; y < 10; ++y)
-        for (int x = 5; x < 50; ++x) {
+    for (int y = 5; y < std::min(10, h); ++y)
+        for (int x = 5; x < std::min(50, w); ++x) {
             std::uint8_t v = (x % 7 == 0) ? 128 : 0;
             auto* p = b.Pixel(x, y);
             p[0] = p[1] = p[2] = v;
         }
+    const int ruleY = std::min(20, h - 1);
     for (int x = 0; x < w; ++x) {
-        auto* p = b.Pixel(x, 20);
+        auto* p = b.Pixel(x, ruleY);
         p[0] = 0;
         p[1] = 0;
         p[2] = 200;
