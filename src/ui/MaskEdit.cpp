@@ -1,5 +1,7 @@
 #include "ui/MaskEdit.h"
 
+#include <QFocusEvent>
+
 namespace ui {
 
 namespace {
@@ -57,6 +59,12 @@ void MaskEdit::SetEditMask(const std::string& mask) {
     mask_ = common::EditMask(mask);
     setInputMask(QtInputMask(mask_));
     SetValue(mask_.IsEmpty() ? value : std::string());
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (!mask_.IsEmpty() && e->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 std::string MaskEdit::Value() const {

@@ -36,6 +36,11 @@ class MaskEdit : public QLineEdit {
     // True when the value holds nothing but blanks (and literals).
     bool IsBlank() const;
 
+  protected:
+    // Entering a masked edit selects its whole text, so typing starts at the first position
+    // whatever the edit holds (the old platform's AutoSelect); a mouse click places the cursor.
+    void focusInEvent(QFocusEvent* e) override;
+
   private:
     common::EditMask mask_;
     int tag_ = 0;

@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/DateEdit.h"
 #include "ui/EnterNavigator.h"
+#include "ui/MaskEdit.h"
 #include "ui/Modal.h"
 #include "ui/NumEdit.h"
 #include "ui/Tag.h"
@@ -190,3 +191,25 @@ TEST(EnterNavigator, EnterMovesByTagAndStopsBeforeADisabledSave) {
 }
 
 } // namespace
+
+// A clerk's focus arrives by the program (Felvitel focuses the key edit) or by Tab: typing must
+// start at the first position, not after the blanks a masked edit shows.
+TEST(MaskEdit, TypingAfterFocusStartsAtTheFirstPosition) {
+    for (Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason}) {
+        QWidget w;
+        auto* elotte = new QLineEdit(&w);
+        auto* e = new ui::MaskEdit(&w);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(elotte);
+        l->addWidget(e);
+        e->SetEditMask("999;0; ");
+        e->SetValue("7");
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        elotte->setFocus();
+        e->setFocus(reason);
+        QTest::keyClicks(e, "001");
+        EXPECT_EQ(e->Value(), "001") << reason;
+    }
+}
