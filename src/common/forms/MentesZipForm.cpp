@@ -76,10 +76,9 @@ TMentesZipForm::TMentesZipForm(MentesZipBeallitas beallitas, QWidget* parent)
     // "Visszatöltés"
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    MaskEdit1 = new QLineEdit(TabSheet2);
+    MaskEdit1 = new ui::MaskEdit(TabSheet2);
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("999"); // three optional digits, blank as the empty character
-    MaskEdit1->setMaxLength(3);
+    MaskEdit1->SetEditMask("999;0; "); // three optional digits, blank as the empty character
     MaskEdit1->setFixedWidth(MaskEdit1->fontMetrics().horizontalAdvance("0000") + 16);
     MaskEdit1->installEventFilter(this);
     Label4 = new QLabel(TabSheet2);
@@ -186,7 +185,7 @@ void TMentesZipForm::reject() {
 }
 
 std::string TMentesZipForm::Kod() const {
-    std::string s = MaskEdit1->text().toStdString();
+    const std::string s = MaskEdit1->Value();
     std::string out;
     for (char c : s)
         if (c != ' ')

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Mentes.h"
+#include "ui/MaskEdit.h"
 
 #include <QDialog>
 
@@ -13,7 +14,6 @@
 #include <string>
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -61,7 +61,7 @@ public:
     QPushButton* BitBtn6; // "Visszatölt", tag 6
     QPushButton* BitBtn2; // "Teljes visszatöltés", tag 2
     QPushButton* BitBtn5; // "Kilépés"
-    QLineEdit* MaskEdit1; // company code
+    ui::MaskEdit* MaskEdit1; // company code
     QLabel* Label4;       // CG_NEV
     QLabel* Label5;       // CG_RNEV
     QPlainTextEdit* Memo1;
