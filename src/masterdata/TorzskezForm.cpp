@@ -387,6 +387,11 @@ void TTorzskezForm::Frissit() {
         }
         m.nevLabel->setText(QString::fromStdString(nev));
     }
+    // The pick dialog's value-set mode leaves the value sets filtered on a type; after the labels
+    // the filter goes off, so that the shared table is whole again for whoever reads it next.
+    for (const KodosMezo& m : kodosMezok_)
+        if (!m.tipus.empty() && m.tabla->Filtered())
+            m.tabla->SetFiltered(false);
 }
 
 void TTorzskezForm::LabelTorol() {
