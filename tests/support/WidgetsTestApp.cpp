@@ -1,4 +1,5 @@
-// One QApplication for all master-data window tests (offscreen: CTest sets QT_QPA_PLATFORM).
+// One QApplication for a test program of windows (offscreen: CTest sets QT_QPA_PLATFORM).
+// Linked into each such test program by its CMakeLists.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ class QtEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "masterdata_tests";
+        static char name[] = "pelonar_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Pelonar"));
