@@ -1,5 +1,6 @@
 #include "common/forms/Kivalaszt.h"
 
+#include "common/forms/PickKeys.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/MemTable.h"
@@ -207,31 +208,25 @@ void TKivalasztForm::done(int r) {
 }
 
 void TKivalasztForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    QString text;
+    switch (PickGridKey(*e, Edit1->text(), kMaxSearch, text)) {
+    case PickKey::Choose:
         handled = true;
         Raall();
         chosen_ = 1;
         accept();
         return;
-    }
-    if (key == Qt::Key_Escape) {
+    case PickKey::Cancel:
         handled = true;
         reject();
         return;
-    }
-    if (key == Qt::Key_Backspace) {
+    case PickKey::Text:
         handled = true;
-        QString t = Edit1->text();
-        t.chop(1);
-        TypeAhead(t);
+        TypeAhead(text);
         return;
-    }
-    const QString ch = e->text();
-    if (ch.isEmpty() || !ch.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    case PickKey::Grid:
         return; // navigation keys go to the grid
-    handled = true;
-    TypeAhead((Edit1->text() + ch).left(kMaxSearch));
+    }
 }
 
 void TKivalasztForm::BuildSearchIndex() {

@@ -1,5 +1,6 @@
 #include "common/forms/KivalasztSQL.h"
 
+#include "common/forms/PickKeys.h"
 #include "engine/Database.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -275,31 +276,25 @@ void TKivalasztSQLForm::done(int r) {
 }
 
 void TKivalasztSQLForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    QString text;
+    switch (PickGridKey(*e, Edit1->text(), kMaxSearch, text)) {
+    case PickKey::Choose:
         handled = true;
         TablaRaall();
         chosen_ = 1;
         accept();
         return;
-    }
-    if (key == Qt::Key_Escape) {
+    case PickKey::Cancel:
         handled = true;
         reject();
         return;
-    }
-    if (key == Qt::Key_Backspace) {
+    case PickKey::Text:
         handled = true;
-        QString t = Edit1->text();
-        t.chop(1);
-        TypeAhead(t);
+        TypeAhead(text);
         return;
+    case PickKey::Grid:
+        return; // navigation keys go to the grid
     }
-    const QString ch = e->text();
-    if (ch.isEmpty() || !ch.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    handled = true;
-    TypeAhead((Edit1->text() + ch).left(kMaxSearch));
 }
 
 void TKivalasztSQLForm::TypeAhead(const QString& text) {
