@@ -1,6 +1,7 @@
 #include "engine/Query.h"
 
 #include "engine/Names.h"
+#include "engine/SqlOrder.h"
 #include <cctype>
 
 namespace engine {
@@ -34,6 +35,17 @@ std::vector<std::string> ScanParams(const std::string& sql) {
                 out.push_back(name);
         }
     }
+    return out;
+}
+
+// The key columns of a table of the connection, in key order; none for a table without a key, a
+// view or an unknown name.
+std::vector<std::string> KeyColumns(Database& db, const std::string& table) {
+    std::vector<std::string> out;
+    Statement st(db, "SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk");
+    st.Bind(1, Value(table));
+    while (st.Step())
+        out.push_back(st.Column(0).AsString());
     return out;
 }
 
@@ -98,7 +110,12 @@ void Query::Open() {
         throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": no database");
     if (sql_.find_first_not_of(" \t\r\n") == std::string::npos)
         throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": No SQL statement available");
-    Statement st(*db_, sql_);
+    // Without an order of its own a plain one-table SELECT comes in the table's key order, as a
+    // table does; SQL() keeps the caller's text.
+    runSql_ = sql_;
+    if (auto place = FindKeyOrderPlace(sql_))
+        runSql_ = WithKeyOrder(sql_, *place, KeyColumns(*db_, place->table));
+    Statement st(*db_, runSql_);
     BindParams(st);
     int n = st.ColumnCount();
     if (n == 0)
@@ -182,7 +199,7 @@ void Query::RawDelete(int64_t) { throw DatabaseError("Cannot modify a read-only 
 void Query::RawRefresh() {
     // Re-run the statement with the same parameters.
     std::vector<std::vector<Value>> keep;
-    Statement st(*db_, sql_);
+    Statement st(*db_, runSql_);
     BindParams(st);
     int n = st.ColumnCount();
     while (st.Step()) {

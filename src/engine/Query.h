@@ -3,6 +3,7 @@
 // The text is SQLite's dialect; values go in as named parameters ":name", never into the text.
 // Open reads the whole result and finishes the statement at once, so that an open query never keeps
 // the database's read lock (which would stop other workstations' writes) while a window waits.
+// A plain one-table SELECT without ORDER BY comes in the table's key order (SqlOrder.h).
 #pragma once
 
 #include "engine/Database.h"
@@ -52,6 +53,7 @@ private:
 
     Database* db_ = nullptr;
     std::string sql_;
+    std::string runSql_; // what Open ran: sql_, with the key order when it names none
     std::map<std::string, Value> params_;
     int rowsAffected_ = 0;
     std::vector<std::vector<Value>> rows_;
