@@ -208,25 +208,13 @@ void TKivalasztForm::done(int r) {
 }
 
 void TKivalasztForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
-    QString text;
-    switch (PickGridKey(*e, Edit1->text(), kMaxSearch, text)) {
-    case PickKey::Choose:
-        handled = true;
-        Raall();
-        chosen_ = 1;
-        accept();
-        return;
-    case PickKey::Cancel:
-        handled = true;
-        reject();
-        return;
-    case PickKey::Text:
-        handled = true;
-        TypeAhead(text);
-        return;
-    case PickKey::Grid:
-        return; // navigation keys go to the grid
-    }
+    handled = PickGridKey(*e, Edit1->text(), kMaxSearch,
+                          {[this] {
+                               Raall();
+                               chosen_ = 1;
+                               accept();
+                           },
+                           [this] { reject(); }, [this](const QString& text) { TypeAhead(text); }});
 }
 
 void TKivalasztForm::BuildSearchIndex() {

@@ -276,25 +276,13 @@ void TKivalasztSQLForm::done(int r) {
 }
 
 void TKivalasztSQLForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
-    QString text;
-    switch (PickGridKey(*e, Edit1->text(), kMaxSearch, text)) {
-    case PickKey::Choose:
-        handled = true;
-        TablaRaall();
-        chosen_ = 1;
-        accept();
-        return;
-    case PickKey::Cancel:
-        handled = true;
-        reject();
-        return;
-    case PickKey::Text:
-        handled = true;
-        TypeAhead(text);
-        return;
-    case PickKey::Grid:
-        return; // navigation keys go to the grid
-    }
+    handled = PickGridKey(*e, Edit1->text(), kMaxSearch,
+                          {[this] {
+                               TablaRaall();
+                               chosen_ = 1;
+                               accept();
+                           },
+                           [this] { reject(); }, [this](const QString& text) { TypeAhead(text); }});
 }
 
 void TKivalasztSQLForm::TypeAhead(const QString& text) {

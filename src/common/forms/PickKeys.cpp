@@ -4,22 +4,27 @@
 
 namespace forms {
 
-PickKey PickGridKey(const QKeyEvent& e, const QString& current, int maxLength, QString& text) {
+bool PickGridKey(const QKeyEvent& e, const QString& current, int maxLength, const PickActions& actions) {
     const int key = e.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return PickKey::Choose;
-    if (key == Qt::Key_Escape)
-        return PickKey::Cancel;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        actions.choose();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        actions.cancel();
+        return true;
+    }
     if (key == Qt::Key_Backspace) {
-        text = current;
+        QString text = current;
         text.chop(1);
-        return PickKey::Text;
+        actions.typeAhead(text);
+        return true;
     }
     const QString ch = e.text();
     if (ch.isEmpty() || !ch.at(0).isPrint() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return PickKey::Grid;
-    text = (current + ch).left(maxLength);
-    return PickKey::Text;
+        return false;
+    actions.typeAhead((current + ch).left(maxLength));
+    return true;
 }
 
 } // namespace forms

@@ -4,13 +4,19 @@
 
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
 
 namespace forms {
 
-enum class PickKey { Grid, Choose, Cancel, Text };
+struct PickActions {
+    std::function<void()> choose;
+    std::function<void()> cancel;
+    std::function<void(const QString&)> typeAhead; // the new text, at most maxLength characters
+};
 
-// Sorts out e; for PickKey::Text, text is the new type-ahead text (at most maxLength characters).
-PickKey PickGridKey(const QKeyEvent& e, const QString& current, int maxLength, QString& text);
+// Runs the action of e; false when the key is the grid's own.
+bool PickGridKey(const QKeyEvent& e, const QString& current, int maxLength, const PickActions& actions);
 
 } // namespace forms
