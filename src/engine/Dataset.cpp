@@ -400,13 +400,18 @@ void DataSet::Reposition(int from) {
     int p = from < 0 ? -1 : FindPassing(from, 1);
     if (p < 0 && from > 0)
         p = FindPassing(from - 1, -1);
+    PlaceAt(p, false, false);
+}
+
+void DataSet::PlaceAt(int p, bool atBof, bool atEof) {
     if (p < 0) {
         pos_ = -1;
         ClearBuffer();
         eof_ = bof_ = true;
     } else {
         MoveTo(p);
-        eof_ = bof_ = false;
+        bof_ = atBof;
+        eof_ = atEof;
     }
     AfterMove();
 }
@@ -414,33 +419,13 @@ void DataSet::Reposition(int from) {
 void DataSet::First() {
     CheckActive();
     CheckBrowseMode();
-    int p = FindPassing(0, 1);
-    if (p < 0) {
-        pos_ = -1;
-        ClearBuffer();
-        eof_ = bof_ = true;
-    } else {
-        MoveTo(p);
-        bof_ = true;
-        eof_ = false;
-    }
-    AfterMove();
+    PlaceAt(FindPassing(0, 1), true, false);
 }
 
 void DataSet::Last() {
     CheckActive();
     CheckBrowseMode();
-    int p = FindPassing(RawCount() - 1, -1);
-    if (p < 0) {
-        pos_ = -1;
-        ClearBuffer();
-        eof_ = bof_ = true;
-    } else {
-        MoveTo(p);
-        eof_ = true;
-        bof_ = false;
-    }
-    AfterMove();
+    PlaceAt(FindPassing(RawCount() - 1, -1), false, true);
 }
 
 void DataSet::Next() {

@@ -278,6 +278,8 @@ private:
     int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) const;
     void MoveTo(int pos);
     void Reposition(int from);
+    // Puts the cursor on passing row p with the given Bof/Eof, or on no row when p < 0.
+    void PlaceAt(int p, bool atBof, bool atEof);
     void AfterMove();
     void CheckActive() const;
     void CheckEditing() const;
