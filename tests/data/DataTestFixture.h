@@ -1,5 +1,8 @@
-// A fresh year directory in a temporary folder, the data module over it, and scripted dialogs.
+// The data module tests' ground (a fresh year directory, the data module, scripted dialogs) with
+// helpers that add employees and payroll items.
 #pragma once
+
+#include "../support/YearDataFixture.h"
 
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
@@ -14,27 +17,8 @@
 
 namespace datatest {
 
-class DataModuleTest : public ::testing::Test {
+class DataModuleTest : public testsupport::YearDataTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pelonar_data_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        data::EnsureYearDatabase(dir_.string());
-        db_ = std::make_unique<engine::Database>(engine::DatabasePathInFolder(dir_.string()));
-        dm_ = std::make_unique<data::TDM1>();
-        dm_->SetDatabase(db_.get());
-        dialogs_ = std::make_shared<common::ScriptedDialogs>();
-        previous_ = common::SetDialogs(dialogs_);
-    }
-    void TearDown() override {
-        common::SetDialogs(previous_);
-        dm_.reset();
-        db_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     // Appends an employee with every field the data module requires.
     void AddEmployee(const std::string& id, const std::string& mhkod = "1") {
         auto& t = dm_->TableDolgozo;
@@ -68,11 +52,6 @@ protected:
         t.Post();
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Database> db_;
-    std::unique_ptr<data::TDM1> dm_;
-    std::shared_ptr<common::ScriptedDialogs> dialogs_;
-    std::shared_ptr<common::Dialogs> previous_;
     int serial_ = 0;
 };
 
