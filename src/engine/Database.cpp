@@ -15,6 +15,21 @@ namespace engine {
 
 namespace {
 
+// A table name as the program gives it: the old file name ("NyugP.DB") names the table, and
+// "schema.Table" names a table of an attached database.
+void SplitTableName(const std::string& name, std::string& schema, std::string& table) {
+    table = name;
+    if (table.size() > 3 && AsciiUpper(table.substr(table.size() - 3)) == ".DB")
+        table.resize(table.size() - 3);
+    schema = "main";
+    size_t dot = table.find('.');
+    if (dot != std::string::npos) {
+        schema = table.substr(0, dot);
+        table = table.substr(dot + 1);
+    }
+}
+
+
 std::string PercentEncode(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -359,15 +374,8 @@ Statement Database::Cached(const std::string& sql) {
 }
 
 bool Database::TableExists(const std::string& name) {
-    std::string n = name;
-    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
-        n.resize(n.size() - 3);
-    std::string schema = "main";
-    size_t dot = n.find('.');
-    if (dot != std::string::npos) {
-        schema = n.substr(0, dot);
-        n = n.substr(dot + 1);
-    }
+    std::string schema, n;
+    SplitTableName(name, schema, n);
     if (n.empty() || schema.find('"') != std::string::npos)
         return false;
     Statement st(*this, "SELECT 1 FROM \"" + schema + "\".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
@@ -418,15 +426,8 @@ void Database::CreateTable(const TableDef& def) {
 TableDef Database::StoredStructure(const std::string& name) {
     if (!TableExists(name))
         throw EngineError(ecTableNotFound, "Table does not exist: " + name, name);
-    std::string n = name;
-    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
-        n.resize(n.size() - 3);
-    std::string schema = "main";
-    size_t dot = n.find('.');
-    if (dot != std::string::npos) {
-        schema = n.substr(0, dot);
-        n = n.substr(dot + 1);
-    }
+    std::string schema, n;
+    SplitTableName(name, schema, n);
     TableDef def;
     def.name = n;
     Statement st(*this, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?, ?) ORDER BY cid");

@@ -13,6 +13,16 @@
 namespace masterdata {
 
 namespace {
+
+// Closes and empties the shared query however the reading ends.
+struct QueryZaro {
+    engine::Query& q;
+    ~QueryZaro() {
+        q.Close();
+        q.ClearSQL();
+    }
+};
+
 constexpr int kSorMagas = 30;
 constexpr int kEditX = 160;
 constexpr int kNevX = 262;
@@ -58,13 +68,7 @@ std::pair<std::string, std::string> Hatarok(const std::string& tabla, const std:
     // A row without a value is no code to list from.
     q.AddSQL("SELECT " + mezo + " FROM " + Idezett(tabla) + " WHERE " + mezo + " IS NOT NULL ORDER BY " + mezo);
     std::pair<std::string, std::string> h;
-    struct Zar {
-        engine::Query& q;
-        ~Zar() {
-            q.Close();
-            q.ClearSQL();
-        }
-    } zar{q};
+    const QueryZaro zar{q};
     q.Open();
     if (!q.IsEmpty()) {
         q.First();
@@ -249,13 +253,7 @@ std::string TListForm::UtolsoKifizDatum(int honap) {
     q.AddSQL("SELECT SF_KIFIZDAT FROM " + Idezett(data::DM1->TableSzamfejt.TableName()));
     q.AddSQL("WHERE SF_HONAP = :honap AND SF_KIFIZDAT IS NOT NULL ORDER BY SF_KIFIZDAT");
     q.ParamByName("honap") = engine::Value(honap);
-    struct Zar {
-        engine::Query& q;
-        ~Zar() {
-            q.Close();
-            q.ClearSQL();
-        }
-    } zar{q};
+    const QueryZaro zar{q};
     q.Open();
     if (q.IsEmpty()) return {};
     q.Last();
