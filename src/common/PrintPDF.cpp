@@ -195,6 +195,36 @@ void TPrintPDF::DrawBitmap(const IndexedBitmap& bmp, double dpiX, double dpiY, i
     PlaceImage(bmp.width, bmp.height, dpiX, dpiY, x, top, PaletteImageBody(bmp, n));
 }
 
+namespace {
+
+// An image XObject: its dictionary, then "stream" and the (possibly encoded) bytes. The caller
+// closes the stream.
+std::string ImageObject(int width, int height, const std::string& colorSpace, int n, const std::string& data,
+                        const char* filter) {
+    std::string b;
+    b.reserve(data.size() + 2048);
+    auto line = [&](const std::string& s) {
+        b += s;
+        b += kEol;
+    };
+    line("<< /Type /XObject");
+    line("/Subtype /Image");
+    line("/Width " + S(width));
+    line("/Height " + S(height));
+    line("/ColorSpace " + colorSpace);
+    line("/BitsPerComponent 8");
+    line("/Length " + S(static_cast<long long>(data.size())));
+    line("/Name /Im" + S(n));
+    if (filter)
+        line(std::string("/Filter [") + filter + "]");
+    line(">>");
+    line("stream");
+    b += data;
+    return b;
+}
+
+} // namespace
+
 std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) const {
     if (bmp.width <= 0 || bmp.height <= 0 || bmp.palette.size() != 768 ||
         bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height)
@@ -208,50 +238,12 @@ std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) const {
         palette += buf;
     }
     std::string_view raw(reinterpret_cast<const char*>(bmp.pixels.data()), bmp.pixels.size());
-    const std::string data = Compress ? Deflate(raw) : std::string(raw);
-    std::string b;
-    b.reserve(data.size() + 2048);
-    auto line = [&](const std::string& s) {
-        b += s;
-        b += kEol;
-    };
-    line("<< /Type /XObject");
-    line("/Subtype /Image");
-    line("/Width " + S(bmp.width));
-    line("/Height " + S(bmp.height));
-    line("/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]");
-    line("/BitsPerComponent 8");
-    line("/Length " + S(static_cast<long long>(data.size())));
-    line("/Name /Im" + S(n));
-    if (Compress)
-        line("/Filter [/FlateDecode]");
-    line(">>");
-    line("stream");
-    b += data;
-    return b;
+    return ImageObject(bmp.width, bmp.height, "[/Indexed /DeviceRGB 255 <" + palette + ">]", n,
+                       Compress ? Deflate(raw) : std::string(raw), Compress ? "/FlateDecode" : nullptr);
 }
 
 std::string TPrintPDF::JpegImageBody(const RgbBitmap& bmp, int n) const {
-    const std::string data = EncodeJpeg(bmp);
-    std::string b;
-    b.reserve(data.size() + 256);
-    auto line = [&](const std::string& s) {
-        b += s;
-        b += kEol;
-    };
-    line("<< /Type /XObject");
-    line("/Subtype /Image");
-    line("/Width " + S(bmp.width));
-    line("/Height " + S(bmp.height));
-    line("/ColorSpace /DeviceRGB");
-    line("/BitsPerComponent 8");
-    line("/Length " + S(static_cast<long long>(data.size())));
-    line("/Name /Im" + S(n));
-    line("/Filter [/DCTDecode]");
-    line(">>");
-    line("stream");
-    b += data;
-    return b;
+    return ImageObject(bmp.width, bmp.height, "/DeviceRGB", n, EncodeJpeg(bmp), "/DCTDecode");
 }
 
 void TPrintPDF::NewPage() {
