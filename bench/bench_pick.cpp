@@ -1,6 +1,6 @@
 // The pick dialog on 10 000 employees: opening it and typing three characters, against a plain
 // indexed SQLite prefix query on the same data.
-#include "common/forms/Kivalaszt.h"
+#include "forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"

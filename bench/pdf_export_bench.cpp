@@ -2,8 +2,8 @@
 // Counters: pages/s (items_per_second) and bytes a page of the output.
 #include "FakeReport.h"
 
-#include "common/forms/ExportPack.h"
-#include "common/forms/ReportExportSource.h"
+#include "forms/ExportPack.h"
+#include "forms/ReportExportSource.h"
 #include "report/Render.h"
 #include "report/Report.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/CegAtallas.h"
 #include "common/Dialogs.h"
-#include "common/forms/Kivalaszt.h"
+#include "forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"

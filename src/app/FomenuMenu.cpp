@@ -4,7 +4,8 @@
 #include "app/Fomenu.h"
 #include "app/MentesBeallitas.h"
 #include "app/Naplo.h"
-#include "common/forms/MentesZipForm.h"
+#include "ui/Vedett.h"
+#include "forms/MentesZipForm.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
 
@@ -185,7 +186,7 @@ void TFomenuForm::MenuLetrehoz() {
                 m->addAction(a);
             tetelek_[m].push_back(a);
             const std::string nev = t.nev;
-            connect(a, &QAction::triggered, this, [this, a, nev] { Vedett(a, [&] { MenuClick(nev); }); });
+            connect(a, &QAction::triggered, this, [this, a, nev] { ui::Vedett(a, [&] { MenuClick(nev); }); });
             menuk_[nev] = a;
         }
     }

@@ -4,7 +4,7 @@
 #include "app/Program.h"
 #include "common/Clock.h"
 #include "common/DbSetup.h"
-#include "common/forms/Kivalaszt.h"
+#include "forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/Database.h"

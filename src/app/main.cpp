@@ -3,6 +3,7 @@
 #include "app/Adatbazis.h"
 #include "app/Fomenu.h"
 #include "app/Naplo.h"
+#include "ui/Vedett.h"
 #include "app/Program.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         app::TFomenuForm fomenu;
         app::AblakokBekotese(fomenu);
         fomenu.MaximalizaltMegnyitas();
-        QTimer::singleShot(0, &fomenu, [&fomenu] { app::Vedett(&fomenu, [&] { fomenu.FormShow(); }); });
+        QTimer::singleShot(0, &fomenu, [&fomenu] { ui::Vedett(&fomenu, [&] { fomenu.FormShow(); }); });
         eredmeny = a.exec();
         app::AdatbazisZar();
     }

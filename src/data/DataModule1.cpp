@@ -151,6 +151,20 @@ engine::Table* TDM1::FindTable(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<TDM1::CegesTabla> TDM1::CegesTablak() const {
+    std::vector<CegesTabla> r;
+    for (const TableInfo& info : TablaLista()) {
+        if (info.scope == TableScope::Year) continue;
+        // tables_ is in kTables' order; a table without a starting name is known by its component.
+        for (size_t i = 0; i < std::size(kTables); ++i) {
+            const std::string alap =
+                *kTables[i].tableName ? kTables[i].tableName : std::string(kTables[i].component).substr(5);
+            if (alap == info.base) r.push_back({tables_[i], info.base});
+        }
+    }
+    return r;
+}
+
 void TDM1::SetDatabase(engine::Database* db) {
     db_ = db;
     for (engine::Table* t : tables_) t->SetDatabase(db);

@@ -62,6 +62,19 @@ public:
     // The table whose component name is name ("TableDolgozo"), or nullptr.
     engine::Table* FindTable(const std::string& name) const;
 
+    // The company tables of the module with their base names ("Szamfejt"), in the registry's order
+    // (data/TableDefs.h): the tables the company switch names base + "_" + the company's code.
+    struct CegesTabla {
+        engine::Table* tabla;
+        std::string alap;
+    };
+    std::vector<CegesTabla> CegesTablak() const;
+
+    // The current company's code (CG_KOD): set by the company switch once the company's tables carry
+    // its name, empty while no company is chosen. See data/AktualisCeg.h.
+    const std::string& CegKod() const { return cegKod_; }
+    void SetCegKod(std::string kod) { cegKod_ = std::move(kod); }
+
     // Gives every dataset the year's database (tables and the query must be closed).
     void SetDatabase(engine::Database* db);
     engine::Database* GetDatabase() const { return db_; }
@@ -114,6 +127,7 @@ private:
 
     engine::Database* db_ = nullptr;
     std::vector<engine::Table*> tables_;
+    std::string cegKod_;
     const FilterControls* szamfejtForm_ = nullptr;
     const FilterControls* hozottAdatokForm_ = nullptr;
 };

@@ -329,18 +329,6 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
     throw EngineError(code, msg, table, field);
 }
 
-std::string Database::QuoteName(const std::string& name) {
-    std::string n = name;
-    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
-        n.resize(n.size() - 3); // the old file name of a table names the table
-    if (n.empty() || n.find('"') != std::string::npos || n.find('\0') != std::string::npos)
-        throw EngineError(ecInvalidStructure, "Invalid table name '" + name + "'");
-    size_t dot = n.find('.');
-    if (dot != std::string::npos)
-        return "\"" + n.substr(0, dot) + "\".\"" + n.substr(dot + 1) + "\"";
-    return "\"" + n + "\"";
-}
-
 void Database::Exec(const std::string& sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
@@ -376,19 +364,19 @@ Statement Database::Cached(const std::string& sql) {
 bool Database::TableExists(const std::string& name) {
     std::string schema, n;
     SplitTableName(name, schema, n);
-    if (n.empty() || schema.find('"') != std::string::npos)
+    if (n.empty())
         return false;
-    Statement st(*this, "SELECT 1 FROM \"" + schema + "\".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    Statement st(*this, "SELECT 1 FROM " + QuoteIdentifier(schema) + ".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
     st.Bind(1, Value(n));
     return st.Step();
 }
 
 void Database::DropTable(const std::string& name) {
-    Exec("DROP TABLE IF EXISTS " + QuoteName(name));
+    Exec("DROP TABLE IF EXISTS " + QuoteTableName(name));
 }
 
 void Database::CreateTable(const TableDef& def) {
-    std::string q = QuoteName(def.name);
+    std::string q = QuoteTableName(def.name);
     if (def.fields.empty())
         throw EngineError(ecInvalidStructure, "Table " + def.name + " has no fields", def.name);
     std::set<std::string> names;
@@ -401,7 +389,7 @@ void Database::CreateTable(const TableDef& def) {
             throw EngineError(ecInvalidStructure, "Duplicate field name '" + f.name + "'", def.name, f.name);
         if (f.type == FieldType::String && f.size < 0)
             throw EngineError(ecInvalidStructure, "Invalid field size of '" + f.name + "'", def.name, f.name);
-        sql += (i ? ", \"" : "\"") + f.name + "\" " + ColumnType(f);
+        sql += (i ? ", " : "") + QuoteIdentifier(f.name) + " " + ColumnType(f);
         if (f.storageRequired)
             sql += " NOT NULL";
     }
@@ -412,7 +400,7 @@ void Database::CreateTable(const TableDef& def) {
             if (!names.count(AsciiUpper(k)))
                 throw EngineError(ecInvalidStructure, "Index field '" + k + "' is not a field of the table",
                                   def.name, k);
-            sql += (i ? ", \"" : "\"") + k + "\"";
+            sql += (i ? ", " : "") + QuoteIdentifier(k);
         }
         sql += ")";
     }
@@ -461,7 +449,7 @@ void Database::CopyTable(const std::string& from, const std::string& to) {
     std::string cols;
     for (size_t i = 0; i < def.fields.size(); ++i)
         cols += (i ? ", " : "") + QuoteIdentifier(def.fields[i].name);
-    Exec("INSERT INTO " + QuoteName(to) + " (" + cols + ") SELECT " + cols + " FROM " + QuoteName(from));
+    Exec("INSERT INTO " + QuoteTableName(to) + " (" + cols + ") SELECT " + cols + " FROM " + QuoteTableName(from));
     tx.Commit();
 }
 
@@ -482,13 +470,13 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         throw EngineError(ecCannotOpen, "Cannot open database " + path + ": no such file");
-    Statement a(*this, "ATTACH DATABASE ? AS \"" + schemaName + "\"");
+    Statement a(*this, "ATTACH DATABASE ? AS " + QuoteIdentifier(schemaName));
     a.Bind(1, Value("file:" + PercentEncode(path) + "?mode=ro"));
     a.Exec();
     try {
-        Exec("SELECT count(*) FROM \"" + schemaName + "\".sqlite_master");
+        Exec("SELECT count(*) FROM " + QuoteIdentifier(schemaName) + ".sqlite_master");
     } catch (...) {
-        Exec("DETACH DATABASE \"" + schemaName + "\"");
+        Exec("DETACH DATABASE " + QuoteIdentifier(schemaName));
         throw;
     }
 }

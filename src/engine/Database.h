@@ -103,8 +103,6 @@ public:
 
     // Builds an EngineError from the connection's last error (codes 9729/9732 for constraints).
     [[noreturn]] void Throw(int rc, const std::string& context, const std::string& table = {}) const;
-    // Makes "name" or "schema.name" safe to put into SQL text (EngineError on anything else).
-    static std::string QuoteName(const std::string& name);
 
 private:
     std::string path_;

@@ -93,7 +93,7 @@ void Table::Open() {
     }
     primaryKey_ = stored.primaryKey;
     BuildFields(defs);
-    quoted_ = Database::QuoteName(tableName_);
+    quoted_ = QuoteTableName(tableName_);
 
     std::string cols, marks, sets;
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -439,7 +439,7 @@ void Table::EmptyTable() {
     if (Active())
         CheckBrowseMode();
     try {
-        db_->Exec("DELETE FROM " + Database::QuoteName(tableName_));
+        db_->Exec("DELETE FROM " + QuoteTableName(tableName_));
     } catch (const EngineError& e) {
         Rethrow(e);
     }

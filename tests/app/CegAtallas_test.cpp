@@ -3,7 +3,7 @@
 
 #include "app/CegAtallas.h"
 #include "app/CegKival.h"
-#include "common/forms/Kivalaszt.h"
+#include "forms/Kivalaszt.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/Modal.h"

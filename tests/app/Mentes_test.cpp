@@ -3,7 +3,7 @@
 
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
-#include "common/forms/MentesZipForm.h"
+#include "forms/MentesZipForm.h"
 #include "data/Mentes.h"
 #include "ui/Modal.h"
 

@@ -1,27 +1,31 @@
 // The selection windows and their report forms: defaults, code checks, F2, Enter, the run button,
 // the common page header, and the clean-up of both run protocols after an error.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/ListForm.h"
-#include "masterdata/List_TorzsKifhely.h"
-#include "masterdata/List_TorzsMhely.h"
+#include "common/Szoveg.h"
+
+#include "forms/ListForm.h"
+#include "masterdata/windows/List_TorzsKifhely.h"
+#include "masterdata/windows/List_TorzsMhely.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class ListWindow : public MasterDataTest {
+class ListWindow : public FormsTest {
 protected:
     template <class W> std::unique_ptr<W> Open() {
         auto w = std::make_unique<W>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
-    static std::string V(ui::MaskEdit* e) { return masterdata::Trim(e->Value()); }
+    static std::string V(ui::MaskEdit* e) { return common::Trim(e->Value()); }
 };
 
 TEST_F(ListWindow, EmptyTableLeavesTheRangeEmptyAndTheRunButtonDisabled) {
@@ -165,12 +169,12 @@ TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
 
 // A payroll list of the kind the other subsystems build: month, payment date and a workplace
 // range from the payroll, the date option, a record filter and a work table.
-class PayrollList : public masterdata::TListForm {
+class PayrollList : public forms::TListForm {
 public:
     PayrollList() : TListForm("Kifizetési listák/Próba") {
         CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
         DateEdit1 = DatumMezo("DateEdit1", 2);
-        std::tie(MaskEdit3, MaskEdit4) = Tartomany(masterdata::MezoFajta::Munkahely, {"MaskEdit3", 3, "Label7", "Label15"},
+        std::tie(MaskEdit3, MaskEdit4) = Tartomany(forms::MezoFajta::Munkahely, {"MaskEdit3", 3, "Label7", "Label15"},
                                                    {"MaskEdit4", 3, "Label8", "Label16"});
         AktualisDatumOpcio();
         Folyamatjelzo();
@@ -249,7 +253,7 @@ TEST_F(PayrollListTest, AReportErrorLeavesNoFilterNoQueryAndAWorkingButton) {
     CapturePreviews();
     auto w = Open<PayrollList>();
     std::vector<std::string> errors;
-    masterdata::SetHibaKezelo([&](const std::exception& e) { errors.push_back(e.what()); });
+    ui::SetHibaKezelo([&](const QObject*, const std::exception& e) { errors.push_back(e.what()); });
     // A report whose detail fails while the payroll table is filtered for it.
     TList_TorzsKifhelyQRForm form;
     form.QRBand2->BeforePrint = [](report::Band&, bool&) { throw std::runtime_error("hibás sor"); };
@@ -300,7 +304,7 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
         [&] {
             auto f = std::make_unique<Form>();
             f->freed = &formFreed;
-            return std::unique_ptr<masterdata::TListQRForm>(std::move(f));
+            return std::unique_ptr<forms::TListQRForm>(std::move(f));
         });
     EXPECT_EQ(LastMessage(), "HIBA történt a lista megjelenítésekor! \nlemez megtelt");
     EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
@@ -316,7 +320,7 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
     db_->Exec("INSERT INTO List_Proba VALUES ('7', 'Munkatábla sora')");
     w->AktualisDatumCheckBox->setChecked(false);
     w->MunkatablaFuttat("List_Proba", [] { return true; },
-                        [] { return std::unique_ptr<masterdata::TListQRForm>(new TList_TorzsKifhelyQRForm); });
+                        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); });
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0][0].HasText("Munkatábla sora"));
     EXPECT_FALSE(previews[0][0].HasText("Dátum :"));

@@ -1,22 +1,24 @@
 // The master-data window behaviour, driven with keys on the payment-place window.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/List_TorzsKifhely.h"
-#include "masterdata/TorzskezKifhely.h"
-#include "masterdata/Torzskezeles.h"
+#include "masterdata/windows/List_TorzsKifhely.h"
+#include "masterdata/windows/TorzskezKifhely.h"
+#include "masterdata/windows/Torzskezeles.h"
 
 #include <QTest>
 
 using common::MsgButton;
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class KifhelyWindow : public MasterDataTest {
+class KifhelyWindow : public FormsTest {
 protected:
     std::unique_ptr<TTorzskezKifhelyForm> Open() {
         auto w = std::make_unique<TTorzskezKifhelyForm>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
     engine::Table& T() { return dm_->TableKifhely; }
@@ -50,7 +52,7 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
     Enter(w->DBEdit2); // the last edit while "Rögzítés" is disabled: the focus stays
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
-    mdtest::Keys(w->DBEdit2, "Központ");
+    testsupport::Keys(w->DBEdit2, "Központ");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     Enter(w->DBEdit2);
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
@@ -86,7 +88,7 @@ TEST_F(KifhelyWindow, ExistingKeyIsRefusedAndTheWindowKeepsAdding) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     Type(w->DBEdit1, "12");
     Enter(w->DBEdit1);
-    mdtest::Keys(w->DBEdit2, "Másik");
+    testsupport::Keys(w->DBEdit2, "Másik");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Ez a rekord már szerepel a nyilvántartásban!");
@@ -110,7 +112,7 @@ TEST_F(KifhelyWindow, NoToTheSaveQuestionDiscardsTheValues) {
     EXPECT_EQ(w->Allapot, 2);
     EXPECT_FALSE(w->DBEdit1->isEnabled()); // the key cannot change
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
-    mdtest::Keys(w->DBEdit2, " módosítva");
+    testsupport::Keys(w->DBEdit2, " módosítva");
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
@@ -296,7 +298,7 @@ TEST_F(KifhelyWindow, MenuEntryCreatesShowsAndFreesTheWindow) {
 TEST_F(KifhelyWindow, WithoutAHookF2ShowsTheSharedPickDialog) {
     AddKifhely("1", "Egy");
     auto w = Open();
-    masterdata::SetKivalaszt({});
+    forms::SetKivalaszt({});
     QString shown;
     ui::ScopedModalScript script([&](QDialog& d) {
         shown = d.metaObject()->className();

@@ -1,22 +1,26 @@
 // The workplace window: its payment-place field checked against KifHely, picked with F2, named
 // beside the code; adding refused without payment places; the employee delete check.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/TorzskezMhely.h"
+#include "common/Szoveg.h"
+
+#include "masterdata/windows/TorzskezMhely.h"
 
 #include <QLabel>
 #include <QTest>
 
 using common::MsgButton;
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class MhelyWindow : public MasterDataTest {
+class MhelyWindow : public FormsTest {
 protected:
     std::unique_ptr<TTorzskezMhelyForm> Open() {
         auto w = std::make_unique<TTorzskezMhelyForm>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
     engine::Table& T() { return dm_->TableMhely; }
@@ -39,7 +43,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::keyClicks(w->DBEdit1, "7");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
-    mdtest::Keys(w->DBEdit2, "Szerelő műhely");
+    testsupport::Keys(w->DBEdit2, "Szerelő műhely");
     QTest::keyClick(w->DBEdit2, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), w->DBEdit5);
     QTest::keyClick(w->DBEdit5, Qt::Key_Home);
@@ -58,7 +62,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].mod, 2);
     EXPECT_EQ(picks[0].pozicio, 0);
-    EXPECT_EQ(masterdata::Trim(w->DBEdit5->Value()), "1");
+    EXPECT_EQ(common::Trim(w->DBEdit5->Value()), "1");
     EXPECT_EQ(w->Label6->text(), "Központ");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     QTest::keyClick(w->DBEdit5, Qt::Key_Return);

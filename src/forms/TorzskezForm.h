@@ -1,0 +1,148 @@
+// The base of every master-data window: one table of the data module edited in place, one record
+// at a time, through data-aware controls.
+//
+// States (Allapot): 0 browse, 1 adding, 2 modifying. Buttons by Tag: 1 prior, 2 next, 3 first,
+// 4 last, 5 "Felvitel", 6 "Módosít", 7 "Törlés", 8 "Listázás", 9 "Mégsem", 11 "Rögzítés", and
+// "Kilépés" (BitBtn10). In browse the window sees every key first (PgUp/PgDn 10 rows, Home, End,
+// Ins, Del, numpad + and -, F2 pick, F12 modify, Esc exit); while editing, Enter moves on by the
+// edits' Tag (tag 1: to "Rögzítés"), Esc cancels, F2 picks in a code edit.
+//
+// A concrete window builds its controls in its constructor, fills the hooks and calls FormCreate:
+//
+//   TTorzskezKifhelyForm::TTorzskezKifhelyForm() : TTorzskezForm(data::DM1->TableKifhely) {
+//       DBEdit1 = Edit("Kifizetőhely :", "KH_KOD", "DBEdit1", 0);
+//       DBEdit2 = Edit("Kifzetőhely neve :", "KH_NEV", "DBEdit2", 1);
+//       KulcsEdit = DBEdit1; ElsoEdit = DBEdit2; KotelezoEditek = {DBEdit1, DBEdit2};
+//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban van!"}};
+//       Kivalasztas = {2, "", "KH_KOD", 43, "KH_NEV", 226, "", 0, 1};
+//       Listazas = [] { ui::RunModal<TList_TorzsKifhelyForm>(); };
+//       FormCreate();
+//   }
+#pragma once
+
+#include "engine/Table.h"
+#include "forms/Kivalaszt.h"
+#include "ui/Button.h"
+#include "ui/DBControls.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+
+namespace ui {
+class EnterNavigator;
+}
+
+namespace forms {
+
+class TTorzskezForm : public QDialog {
+    Q_OBJECT
+public:
+    TTorzskezForm(engine::Table& tabla, const QString& caption, QWidget* parent = nullptr);
+    ~TTorzskezForm() override;
+
+    engine::Table& Tabla;
+    ui::DataSource* DataSource1;
+    std::uint8_t Allapot = 0; // 0 browse, 1 adding, 2 modifying
+    // The cancel-in-progress mark: "Lenyomva" only while a cancel runs.
+    std::string MegsemJel = "Nincs lenyomva";
+
+    ui::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9,
+        *BitBtn10, *BitBtn11;
+    QWidget* Panel1; // the edits
+
+    // --- what the concrete window tells the base
+    QWidget* KulcsEdit = nullptr; // the key edit: focused when adding, disabled while modifying
+    QWidget* ElsoEdit = nullptr;  // the first edit after the key: focused when modifying
+    std::vector<ui::MaskEdit*> KotelezoEditek; // "Rögzítés" needs text in each
+    struct Hivatkozas {
+        engine::Table* tabla; // the referring table, opened read-only for the search
+        std::string mezo;     // its field holding this table's key
+        std::string uzenet;   // the refusal
+    };
+    std::vector<Hivatkozas> TorlesEllenorzes; // a record named in any of them cannot be deleted
+    std::function<void()> TorlesElott;        // rows deleted with the record, before it
+    std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
+    KivalasztBeallitas Kivalasztas;           // F2 in browse (mod 0: none)
+    std::function<void()> Listazas;           // "Listázás": the table's list window, modal
+    std::function<bool()> FelvitelEngedely;   // false: adding refused (it told why)
+    std::function<void()> FelvitelElokeszites; // defaults of a new record, after Append
+    std::function<void()> PostElott;          // before the post: defaults of empty fields
+    std::function<void()> PostUtan;           // after a successful post
+    bool KulcsTrim = true;                    // the key is saved without surrounding blanks
+    std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
+
+    // A code edit checked against a master table: a foreign key (tipus empty: key field of tabla)
+    // or a value-set code (tipus: EK_TIPUS, tabla the value sets, key EK_ERTEK).
+    struct KodosMezo {
+        ui::DBEdit* edit = nullptr;
+        engine::Table* tabla = nullptr;
+        std::string kulcs;             // the master table's key field
+        std::string tipus;             // value-set type; empty for a foreign key
+        std::string nevMezo;           // the name shown beside the code
+        QLabel* nevLabel = nullptr;
+        std::string uzenet;            // unknown code
+        KivalasztBeallitas kivalasztas; // click or F2 while editing
+    };
+    void KodosMezoFelvesz(const KodosMezo& m);
+    std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
+    std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
+
+    // --- the window's operations
+    void FormCreate(); // after the controls are built: opens the tables, browse state
+    virtual void TableNyitZar(int mit); // 0 opens, 1 closes the window's tables
+    void BitBtnClick(int tag);
+    void BitBtn10Click();
+    void Felvitel();
+    void Modositas();
+    void Torles();
+    void Megsem();
+    void Postazas();
+    void GombLetilt();
+    void GombEngedelyez();
+    void SzerkesztesChange();
+    bool RogzitesMehet() const;
+    virtual void Frissit();
+    void LabelTorol();
+    bool FormCloseQuery();
+    bool KeyPreview() const { return keyPreview_; }
+    ui::Button* Gomb(int tag) const;
+
+protected:
+    // A labelled data-aware edit on Panel1, bound to the field; tag steers Enter.
+    ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
+                     QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
+    void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+private:
+    bool FormKeyDown(QKeyEvent* e);
+    bool SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e);
+    void DBEditClick(const KodosMezo& m);
+    void DBEditExit(const KodosMezo& m);
+    const KodosMezo* KodosMezoOf(QObject* o) const;
+    bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
+    void GombAllapot();
+    void FormClose();
+
+    std::vector<KodosMezo> kodosMezok_;
+    QGridLayout* grid_;
+    ui::EnterNavigator* navigator_ = nullptr;
+    bool keyPreview_ = true;
+    bool nyitva_ = false;
+    bool closing_ = false;
+    bool created_ = false;
+};
+
+} // namespace forms
