@@ -1,5 +1,6 @@
 #include "forms/Kivalaszt.h"
 
+#include "forms/KivalasztSQL.h"
 #include "forms/PickKeys.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
@@ -16,39 +17,18 @@ namespace forms {
 
 namespace {
 
-// The eight list modes: the table, its key (how Raall finds the record) and the field that
-// type-ahead searches when grid column 0, 1 or 2 carries the bold title.
-struct ModeInfo {
-    engine::Table data::TDM1::*table;
-    std::vector<const char*> key;
-    const char* columns[3];
-};
-
-const ModeInfo& Info(int mode) {
-    static const ModeInfo modes[8] = {
-        {&data::TDM1::TableErtekkeszlet, {"EK_TIPUS", "EK_ERTEK"}, {"EK_ERTEK", "EK_ERTEKNEV", ""}},
-        {&data::TDM1::TableKifhely, {"KH_KOD"}, {"KH_KOD", "KH_NEV", ""}},
-        {&data::TDM1::TableMhely, {"MH_KOD"}, {"MH_KOD", "MH_NEV", ""}},
-        {&data::TDM1::TableJogcim, {"JC_KOD"}, {"JC_KOD", "JC_NEV", ""}},
-        {&data::TDM1::TableDolgozo, {"DG_TORZSSZAM"}, {"DG_TORZSSZAM", "DG_NEV", "DG_MHKOD"}},
-        {&data::TDM1::TableRJogcim,
-         {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM"},
-         {"RJ_DGTORZSSZAM", "RJ_DGNEV", "RJ_JCKOD"}},
-        {&data::TDM1::TableCegek, {"CG_KOD"}, {"CG_KOD", "CG_NEV", "CG_RNEV"}},
-        {&data::TDM1::TableFEOR, {"FE_KOD"}, {"FE_KOD", "FE_NEV", ""}},
-    };
-    return modes[mode - 1];
-}
-
-bool ValidMode(int mode) { return mode >= 1 && mode <= 8; }
-
-std::string Joined(const std::vector<const char*>& names) {
-    std::string s;
-    for (const char* n : names) {
-        if (!s.empty()) s += ";";
-        s += n;
+// The key values of a mode's declared key, read from ds (in the recurring items' mode the serial
+// number as an integer, as the table's key holds it).
+std::vector<engine::Value> KulcsErtekek(const KodMezo& m, engine::DataSet& ds) {
+    std::vector<engine::Value> key;
+    for (const char* k : m.kulcs) {
+        if (!k || !*k) continue;
+        if (m.mod == 6 && std::string(k) == "RJ_SORSZAM")
+            key.emplace_back(ds.FieldByName(k).AsInteger());
+        else
+            key.push_back(ds.FieldByName(k).AsValue());
     }
-    return s;
+    return key;
 }
 
 // Type-ahead text holds at most 255 characters.
@@ -59,8 +39,9 @@ constexpr int kMinGridWidth = 121;
 } // namespace
 
 engine::Table* TKivalasztForm::ModeTable(int mode) {
-    if (!ValidMode(mode) || !data::DM1) return nullptr;
-    return &(data::DM1->*(Info(mode).table));
+    const KodMezo* m = KodMezoMod(mode);
+    if (!m || !data::DM1) return nullptr;
+    return &m->Tabla();
 }
 
 TKivalasztForm::TKivalasztForm(QWidget* parent) : QDialog(parent) {
@@ -107,7 +88,7 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
                                       const std::string& harmadikMezo, int harmadikSzel, int pozicio) {
     engine::Table* table = ModeTable(mode);
     if (!table) return;
-    const ModeInfo& info = Info(mode);
+    const KodMezo& info = *KodMezoMod(mode);
     engine::MemTable& mem = data::DM1->RxMemory2;
 
     // The value sets of one type; the filter stays on for the caller, who switches it off.
@@ -129,21 +110,14 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
 
     // Start on the caller's record, or at the top.
     if (pozicio == 1 && !table->IsEmpty()) {
-        std::vector<engine::Value> key;
-        for (const char* k : info.key) {
-            if (mode == 6 && std::string(k) == "RJ_SORSZAM")
-                key.emplace_back(table->FieldByName(k).AsInteger());
-            else
-                key.push_back(table->FieldByName(k).AsValue());
-        }
-        if (!mem.Locate(Joined(info.key), key)) mem.First();
+        if (!mem.Locate(info.KulcsLista(), KulcsErtekek(info, *table))) mem.First();
     } else {
         mem.First();
     }
 
     // Copying the structure does not carry the labels of the listed fields.
-    for (const char* c : info.columns)
-        if (*c) mem.FieldByName(c).SetDisplayLabel(table->FieldByName(c).DisplayLabel());
+    for (const KivalasztOszlop& c : info.oszlopok)
+        if (*c.mezo) mem.FieldByName(c.mezo).SetDisplayLabel(table->FieldByName(c.mezo).DisplayLabel());
     if (mode == 1 && tipus.empty())
         mem.FieldByName("EK_TIPUS").SetDisplayLabel(table->FieldByName("EK_TIPUS").DisplayLabel());
 
@@ -175,11 +149,17 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
     DBGrid1->setGeometry(3, top, gridWidth_, kClientHeight - top - 3);
 }
 
+void TKivalasztForm::KivalasztBeallit(const KodMezo& mezo, const std::string& tipus, int pozicio) {
+    const auto& o = mezo.oszlopok;
+    KivalasztBeallit(mezo.mod, tipus, o[0].mezo, o[0].szelesseg, o[1].mezo, o[1].szelesseg, o[2].mezo,
+                     o[2].szelesseg, pozicio);
+}
+
 std::string TKivalasztForm::SearchField(int column) const {
-    if (!ValidMode(mode_) || column < 0 || column > 2 || column >= columnCount_) return {};
-    // Columns 0 and 1 everywhere; column 2 only in the three-column modes.
-    if (column == 2 && !(mode_ == 5 || mode_ == 6 || mode_ == 7)) return {};
-    return Info(mode_).columns[column];
+    const KodMezo* m = KodMezoMod(mode_);
+    if (!m || column < 0 || column > 2 || column >= columnCount_) return {};
+    // The searched field of a column is the mode's declared one (a mode has two or three).
+    return m->oszlopok[static_cast<size_t>(column)].mezo;
 }
 
 void TKivalasztForm::showEvent(QShowEvent* e) {
@@ -279,16 +259,9 @@ void TKivalasztForm::Raall() {
     if (!table || !table->Active()) return;
     engine::MemTable& mem = data::DM1->RxMemory2;
     if (!mem.Active() || mem.IsEmpty()) return;
-    const ModeInfo& info = Info(mode_);
-    std::vector<engine::Value> key;
-    for (const char* k : info.key) {
-        if (mode_ == 6 && std::string(k) == "RJ_SORSZAM")
-            key.emplace_back(mem.FieldByName(k).AsInteger());
-        else
-            key.push_back(mem.FieldByName(k).AsValue());
-    }
+    const KodMezo& info = *KodMezoMod(mode_);
     // No such record: the table stays where it was.
-    table->Locate(Joined(info.key), key);
+    table->Locate(info.KulcsLista(), KulcsErtekek(info, mem));
 }
 
 namespace {
@@ -301,9 +274,24 @@ KivalasztFn& KivalasztHook() {
 void SetKivalaszt(KivalasztFn fn) { KivalasztHook() = std::move(fn); }
 
 bool Kivalaszt(const KivalasztBeallitas& b) {
+    if (!b.mezo) return false;
     if (KivalasztHook()) return KivalasztHook()(b);
+    if (b.mezo->mod == 0) {
+        engine::Table& t = b.mezo->Tabla();
+        std::vector<engine::Field*> mezok;
+        std::vector<int> szelessegek;
+        for (const KivalasztOszlop& o : b.mezo->oszlopok)
+            if (*o.mezo) {
+                mezok.push_back(&t.FieldByName(o.mezo));
+                szelessegek.push_back(o.szelesseg);
+            }
+        TKivalasztSQLForm f;
+        f.KivalasztSQLBeallit(t, mezok, szelessegek, "", b.pozicio);
+        ui::ShowModal(f);
+        return f.ValasztasTortent();
+    }
     TKivalasztForm f;
-    f.KivalasztBeallit(b.mod, b.tipus, b.mezo1, b.szel1, b.mezo2, b.szel2, b.mezo3, b.szel3, b.pozicio);
+    f.KivalasztBeallit(*b.mezo, b.tipus, b.pozicio);
     ui::ShowModal(f);
     return f.ErtekAtad();
 }
@@ -312,7 +300,7 @@ std::optional<std::string> KivalasztCegMentesHez(QWidget* parent) {
     if (!data::DM1) return std::nullopt;
     engine::Table& cegek = data::DM1->TableCegek;
     TKivalasztForm form(parent);
-    form.KivalasztBeallit(7, "", "CG_KOD", 25, "CG_NEV", 336, "CG_RNEV", 116, 0);
+    form.KivalasztBeallit(kCeg, "", 0);
     const engine::Bookmark keep = cegek.GetBookmark();
     ui::ShowModal(form);
     if (!form.ErtekAtad()) return std::nullopt;

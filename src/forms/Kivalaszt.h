@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/Dataset.h"
+#include "forms/KodMezo.h"
 
 #include <QDialog>
 
@@ -45,12 +46,14 @@ class TKivalasztForm : public QDialog {
     QTimer* Timer1;    // 1 s; ten ticks without a key empty the search text
     ui::DataSource* DataSourceRxMemory2;
 
-    // Prepares the dialog before each showing. mode 1..8 (see the table in Kivalaszt.cpp); tipus
+    // Prepares the dialog before each showing. mode 1..8 (the declarations of forms/KodMezo.h); tipus
     // filters the value sets in mode 1; empty field names leave their column out; pozicio 1 starts
     // on the table's current record, anything else on the first row.
     void KivalasztBeallit(int mode, const std::string& tipus, const std::string& elsoMezo, int elsoSzel,
                           const std::string& masodikMezo, int masodikSzel, const std::string& harmadikMezo,
                           int harmadikSzel, int pozicio);
+    // The same for a declared code field: its mode and its declared columns.
+    void KivalasztBeallit(const KodMezo& mezo, const std::string& tipus, int pozicio);
     // True exactly when the last showing ended with a choice.
     bool ErtekAtad() const { return chosen_ == 1; }
     // Puts the data module's table on the record under the grid's cursor.
@@ -88,21 +91,16 @@ class TKivalasztForm : public QDialog {
     int searchIndexColumn_ = -1;
 };
 
-// One showing of the pick dialog: TKivalasztForm::KivalasztBeallit's arguments.
+// One showing of a pick dialog for a code field.
 struct KivalasztBeallitas {
-    int mod = 0;       // 1 value sets, 2 payment places, 3 workplaces, 4 pay items, 5 employees ...
-    std::string tipus; // the value-set type (mode 1)
-    std::string mezo1; // the columns: field and width in pixels
-    int szel1 = 0;
-    std::string mezo2;
-    int szel2 = 0;
-    std::string mezo3;
-    int szel3 = 0;
-    int pozicio = 0; // 0: opened at the first row, 1: at the table's current record
+    const KodMezo* mezo = nullptr; // the code field; nullptr: no pick
+    std::string tipus;             // the value-set type of a value-set code (mode 1)
+    int pozicio = 0;               // 0: opened at the first row, 1: at the table's current record
 };
 
-// F2 in a code field: shows the pick dialog; true when the user chose a row. The dialog leaves the
-// data module's table of the mode on the chosen record, where the caller reads its key.
+// F2 in a code field: the pick dialog of the field's mode (the query pick dialog for a field
+// declared with mode 0) with the declared columns; true when the user chose a row. The dialog
+// leaves the field's master table on the chosen record, where the caller reads its key.
 bool Kivalaszt(const KivalasztBeallitas& b);
 // Replaces the dialog behind Kivalaszt (tests install a stand-in); empty: back to TKivalasztForm,
 // created for each showing.

@@ -23,36 +23,6 @@ constexpr int kEditX = 160;
 constexpr int kNevX = 262;
 constexpr int kSzelesseg = 620;
 
-struct Fajta {
-    const char* caption;
-    const char* mask;
-    engine::Table data::TDM1::*tabla;
-    const char* kulcs;
-    const char* nev;
-    const char* uzenet;
-    const char* szamfejtMezo; // the payroll field the defaults come from
-    KivalasztBeallitas kivalasztas;
-};
-
-const Fajta* FajtaOf(MezoFajta f) {
-    static const Fajta munkahely{"Munkahely (F2) :", "999999;1; ", &data::TDM1::TableMhely, "MH_KOD", "MH_NEV",
-                                 "Ilyen munkahely nem létezik!", "SF_DGMHKOD", {3, "", "MH_KOD", 43, "MH_NEV", 226, "", 0, 0}};
-    static const Fajta kifhely{"Kifizető hely (F2) :", "999999;1; ", &data::TDM1::TableKifhely, "KH_KOD", "KH_NEV",
-                               "Ilyen kifizető hely nem létezik!", "SF_DGKHKOD", {2, "", "KH_KOD", 43, "KH_NEV", 226, "", 0, 0}};
-    static const Fajta dolgozo{"Dolgozó (F2) :", "99999999999;1; ", &data::TDM1::TableDolgozo, "DG_TORZSSZAM",
-                               "DG_NEV", "Ilyen törzsszám nem létezik!", "SF_DGTORZSSZAM",
-                               {5, "", "DG_TORZSSZAM", 73, "DG_NEV", 336, "DG_MHKOD", 43, 0}};
-    static const Fajta jogcim{"Jogcím (F2) :", "999a;1; ", &data::TDM1::TableJogcim, "JC_KOD", "JC_NEV",
-                              "Ilyen jogcím nem létezik!", "SF_JCKOD", {4, "", "JC_KOD", 37, "JC_NEV", 226, "", 0, 0}};
-    switch (f) {
-    case MezoFajta::Munkahely: return &munkahely;
-    case MezoFajta::Kifizetohely: return &kifhely;
-    case MezoFajta::Dolgozo: return &dolgozo;
-    case MezoFajta::Jogcim: return &jogcim;
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
 TListForm::TListForm(const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -86,26 +56,25 @@ void TListForm::Sor(const QString& caption, QWidget* a, QLabel* nev, QLabel* uto
     if (uto) uto->move(kNevX, y + 3);
 }
 
-std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(MezoFajta fajta, Nevek tol, Nevek ig,
+std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
                                                              engine::Table* alapTabla, const std::string& alapMezo) {
-    const Fajta* f = FajtaOf(fajta);
     ui::MaskEdit* edits[2];
     int i = 0;
     for (const Nevek& n : {tol, ig}) {
         auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
         e->SetTag(n.tag);
-        e->SetEditMask(f->mask);
-        e->resize(i == 0 && fajta == MezoFajta::Dolgozo ? 96 : 90, 24);
+        e->SetEditMask(kod.maszk);
+        e->resize(i == 0 && &kod == &kDolgozo ? 96 : 90, 24);
         auto* nev = new QLabel(this);
         nev->setObjectName(n.nevLabel);
         auto* uto = new QLabel(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), this);
         uto->setObjectName(n.utoLabel);
         uto->adjustSize();
-        Sor(i == 0 ? QString::fromUtf8(f->caption) : QString(), e, nev, uto);
-        mezok_.push_back({fajta, e, nev, uto});
+        Sor(i == 0 ? QString::fromUtf8(kod.felirat) : QString(), e, nev, uto);
+        mezok_.push_back({MezoFajta::Kod, &kod, e, nev, uto});
         edits[i++] = e;
     }
-    tartomanyok_.push_back({edits[0], edits[1], alapTabla, alapMezo.empty() ? f->szamfejtMezo : alapMezo});
+    tartomanyok_.push_back({edits[0], edits[1], alapTabla, alapMezo.empty() ? kod.szamfejtMezo : alapMezo});
     return {edits[0], edits[1]};
 }
 
@@ -115,7 +84,7 @@ ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
     e->setMaxLength(2);
     e->resize(40, 24);
     Sor("Hónap :", e);
-    mezok_.push_back({MezoFajta::Honap, e, nullptr, nullptr});
+    mezok_.push_back({MezoFajta::Honap, nullptr, e, nullptr, nullptr});
     return e;
 }
 
@@ -124,7 +93,7 @@ ui::DateEdit* TListForm::DatumMezo(const char* name, int tag, const QString& cap
     e->SetTag(tag);
     e->resize(110, 24);
     Sor(caption, e);
-    mezok_.push_back({MezoFajta::KifizDatum, e, nullptr, nullptr});
+    mezok_.push_back({MezoFajta::KifizDatum, nullptr, e, nullptr, nullptr});
     return e;
 }
 
@@ -241,12 +210,11 @@ void TListForm::FormShow() {
 
 void TListForm::Frissit() {
     for (const Mezo& m : mezok_) {
-        const Fajta* f = FajtaOf(m.fajta);
-        if (!f || !m.nevLabel) continue;
+        if (!m.kod || !m.nevLabel) continue;
         const std::string kod = common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value());
-        engine::Table& t = data::DM1->*(f->tabla);
+        engine::Table& t = m.kod->Tabla();
         std::string nev;
-        if (!kod.empty() && t.Active()) nev = t.Lookup(f->kulcs, {engine::Value(kod)}, f->nev).AsString();
+        if (!kod.empty() && t.Active()) nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
         m.nevLabel->adjustSize();
         m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
@@ -271,10 +239,9 @@ bool TListForm::Kitoltve() const {
 
 void TListForm::NyomtatasMehet() { BitBtn1->setEnabled(Kitoltve()); }
 
-bool TListForm::KodLetezik(MezoFajta fajta, const std::string& kod) const {
-    const Fajta* f = FajtaOf(fajta);
-    engine::Table& t = data::DM1->*(f->tabla);
-    return t.Active() && t.Locate(f->kulcs, {engine::Value(kod)});
+bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
+    engine::Table& t = m.Tabla();
+    return t.Active() && t.Locate(m.kod, {engine::Value(kod)});
 }
 
 void TListForm::SzerkesztesExit(QLineEdit* edit) {
@@ -293,8 +260,8 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
     } else {
         auto* e = static_cast<ui::MaskEdit*>(edit);
         const std::string kod = common::Trim(e->Value());
-        if (!kod.empty() && !KodLetezik(m->fajta, kod)) {
-            common::Dlg().ShowMessage(FajtaOf(m->fajta)->uzenet);
+        if (!kod.empty() && !KodLetezik(*m->kod, kod)) {
+            common::Dlg().ShowMessage(m->kod->listaUzenet);
             e->setFocus();
             e->SetValue({});
         }
@@ -312,11 +279,9 @@ const TListForm::Mezo* TListForm::MezoOf(QObject* o) const {
 }
 
 void TListForm::Kivalaszt(const Mezo& m) {
-    const Fajta* f = FajtaOf(m.fajta);
-    if (!f) return;
-    if (forms::Kivalaszt(f->kivalasztas)) {
-        engine::Table& t = data::DM1->*(f->tabla);
-        static_cast<ui::MaskEdit*>(m.edit)->SetValue(t.FieldByName(f->kulcs).AsString());
+    if (!m.kod) return;
+    if (forms::Kivalaszt({.mezo = m.kod})) {
+        static_cast<ui::MaskEdit*>(m.edit)->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
         Frissit();
     }
 }

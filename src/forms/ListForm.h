@@ -25,6 +25,7 @@
 #include "engine/Table.h"
 #include "forms/ListQRForm.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodMezo.h"
 #include "ui/Button.h"
 #include "ui/DateEdit.h"
 #include "ui/MaskEdit.h"
@@ -43,8 +44,9 @@ class QProgressBar;
 
 namespace forms {
 
-// The kinds of entry field the lists share.
-enum class MezoFajta { Honap, KifizDatum, Munkahely, Kifizetohely, Dolgozo, Jogcim };
+// The kinds of entry field the lists share: the month, the payment date, and a code of a declared
+// code field (forms/KodMezo.h).
+enum class MezoFajta { Honap, KifizDatum, Kod };
 
 class TListForm : public QDialog {
     Q_OBJECT
@@ -60,6 +62,7 @@ public:
     // One entry field.
     struct Mezo {
         MezoFajta fajta;
+        const KodMezo* kod = nullptr; // the code field (MezoFajta::Kod)
         QLineEdit* edit = nullptr;  // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
         QLabel* nevLabel = nullptr; // the name of the code (code fields)
         QLabel* utoLabel = nullptr; // "-tól" / "-ig"
@@ -103,9 +106,10 @@ protected:
         const char* nevLabel;
         const char* utoLabel;
     };
-    // A from-to pair of code fields. Defaults from alapTabla's alapMezo (default: the payroll
-    // table and the kind's field in it).
-    std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(MezoFajta fajta, Nevek tol, Nevek ig,
+    // A from-to pair of edits of a declared code field (mask, caption, check, name and pick from its
+    // declaration). Defaults from alapTabla's alapMezo (default: the payroll table and the field's
+    // payroll field).
+    std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
                                                      engine::Table* alapTabla = nullptr,
                                                      const std::string& alapMezo = {});
     ui::NumEdit* HonapMezo(const char* name, int tag);
@@ -128,7 +132,7 @@ private:
     const Mezo* MezoOf(QObject* o) const;
     void SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled);
     void Kivalaszt(const Mezo& m);
-    bool KodLetezik(MezoFajta f, const std::string& kod) const;
+    static bool KodLetezik(const KodMezo& m, const std::string& kod);
     void Sor(const QString& caption, QWidget* a, QLabel* nev = nullptr, QLabel* uto = nullptr);
     void Elhelyez();
     void FormClose();

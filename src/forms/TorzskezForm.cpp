@@ -361,10 +361,19 @@ void TTorzskezForm::SzerkesztesChange() {
     BitBtn11->setEnabled(RogzitesMehet());
 }
 
+namespace {
+// The name of a code in its master table ("" for an unknown code); a value-set code is looked up
+// under its type.
+engine::Value KodNeve(const TTorzskezForm::KodosMezo& m, const std::string& kod, const char* mezo) {
+    engine::Table& t = m.kod->Tabla();
+    if (m.kod->Ertekkeszlet())
+        return t.Lookup("EK_TIPUS;EK_ERTEK", {engine::Value(m.tipus), engine::Value(kod)}, mezo);
+    return t.Lookup(m.kod->kod, {engine::Value(kod)}, mezo);
+}
+} // namespace
+
 bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const {
-    if (!m.tabla->Active()) return false;
-    if (m.tipus.empty()) return m.tabla->Locate(m.kulcs, {engine::Value(kod)});
-    return !m.tabla->Lookup("EK_TIPUS;" + m.kulcs, {engine::Value(m.tipus), engine::Value(kod)}, m.kulcs).IsNull();
+    return m.kod->Tabla().Active() && !KodNeve(m, kod, m.kod->kod).IsNull();
 }
 
 void TTorzskezForm::Frissit() {
@@ -372,20 +381,13 @@ void TTorzskezForm::Frissit() {
         if (!m.nevLabel) continue;
         const std::string kod = common::Trim(m.edit->Value());
         std::string nev;
-        if (!kod.empty() && m.tabla->Active()) {
-            engine::Value v = m.tipus.empty()
-                                  ? m.tabla->Lookup(m.kulcs, {engine::Value(kod)}, m.nevMezo)
-                                  : m.tabla->Lookup("EK_TIPUS;" + m.kulcs, {engine::Value(m.tipus), engine::Value(kod)},
-                                                    m.nevMezo);
-            nev = v.AsString();
-        }
+        if (!kod.empty() && m.kod->Tabla().Active()) nev = KodNeve(m, kod, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
     }
     // The pick dialog's value-set mode leaves the value sets filtered on a type; after the labels
     // the filter goes off, so that the shared table is whole again for whoever reads it next.
     for (const KodosMezo& m : kodosMezok_)
-        if (!m.tipus.empty() && m.tabla->Filtered())
-            m.tabla->SetFiltered(false);
+        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered()) m.kod->Tabla().SetFiltered(false);
 }
 
 void TTorzskezForm::LabelTorol() {
@@ -395,9 +397,8 @@ void TTorzskezForm::LabelTorol() {
 
 void TTorzskezForm::DBEditClick(const KodosMezo& m) {
     if (Allapot != 1 && Allapot != 2) return;
-    KivalasztBeallitas b = m.kivalasztas;
-    if (!m.tipus.empty()) b.tipus = m.tipus;
-    if (forms::Kivalaszt(b)) m.edit->SetValue(m.tabla->FieldByName(m.kulcs).AsString());
+    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
+        m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
     Frissit();
 }
 
@@ -405,7 +406,7 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
     if (Allapot != 1 && Allapot != 2) return;
     const std::string kod = common::Trim(m.edit->Value());
     if (!kod.empty() && !KodLetezik(m, kod)) {
-        common::Dlg().ShowMessage(m.uzenet);
+        common::Dlg().ShowMessage(m.kod->ablakUzenet);
         m.edit->setFocus();
         m.edit->SetValue({});
     }
@@ -440,7 +441,7 @@ bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
         Tabla.Prior();
         break;
     case Qt::Key_F2: {
-        if (Kivalasztas.mod != 0) forms::Kivalaszt(Kivalasztas);
+        if (Kivalasztas.mezo) forms::Kivalaszt(Kivalasztas);
         break;
     }
     default: return false;

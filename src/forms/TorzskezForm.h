@@ -14,7 +14,7 @@
 //       DBEdit2 = Edit("Kifzetőhely neve :", "KH_NEV", "DBEdit2", 1);
 //       KulcsEdit = DBEdit1; ElsoEdit = DBEdit2; KotelezoEditek = {DBEdit1, DBEdit2};
 //       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban van!"}};
-//       Kivalasztas = {2, "", "KH_KOD", 43, "KH_NEV", 226, "", 0, 1};
+//       Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1};
 //       Listazas = [] { ui::RunModal<TList_TorzsKifhelyForm>(); };
 //       FormCreate();
 //   }
@@ -22,6 +22,7 @@
 
 #include "engine/Table.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodMezo.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 
@@ -69,7 +70,7 @@ public:
     std::vector<Hivatkozas> TorlesEllenorzes; // a record named in any of them cannot be deleted
     std::function<void()> TorlesElott;        // rows deleted with the record, before it
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
-    KivalasztBeallitas Kivalasztas;           // F2 in browse (mod 0: none)
+    KivalasztBeallitas Kivalasztas;           // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
     std::function<void()> Listazas;           // "Listázás": the table's list window, modal
     std::function<bool()> FelvitelEngedely;   // false: adding refused (it told why)
     std::function<void()> FelvitelElokeszites; // defaults of a new record, after Append
@@ -78,17 +79,13 @@ public:
     bool KulcsTrim = true;                    // the key is saved without surrounding blanks
     std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
 
-    // A code edit checked against a master table: a foreign key (tipus empty: key field of tabla)
-    // or a value-set code (tipus: EK_TIPUS, tabla the value sets, key EK_ERTEK).
+    // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
+    // editing picks, its name shown in nevLabel.
     struct KodosMezo {
         ui::DBEdit* edit = nullptr;
-        engine::Table* tabla = nullptr;
-        std::string kulcs;             // the master table's key field
-        std::string tipus;             // value-set type; empty for a foreign key
-        std::string nevMezo;           // the name shown beside the code
-        QLabel* nevLabel = nullptr;
-        std::string uzenet;            // unknown code
-        KivalasztBeallitas kivalasztas; // click or F2 while editing
+        const KodMezo* kod = nullptr; // kKifizetohely, kErtekkeszlet, ...
+        std::string tipus;            // the value-set type of a value-set code (kErtekkeszlet)
+        QLabel* nevLabel = nullptr;   // nullptr: no name shown
     };
     void KodosMezoFelvesz(const KodosMezo& m);
     std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving

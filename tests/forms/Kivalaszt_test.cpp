@@ -3,6 +3,8 @@
 #include "PickFixture.h"
 
 #include "forms/Kivalaszt.h"
+#include "forms/KivalasztSQL.h"
+#include "ui/DataSource.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
 
@@ -282,3 +284,37 @@ TEST_F(KivalasztTest, Screenshot) {
 }
 
 } // namespace
+
+// Every declared code field opens the pick dialog over its own table with its declared columns, and a
+// choice leaves that table on the chosen row, where the field's code is read.
+TEST_F(KivalasztTest, EveryDeclaredCodeFieldOpensItsTableWithItsColumns) {
+    for (int mod = 1; mod <= 8; ++mod) {
+        const forms::KodMezo& m = *forms::KodMezoMod(mod);
+        SCOPED_TRACE(m.kod);
+        EXPECT_EQ(m.mod, mod);
+        m.Tabla().Open();
+        TKivalasztForm f;
+        f.KivalasztBeallit(m, "", 0);
+        int oszlopok = 0;
+        for (const forms::KivalasztOszlop& o : m.oszlopok)
+            if (*o.mezo) EXPECT_EQ(f.DBGrid1->ColumnField(oszlopok++), o.mezo);
+        EXPECT_EQ(f.DBGrid1->ColumnCount(), oszlopok);
+        EXPECT_EQ(&dm_->RxMemory2, f.DataSourceRxMemory2->DataSet());
+        f.reject();
+        m.Tabla().Close();
+    }
+}
+
+TEST_F(KivalasztTest, TheQueryPickDialogServesAFieldDeclaredWithoutAMode) {
+    Sql("INSERT INTO NyugP (NP_KOD, NP_NEV) VALUES ('01', 'Első pénztár'), ('02', 'Második pénztár')");
+    dm_->TableNyugP.Open();
+    ui::ScopedModalScript script([](QDialog& d) {
+        auto& f = dynamic_cast<forms::TKivalasztSQLForm&>(d);
+        f.show();
+        QTest::keyClick(f.DBGrid1, Qt::Key_Down);
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+        return d.result();
+    });
+    ASSERT_TRUE(forms::Kivalaszt({.mezo = &forms::kNyugP}));
+    EXPECT_EQ(dm_->TableNyugP.FieldByName("NP_KOD").AsString(), "02");
+}

@@ -20,8 +20,7 @@ public:
         KulcsEdit = DBEdit1;
         ElsoEdit = DBEdit2;
         OlvasottTablak = {&data::DM1->TableErtekkeszlet};
-        KodosMezoFelvesz({DBEdit2, &data::DM1->TableErtekkeszlet, "EK_ERTEK", "D", "EK_ERTEKNEV", Label1,
-                          "Ez a kód nem létezik!", {1, "D", "EK_ERTEK", 43, "EK_ERTEKNEV", 226, "", 0, 0}});
+        KodosMezoFelvesz({.edit = DBEdit2, .kod = &forms::kErtekkeszlet, .tipus = "D", .nevLabel = Label1});
         FormCreate();
     }
 };

@@ -85,9 +85,7 @@ TEST_F(ListWindow, F2InTheToFieldWritesThePickedCodeThereOnly) {
     w->MaskEdit4->setFocus();
     QTest::keyClick(w->MaskEdit4, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
-    EXPECT_EQ(picks[0].mezo2, "KH_NEV");
-    EXPECT_EQ(picks[0].szel2, 226);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 0);
     EXPECT_EQ(V(w->MaskEdit3), "1");
     EXPECT_EQ(V(w->MaskEdit4), "2");
@@ -174,7 +172,7 @@ public:
     PayrollList() : TListForm("Kifizetési listák/Próba") {
         CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
         DateEdit1 = DatumMezo("DateEdit1", 2);
-        std::tie(MaskEdit3, MaskEdit4) = Tartomany(forms::MezoFajta::Munkahely, {"MaskEdit3", 3, "Label7", "Label15"},
+        std::tie(MaskEdit3, MaskEdit4) = Tartomany(forms::kMunkahely, {"MaskEdit3", 3, "Label7", "Label15"},
                                                    {"MaskEdit4", 3, "Label8", "Label16"});
         AktualisDatumOpcio();
         Folyamatjelzo();

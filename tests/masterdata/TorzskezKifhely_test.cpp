@@ -170,11 +170,7 @@ TEST_F(KifhelyWindow, BrowseKeysMoveWhereverTheFocusIs) {
     pickAnswer = "07";
     QTest::keyClick(f, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
-    EXPECT_EQ(picks[0].mezo1, "KH_KOD");
-    EXPECT_EQ(picks[0].szel1, 43);
-    EXPECT_EQ(picks[0].mezo2, "KH_NEV");
-    EXPECT_EQ(picks[0].szel2, 226);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 1);
     EXPECT_EQ(kod(), "07");
     EXPECT_EQ(w->DBEdit1->Value().substr(0, 2), "07");

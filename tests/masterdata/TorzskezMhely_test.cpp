@@ -60,7 +60,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     pickAnswer = "1";
     QTest::keyClick(w->DBEdit5, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 0);
     EXPECT_EQ(common::Trim(w->DBEdit5->Value()), "1");
     EXPECT_EQ(w->Label6->text(), "Központ");
@@ -91,8 +91,7 @@ TEST_F(MhelyWindow, MovingShowsThePaymentPlaceNameAndAGoneOneShowsNothing) {
     EXPECT_EQ(w->Label6->text(), "");
     pickAnswer = "20";
     QTest::keyClick(w->BitBtn5, Qt::Key_F2);
-    EXPECT_EQ(picks.back().mod, 3);
-    EXPECT_EQ(picks.back().mezo1, "MH_KOD");
+    EXPECT_EQ(picks.back().mezo, &forms::kMunkahely);
     EXPECT_EQ(w->Label6->text(), "Telephely");
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert); // adding empties the name
     EXPECT_EQ(w->Label6->text(), "");

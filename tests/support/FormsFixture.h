@@ -58,9 +58,7 @@ protected:
         forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
             picks.push_back(b);
             if (pickAnswer.empty()) return false;
-            engine::Table* t = forms::TKivalasztForm::ModeTable(b.mod);
-            const std::string kulcs = b.mod == 2 ? "KH_KOD" : b.mod == 3 ? "MH_KOD" : b.mezo1;
-            return t && t->Locate(kulcs, {engine::Value(pickAnswer)});
+            return b.mezo->Tabla().Locate(b.mezo->kod, {engine::Value(pickAnswer)});
         });
         ui::SetHibaKezelo({});
     }

@@ -17,7 +17,7 @@ TTorzskezKifhelyForm::TTorzskezKifhelyForm(QWidget* parent)
     ElsoEdit = DBEdit2;
     KotelezoEditek = {DBEdit1, DBEdit2};
     TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban van!"}};
-    Kivalasztas = {2, "", "KH_KOD", 43, "KH_NEV", 226, "", 0, 1};
+    Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1};
     Listazas = [] { ui::RunModal<TList_TorzsKifhelyForm>(); };
     FormCreate();
 }

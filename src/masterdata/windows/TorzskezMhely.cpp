@@ -22,10 +22,9 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     ElsoEdit = DBEdit2;
     KotelezoEditek = {DBEdit1, DBEdit2, DBEdit5};
     OlvasottTablak = {&dm.TableKifhely};
-    KodosMezoFelvesz({DBEdit5, &dm.TableKifhely, "KH_KOD", "", "KH_NEV", Label6, "Kifizetőhely nem létezik!",
-                      {2, "", "KH_KOD", 43, "KH_NEV", 226, "", 0, 0}});
+    KodosMezoFelvesz({.edit = DBEdit5, .kod = &forms::kKifizetohely, .nevLabel = Label6});
     TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem torolhető, használatban van!"}};
-    Kivalasztas = {3, "", "MH_KOD", 43, "MH_NEV", 226, "", 0, 1};
+    Kivalasztas = {.mezo = &forms::kMunkahely, .pozicio = 1};
     FelvitelEngedely = [&dm] {
         if (!dm.TableKifhely.IsEmpty()) return true;
         common::Dlg().ShowMessage("Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!");
