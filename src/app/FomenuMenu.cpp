@@ -5,6 +5,7 @@
 #include "app/MentesBeallitas.h"
 #include "app/Naplo.h"
 #include "ui/Vedett.h"
+#include "common/ScopeGuard.h"
 #include "forms/MentesZipForm.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
@@ -253,12 +254,10 @@ void TFomenuForm::FormHiv(int n) {
     case 0: {
         data::DM1->TableCegek.Open();
         // Cegek is closed again whether the dialog chose a company or failed.
-        struct Zar {
-            ~Zar() {
-                if (data::DM1)
-                    data::DM1->TableCegek.Close();
-            }
-        } zar;
+        const common::ScopeGuard zar(common::NoThrow([] {
+            if (data::DM1)
+                data::DM1->TableCegek.Close();
+        }));
         TCegKivalForm dlg(this);
         ui::ShowModal(dlg);
         break;

@@ -1,4 +1,5 @@
 #include "common/DbSetup.h"
+#include "common/Szoveg.h"
 
 #include "common/Dialogs.h"
 #include "engine/Database.h"
@@ -17,13 +18,6 @@ std::string Upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
 std::map<std::string, engine::Database*>& Registry() {
@@ -47,7 +41,7 @@ bool LocalShareVizsgal() {
     engine::EngineConfig cfg = engine::EngineConfig::Load();
     for (const auto& e : cfg.Values("\\SYSTEM\\INIT"))
         if (e.name == "LOCAL SHARE") {
-            std::string v = Trim(e.value);
+            std::string v = common::Trim(e.value);
             for (char& c : v)
                 if (c >= 'a' && c <= 'z')
                     c = static_cast<char>(c - 'a' + 'A');
@@ -131,12 +125,12 @@ bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& ta
             }
             def.fields.push_back(f);
         }
-        if (!Trim(indexFields).empty()) {
+        if (!common::Trim(indexFields).empty()) {
             std::string cur;
             for (char c : indexFields + ";") {
                 if (c == ';') {
-                    if (!Trim(cur).empty())
-                        def.primaryKey.push_back(Trim(cur));
+                    if (!common::Trim(cur).empty())
+                        def.primaryKey.push_back(common::Trim(cur));
                     cur.clear();
                 } else {
                     cur += c;

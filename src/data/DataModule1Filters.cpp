@@ -3,6 +3,7 @@
 // shared query, or from an edit of an open window. The tests of one filter run in the order given;
 // the first that fails rejects the row.
 #include "data/DataModule1.h"
+#include "common/Szoveg.h"
 
 #include "engine/Errors.h"
 
@@ -15,16 +16,9 @@ namespace {
 
 std::string Text(engine::DataSet& ds, const char* field) { return ds.FieldByName(field).AsString(); }
 
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
-
 // An edit's text as a whole number; anything else is a conversion error for the caller of the move.
 int64_t MonthOf(const std::string& text) {
-    const std::string t = Trim(text);
+    const std::string t = common::Trim(text);
     int64_t v = 0;
     const char* first = t.data();
     const char* last = t.data() + t.size();
@@ -38,7 +32,7 @@ int64_t MonthOf(const std::string& text) {
 // An edit's text as a date in the program's format "YYYY.MM.DD".
 engine::Date DateOf(const std::string& text) {
     engine::Date d;
-    if (!engine::Date::TryParse(Trim(text), d)) throw ConvertError("'" + text + "' is not a valid date");
+    if (!engine::Date::TryParse(common::Trim(text), d)) throw ConvertError("'" + text + "' is not a valid date");
     return d;
 }
 
@@ -125,7 +119,7 @@ bool TDM1::LevonFilter(engine::DataSet& DataSet) {
 }
 
 bool TDM1::MunkahelyFilter(engine::DataSet& DataSet) {
-    return Text(DataSet, "DG_MHKOD") == Trim(SzamfejtForm().WorkplaceText());
+    return Text(DataSet, "DG_MHKOD") == common::Trim(SzamfejtForm().WorkplaceText());
 }
 
 bool TDM1::HozottAdatokFilter(engine::DataSet& DataSet) {

@@ -41,6 +41,13 @@ std::string QuoteIdentifier(const std::string& name) {
     return out + "\"";
 }
 
+std::string QuoteIdentifiers(const std::vector<std::string>& names, const std::string& sep) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? sep : std::string()) + QuoteIdentifier(names[i]);
+    return out;
+}
+
 std::string QuoteTableName(const std::string& name) {
     std::string n = name;
     if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")

@@ -16,6 +16,8 @@ std::vector<std::string> SplitFieldList(const std::string& names);
 // A field (or schema) name as SQL text: in double quotes, a quote inside doubled (names can come
 // from a file or a stored table).
 std::string QuoteIdentifier(const std::string& name);
+// Field names as a select list: each quoted, joined by sep ("\"A\", \"B\"").
+std::string QuoteIdentifiers(const std::vector<std::string>& names, const std::string& sep);
 // A table name as SQL text: "name" or "schema"."name"; a trailing ".DB" (the old file name of a
 // table) names the table without it. EngineError ecInvalidStructure for an empty name or one with
 // a quote or a NUL character in it (a table name is never made up of outside text).

@@ -2,8 +2,10 @@
 
 #include "forms/PickKeys.h"
 #include "engine/Database.h"
+#include "common/Szoveg.h"
 #include "engine/Names.h"
 #include "ui/DBGrid.h"
+#include "ui/WaitCursor.h"
 #include "ui/DataSource.h"
 
 #include <QAction>
@@ -29,25 +31,12 @@ constexpr int kMaxSearch = 255;
 constexpr int kMinWidth = 146;
 constexpr int kDesignedHeight = 343;
 
-std::string Join(const std::vector<std::string>& v, const char* sep) {
-    std::string s;
-    for (const auto& x : v) {
-        if (!s.empty()) s += sep;
-        s += x;
-    }
-    return s;
-}
-
 QRect WorkArea() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // Hourglass while the query runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -203,14 +192,14 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
     lines_.push_back({});
     SelectSor();
     if (conditioned_) lines_.push_back(cond);
-    lines_.push_back("Order By " + Join(order, ", "));
+    lines_.push_back("Order By " + common::Join(order, ", "));
     ListBox1->clear();
     Nyit();
 
     if (pozicio == 1 && !tabla.IsEmpty()) {
         std::vector<engine::Value> values;
         for (auto* f : mezok) values.push_back(tabla.FieldByName(f->FieldName()).AsValue());
-        QueryKivalaszt.Locate(Join(mezok_, ";"), values);
+        QueryKivalaszt.Locate(common::Join(mezok_, ";"), values);
     }
 
     // The widths live in the fields' tags, since the query is rebuilt while the dialog is open.
@@ -228,13 +217,13 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
 }
 
 void TKivalasztSQLForm::SelectSor() {
-    lines_[0] = "Select " + Join(mezok_, ", ") + " From " + engine::QuoteTableName(tabla_->TableName());
+    lines_[0] = "Select " + engine::QuoteIdentifiers(mezok_, ", ") + " From " + engine::QuoteTableName(tabla_->TableName());
 }
 
 void TKivalasztSQLForm::Nyit() {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     QueryKivalaszt.Close();
-    QueryKivalaszt.SetSQL(Join(lines_, "\n"));
+    QueryKivalaszt.SetSQL(common::Join(lines_, "\n"));
     for (const auto& [name, value] : params_) QueryKivalaszt.ParamByName(name) = value;
     QueryKivalaszt.Open();
 }
@@ -325,7 +314,7 @@ void TKivalasztSQLForm::TablaRaall() {
         names.push_back(n);
         values.push_back(QueryKivalaszt.FieldByName(n).AsValue());
     }
-    tabla_->Locate(Join(names, ";"), values);
+    tabla_->Locate(common::Join(names, ";"), values);
 
     QStringList lines;
     for (int i = 0; i < tabla_->FieldCount(); ++i) {
@@ -343,7 +332,7 @@ void TKivalasztSQLForm::Szures(const char* op) {
     const std::string v = field.AsString();
     // The value is bound, never pasted into the statement: a name with an apostrophe works.
     const std::string param = "Szuro" + std::to_string(params_.size());
-    const std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + f + " " + op + " :" + param;
+    const std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + engine::QuoteIdentifier(f) + " " + op + " :" + param;
     lines_.insert(lines_.end() - 1, line);
     params_[param] = field.AsValue();
     ListBox1->addItem(QString::fromStdString(field.DisplayLabel() + ".........." + v +

@@ -318,17 +318,12 @@ void TListForm::LekerdezesFuttat(TListQRForm& form, const std::function<void(eng
     auto& q = data::DM1->Query1;
     BitBtn1->setEnabled(false);
     // Whatever happens, the shared query and table are left as found and the button works again.
-    struct Takarit {
-        TListForm* w;
-        engine::Query& q;
-        engine::DataSet* szurt;
-        ~Takarit() {
-            if (szurt) data::TDM1::SzuroKi(*szurt);
-            q.Close();
-            q.ClearSQL();
-            w->NyomtatasMehet();
-        }
-    } takarit{this, q, szuro ? szurtTabla : nullptr};
+    const common::ScopeGuard takarit(common::NoThrow([this, &q, szurt = szuro ? szurtTabla : nullptr] {
+        if (szurt) data::TDM1::SzuroKi(*szurt);
+        q.Close();
+        q.ClearSQL();
+        NyomtatasMehet();
+    }));
     q.Close();
     q.ClearSQL();
     lines(q);
@@ -352,18 +347,13 @@ void TListForm::MunkatablaFuttat(const std::string& munkatabla, const std::funct
     try {
         std::unique_ptr<TListQRForm> form;
         auto& t1 = data::DM1->Table1;
-        struct Takarit {
-            engine::Table& t1;
-            std::unique_ptr<TListQRForm>& form;
-            ~Takarit() {
-                try {
-                    t1.Close();
-                    t1.SetTableName({});
-                } catch (...) {
-                }
-                form.reset();
-            }
-        } takarit{t1, form};
+        const common::ScopeGuard takarit([&] {
+            common::NoThrow([&] {
+                t1.Close();
+                t1.SetTableName({});
+            })();
+            form.reset();
+        });
         form = makeForm();
         if (fill()) {
             t1.Close();

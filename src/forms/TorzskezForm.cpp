@@ -1,6 +1,7 @@
 #include "forms/TorzskezForm.h"
 
 #include "common/Dialogs.h"
+#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "ui/Vedett.h"
 #include "ui/EnterNavigator.h"
@@ -82,7 +83,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
 TTorzskezForm::~TTorzskezForm() {
     if (nyitva_) {
         try {
-            if (Allapot != 0) Tabla.Cancel();
+            if (Allapot != AblakAllapot::Bongeszes) Tabla.Cancel();
             TableNyitZar(1);
         } catch (...) {
         }
@@ -150,17 +151,17 @@ void TTorzskezForm::FormCreate() {
     }
     for (ui::DBCheckBox* c : IgenNemMezok)
         connect(c, &QCheckBox::clicked, this, [this] {
-            if (Allapot == 2) SzerkesztesChange();
+            if (Allapot == AblakAllapot::Modositas) SzerkesztesChange();
         });
     navigator_ = new ui::EnterNavigator(this);
-    navigator_->Active = [this] { return Allapot == 1 || Allapot == 2; };
+    navigator_->Active = [this] { return Szerkesztes(); };
     navigator_->OnTag = [this](int tag, QWidget*) {
         if (tag == 1) ui::EnterNavigator::FocusIfEnabled(BitBtn11);
     };
 
     TableNyitZar(0);
     nyitva_ = true;
-    Allapot = 0;
+    Allapot = AblakAllapot::Bongeszes;
     GombEngedelyez();
     Frissit();
     created_ = true;
@@ -199,28 +200,27 @@ void TTorzskezForm::BitBtnClick(int tag) {
     case 5: Felvitel(); break;
     case 6: Modositas(); break;
     case 7: Torles(); break;
-    case 8: {
-        TableNyitZar(1);
-        struct Ujranyit {
-            TTorzskezForm* w;
-            ~Ujranyit() {
-                try {
-                    w->TableNyitZar(0);
-                } catch (...) {
-                }
-            }
-        } ujranyit{this};
-        if (Listazas) Listazas();
-        break;
-    }
+    case 8: ListaMegnyit(); break;
     case 9: Megsem(); break;
     case 11: Postazas(); break;
     default: break;
     }
-    if (tag == 8) {
-        GombAllapot();
-        Frissit();
+}
+
+void TTorzskezForm::ListaMegnyit() {
+    // The list window reads the tables with its own settings: they are closed meanwhile and opened
+    // again afterwards, also when the list failed (its error is raised after the reopening).
+    TableNyitZar(1);
+    std::exception_ptr hiba;
+    try {
+        if (Listazas) Listazas();
+    } catch (...) {
+        hiba = std::current_exception();
     }
+    TableNyitZar(0);
+    if (hiba) std::rethrow_exception(hiba);
+    GombAllapot();
+    Frissit();
 }
 
 void TTorzskezForm::BitBtn10Click() {
@@ -257,7 +257,7 @@ void TTorzskezForm::GombEngedelyez() {
 
 void TTorzskezForm::Felvitel() {
     if (FelvitelEngedely && !FelvitelEngedely()) return;
-    Allapot = 1;
+    Allapot = AblakAllapot::Hozzaadas;
     GombLetilt();
     LabelTorol();
     Tabla.Append();
@@ -271,7 +271,7 @@ void TTorzskezForm::Felvitel() {
 void TTorzskezForm::Modositas() {
     // Editing an empty table would start a new record under the modify state: nothing to modify.
     if (Tabla.IsEmpty()) return;
-    Allapot = 2;
+    Allapot = AblakAllapot::Modositas;
     GombLetilt();
     if (KulcsEdit) KulcsEdit->setEnabled(false);
     Tabla.Edit();
@@ -290,13 +290,10 @@ void TTorzskezForm::Torles() {
         bool talalt = false;
         {
             h.tabla->ReadOnly = true;
-            struct Zar {
-                engine::Table* t;
-                ~Zar() {
-                    t->Close();
-                    t->ReadOnly = false;
-                }
-            } zar{h.tabla};
+            const common::ScopeGuard zar(common::NoThrow([t = h.tabla] {
+                t->Close();
+                t->ReadOnly = false;
+            }));
             h.tabla->Open();
             talalt = h.tabla->Locate(h.mezo, {kulcs});
         }
@@ -315,19 +312,16 @@ void TTorzskezForm::Torles() {
 
 void TTorzskezForm::Megsem() {
     MegsemJel = "Lenyomva";
-    struct Vissza {
-        std::string& jel;
-        ~Vissza() { jel = "Nincs lenyomva"; }
-    } vissza{MegsemJel};
-    if (Allapot == 1 || Allapot == 2) Tabla.Cancel();
-    if (Allapot == 1) Tabla.First();
-    Allapot = 0;
+    const common::ScopeGuard vissza([this] { MegsemJel = "Nincs lenyomva"; });
+    if (Szerkesztes()) Tabla.Cancel();
+    if (Allapot == AblakAllapot::Hozzaadas) Tabla.First();
+    Allapot = AblakAllapot::Bongeszes;
     Frissit();
     GombEngedelyez();
 }
 
 void TTorzskezForm::Postazas() {
-    const char* kerdes = Allapot == 1 ? "Valóban hozzá szeretné adni a rekordot?" : "Valóban módosítani szeretné a rekordot?";
+    const char* kerdes = Allapot == AblakAllapot::Hozzaadas ? "Valóban hozzá szeretné adni a rekordot?" : "Valóban módosítani szeretné a rekordot?";
     if (!common::Dlg().Confirm(kerdes)) {
         Megsem();
         return;
@@ -343,7 +337,7 @@ void TTorzskezForm::Postazas() {
     } catch (const engine::AbortError&) {
         return; // the data module has said why; the user corrects or cancels
     }
-    Allapot = 0;
+    Allapot = AblakAllapot::Bongeszes;
     GombEngedelyez();
     if (PostUtan) PostUtan();
 }
@@ -357,7 +351,7 @@ bool TTorzskezForm::RogzitesMehet() const {
 }
 
 void TTorzskezForm::SzerkesztesChange() {
-    if (MegsemJel != "Nincs lenyomva" || (Allapot != 1 && Allapot != 2)) return;
+    if (MegsemJel != "Nincs lenyomva" || !Szerkesztes()) return;
     BitBtn11->setEnabled(RogzitesMehet());
 }
 
@@ -396,14 +390,14 @@ void TTorzskezForm::LabelTorol() {
 }
 
 void TTorzskezForm::DBEditClick(const KodosMezo& m) {
-    if (Allapot != 1 && Allapot != 2) return;
+    if (!Szerkesztes()) return;
     if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
         m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
     Frissit();
 }
 
 void TTorzskezForm::DBEditExit(const KodosMezo& m) {
-    if (Allapot != 1 && Allapot != 2) return;
+    if (!Szerkesztes()) return;
     const std::string kod = common::Trim(m.edit->Value());
     if (!kod.empty() && !KodLetezik(m, kod)) {
         common::Dlg().ShowMessage(m.kod->ablakUzenet);
@@ -451,7 +445,7 @@ bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
 }
 
 bool TTorzskezForm::SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e) {
-    if (Allapot != 1 && Allapot != 2) return false;
+    if (!Szerkesztes()) return false;
     if (e->key() == Qt::Key_Escape) {
         Megsem();
         return true;
@@ -470,7 +464,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         ui::Vedett(this, [&] {
-            if (keyPreview_ && Allapot == 0)
+            if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
                 handled = FormKeyDown(k);
             else if (auto* w = qobject_cast<QLineEdit*>(watched))
                 handled = SzerkesztesKeyDown(w, k);
@@ -478,7 +472,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonPress:
-        if (const KodosMezo* m = KodosMezoOf(watched); m && (Allapot == 1 || Allapot == 2)) {
+        if (const KodosMezo* m = KodosMezoOf(watched); m && (Szerkesztes())) {
             const KodosMezo copy = *m;
             QMetaObject::invokeMethod(this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); },
                                       Qt::QueuedConnection);
@@ -492,7 +486,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
             ui::Vedett(this, [&] { DBEditExit(*m); });
         else
             for (ui::DBDateEdit* d : DatumEditek)
-                if (d == watched && (Allapot == 1 || Allapot == 2)) ui::CheckDateOnExit(*d);
+                if (d == watched && (Szerkesztes())) ui::CheckDateOnExit(*d);
         break;
     }
     default: break;
@@ -503,14 +497,14 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
 void TTorzskezForm::keyPressEvent(QKeyEvent* e) {
     bool handled = false;
     ui::Vedett(this, [&] {
-        if (keyPreview_ && Allapot == 0) handled = FormKeyDown(e);
+        if (keyPreview_ && Allapot == AblakAllapot::Bongeszes) handled = FormKeyDown(e);
         else if (e->key() == Qt::Key_Escape) handled = true; // "Kilépés" is disabled while editing
     });
     if (!handled) QDialog::keyPressEvent(e);
 }
 
 bool TTorzskezForm::FormCloseQuery() {
-    if (Allapot == 0) return true;
+    if (Allapot == AblakAllapot::Bongeszes) return true;
     if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation)) return false;
     Megsem();
     return true;
@@ -534,7 +528,7 @@ void TTorzskezForm::reject() {
         QDialog::reject();
         return;
     }
-    if (Allapot == 0) BitBtn10Click();
+    if (Allapot == AblakAllapot::Bongeszes) BitBtn10Click();
 }
 
 void TTorzskezForm::done(int r) {

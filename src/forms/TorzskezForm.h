@@ -1,7 +1,7 @@
 // The base of every master-data window: one table of the data module edited in place, one record
 // at a time, through data-aware controls.
 //
-// States (Allapot): 0 browse, 1 adding, 2 modifying. Buttons by Tag: 1 prior, 2 next, 3 first,
+// States (Allapot): browse, adding, modifying (AblakAllapot, kept as the byte 0, 1, 2). Buttons by Tag: 1 prior, 2 next, 3 first,
 // 4 last, 5 "Felvitel", 6 "Módosít", 7 "Törlés", 8 "Listázás", 9 "Mégsem", 11 "Rögzítés", and
 // "Kilépés" (BitBtn10). In browse the window sees every key first (PgUp/PgDn 10 rows, Home, End,
 // Ins, Del, numpad + and -, F2 pick, F12 modify, Esc exit); while editing, Enter moves on by the
@@ -42,6 +42,9 @@ class EnterNavigator;
 
 namespace forms {
 
+// The editing state of a master-data window.
+enum class AblakAllapot : std::uint8_t { Bongeszes = 0, Hozzaadas = 1, Modositas = 2 };
+
 class TTorzskezForm : public QDialog {
     Q_OBJECT
 public:
@@ -50,7 +53,9 @@ public:
 
     engine::Table& Tabla;
     ui::DataSource* DataSource1;
-    std::uint8_t Allapot = 0; // 0 browse, 1 adding, 2 modifying
+    AblakAllapot Allapot = AblakAllapot::Bongeszes;
+    // Adding or modifying: the edits write into the table's record.
+    bool Szerkesztes() const { return Allapot != AblakAllapot::Bongeszes; }
     // The cancel-in-progress mark: "Lenyomva" only while a cancel runs.
     std::string MegsemJel = "Nincs lenyomva";
 
@@ -96,6 +101,7 @@ public:
     virtual void TableNyitZar(int mit); // 0 opens, 1 closes the window's tables
     void BitBtnClick(int tag);
     void BitBtn10Click();
+    void ListaMegnyit(); // "Listázás"
     void Felvitel();
     void Modositas();
     void Torles();

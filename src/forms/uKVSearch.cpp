@@ -4,10 +4,13 @@
 #include "common/Dialogs.h"
 #include "forms/KVExportXlsx.h"
 #include "forms/KVSearchHelp.h"
+#include "forms/PickKeys.h"
 #include "forms/uKVSearchLanguage.h"
 #include "engine/Database.h"
+#include "common/Szoveg.h"
 #include "engine/Names.h"
 #include "ui/DBGrid.h"
+#include "ui/WaitCursor.h"
 #include "ui/DataSource.h"
 
 #include <QAction>
@@ -36,18 +39,9 @@ namespace {
 
 constexpr int kSplitterMin = 30;
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string Join(const std::vector<std::string>& v, const char* sep) {
-    std::string s;
-    for (const auto& x : v) s += (s.empty() ? "" : sep) + x;
-    return s;
-}
 
 bool Numeric(engine::FieldType t) {
     return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer || t == engine::FieldType::Float;
@@ -220,7 +214,7 @@ std::string TfrmKVSearch::SelectLista() const {
     for (int i = 0; i < Table1.FieldCount(); ++i)
         if (const_cast<engine::Table&>(Table1).Fields(i).Tag >= 0)
             names.push_back(const_cast<engine::Table&>(Table1).Fields(i).FieldName());
-    return Join(names, ",");
+    return common::Join(names, ",");
 }
 
 void TfrmKVSearch::KezdetiSQLosszeallit(const std::string& tableName, const std::string& where) {
@@ -232,10 +226,10 @@ void TfrmKVSearch::KezdetiSQLosszeallit(const std::string& tableName, const std:
             order.push_back(std::to_string(order.size() + 1));
         }
     lines_.clear();
-    lines_.push_back("Select " + Join(names, ",") + " From " + engine::QuoteTableName(tableName) + " ");
+    lines_.push_back("Select " + common::Join(names, ",") + " From " + engine::QuoteTableName(tableName) + " ");
     conditioned_ = where.find_first_not_of(" \t\r\n") != std::string::npos ? 1 : 0;
     if (conditioned_) lines_.push_back(where);
-    lines_.push_back("Order By " + Join(order, ","));
+    lines_.push_back("Order By " + common::Join(order, ","));
 }
 
 void TfrmKVSearch::SzelessegBeallit() {
@@ -248,7 +242,7 @@ void TfrmKVSearch::SzelessegBeallit() {
 }
 
 void TfrmKVSearch::Nyit() {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     Query1.Close();
     std::string sql;
     for (const auto& l : lines_) sql += l + "\n";
@@ -287,31 +281,13 @@ void TfrmKVSearch::done(int r) {
 }
 
 void TfrmKVSearch::GridKeyPressed(QKeyEvent* e, bool& handled) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        handled = true;
-        chosen_ = 1;
-        accept();
-        return;
-    }
-    if (key == Qt::Key_Escape) {
-        handled = true;
-        reject();
-        return;
-    }
     const QString before = Edit1->text();
-    if (key == Qt::Key_Backspace) {
-        handled = true;
-        QString t = before;
-        t.chop(1);
-        TypeAhead(t, before);
-        return;
-    }
-    const QString ch = e->text();
-    if (ch.isEmpty() || !ch.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    handled = true;
-    TypeAhead((before + ch).left(255), before);
+    handled = PickGridKey(*e, before, 255,
+                          {[this] {
+                               chosen_ = 1;
+                               accept();
+                           },
+                           [this] { reject(); }, [this, before](const QString& text) { TypeAhead(text, before); }});
 }
 
 void TfrmKVSearch::TypeAhead(const QString& text, const QString& before) {
@@ -351,13 +327,13 @@ void TfrmKVSearch::Timer1Timer() {
 
 void TfrmKVSearch::OszlopSorrend(const std::vector<std::string>& fields, bool dragged) {
     if (lines_.empty() || fields.empty()) return;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     QHeaderView* h = DBGrid1->horizontalHeader();
     h->blockSignals(true);
     for (int v = 0; v < h->count(); ++v)
         if (h->logicalIndex(v) != v) h->moveSection(h->visualIndex(v), v);
     h->blockSignals(false);
-    lines_[0] = "Select " + Join(fields, ",") + " From " + engine::QuoteTableName(tableName_) + " ";
+    lines_[0] = "Select " + common::Join(fields, ",") + " From " + engine::QuoteTableName(tableName_) + " ";
     Nyit();
     moved_ = dragged ? 1 : 0;
 }
@@ -406,7 +382,7 @@ void TfrmKVSearch::Szures(const std::string& op) {
         return tf ? tf->DisplayLabel() : f.DisplayLabel();
     }();
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         if (!ures) {
             // Bound, never pasted into the statement.
             const std::string name = "Param" + std::to_string(params_.size());
@@ -431,7 +407,7 @@ void TfrmKVSearch::Szures(const std::string& op) {
 
 void TfrmKVSearch::SzuroFeltTorles() {
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         params_.clear();
         const size_t from = conditioned_ ? 2 : 1;
         if (lines_.size() > from + 1) lines_.erase(lines_.begin() + static_cast<long>(from), lines_.end() - 1);
@@ -455,7 +431,7 @@ void TfrmKVSearch::OsszegSzam() {
         }
     }
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         const engine::Bookmark keep = Query1.GetBookmark();
         Query1.DisableControls();
         for (Query1.First(); !Query1.Eof(); Query1.Next())
@@ -512,7 +488,7 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
     if (!chosen || chosen->empty()) return;
     const std::string file = KVExportFajlNev(*chosen);
     try {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         KVExportAdat adat;
         const int n = std::min(DBGrid1->ColumnCount(), kKVMaxOszlop);
         for (int c = 0; c < n; ++c) {

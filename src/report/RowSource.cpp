@@ -1,5 +1,7 @@
 #include "report/RowSource.h"
 
+#include "common/Szoveg.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -11,9 +13,8 @@ bool Cell::AsNumber(double& out) const {
     if (IsText()) {
         std::string s = Text();
         for (auto& c : s) if (c == ',') c = '.';
-        size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-        if (b == std::string::npos) return false;
-        s = s.substr(b, e - b + 1);
+        s = common::Trim(s);
+        if (s.empty()) return false;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return ec == std::errc() && p == s.data() + s.size();
     }

@@ -48,7 +48,7 @@ TEST_F(KivalasztSQLTest, StatementWidthsAndEscRestoringTheTable) {
     T().Locate("DG_TORZSSZAM", {"004"});
     TKivalasztSQLForm f;
     f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV")}, {73, 336}, "  ", 0);
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select DG_TORZSSZAM, DG_NEV From \"Dolgozo\"", "Order By 1, 2"}));
+    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\" From \"Dolgozo\"", "Order By 1, 2"}));
     EXPECT_EQ(f.width(), 453); // 73 + 1 + 336 + 1 + 42
     EXPECT_EQ(T().FieldByName("DG_NEV").Tag, 336);
     EXPECT_EQ(Current(), "001"); // the table follows the list's first row
@@ -76,7 +76,7 @@ TEST_F(KivalasztSQLTest, NameColumnToTheFrontSortsAndSearchesNamesHiddenColumnSt
     EXPECT_EQ(T().FieldByName("DG_MHKOD").Tag, -1);
     QHeaderView* h = f.DBGrid1->horizontalHeader();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 4, 4));
-    EXPECT_EQ(f.SQLSorok().front(), "Select DG_NEV, DG_TORZSSZAM, DG_MHKOD From \"Dolgozo\"");
+    EXPECT_EQ(f.SQLSorok().front(), "Select \"DG_NEV\", \"DG_TORZSSZAM\", \"DG_MHKOD\" From \"Dolgozo\"");
     EXPECT_EQ(Column(f, 0), (Lines{"Kiss Péter", "Kovács Éva", "Nagy Béla", "O'Brien Anna", "Tóth Ede"}));
     EXPECT_TRUE(f.DBGrid1->isColumnHidden(2));
     EXPECT_FALSE(f.DBGrid1->isColumnHidden(0));
@@ -91,7 +91,7 @@ TEST_F(KivalasztSQLTest, NameColumnToTheFrontSortsAndSearchesNamesHiddenColumnSt
     h->moveSection(h->visualIndex(2), 0);
     QTest::qWait(0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.SQLSorok().front(), "Select DG_MHKOD, DG_NEV, DG_TORZSSZAM From \"Dolgozo\"");
+    EXPECT_EQ(f.SQLSorok().front(), "Select \"DG_MHKOD\", \"DG_NEV\", \"DG_TORZSSZAM\" From \"Dolgozo\"");
     EXPECT_TRUE(f.DBGrid1->isColumnHidden(0));
     EXPECT_FALSE(f.DBGrid1->isColumnHidden(1));
     EXPECT_FALSE(f.DBGrid1->isColumnHidden(2));
@@ -107,8 +107,8 @@ TEST_F(KivalasztSQLTest, FiltersAreBoundJoinedWithAndAndRemovedKeepingTheConditi
     EXPECT_EQ(Column(f, 0), (Lines{"001", "002", "003", "005"}));
     QTest::keyClick(f.DBGrid1, Qt::Key_Down); // 002
     f.PopupTolClick();
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select DG_TORZSSZAM, DG_NEV, DG_MHKOD From \"Dolgozo\"",
-                                   "Where DG_MHKOD <> '3'", "And DG_TORZSSZAM >= :Szuro0", "Order By 1, 2, 3"}));
+    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\", \"DG_MHKOD\" From \"Dolgozo\"",
+                                   "Where DG_MHKOD <> '3'", "And \"DG_TORZSSZAM\" >= :Szuro0", "Order By 1, 2, 3"}));
     EXPECT_EQ(Column(f, 0), (Lines{"002", "003", "005"}));
     EXPECT_EQ(f.ListBox1->item(0)->text(), "Törzsszám..........002 -tól");
 
@@ -118,7 +118,7 @@ TEST_F(KivalasztSQLTest, FiltersAreBoundJoinedWithAndAndRemovedKeepingTheConditi
     QTest::keyClicks(f.DBGrid1, "O'");
     EXPECT_EQ(Current(), "003");
     f.PopupIgClick();
-    EXPECT_EQ(f.SQLSorok()[3], "And DG_NEV <= :Szuro1");
+    EXPECT_EQ(f.SQLSorok()[3], "And \"DG_NEV\" <= :Szuro1");
     EXPECT_EQ(f.ListBox1->item(1)->text(), "Dolgozó neve..........O'Brien Anna -ig");
     EXPECT_EQ(Column(f, 0), (Lines{"Kovács Éva", "O'Brien Anna"})); // both filters and the condition
     // The filter panel and the whole-record hint.
@@ -132,7 +132,7 @@ TEST_F(KivalasztSQLTest, FiltersAreBoundJoinedWithAndAndRemovedKeepingTheConditi
     EXPECT_TRUE(f.DBGrid1->toolTip().isEmpty());
 
     f.PopupTorlesClick();
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select DG_NEV, DG_TORZSSZAM, DG_MHKOD From \"Dolgozo\"",
+    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_NEV\", \"DG_TORZSSZAM\", \"DG_MHKOD\" From \"Dolgozo\"",
                                    "Where DG_MHKOD <> '3'", "Order By 1, 2, 3"}));
     EXPECT_EQ(f.ListBox1->count(), 0);
     EXPECT_EQ(Column(f, 0).size(), 4u);
@@ -140,11 +140,11 @@ TEST_F(KivalasztSQLTest, FiltersAreBoundJoinedWithAndAndRemovedKeepingTheConditi
     f.reject();
     Beallit(f);
     f.PopupTolClick();
-    EXPECT_EQ(f.SQLSorok()[1], "Where DG_TORZSSZAM >= :Szuro0");
+    EXPECT_EQ(f.SQLSorok()[1], "Where \"DG_TORZSSZAM\" >= :Szuro0");
     f.PopupTorlesClick();
     EXPECT_EQ(f.SQLSorok().size(), 2u);
     f.PopupIgClick();
-    EXPECT_EQ(f.SQLSorok()[1], "Where DG_TORZSSZAM <= :Szuro0");
+    EXPECT_EQ(f.SQLSorok()[1], "Where \"DG_TORZSSZAM\" <= :Szuro0");
     f.reject();
 }
 

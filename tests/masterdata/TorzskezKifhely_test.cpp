@@ -41,7 +41,7 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn5);
 
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
     EXPECT_TRUE(w->BitBtn9->isEnabled());
     for (auto* b : {w->BitBtn1, w->BitBtn5, w->BitBtn6, w->BitBtn10, w->BitBtn11}) EXPECT_FALSE(b->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Valóban hozzá szeretné adni a rekordot?");
     EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenet");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 1);
     // The mask's unfilled positions are not stored: the code is the two digits typed.
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "12");
@@ -92,7 +92,7 @@ TEST_F(KifhelyWindow, ExistingKeyIsRefusedAndTheWindowKeepsAdding) {
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Ez a rekord már szerepel a nyilvántartásban!");
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(w->DBEdit2->text(), "Másik");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     // Corrected, it saves.
@@ -101,7 +101,7 @@ TEST_F(KifhelyWindow, ExistingKeyIsRefusedAndTheWindowKeepsAdding) {
     QTest::keyClicks(w->DBEdit1, "13");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 2);
 }
 
@@ -109,14 +109,14 @@ TEST_F(KifhelyWindow, NoToTheSaveQuestionDiscardsTheValues) {
     AddKifhely("1", "Egy");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
-    EXPECT_EQ(w->Allapot, 2);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_FALSE(w->DBEdit1->isEnabled()); // the key cannot change
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
     testsupport::Keys(w->DBEdit2, " módosítva");
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Egy");
     EXPECT_TRUE(w->DBEdit1->isEnabled());
 }
@@ -128,7 +128,7 @@ TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) 
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::keyClicks(w->DBEdit1, "9");
     QTest::keyClick(w->DBEdit1, Qt::Key_Escape);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 3);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "1");
     EXPECT_EQ(w->MegsemJel, "Nincs lenyomva");
@@ -137,7 +137,7 @@ TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) 
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     QTest::keyClicks(w->DBEdit2, "xx");
     QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "3");
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Hely 3");
     EXPECT_EQ(w->DBEdit2->text(), "Hely 3");
@@ -204,7 +204,7 @@ TEST_F(KifhelyWindow, DeleteChecksTheWorkplacesAndAsksWithNoAsDefault) {
     EXPECT_FALSE(w->BitBtn8->isEnabled());
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete); // the key acts on an empty table too
     EXPECT_EQ(LastMessage(), "Üres az adatbázis!");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
 }
 
 TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) {
@@ -220,13 +220,13 @@ TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) 
     Answer({MsgButton::Yes});
     Enter(w->BitBtn11);
     EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "2");
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Hely2Z");
     // In browse the focus is on "Felvitel": Enter starts adding.
     ASSERT_EQ(QApplication::focusWidget(), w->BitBtn5);
     Enter(w->BitBtn5);
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
 }
 
 TEST_F(KifhelyWindow, ClosingWhileAddingAsksAndNoKeepsTheValues) {
@@ -238,13 +238,13 @@ TEST_F(KifhelyWindow, ClosingWhileAddingAsksAndNoKeepsTheValues) {
     EXPECT_EQ(LastMessage(), "Félbeszakítja a műveletet?");
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(w->DBEdit1->Value().substr(0, 1), "5");
 
     Answer({MsgButton::Yes});
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_FALSE(T().Active()); // the window's tables are closed with it
     EXPECT_EQ(T().RecordCount(), 0);
 }

@@ -33,7 +33,7 @@ TEST_F(MhelyWindow, WithoutPaymentPlacesAddingIsRefusedByButtonAndKey) {
     QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
     const std::string refusal = "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!";
     EXPECT_EQ(Messages(), (std::vector<std::string>{refusal, refusal}));
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().State(), engine::DataSetState::Browse);
 }
 
@@ -71,7 +71,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
     Answer({MsgButton::Yes});
     QTest::keyClick(w->BitBtn11, Qt::Key_Space);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("MH_KOD").AsString(), "7");
     EXPECT_EQ(T().FieldByName("MH_KHKOD").AsString(), "1");
     EXPECT_EQ(w->Label6->text(), "Központ");

@@ -2,6 +2,7 @@
 
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "engine/Names.h"
 
 #include <QLabel>
 
@@ -33,7 +34,7 @@ TList_TorzsKifhelyForm::~TList_TorzsKifhelyForm() = default;
 void TList_TorzsKifhelyForm::BitBtn1Click() {
     const std::string tol = MaskEdit3->Value(), ig = MaskEdit4->Value();
     LekerdezesFuttat(*List_TorzsKifhelyQRForm, [&](engine::Query& q) {
-        q.AddSQL("SELECT * FROM \"" + data::DM1->TableKifhely.TableName() + "\"");
+        q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableKifhely.TableName()));
         q.AddSQL("WHERE KH_KOD >= :tol AND KH_KOD <= :ig");
         q.AddSQL("ORDER BY KH_KOD");
         q.ParamByName("tol") = engine::Value(common::Trim(tol));

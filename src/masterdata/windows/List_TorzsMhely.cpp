@@ -2,6 +2,7 @@
 
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "engine/Names.h"
 
 #include <QLabel>
 
@@ -34,7 +35,7 @@ TList_TorzsMhelyForm::~TList_TorzsMhelyForm() = default;
 void TList_TorzsMhelyForm::BitBtn1Click() {
     const std::string tol = common::Trim(MaskEdit1->Value()), ig = common::Trim(MaskEdit2->Value());
     LekerdezesFuttat(*List_TorzsMhelyQRForm, [&](engine::Query& q) {
-        q.AddSQL("SELECT * FROM \"" + data::DM1->TableMhely.TableName() + "\"");
+        q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableMhely.TableName()));
         q.AddSQL("WHERE MH_KOD >= :tol AND MH_KOD <= :ig");
         q.AddSQL("ORDER BY MH_KOD");
         q.ParamByName("tol") = engine::Value(tol);
