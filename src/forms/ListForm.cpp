@@ -10,6 +10,7 @@
 #include "ui/Tag.h"
 
 #include <QCheckBox>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -81,6 +82,9 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
 ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
     auto* e = ui::Named(new ui::NumEdit(this), name, tag);
     e->SetTag(tag);
+    // A month: whole numbers 1 to 12 only (13, a sign or a fraction cannot be typed); shown as "00".
+    e->SetDecimals(0);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[0-9]?|1[0-2]?|[2-9])?")), e));
     e->setMaxLength(2);
     e->resize(40, 24);
     Sor("Hónap :", e);
@@ -249,6 +253,11 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
     if (!m) return;
     if (m->fajta == MezoFajta::Honap) {
         auto* h = static_cast<ui::NumEdit*>(edit);
+        // "0" or "00" is no month: the field is emptied, so the list cannot run on it.
+        if (const auto v = h->Value(); v && *v >= 1 && *v <= 12)
+            h->setText(QString::asprintf("%02d", static_cast<int>(*v)));
+        else
+            h->clear();
         for (const Mezo& d : mezok_)
             if (d.fajta == MezoFajta::KifizDatum && h->Value()) {
                 const std::string s = data::UtolsoKifizDatum(static_cast<int>(*h->Value()));

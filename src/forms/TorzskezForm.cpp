@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -45,7 +47,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     grid_ = new QGridLayout(Panel1);
     grid_->setColumnStretch(2, 1);
     main->addWidget(Panel1);
-    main->addStretch(1);
+    main_ = main;
 
     auto* gombok = new QWidget(this);
     gombok->setObjectName("Panel2");
@@ -70,6 +72,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     for (ui::Button* b : {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) row->addWidget(b);
     row->addStretch(1);
     row->addWidget(BitBtn10);
+    main->addStretch(1);
     main->addWidget(gombok);
     for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
         const int tag = b->Tag();
@@ -92,12 +95,12 @@ TTorzskezForm::~TTorzskezForm() {
 
 ui::DBEdit* TTorzskezForm::Edit(const QString& caption, const std::string& field, const char* name, int tag,
                                 QLabel** nevLabel, const char* nevLabelName) {
-    auto* e = ui::Named(new ui::DBEdit(Panel1), name, tag);
+    auto* e = ui::Named(new ui::DBEdit(Epites()), name, tag);
     e->SetTag(tag);
     e->Bind(DataSource1, field);
     QLabel* nev = nullptr;
     if (nevLabel) {
-        nev = new QLabel(Panel1);
+        nev = new QLabel(Epites());
         nev->setObjectName(QString::fromUtf8(nevLabelName));
         *nevLabel = nev;
     }
@@ -105,13 +108,68 @@ ui::DBEdit* TTorzskezForm::Edit(const QString& caption, const std::string& field
     return e;
 }
 
+QWidget* TTorzskezForm::Epites() const { return lapok_.empty() ? Panel1 : lapok_.back().lap; }
+
 void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
-    const int r = grid_->rowCount();
-    auto* l = new QLabel(caption, Panel1);
-    l->setBuddy(control);
-    grid_->addWidget(l, r, 0, Qt::AlignRight);
-    grid_->addWidget(control, r, 1);
-    if (extra) grid_->addWidget(extra, r, 2);
+    QGridLayout* grid = lapok_.empty() ? grid_ : lapok_.back().grid;
+    QWidget* hely = Epites();
+    if (control->parentWidget() != hely) control->setParent(hely);
+    if (extra && extra->parentWidget() != hely) extra->setParent(hely);
+    const int r = grid->rowCount();
+    if (!caption.isEmpty()) {
+        auto* l = new QLabel(caption, hely);
+        l->setBuddy(control);
+        grid->addWidget(l, r, 0, Qt::AlignRight);
+    }
+    grid->addWidget(control, r, 1);
+    if (extra) grid->addWidget(extra, r, 2);
+    vezerlok_.push_back(control);
+    if (!lapok_.empty() && !lapok_.back().elso) lapok_.back().elso = control;
+}
+
+QWidget* TTorzskezForm::Lap(const QString& caption) {
+    if (!PageControl1) {
+        PageControl1 = new QTabWidget(this);
+        PageControl1->setObjectName("PageControl1");
+        main_->insertWidget(main_->indexOf(Panel1) + 1, PageControl1);
+    }
+    auto* lap = new QWidget(PageControl1);
+    lap->setObjectName(QStringLiteral("TabSheet%1").arg(lapok_.size() + 1));
+    auto* grid = new QGridLayout(lap);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(100, 1);
+    PageControl1->addTab(lap, caption);
+    lapok_.push_back({lap, grid, nullptr});
+    return lap;
+}
+
+void TTorzskezForm::LapokEngedelyez(bool be) {
+    for (const LapAdat& l : lapok_) l.lap->setEnabled(be);
+    if (PageControl1) PageControl1->setCurrentIndex(0);
+}
+
+void TTorzskezForm::TagraLep(int tag) {
+    const int lapok = static_cast<int>(lapok_.size());
+    if (tag >= 1 && tag <= lapok) {
+        // Tag k ends the section before page k: the page is shown and its first control focused.
+        PageControl1->setCurrentIndex(tag - 1);
+        Fokusz(lapok_[static_cast<size_t>(tag - 1)].elso);
+    } else if (tag == lapok + 1) {
+        ui::EnterNavigator::FocusIfEnabled(BitBtn11);
+    }
+}
+
+void TTorzskezForm::DBCheckBoxBeallit() {
+    if (Allapot == AblakAllapot::Hozzaadas) {
+        for (ui::DBCheckBox* c : IgenNemMezok)
+            if (engine::Field* f = c->Link().Field()) f->SetAsString("N");
+    } else if (Allapot == AblakAllapot::Bongeszes && (!Tabla.Active() || Tabla.IsEmpty())) {
+        // No record to show: no box may look ticked.
+        for (ui::DBCheckBox* c : findChildren<ui::DBCheckBox*>()) {
+            const QSignalBlocker csend(c);
+            c->setChecked(false);
+        }
+    }
 }
 
 void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) { kodosMezok_.push_back(m); }
@@ -136,7 +194,7 @@ void TTorzskezForm::FormCreate() {
     // Tab order: the edits in the order built, then the buttons.
     QWidget* prev = nullptr;
     QList<QWidget*> order;
-    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : vezerlok_)
         if (w->focusPolicy() & Qt::TabFocus) order << w;
     order << BitBtn1 << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << BitBtn8 << BitBtn9
           << BitBtn11 << BitBtn10;
@@ -155,9 +213,7 @@ void TTorzskezForm::FormCreate() {
         });
     navigator_ = new ui::EnterNavigator(this);
     navigator_->Active = [this] { return Szerkesztes(); };
-    navigator_->OnTag = [this](int tag, QWidget*) {
-        if (tag == 1) ui::EnterNavigator::FocusIfEnabled(BitBtn11);
-    };
+    navigator_->OnTag = [this](int tag, QWidget*) { TagraLep(tag); };
 
     TableNyitZar(0);
     nyitva_ = true;
@@ -243,6 +299,7 @@ void TTorzskezForm::GombLetilt() {
         b->setEnabled(false);
     BitBtn9->setEnabled(true);
     keyPreview_ = false;
+    LapokEngedelyez(true);
 }
 
 void TTorzskezForm::GombEngedelyez() {
@@ -252,6 +309,8 @@ void TTorzskezForm::GombEngedelyez() {
     BitBtn11->setEnabled(false);
     keyPreview_ = true;
     if (KulcsEdit) KulcsEdit->setEnabled(true);
+    LapokEngedelyez(false);
+    DBCheckBoxBeallit();
     BitBtn5->setFocus();
 }
 
@@ -261,8 +320,7 @@ void TTorzskezForm::Felvitel() {
     GombLetilt();
     LabelTorol();
     Tabla.Append();
-    for (ui::DBCheckBox* c : IgenNemMezok)
-        if (engine::Field* f = c->Link().Field()) f->SetAsString("N");
+    DBCheckBoxBeallit();
     if (FelvitelElokeszites) FelvitelElokeszites();
     SzerkesztesChange();
     Fokusz(KulcsEdit);
@@ -308,6 +366,7 @@ void TTorzskezForm::Torles() {
         Frissit();
     }
     GombAllapot();
+    DBCheckBoxBeallit();
 }
 
 void TTorzskezForm::Megsem() {

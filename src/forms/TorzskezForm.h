@@ -35,6 +35,8 @@
 
 class QGridLayout;
 class QLabel;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace ui {
 class EnterNavigator;
@@ -61,7 +63,8 @@ public:
 
     ui::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9,
         *BitBtn10, *BitBtn11;
-    QWidget* Panel1; // the edits
+    QWidget* Panel1; // the edits of the window's head (all of them in a window without pages)
+    QTabWidget* PageControl1 = nullptr; // the tab pages, when the window has any (Lap)
 
     // --- what the concrete window tells the base
     QWidget* KulcsEdit = nullptr; // the key edit: focused when adding, disabled while modifying
@@ -113,15 +116,29 @@ public:
     bool RogzitesMehet() const;
     virtual void Frissit();
     void LabelTorol();
+    // Yes/no boxes: "N" in the fields of a new record (adding); every box unticked in browse on an
+    // empty table.
+    void DBCheckBoxBeallit();
+    // Enter on an edit whose tag k is not 0: k up to the number of pages shows page k and focuses
+    // its first control; the next number focuses "Rögzítés" when it is enabled.
+    void TagraLep(int tag);
     bool FormCloseQuery();
     bool KeyPreview() const { return keyPreview_; }
     ui::Button* Gomb(int tag) const;
 
 protected:
-    // A labelled data-aware edit on Panel1, bound to the field; tag steers Enter.
+    // A labelled data-aware edit, bound to the field; tag steers Enter. It goes on Panel1, or on the
+    // page last added with Lap.
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
                      QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
+    // A row of any control (a check box, a date edit) with its caption and an optional control
+    // beside it (a name label), in the same place; the tab order follows the order of the rows.
     void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+    // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
+    // Pages are enabled while adding or modifying, and inert (but shown) in browse.
+    QWidget* Lap(const QString& caption);
+    // Where the next control is built: Panel1, or the last page.
+    QWidget* Epites() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -139,8 +156,18 @@ private:
     void GombAllapot();
     void FormClose();
 
+    void LapokEngedelyez(bool be);
+
+    struct LapAdat {
+        QWidget* lap;
+        QGridLayout* grid;
+        QWidget* elso; // the page's first control
+    };
     std::vector<KodosMezo> kodosMezok_;
+    std::vector<LapAdat> lapok_;
+    std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
     QGridLayout* grid_;
+    QVBoxLayout* main_ = nullptr;
     ui::EnterNavigator* navigator_ = nullptr;
     bool keyPreview_ = true;
     bool nyitva_ = false;

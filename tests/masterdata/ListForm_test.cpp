@@ -244,6 +244,30 @@ TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) 
     EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
 }
 
+TEST_F(PayrollListTest, TheMonthTakesOneToTwelveAndShowsTwoDigits) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddItem("1", 3, "2015-03-05", "10");
+    auto w = Open<PayrollList>();
+    ui::NumEdit* h = w->CurrencyEdit1;
+    struct Case {
+        const char* typed;
+        const char* left; // the text after leaving the field
+    };
+    for (const Case& c : {Case{"3", "03"}, Case{"12", "12"}, Case{"13", "01"}, Case{"0", ""}, Case{"00", ""},
+                          Case{"1,5", "01"}, Case{"-2", "02"}}) {
+        SCOPED_TRACE(c.typed);
+        h->setFocus();
+        h->selectAll();
+        QTest::keyClick(h, Qt::Key_Delete);
+        QTest::keyClicks(h, c.typed);
+        QTest::keyClick(h, Qt::Key_Return);
+        EXPECT_EQ(h->text(), c.left);
+    }
+    // No month: the list cannot run.
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+}
+
 TEST_F(PayrollListTest, AReportErrorLeavesNoFilterNoQueryAndAWorkingButton) {
     AddKifhely("1", "Központ");
     AddMhely("10", "Iroda", "1");
