@@ -11,8 +11,9 @@
 namespace app {
 
 void AblakokBekotese(TFomenuForm& w) {
-    // What the other subsystems' windows read of the program: the report page header's lines.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor});
+    // What the other subsystems' windows read of the program: the report page header's lines and
+    // the program folder.
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {

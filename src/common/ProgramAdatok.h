@@ -1,5 +1,6 @@
-// What every list and document prints about the program in its page header: the title and the
-// maker line. The program sets them once at start-up; until then they are empty.
+// What the shared windows need to know of the program: the page header's title and maker line, and
+// the program folder (where the help, the files for authorities and the PDF exports go). The
+// program sets them once at start-up; until then they are empty.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@ namespace common {
 struct ProgramAdatok {
     std::string ProgramCim; // the program title, the header's first line
     std::string KeszitoSor; // the maker line, the header's second line
+    std::string AlapKonyvtar; // the program folder
 };
 
 void SetProgramAdatok(ProgramAdatok p);

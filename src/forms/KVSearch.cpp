@@ -1,6 +1,11 @@
 #include "forms/KVSearch.h"
 
 #include "common/Dialogs.h"
+#include "common/ProgramAdatok.h"
+#include "common/Szoveg.h"
+#include "engine/Errors.h"
+#include "forms/uKVSearchLanguage.h"
+#include "ui/WaitCursor.h"
 #include "forms/uKVSearch.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
@@ -9,6 +14,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -43,20 +49,44 @@ void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, con
 
 } // namespace
 
-engine::Bookmark KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
-                                const std::vector<std::string>& labels, engine::Database* database,
-                                const std::string& tableName, engine::DataSet* fields,
-                                const engine::Bookmark& start, const std::string& whereIn, char language) {
-    engine::Bookmark result;
+bool KVTalalat::Raall(engine::DataSet& ds) const {
+    return !mezok.empty() && ds.Locate(common::Join(mezok, ";"), ertekek);
+}
+
+KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
+                         const std::vector<std::string>& labels, engine::Database* databaseIn,
+                         const std::string& tableNameIn, engine::DataSet* fieldsIn,
+                         const engine::Bookmark& startIn, const std::string& whereIn, char language) {
+    KVTalalat result;
     std::unique_ptr<TfrmKVSearch> f;
+    std::unique_ptr<engine::Database> picked; // the database of a table file the user picked
+    engine::Database* database = databaseIn;
+    std::string tableName = tableNameIn, where = whereIn;
+    engine::DataSet* fields = fieldsIn;
+    engine::Bookmark start = startIn;
     try {
         if (tags.size() != fieldNames.size()) throw KVError("Count of array not identical. (001)");
         f = std::make_unique<TfrmKVSearch>();
         f->NyelvBeallit(language);
-        // Every caller names its table; with none there is nothing to show.
-        if (tableName.find_first_not_of(' ') == std::string::npos) return nullptr;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::string where = whereIn;
+        if (common::IsBlank(tableName)) {
+            const std::string mind = KVSzoveg("AllFiles", language);
+            const auto file = common::Dlg().OpenFile(KVSzoveg("SelectFile", language),
+                                                     common::GetProgramAdatok().AlapKonyvtar,
+                                                     "paradox (*.db);;dbase (*.dbf);;" + mind + " (*)");
+            if (!file || file->empty()) return {};
+            const std::filesystem::path p(*file);
+            // A table of the year database that lives in the picked file's folder.
+            const std::string db = engine::DatabasePathInFolder(p.parent_path().string());
+            if (!std::filesystem::is_regular_file(db))
+                throw engine::EngineError(engine::ecCannotOpen, "Cannot open database " + db + ": no such file");
+            picked = std::make_unique<engine::Database>(db);
+            database = picked.get();
+            tableName = p.filename().string();
+            where.clear();
+            fields = nullptr;
+            start = nullptr;
+        }
+        auto wait = std::make_unique<ui::WaitCursor>();
         const bool noAbout = where.size() > 8 && where.compare(0, 9, "#NoAbout#") == 0;
         if (noAbout) where.erase(0, 9);
         f->MNU_Sugo_Nevjegy->setVisible(!noAbout);
@@ -85,42 +115,36 @@ engine::Bookmark KVSearchRecord(const std::vector<std::string>& fieldNames, cons
         for (int i = 0; i < f->Table1.FieldCount(); ++i)
             if (f->Table1.Fields(i).Tag != -1 && !Supported(f->Table1.Fields(i).DataType()))
                 throw KVError("Type of field not supported. (002)");
-        f->KezdetiSQLosszeallit(tableName, where);
+        f->KezdetiSQLosszeallit(tableName, where, names);
         f->SzelessegBeallit();
         f->Nyit();
         if (start && fields && fields->BookmarkValid(start)) {
             const engine::Bookmark keep = fields->GetBookmark();
             fields->GotoBookmark(start);
-            std::string names2;
+            std::vector<std::string> names2;
             std::vector<engine::Value> values;
             for (int i = 0; i < f->Query1.FieldCount(); ++i) {
-                names2 += (names2.empty() ? "" : ";") + f->Query1.Fields(i).FieldName();
-                values.push_back(fields->FieldByName(f->Query1.Fields(i).FieldName()).AsValue());
+                names2.push_back(f->Query1.Fields(i).FieldName());
+                values.push_back(fields->FieldByName(names2.back()).AsValue());
             }
-            f->Query1.Locate(names2, values);
+            f->Query1.Locate(common::Join(names2, ";"), values);
             if (keep) fields->GotoBookmark(keep);
         }
-        QApplication::restoreOverrideCursor();
+        wait.reset();
         f->DBGrid1->setFocus();
         ui::ShowModal(*f);
-        if (f->Chosen() && fields && !f->Query1.IsEmpty()) {
-            // The chosen record in the caller's dataset: the same values in every shown field.
-            const engine::Bookmark keep = fields->GetBookmark();
-            std::string names2;
-            std::vector<engine::Value> values;
+        if (f->Chosen() && !f->Query1.IsEmpty()) {
+            // The chosen record: the same values in every field of the query.
             for (int i = 0; i < f->Query1.FieldCount(); ++i) {
-                names2 += (names2.empty() ? "" : ";") + f->Query1.Fields(i).FieldName();
-                values.push_back(f->Query1.Fields(i).AsValue());
+                result.mezok.push_back(f->Query1.Fields(i).FieldName());
+                result.ertekek.push_back(f->Query1.Fields(i).AsValue());
             }
-            if (fields->Locate(names2, values)) result = fields->GetBookmark();
-            if (keep) fields->GotoBookmark(keep);
         }
     } catch (const std::exception& e) {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         common::Dlg().Message({"", std::string("KVSearch Error") + "\r" + e.what(), common::MsgIcon::Error});
-        result.reset();
+        result = {};
     }
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (f) {
         f->Table1.Close();
         f->Query1.Close();

@@ -180,7 +180,35 @@ TfrmKVSearch::TfrmKVSearch(QWidget* parent) : QDialog(parent) {
         } catch (const std::exception&) {
         }
     });
+    Edit1->installEventFilter(this);
+    DBGrid1->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) KeyPreview(w);
     resize(381, 205);
+}
+
+void TfrmKVSearch::KeyPreview(QWidget* w) {
+    // The grid reports its keys itself (KeyPressed); the search text takes its own typing.
+    if (w == Edit1 || w == DBGrid1 || DBGrid1->isAncestorOf(w)) return;
+    w->installEventFilter(this);
+}
+
+bool TfrmKVSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == Edit1) {
+            Timer1->stop();
+            Timer1->setProperty("Tag", 0);
+            Edit1->clear();
+        } else if (watched == DBGrid1) {
+            Edit1->clear();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched != Edit1 && watched != DBGrid1) {
+        bool handled = false;
+        GridKeyPressed(static_cast<QKeyEvent*>(event), handled);
+        return handled;
+    }
+    return false;
 }
 
 TfrmKVSearch::~TfrmKVSearch() {
@@ -209,27 +237,26 @@ void TfrmKVSearch::NyelvBeallit(char language) {
     PopupGrid_TeljesSorKijelol->setText(T("CompleteRow"));
 }
 
-std::string TfrmKVSearch::SelectLista() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < Table1.FieldCount(); ++i)
-        if (const_cast<engine::Table&>(Table1).Fields(i).Tag >= 0)
-            names.push_back(const_cast<engine::Table&>(Table1).Fields(i).FieldName());
-    return common::Join(names, ",");
-}
-
-void TfrmKVSearch::KezdetiSQLosszeallit(const std::string& tableName, const std::string& where) {
+void TfrmKVSearch::KezdetiSQLosszeallit(const std::string& tableName, const std::string& where,
+                                        const std::vector<std::string>& names) {
     tableName_ = tableName;
-    std::vector<std::string> names, order;
-    for (int i = 0; i < Table1.FieldCount(); ++i)
-        if (Table1.Fields(i).Tag >= 0) {
-            names.push_back(Table1.Fields(i).FieldName());
+    // The caller's fields in the caller's order, those with a tag of 0 or more: the columns, and
+    // the sort order by their positions.
+    std::vector<std::string> selected, order;
+    for (const std::string& name : names)
+        if (engine::Field* f = Table1.FindField(name); f && f->Tag >= 0) {
+            selected.push_back(f->FieldName());
             order.push_back(std::to_string(order.size() + 1));
         }
     lines_.clear();
-    lines_.push_back("Select " + common::Join(names, ",") + " From " + engine::QuoteTableName(tableName) + " ");
-    conditioned_ = where.find_first_not_of(" \t\r\n") != std::string::npos ? 1 : 0;
+    lines_.push_back(SelectSor(selected));
+    conditioned_ = common::IsBlank(where) ? 0 : 1;
     if (conditioned_) lines_.push_back(where);
     lines_.push_back("Order By " + common::Join(order, ","));
+}
+
+std::string TfrmKVSearch::SelectSor(const std::vector<std::string>& fields) const {
+    return "Select " + engine::QuoteIdentifiers(fields, ",") + " From " + engine::QuoteTableName(tableName_) + " ";
 }
 
 void TfrmKVSearch::SzelessegBeallit() {
@@ -333,7 +360,7 @@ void TfrmKVSearch::OszlopSorrend(const std::vector<std::string>& fields, bool dr
     for (int v = 0; v < h->count(); ++v)
         if (h->logicalIndex(v) != v) h->moveSection(h->visualIndex(v), v);
     h->blockSignals(false);
-    lines_[0] = "Select " + common::Join(fields, ",") + " From " + engine::QuoteTableName(tableName_) + " ";
+    lines_[0] = SelectSor(fields);
     Nyit();
     moved_ = dragged ? 1 : 0;
 }
@@ -374,7 +401,7 @@ void TfrmKVSearch::Szures(const std::string& op) {
     engine::Field& f = Query1.Fields(0);
     const bool ures = op == " Is Null" || op == " Is Not Null";
     if (!ures && f.IsNull()) return; // the six comparisons need a value
-    std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + f.FieldName() + op;
+    std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + engine::QuoteIdentifier(f.FieldName()) + op;
     engine::Value value = f.AsValue();
     const std::string text = f.AsString();
     const std::string label = [&] {
@@ -487,6 +514,7 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
                                          KVSzoveg("XLSfiles", language_));
     if (!chosen || chosen->empty()) return;
     const std::string file = KVExportFajlNev(*chosen);
+    std::optional<std::string> hiba;
     try {
         ui::WaitCursor wait;
         KVExportAdat adat;
@@ -502,18 +530,30 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
             for (int c = 0; c < n; ++c) row.push_back(Query1.FieldByName(DBGrid1->ColumnField(c)).AsValue());
             adat.sorok.push_back(std::move(row));
         }
-        Query1.First();
         Query1.EnableControls();
         adat.szuroCim = KVSzoveg("FilterCondition", language_);
         for (int i = 0; i < ListBox1->count(); ++i) adat.szurok.push_back(ListBox1->item(i)->text().toStdString());
         adat.osszegCim = KVSzoveg("Total", language_);
         for (int i = 0; i < ListBox2->count(); ++i) adat.osszegek.push_back(ListBox2->item(i)->text().toStdString());
         KVExportXlsx(file, adat);
-        common::Dlg().Message({"", KVSzoveg("SendCompleted", language_), common::MsgIcon::Information});
     } catch (const std::exception& e) {
-        if (Query1.ControlsDisabled()) Query1.EnableControls();
+        hiba = e.what();
+    }
+    // In every case the query is back on its first row before anything is said.
+    if (Query1.ControlsDisabled()) Query1.EnableControls();
+    ElsoSorra();
+    if (hiba)
         common::Dlg().Message(
-            {"", KVSzoveg("ErrorUniversal", language_) + " (006) :\r" + e.what(), common::MsgIcon::Error});
+            {"", KVSzoveg("ErrorUniversal", language_) + " (006) :\r" + *hiba, common::MsgIcon::Error});
+    else
+        common::Dlg().Message({"", KVSzoveg("SendCompleted", language_), common::MsgIcon::Information});
+}
+
+void TfrmKVSearch::ElsoSorra() {
+    try {
+        if (Query1.Active()) Query1.First();
+    } catch (const std::exception&) {
+        // the query that failed to be read stays where it is; the export's error is the one to tell
     }
 }
 

@@ -55,8 +55,10 @@ class TfrmKVSearch : public QDialog {
     // Captions from the text table.
     void NyelvBeallit(char language);
     char Language() const { return language_; }
-    // The statement: select list from the fields whose Tag is 0 or more; the where text; the order.
-    void KezdetiSQLosszeallit(const std::string& tableName, const std::string& where);
+    // The statement: the select list from the caller's fields (names, in their order) whose Tag is
+    // 0 or more; the where text; the order by their positions.
+    void KezdetiSQLosszeallit(const std::string& tableName, const std::string& where,
+                              const std::vector<std::string>& names);
     void SzelessegBeallit();
     // Opens Query1 (and sets up the columns).
     void Nyit();
@@ -79,13 +81,18 @@ class TfrmKVSearch : public QDialog {
 
   protected:
     void done(int r) override;
+    // The window sees keys first: a key outside the search text types ahead (as in the grid);
+    // entering the search text or the grid starts a new text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void GridKeyPressed(QKeyEvent* e, bool& handled);
     void TypeAhead(const QString& text, const QString& before);
     void OszlopBeallit();
     void Statusz();
-    std::string SelectLista() const;
+    std::string SelectSor(const std::vector<std::string>& fields) const;
+    void ElsoSorra();
+    void KeyPreview(QWidget* w);
 
     char language_ = 'H';
     int conditioned_ = 0;

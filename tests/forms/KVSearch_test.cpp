@@ -1,6 +1,7 @@
 // The grid search dialog and its workbook: statements, filters, totals, and the cells of the sheet
 // read back from the saved file.
 #include "PickFixture.h"
+#include "../support/FormsFixture.h"
 
 #include "forms/KVExportXlsx.h"
 #include "forms/KVSearch.h"
@@ -12,7 +13,9 @@
 #include <QAction>
 #include <QLabel>
 #include "common/Clock.h"
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -78,7 +81,7 @@ class KVSearchTest : public picktest::PickTest {
         f.Query1.SetDatabase(db_.get());
         for (int i = 0; i < f.Table1.FieldCount(); ++i) f.Table1.Fields(i).Tag = -1;
         for (size_t i = 0; i < names.size(); ++i) f.Table1.FieldByName(names[i]).Tag = tags[i];
-        f.KezdetiSQLosszeallit("Tetel", where);
+        f.KezdetiSQLosszeallit("Tetel", where, names);
         f.Nyit();
     }
     std::string file_ = (std::filesystem::temp_directory_path() / ("kv_export_" + std::to_string(::getpid()))).string();
@@ -138,7 +141,7 @@ TEST_F(KVSearchTest, WorkbookLayoutWithTenRowsTwoFiltersAndThreeTotals) {
 TEST_F(KVSearchTest, FiltersTotalsAndTheExportOfTheDialog) {
     TfrmKVSearch f;
     Setup(f, {"T_KOD", "T_NEV", "T_OSSZEG", "T_DB"}, {60, 0, 80, 40}, "Where T_DB <> 7");
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select T_KOD,T_NEV,T_OSSZEG,T_DB From \"Tetel\" ", "Where T_DB <> 7",
+    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"T_KOD\",\"T_NEV\",\"T_OSSZEG\",\"T_DB\" From \"Tetel\" ", "Where T_DB <> 7",
                                    "Order By 1,2,3,4"}));
     EXPECT_TRUE(f.DBGrid1->isColumnHidden(1));
     EXPECT_EQ(f.Query1.RecordCount(), 9);
@@ -147,14 +150,14 @@ TEST_F(KVSearchTest, FiltersTotalsAndTheExportOfTheDialog) {
     f.PopupMenu1Popup();
     EXPECT_EQ(f.PopupGrid_NagyobbEgyenlo->text(), ">= K03");
     f.Szures(">=");
-    EXPECT_EQ(f.SQLSorok()[2], "And T_KOD>=:Param0");
+    EXPECT_EQ(f.SQLSorok()[2], "And \"T_KOD\">=:Param0");
     EXPECT_EQ(f.Query1.RecordCount(), 7);
     EXPECT_EQ(f.StatusPanel[1]->text(), "Szűrve");
     // The name column to the front, then a filter on a name with an apostrophe.
     f.OszlopSorrend({"T_NEV", "T_KOD", "T_OSSZEG", "T_DB"}, false);
     f.Query1.Locate("T_NEV", {"O'Neil"});
     f.Szures("=");
-    EXPECT_EQ(f.SQLSorok()[3], "And T_NEV=:Param1");
+    EXPECT_EQ(f.SQLSorok()[3], "And \"T_NEV\"=:Param1");
     EXPECT_EQ(f.Query1.RecordCount(), 1);
     EXPECT_TRUE(f.DBGrid1->isColumnHidden(0)); // the hidden name column stays hidden in front
     EXPECT_EQ(f.ListBox1->item(1)->text(), "T_NEV = O'Neil");
@@ -163,7 +166,13 @@ TEST_F(KVSearchTest, FiltersTotalsAndTheExportOfTheDialog) {
     EXPECT_EQ(f.SQLSorok()[1], "Where T_DB <> 7");
     EXPECT_EQ(f.Query1.RecordCount(), 9);
     f.Szures(" Is Not Null");
-    EXPECT_EQ(f.SQLSorok()[2], "And T_NEV Is Not Null");
+    EXPECT_EQ(f.SQLSorok()[2], "And \"T_NEV\" Is Not Null");
+    // A failed export leaves the query on its first row, as a successful one does.
+    f.Query1.Last();
+    dialogs_->textAnswers = {"/nonexistent-dir/x"};
+    f.MNU_Kuldes_FajlbaClick();
+    EXPECT_EQ(f.Query1.RecNo(), 1);
+    dialogs_->shown.clear();
 
     common::Clock::Set({2015, 3, 9, 14, 5, 33});
     f.OsszegSzam();
@@ -232,10 +241,10 @@ TEST_F(KVSearchTest, RecordEntryMarkersTagsAndTheChosenRecord) {
     });
     auto b = forms::KVSearchRecord({"T_KOD", "T_NEV", "T_DB"}, {1, -1, 1}, {"Kód", "Név", "Darab"}, db_.get(),
                                    "Tetel", &own, start, "#NoAbout#", 'H');
-    EXPECT_EQ(sql, (Lines{"Select T_KOD,T_DB From \"Tetel\" ", "Order By 1,2"}));
+    EXPECT_EQ(sql, (Lines{"Select \"T_KOD\",\"T_DB\" From \"Tetel\" ", "Order By 1,2"}));
     EXPECT_FALSE(aboutVisible);
     ASSERT_TRUE(b);
-    own.GotoBookmark(b);
+    ASSERT_TRUE(b.Raall(own));
     EXPECT_EQ(own.FieldByName("T_KOD").AsString(), "K05");
 
     // The marker in other letters is no marker; array lengths must agree.
@@ -244,6 +253,74 @@ TEST_F(KVSearchTest, RecordEntryMarkersTagsAndTheChosenRecord) {
     EXPECT_EQ(dialogs_->Messages().back(), "KVSearch Error\rCount of array not identical. (001)");
     forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "Tetel", nullptr, nullptr, "#noabout#", 'H');
     EXPECT_EQ(dialogs_->Messages().back().rfind("KVSearch Error\r", 0), 0u);
+}
+
+// The columns and the sort order are the caller's, not the table's; a choice comes back without a
+// dataset of the caller's.
+TEST_F(KVSearchTest, TheCallersFieldOrderMakesColumnsAndOrderAndAChoiceComesBackWithoutADataset) {
+    std::vector<std::string> sql;
+    ui::ScopedModalScript s([&](QDialog& d) {
+        auto& f = static_cast<TfrmKVSearch&>(d);
+        sql = f.SQLSorok();
+        EXPECT_EQ(f.DBGrid1->ColumnField(0), "T_DB");
+        EXPECT_EQ(f.Query1.Fields(0).AsString(), "1"); // sorted by T_DB first
+        QTest::keyClick(f.DBGrid1, Qt::Key_Down);
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+        return d.result();
+    });
+    const auto t = forms::KVSearchRecord({"T_DB", "T_OSSZEG", "T_KOD"}, {1, 0, 1}, {}, db_.get(), "Tetel", nullptr,
+                                         nullptr, "", 'H');
+    EXPECT_EQ(sql, (Lines{"Select \"T_DB\",\"T_OSSZEG\",\"T_KOD\" From \"Tetel\" ", "Order By 1,2,3"}));
+    ASSERT_TRUE(t);
+    engine::Table own(db_.get(), "Tetel");
+    own.Open();
+    ASSERT_TRUE(t.Raall(own));
+    EXPECT_EQ(own.FieldByName("T_KOD").AsString(), "K02");
+}
+
+TEST_F(KVSearchTest, KeysAnywhereButTheSearchTextTypeAheadAndEnteringAFieldStartsAnew) {
+    TfrmKVSearch f;
+    Setup(f, {"T_KOD", "T_NEV"}, {60, 80}, "");
+    testsupport::ShowActive(f);
+    f.ListBox3->setMaximumHeight(QWIDGETSIZE_MAX);
+    f.ListBox3->setFocus();
+    QTest::keyClicks(f.ListBox3, "k07");
+    EXPECT_EQ(f.Edit1->text(), "k07");
+    EXPECT_EQ(f.Query1.Fields(0).AsString(), "K07");
+    EXPECT_TRUE(f.Timer1->isActive());
+    // Entering the search text empties it and stops the timer; entering the grid empties it too.
+    f.Edit1->setFocus();
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    EXPECT_FALSE(f.Timer1->isActive());
+    QTest::keyClicks(f.Edit1, "K0");
+    f.DBGrid1->setFocus();
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    // Enter outside the grid chooses, as in it.
+    f.ListBox3->setFocus();
+    QTest::keyClick(f.ListBox3, Qt::Key_Return);
+    EXPECT_TRUE(f.Chosen());
+}
+
+TEST_F(KVSearchTest, WithoutATableNameTheUserPicksATableFile) {
+    // A table of the year database, picked by a file name in its folder.
+    dialogs_->textAnswers = {(dir_ / "Tetel.db").string()};
+    ui::ScopedModalScript s([&](QDialog& d) {
+        auto& f = static_cast<TfrmKVSearch&>(d);
+        EXPECT_EQ(f.SQLSorok().front(), "Select \"T_KOD\" From \"Tetel\" ");
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+        return d.result();
+    });
+    const auto t = forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "  ", nullptr, nullptr, "Where 1=0", 'H');
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    EXPECT_EQ(dialogs_->shown[0].kind, "open");
+    EXPECT_EQ(dialogs_->shown[0].text, "Fájl kiválasztás");
+    ASSERT_TRUE(t); // the where text of the call does not apply to the picked table
+    EXPECT_EQ(t.ertekek.at(0).AsString(), "K01");
+
+    // Cancelled: nothing is shown and nothing comes back.
+    dialogs_->textAnswers = {std::nullopt};
+    EXPECT_FALSE(forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "", nullptr, nullptr, "", 'H'));
+    EXPECT_EQ(dialogs_->Messages().size(), 0u);
 }
 
 } // namespace
