@@ -1,5 +1,7 @@
 #include "common/Dialogs.h"
 
+#include <filesystem>
+
 namespace common {
 
 namespace {
@@ -15,7 +17,7 @@ public:
     std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&, bool) override {
         return std::nullopt;
     }
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
@@ -56,6 +58,20 @@ bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, con
     return Message(r) == MsgButton::Yes;
 }
 
+std::optional<std::string> Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed,
+                                               const std::string& filter,
+                                               const std::function<std::string(const std::string&)>& written) {
+    const auto chosen = SaveFile(caption, proposed, filter, false);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    std::string file = written(*chosen);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) &&
+        !Confirm("A(z) " + file + " fájl már létezik.\nLecseréli?", MsgIcon::Warning, true, caption))
+        return std::nullopt;
+    return file;
+}
+
 MsgButton ScriptedDialogs::Message(const MessageRequest& r) {
     shown.push_back({"message", r, r.text});
     if (buttonAnswers.empty())
@@ -88,8 +104,8 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const std::string& caption,
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const std::string& caption, const std::string& proposed,
-                                                     const std::string&) {
-    shown.push_back({"save", {caption, proposed}, proposed});
+                                                     const std::string&, bool askOverwrite) {
+    shown.push_back({"save", {caption, proposed}, proposed, askOverwrite});
     return NextText(textAnswers);
 }
 

@@ -67,14 +67,15 @@ std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request) 
         EnsureFolder(folder);
 
         const std::string proposed = (folder / PdfJavasoltNev(request.reportTitle, common::Clock::Now())).string();
-        auto chosen = common::Dlg().SaveFile("Mentési útvonal és név megadása", proposed,
-                                             "PDF fájlok (*.pdf *.PDF)");
-        if (!chosen || chosen->empty())
+        // The exporter adds ".PDF" to whatever was chosen: that is the file asked about.
+        const auto file = common::Dlg().SaveFileAs("Mentési útvonal és név megadása", proposed,
+                                                   "PDF fájlok (*.pdf *.PDF)",
+                                                   [](const std::string& n) { return n + ".PDF"; });
+        if (!file)
             return {};
-        // The exporter adds ".PDF" to whatever was chosen.
-        if (!exporter.ExportToPDF(*chosen, true, 0))
+        if (!exporter.ExportToPDF(file->substr(0, file->size() - 4), true, 0))
             return {};
-        return *chosen + ".PDF";
+        return *file;
     } catch (const std::exception& e) {
         common::Dlg().Error(e.what(), "Üzenetkezelő");
         return {};

@@ -509,11 +509,12 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
-    auto chosen = common::Dlg().SaveFile(KVSzoveg("SaveDlgTitle", language_),
-                                         KVSzoveg("XLSfileName", language_) + "_" + stamp,
-                                         KVSzoveg("XLSfiles", language_));
-    if (!chosen || chosen->empty()) return;
-    const std::string file = KVExportFajlNev(*chosen);
+    // The workbook is written under the chosen name with its own extension: that is the file asked about.
+    const auto chosen = common::Dlg().SaveFileAs(KVSzoveg("SaveDlgTitle", language_),
+                                                 KVSzoveg("XLSfileName", language_) + "_" + stamp,
+                                                 KVSzoveg("XLSfiles", language_), KVExportFajlNev);
+    if (!chosen) return;
+    const std::string file = *chosen;
     std::optional<std::string> hiba;
     try {
         ui::WaitCursor wait;

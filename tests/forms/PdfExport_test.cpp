@@ -81,6 +81,32 @@ TEST_F(PdfExportTest, WritesIntoTheCompanyFolderUnderTheChosenName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(PdfExportTest, TheQuestionAboutAnExistingFileIsAboutTheFileWritten) {
+    const fs::path folder = base / "PDF" / "2015" / "001";
+    fs::create_directories(folder);
+    std::ofstream(folder / "lista") << "the typed name, never written";
+    dialogs->textAnswers = {(folder / "lista").string()};
+    EXPECT_EQ(forms::PdfExportalas(exporter, Request("001")), (folder / "lista.PDF").string());
+    ASSERT_EQ(dialogs->shown.size(), 1u); // no question: lista.PDF did not exist
+    EXPECT_FALSE(dialogs->shown[0].askOverwrite);
+    const auto size = fs::file_size(folder / "lista.PDF");
+
+    // Now it exists: the question names it, and No keeps it as it was.
+    std::ofstream(folder / "lista.PDF", std::ios::trunc) << "kept";
+    dialogs->shown.clear();
+    dialogs->textAnswers = {(folder / "lista").string()};
+    dialogs->buttonAnswers = {common::MsgButton::No};
+    EXPECT_EQ(forms::PdfExportalas(exporter, Request("001")), "");
+    EXPECT_EQ(dialogs->Messages(),
+              std::vector<std::string>{"A(z) " + (folder / "lista.PDF").string() + " fájl már létezik.\nLecseréli?"});
+    EXPECT_EQ(fs::file_size(folder / "lista.PDF"), 4u);
+    // Yes replaces it.
+    dialogs->textAnswers = {(folder / "lista").string()};
+    dialogs->buttonAnswers = {common::MsgButton::Yes};
+    EXPECT_EQ(forms::PdfExportalas(exporter, Request("001")), (folder / "lista.PDF").string());
+    EXPECT_EQ(fs::file_size(folder / "lista.PDF"), size);
+}
+
 TEST_F(PdfExportTest, RefusesAMissingOrInvalidCompanyCode) {
     struct Case {
         std::string code;
