@@ -6,6 +6,7 @@
 // always has. AbortError is the silent abort: the operation stops, nothing is shown or logged.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -46,10 +47,38 @@ private:
 };
 
 // The silent abort ("EAbort"): raised after a handler already told the user what went wrong.
-// The application's exception handler ignores it and does not log it.
+// The application's exception handler ignores it and does not log it. An abort of a failed post
+// carries the error that failed it, so that the caller can still learn the cause (to log it, or to
+// roll back a transaction of many rows) without showing anything again.
 class AbortError : public std::runtime_error {
 public:
     AbortError() : std::runtime_error("EAbort") {}
+    explicit AbortError(std::exception_ptr cause) : std::runtime_error("EAbort"), cause_(std::move(cause)) {}
+
+    const std::exception_ptr& Cause() const { return cause_; }
+    // The cause's message; "" without a cause.
+    std::string CauseMessage() const {
+        try {
+            if (cause_) std::rethrow_exception(cause_);
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+        }
+        return {};
+    }
+    // The cause's EngineErrorCode; 0 when the cause is no engine error (or there is none).
+    int CauseCode() const {
+        try {
+            if (cause_) std::rethrow_exception(cause_);
+        } catch (const EngineError& e) {
+            return e.Code();
+        } catch (...) {
+        }
+        return 0;
+    }
+
+private:
+    std::exception_ptr cause_;
 };
 
 } // namespace engine

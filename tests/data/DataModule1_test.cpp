@@ -52,7 +52,14 @@ TEST_F(DataModuleTest, DuplicateKeyIsToldOnceAndTheRecordStaysBeingEdited) {
     t.Append();
     t.FieldByName("KH_KOD").SetAsString("1");
     t.FieldByName("KH_NEV").SetAsString("Telephely");
-    EXPECT_THROW(t.Post(), engine::AbortError);
+    // The abort is silent, but the caller learns the cause (for its log or its transaction).
+    try {
+        t.Post();
+        FAIL() << "a duplicate key was posted";
+    } catch (const engine::AbortError& e) {
+        EXPECT_EQ(e.CauseCode(), engine::ecKeyViolation);
+        EXPECT_NE(e.CauseMessage().find("KifHely"), std::string::npos) << e.CauseMessage();
+    }
     ASSERT_EQ(dialogs_->Messages().size(), 1u);
     EXPECT_EQ(dialogs_->Messages()[0], "Ez a rekord már szerepel a nyilvántartásban!");
     EXPECT_EQ(t.State(), DataSetState::Insert);
