@@ -148,7 +148,7 @@ TEST_F(MentesZipFormTest, OpensOnTheBackupPageWithItsTexts) {
     // Each page as the clerk sees it (written next to the test binary for a look).
     for (int i = 0; i < 3; ++i) {
         f->PageControl1->setCurrentIndex(i);
-        f->grab().save(QString("mentes_zip_form_%1.png").arg(i + 1));
+        f->grab().save(QString(PELONAR_FORMS_SHOTS "/mentes_zip_form_%1.png").arg(i + 1));
     }
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
