@@ -16,9 +16,11 @@
 #include "common/Clock.h"
 #include "payroll/CegAdatok.h"
 #include "payroll/Ev2015.h"
+#include "payroll/Hibak.h"
 #include "payroll/Osszesen.h"
 #include "payroll/Rekord.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,16 +93,6 @@ class Kornyezet {
 
 // Runs one step of the employee's calculation; whatever the step raises comes out as LepesHiba naming
 // the employee, the step and the cause. The items written before the error stay in the list.
-template <class F> void LepesFuttat(Kornyezet& k, std::string_view lepes, F&& f);
-
-} // namespace payroll
-
-#include "payroll/Hibak.h"
-
-#include <exception>
-
-namespace payroll {
-
 template <class F> void LepesFuttat(Kornyezet& k, std::string_view lepes, F&& f) {
     try {
         f();
