@@ -72,8 +72,8 @@ class DBaseFile {
 
     // The field's characters decoded to UTF-8, full width, blanks kept (a NUL reads as a blank).
     std::string Text(std::size_t record, int field) const;
-    // The field's value: C text without trailing blanks; N and F an integer when the field has no
-    // decimals and the text none, else a float; D a date; L a boolean; blank fields NULL. DBaseError
+    // The field's value: C text without trailing blanks; N and F an integer when the text has no
+    // decimal point, else a float; D a date; L a boolean; blank fields NULL. DBaseError
     // for a value that is not of its type and for a type the reader does not decode.
     engine::Value Value(std::size_t record, int field) const;
     // By name; DBaseError when the table has no such field.
