@@ -19,7 +19,13 @@ class ElozoEviCsatolas {
     ElozoEviCsatolas(engine::Database& db, const std::string& utvonal) : db_(db) {
         sema_ = MarCsatolt(utvonal);
         if (sema_.empty()) {
-            db_.Attach(utvonal, kElozoSema);
+            try {
+                db_.Attach(utvonal, kElozoSema);
+            } catch (const std::exception& e) {
+                // The engine's text names the year's own database; the user needs the file at fault.
+                throw SzamfejtesHiba("Az előző évi adatbázis nem olvasható: " + utvonal + " (" + e.what() +
+                                     ")");
+            }
             sema_ = kElozoSema;
             sajat_ = true;
         }
