@@ -52,11 +52,6 @@ void TetelVagyTorles(const Kornyezet& k, TetelLista& l, bool kell, std::string_v
 
 } // namespace
 
-const std::vector<std::string>& AdoelolegParameterKulcsok() {
-    static const std::vector<std::string> v = {"31", "32", "17", "19", "19p"};
-    return v;
-}
-
 void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     const Rekord& d = k.dolgozo;
     const Osszesenek& o = k.osszesen;

@@ -9,12 +9,15 @@
 #pragma once
 
 #include "payroll/Kornyezet.h"
+#include "payroll/ParameterEllenorzes.h"
 #include "payroll/TetelLista.h"
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace payroll {
+
+// The value-set parameters the step reads.
+inline constexpr std::string_view kAdoelolegParameterek[] = {"31", "32", "17", "19", "19p"};
 
 // Reads
 //  - the employee: DG_FOGYKEDV, DG_CSALKEDV, DG_CSJARKEDVERV, DG_ELSOHAZASOSSZ, DG_ELSOHAZASVEGE,
@@ -37,8 +40,5 @@ namespace payroll {
 // An item of 300 ... 315 whose condition does not hold is removed, so that a recalculation never keeps
 // one written under the employee's earlier data.
 void AdoelolegSzamitas(Kornyezet& k, TetelLista& l);
-
-// The value-set parameters (type "0", numbers) the step may read, for the check before a run.
-const std::vector<std::string>& AdoelolegParameterKulcsok();
 
 } // namespace payroll

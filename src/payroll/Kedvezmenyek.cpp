@@ -300,9 +300,4 @@ void Kedvezmenyek(Kornyezet& k, TetelLista& l) {
     SzabadVallalkozasiZonaKedvezmeny(k, l);
 }
 
-const std::vector<std::string>& KedvezmenyParameterKulcsok() {
-    static const std::vector<std::string> v = {"32"};
-    return v;
-}
-
 } // namespace payroll

@@ -20,12 +20,15 @@
 #pragma once
 
 #include "payroll/Kornyezet.h"
+#include "payroll/ParameterEllenorzes.h"
 #include "payroll/TetelLista.h"
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace payroll {
+
+// The value-set parameters the steps read.
+inline constexpr std::string_view kKedvezmenyParameterek[] = {"32"};
 
 // Public employee (DG_KOZFOGL): 327J/328J, 13.5 % on at most 130 % of the minimum wage.
 void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l);
@@ -52,9 +55,6 @@ void SzabadVallalkozasiZonaKedvezmeny(Kornyezet& k, TetelLista& l);
 
 // The nine steps above in the calculation's order.
 void Kedvezmenyek(Kornyezet& k, TetelLista& l);
-
-// The value-set parameters (type "0", numbers) the steps may read, for the check before a run.
-const std::vector<std::string>& KedvezmenyParameterKulcsok();
 
 // --- the routines the steps share
 

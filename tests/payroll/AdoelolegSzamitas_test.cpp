@@ -6,6 +6,7 @@
 #include "data/EvParameterek.h"
 #include "payroll/AdoelolegSzamitas.h"
 #include "payroll/Osszesen.h"
+#include "payroll/ParameterEllenorzes.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <gtest/gtest.h>
@@ -351,26 +352,41 @@ TEST_F(AdoelolegTest, ARecalculationRemovesTheItemsWhoseConditionNoLongerHolds) 
     EXPECT_EQ(Osszeg(l, "320"), 32000);
 }
 
-TEST_F(AdoelolegTest, ParametersAreReadWhereTheEmployeesCaseNeedsThem) {
-    // The shipped value sets hold every parameter the step may read.
-    EXPECT_NO_THROW(Ceg().parameterek.SzamokEllenorzese(payroll::AdoelolegParameterKulcsok()));
+TEST_F(AdoelolegTest, TheParameterListNamesExactlyWhatTheStepReads) {
+    EXPECT_NO_THROW(payroll::ParameterekEllenorzese(Ceg().parameterek, {payroll::kAdoelolegParameterek}));
 
-    db_->Exec("DELETE FROM " + Tabla("Ertekkeszlet") + " WHERE EK_TIPUS = '0' AND EK_ERTEK = '31'");
-    Ujratolt();
-    {
-        Kornyezet k = K(kId, 3, "2015.04.10");
-        TetelLista l = Ber(k, 100000);
-        EXPECT_NO_THROW(payroll::AdoelolegSzamitas(k, l)) << "no personal allowance, no parameter 31";
-    }
+    // A disabled entrepreneur with the family contribution allowance reaches every parameter; the
+    // value sets hold only the listed ones, less one in turn.
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    DolgozoMezo(kId, "DG_ALKMIN", "6");
+    DolgozoMezo(kId, "DG_CSALKEDV", "62500");
+    const auto futtat = [&](const std::string& nelkul) {
+        payroll::CegAdatok c = Ceg();
+        data::EvParameterek p;
+        for (std::string_view kulcs : payroll::kAdoelolegParameterek)
+            if (kulcs != nelkul)
+                p.Beallit(*c.parameterek.Keres("0", kulcs));
+        c.parameterek = p;
+        Kornyezet k = Kornyezet::Betolt(c, {2015, 3, Datum("2015.04.10")}, kId);
+        TetelLista l = Ber(k, 150000);
+        payroll::AdoelolegSzamitas(k, l);
+    };
+    EXPECT_NO_THROW(futtat(""));
+    for (std::string_view kulcs : payroll::kAdoelolegParameterek) {
+        try {
+            futtat(std::string(kulcs));
+            ADD_FAILURE() << "the step does not read \"" << kulcs << "\"";
+        } catch (const data::ParameterHiba& e) {
+            EXPECT_EQ(e.Kulcs(), kulcs);
+        }
+    }
+
+    // An employee without the personal allowance does without "31".
+    db_->Exec("DELETE FROM " + Tabla("Ertekkeszlet") + " WHERE EK_TIPUS = '0' AND EK_ERTEK = '31'");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "N");
     Kornyezet k = K(kId, 3, "2015.04.10");
     TetelLista l = Ber(k, 100000);
-    try {
-        payroll::AdoelolegSzamitas(k, l);
-        FAIL() << "a missing parameter 31 must stop the step";
-    } catch (const data::ParameterHiba& e) {
-        EXPECT_EQ(e.Kulcs(), "31");
-    }
+    EXPECT_NO_THROW(payroll::AdoelolegSzamitas(k, l));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/EvParameterek.h"
 #include "payroll/Kedvezmenyek.h"
 #include "payroll/Osszesen.h"
+#include "payroll/ParameterEllenorzes.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <gtest/gtest.h>
@@ -370,7 +371,7 @@ TEST_F(KedvezmenyTest, AnEmptyDateSkipsThePhaseWithAWarning) {
 }
 
 TEST_F(KedvezmenyTest, AMissingMinimumWageStopsTheReliefsThatNeedIt) {
-    EXPECT_NO_THROW(Ceg().parameterek.SzamokEllenorzese(payroll::KedvezmenyParameterKulcsok()));
+    EXPECT_NO_THROW(payroll::ParameterekEllenorzese(Ceg().parameterek, {payroll::kKedvezmenyParameterek}));
     db_->Exec("DELETE FROM " + Tabla("Ertekkeszlet") + " WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
     DolgozoMezo(kId, "DG_SZAKKEPZETLEN", "I");
     {
