@@ -1,5 +1,7 @@
 #include "common/FileKezelesUnit.h"
 
+#include "common/Szoveg.h"
+
 #include "common/CodePage.h"
 #include "common/Datum.h"
 #include "common/Errors.h"
@@ -86,15 +88,6 @@ std::string SzamjegySzur(std::string_view text) {
 
 std::string TelefonSzamjegyek(std::string_view text) { return SzamjegySzur(text); }
 
-std::string TrimBlanks(std::string_view s) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 namespace {
 
 // The public-place words, searched in this order. Each has a blank on both sides, so a word at the
@@ -137,19 +130,19 @@ std::string CimResz(std::string_view address, uint8_t part) {
         if (!result.empty())
             break;
     }
-    return TrimBlanks(result);
+    return Trim(result);
 }
 
 std::string VezetekNev(std::string_view name) {
-    const std::string s = TrimBlanks(name);
+    const std::string s = Trim(name);
     const auto p = s.find(' ');
     if (p == std::string::npos)
         return {};
-    return TrimBlanks(std::string_view(s).substr(0, p + 1));
+    return Trim(std::string_view(s).substr(0, p + 1));
 }
 
 std::string UtoNevek(std::string_view name) {
-    const std::string s = TrimBlanks(name);
+    const std::string s = Trim(name);
     const auto p = s.find(' ');
     if (p == std::string::npos)
         return {};
@@ -159,9 +152,9 @@ std::string UtoNevek(std::string_view name) {
 std::string NevResz(std::string_view name, uint8_t part) {
     const auto p = name.find(' ');
     if (part == 0)
-        return p == std::string_view::npos ? std::string() : TrimBlanks(name.substr(0, p));
+        return p == std::string_view::npos ? std::string() : Trim(name.substr(0, p));
     if (part == 1)
-        return p == std::string_view::npos ? TrimBlanks(name) : TrimBlanks(name.substr(p + 1));
+        return p == std::string_view::npos ? Trim(name) : Trim(name.substr(p + 1));
     return {};
 }
 

@@ -3,17 +3,13 @@
 #include "common/Datum.h"
 #include "common/Errors.h"
 
+#include "Bytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace common;
 
 namespace {
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
 engine::Date D(int y, int m, int d) { return *DateFromYmd(y, m, d); }
 } // namespace
 
