@@ -12,7 +12,7 @@
 //
 //   class TList_TorzsKifhelyForm : public forms::TListForm {
 //       TList_TorzsKifhelyForm() : TListForm("Listázás/Kifizető hely") {
-//           auto [tol, ig] = Tartomany(MezoFajta::Kifizetohely, {"MaskEdit3", 1, "Label7", "Label15"},
+//           auto [tol, ig] = Tartomany(forms::kKifizetohely, {"MaskEdit3", 1, "Label7", "Label15"},
 //                                      {"MaskEdit4", 2, "Label8", "Label16"}, &DM1->TableKifhely, "KH_KOD");
 //           MesterTablak = {&DM1->TableKifhely, &DM1->TableCegek};
 //           FormCreate();
