@@ -296,8 +296,11 @@ TEST_F(KivalasztTest, EveryDeclaredCodeFieldOpensItsTableWithItsColumns) {
         TKivalasztForm f;
         f.KivalasztBeallit(m, "", 0);
         int oszlopok = 0;
-        for (const forms::KivalasztOszlop& o : m.oszlopok)
-            if (*o.mezo) EXPECT_EQ(f.DBGrid1->ColumnField(oszlopok++), o.mezo);
+        for (const forms::KivalasztOszlop& o : m.oszlopok) {
+            if (*o.mezo) {
+                EXPECT_EQ(f.DBGrid1->ColumnField(oszlopok++), o.mezo);
+            }
+        }
         EXPECT_EQ(f.DBGrid1->ColumnCount(), oszlopok);
         EXPECT_EQ(&dm_->RxMemory2, f.DataSourceRxMemory2->DataSet());
         f.reject();
