@@ -2,8 +2,8 @@
 
 #include "app/CegAtallas.h"
 #include "common/Dialogs.h"
-#include "forms/Kivalaszt.h"
 #include "data/DataModule1.h"
+#include "forms/Kivalaszt.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/DataSource.h"

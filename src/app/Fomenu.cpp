@@ -2,10 +2,10 @@
 
 #include "app/JpegKep.h"
 #include "app/Naplo.h"
-#include "ui/Vedett.h"
 #include "app/Program.h"
 #include "ui/Button.h"
 #include "ui/Tag.h"
+#include "ui/Vedett.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 #include "app/Fomenu.h"
 #include "app/MentesBeallitas.h"
 #include "app/Naplo.h"
-#include "ui/Vedett.h"
 #include "common/ScopeGuard.h"
-#include "forms/MentesZipForm.h"
 #include "data/DataModule1.h"
+#include "forms/MentesZipForm.h"
 #include "ui/Modal.h"
+#include "ui/Vedett.h"
 
 #include <QMenu>
 #include <QMenuBar>

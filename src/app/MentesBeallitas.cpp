@@ -4,11 +4,11 @@
 #include "app/Program.h"
 #include "common/Clock.h"
 #include "common/DbSetup.h"
-#include "forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
+#include "forms/Kivalaszt.h"
 
 namespace app {
 

@@ -159,7 +159,8 @@ void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    ui::SetHibaKezelo([](const QObject* sender, const std::exception& e) { ApplicationEvents1Exception(sender, e); });
+    ui::SetHibaKezelo(
+        [](const QObject* sender, const std::exception& e) { ApplicationEvents1Exception(sender, e); });
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

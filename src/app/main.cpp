@@ -3,11 +3,11 @@
 #include "app/Adatbazis.h"
 #include "app/Fomenu.h"
 #include "app/Naplo.h"
-#include "ui/Vedett.h"
 #include "app/Program.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "ui/QtDialogs.h"
+#include "ui/Vedett.h"
 
 #include <QTimer>
 

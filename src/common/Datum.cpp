@@ -25,7 +25,9 @@ std::optional<int> ReadNumber(std::string_view part, std::size_t maxDigits) {
 
 } // namespace
 
-bool IsValidYmd(int year, int month, int day) { return engine::Date::ValidYmd(year, month, day); }
+bool IsValidYmd(int year, int month, int day) {
+    return engine::Date::ValidYmd(year, month, day);
+}
 
 std::optional<engine::Date> DateFromYmd(int year, int month, int day) {
     if (!IsValidYmd(year, month, day))

@@ -26,7 +26,9 @@ std::map<std::string, engine::Database*>& Registry() {
 }
 
 // An index beyond an array, as the checked arrays of the original report it.
-[[noreturn]] void RangeCheck() { throw std::out_of_range("Range check error"); }
+[[noreturn]] void RangeCheck() {
+    throw std::out_of_range("Range check error");
+}
 
 } // namespace
 
@@ -108,17 +110,32 @@ bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& ta
                     RangeCheck();
                 if (sizes[k] < 1 || sizes[k] > 255)
                     throw engine::EngineError(engine::ecInvalidStructure,
-                                              "Invalid field size of '" + names[k] + "'", tableName, names[k]);
+                                              "Invalid field size of '" + names[k] + "'", tableName,
+                                              names[k]);
                 f.type = engine::FieldType::String;
                 f.size = sizes[k];
                 break;
-            case ftSmallint: f.type = engine::FieldType::SmallInt; break;
-            case ftInteger: f.type = engine::FieldType::Integer; break;
-            case ftBoolean: f.type = engine::FieldType::Boolean; break;
-            case ftFloat: f.type = engine::FieldType::Float; break;
-            case 7: f.type = engine::FieldType::Float; break;  // currency
-            case ftDate: f.type = engine::FieldType::Date; break;
-            case 16: f.type = engine::FieldType::Memo; break;  // memo
+            case ftSmallint:
+                f.type = engine::FieldType::SmallInt;
+                break;
+            case ftInteger:
+                f.type = engine::FieldType::Integer;
+                break;
+            case ftBoolean:
+                f.type = engine::FieldType::Boolean;
+                break;
+            case ftFloat:
+                f.type = engine::FieldType::Float;
+                break;
+            case 7:
+                f.type = engine::FieldType::Float;
+                break; // currency
+            case ftDate:
+                f.type = engine::FieldType::Date;
+                break;
+            case 16:
+                f.type = engine::FieldType::Memo;
+                break; // memo
             default:
                 throw engine::EngineError(engine::ecInvalidStructure,
                                           "Invalid field type of '" + names[k] + "'", tableName, names[k]);

@@ -16,7 +16,7 @@ enum class MsgIcon { None, Information, Warning, Error, Question, Exclamation };
 enum class MsgButton { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
-    std::string caption;     // empty: the application title
+    std::string caption; // empty: the application title
     std::string text;
     MsgIcon icon = MsgIcon::None;
     std::vector<MsgButton> buttons{MsgButton::Ok};
@@ -24,7 +24,7 @@ struct MessageRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A general message box; returns the button pressed.
@@ -41,7 +41,7 @@ public:
     virtual std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) = 0;
 
     // The shapes the program uses everywhere.
-    void ShowMessage(const std::string& text);                       // plain box, OK
+    void ShowMessage(const std::string& text); // plain box, OK
     void Warning(const std::string& text, const std::string& caption = {});
     void Error(const std::string& text, const std::string& caption = "Üzenetkezelő");
     // A save dialog for a file that is written under another name than the one typed (an extension
@@ -63,16 +63,16 @@ std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d);
 
 // For tests: answers from a queue and records every request.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
-        std::string kind;   // "message", "input", "open", "save", "folder"
-        MessageRequest request; // for messages
-        std::string text;   // prompt or caption for the others
+        std::string kind;         // "message", "input", "open", "save", "folder"
+        MessageRequest request;   // for messages
+        std::string text;         // prompt or caption for the others
         bool askOverwrite = true; // save dialogs: whether the dialog itself asks about an existing file
     };
     std::vector<Shown> shown;
-    std::vector<MsgButton> buttonAnswers;                 // consumed in order; empty: default button
-    std::vector<std::optional<std::string>> textAnswers;  // for input and file dialogs
+    std::vector<MsgButton> buttonAnswers;                // consumed in order; empty: default button
+    std::vector<std::optional<std::string>> textAnswers; // for input and file dialogs
 
     MsgButton Message(const MessageRequest& r) override;
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,

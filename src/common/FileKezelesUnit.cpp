@@ -76,7 +76,9 @@ std::string DatumMezo(uint16_t width, engine::Date d) {
     return s;
 }
 
-std::string JelzoMezo(std::string_view text) { return text == "I" ? "X" : " "; }
+std::string JelzoMezo(std::string_view text) {
+    return text == "I" ? "X" : " ";
+}
 
 std::string SzamjegySzur(std::string_view text) {
     std::string out;
@@ -86,7 +88,9 @@ std::string SzamjegySzur(std::string_view text) {
     return out;
 }
 
-std::string TelefonSzamjegyek(std::string_view text) { return SzamjegySzur(text); }
+std::string TelefonSzamjegyek(std::string_view text) {
+    return SzamjegySzur(text);
+}
 
 namespace {
 
@@ -94,9 +98,9 @@ namespace {
 // very end of an address is not found. The forms with capital accented letters are there because
 // the comparison upper-cases only a-z.
 constexpr std::array<const char*, 23> kPublicPlaceWords = {
-    " utca ",   " út ",     " Út ",     " ut ",     " tér ",    " tÉr ",     " útja ",    " Útja ",
-    " körút ",  " kÖrút ",  " körÚt ",  " kÖrÚt ",  " köz ",    " kÖz ",     " sétány ",  " sÉtány ",
-    " sétÁny ", " sÉtÁny ", " fasor ",  " lépcső ", " lÉpcső ", " lépcsŐ ",  " lÉpcsŐ ",
+    " utca ",   " út ",     " Út ",    " ut ",     " tér ",    " tÉr ",    " útja ",   " Útja ",
+    " körút ",  " kÖrút ",  " körÚt ", " kÖrÚt ",  " köz ",    " kÖz ",    " sétány ", " sÉtány ",
+    " sétÁny ", " sÉtÁny ", " fasor ", " lépcső ", " lÉpcső ", " lépcsŐ ", " lÉpcsŐ ",
 };
 
 std::string UpperAscii(std::string_view s) {

@@ -9,7 +9,11 @@ ProgramAdatok& Adatok() {
 }
 } // namespace
 
-void SetProgramAdatok(ProgramAdatok p) { Adatok() = std::move(p); }
-const ProgramAdatok& GetProgramAdatok() { return Adatok(); }
+void SetProgramAdatok(ProgramAdatok p) {
+    Adatok() = std::move(p);
+}
+const ProgramAdatok& GetProgramAdatok() {
+    return Adatok();
+}
 
 } // namespace common

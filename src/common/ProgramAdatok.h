@@ -8,8 +8,8 @@
 namespace common {
 
 struct ProgramAdatok {
-    std::string ProgramCim; // the program title, the header's first line
-    std::string KeszitoSor; // the maker line, the header's second line
+    std::string ProgramCim;   // the program title, the header's first line
+    std::string KeszitoSor;   // the maker line, the header's second line
     std::string AlapKonyvtar; // the program folder
 };
 

@@ -15,16 +15,17 @@
 namespace common {
 
 template <class F> class ScopeGuard {
-public:
+  public:
     explicit ScopeGuard(F f) : f_(std::move(f)) {}
     ~ScopeGuard() {
-        if (active_) f_();
+        if (active_)
+            f_();
     }
     ScopeGuard(const ScopeGuard&) = delete;
     ScopeGuard& operator=(const ScopeGuard&) = delete;
     void Dismiss() { active_ = false; }
 
-private:
+  private:
     F f_;
     bool active_ = true;
 };

@@ -24,21 +24,21 @@ namespace data {
 // implement it and register themselves while they are open (TDM1::SetSzamfejtForm and
 // TDM1::SetHozottAdatokForm).
 class FilterControls {
-public:
+  public:
     virtual ~FilterControls() = default;
-    virtual std::string MonthText() const = 0;        // CurrencyEdit1
-    virtual std::string PaymentDateText() const = 0;  // DateEdit1
+    virtual std::string MonthText() const = 0;               // CurrencyEdit1
+    virtual std::string PaymentDateText() const = 0;         // DateEdit1
     virtual std::string WorkplaceText() const { return {}; } // MaskEdit3 (payroll window only)
 };
 
 // A text that is not a whole number or not a date, met while a filter converts an edit's text.
 class ConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TDM1 {
-public:
+  public:
     TDM1();
     ~TDM1();
     TDM1(const TDM1&) = delete;
@@ -50,10 +50,9 @@ public:
         TableFokFel, TableNyilat, TableM30, TableM29, TableK30, TableK32, TableM292, TableM294;
     engine::Table TableMAB00, TableMAB04, TableMAB05, TableMAB06, TableMAB07, TableMAB08, TableMAB09,
         TableMAB09a, TableMAB10, TableMAB11, TableMAB12, TableMAB13;
-    engine::Table TableMABOSZ, TableMABOSZ01, TableMABOSZ01b, TableMABOSZ02, TableMABOSZ02b,
-        TableMABOSZ02c;
-    engine::Table Table1; // scratch table: existence tests, template copies, work tables of lists
-    engine::Query Query1; // the shared query
+    engine::Table TableMABOSZ, TableMABOSZ01, TableMABOSZ01b, TableMABOSZ02, TableMABOSZ02b, TableMABOSZ02c;
+    engine::Table Table1;       // scratch table: existence tests, template copies, work tables of lists
+    engine::Query Query1;       // the shared query
     engine::MemTable RxMemory1; // the payroll items being calculated (or the calendar's snapshot)
     engine::MemTable RxMemory2; // the pick dialog's copy of the table it offers
 
@@ -120,7 +119,7 @@ public:
     void SetSzamfejtForm(const FilterControls* w) { szamfejtForm_ = w; }
     void SetHozottAdatokForm(const FilterControls* w) { hozottAdatokForm_ = w; }
 
-private:
+  private:
     void Bind(engine::Table& t, const char* componentName, const char* tableName);
     const FilterControls& SzamfejtForm() const;
     const FilterControls& HozottAdatokForm() const;

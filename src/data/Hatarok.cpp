@@ -21,7 +21,8 @@ std::pair<std::string, std::string> Hatarok(const std::string& tabla, const std:
     q.Close();
     q.ClearSQL();
     const std::string m = engine::QuoteIdentifier(mezo);
-    q.AddSQL("SELECT " + m + " FROM " + engine::QuoteTableName(tabla) + " WHERE " + m + " IS NOT NULL ORDER BY " + m);
+    q.AddSQL("SELECT " + m + " FROM " + engine::QuoteTableName(tabla) + " WHERE " + m +
+             " IS NOT NULL ORDER BY " + m);
     std::pair<std::string, std::string> h;
     q.Open();
     if (!q.IsEmpty()) {
@@ -42,7 +43,8 @@ std::string UtolsoKifizDatum(int honap) {
     q.AddSQL("WHERE SF_HONAP = :honap AND SF_KIFIZDAT IS NOT NULL ORDER BY SF_KIFIZDAT");
     q.ParamByName("honap") = engine::Value(honap);
     q.Open();
-    if (q.IsEmpty()) return {};
+    if (q.IsEmpty())
+        return {};
     q.Last();
     return q.Fields(0).AsString();
 }

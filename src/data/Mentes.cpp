@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <unistd.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace data {
@@ -20,7 +20,7 @@ namespace {
 // A folder only this user can read (backups and restores carry personal data), removed with all
 // it holds when the run ends, whatever way it ends.
 class PrivateTempDir {
-public:
+  public:
     explicit PrivateTempDir(const fs::path& parent, const std::string& prefix) {
         std::string tmpl = (parent / (prefix + "XXXXXX")).string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -37,7 +37,7 @@ public:
     PrivateTempDir& operator=(const PrivateTempDir&) = delete;
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -130,7 +130,8 @@ void SwapDatabase(const fs::path& live, const fs::path& fresh, const fs::path& a
 }
 
 bool AllAlnum(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 std::string WithoutBlanks(const std::string& s) {
@@ -147,17 +148,23 @@ void Show(const std::string& text, common::MsgIcon icon) {
 
 std::string Uzenet(const MuveletEredmeny& e, const std::string& muvelet, const std::string& kesz) {
     switch (e.allapot) {
-    case MuveletAllapot::Kesz: return std::to_string(e.fajlok) + " Fájl sikeresen " + kesz + "!";
-    case MuveletAllapot::NemFejezodottBe: return "A " + muvelet + " nem fejeződött be!";
-    case MuveletAllapot::Megszakitva: return "A Felhasználó megszakította a " + muvelet + "t!";
-    case MuveletAllapot::Hiba: return "Hiba történt a " + muvelet + "kor!\r" + e.hiba;
+    case MuveletAllapot::Kesz:
+        return std::to_string(e.fajlok) + " Fájl sikeresen " + kesz + "!";
+    case MuveletAllapot::NemFejezodottBe:
+        return "A " + muvelet + " nem fejeződött be!";
+    case MuveletAllapot::Megszakitva:
+        return "A Felhasználó megszakította a " + muvelet + "t!";
+    case MuveletAllapot::Hiba:
+        return "Hiba történt a " + muvelet + "kor!\r" + e.hiba;
     }
     return {};
 }
 
 } // namespace
 
-fs::path MentesKonyvtar(const fs::path& adatkonyvtar) { return adatkonyvtar / "Ment"; }
+fs::path MentesKonyvtar(const fs::path& adatkonyvtar) {
+    return adatkonyvtar / "Ment";
+}
 
 std::string MentesIdobelyeg(const std::tm& t) {
     char buf[32];
@@ -197,7 +204,8 @@ bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& alias
     return false;
 }
 
-MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl, MentesFolyamat* folyamat) {
+MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl,
+                                   MentesFolyamat* folyamat) {
     return Run([&]() -> int {
         std::error_code ec;
         if (!fs::is_directory(k.adatkonyvtar, ec))
@@ -214,7 +222,8 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
                 continue; // the archive itself, when saved into the data directory
             files.push_back(de);
         }
-        std::sort(files.begin(), files.end(), [](const auto& x, const auto& y) { return x.path() < y.path(); });
+        std::sort(files.begin(), files.end(),
+                  [](const auto& x, const auto& y) { return x.path() < y.path(); });
 
         ZipArchive zip(celFajl);
         Connect(zip, folyamat);
@@ -239,7 +248,8 @@ bool CegTablaNev(const std::string& tabla, const std::string& cegKod) {
     std::string kod = WithoutBlanks(cegKod);
     if (kod.empty()) {
         // "_???": "_" and any three characters, after a name of at least one character.
-        return tabla.size() >= 5 && tabla[tabla.size() - 4] == '_' && AllAlnum(tabla.substr(tabla.size() - 3));
+        return tabla.size() >= 5 && tabla[tabla.size() - 4] == '_' &&
+               AllAlnum(tabla.substr(tabla.size() - 3));
     }
     return tabla.size() > kod.size() + 1 && EndsWith(tabla, "_" + kod);
 }
@@ -289,24 +299,29 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             return tables;
         }
         setFile(0);
-        int copied = CopyTables(live, fresh, [&](const std::string& t) { return CegTablaNev(t, kod); },
-                                k.kapcsolatBeallit);
+        int copied = CopyTables(
+            live, fresh, [&](const std::string& t) { return CegTablaNev(t, kod); }, k.kapcsolatBeallit);
         setFile(100);
         setTotal(100);
         return copied;
     });
 }
 
-std::string MentesUzenet(const MuveletEredmeny& e) { return Uzenet(e, "becsomagolás", "becsomagolva"); }
+std::string MentesUzenet(const MuveletEredmeny& e) {
+    return Uzenet(e, "becsomagolás", "becsomagolva");
+}
 
-std::string VisszatoltesUzenet(const MuveletEredmeny& e) { return Uzenet(e, "kicsomagolás", "kicsomagolva"); }
+std::string VisszatoltesUzenet(const MuveletEredmeny& e) {
+    return Uzenet(e, "kicsomagolás", "kicsomagolva");
+}
 
 void MentesEredmenyMutat(const MuveletEredmeny& e) {
     Show(MentesUzenet(e), e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
 }
 
 void VisszatoltesEredmenyMutat(const MuveletEredmeny& e) {
-    Show(VisszatoltesUzenet(e), e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
+    Show(VisszatoltesUzenet(e),
+         e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
 }
 
 } // namespace data

@@ -18,12 +18,12 @@ namespace data {
 // Where the year's data are and how to reach them.
 struct MentesKornyezet {
     std::filesystem::path adatkonyvtar; // the year's data directory
-    std::string aliasNev;                // "QX15": archive names begin with it
-    std::string adatbazisNev;            // file name of the year database inside adatkonyvtar
+    std::string aliasNev;               // "QX15": archive names begin with it
+    std::string adatbazisNev;           // file name of the year database inside adatkonyvtar
     // Writes through and closes every table of the data module before data are replaced
     // (the data module's TablaBezar). Empty: nothing to close.
     std::function<void()> tablaBezar;
-    ConnectionSetup kapcsolatBeallit;   // collations of the engine on our own connections
+    ConnectionSetup kapcsolatBeallit; // collations of the engine on our own connections
 };
 
 // The companies table: every year database has it, and no company restore touches it.
@@ -82,7 +82,7 @@ void MentesEredmenyMutat(const MuveletEredmeny& e);
 void VisszatoltesEredmenyMutat(const MuveletEredmeny& e);
 
 inline constexpr const char* UzenetkezeloCim = "Üzenetkezelő";
-inline constexpr const char* ProgramLeallUzenet =
-    "A program most automatikusan le fogja magát állítani!\rA program leállása után indítsa újra a számítógépet!";
+inline constexpr const char* ProgramLeallUzenet = "A program most automatikusan le fogja magát állítani!\rA "
+                                                  "program leállása után indítsa újra a számítógépet!";
 
 } // namespace data

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Db {
-public:
+  public:
     Db(const fs::path& file, int flags, const ConnectionSetup& setup, int timeoutMs) {
         int rc = sqlite3_open_v2(file.c_str(), &h_, flags, nullptr);
         if (rc != SQLITE_OK) {
@@ -45,12 +45,12 @@ public:
         }
     }
 
-private:
+  private:
     sqlite3* h_ = nullptr;
 };
 
 class Stmt {
-public:
+  public:
     Stmt(sqlite3* db, const std::string& sql) : db_(db) {
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s_, &tail) != SQLITE_OK)
@@ -74,7 +74,7 @@ public:
     }
     bool IsNull(int col) const { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* s_ = nullptr;
 };
@@ -144,8 +144,9 @@ void CreateFromArchive(sqlite3* db, const std::string& table, const std::string&
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, &tail);
     sqlite3_set_authorizer(db, nullptr, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(s, sqlite3_finalize);
-    bool singleStatement = tail && std::all_of(tail, tail + std::strlen(tail),
-                                               [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    bool singleStatement = tail && std::all_of(tail, tail + std::strlen(tail), [](char c) {
+                               return std::isspace(static_cast<unsigned char>(c));
+                           });
     if (rc != SQLITE_OK || !s || !singleStatement)
         throw std::runtime_error("Érvénytelen tábla leírás a mentésben: " + table +
                                  (rc != SQLITE_OK ? " (" + std::string(sqlite3_errmsg(db)) + ")" : ""));
@@ -158,9 +159,8 @@ void CreateFromArchive(sqlite3* db, const std::string& table, const std::string&
 bool IsSafeTableName(const std::string& name) {
     if (name.empty() || name.size() > 64 || !std::isalpha(static_cast<unsigned char>(name[0])))
         return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 bool IsSqliteDatabase(const fs::path& file) {
@@ -184,7 +184,8 @@ void SnapshotDatabase(const fs::path& source, const fs::path& target, const Conn
     // One step copies every page under one read lock: the copy is one committed state.
     while ((rc = sqlite3_backup_step(b, -1)) != SQLITE_DONE) {
         int primary = rc & 0xff;
-        if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && std::chrono::steady_clock::now() < deadline) {
+        if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) &&
+            std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
@@ -197,7 +198,8 @@ void SnapshotDatabase(const fs::path& source, const fs::path& target, const Conn
                                  sqlite3_errmsg(dst.get()) + ")");
 }
 
-void CheckBackupDatabase(const fs::path& file, const std::string& requiredTable, const ConnectionSetup& setup) {
+void CheckBackupDatabase(const fs::path& file, const std::string& requiredTable,
+                         const ConnectionSetup& setup) {
     const std::string damaged = "A mentésben lévő adatbázis sérült: " + file.filename().string();
     if (!IsSqliteDatabase(file))
         throw std::runtime_error(damaged);

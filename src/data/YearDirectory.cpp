@@ -16,7 +16,8 @@ namespace data {
 
 void CreateYearTables(engine::Database& db) {
     for (const TableInfo& info : TablaLista()) {
-        if (!info.defined || info.scope == TableScope::CompanyFromDefinition) continue;
+        if (!info.defined || info.scope == TableScope::CompanyFromDefinition)
+            continue;
         db.CreateTable(TablaDefinicio(info.base));
     }
 }
@@ -26,11 +27,13 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
     engine::Table t(&db, table);
     t.Open();
     std::vector<engine::Field*> fields;
-    for (const auto& c : columns) fields.push_back(&t.FieldByName(c));
+    for (const auto& c : columns)
+        fields.push_back(&t.FieldByName(c));
     for (const auto& row : rows) {
         t.Append();
         for (size_t i = 0; i < fields.size() && i < row.size(); ++i)
-            if (row[i]) fields[i]->SetAsString(*row[i]);
+            if (row[i])
+                fields[i]->SetAsString(*row[i]);
         t.Post();
     }
     t.Close();
@@ -41,7 +44,8 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
 // that start-up needs, the user name (type "0", code "02"), is made empty when the rows lack it, so
 // that the first start asks for the name.
 void LoadTemplateRows(engine::Database& db) {
-    for (const TemplateTable& t : ShippedTemplates()) FillTable(db, t.table, t.columns, t.rows);
+    for (const TemplateTable& t : ShippedTemplates())
+        FillTable(db, t.table, t.columns, t.rows);
     engine::Table ek(&db, "Ertekkeszlet");
     ek.Open();
     const bool hasUserRow = ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")});
@@ -72,7 +76,8 @@ bool PutInPlace(const fs::path& from, const fs::path& to) {
 
 bool EnsureYearDatabase(const std::string& folder) {
     const fs::path target = engine::DatabasePathInFolder(folder);
-    if (fs::exists(target)) return false;
+    if (fs::exists(target))
+        return false;
     fs::create_directories(folder);
 
     const fs::path building = target.string() + ".new." + std::to_string(::getpid());

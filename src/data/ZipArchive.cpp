@@ -18,18 +18,42 @@ namespace {
 std::string ErrorText(int code, const std::string& what) {
     std::string t;
     switch (code) {
-    case ZIP_ER_NOENT: t = "A fájl nem létezik"; break;
-    case ZIP_ER_OPEN: t = "A fájl nem nyitható meg"; break;
-    case ZIP_ER_READ: t = "Olvasási hiba"; break;
-    case ZIP_ER_WRITE: t = "Írási hiba"; break;
-    case ZIP_ER_NOZIP: t = "A fájl nem zip archívum"; break;
-    case ZIP_ER_INCONS: t = "A zip archívum sérült"; break;
-    case ZIP_ER_CRC: t = "A zip archívum sérült (ellenőrző összeg hiba)"; break;
-    case ZIP_ER_TMPOPEN: t = "Az ideiglenes fájl nem hozható létre"; break;
-    case ZIP_ER_RENAME: t = "A fájl nem nevezhető át"; break;
-    case ZIP_ER_MEMORY: t = "Nincs elég memória"; break;
-    case ZIP_ER_COMPNOTSUPP: t = "Nem támogatott tömörítési mód"; break;
-    case ZIP_ER_ENCRNOTSUPP: t = "Titkosított archívum"; break;
+    case ZIP_ER_NOENT:
+        t = "A fájl nem létezik";
+        break;
+    case ZIP_ER_OPEN:
+        t = "A fájl nem nyitható meg";
+        break;
+    case ZIP_ER_READ:
+        t = "Olvasási hiba";
+        break;
+    case ZIP_ER_WRITE:
+        t = "Írási hiba";
+        break;
+    case ZIP_ER_NOZIP:
+        t = "A fájl nem zip archívum";
+        break;
+    case ZIP_ER_INCONS:
+        t = "A zip archívum sérült";
+        break;
+    case ZIP_ER_CRC:
+        t = "A zip archívum sérült (ellenőrző összeg hiba)";
+        break;
+    case ZIP_ER_TMPOPEN:
+        t = "Az ideiglenes fájl nem hozható létre";
+        break;
+    case ZIP_ER_RENAME:
+        t = "A fájl nem nevezhető át";
+        break;
+    case ZIP_ER_MEMORY:
+        t = "Nincs elég memória";
+        break;
+    case ZIP_ER_COMPNOTSUPP:
+        t = "Nem támogatott tömörítési mód";
+        break;
+    case ZIP_ER_ENCRNOTSUPP:
+        t = "Titkosított archívum";
+        break;
     default: {
         zip_error_t e;
         zip_error_init_with_code(&e, code);
@@ -40,7 +64,9 @@ std::string ErrorText(int code, const std::string& what) {
     return what.empty() ? t : t + ": " + what;
 }
 
-std::string ErrorText(zip_error_t* e, const std::string& what) { return ErrorText(zip_error_code_zip(e), what); }
+std::string ErrorText(zip_error_t* e, const std::string& what) {
+    return ErrorText(zip_error_code_zip(e), what);
+}
 
 struct ArchiveCloser {
     void operator()(zip_t* z) const {
@@ -81,7 +107,9 @@ void PackProgress(zip_t*, double progress, void* ud) {
         ev.totalPercentDone(Percent(progress, 1.0));
 }
 
-int PackCancel(zip_t*, void* ud) { return static_cast<PackState*>(ud)->self->Cancelled() ? 1 : 0; }
+int PackCancel(zip_t*, void* ud) {
+    return static_cast<PackState*>(ud)->self->Cancelled() ? 1 : 0;
+}
 
 } // namespace
 

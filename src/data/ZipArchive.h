@@ -19,13 +19,13 @@ namespace data {
 
 // A failure of the zip work; what() is the text shown to the user after the operation's message.
 class ZipError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The user (or a caller on the user's behalf) cancelled the operation.
 class ZipCancelled : public std::runtime_error {
-public:
+  public:
     ZipCancelled() : std::runtime_error("cancelled") {}
 };
 
@@ -35,7 +35,7 @@ struct ZipEvents {
 };
 
 class ZipArchive {
-public:
+  public:
     struct Item {
         std::filesystem::path source; // the file on disk
         std::string entryName;        // the plain name it is stored under
@@ -74,7 +74,7 @@ public:
     // A plain file name: no separator of any platform, no drive, not "." or "..", no control chars.
     static bool IsPlainEntryName(const std::string& name);
 
-private:
+  private:
     std::filesystem::path archiveName_;
     std::filesystem::path destDir_;
     std::vector<Item> files_;

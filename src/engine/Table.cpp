@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-std::string Col(const std::string& n) { return QuoteIdentifier(n); }
+std::string Col(const std::string& n) {
+    return QuoteIdentifier(n);
+}
 
 } // namespace
 
@@ -81,11 +83,12 @@ void Table::Open() {
     std::vector<FieldDef> defs;
     if (!declared_.empty()) {
         for (const FieldDef& d : declared_) {
-            auto it = std::find_if(stored.fields.begin(), stored.fields.end(),
-                                   [&](const FieldDef& s) { return AsciiUpper(s.name) == AsciiUpper(d.name); });
+            auto it = std::find_if(stored.fields.begin(), stored.fields.end(), [&](const FieldDef& s) {
+                return AsciiUpper(s.name) == AsciiUpper(d.name);
+            });
             if (it == stored.fields.end())
-                throw EngineError(ecFieldNotFound,
-                                  "Field '" + d.name + "' not found in table " + tableName_, tableName_, d.name);
+                throw EngineError(ecFieldNotFound, "Field '" + d.name + "' not found in table " + tableName_,
+                                  tableName_, d.name);
         }
         defs = declared_;
     } else {
@@ -352,9 +355,12 @@ void Table::RawDelete(int64_t id) {
     posOf_.clear();
 }
 
-void Table::RawRefresh() { LoadOrder(); }
+void Table::RawRefresh() {
+    LoadOrder();
+}
 
-int Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values, unsigned options) const {
+int Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
+                     unsigned options) const {
     if (options != 0)
         return -2;
     std::string sql = "SELECT rowid FROM " + quoted_ + RangeClause();

@@ -3,9 +3,12 @@
 namespace forms {
 
 report::Cell DataSetRowSource::ToCell(const engine::Value& v) {
-    if (v.IsNull()) return {};
-    if (v.IsInteger()) return report::Cell(v.Int());
-    if (v.IsFloat()) return report::Cell(v.Dbl());
+    if (v.IsNull())
+        return {};
+    if (v.IsInteger())
+        return report::Cell(v.Int());
+    if (v.IsFloat())
+        return report::Cell(v.Dbl());
     if (v.IsDate()) {
         report::CellDate d;
         v.Dt().ToYmd(d.year, d.month, d.day);

@@ -9,7 +9,7 @@
 namespace forms {
 
 class DataSetRowSource : public report::RowSource {
-public:
+  public:
     explicit DataSetRowSource(engine::DataSet& ds) : ds_(&ds) {}
     void First() override { ds_->First(); }
     void Next() override { ds_->Next(); }
@@ -19,7 +19,7 @@ public:
 
     static report::Cell ToCell(const engine::Value& v);
 
-private:
+  private:
     engine::DataSet* ds_;
 };
 

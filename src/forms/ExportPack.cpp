@@ -73,9 +73,11 @@ bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int sourc
                 if (palette)
                     pdf.DrawBitmap(reduced, Dpi, Dpi, 52, 0);
                 else
-                    pdf.DrawBitmap(common::ExpandTo24Bit(reduced, Dpi, Dpi), common::PdfImageKind::Jpeg, 52, 0);
+                    pdf.DrawBitmap(common::ExpandTo24Bit(reduced, Dpi, Dpi), common::PdfImageKind::Jpeg, 52,
+                                   0);
             } else {
-                pdf.DrawBitmap(bmp, palette ? common::PdfImageKind::Palette : common::PdfImageKind::Jpeg, 52, 0);
+                pdf.DrawBitmap(bmp, palette ? common::PdfImageKind::Palette : common::PdfImageKind::Jpeg, 52,
+                               0);
             }
             if (i < count)
                 pdf.NewPage();
@@ -84,8 +86,11 @@ bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int sourc
         pdf.EndDoc();
         return true;
     } catch (...) {
-        common::Dlg().Message({"Error", "Error exporting report", common::MsgIcon::Error,
-                               {common::MsgButton::Ok}, common::MsgButton::Ok});
+        common::Dlg().Message({"Error",
+                               "Error exporting report",
+                               common::MsgIcon::Error,
+                               {common::MsgButton::Ok},
+                               common::MsgButton::Ok});
         return false;
     }
 }

@@ -15,7 +15,7 @@ struct RgbBitmap;
 namespace forms {
 
 class TExportQR {
-public:
+  public:
     explicit TExportQR(QWidget* parent = nullptr) : parent_(parent) {}
 
     // Bits per pixel of the page images; the export always writes what its image kind says.
@@ -31,7 +31,7 @@ public:
     // file was written.
     bool ExportToPDF(const std::string& fileName, bool palette, int source);
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -7,7 +7,7 @@
 namespace forms {
 
 class ExportPageSource {
-public:
+  public:
     virtual ~ExportPageSource() = default;
     virtual int PageCount() const = 0;
     virtual bool Landscape() const = 0;

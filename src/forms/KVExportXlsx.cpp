@@ -14,7 +14,8 @@ namespace forms {
 
 std::string KVOszlopNev(int c) {
     static const char* const elotag[] = {"", "A", "B", "C", "D", "E", "F", "G", "H", "I"};
-    if (c < 0 || c >= kKVMaxOszlop) throw std::out_of_range("column " + std::to_string(c) + " is beyond IV");
+    if (c < 0 || c >= kKVMaxOszlop)
+        throw std::out_of_range("column " + std::to_string(c) + " is beyond IV");
     return std::string(elotag[c / 26]) + static_cast<char>('A' + c % 26);
 }
 
@@ -27,18 +28,23 @@ std::string KVExportFajlNev(const std::string& valasztott) {
 namespace {
 
 void Check(lxw_error e, const std::string& mit) {
-    if (e != LXW_NO_ERROR) throw std::runtime_error(mit + ": " + lxw_strerror(e));
+    if (e != LXW_NO_ERROR)
+        throw std::runtime_error(mit + ": " + lxw_strerror(e));
 }
 
 } // namespace
 
 void KVExportXlsx(const std::string& fajl, const KVExportAdat& adat) {
-    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> wb(workbook_new(fajl.c_str()), [](lxw_workbook* w) {
-        if (w) workbook_close(w); // only on an error path: a closed workbook is released below
-    });
-    if (!wb) throw std::runtime_error("Cannot create the workbook " + fajl);
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> wb(
+        workbook_new(fajl.c_str()), [](lxw_workbook* w) {
+            if (w)
+                workbook_close(w); // only on an error path: a closed workbook is released below
+        });
+    if (!wb)
+        throw std::runtime_error("Cannot create the workbook " + fajl);
     lxw_worksheet* ws = workbook_add_worksheet(wb.get(), nullptr);
-    if (!ws) throw std::runtime_error("Cannot add a worksheet to " + fajl);
+    if (!ws)
+        throw std::runtime_error("Cannot add a worksheet to " + fajl);
     lxw_format* fej = workbook_add_format(wb.get());
     format_set_bold(fej);
     format_set_align(fej, LXW_ALIGN_CENTER);
@@ -79,12 +85,14 @@ void KVExportXlsx(const std::string& fajl, const KVExportAdat& adat) {
     // r is the row after the last record (0-based), so one empty row lies between.
     r += 1;
     Check(worksheet_write_string(ws, r, 0, adat.szuroCim.c_str(), fej), "filters" + file);
-    for (const auto& s : adat.szurok) Check(worksheet_write_string(ws, ++r, 0, s.c_str(), nullptr), "filters" + file);
+    for (const auto& s : adat.szurok)
+        Check(worksheet_write_string(ws, ++r, 0, s.c_str(), nullptr), "filters" + file);
     r += 2;
     Check(worksheet_write_string(ws, r, 0, adat.osszegCim.c_str(), fej), "totals" + file);
     for (const auto& s : adat.osszegek) {
         ++r;
-        if (!s.empty()) Check(worksheet_write_string(ws, r, 0, s.c_str(), nullptr), "totals" + file);
+        if (!s.empty())
+            Check(worksheet_write_string(ws, r, 0, s.c_str(), nullptr), "totals" + file);
     }
     lxw_error e = workbook_close(wb.release());
     Check(e, "Cannot save the workbook" + file);

@@ -15,17 +15,17 @@
 namespace forms {
 
 struct KVExportOszlop {
-    std::string cim;      // the column title
+    std::string cim;                // the column title
     int megjelenitesiSzelesseg = 0; // the field's display width in characters
 };
 
 struct KVExportAdat {
     std::vector<KVExportOszlop> oszlopok;
     std::vector<std::vector<engine::Value>> sorok; // one value per column (dates as engine::Date)
-    std::string szuroCim;                 // "Szűrő feltételek"
-    std::vector<std::string> szurok;      // the filter list's lines
-    std::string osszegCim;                // "Összegek"
-    std::vector<std::string> osszegek;    // the totals list's lines
+    std::string szuroCim;                          // "Szűrő feltételek"
+    std::vector<std::string> szurok;               // the filter list's lines
+    std::string osszegCim;                         // "Összegek"
+    std::vector<std::string> osszegek;             // the totals list's lines
 };
 
 // The most columns a sheet of the export takes (A .. IV).

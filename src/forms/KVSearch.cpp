@@ -4,11 +4,11 @@
 #include "common/ProgramAdatok.h"
 #include "common/Szoveg.h"
 #include "engine/Errors.h"
-#include "forms/uKVSearchLanguage.h"
-#include "ui/WaitCursor.h"
 #include "forms/uKVSearch.h"
+#include "forms/uKVSearchLanguage.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,8 @@ bool Supported(engine::FieldType t) {
 
 void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, const std::vector<int>& tags) {
     engine::Table& t = f.Table1;
-    for (int i = 0; i < t.FieldCount(); ++i) t.Fields(i).Tag = -1;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        t.Fields(i).Tag = -1;
     QFont bold = f.DBGrid1->font();
     bold.setBold(true);
     QFontMetrics fm(bold);
@@ -41,7 +42,8 @@ void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, con
         fl.Tag = tags[i];
         if (fl.Tag > 0) {
             const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
-            if (fl.Tag == 1) fl.Tag = chars * 7 + 7;
+            if (fl.Tag == 1)
+                fl.Tag = chars * 7 + 7;
             fl.Tag = std::max(fl.Tag, fm.horizontalAdvance(QString::fromStdString(fl.DisplayLabel())) + 4);
         }
     }
@@ -65,7 +67,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
     engine::DataSet* fields = fieldsIn;
     engine::Bookmark start = startIn;
     try {
-        if (tags.size() != fieldNames.size()) throw KVError("Count of array not identical. (001)");
+        if (tags.size() != fieldNames.size())
+            throw KVError("Count of array not identical. (001)");
         f = std::make_unique<TfrmKVSearch>();
         f->NyelvBeallit(language);
         if (common::IsBlank(tableName)) {
@@ -73,12 +76,14 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
             const auto file = common::Dlg().OpenFile(KVSzoveg("SelectFile", language),
                                                      common::GetProgramAdatok().AlapKonyvtar,
                                                      "paradox (*.db);;dbase (*.dbf);;" + mind + " (*)");
-            if (!file || file->empty()) return {};
+            if (!file || file->empty())
+                return {};
             const std::filesystem::path p(*file);
             // A table of the year database that lives in the picked file's folder.
             const std::string db = engine::DatabasePathInFolder(p.parent_path().string());
             if (!std::filesystem::is_regular_file(db))
-                throw engine::EngineError(engine::ecCannotOpen, "Cannot open database " + db + ": no such file");
+                throw engine::EngineError(engine::ecCannotOpen,
+                                          "Cannot open database " + db + ": no such file");
             picked = std::make_unique<engine::Database>(db);
             database = picked.get();
             tableName = p.filename().string();
@@ -88,7 +93,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
         }
         auto wait = std::make_unique<ui::WaitCursor>();
         const bool noAbout = where.size() > 8 && where.compare(0, 9, "#NoAbout#") == 0;
-        if (noAbout) where.erase(0, 9);
+        if (noAbout)
+            where.erase(0, 9);
         f->MNU_Sugo_Nevjegy->setVisible(!noAbout);
 
         f->Table1.SetDatabase(database);
@@ -96,7 +102,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
         f->Table1.Open();
         if (fields)
             for (int i = 0; i < f->Table1.FieldCount(); ++i)
-                f->Table1.Fields(i).SetDisplayLabel(fields->FieldByName(f->Table1.Fields(i).FieldName()).DisplayLabel());
+                f->Table1.Fields(i).SetDisplayLabel(
+                    fields->FieldByName(f->Table1.Fields(i).FieldName()).DisplayLabel());
         f->Query1.SetDatabase(database);
         std::vector<std::string> names = fieldNames;
         std::vector<int> tg = tags;
@@ -128,7 +135,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
                 values.push_back(fields->FieldByName(names2.back()).AsValue());
             }
             f->Query1.Locate(common::Join(names2, ";"), values);
-            if (keep) fields->GotoBookmark(keep);
+            if (keep)
+                fields->GotoBookmark(keep);
         }
         wait.reset();
         f->DBGrid1->setFocus();
@@ -141,7 +149,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
             }
         }
     } catch (const std::exception& e) {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         common::Dlg().Message({"", std::string("KVSearch Error") + "\r" + e.what(), common::MsgIcon::Error});
         result = {};
     }

@@ -29,8 +29,8 @@ struct KVTalalat {
 // bookmark of fields to begin on. Returns the chosen record, or none. Errors are shown as
 // "KVSearch Error" and give none.
 KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
-                                const std::vector<std::string>& labels, engine::Database* database,
-                                const std::string& tableName, engine::DataSet* fields,
-                                const engine::Bookmark& start, const std::string& where, char language);
+                         const std::vector<std::string>& labels, engine::Database* database,
+                         const std::string& tableName, engine::DataSet* fields, const engine::Bookmark& start,
+                         const std::string& where, char language);
 
 } // namespace forms

@@ -25,7 +25,8 @@ const char* const kSugo =
     "1. ENTER: a kiválasztott sor átvétele\n"
     "2. ESC: kilépés választás nélkül\n"
     "3. Gépelés: keresés az első (félkövér) oszlopban, a beírt szöveggel kezdődő első sorra, kis- és "
-    "nagybetű megkülönböztetése nélkül. A beírt szöveg a menü alatt látszik, és 10 másodperc után törlődik.\n\n"
+    "nagybetű megkülönböztetése nélkül. A beírt szöveg a menü alatt látszik, és 10 másodperc után "
+    "törlődik.\n\n"
     "III. EGÉR\n"
     "1. Az oszlopfejlécek áthúzásával a sorrend, így a rendezés is megváltoztatható.\n";
 
@@ -40,22 +41,27 @@ void Show(QWidget* parent, char language, bool sugo) {
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             lay->addWidget(memo);
         } else {
-            lay->addWidget(new QLabel(QString::fromStdString("Táblakereső\n " + KVSzoveg("AboutLine", language)), &d));
+            lay->addWidget(
+                new QLabel(QString::fromStdString("Táblakereső\n " + KVSzoveg("AboutLine", language)), &d));
         }
         auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
         QObject::connect(ok, &QDialogButtonBox::accepted, &d, &QDialog::accept);
         lay->addWidget(ok);
         ui::ShowModal(d);
     } catch (const std::exception& e) {
-        common::Dlg().Message({"", KVSzoveg("ErrorUniversal", language) + (sugo ? " (004) :" : " (005) :") + "\r" +
-                                       e.what(),
-                               common::MsgIcon::Error});
+        common::Dlg().Message(
+            {"", KVSzoveg("ErrorUniversal", language) + (sugo ? " (004) :" : " (005) :") + "\r" + e.what(),
+             common::MsgIcon::Error});
     }
 }
 
 } // namespace
 
-void KVSugoMutat(QWidget* parent, char language) { Show(parent, language, true); }
-void KVNevjegyMutat(QWidget* parent, char language) { Show(parent, language, false); }
+void KVSugoMutat(QWidget* parent, char language) {
+    Show(parent, language, true);
+}
+void KVNevjegyMutat(QWidget* parent, char language) {
+    Show(parent, language, false);
+}
 
 } // namespace forms

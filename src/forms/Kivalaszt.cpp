@@ -1,10 +1,10 @@
 #include "forms/Kivalaszt.h"
 
-#include "forms/KivalasztSQL.h"
-#include "forms/PickKeys.h"
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/MemTable.h"
+#include "forms/KivalasztSQL.h"
+#include "forms/PickKeys.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Modal.h"
@@ -22,7 +22,8 @@ namespace {
 std::vector<engine::Value> KulcsErtekek(const KodMezo& m, engine::DataSet& ds) {
     std::vector<engine::Value> key;
     for (const char* k : m.kulcs) {
-        if (!k || !*k) continue;
+        if (!k || !*k)
+            continue;
         if (m.mod == 6 && std::string(k) == "RJ_SORSZAM")
             key.emplace_back(ds.FieldByName(k).AsInteger());
         else
@@ -40,7 +41,8 @@ constexpr int kMinGridWidth = 121;
 
 engine::Table* TKivalasztForm::ModeTable(int mode) {
     const KodMezo* m = KodMezoMod(mode);
-    if (!m || !data::DM1) return nullptr;
+    if (!m || !data::DM1)
+        return nullptr;
     return &m->Tabla();
 }
 
@@ -87,7 +89,8 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
                                       int elsoSzel, const std::string& masodikMezo, int masodikSzel,
                                       const std::string& harmadikMezo, int harmadikSzel, int pozicio) {
     engine::Table* table = ModeTable(mode);
-    if (!table) return;
+    if (!table)
+        return;
     const KodMezo& info = *KodMezoMod(mode);
     engine::MemTable& mem = data::DM1->RxMemory2;
 
@@ -106,18 +109,21 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
     mem.LoadFromDataSet(*table);
     mem.EnableControls();
     mode_ = mode;
-    if (saved_ && table->BookmarkValid(saved_)) table->GotoBookmark(saved_);
+    if (saved_ && table->BookmarkValid(saved_))
+        table->GotoBookmark(saved_);
 
     // Start on the caller's record, or at the top.
     if (pozicio == 1 && !table->IsEmpty()) {
-        if (!mem.Locate(info.KulcsLista(), KulcsErtekek(info, *table))) mem.First();
+        if (!mem.Locate(info.KulcsLista(), KulcsErtekek(info, *table)))
+            mem.First();
     } else {
         mem.First();
     }
 
     // Copying the structure does not carry the labels of the listed fields.
     for (const KivalasztOszlop& c : info.oszlopok)
-        if (*c.mezo) mem.FieldByName(c.mezo).SetDisplayLabel(table->FieldByName(c.mezo).DisplayLabel());
+        if (*c.mezo)
+            mem.FieldByName(c.mezo).SetDisplayLabel(table->FieldByName(c.mezo).DisplayLabel());
     if (mode == 1 && tipus.empty())
         mem.FieldByName("EK_TIPUS").SetDisplayLabel(table->FieldByName("EK_TIPUS").DisplayLabel());
 
@@ -127,7 +133,8 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
     gridWidth_ = 0;
     for (auto [field, width] : {std::pair{&elsoMezo, elsoSzel}, std::pair{&masodikMezo, masodikSzel},
                                 std::pair{&harmadikMezo, harmadikSzel}}) {
-        if (field->empty()) continue;
+        if (field->empty())
+            continue;
         cols.push_back({*field, {}, width, width > 0});
         ++gridWidth_;
         ++columnCount_;
@@ -157,7 +164,8 @@ void TKivalasztForm::KivalasztBeallit(const KodMezo& mezo, const std::string& ti
 
 std::string TKivalasztForm::SearchField(int column) const {
     const KodMezo* m = KodMezoMod(mode_);
-    if (!m || column < 0 || column > 2 || column >= columnCount_) return {};
+    if (!m || column < 0 || column > 2 || column >= columnCount_)
+        return {};
     // The searched field of a column is the mode's declared one (a mode has two or three).
     return m->oszlopok[static_cast<size_t>(column)].mezo;
 }
@@ -203,35 +211,42 @@ void TKivalasztForm::BuildSearchIndex() {
     searchIndex_.clear();
     searchIndexColumn_ = column;
     const std::string field = SearchField(column);
-    if (field.empty() || !mem.Active()) return;
+    if (field.empty() || !mem.Active())
+        return;
     engine::Field& f = mem.FieldByName(field);
     const int recNo = mem.RecNo();
     mem.DisableControls();
     searchIndex_.reserve(static_cast<size_t>(mem.RecordCount()));
-    for (mem.First(); !mem.Eof(); mem.Next()) searchIndex_.push_back(engine::HuLower(f.AsString()));
-    if (recNo > 0) mem.SetRecNo(recNo);
+    for (mem.First(); !mem.Eof(); mem.Next())
+        searchIndex_.push_back(engine::HuLower(f.AsString()));
+    if (recNo > 0)
+        mem.SetRecNo(recNo);
     mem.EnableControls();
 }
 
 void TKivalasztForm::TypeAhead(const QString& text) {
     Edit1->setText(text);
     engine::MemTable& mem = data::DM1->RxMemory2;
-    if (!mem.Active()) return;
+    if (!mem.Active())
+        return;
     if (!text.isEmpty()) {
-        if (searchIndexColumn_ != DBGrid1->BoldColumn() || searchIndex_.empty()) BuildSearchIndex();
+        if (searchIndexColumn_ != DBGrid1->BoldColumn() || searchIndex_.empty())
+            BuildSearchIndex();
         // The first row, in the current order, whose searched field begins with the text
         // (case ignored); none found: the cursor stays.
         const std::string want = engine::HuLower(text.toStdString());
         for (size_t i = 0; i < searchIndex_.size(); ++i) {
             if (searchIndex_[i].compare(0, want.size(), want) == 0) {
-                if (mem.RecNo() != static_cast<int>(i) + 1) mem.SetRecNo(static_cast<int>(i) + 1);
+                if (mem.RecNo() != static_cast<int>(i) + 1)
+                    mem.SetRecNo(static_cast<int>(i) + 1);
                 break;
             }
         }
     } else {
         mem.First();
     }
-    if (!Timer1->isActive()) Timer1->start();
+    if (!Timer1->isActive())
+        Timer1->start();
     ticks_ = 0;
     Raall();
 }
@@ -245,9 +260,11 @@ void TKivalasztForm::Timer1Timer() {
 }
 
 void TKivalasztForm::TitleClick(int column) {
-    if (!data::DM1 || column < 0 || column >= DBGrid1->ColumnCount()) return;
+    if (!data::DM1 || column < 0 || column >= DBGrid1->ColumnCount())
+        return;
     engine::MemTable& mem = data::DM1->RxMemory2;
-    if (!mem.Active()) return;
+    if (!mem.Active())
+        return;
     DBGrid1->SetBoldColumn(column);
     mem.SortOnFields(DBGrid1->ColumnField(column), true);
     searchIndex_.clear();
@@ -256,9 +273,11 @@ void TKivalasztForm::TitleClick(int column) {
 
 void TKivalasztForm::Raall() {
     engine::Table* table = ModeTable(mode_);
-    if (!table || !table->Active()) return;
+    if (!table || !table->Active())
+        return;
     engine::MemTable& mem = data::DM1->RxMemory2;
-    if (!mem.Active() || mem.IsEmpty()) return;
+    if (!mem.Active() || mem.IsEmpty())
+        return;
     const KodMezo& info = *KodMezoMod(mode_);
     // No such record: the table stays where it was.
     table->Locate(info.KulcsLista(), KulcsErtekek(info, mem));
@@ -271,11 +290,15 @@ KivalasztFn& KivalasztHook() {
 }
 } // namespace
 
-void SetKivalaszt(KivalasztFn fn) { KivalasztHook() = std::move(fn); }
+void SetKivalaszt(KivalasztFn fn) {
+    KivalasztHook() = std::move(fn);
+}
 
 bool Kivalaszt(const KivalasztBeallitas& b) {
-    if (!b.mezo) return false;
-    if (KivalasztHook()) return KivalasztHook()(b);
+    if (!b.mezo)
+        return false;
+    if (KivalasztHook())
+        return KivalasztHook()(b);
     if (b.mezo->mod == 0) {
         engine::Table& t = b.mezo->Tabla();
         std::vector<engine::Field*> mezok;
@@ -297,15 +320,18 @@ bool Kivalaszt(const KivalasztBeallitas& b) {
 }
 
 std::optional<std::string> KivalasztCegMentesHez(QWidget* parent) {
-    if (!data::DM1) return std::nullopt;
+    if (!data::DM1)
+        return std::nullopt;
     engine::Table& cegek = data::DM1->TableCegek;
     TKivalasztForm form(parent);
     form.KivalasztBeallit(kCeg, "", 0);
     const engine::Bookmark keep = cegek.GetBookmark();
     ui::ShowModal(form);
-    if (!form.ErtekAtad()) return std::nullopt;
+    if (!form.ErtekAtad())
+        return std::nullopt;
     std::string kod = cegek.FieldByName("CG_KOD").AsString();
-    if (keep && cegek.BookmarkValid(keep)) cegek.GotoBookmark(keep);
+    if (keep && cegek.BookmarkValid(keep))
+        cegek.GotoBookmark(keep);
     return kod;
 }
 

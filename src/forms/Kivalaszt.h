@@ -42,8 +42,8 @@ class TKivalasztForm : public QDialog {
     ~TKivalasztForm() override;
 
     ui::DBGrid* DBGrid1;
-    QLineEdit* Edit1;  // the typed search text (disabled: shown, not edited)
-    QTimer* Timer1;    // 1 s; ten ticks without a key empty the search text
+    QLineEdit* Edit1; // the typed search text (disabled: shown, not edited)
+    QTimer* Timer1;   // 1 s; ten ticks without a key empty the search text
     ui::DataSource* DataSourceRxMemory2;
 
     // Prepares the dialog before each showing. mode 1..8 (the declarations of forms/KodMezo.h); tipus

@@ -1,12 +1,12 @@
 #include "forms/KivalasztSQL.h"
 
-#include "forms/PickKeys.h"
-#include "engine/Database.h"
 #include "common/Szoveg.h"
+#include "engine/Database.h"
 #include "engine/Names.h"
+#include "forms/PickKeys.h"
 #include "ui/DBGrid.h"
-#include "ui/WaitCursor.h"
 #include "ui/DataSource.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +43,8 @@ QRect WorkArea() {
 TKivalasztSQLForm::TKivalasztSQLForm(QWidget* parent) : QDialog(parent) {
     setObjectName("KivalasztSQLForm");
     setWindowTitle(QStringLiteral("Kiválasztás"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -91,10 +91,12 @@ TKivalasztSQLForm::TKivalasztSQLForm(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupTol = PopupMenu1->addAction(QStringLiteral("-tól (Szűrés)"), this, &TKivalasztSQLForm::PopupTolClick);
+    PopupTol =
+        PopupMenu1->addAction(QStringLiteral("-tól (Szűrés)"), this, &TKivalasztSQLForm::PopupTolClick);
     PopupIg = PopupMenu1->addAction(QStringLiteral("-ig (Szűrés)"), this, &TKivalasztSQLForm::PopupIgClick);
     PopupMenu1->addSeparator();
-    PopupTorles = PopupMenu1->addAction(QStringLiteral("Szűrés törlése"), this, &TKivalasztSQLForm::PopupTorlesClick);
+    PopupTorles =
+        PopupMenu1->addAction(QStringLiteral("Szűrés törlése"), this, &TKivalasztSQLForm::PopupTorlesClick);
     PopupMenu1->addSeparator();
     PopupSzuroFeltetelek = PopupMenu1->addAction(QStringLiteral("Szűrő feltételek"));
     PopupSzuroFeltetelek->setCheckable(true);
@@ -105,8 +107,11 @@ TKivalasztSQLForm::TKivalasztSQLForm(QWidget* parent) : QDialog(parent) {
     connect(PopupTeljesTartalom, &QAction::toggled, this,
             [this](bool on) { DBGrid1->setToolTip(on ? hint_ : QString()); });
     for (QAction* a : {PopupTol, PopupIg, PopupTorles, PopupSzuroFeltetelek, PopupTeljesTartalom})
-        a->setObjectName(a == PopupTol ? "PopupTol" : a == PopupIg ? "PopupIg" : a == PopupTorles ? "PopupTorles"
-                         : a == PopupSzuroFeltetelek ? "PopupSzuroFeltetelek" : "PopupTeljesTartalom");
+        a->setObjectName(a == PopupTol               ? "PopupTol"
+                         : a == PopupIg              ? "PopupIg"
+                         : a == PopupTorles          ? "PopupTorles"
+                         : a == PopupSzuroFeltetelek ? "PopupSzuroFeltetelek"
+                                                     : "PopupTeljesTartalom");
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
 
@@ -123,7 +128,8 @@ TKivalasztSQLForm::TKivalasztSQLForm(QWidget* parent) : QDialog(parent) {
     });
     // A title click moves that column to the front, as if it had been dragged there.
     connect(DBGrid1, &ui::DBGrid::TitleClicked, this, [this](int column) {
-        if (column <= 0 || column >= static_cast<int>(mezok_.size())) return;
+        if (column <= 0 || column >= static_cast<int>(mezok_.size()))
+            return;
         std::vector<std::string> order = mezok_;
         std::string f = order[static_cast<size_t>(column)];
         order.erase(order.begin() + column);
@@ -168,8 +174,10 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
         size_t p = 0;
         while (p <= names.size()) {
             size_t q = names.find(';', p);
-            if (q == std::string::npos) q = names.size();
-            if (q > p) kulcs_.push_back(names.substr(p, q - p));
+            if (q == std::string::npos)
+                q = names.size();
+            if (q > p)
+                kulcs_.push_back(names.substr(p, q - p));
             p = q + 1;
         }
     } else if (tabla.GetDatabase()) {
@@ -191,14 +199,16 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
     params_.clear();
     lines_.push_back({});
     SelectSor();
-    if (conditioned_) lines_.push_back(cond);
+    if (conditioned_)
+        lines_.push_back(cond);
     lines_.push_back("Order By " + common::Join(order, ", "));
     ListBox1->clear();
     Nyit();
 
     if (pozicio == 1 && !tabla.IsEmpty()) {
         std::vector<engine::Value> values;
-        for (auto* f : mezok) values.push_back(tabla.FieldByName(f->FieldName()).AsValue());
+        for (auto* f : mezok)
+            values.push_back(tabla.FieldByName(f->FieldName()).AsValue());
         QueryKivalaszt.Locate(common::Join(mezok_, ";"), values);
     }
 
@@ -207,7 +217,8 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
     for (size_t i = 0; i < mezok.size(); ++i) {
         mezok[i]->Tag = szelessegek[i] == 0 ? -1 : szelessegek[i];
         total += szelessegek[i] + 1;
-        if (total > std::numeric_limits<int16_t>::max()) throw std::overflow_error("Range check error");
+        if (total > std::numeric_limits<int16_t>::max())
+            throw std::overflow_error("Range check error");
     }
     OszlopBeallit();
     int w = std::max(total + 42, kMinWidth);
@@ -217,14 +228,16 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
 }
 
 void TKivalasztSQLForm::SelectSor() {
-    lines_[0] = "Select " + engine::QuoteIdentifiers(mezok_, ", ") + " From " + engine::QuoteTableName(tabla_->TableName());
+    lines_[0] = "Select " + engine::QuoteIdentifiers(mezok_, ", ") + " From " +
+                engine::QuoteTableName(tabla_->TableName());
 }
 
 void TKivalasztSQLForm::Nyit() {
     ui::WaitCursor wait;
     QueryKivalaszt.Close();
     QueryKivalaszt.SetSQL(common::Join(lines_, "\n"));
-    for (const auto& [name, value] : params_) QueryKivalaszt.ParamByName(name) = value;
+    for (const auto& [name, value] : params_)
+        QueryKivalaszt.ParamByName(name) = value;
     QueryKivalaszt.Open();
 }
 
@@ -277,7 +290,8 @@ void TKivalasztSQLForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
 
 void TKivalasztSQLForm::TypeAhead(const QString& text) {
     Edit1->setText(text);
-    if (!QueryKivalaszt.Active() || mezok_.empty()) return;
+    if (!QueryKivalaszt.Active() || mezok_.empty())
+        return;
     if (!text.isEmpty()) {
         try {
             QueryKivalaszt.Locate(mezok_.front(), {text.toStdString()},
@@ -302,14 +316,16 @@ void TKivalasztSQLForm::Timer1Timer() {
 }
 
 void TKivalasztSQLForm::TablaRaall() {
-    if (!tabla_ || !tabla_->Active() || !QueryKivalaszt.Active() || QueryKivalaszt.IsEmpty()) return;
+    if (!tabla_ || !tabla_->Active() || !QueryKivalaszt.Active() || QueryKivalaszt.IsEmpty())
+        return;
     // The key values from the query's row; when the query does not show the whole key, the row's
     // shown values find the record instead.
     std::vector<std::string> names;
     std::vector<engine::Value> values;
     bool wholeKey = !kulcs_.empty();
     for (const auto& k : kulcs_)
-        if (!QueryKivalaszt.FindField(k)) wholeKey = false;
+        if (!QueryKivalaszt.FindField(k))
+            wholeKey = false;
     for (const auto& n : wholeKey ? kulcs_ : mezok_) {
         names.push_back(n);
         values.push_back(QueryKivalaszt.FieldByName(n).AsValue());
@@ -322,17 +338,20 @@ void TKivalasztSQLForm::TablaRaall() {
         lines << QString::fromStdString(f.DisplayLabel() + ": " + f.AsString());
     }
     hint_ = lines.join('\n');
-    if (PopupTeljesTartalom->isChecked()) DBGrid1->setToolTip(hint_);
+    if (PopupTeljesTartalom->isChecked())
+        DBGrid1->setToolTip(hint_);
 }
 
 void TKivalasztSQLForm::Szures(const char* op) {
-    if (!tabla_ || mezok_.empty()) return;
+    if (!tabla_ || mezok_.empty())
+        return;
     const std::string& f = mezok_.front();
     engine::Field& field = tabla_->FieldByName(f);
     const std::string v = field.AsString();
     // The value is bound, never pasted into the statement: a name with an apostrophe works.
     const std::string param = "Szuro" + std::to_string(params_.size());
-    const std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + engine::QuoteIdentifier(f) + " " + op + " :" + param;
+    const std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") +
+                             engine::QuoteIdentifier(f) + " " + op + " :" + param;
     lines_.insert(lines_.end() - 1, line);
     params_[param] = field.AsValue();
     ListBox1->addItem(QString::fromStdString(field.DisplayLabel() + ".........." + v +
@@ -343,7 +362,8 @@ void TKivalasztSQLForm::Szures(const char* op) {
 }
 
 void TKivalasztSQLForm::PopupTorlesClick() {
-    if (lines_.size() < 2) return;
+    if (lines_.size() < 2)
+        return;
     // Everything between the select line (and the caller's condition) and the order line.
     const size_t from = conditioned_ ? 2 : 1;
     lines_.erase(lines_.begin() + static_cast<long>(from), lines_.end() - 1);
@@ -355,14 +375,16 @@ void TKivalasztSQLForm::PopupTorlesClick() {
 }
 
 void TKivalasztSQLForm::OszlopSorrend(const std::vector<std::string>& mezok) {
-    if (mezok.empty() || lines_.empty()) return;
+    if (mezok.empty() || lines_.empty())
+        return;
     mezok_ = mezok;
     SelectSor();
     // A fresh model reset puts the header's sections back into the model's order.
     DBGrid1->horizontalHeader()->blockSignals(true);
     QHeaderView* h = DBGrid1->horizontalHeader();
     for (int v = 0; v < h->count(); ++v)
-        if (h->logicalIndex(v) != v) h->moveSection(h->visualIndex(v), v);
+        if (h->logicalIndex(v) != v)
+            h->moveSection(h->visualIndex(v), v);
     DBGrid1->horizontalHeader()->blockSignals(false);
     Nyit();
     OszlopBeallit();

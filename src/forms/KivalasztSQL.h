@@ -43,7 +43,7 @@ class TKivalasztSQLForm : public QDialog {
     QLineEdit* Edit1; // the typed search text (disabled)
     QWidget* Panel2;
     ui::DBGrid* DBGrid1;
-    QWidget* Panel3;  // the filter conditions, hidden until "Szűrő feltételek" is checked
+    QWidget* Panel3; // the filter conditions, hidden until "Szűrő feltételek" is checked
     QListWidget* ListBox1;
     QTimer* Timer1;
     engine::Query QueryKivalaszt;
@@ -94,10 +94,10 @@ class TKivalasztSQLForm : public QDialog {
     int conditioned_ = 0;
     engine::Table* tabla_ = nullptr;
     engine::Bookmark saved_;
-    std::vector<std::string> mezok_;  // the fields in column order
+    std::vector<std::string> mezok_; // the fields in column order
     std::vector<std::string> lines_;
     std::map<std::string, engine::Value> params_; // the filters' values, bound by name
-    std::vector<std::string> kulcs_;  // the table's key fields (how TablaRaall finds the record)
+    std::vector<std::string> kulcs_;              // the table's key fields (how TablaRaall finds the record)
     QString hint_;
 };
 

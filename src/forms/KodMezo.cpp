@@ -90,7 +90,8 @@ const KodMezo kNyugP{.mod = 0,
 std::string KodMezo::KulcsLista() const {
     std::string s;
     for (const char* k : kulcs)
-        if (k && *k) s += (s.empty() ? "" : ";") + std::string(k);
+        if (k && *k)
+            s += (s.empty() ? "" : ";") + std::string(k);
     return s;
 }
 

@@ -34,10 +34,10 @@ struct KodMezo {
     // dialog over the table (TKivalasztSQLForm).
     int mod = 0;
     engine::Table data::TDM1::*tabla = nullptr; // the master table
-    std::array<const char*, 3> kulcs{};          // its key fields, as the pick dialog finds a record
-    const char* kod = "";                        // the field a code edit holds (the value sets: EK_ERTEK)
-    const char* nev = "";                        // the name shown beside the code
-    std::array<KivalasztOszlop, 3> oszlopok{};   // the pick columns; the first is the searched one
+    std::array<const char*, 3> kulcs{};         // its key fields, as the pick dialog finds a record
+    const char* kod = "";                       // the field a code edit holds (the value sets: EK_ERTEK)
+    const char* nev = "";                       // the name shown beside the code
+    std::array<KivalasztOszlop, 3> oszlopok{};  // the pick columns; the first is the searched one
     // A master-data window's message for a code that is not in the table.
     const char* ablakUzenet = "Ez a kód nem létezik!";
 

@@ -3,17 +3,17 @@
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
-#include "data/Hatarok.h"
-#include "ui/Vedett.h"
 #include "data/DataModule1.h"
+#include "data/Hatarok.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
+#include "ui/Vedett.h"
 
 #include <QCheckBox>
-#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 
 namespace forms {
 
@@ -53,12 +53,15 @@ void TListForm::Sor(const QString& caption, QWidget* a, QLabel* nev, QLabel* uto
         l->setBuddy(a);
     }
     a->move(kEditX, y);
-    if (nev) nev->move(kNevX, y + 3);
-    if (uto) uto->move(kNevX, y + 3);
+    if (nev)
+        nev->move(kNevX, y + 3);
+    if (uto)
+        uto->move(kNevX, y + 3);
 }
 
 std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
-                                                             engine::Table* alapTabla, const std::string& alapMezo) {
+                                                             engine::Table* alapTabla,
+                                                             const std::string& alapMezo) {
     ui::MaskEdit* edits[2];
     int i = 0;
     for (const Nevek& n : {tol, ig}) {
@@ -84,7 +87,8 @@ ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
     e->SetTag(tag);
     // A month: whole numbers 1 to 12 only (13, a sign or a fraction cannot be typed); shown as "00".
     e->SetDecimals(0);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[0-9]?|1[0-2]?|[2-9])?")), e));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[0-9]?|1[0-2]?|[2-9])?")), e));
     e->setMaxLength(2);
     e->resize(40, 24);
     Sor("Hónap :", e);
@@ -142,32 +146,39 @@ void TListForm::Elhelyez() {
 void TListForm::FormCreate() {
     QWidget* prev = nullptr;
     for (const Mezo& m : mezok_) {
-        if (prev) setTabOrder(prev, m.edit);
+        if (prev)
+            setTabOrder(prev, m.edit);
         prev = m.edit;
         m.edit->installEventFilter(this);
         connect(m.edit, &QLineEdit::textChanged, this, [this] { NyomtatasMehet(); });
     }
-    if (prev) setTabOrder(prev, BitBtn1);
+    if (prev)
+        setTabOrder(prev, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     Elhelyez();
 
     auto nyit = [this](engine::Table& t, bool readOnly) {
-        if (t.Active()) return;
+        if (t.Active())
+            return;
         megnyitott_.push_back({&t, t.ReadOnly});
-        if (readOnly) t.ReadOnly = true;
+        if (readOnly)
+            t.ReadOnly = true;
         t.Open();
     };
     nyitva_ = true;
     nyit(data::DM1->TableErtekkeszlet, false);
-    for (engine::Table* t : MesterTablak) nyit(*t, true);
+    for (engine::Table* t : MesterTablak)
+        nyit(*t, true);
 }
 
 void TListForm::FormClose() {
-    if (!nyitva_) return;
+    if (!nyitva_)
+        return;
     nyitva_ = false;
     for (auto it = megnyitott_.rbegin(); it != megnyitott_.rend(); ++it) {
         it->ds->Close();
-        if (auto* t = dynamic_cast<engine::Table*>(it->ds)) t->ReadOnly = it->readOnly;
+        if (auto* t = dynamic_cast<engine::Table*>(it->ds))
+            t->ReadOnly = it->readOnly;
     }
     megnyitott_.clear();
 }
@@ -179,7 +190,8 @@ void TListForm::done(int r) {
 
 void TListForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     ui::Vedett(this, [this] { FormShow(); });
 }
@@ -195,18 +207,23 @@ void TListForm::FormShow() {
     }
     ui::NumEdit* honap = nullptr;
     for (const Mezo& m : mezok_)
-        if (m.fajta == MezoFajta::Honap) honap = static_cast<ui::NumEdit*>(m.edit);
+        if (m.fajta == MezoFajta::Honap)
+            honap = static_cast<ui::NumEdit*>(m.edit);
     if (honap) {
         auto [elso, utolso] = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_HONAP");
-        if (!utolso.empty()) honap->setText(QString::asprintf("%02d", std::stoi(utolso)));
+        if (!utolso.empty())
+            honap->setText(QString::asprintf("%02d", std::stoi(utolso)));
     }
     for (const Mezo& m : mezok_) {
-        if (m.fajta != MezoFajta::KifizDatum) continue;
+        if (m.fajta != MezoFajta::KifizDatum)
+            continue;
         std::string d;
         if (honap && honap->Value())
             d = data::UtolsoKifizDatum(static_cast<int>(*honap->Value()));
-        else if (!honap) d = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_KIFIZDAT").second;
-        static_cast<ui::DateEdit*>(m.edit)->SetDate(d.empty() ? std::nullopt : std::optional(ui::ParseDate(QString::fromStdString(d))));
+        else if (!honap)
+            d = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_KIFIZDAT").second;
+        static_cast<ui::DateEdit*>(m.edit)->SetDate(
+            d.empty() ? std::nullopt : std::optional(ui::ParseDate(QString::fromStdString(d))));
     }
     Frissit();
     NyomtatasMehet();
@@ -214,11 +231,13 @@ void TListForm::FormShow() {
 
 void TListForm::Frissit() {
     for (const Mezo& m : mezok_) {
-        if (!m.kod || !m.nevLabel) continue;
+        if (!m.kod || !m.nevLabel)
+            continue;
         const std::string kod = common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value());
         engine::Table& t = m.kod->Tabla();
         std::string nev;
-        if (!kod.empty() && t.Active()) nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
+        if (!kod.empty() && t.Active())
+            nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
         m.nevLabel->adjustSize();
         m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
@@ -229,19 +248,24 @@ bool TListForm::Kitoltve() const {
     for (const Mezo& m : mezok_) {
         switch (m.fajta) {
         case MezoFajta::Honap:
-            if (m.edit->text().trimmed().isEmpty()) return false;
+            if (m.edit->text().trimmed().isEmpty())
+                return false;
             break;
         case MezoFajta::KifizDatum:
-            if (static_cast<ui::DateEdit*>(m.edit)->Kind() == ui::DateEdit::TextKind::Empty) return false;
+            if (static_cast<ui::DateEdit*>(m.edit)->Kind() == ui::DateEdit::TextKind::Empty)
+                return false;
             break;
         default:
-            if (common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value()).empty()) return false;
+            if (common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value()).empty())
+                return false;
         }
     }
     return true;
 }
 
-void TListForm::NyomtatasMehet() { BitBtn1->setEnabled(Kitoltve()); }
+void TListForm::NyomtatasMehet() {
+    BitBtn1->setEnabled(Kitoltve());
+}
 
 bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
     engine::Table& t = m.Tabla();
@@ -250,7 +274,8 @@ bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
 
 void TListForm::SzerkesztesExit(QLineEdit* edit) {
     const Mezo* m = MezoOf(edit);
-    if (!m) return;
+    if (!m)
+        return;
     if (m->fajta == MezoFajta::Honap) {
         auto* h = static_cast<ui::NumEdit*>(edit);
         // "0" or "00" is no month: the field is emptied, so the list cannot run on it.
@@ -283,12 +308,14 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
 
 const TListForm::Mezo* TListForm::MezoOf(QObject* o) const {
     for (const Mezo& m : mezok_)
-        if (m.edit == o) return &m;
+        if (m.edit == o)
+            return &m;
     return nullptr;
 }
 
 void TListForm::Kivalaszt(const Mezo& m) {
-    if (!m.kod) return;
+    if (!m.kod)
+        return;
     if (forms::Kivalaszt({.mezo = m.kod})) {
         static_cast<ui::MaskEdit*>(m.edit)->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
         Frissit();
@@ -298,8 +325,10 @@ void TListForm::Kivalaszt(const Mezo& m) {
 void TListForm::SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         handled = true;
-        if (&m == &mezok_.back()) ui::EnterNavigator::FocusIfEnabled(BitBtn1);
-        else ui::EnterNavigator::FocusNext(m.edit);
+        if (&m == &mezok_.back())
+            ui::EnterNavigator::FocusIfEnabled(BitBtn1);
+        else
+            ui::EnterNavigator::FocusNext(m.edit);
     } else if (e->key() == Qt::Key_F2) {
         handled = true;
         Kivalaszt(m);
@@ -308,7 +337,8 @@ void TListForm::SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled) {
 
 bool TListForm::eventFilter(QObject* watched, QEvent* event) {
     const Mezo* m = MezoOf(watched);
-    if (!m) return false;
+    if (!m)
+        return false;
     bool handled = false;
     if (event->type() == QEvent::KeyPress) {
         ui::Vedett(this, [&] { SzerkesztesKeyDown(*m, static_cast<QKeyEvent*>(event), handled); });
@@ -328,7 +358,8 @@ void TListForm::LekerdezesFuttat(TListQRForm& form, const std::function<void(eng
     BitBtn1->setEnabled(false);
     // Whatever happens, the shared query and table are left as found and the button works again.
     const common::ScopeGuard takarit(common::NoThrow([this, &q, szurt = szuro ? szurtTabla : nullptr] {
-        if (szurt) data::TDM1::SzuroKi(*szurt);
+        if (szurt)
+            data::TDM1::SzuroKi(*szurt);
         q.Close();
         q.ClearSQL();
         NyomtatasMehet();
@@ -343,7 +374,8 @@ void TListForm::LekerdezesFuttat(TListQRForm& form, const std::function<void(eng
         szurtTabla->SetFiltered(true);
     }
     form.Adatok = &q;
-    if (AktualisDatumCheckBox) form.AktualisDatum = AktualisDatumCheckBox->isChecked();
+    if (AktualisDatumCheckBox)
+        form.AktualisDatum = AktualisDatumCheckBox->isChecked();
     form.QuickRep1.Preview();
 }
 
@@ -352,7 +384,8 @@ void TListForm::MunkatablaFuttat(const std::string& munkatabla, const std::funct
                                  const std::function<void(TListQRForm&)>& options) {
     std::vector<QWidget*> tiltott{BitBtn1};
     tiltott.insert(tiltott.end(), FutasAlattTiltva.begin(), FutasAlattTiltva.end());
-    for (QWidget* w : tiltott) w->setEnabled(false);
+    for (QWidget* w : tiltott)
+        w->setEnabled(false);
     try {
         std::unique_ptr<TListQRForm> form;
         auto& t1 = data::DM1->Table1;
@@ -370,15 +403,18 @@ void TListForm::MunkatablaFuttat(const std::string& munkatabla, const std::funct
             t1.Open();
             t1.First();
             form->Adatok = &t1;
-            if (AktualisDatumCheckBox) form->AktualisDatum = AktualisDatumCheckBox->isChecked();
-            if (options) options(*form);
+            if (AktualisDatumCheckBox)
+                form->AktualisDatum = AktualisDatumCheckBox->isChecked();
+            if (options)
+                options(*form);
             form->QuickRep1.Preview();
         }
     } catch (const engine::AbortError&) {
     } catch (const std::exception& e) {
         common::Dlg().Error(std::string("HIBA történt a lista megjelenítésekor! ") + "\n" + e.what());
     }
-    for (QWidget* w : tiltott) w->setEnabled(true);
+    for (QWidget* w : tiltott)
+        w->setEnabled(true);
     NyomtatasMehet();
 }
 

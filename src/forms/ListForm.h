@@ -23,9 +23,9 @@
 
 #include "engine/Query.h"
 #include "engine/Table.h"
-#include "forms/ListQRForm.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
+#include "forms/ListQRForm.h"
 #include "ui/Button.h"
 #include "ui/DateEdit.h"
 #include "ui/MaskEdit.h"
@@ -50,22 +50,22 @@ enum class MezoFajta { Honap, KifizDatum, Kod };
 
 class TListForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TListForm(const QString& caption, QWidget* parent = nullptr);
     ~TListForm() override;
 
-    ui::Button* BitBtn1; // "Lekérdezés"
-    ui::Button* BitBtn2; // "Kilépés"
-    QProgressBar* ProgressBar1 = nullptr;     // when the list asked for one (Folyamatjelzo)
+    ui::Button* BitBtn1;                        // "Lekérdezés"
+    ui::Button* BitBtn2;                        // "Kilépés"
+    QProgressBar* ProgressBar1 = nullptr;       // when the list asked for one (Folyamatjelzo)
     QCheckBox* AktualisDatumCheckBox = nullptr; // "Aktuális dátum megjelenítése :", when asked for
 
     // One entry field.
     struct Mezo {
         MezoFajta fajta;
         const KodMezo* kod = nullptr; // the code field (MezoFajta::Kod)
-        QLineEdit* edit = nullptr;  // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
-        QLabel* nevLabel = nullptr; // the name of the code (code fields)
-        QLabel* utoLabel = nullptr; // "-tól" / "-ig"
+        QLineEdit* edit = nullptr;    // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
+        QLabel* nevLabel = nullptr;   // the name of the code (code fields)
+        QLabel* utoLabel = nullptr;   // "-tól" / "-ig"
     };
     const std::vector<Mezo>& Mezok() const { return mezok_; }
 
@@ -76,12 +76,12 @@ public:
     std::vector<QWidget*> FutasAlattTiltva;
 
     // --- handlers
-    void FormCreate();              // after the fields are built: opens the tables
-    virtual void FormShow();        // defaults, then Frissit and NyomtatasMehet
-    void Frissit();                 // name labels and suffixes
-    void NyomtatasMehet();          // the run button's enabling
-    bool Kitoltve() const;          // every field filled
-    virtual void BitBtn1Click() {}  // the run; a list calls one of the protocols below
+    void FormCreate();             // after the fields are built: opens the tables
+    virtual void FormShow();       // defaults, then Frissit and NyomtatasMehet
+    void Frissit();                // name labels and suffixes
+    void NyomtatasMehet();         // the run button's enabling
+    bool Kitoltve() const;         // every field filled
+    virtual void BitBtn1Click() {} // the run; a list calls one of the protocols below
     void BitBtn2Click() { reject(); }
     void SzerkesztesExit(QLineEdit* edit);
 
@@ -99,7 +99,7 @@ public:
                           const std::function<std::unique_ptr<TListQRForm>()>& makeForm,
                           const std::function<void(TListQRForm&)>& options = {});
 
-protected:
+  protected:
     struct Nevek {
         const char* edit;
         int tag;
@@ -110,8 +110,8 @@ protected:
     // declaration). Defaults from alapTabla's alapMezo (default: the payroll table and the field's
     // payroll field).
     std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
-                                                     engine::Table* alapTabla = nullptr,
-                                                     const std::string& alapMezo = {});
+                                                      engine::Table* alapTabla = nullptr,
+                                                      const std::string& alapMezo = {});
     ui::NumEdit* HonapMezo(const char* name, int tag);
     ui::DateEdit* DatumMezo(const char* name, int tag, const QString& caption = "Kifizetés dátuma :");
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
@@ -122,7 +122,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
-private:
+  private:
     struct Tartomanyadat {
         ui::MaskEdit* tol;
         ui::MaskEdit* ig;

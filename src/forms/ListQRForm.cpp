@@ -1,8 +1,8 @@
 #include "forms/ListQRForm.h"
 
-#include "data/DataModule1.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "data/DataModule1.h"
 
 namespace forms {
 
@@ -49,7 +49,8 @@ TListQRForm::TListQRForm(std::string name, std::string cim, engine::DataSet* ada
     QRBand2->BeforePrint = [this](report::Band&, bool&) { QRBand2BeforePrint(); };
 }
 
-report::Label* TListQRForm::Oszlop(const std::string& fejlec, const std::string& mezo, double left, double width) {
+report::Label* TListQRForm::Oszlop(const std::string& fejlec, const std::string& mezo, double left,
+                                   double width) {
     const int n = static_cast<int>(oszlopok_.size());
     auto* h = QRBand1->AddLabel("QRLabel" + std::to_string(21 + n), fejlec, left, kOszlopTeto, width, 6);
     h->Frame.All();
@@ -60,7 +61,8 @@ report::Label* TListQRForm::Oszlop(const std::string& fejlec, const std::string&
 }
 
 void TListQRForm::QuickRep1BeforePrint() {
-    if (Adatok && Adatok->Active()) Adatok->First();
+    if (Adatok && Adatok->Active())
+        Adatok->First();
     data::AktualisCegNev(); // positions Cegek on the current company for the header
 }
 
@@ -72,13 +74,17 @@ void TListQRForm::QRBand1BeforePrint() {
     QRLabel6->Caption = data::AktualisCegNev();
     QRLabel7->Enabled = AktualisDatum;
     QRSysData2->Enabled = AktualisDatum;
-    if (FejlecKiegeszites) FejlecKiegeszites();
+    if (FejlecKiegeszites)
+        FejlecKiegeszites();
 }
 
-bool TListQRForm::QuickRep1NeedData() { return Adatok && Adatok->Active() && !Adatok->Eof(); }
+bool TListQRForm::QuickRep1NeedData() {
+    return Adatok && Adatok->Active() && !Adatok->Eof();
+}
 
 void TListQRForm::QRBand2BeforePrint() {
-    for (auto& o : oszlopok_) o.label->Caption = Adatok->FieldByName(o.mezo).AsString();
+    for (auto& o : oszlopok_)
+        o.label->Caption = Adatok->FieldByName(o.mezo).AsString();
     Adatok->Next();
 }
 

@@ -15,8 +15,8 @@
 //   };
 #pragma once
 
-#include "forms/ReportForm.h"
 #include "engine/Dataset.h"
+#include "forms/ReportForm.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@
 namespace forms {
 
 class TListQRForm : public forms::ReportForm {
-public:
+  public:
     // name: the form's component name ("List_TorzsKifhelyQRForm"); cim: the list's title.
     TListQRForm(std::string name, std::string cim, engine::DataSet* adatok = nullptr);
 
@@ -48,7 +48,7 @@ public:
     virtual bool QuickRep1NeedData();
     virtual void QRBand2BeforePrint();
 
-protected:
+  protected:
     // A column: a framed heading in the page header and a detail label (QRLabel11, 12, ...) that
     // prints the field as text. Millimetres from the left margin.
     report::Label* Oszlop(const std::string& fejlec, const std::string& mezo, double left, double width);

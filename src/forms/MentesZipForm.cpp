@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPlainTextEdit* Note(QWidget* parent, const char* name, const QStringList& lines) {
     auto* m = new QPlainTextEdit(parent);
@@ -56,13 +58,14 @@ TMentesZipForm::TMentesZipForm(MentesZipBeallitas beallitas, QWidget* parent)
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     BitBtn1 = Button(TabSheet1, "BitBtn1", "Ment", 1);
-    Memo1 = Note(TabSheet1, "Memo1",
-                 {"FIGYELEM!",
-                  "Menteni csak a megfelelő formátumba lehet (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ajánlott a mentést a "
-                  "felkínált ",
-                  "fájlnévre elvégezni, ami mindíg az aktuális dátumot tartalmazza. Mentés elindításával a program az "
-                  "összes cég ",
-                  "adatait lementi."});
+    Memo1 = Note(
+        TabSheet1, "Memo1",
+        {"FIGYELEM!",
+         "Menteni csak a megfelelő formátumba lehet (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ajánlott a mentést a "
+         "felkínált ",
+         "fájlnévre elvégezni, ami mindíg az aktuális dátumot tartalmazza. Mentés elindításával a program az "
+         "összes cég ",
+         "adatait lementi."});
     {
         auto* l = new QVBoxLayout(TabSheet1);
         auto* row = new QHBoxLayout;
@@ -88,15 +91,16 @@ TMentesZipForm::TMentesZipForm(MentesZipBeallitas beallitas, QWidget* parent)
     for (QLabel* l : {Label4, Label5})
         l->setMinimumWidth(300);
     BitBtn6 = Button(TabSheet2, "BitBtn6", "Visszatölt", 6);
-    Memo2 = Note(TabSheet2, "Memo2",
-                 {"FIGYELEM!",
-                  "A visszatöltésnél körültekintően járjon el! Ügyeljen arra, hogy a kiválasztott kódú céget "
-                  "megfelelő kódra töltse ",
-                  "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
-                  "\"Cég kódja\" ",
-                  "mezőt üresen hagyja, akkor a program visszatöltés elindításával az összes céget vissza fogja "
-                  "tölteni, ami a mentés ",
-                  "pillanatában létezett. Visszatöltéskor a cégadatok nem változnak."});
+    Memo2 = Note(
+        TabSheet2, "Memo2",
+        {"FIGYELEM!",
+         "A visszatöltésnél körültekintően járjon el! Ügyeljen arra, hogy a kiválasztott kódú céget "
+         "megfelelő kódra töltse ",
+         "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
+         "\"Cég kódja\" ",
+         "mezőt üresen hagyja, akkor a program visszatöltés elindításával az összes céget vissza fogja "
+         "tölteni, ami a mentés ",
+         "pillanatában létezett. Visszatöltéskor a cégadatok nem változnak."});
     {
         auto* l = new QVBoxLayout(TabSheet2);
         auto* g = new QGridLayout;
@@ -260,8 +264,9 @@ bool TMentesZipForm::eventFilter(QObject* o, QEvent* e) {
 
 void TMentesZipForm::Letilt(bool letilt) {
     fut_ = letilt;
-    for (QWidget* w : {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(BitBtn1),
-                       static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5), static_cast<QWidget*>(BitBtn6)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
+          static_cast<QWidget*>(BitBtn5), static_cast<QWidget*>(BitBtn6)})
         w->setEnabled(!letilt);
     if (!letilt) {
         ProgressBar1->setValue(0);
@@ -284,10 +289,17 @@ data::MentesFolyamat* TMentesZipForm::UjFolyamat() {
 
 void TMentesZipForm::BitBtnClick(int tag) {
     switch (tag) {
-    case 1: Mentes(); break;
-    case 6: CegVisszatoltes(); break;
-    case 2: TeljesVisszatoltes(); break;
-    default: break;
+    case 1:
+        Mentes();
+        break;
+    case 6:
+        CegVisszatoltes();
+        break;
+    case 2:
+        TeljesVisszatoltes();
+        break;
+    default:
+        break;
     }
 }
 
@@ -316,9 +328,9 @@ void TMentesZipForm::Mentes() {
 std::optional<std::string> TMentesZipForm::MentesValaszt() {
     const auto& k = b_.kornyezet;
     std::string minta = k.aliasNev + "_\?\?-\?\?-\?\?_\?\?-\?\?-\?\?.zip"; // no trigraphs
-    auto valasztott = common::Dlg().OpenFile("Visszatöltendő mentés kiválasztása",
-                                             data::MentesKonyvtar(k.adatkonyvtar).string(),
-                                             "Zip File (" + minta + ")");
+    auto valasztott =
+        common::Dlg().OpenFile("Visszatöltendő mentés kiválasztása",
+                               data::MentesKonyvtar(k.adatkonyvtar).string(), "Zip File (" + minta + ")");
     if (!valasztott || valasztott->empty())
         return std::nullopt;
     if (!data::MentesFajlnevUzenettel(fs::path(*valasztott).filename().string(), k.aliasNev, "(#02)"))
@@ -352,8 +364,11 @@ void TMentesZipForm::MentesVisszatoltes(data::VisszatoltesMod mod) {
     Letilt(false);
     if (mod == data::VisszatoltesMod::Teljes) {
         // The data module's tables are closed: the program starts again on the restored data.
-        common::Dlg().Message({data::UzenetkezeloCim, data::ProgramLeallUzenet, common::MsgIcon::Exclamation,
-                               {common::MsgButton::Ok}, common::MsgButton::Ok});
+        common::Dlg().Message({data::UzenetkezeloCim,
+                               data::ProgramLeallUzenet,
+                               common::MsgIcon::Exclamation,
+                               {common::MsgButton::Ok},
+                               common::MsgButton::Ok});
         accept();
         if (b_.programVege)
             b_.programVege();

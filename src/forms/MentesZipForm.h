@@ -23,8 +23,8 @@ namespace forms {
 
 // A company as the window shows it: name and short name of the Cegek row.
 struct MentesCeg {
-    std::string nev;   // CG_NEV
-    std::string rnev;  // CG_RNEV
+    std::string nev;  // CG_NEV
+    std::string rnev; // CG_RNEV
 };
 
 // What the window needs from the rest of the program.
@@ -48,22 +48,22 @@ struct MentesZipBeallitas {
 
 class TMentesZipForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMentesZipForm(MentesZipBeallitas beallitas, QWidget* parent = nullptr);
     ~TMentesZipForm() override;
 
     // Components, named as everywhere in the program.
     QTabWidget* PageControl1;
-    QWidget* TabSheet1; // "Mentés"
-    QWidget* TabSheet2; // "Visszatöltés"
-    QWidget* TabSheet3; // "Teljes visszatöltés"
-    QPushButton* BitBtn1; // "Ment", tag 1
-    QPushButton* BitBtn6; // "Visszatölt", tag 6
-    QPushButton* BitBtn2; // "Teljes visszatöltés", tag 2
-    QPushButton* BitBtn5; // "Kilépés"
+    QWidget* TabSheet1;      // "Mentés"
+    QWidget* TabSheet2;      // "Visszatöltés"
+    QWidget* TabSheet3;      // "Teljes visszatöltés"
+    QPushButton* BitBtn1;    // "Ment", tag 1
+    QPushButton* BitBtn6;    // "Visszatölt", tag 6
+    QPushButton* BitBtn2;    // "Teljes visszatöltés", tag 2
+    QPushButton* BitBtn5;    // "Kilépés"
     ui::MaskEdit* MaskEdit1; // company code
-    QLabel* Label4;       // CG_NEV
-    QLabel* Label5;       // CG_RNEV
+    QLabel* Label4;          // CG_NEV
+    QLabel* Label5;          // CG_RNEV
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QPlainTextEdit* Memo3;
@@ -76,12 +76,12 @@ public:
     // True while a backup or restore runs.
     bool Fut() const { return fut_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void reject() override;
     void done(int r) override;
 
-private:
+  private:
     std::string Kod() const;
     void Mentes();
     void CegVisszatoltes();

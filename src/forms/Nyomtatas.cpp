@@ -1,10 +1,10 @@
 #include "forms/Nyomtatas.h"
 
 #include "common/Dialogs.h"
-#include "ui/Modal.h"
 #include "forms/QRPreview.h"
 #include "forms/ReportPrinting.h"
 #include "forms/Varjon.h"
+#include "ui/Modal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,7 +49,8 @@ TNyomtatasForm::TNyomtatasForm(QWidget* parent) : QDialog(parent) {
         b->setProperty("Tag", tag);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
-        if (icon != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(icon));
+        if (icon != QStyle::SP_CustomBase)
+            b->setIcon(style()->standardIcon(icon));
         b->resize(width, kButtonHeight);
         connect(b, &QPushButton::clicked, this, [this, tag] { BitBtnClick(tag); });
         return b;
@@ -67,7 +68,8 @@ TNyomtatasForm::TNyomtatasForm(QWidget* parent) : QDialog(parent) {
     BitBtn11->setVisible(false);
     BitBtn2 = make(2, QStringLiteral("Kilépés"), QStyle::SP_DialogCloseButton, 90);
     int x = 8;
-    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10}) {
+    for (QPushButton* b :
+         {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10}) {
         b->move(x, (kPanelHeight - kButtonHeight) / 2);
         x += b->width() + 4;
     }
@@ -92,7 +94,8 @@ TNyomtatasForm::~TNyomtatasForm() {
 }
 
 QList<QPushButton*> TNyomtatasForm::Buttons() const {
-    return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11};
+    return {BitBtn1, BitBtn2, BitBtn3, BitBtn4,  BitBtn5, BitBtn6,
+            BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11};
 }
 
 void TNyomtatasForm::PlaceExitButton() {
@@ -104,7 +107,8 @@ void TNyomtatasForm::SetPageLabel() {
 }
 
 void TNyomtatasForm::SetButtonsEnabled(bool on) {
-    for (QPushButton* b : Buttons()) b->setEnabled(on);
+    for (QPushButton* b : Buttons())
+        b->setEnabled(on);
 }
 
 void TNyomtatasForm::showEvent(QShowEvent* e) {
@@ -125,7 +129,8 @@ void TNyomtatasForm::FormShow() {
 }
 
 void TNyomtatasForm::StartPreparation() {
-    if (preparing_ || prepared_) return;
+    if (preparing_ || prepared_)
+        return;
     prepared_ = true;
     if (!quickRep_) {
         VarjonForm->CloseWindow();
@@ -149,7 +154,8 @@ void TNyomtatasForm::StartPreparation() {
     QRPreview1PageAvailable(); // the report is finished (or stopped)
     emit preparationEnded();
     if (error) {
-        if (OnPreparationError) OnPreparationError(error);
+        if (OnPreparationError)
+            OnPreparationError(error);
         close();
     }
 }
@@ -167,7 +173,8 @@ void TNyomtatasForm::QRPreview1PageAvailable() {
             }
         } else {
             VarjonForm->Label3->setText(QString::number(printer->PageCount()));
-            if (!VarjonForm->BitBtn1->isEnabled() && printer->PageCount() >= 1) VarjonForm->BitBtn1->setEnabled(true);
+            if (!VarjonForm->BitBtn1->isEnabled() && printer->PageCount() >= 1)
+                VarjonForm->BitBtn1->setEnabled(true);
         }
         emit pageAvailable(printer->PageCount());
     } else {
@@ -178,29 +185,56 @@ void TNyomtatasForm::QRPreview1PageAvailable() {
 
 void TNyomtatasForm::BitBtnClick(int tag) {
     switch (tag) {
-    case 1: Print(); break;
-    case 2: close(); break;
-    case 3: QRPreview1->ZoomToFit(); break;
-    case 4: QRPreview1->ZoomTo100(); break;
-    case 5: QRPreview1->ZoomToWidth(); break;
-    case 6: QRPreview1->SetPageNumber(1); SetPageLabel(); break;
-    case 7: QRPreview1->SetPageNumber(QRPreview1->PageNumber() - 1); SetPageLabel(); break;
-    case 8: QRPreview1->SetPageNumber(QRPreview1->PageNumber() + 1); SetPageLabel(); break;
-    case 9: QRPreview1->SetPageNumber(QRPreview1->PageCount()); SetPageLabel(); break;
-    case 10: ExportPdf(); break;
-    default: break; // 11, "E-mail": no action
+    case 1:
+        Print();
+        break;
+    case 2:
+        close();
+        break;
+    case 3:
+        QRPreview1->ZoomToFit();
+        break;
+    case 4:
+        QRPreview1->ZoomTo100();
+        break;
+    case 5:
+        QRPreview1->ZoomToWidth();
+        break;
+    case 6:
+        QRPreview1->SetPageNumber(1);
+        SetPageLabel();
+        break;
+    case 7:
+        QRPreview1->SetPageNumber(QRPreview1->PageNumber() - 1);
+        SetPageLabel();
+        break;
+    case 8:
+        QRPreview1->SetPageNumber(QRPreview1->PageNumber() + 1);
+        SetPageLabel();
+        break;
+    case 9:
+        QRPreview1->SetPageNumber(QRPreview1->PageCount());
+        SetPageLabel();
+        break;
+    case 10:
+        ExportPdf();
+        break;
+    default:
+        break; // 11, "E-mail": no action
     }
 }
 
 void TNyomtatasForm::Print() {
-    if (!quickRep_) return;
+    if (!quickRep_)
+        return;
     SetButtonsEnabled(false);
     const auto printer = quickRep_->Printer();
     QPrinter qp(QPrinter::HighResolution);
     qp.setFullPage(true);
     qp.setPageSize(QPageSize(QPageSize::A4));
-    qp.setPageOrientation(printer->PageOrientation() == report::Orientation::Landscape ? QPageLayout::Landscape
-                                                                                        : QPageLayout::Portrait);
+    qp.setPageOrientation(printer->PageOrientation() == report::Orientation::Landscape
+                              ? QPageLayout::Landscape
+                              : QPageLayout::Portrait);
     qp.setDocName(QString::fromStdString(quickRep_->ReportTitle));
     const int count = printer->PageCount();
     bool ok;
@@ -214,32 +248,38 @@ void TNyomtatasForm::Print() {
         ok = dlg.exec() == QDialog::Accepted;
     }
     quickRep_->Tag = ok ? 0 : 1;
-    if (ok) forms::PrintPages(qp, *printer);
+    if (ok)
+        forms::PrintPages(qp, *printer);
     SetButtonsEnabled(true);
 }
 
 void TNyomtatasForm::ExportPdf() {
     SetButtonsEnabled(false);
     try {
-        if (PdfExportHook) PdfExportHook(*this);
+        if (PdfExportHook)
+            PdfExportHook(*this);
     } catch (const std::exception& e) {
         common::Dlg().Error(e.what());
     }
     SetButtonsEnabled(true);
 }
 
-bool TNyomtatasForm::CanClose() const { return BitBtn2->isEnabled() && !preparing_; }
+bool TNyomtatasForm::CanClose() const {
+    return BitBtn2->isEnabled() && !preparing_;
+}
 
 void TNyomtatasForm::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (width() <= 450) resize(kMinWidth, height());
+    if (width() <= 450)
+        resize(kMinWidth, height());
     PlaceExitButton();
 }
 
 void TNyomtatasForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         // Esc acts only once the report is complete.
-        if (keyPreview_) close();
+        if (keyPreview_)
+            close();
         e->accept();
         return;
     }
@@ -248,7 +288,8 @@ void TNyomtatasForm::keyPressEvent(QKeyEvent* e) {
 
 void TNyomtatasForm::reject() {
     // Closing by the title bar or by the program comes here too; the window's rules decide.
-    if (CanClose()) QDialog::reject();
+    if (CanClose())
+        QDialog::reject();
 }
 
 void TNyomtatasForm::closeEvent(QCloseEvent* e) {

@@ -18,13 +18,13 @@ class TVarjonForm;
 
 class TNyomtatasForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TNyomtatasForm(QWidget* parent = nullptr);
     ~TNyomtatasForm() override;
 
     QWidget* Panel1;
-    QLabel* Label1; // "current/count"
-    QLabel* Label2; // the warning of a stopped preparation
+    QLabel* Label1;        // "current/count"
+    QLabel* Label2;        // the warning of a stopped preparation
     QPushButton* BitBtn1;  // tag 1 "Nyomtat"
     QPushButton* BitBtn2;  // tag 2 "Kilépés"
     QPushButton* BitBtn3;  // tag 3 whole page
@@ -57,18 +57,18 @@ public:
     // Where an error of the preparation goes (the report form rethrows it after the window closed).
     std::function<void(std::exception_ptr)> OnPreparationError;
 
-signals:
+  signals:
     void pageAvailable(int pageCount); // after each page notification was handled
     void preparationEnded();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
-private:
+  private:
     void FormShow();
     void StartPreparation();
     void PlaceExitButton();

@@ -45,8 +45,8 @@ std::string PdfJavasoltNev(const std::string& reportTitle, const common::DateTim
     if (!name.empty())
         name += "_";
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
-                  now.minute, now.second);
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
     return name + stamp;
 }
 
@@ -66,11 +66,12 @@ std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request) 
         folder /= request.companyCode;
         EnsureFolder(folder);
 
-        const std::string proposed = (folder / PdfJavasoltNev(request.reportTitle, common::Clock::Now())).string();
+        const std::string proposed =
+            (folder / PdfJavasoltNev(request.reportTitle, common::Clock::Now())).string();
         // The exporter adds ".PDF" to whatever was chosen: that is the file asked about.
-        const auto file = common::Dlg().SaveFileAs("Mentési útvonal és név megadása", proposed,
-                                                   "PDF fájlok (*.pdf *.PDF)",
-                                                   [](const std::string& n) { return n + ".PDF"; });
+        const auto file =
+            common::Dlg().SaveFileAs("Mentési útvonal és név megadása", proposed, "PDF fájlok (*.pdf *.PDF)",
+                                     [](const std::string& n) { return n + ".PDF"; });
         if (!file)
             return {};
         if (!exporter.ExportToPDF(file->substr(0, file->size() - 4), true, 0))

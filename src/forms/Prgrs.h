@@ -10,7 +10,7 @@ namespace forms {
 
 class TFPrgrs : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFPrgrs(QWidget* parent = nullptr);
 
     QLabel* Accion;

@@ -7,26 +7,29 @@
 
 namespace {
 // Screen pixels per 0.1 mm at 100 %.
-double PixelsPerUnit(int zoom) { return 96.0 / 254.0 * zoom / 100.0; }
+double PixelsPerUnit(int zoom) {
+    return 96.0 / 254.0 * zoom / 100.0;
+}
 } // namespace
 
 class QRPreviewPage : public QWidget {
-public:
+  public:
     explicit QRPreviewPage(QRPreview* owner) : QWidget(owner), owner_(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         const auto& pr = owner_->printer_;
         const int n = owner_->pageNumber_;
-        if (!pr || n < 1 || n > pr->PageCount()) return;
+        if (!pr || n < 1 || n > pr->PageCount())
+            return;
         report::RenderPage(p, pr->GetPage(n - 1), QRectF(0, 0, width(), height()));
     }
 
-private:
+  private:
     QRPreview* owner_;
 };
 
@@ -45,7 +48,8 @@ void QRPreview::SetPrinter(std::shared_ptr<report::PreparedPages> printer) {
 }
 
 void QRPreview::SetPageNumber(int n) {
-    if (n < 1 || n > PageCount()) return;
+    if (n < 1 || n > PageCount())
+        return;
     pageNumber_ = n;
     UpdatePageSize();
     page_->update();
@@ -62,7 +66,8 @@ QSize PageUnits(const std::shared_ptr<report::PreparedPages>& pr, int n) {
         const auto& p = pr->GetPage(n - 1);
         return QSize(p.width, p.height);
     }
-    if (pr && pr->PageOrientation() == report::Orientation::Landscape) return QSize(2970, 2100);
+    if (pr && pr->PageOrientation() == report::Orientation::Landscape)
+        return QSize(2970, 2100);
     return QSize(2100, 2970);
 }
 } // namespace
@@ -75,7 +80,9 @@ void QRPreview::ZoomToFit() {
     SetZoom(static_cast<int>(std::min(zx, zy) * 100));
 }
 
-void QRPreview::ZoomTo100() { SetZoom(100); }
+void QRPreview::ZoomTo100() {
+    SetZoom(100);
+}
 
 void QRPreview::ZoomToWidth() {
     const QSize u = PageUnits(printer_, pageNumber_);

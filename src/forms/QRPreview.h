@@ -11,7 +11,7 @@ class QRPreviewPage;
 
 class QRPreview : public QScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit QRPreview(QWidget* parent = nullptr);
 
     // The prepared pages shown (the report's printer); null: none.
@@ -25,14 +25,14 @@ public:
 
     int Zoom() const { return zoom_; } // percent
     void SetZoom(int percent);
-    void ZoomToFit();   // the whole page in the window
+    void ZoomToFit(); // the whole page in the window
     void ZoomTo100();
     void ZoomToWidth(); // the page's width fills the window
 
     // A further page arrived (the page shown may have come into existence).
     void PagesChanged();
 
-private:
+  private:
     friend class QRPreviewPage;
     void UpdatePageSize();
     std::shared_ptr<report::PreparedPages> printer_;

@@ -9,14 +9,15 @@
 namespace forms {
 
 class PreparedPagesSource : public ExportPageSource {
-public:
-    explicit PreparedPagesSource(std::shared_ptr<const report::PreparedPages> pages) : pages_(std::move(pages)) {}
+  public:
+    explicit PreparedPagesSource(std::shared_ptr<const report::PreparedPages> pages)
+        : pages_(std::move(pages)) {}
 
     int PageCount() const override { return pages_ ? pages_->PageCount() : 0; }
     bool Landscape() const override;
     QImage RenderPage(int index, double dpi) const override;
 
-private:
+  private:
     std::shared_ptr<const report::PreparedPages> pages_;
 };
 

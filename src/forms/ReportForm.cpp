@@ -1,8 +1,8 @@
 #include "forms/ReportForm.h"
 
-#include "ui/Modal.h"
 #include "forms/Nyomtatas.h"
 #include "forms/QRPreview.h"
+#include "ui/Modal.h"
 
 #include <memory>
 
@@ -24,7 +24,8 @@ void ReportForm::QuickRep1Preview() {
     auto error = std::make_shared<std::exception_ptr>();
     w->OnPreparationError = [error](std::exception_ptr e) { *error = e; };
     ui::ShowModal(*w);
-    if (*error) std::rethrow_exception(*error);
+    if (*error)
+        std::rethrow_exception(*error);
 }
 
 } // namespace forms

@@ -17,7 +17,7 @@ class TNyomtatasForm;
 namespace forms {
 
 class ReportForm {
-public:
+  public:
     explicit ReportForm(std::string name);
     virtual ~ReportForm();
     ReportForm(const ReportForm&) = delete;
@@ -34,7 +34,7 @@ public:
     // window has closed, for the caller's error handling.
     virtual void QuickRep1Preview();
 
-private:
+  private:
     std::string name_;
 };
 

@@ -3,9 +3,9 @@
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
-#include "ui/Vedett.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
+#include "ui/Vedett.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,19 +19,23 @@
 namespace forms {
 
 namespace {
-ui::Button* MakeButton(QWidget* parent, const char* name, const QString& caption, int tag, const QString& hint) {
+ui::Button* MakeButton(QWidget* parent, const char* name, const QString& caption, int tag,
+                       const QString& hint) {
     auto* b = ui::Named(new ui::Button(caption, parent), name, tag);
     b->SetTag(tag);
-    if (!hint.isEmpty()) b->setToolTip(hint);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
     return b;
 }
 
 // Focus on an edit as a clerk expects it: the whole text selected, so typing starts at the first
 // position (a masked code edit would otherwise go on after its blanks).
 void Fokusz(QWidget* w) {
-    if (!w) return;
+    if (!w)
+        return;
     w->setFocus(Qt::TabFocusReason);
-    if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->selectAll();
 }
 } // namespace
 
@@ -69,12 +73,14 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
         row->addWidget(b);
     }
     row->addSpacing(8);
-    for (ui::Button* b : {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) row->addWidget(b);
+    for (ui::Button* b : {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11})
+        row->addWidget(b);
     row->addStretch(1);
     row->addWidget(BitBtn10);
     main->addStretch(1);
     main->addWidget(gombok);
-    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
+    for (ui::Button* b :
+         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
         const int tag = b->Tag();
         connect(b, &QPushButton::clicked, this, [this, tag] { ui::Vedett(this, [&] { BitBtnClick(tag); }); });
     }
@@ -86,7 +92,8 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
 TTorzskezForm::~TTorzskezForm() {
     if (nyitva_) {
         try {
-            if (Allapot != AblakAllapot::Bongeszes) Tabla.Cancel();
+            if (Allapot != AblakAllapot::Bongeszes)
+                Tabla.Cancel();
             TableNyitZar(1);
         } catch (...) {
         }
@@ -108,13 +115,17 @@ ui::DBEdit* TTorzskezForm::Edit(const QString& caption, const std::string& field
     return e;
 }
 
-QWidget* TTorzskezForm::Epites() const { return lapok_.empty() ? Panel1 : lapok_.back().lap; }
+QWidget* TTorzskezForm::Epites() const {
+    return lapok_.empty() ? Panel1 : lapok_.back().lap;
+}
 
 void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
     QGridLayout* grid = lapok_.empty() ? grid_ : lapok_.back().grid;
     QWidget* hely = Epites();
-    if (control->parentWidget() != hely) control->setParent(hely);
-    if (extra && extra->parentWidget() != hely) extra->setParent(hely);
+    if (control->parentWidget() != hely)
+        control->setParent(hely);
+    if (extra && extra->parentWidget() != hely)
+        extra->setParent(hely);
     const int r = grid->rowCount();
     if (!caption.isEmpty()) {
         auto* l = new QLabel(caption, hely);
@@ -122,9 +133,11 @@ void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* ex
         grid->addWidget(l, r, 0, Qt::AlignRight);
     }
     grid->addWidget(control, r, 1);
-    if (extra) grid->addWidget(extra, r, 2);
+    if (extra)
+        grid->addWidget(extra, r, 2);
     vezerlok_.push_back(control);
-    if (!lapok_.empty() && !lapok_.back().elso) lapok_.back().elso = control;
+    if (!lapok_.empty() && !lapok_.back().elso)
+        lapok_.back().elso = control;
 }
 
 QWidget* TTorzskezForm::Lap(const QString& caption) {
@@ -144,8 +157,10 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
 }
 
 void TTorzskezForm::LapokEngedelyez(bool be) {
-    for (const LapAdat& l : lapok_) l.lap->setEnabled(be);
-    if (PageControl1) PageControl1->setCurrentIndex(0);
+    for (const LapAdat& l : lapok_)
+        l.lap->setEnabled(be);
+    if (PageControl1)
+        PageControl1->setCurrentIndex(0);
 }
 
 void TTorzskezForm::TagraLep(int tag) {
@@ -162,7 +177,8 @@ void TTorzskezForm::TagraLep(int tag) {
 void TTorzskezForm::DBCheckBoxBeallit() {
     if (Allapot == AblakAllapot::Hozzaadas) {
         for (ui::DBCheckBox* c : IgenNemMezok)
-            if (engine::Field* f = c->Link().Field()) f->SetAsString("N");
+            if (engine::Field* f = c->Link().Field())
+                f->SetAsString("N");
     } else if (Allapot == AblakAllapot::Bongeszes && (!Tabla.Active() || Tabla.IsEmpty())) {
         // No record to show: no box may look ticked.
         for (ui::DBCheckBox* c : findChildren<ui::DBCheckBox*>()) {
@@ -172,21 +188,34 @@ void TTorzskezForm::DBCheckBoxBeallit() {
     }
 }
 
-void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) { kodosMezok_.push_back(m); }
+void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) {
+    kodosMezok_.push_back(m);
+}
 
 ui::Button* TTorzskezForm::Gomb(int tag) const {
     switch (tag) {
-    case 1: return BitBtn1;
-    case 2: return BitBtn2;
-    case 3: return BitBtn3;
-    case 4: return BitBtn4;
-    case 5: return BitBtn5;
-    case 6: return BitBtn6;
-    case 7: return BitBtn7;
-    case 8: return BitBtn8;
-    case 9: return BitBtn9;
-    case 11: return BitBtn11;
-    default: return BitBtn10;
+    case 1:
+        return BitBtn1;
+    case 2:
+        return BitBtn2;
+    case 3:
+        return BitBtn3;
+    case 4:
+        return BitBtn4;
+    case 5:
+        return BitBtn5;
+    case 6:
+        return BitBtn6;
+    case 7:
+        return BitBtn7;
+    case 8:
+        return BitBtn8;
+    case 9:
+        return BitBtn9;
+    case 11:
+        return BitBtn11;
+    default:
+        return BitBtn10;
     }
 }
 
@@ -195,11 +224,13 @@ void TTorzskezForm::FormCreate() {
     QWidget* prev = nullptr;
     QList<QWidget*> order;
     for (QWidget* w : vezerlok_)
-        if (w->focusPolicy() & Qt::TabFocus) order << w;
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
     order << BitBtn1 << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << BitBtn8 << BitBtn9
           << BitBtn11 << BitBtn10;
     for (QWidget* w : order) {
-        if (prev) setTabOrder(prev, w);
+        if (prev)
+            setTabOrder(prev, w);
         prev = w;
     }
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -209,7 +240,8 @@ void TTorzskezForm::FormCreate() {
     }
     for (ui::DBCheckBox* c : IgenNemMezok)
         connect(c, &QCheckBox::clicked, this, [this] {
-            if (Allapot == AblakAllapot::Modositas) SzerkesztesChange();
+            if (Allapot == AblakAllapot::Modositas)
+                SzerkesztesChange();
         });
     navigator_ = new ui::EnterNavigator(this);
     navigator_->Active = [this] { return Szerkesztes(); };
@@ -240,7 +272,8 @@ void TTorzskezForm::TableNyitZar(int mit) {
 }
 
 void TTorzskezForm::FormClose() {
-    if (!nyitva_) return;
+    if (!nyitva_)
+        return;
     nyitva_ = false;
     TableNyitZar(1);
 }
@@ -249,17 +282,42 @@ void TTorzskezForm::FormClose() {
 
 void TTorzskezForm::BitBtnClick(int tag) {
     switch (tag) {
-    case 1: Tabla.Prior(); Frissit(); break;
-    case 2: Tabla.Next(); Frissit(); break;
-    case 3: Tabla.First(); Frissit(); break;
-    case 4: Tabla.Last(); Frissit(); break;
-    case 5: Felvitel(); break;
-    case 6: Modositas(); break;
-    case 7: Torles(); break;
-    case 8: ListaMegnyit(); break;
-    case 9: Megsem(); break;
-    case 11: Postazas(); break;
-    default: break;
+    case 1:
+        Tabla.Prior();
+        Frissit();
+        break;
+    case 2:
+        Tabla.Next();
+        Frissit();
+        break;
+    case 3:
+        Tabla.First();
+        Frissit();
+        break;
+    case 4:
+        Tabla.Last();
+        Frissit();
+        break;
+    case 5:
+        Felvitel();
+        break;
+    case 6:
+        Modositas();
+        break;
+    case 7:
+        Torles();
+        break;
+    case 8:
+        ListaMegnyit();
+        break;
+    case 9:
+        Megsem();
+        break;
+    case 11:
+        Postazas();
+        break;
+    default:
+        break;
     }
 }
 
@@ -269,18 +327,21 @@ void TTorzskezForm::ListaMegnyit() {
     TableNyitZar(1);
     std::exception_ptr hiba;
     try {
-        if (Listazas) Listazas();
+        if (Listazas)
+            Listazas();
     } catch (...) {
         hiba = std::current_exception();
     }
     TableNyitZar(0);
-    if (hiba) std::rethrow_exception(hiba);
+    if (hiba)
+        std::rethrow_exception(hiba);
     GombAllapot();
     Frissit();
 }
 
 void TTorzskezForm::BitBtn10Click() {
-    if (!common::Dlg().Confirm(KilepesKerdes)) return;
+    if (!common::Dlg().Confirm(KilepesKerdes))
+        return;
     closing_ = true;
     QDialog::reject();
 }
@@ -295,7 +356,8 @@ void TTorzskezForm::GombAllapot() {
 }
 
 void TTorzskezForm::GombLetilt() {
-    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11})
+    for (ui::Button* b :
+         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11})
         b->setEnabled(false);
     BitBtn9->setEnabled(true);
     keyPreview_ = false;
@@ -304,34 +366,40 @@ void TTorzskezForm::GombLetilt() {
 
 void TTorzskezForm::GombEngedelyez() {
     GombAllapot();
-    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10}) b->setEnabled(true);
+    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10})
+        b->setEnabled(true);
     BitBtn9->setEnabled(false);
     BitBtn11->setEnabled(false);
     keyPreview_ = true;
-    if (KulcsEdit) KulcsEdit->setEnabled(true);
+    if (KulcsEdit)
+        KulcsEdit->setEnabled(true);
     LapokEngedelyez(false);
     DBCheckBoxBeallit();
     BitBtn5->setFocus();
 }
 
 void TTorzskezForm::Felvitel() {
-    if (FelvitelEngedely && !FelvitelEngedely()) return;
+    if (FelvitelEngedely && !FelvitelEngedely())
+        return;
     Allapot = AblakAllapot::Hozzaadas;
     GombLetilt();
     LabelTorol();
     Tabla.Append();
     DBCheckBoxBeallit();
-    if (FelvitelElokeszites) FelvitelElokeszites();
+    if (FelvitelElokeszites)
+        FelvitelElokeszites();
     SzerkesztesChange();
     Fokusz(KulcsEdit);
 }
 
 void TTorzskezForm::Modositas() {
     // Editing an empty table would start a new record under the modify state: nothing to modify.
-    if (Tabla.IsEmpty()) return;
+    if (Tabla.IsEmpty())
+        return;
     Allapot = AblakAllapot::Modositas;
     GombLetilt();
-    if (KulcsEdit) KulcsEdit->setEnabled(false);
+    if (KulcsEdit)
+        KulcsEdit->setEnabled(false);
     Tabla.Edit();
     SzerkesztesChange();
     Fokusz(ElsoEdit);
@@ -361,7 +429,8 @@ void TTorzskezForm::Torles() {
         }
     }
     if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
-        if (TorlesElott) TorlesElott();
+        if (TorlesElott)
+            TorlesElott();
         Tabla.Delete();
         Frissit();
     }
@@ -372,24 +441,29 @@ void TTorzskezForm::Torles() {
 void TTorzskezForm::Megsem() {
     MegsemJel = "Lenyomva";
     const common::ScopeGuard vissza([this] { MegsemJel = "Nincs lenyomva"; });
-    if (Szerkesztes()) Tabla.Cancel();
-    if (Allapot == AblakAllapot::Hozzaadas) Tabla.First();
+    if (Szerkesztes())
+        Tabla.Cancel();
+    if (Allapot == AblakAllapot::Hozzaadas)
+        Tabla.First();
     Allapot = AblakAllapot::Bongeszes;
     Frissit();
     GombEngedelyez();
 }
 
 void TTorzskezForm::Postazas() {
-    const char* kerdes = Allapot == AblakAllapot::Hozzaadas ? "Valóban hozzá szeretné adni a rekordot?" : "Valóban módosítani szeretné a rekordot?";
+    const char* kerdes = Allapot == AblakAllapot::Hozzaadas ? "Valóban hozzá szeretné adni a rekordot?"
+                                                            : "Valóban módosítani szeretné a rekordot?";
     if (!common::Dlg().Confirm(kerdes)) {
         Megsem();
         return;
     }
     Frissit();
-    if (PostElott) PostElott();
+    if (PostElott)
+        PostElott();
     if (KulcsTrim) {
         engine::Field& k = Tabla.Fields(0);
-        if (!k.IsNull()) k.SetAsString(common::Trim(k.AsString()));
+        if (!k.IsNull())
+            k.SetAsString(common::Trim(k.AsString()));
     }
     try {
         Tabla.Post();
@@ -398,19 +472,22 @@ void TTorzskezForm::Postazas() {
     }
     Allapot = AblakAllapot::Bongeszes;
     GombEngedelyez();
-    if (PostUtan) PostUtan();
+    if (PostUtan)
+        PostUtan();
 }
 
 // --- "Rögzítés" and the name labels
 
 bool TTorzskezForm::RogzitesMehet() const {
     for (ui::MaskEdit* e : KotelezoEditek)
-        if (common::Trim(e->Value()).empty()) return false;
+        if (common::Trim(e->Value()).empty())
+            return false;
     return true;
 }
 
 void TTorzskezForm::SzerkesztesChange() {
-    if (MegsemJel != "Nincs lenyomva" || !Szerkesztes()) return;
+    if (MegsemJel != "Nincs lenyomva" || !Szerkesztes())
+        return;
     BitBtn11->setEnabled(RogzitesMehet());
 }
 
@@ -431,32 +508,38 @@ bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const
 
 void TTorzskezForm::Frissit() {
     for (const KodosMezo& m : kodosMezok_) {
-        if (!m.nevLabel) continue;
+        if (!m.nevLabel)
+            continue;
         const std::string kod = common::Trim(m.edit->Value());
         std::string nev;
-        if (!kod.empty() && m.kod->Tabla().Active()) nev = KodNeve(m, kod, m.kod->nev).AsString();
+        if (!kod.empty() && m.kod->Tabla().Active())
+            nev = KodNeve(m, kod, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
     }
     // The pick dialog's value-set mode leaves the value sets filtered on a type; after the labels
     // the filter goes off, so that the shared table is whole again for whoever reads it next.
     for (const KodosMezo& m : kodosMezok_)
-        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered()) m.kod->Tabla().SetFiltered(false);
+        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered())
+            m.kod->Tabla().SetFiltered(false);
 }
 
 void TTorzskezForm::LabelTorol() {
     for (const KodosMezo& m : kodosMezok_)
-        if (m.nevLabel) m.nevLabel->clear();
+        if (m.nevLabel)
+            m.nevLabel->clear();
 }
 
 void TTorzskezForm::DBEditClick(const KodosMezo& m) {
-    if (!Szerkesztes()) return;
+    if (!Szerkesztes())
+        return;
     if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
         m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
     Frissit();
 }
 
 void TTorzskezForm::DBEditExit(const KodosMezo& m) {
-    if (!Szerkesztes()) return;
+    if (!Szerkesztes())
+        return;
     const std::string kod = common::Trim(m.edit->Value());
     if (!kod.empty() && !KodLetezik(m, kod)) {
         common::Dlg().ShowMessage(m.kod->ablakUzenet);
@@ -468,7 +551,8 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
 
 const TTorzskezForm::KodosMezo* TTorzskezForm::KodosMezoOf(QObject* o) const {
     for (const KodosMezo& m : kodosMezok_)
-        if (m.edit == o) return &m;
+        if (m.edit == o)
+            return &m;
     return nullptr;
 }
 
@@ -477,47 +561,70 @@ const TTorzskezForm::KodosMezo* TTorzskezForm::KodosMezoOf(QObject* o) const {
 bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
     switch (e->key()) {
-    case Qt::Key_PageUp: Tabla.MoveBy(-10); break;
-    case Qt::Key_PageDown: Tabla.MoveBy(10); break;
-    case Qt::Key_Home: Tabla.First(); break;
-    case Qt::Key_End: Tabla.Last(); break;
-    case Qt::Key_Insert: Felvitel(); return true;
-    case Qt::Key_Delete: Torles(); return true;
-    case Qt::Key_F12: Modositas(); return true;
-    case Qt::Key_Escape: BitBtn10Click(); return true;
+    case Qt::Key_PageUp:
+        Tabla.MoveBy(-10);
+        break;
+    case Qt::Key_PageDown:
+        Tabla.MoveBy(10);
+        break;
+    case Qt::Key_Home:
+        Tabla.First();
+        break;
+    case Qt::Key_End:
+        Tabla.Last();
+        break;
+    case Qt::Key_Insert:
+        Felvitel();
+        return true;
+    case Qt::Key_Delete:
+        Torles();
+        return true;
+    case Qt::Key_F12:
+        Modositas();
+        return true;
+    case Qt::Key_Escape:
+        BitBtn10Click();
+        return true;
     case Qt::Key_Plus:
-        if (!keypad) return false;
+        if (!keypad)
+            return false;
         Tabla.Next();
         break;
     case Qt::Key_Minus:
-        if (!keypad) return false;
+        if (!keypad)
+            return false;
         Tabla.Prior();
         break;
     case Qt::Key_F2: {
-        if (Kivalasztas.mezo) forms::Kivalaszt(Kivalasztas);
+        if (Kivalasztas.mezo)
+            forms::Kivalaszt(Kivalasztas);
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     Frissit();
     return true;
 }
 
 bool TTorzskezForm::SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e) {
-    if (!Szerkesztes()) return false;
+    if (!Szerkesztes())
+        return false;
     if (e->key() == Qt::Key_Escape) {
         Megsem();
         return true;
     }
     if (e->key() == Qt::Key_F2) {
-        if (const KodosMezo* m = KodosMezoOf(edit)) DBEditClick(*m);
+        if (const KodosMezo* m = KodosMezoOf(edit))
+            DBEditClick(*m);
         return true;
     }
     return false;
 }
 
 bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
-    if (!created_) return false;
+    if (!created_)
+        return false;
     bool handled = false;
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -533,22 +640,25 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (const KodosMezo* m = KodosMezoOf(watched); m && (Szerkesztes())) {
             const KodosMezo copy = *m;
-            QMetaObject::invokeMethod(this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); }, Qt::QueuedConnection);
         }
         break;
     case QEvent::FocusOut: {
         auto* f = static_cast<QFocusEvent*>(event);
         // Leaving for another window (a message box, the pick dialog) is not leaving the field.
-        if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason) break;
+        if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason)
+            break;
         if (const KodosMezo* m = KodosMezoOf(watched))
             ui::Vedett(this, [&] { DBEditExit(*m); });
         else
             for (ui::DBDateEdit* d : DatumEditek)
-                if (d == watched && (Szerkesztes())) ui::CheckDateOnExit(*d);
+                if (d == watched && (Szerkesztes()))
+                    ui::CheckDateOnExit(*d);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return handled;
 }
@@ -556,15 +666,20 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
 void TTorzskezForm::keyPressEvent(QKeyEvent* e) {
     bool handled = false;
     ui::Vedett(this, [&] {
-        if (keyPreview_ && Allapot == AblakAllapot::Bongeszes) handled = FormKeyDown(e);
-        else if (e->key() == Qt::Key_Escape) handled = true; // "Kilépés" is disabled while editing
+        if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
+            handled = FormKeyDown(e);
+        else if (e->key() == Qt::Key_Escape)
+            handled = true; // "Kilépés" is disabled while editing
     });
-    if (!handled) QDialog::keyPressEvent(e);
+    if (!handled)
+        QDialog::keyPressEvent(e);
 }
 
 bool TTorzskezForm::FormCloseQuery() {
-    if (Allapot == AblakAllapot::Bongeszes) return true;
-    if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation)) return false;
+    if (Allapot == AblakAllapot::Bongeszes)
+        return true;
+    if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation))
+        return false;
     Megsem();
     return true;
 }
@@ -587,7 +702,8 @@ void TTorzskezForm::reject() {
         QDialog::reject();
         return;
     }
-    if (Allapot == AblakAllapot::Bongeszes) BitBtn10Click();
+    if (Allapot == AblakAllapot::Bongeszes)
+        BitBtn10Click();
 }
 
 void TTorzskezForm::done(int r) {

@@ -1,11 +1,11 @@
 // The base of every master-data window: one table of the data module edited in place, one record
 // at a time, through data-aware controls.
 //
-// States (Allapot): browse, adding, modifying (AblakAllapot, kept as the byte 0, 1, 2). Buttons by Tag: 1 prior, 2 next, 3 first,
-// 4 last, 5 "Felvitel", 6 "Módosít", 7 "Törlés", 8 "Listázás", 9 "Mégsem", 11 "Rögzítés", and
-// "Kilépés" (BitBtn10). In browse the window sees every key first (PgUp/PgDn 10 rows, Home, End,
-// Ins, Del, numpad + and -, F2 pick, F12 modify, Esc exit); while editing, Enter moves on by the
-// edits' Tag (tag 1: to "Rögzítés"), Esc cancels, F2 picks in a code edit.
+// States (Allapot): browse, adding, modifying (AblakAllapot, kept as the byte 0, 1, 2). Buttons by Tag: 1
+// prior, 2 next, 3 first, 4 last, 5 "Felvitel", 6 "Módosít", 7 "Törlés", 8 "Listázás", 9 "Mégsem", 11
+// "Rögzítés", and "Kilépés" (BitBtn10). In browse the window sees every key first (PgUp/PgDn 10 rows, Home,
+// End, Ins, Del, numpad + and -, F2 pick, F12 modify, Esc exit); while editing, Enter moves on by the edits'
+// Tag (tag 1: to "Rögzítés"), Esc cancels, F2 picks in a code edit.
 //
 // A concrete window builds its controls in its constructor, fills the hooks and calls FormCreate:
 //
@@ -13,10 +13,9 @@
 //       DBEdit1 = Edit("Kifizetőhely :", "KH_KOD", "DBEdit1", 0);
 //       DBEdit2 = Edit("Kifzetőhely neve :", "KH_NEV", "DBEdit2", 1);
 //       KulcsEdit = DBEdit1; ElsoEdit = DBEdit2; KotelezoEditek = {DBEdit1, DBEdit2};
-//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban van!"}};
-//       Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1};
-//       Listazas = [] { ui::RunModal<TList_TorzsKifhelyForm>(); };
-//       FormCreate();
+//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban
+//       van!"}}; Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1}; Listazas = [] {
+//       ui::RunModal<TList_TorzsKifhelyForm>(); }; FormCreate();
 //   }
 #pragma once
 
@@ -49,7 +48,7 @@ enum class AblakAllapot : std::uint8_t { Bongeszes = 0, Hozzaadas = 1, Modositas
 
 class TTorzskezForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     TTorzskezForm(engine::Table& tabla, const QString& caption, QWidget* parent = nullptr);
     ~TTorzskezForm() override;
 
@@ -67,24 +66,24 @@ public:
     QTabWidget* PageControl1 = nullptr; // the tab pages, when the window has any (Lap)
 
     // --- what the concrete window tells the base
-    QWidget* KulcsEdit = nullptr; // the key edit: focused when adding, disabled while modifying
-    QWidget* ElsoEdit = nullptr;  // the first edit after the key: focused when modifying
+    QWidget* KulcsEdit = nullptr;              // the key edit: focused when adding, disabled while modifying
+    QWidget* ElsoEdit = nullptr;               // the first edit after the key: focused when modifying
     std::vector<ui::MaskEdit*> KotelezoEditek; // "Rögzítés" needs text in each
     struct Hivatkozas {
         engine::Table* tabla; // the referring table, opened read-only for the search
         std::string mezo;     // its field holding this table's key
         std::string uzenet;   // the refusal
     };
-    std::vector<Hivatkozas> TorlesEllenorzes; // a record named in any of them cannot be deleted
-    std::function<void()> TorlesElott;        // rows deleted with the record, before it
+    std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
+    std::function<void()> TorlesElott;          // rows deleted with the record, before it
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
-    KivalasztBeallitas Kivalasztas;           // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
-    std::function<void()> Listazas;           // "Listázás": the table's list window, modal
-    std::function<bool()> FelvitelEngedely;   // false: adding refused (it told why)
-    std::function<void()> FelvitelElokeszites; // defaults of a new record, after Append
-    std::function<void()> PostElott;          // before the post: defaults of empty fields
-    std::function<void()> PostUtan;           // after a successful post
-    bool KulcsTrim = true;                    // the key is saved without surrounding blanks
+    KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Listazas;             // "Listázás": the table's list window, modal
+    std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
+    std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
+    std::function<void()> PostElott;            // before the post: defaults of empty fields
+    std::function<void()> PostUtan;             // after a successful post
+    bool KulcsTrim = true;                      // the key is saved without surrounding blanks
     std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
 
     // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
@@ -100,7 +99,7 @@ public:
     std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
 
     // --- the window's operations
-    void FormCreate(); // after the controls are built: opens the tables, browse state
+    void FormCreate();                  // after the controls are built: opens the tables, browse state
     virtual void TableNyitZar(int mit); // 0 opens, 1 closes the window's tables
     void BitBtnClick(int tag);
     void BitBtn10Click();
@@ -126,7 +125,7 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     ui::Button* Gomb(int tag) const;
 
-protected:
+  protected:
     // A labelled data-aware edit, bound to the field; tag steers Enter. It goes on Panel1, or on the
     // page last added with Lap.
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
@@ -146,7 +145,7 @@ protected:
     void reject() override;
     void done(int r) override;
 
-private:
+  private:
     bool FormKeyDown(QKeyEvent* e);
     bool SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e);
     void DBEditClick(const KodosMezo& m);

@@ -46,7 +46,9 @@ void TVarjonForm::Timer1Timer() {
     ProgressBar1->setValue(v > ProgressBar1->maximum() ? 0 : v);
 }
 
-void TVarjonForm::BitBtn1Click() { Abort = 1; }
+void TVarjonForm::BitBtn1Click() {
+    Abort = 1;
+}
 
 void TVarjonForm::CloseWindow() {
     closingByProgram_ = true;
@@ -70,5 +72,6 @@ void TVarjonForm::closeEvent(QCloseEvent* e) {
 }
 
 void TVarjonForm::reject() {
-    if (closingByProgram_) QDialog::reject();
+    if (closingByProgram_)
+        QDialog::reject();
 }

@@ -11,7 +11,7 @@ class QTimer;
 
 class TVarjonForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TVarjonForm(QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -28,11 +28,11 @@ public:
     // and ignores Esc).
     void CloseWindow();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
-private:
+  private:
     bool closingByProgram_ = false;
 };

@@ -2,16 +2,16 @@
 
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Szoveg.h"
+#include "engine/Database.h"
+#include "engine/Names.h"
 #include "forms/KVExportXlsx.h"
 #include "forms/KVSearchHelp.h"
 #include "forms/PickKeys.h"
 #include "forms/uKVSearchLanguage.h"
-#include "engine/Database.h"
-#include "common/Szoveg.h"
-#include "engine/Names.h"
 #include "ui/DBGrid.h"
-#include "ui/WaitCursor.h"
 #include "ui/DataSource.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -39,12 +39,13 @@ namespace {
 
 constexpr int kSplitterMin = 30;
 
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 bool Numeric(engine::FieldType t) {
-    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer || t == engine::FieldType::Float;
+    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
+           t == engine::FieldType::Float;
 }
 
 std::string MostSzoveg() {
@@ -59,8 +60,8 @@ std::string MostSzoveg() {
 
 TfrmKVSearch::TfrmKVSearch(QWidget* parent) : QDialog(parent) {
     setObjectName("frmKVSearch");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -147,8 +148,9 @@ TfrmKVSearch::TfrmKVSearch(QWidget* parent) : QDialog(parent) {
     PopupGrid_OsszegTorles = add("PopupGrid_OsszegTorles", [this] { OsszegTorles(); });
     PopupMenu1->addSeparator();
     PopupGrid_TeljesSorKijelol = add("PopupGrid_TeljesSorKijelol", [this] {
-        DBGrid1->setSelectionBehavior(PopupGrid_TeljesSorKijelol->isChecked() ? QAbstractItemView::SelectRows
-                                                                              : QAbstractItemView::SelectItems);
+        DBGrid1->setSelectionBehavior(PopupGrid_TeljesSorKijelol->isChecked()
+                                          ? QAbstractItemView::SelectRows
+                                          : QAbstractItemView::SelectItems);
         AlsoListaFrissit();
     });
     PopupGrid_TeljesSorKijelol->setCheckable(true);
@@ -168,7 +170,8 @@ TfrmKVSearch::TfrmKVSearch(QWidget* parent) : QDialog(parent) {
     connect(DBGrid1, &ui::DBGrid::ColumnMoved, this, [this](int, int, int) {
         QHeaderView* h = DBGrid1->horizontalHeader();
         std::vector<std::string> order;
-        for (int v = 0; v < h->count(); ++v) order.push_back(DBGrid1->ColumnField(h->logicalIndex(v)));
+        for (int v = 0; v < h->count(); ++v)
+            order.push_back(DBGrid1->ColumnField(h->logicalIndex(v)));
         QTimer::singleShot(0, this, [this, order] { OszlopSorrend(order, true); });
     });
     // Enter in the search text locates; entering it starts a new text.
@@ -182,13 +185,15 @@ TfrmKVSearch::TfrmKVSearch(QWidget* parent) : QDialog(parent) {
     });
     Edit1->installEventFilter(this);
     DBGrid1->installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>()) KeyPreview(w);
+    for (QWidget* w : findChildren<QWidget*>())
+        KeyPreview(w);
     resize(381, 205);
 }
 
 void TfrmKVSearch::KeyPreview(QWidget* w) {
     // The grid reports its keys itself (KeyPressed); the search text takes its own typing.
-    if (w == Edit1 || w == DBGrid1 || DBGrid1->isAncestorOf(w)) return;
+    if (w == Edit1 || w == DBGrid1 || DBGrid1->isAncestorOf(w))
+        return;
     w->installEventFilter(this);
 }
 
@@ -251,20 +256,24 @@ void TfrmKVSearch::KezdetiSQLosszeallit(const std::string& tableName, const std:
     lines_.clear();
     lines_.push_back(SelectSor(selected));
     conditioned_ = common::IsBlank(where) ? 0 : 1;
-    if (conditioned_) lines_.push_back(where);
+    if (conditioned_)
+        lines_.push_back(where);
     lines_.push_back("Order By " + common::Join(order, ","));
 }
 
 std::string TfrmKVSearch::SelectSor(const std::vector<std::string>& fields) const {
-    return "Select " + engine::QuoteIdentifiers(fields, ",") + " From " + engine::QuoteTableName(tableName_) + " ";
+    return "Select " + engine::QuoteIdentifiers(fields, ",") + " From " + engine::QuoteTableName(tableName_) +
+           " ";
 }
 
 void TfrmKVSearch::SzelessegBeallit() {
     int w = 35;
     for (int i = 0; i < Table1.FieldCount(); ++i)
-        if (Table1.Fields(i).Tag > 0) w += Table1.Fields(i).Tag + 1;
+        if (Table1.Fields(i).Tag > 0)
+            w += Table1.Fields(i).Tag + 1;
     w = std::max(w, 197);
-    if (QScreen* s = QGuiApplication::primaryScreen()) w = std::min(w, s->availableGeometry().width());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        w = std::min(w, s->availableGeometry().width());
     resize(w, height());
 }
 
@@ -272,9 +281,11 @@ void TfrmKVSearch::Nyit() {
     ui::WaitCursor wait;
     Query1.Close();
     std::string sql;
-    for (const auto& l : lines_) sql += l + "\n";
+    for (const auto& l : lines_)
+        sql += l + "\n";
     Query1.SetSQL(sql);
-    for (const auto& [name, value] : params_) Query1.ParamByName(name) = value;
+    for (const auto& [name, value] : params_)
+        Query1.ParamByName(name) = value;
     Query1.Open();
     OszlopBeallit();
 }
@@ -299,7 +310,8 @@ void TfrmKVSearch::Statusz() {
     if (!Query1.Active() || Query1.IsEmpty())
         StatusPanel[0]->setText("0/0");
     else
-        StatusPanel[0]->setText(QString::number(Query1.RecNo()) + " / " + QString::number(Query1.RecordCount()));
+        StatusPanel[0]->setText(QString::number(Query1.RecNo()) + " / " +
+                                QString::number(Query1.RecordCount()));
 }
 
 void TfrmKVSearch::done(int r) {
@@ -309,17 +321,19 @@ void TfrmKVSearch::done(int r) {
 
 void TfrmKVSearch::GridKeyPressed(QKeyEvent* e, bool& handled) {
     const QString before = Edit1->text();
-    handled = PickGridKey(*e, before, 255,
-                          {[this] {
-                               chosen_ = 1;
-                               accept();
-                           },
-                           [this] { reject(); }, [this, before](const QString& text) { TypeAhead(text, before); }});
+    handled =
+        PickGridKey(*e, before, 255,
+                    {[this] {
+                         chosen_ = 1;
+                         accept();
+                     },
+                     [this] { reject(); }, [this, before](const QString& text) { TypeAhead(text, before); }});
 }
 
 void TfrmKVSearch::TypeAhead(const QString& text, const QString& before) {
     Edit1->setText(text);
-    if (!Query1.Active() || Query1.FieldCount() == 0) return;
+    if (!Query1.Active() || Query1.FieldCount() == 0)
+        return;
     if (text.isEmpty()) {
         Timer1->stop();
         Timer1->setProperty("Tag", 0);
@@ -327,11 +341,14 @@ void TfrmKVSearch::TypeAhead(const QString& text, const QString& before) {
     }
     engine::Field& first = Query1.Fields(0);
     engine::Field* tf = Table1.FindField(first.FieldName());
-    const bool text1 = tf ? tf->DataType() == engine::FieldType::String : first.DataType() == engine::FieldType::String;
+    const bool text1 =
+        tf ? tf->DataType() == engine::FieldType::String : first.DataType() == engine::FieldType::String;
     try {
-        if (!Query1.Locate(first.FieldName(), {text.toStdString()}, engine::loCaseInsensitive | engine::loPartialKey)) {
+        if (!Query1.Locate(first.FieldName(), {text.toStdString()},
+                           engine::loCaseInsensitive | engine::loPartialKey)) {
             Timer1->stop();
-            if (text1) Edit1->setText(before); // the character is refused
+            if (text1)
+                Edit1->setText(before); // the character is refused
         }
     } catch (const engine::DatabaseError&) {
         // A text that is no value of the column's type: kept, no message.
@@ -353,12 +370,14 @@ void TfrmKVSearch::Timer1Timer() {
 }
 
 void TfrmKVSearch::OszlopSorrend(const std::vector<std::string>& fields, bool dragged) {
-    if (lines_.empty() || fields.empty()) return;
+    if (lines_.empty() || fields.empty())
+        return;
     ui::WaitCursor wait;
     QHeaderView* h = DBGrid1->horizontalHeader();
     h->blockSignals(true);
     for (int v = 0; v < h->count(); ++v)
-        if (h->logicalIndex(v) != v) h->moveSection(h->visualIndex(v), v);
+        if (h->logicalIndex(v) != v)
+            h->moveSection(h->visualIndex(v), v);
     h->blockSignals(false);
     lines_[0] = SelectSor(fields);
     Nyit();
@@ -377,8 +396,10 @@ void TfrmKVSearch::TitleClick(int column) {
 
 void TfrmKVSearch::TitleElore() {
     std::vector<std::string> order;
-    for (int c = 0; c < DBGrid1->ColumnCount(); ++c) order.push_back(DBGrid1->ColumnField(c));
-    if (titleColumn_ <= 0 || titleColumn_ >= static_cast<int>(order.size())) return;
+    for (int c = 0; c < DBGrid1->ColumnCount(); ++c)
+        order.push_back(DBGrid1->ColumnField(c));
+    if (titleColumn_ <= 0 || titleColumn_ >= static_cast<int>(order.size()))
+        return;
     std::string f = order[static_cast<size_t>(titleColumn_)];
     order.erase(order.begin() + titleColumn_);
     order.insert(order.begin(), f);
@@ -387,9 +408,9 @@ void TfrmKVSearch::TitleElore() {
 
 void TfrmKVSearch::PopupMenu1Popup() {
     QString v = Query1.Active() && Query1.FieldCount() > 0 ? Q(Query1.Fields(0).AsString()) : QString();
-    const std::pair<QAction*, const char*> items[] = {{PopupGrid_Nagyobb, "> "},   {PopupGrid_NagyobbEgyenlo, ">= "},
-                                                      {PopupGrid_Egyenlo, "= "},   {PopupGrid_Kisebb, "< "},
-                                                      {PopupGrid_KisebbEgyenlo, "<= "}, {PopupGrid_NemEgyenlo, "<> "}};
+    const std::pair<QAction*, const char*> items[] = {
+        {PopupGrid_Nagyobb, "> "}, {PopupGrid_NagyobbEgyenlo, ">= "}, {PopupGrid_Egyenlo, "= "},
+        {PopupGrid_Kisebb, "< "},  {PopupGrid_KisebbEgyenlo, "<= "},  {PopupGrid_NemEgyenlo, "<> "}};
     for (auto [a, cap] : items) {
         a->setText(cap + v);
         a->setEnabled(!v.isEmpty());
@@ -397,11 +418,14 @@ void TfrmKVSearch::PopupMenu1Popup() {
 }
 
 void TfrmKVSearch::Szures(const std::string& op) {
-    if (!Query1.Active() || Query1.FieldCount() == 0) return;
+    if (!Query1.Active() || Query1.FieldCount() == 0)
+        return;
     engine::Field& f = Query1.Fields(0);
     const bool ures = op == " Is Null" || op == " Is Not Null";
-    if (!ures && f.IsNull()) return; // the six comparisons need a value
-    std::string line = std::string(lines_.size() == 2 ? "Where " : "And ") + engine::QuoteIdentifier(f.FieldName()) + op;
+    if (!ures && f.IsNull())
+        return; // the six comparisons need a value
+    std::string line =
+        std::string(lines_.size() == 2 ? "Where " : "And ") + engine::QuoteIdentifier(f.FieldName()) + op;
     engine::Value value = f.AsValue();
     const std::string text = f.AsString();
     const std::string label = [&] {
@@ -437,7 +461,8 @@ void TfrmKVSearch::SzuroFeltTorles() {
         ui::WaitCursor wait;
         params_.clear();
         const size_t from = conditioned_ ? 2 : 1;
-        if (lines_.size() > from + 1) lines_.erase(lines_.begin() + static_cast<long>(from), lines_.end() - 1);
+        if (lines_.size() > from + 1)
+            lines_.erase(lines_.begin() + static_cast<long>(from), lines_.end() - 1);
         Nyit();
     }
     StatusPanel[1]->clear();
@@ -447,7 +472,8 @@ void TfrmKVSearch::SzuroFeltTorles() {
 }
 
 void TfrmKVSearch::OsszegSzam() {
-    if (!Query1.Active()) return;
+    if (!Query1.Active())
+        return;
     std::vector<int> cols;
     std::vector<double> sums;
     for (int c = 0; c < Query1.FieldCount(); ++c) {
@@ -462,23 +488,27 @@ void TfrmKVSearch::OsszegSzam() {
         const engine::Bookmark keep = Query1.GetBookmark();
         Query1.DisableControls();
         for (Query1.First(); !Query1.Eof(); Query1.Next())
-            for (size_t i = 0; i < cols.size(); ++i) sums[i] += Query1.Fields(cols[i]).AsFloat();
-        if (keep) Query1.GotoBookmark(keep);
+            for (size_t i = 0; i < cols.size(); ++i)
+                sums[i] += Query1.Fields(cols[i]).AsFloat();
+        if (keep)
+            Query1.GotoBookmark(keep);
         Query1.EnableControls();
     }
     const int start = ListBox2->count();
     ListBox2->addItem(Q(MostSzoveg()));
     ListBox2->addItem(Q(KVSzoveg("FilterCondition", language_)));
-    for (int i = 0; i < ListBox1->count(); ++i) ListBox2->addItem(ListBox1->item(i)->text());
+    for (int i = 0; i < ListBox1->count(); ++i)
+        ListBox2->addItem(ListBox1->item(i)->text());
     ListBox2->addItem(Q(KVSzoveg("Total", language_)));
     int firstTotal = -1;
     for (size_t i = 0; i < cols.size(); ++i) {
         engine::Field& f = Query1.Fields(cols[i]);
         engine::Field* tf = Table1.FindField(f.FieldName());
-        if (cols[i] == 0) firstTotal = ListBox2->count();
-        ListBox2->addItem(Q((tf ? tf->DisplayLabel() : f.DisplayLabel()) + " " + KVSzoveg("CellsTotal", language_) +
-                            ": ") +
-                          QLocale().toString(sums[i], 'f', 2));
+        if (cols[i] == 0)
+            firstTotal = ListBox2->count();
+        ListBox2->addItem(
+            Q((tf ? tf->DisplayLabel() : f.DisplayLabel()) + " " + KVSzoveg("CellsTotal", language_) + ": ") +
+            QLocale().toString(sums[i], 'f', 2));
     }
     ListBox2->addItem(QString());
     listaKijeloles2_ = firstTotal >= 0 ? firstTotal : start;
@@ -492,28 +522,33 @@ void TfrmKVSearch::OsszegTorles() {
 }
 
 void TfrmKVSearch::AlsoListaFrissit() {
-    QListWidget* from = PopupGrid_SzuroFelt->isChecked() ? ListBox1 : PopupGrid_Osszeg->isChecked() ? ListBox2 : nullptr;
+    QListWidget* from = PopupGrid_SzuroFelt->isChecked() ? ListBox1
+                        : PopupGrid_Osszeg->isChecked()  ? ListBox2
+                                                         : nullptr;
     if (!from) {
         ListBox3->setMaximumHeight(0);
         return;
     }
     ListBox3->setMaximumHeight(QWIDGETSIZE_MAX);
-    if (ListBox3->height() == 0) ListBox3->resize(ListBox3->width(), kSplitterMin);
+    if (ListBox3->height() == 0)
+        ListBox3->resize(ListBox3->width(), kSplitterMin);
     ListBox3->clear();
-    for (int i = 0; i < from->count(); ++i) ListBox3->addItem(from->item(i)->text());
+    for (int i = 0; i < from->count(); ++i)
+        ListBox3->addItem(from->item(i)->text());
     ListBox3->setCurrentRow(from == ListBox1 ? listaKijeloles1_ : listaKijeloles2_);
 }
 
 void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
     common::DateTime d = common::Clock::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", d.year, d.month, d.day, d.hour,
+                  d.minute, d.second);
     // The workbook is written under the chosen name with its own extension: that is the file asked about.
     const auto chosen = common::Dlg().SaveFileAs(KVSzoveg("SaveDlgTitle", language_),
                                                  KVSzoveg("XLSfileName", language_) + "_" + stamp,
                                                  KVSzoveg("XLSfiles", language_), KVExportFajlNev);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     const std::string file = *chosen;
     std::optional<std::string> hiba;
     try {
@@ -528,20 +563,24 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
         Query1.DisableControls();
         for (Query1.First(); !Query1.Eof(); Query1.Next()) {
             std::vector<engine::Value> row;
-            for (int c = 0; c < n; ++c) row.push_back(Query1.FieldByName(DBGrid1->ColumnField(c)).AsValue());
+            for (int c = 0; c < n; ++c)
+                row.push_back(Query1.FieldByName(DBGrid1->ColumnField(c)).AsValue());
             adat.sorok.push_back(std::move(row));
         }
         Query1.EnableControls();
         adat.szuroCim = KVSzoveg("FilterCondition", language_);
-        for (int i = 0; i < ListBox1->count(); ++i) adat.szurok.push_back(ListBox1->item(i)->text().toStdString());
+        for (int i = 0; i < ListBox1->count(); ++i)
+            adat.szurok.push_back(ListBox1->item(i)->text().toStdString());
         adat.osszegCim = KVSzoveg("Total", language_);
-        for (int i = 0; i < ListBox2->count(); ++i) adat.osszegek.push_back(ListBox2->item(i)->text().toStdString());
+        for (int i = 0; i < ListBox2->count(); ++i)
+            adat.osszegek.push_back(ListBox2->item(i)->text().toStdString());
         KVExportXlsx(file, adat);
     } catch (const std::exception& e) {
         hiba = e.what();
     }
     // In every case the query is back on its first row before anything is said.
-    if (Query1.ControlsDisabled()) Query1.EnableControls();
+    if (Query1.ControlsDisabled())
+        Query1.EnableControls();
     ElsoSorra();
     if (hiba)
         common::Dlg().Message(
@@ -552,7 +591,8 @@ void TfrmKVSearch::MNU_Kuldes_FajlbaClick() {
 
 void TfrmKVSearch::ElsoSorra() {
     try {
-        if (Query1.Active()) Query1.First();
+        if (Query1.Active())
+            Query1.First();
     } catch (const std::exception&) {
         // the query that failed to be read stays where it is; the export's error is the one to tell
     }

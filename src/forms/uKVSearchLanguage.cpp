@@ -44,7 +44,8 @@ constexpr Entry kTexts[] = {
 
 std::string KVSzoveg(const std::string& key, char language) {
     for (const Entry& e : kTexts)
-        if (key == e.key) return language == 'E' ? e.en : e.hu;
+        if (key == e.key)
+            return language == 'E' ? e.en : e.hu;
     return "Hiányzó cimke.";
 }
 

@@ -1,8 +1,8 @@
 #include "payroll/CegAdatok.h"
 
 #include "data/TableDefs.h"
-#include "payroll/Hibak.h"
 #include "engine/Names.h"
+#include "payroll/Hibak.h"
 
 namespace payroll {
 

@@ -1,7 +1,7 @@
 #include "payroll/Jogcimek.h"
 
-#include "payroll/Hibak.h"
 #include "engine/Names.h"
+#include "payroll/Hibak.h"
 
 namespace payroll {
 

@@ -1,7 +1,7 @@
 #include "payroll/Naptar.h"
 
-#include "payroll/Hibak.h"
 #include "engine/Names.h"
+#include "payroll/Hibak.h"
 
 namespace payroll {
 

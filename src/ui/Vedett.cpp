@@ -11,10 +11,13 @@ HibaKezeloFn& Kezelo() {
 }
 } // namespace
 
-void SetHibaKezelo(HibaKezeloFn fn) { Kezelo() = std::move(fn); }
+void SetHibaKezelo(HibaKezeloFn fn) {
+    Kezelo() = std::move(fn);
+}
 
 void HibaKezeles(const QObject* sender, const std::exception& e) {
-    if (dynamic_cast<const engine::AbortError*>(&e)) return;
+    if (dynamic_cast<const engine::AbortError*>(&e))
+        return;
     if (Kezelo())
         Kezelo()(sender, e);
     else

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 inline std::vector<std::string> Opcionalisak() {
     std::vector<std::string> r;
     for (const data::TableInfo& t : data::TablaLista())
-        if (t.scope == data::TableScope::CompanyOptional) r.push_back(t.base);
+        if (t.scope == data::TableScope::CompanyOptional)
+            r.push_back(t.base);
     return r;
 }
 

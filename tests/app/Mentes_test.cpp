@@ -3,8 +3,8 @@
 
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
-#include "forms/MentesZipForm.h"
 #include "data/Mentes.h"
+#include "forms/MentesZipForm.h"
 #include "ui/Modal.h"
 
 #include <QLabel>
@@ -80,7 +80,8 @@ TEST_F(AppTest, ADamagedYearIsRestoredFromReducedMode) {
     UjraIndit();
     db_.reset();
     {
-        std::fstream f(engine::DatabasePathInFolder(Adatkonyvtar()), std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(engine::DatabasePathInFolder(Adatkonyvtar()),
+                       std::ios::in | std::ios::out | std::ios::binary);
         f << "nem adatbazis, hanem szemet";
     }
     dialogs_->shown.clear();

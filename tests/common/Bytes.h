@@ -6,6 +6,7 @@
 
 inline std::string Bytes(std::initializer_list<int> b) {
     std::string s;
-    for (int c : b) s += static_cast<char>(c);
+    for (int c : b)
+        s += static_cast<char>(c);
     return s;
 }

@@ -14,16 +14,13 @@ using engine::MemTable;
 namespace {
 
 class MezoFormazTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dialogs = std::make_shared<ScriptedDialogs>();
         previous = SetDialogs(dialogs);
-        table.SetFieldDefs({FieldDef{"NEV", FieldType::String, 30},
-                            FieldDef{"JEL", FieldType::String, 1},
-                            FieldDef{"DB", FieldType::SmallInt},
-                            FieldDef{"SZAM", FieldType::Integer},
-                            FieldDef{"OSSZEG", FieldType::Float},
-                            FieldDef{"DATUM", FieldType::Date},
+        table.SetFieldDefs({FieldDef{"NEV", FieldType::String, 30}, FieldDef{"JEL", FieldType::String, 1},
+                            FieldDef{"DB", FieldType::SmallInt}, FieldDef{"SZAM", FieldType::Integer},
+                            FieldDef{"OSSZEG", FieldType::Float}, FieldDef{"DATUM", FieldType::Date},
                             FieldDef{"LOGIKAI", FieldType::Boolean}});
         table.Open();
         table.Append();
@@ -33,7 +30,8 @@ protected:
         SetDialogs(previous);
     }
     void Set(const char* field, const engine::Value& v) { table.FieldByName(field).SetValue(v); }
-    std::string Format(const char* field, uint16_t width, std::string_view pad = " ", uint8_t flag = kPadRight) {
+    std::string Format(const char* field, uint16_t width, std::string_view pad = " ",
+                       uint8_t flag = kPadRight) {
         return MezoFormaz(table.FieldByName(field), width, pad, flag);
     }
 

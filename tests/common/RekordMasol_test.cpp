@@ -15,11 +15,12 @@ using engine::Value;
 namespace {
 
 std::vector<FieldDef> Layout(const char* a, const char* b, const char* c, const char* d) {
-    return {FieldDef{a, FieldType::String, 10}, FieldDef{b, FieldType::Float}, FieldDef{c, FieldType::Date}, FieldDef{d, FieldType::Integer}};
+    return {FieldDef{a, FieldType::String, 10}, FieldDef{b, FieldType::Float}, FieldDef{c, FieldType::Date},
+            FieldDef{d, FieldType::Integer}};
 }
 
 class RekordMasolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         source.Name = "Forras";
         source.SetFieldDefs(Layout("SF_A", "SF_B", "SF_C", "SF_D"));

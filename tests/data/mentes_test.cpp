@@ -50,9 +50,10 @@ std::string Dump(const fs::path& db) {
     std::string out;
     for (const auto& t : TableNames(db, {})) {
         out += "[" + t + "] " + Scalar(db, "SELECT sql FROM sqlite_master WHERE name = '" + t + "'") + "\n";
-        out += Scalar(db, "SELECT group_concat(r, '|') FROM (SELECT quote(a) || ',' || quote(b) AS r FROM \"" + t +
-                              "\" ORDER BY a, b)") +
-               "\n";
+        out +=
+            Scalar(db, "SELECT group_concat(r, '|') FROM (SELECT quote(a) || ',' || quote(b) AS r FROM \"" +
+                           t + "\" ORDER BY a, b)") +
+            "\n";
     }
     return out;
 }
@@ -82,7 +83,7 @@ void MakeZip(const fs::path& archive, const std::vector<std::pair<std::string, s
 }
 
 class MentesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("pelonar-mentes-test-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -98,11 +99,19 @@ protected:
                    "CREATE TABLE Szamfejt (a TEXT, b INTEGER, PRIMARY KEY (a, b));"
                    "INSERT INTO Szamfejt VALUES ('sablon', 1);");
         for (std::string c : {"001", "002"}) {
-            Exec(db(), "CREATE TABLE Szamfejt_" + c + " (a TEXT, b INTEGER, PRIMARY KEY (a, b));"
-                       "CREATE INDEX Szamfejt_" + c + "_b ON Szamfejt_" + c + " (b);"
-                       "INSERT INTO Szamfejt_" + c + " VALUES ('" + c + "', 1), ('" + c + "', 2);"
-                       "CREATE TABLE Dolgozo_" + c + " (a TEXT PRIMARY KEY, b TEXT);"
-                       "INSERT INTO Dolgozo_" + c + " VALUES ('" + c + "-1', 'Kovács Ágnes');");
+            Exec(db(), "CREATE TABLE Szamfejt_" + c +
+                           " (a TEXT, b INTEGER, PRIMARY KEY (a, b));"
+                           "CREATE INDEX Szamfejt_" +
+                           c + "_b ON Szamfejt_" + c +
+                           " (b);"
+                           "INSERT INTO Szamfejt_" +
+                           c + " VALUES ('" + c + "', 1), ('" + c +
+                           "', 2);"
+                           "CREATE TABLE Dolgozo_" +
+                           c +
+                           " (a TEXT PRIMARY KEY, b TEXT);"
+                           "INSERT INTO Dolgozo_" +
+                           c + " VALUES ('" + c + "-1', 'Kovács Ágnes');");
         }
         WriteFile(dir / "pelonar.log", "naplo eredeti\n");
         dialogs = std::make_shared<common::ScriptedDialogs>();
@@ -162,7 +171,7 @@ TEST(MentesNev, RuleChecksShapeAndDigitsOnly) {
         const char* name;
         FajlnevEredmeny want;
     } cases[] = {
-        {"QX15_15-13-07_09-61-01.zip", FajlnevEredmeny::Jo},    // month 13, minute 61: digits only
+        {"QX15_15-13-07_09-61-01.zip", FajlnevEredmeny::Jo}, // month 13, minute 61: digits only
         {"QX15_99-99-99_99-99-99.zip", FajlnevEredmeny::Jo},
         {"QX15_15-03-07_09-05-1.zip", FajlnevEredmeny::RosszHossz},
         {"QX15_15-03-07_09-05-011.zip", FajlnevEredmeny::RosszHossz},
@@ -186,11 +195,13 @@ TEST(MentesNev, MessagesOfTheRule) {
     EXPECT_TRUE(MentesFajlnevUzenettel("QX15_15-03-07_09-05-01.zip", "QX15", "(#01)"));
     EXPECT_TRUE(d->Messages().empty());
     EXPECT_FALSE(MentesFajlnevUzenettel("QX15_rossz.zip", "QX15", "(#01)"));
-    EXPECT_EQ(d->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
-                                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
+    EXPECT_EQ(d->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
+                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
     d->shown.clear();
     EXPECT_FALSE(MentesFajlnevUzenettel("QX15_15-03-07_09-05-01.ZIP", "QX15", "(#02)"));
-    EXPECT_EQ(d->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév nem felel meg az előírásoknak! (#02)"}));
+    EXPECT_EQ(d->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév nem felel meg az előírásoknak! (#02)"}));
     EXPECT_EQ(d->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(d->shown[0].request.icon, common::MsgIcon::Exclamation);
     common::SetDialogs(prev);
@@ -270,8 +281,9 @@ TEST_F(MentesTest, CompanyRestoreTakesOnlyThatCompanysTables) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Scalar(db(), "SELECT group_concat(a || b) FROM Szamfejt_001"), "0011,0012");
     EXPECT_EQ(Scalar(db(), "SELECT b FROM Dolgozo_001"), "Kovács Ágnes");
-    EXPECT_EQ(Scalar(db(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Szamfejt_001' "
-                           "AND sql IS NOT NULL"),
+    EXPECT_EQ(Scalar(db(),
+                     "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Szamfejt_001' "
+                     "AND sql IS NOT NULL"),
               "Szamfejt_001_b");
     // Untouched: the companies table, the template, the other company, the other files.
     EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Cegek"), "3");
@@ -353,27 +365,51 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
         const char* what;
         std::function<void()> make;
     } cases[] = {
-        {"parent", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"../x", "betolakodo"}}); }},
-        {"parent first", [&] { MakeZip(bad, {{"../QX15.db", dbContent}, {"QX15.db", dbContent}}); }},
-        {"absolute", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"/tmp/pelonar-x", "x"}}); }},
-        {"backslash", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"..\\x", "x"}}); }},
-        {"folder", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"sub/x", "x"}}); }},
+        {"parent",
+         [&] {
+             MakeZip(bad, {{"QX15.db", dbContent}, {"../x", "betolakodo"}});
+         }},
+        {"parent first",
+         [&] {
+             MakeZip(bad, {{"../QX15.db", dbContent}, {"QX15.db", dbContent}});
+         }},
+        {"absolute",
+         [&] {
+             MakeZip(bad, {{"QX15.db", dbContent}, {"/tmp/pelonar-x", "x"}});
+         }},
+        {"backslash",
+         [&] {
+             MakeZip(bad, {{"QX15.db", dbContent}, {"..\\x", "x"}});
+         }},
+        {"folder",
+         [&] {
+             MakeZip(bad, {{"QX15.db", dbContent}, {"sub/x", "x"}});
+         }},
         {"truncated", [&] { WriteFile(bad, goodZip.substr(0, goodZip.size() / 2)); }},
-        {"corrupted", [&] {
+        {"corrupted",
+         [&] {
              std::string z = goodZip;
              for (size_t i = 100; i < 400 && i < z.size(); ++i)
                  z[i] = static_cast<char>(z[i] ^ 0x55);
              WriteFile(bad, z);
          }},
         {"not a zip", [&] { WriteFile(bad, "PK nem archivum"); }},
-        {"no database", [&] { MakeZip(bad, {{"pelonar.log", "x"}}); }},
-        {"not a database", [&] { MakeZip(bad, {{"QX15.db", "SQLite format 3 nem"}}); }},
-        {"foreign database", [&] {
+        {"no database",
+         [&] {
+             MakeZip(bad, {{"pelonar.log", "x"}});
+         }},
+        {"not a database",
+         [&] {
+             MakeZip(bad, {{"QX15.db", "SQLite format 3 nem"}});
+         }},
+        {"foreign database",
+         [&] {
              fs::path other = root / "QX15.db";
              Exec(other, "CREATE TABLE Szamfejt_001 (a, b);");
              MakeZip(bad, {{"QX15.db", ReadFile(other)}});
          }},
-        {"damaged database", [&] {
+        {"damaged database",
+         [&] {
              std::string d = dbContent;
              for (size_t i = 100; i < d.size(); i += 7)
                  d[i] = static_cast<char>(d[i] ^ 0xa5);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ExportPackTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     std::shared_ptr<common::ScriptedDialogs> dialogs = std::make_shared<common::ScriptedDialogs>();
     std::shared_ptr<common::Dialogs> previous;
@@ -27,9 +27,8 @@ protected:
     void SetUp() override {
         fake::EnsureApp();
         previous = common::SetDialogs(dialogs);
-        dir = fs::temp_directory_path() /
-              ("pel_export_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("pel_export_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

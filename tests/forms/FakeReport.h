@@ -21,7 +21,7 @@ inline void EnsureApp() {
 }
 
 class PayslipReport : public forms::ExportPageSource {
-public:
+  public:
     PayslipReport(int pages, bool landscape = false) : pages_(pages), landscape_(landscape) {}
     int failOnPage = -1; // a page that cannot be drawn
 
@@ -53,9 +53,16 @@ public:
                    QStringLiteral("Cég: 001 Minta Kft.    Dolgozó: Kovács Éva (%1)").arg(1000 + index));
         p.setPen(QPen(Qt::black, 0.3 * mm));
         p.drawRect(QRectF(15 * mm, 32 * mm, 180 * mm, 120 * mm));
-        const char* items[] = {"Alapbér", "Túlóra", "Műszakpótlék", "Prémium", "Betegszabadság",
-                               "Nyugdíjjárulék", "Egészségbiztosítási járulék", "Munkaerőpiaci járulék",
-                               "Személyi jövedelemadó", "Nettó kifizetés"};
+        const char* items[] = {"Alapbér",
+                               "Túlóra",
+                               "Műszakpótlék",
+                               "Prémium",
+                               "Betegszabadság",
+                               "Nyugdíjjárulék",
+                               "Egészségbiztosítási járulék",
+                               "Munkaerőpiaci járulék",
+                               "Személyi jövedelemadó",
+                               "Nettó kifizetés"};
         for (int r = 0; r < 10; ++r) {
             const double y = 34 * mm + r * 11 * mm;
             p.drawText(QRectF(18 * mm, y, 110 * mm, 8 * mm), Qt::AlignVCenter | Qt::AlignLeft,
@@ -72,7 +79,7 @@ public:
         return img;
     }
 
-private:
+  private:
     int pages_;
     bool landscape_;
 };

@@ -1,7 +1,7 @@
 // The grid search dialog and its workbook: statements, filters, totals, and the cells of the sheet
 // read back from the saved file.
-#include "PickFixture.h"
 #include "../support/FormsFixture.h"
+#include "PickFixture.h"
 
 #include "forms/KVExportXlsx.h"
 #include "forms/KVSearch.h"
@@ -10,13 +10,13 @@
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
 
+#include "common/Clock.h"
 #include <QAction>
 #include <QLabel>
-#include "common/Clock.h"
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <map>
@@ -30,17 +30,21 @@ namespace {
 std::string Unzip(const std::string& file, const std::string& entry) {
     std::string out;
     FILE* p = ::popen(("unzip -p '" + file + "' " + entry).c_str(), "r");
-    if (!p) return out;
+    if (!p)
+        return out;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
     ::pclose(p);
     return out;
 }
 
 std::string Unescape(std::string s) {
-    for (auto [from, to] : {std::pair{"&gt;", ">"}, {"&lt;", "<"}, {"&apos;", "'"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (size_t p; (p = s.find(from)) != std::string::npos;) s.replace(p, std::string(from).size(), to);
+    for (auto [from, to] :
+         {std::pair{"&gt;", ">"}, {"&lt;", "<"}, {"&apos;", "'"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        for (size_t p; (p = s.find(from)) != std::string::npos;)
+            s.replace(p, std::string(from).size(), to);
     return s;
 }
 
@@ -56,7 +60,8 @@ std::map<std::string, std::string> Cells(const std::string& file) {
     std::regex c("<c r=\"([A-Z]+[0-9]+)\"([^>]*)><v>([^<]*)</v></c>");
     for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), c); it != std::sregex_iterator(); ++it) {
         const std::string attrs = (*it)[2];
-        cells[(*it)[1]] = attrs.find("t=\"s\"") != std::string::npos ? shared.at(std::stoul((*it)[3])) : (*it)[3].str();
+        cells[(*it)[1]] =
+            attrs.find("t=\"s\"") != std::string::npos ? shared.at(std::stoul((*it)[3])) : (*it)[3].str();
     }
     return cells;
 }
@@ -69,7 +74,8 @@ class KVSearchTest : public picktest::PickTest {
             "T_DATUM DATE, T_DB INTEGER)");
         for (int i = 1; i <= 10; ++i)
             db_->Exec("INSERT INTO Tetel VALUES (?, ?, ?, ?, ?)",
-                      {std::string("K") + char('0' + i / 10) + char('0' + i % 10), i == 3 ? std::string("O'Neil") : "Név " + std::to_string(i),
+                      {std::string("K") + char('0' + i / 10) + char('0' + i % 10),
+                       i == 3 ? std::string("O'Neil") : "Név " + std::to_string(i),
                        i == 5 ? -100.0 : 10.5 * i, "2015-03-0" + std::to_string(i % 9 + 1), i});
     }
     void Setup(TfrmKVSearch& f, const std::vector<std::string>& names, const std::vector<int>& tags,
@@ -79,12 +85,15 @@ class KVSearchTest : public picktest::PickTest {
         f.Table1.SetTableName("Tetel");
         f.Table1.Open();
         f.Query1.SetDatabase(db_.get());
-        for (int i = 0; i < f.Table1.FieldCount(); ++i) f.Table1.Fields(i).Tag = -1;
-        for (size_t i = 0; i < names.size(); ++i) f.Table1.FieldByName(names[i]).Tag = tags[i];
+        for (int i = 0; i < f.Table1.FieldCount(); ++i)
+            f.Table1.Fields(i).Tag = -1;
+        for (size_t i = 0; i < names.size(); ++i)
+            f.Table1.FieldByName(names[i]).Tag = tags[i];
         f.KezdetiSQLosszeallit("Tetel", where, names);
         f.Nyit();
     }
-    std::string file_ = (std::filesystem::temp_directory_path() / ("kv_export_" + std::to_string(::getpid()))).string();
+    std::string file_ =
+        (std::filesystem::temp_directory_path() / ("kv_export_" + std::to_string(::getpid()))).string();
 };
 
 TEST_F(KVSearchTest, ColumnNamesOfTheSheetAndTheFileName) {
@@ -104,7 +113,8 @@ TEST_F(KVSearchTest, ColumnNamesOfTheSheetAndTheFileName) {
 TEST_F(KVSearchTest, WorkbookLayoutWithTenRowsTwoFiltersAndThreeTotals) {
     forms::KVExportAdat a;
     a.oszlopok = {{"Kód", 4}, {"Összeg", 10}, {"Dátum", 10}};
-    for (int i = 0; i < 10; ++i) a.sorok.push_back({"K" + std::to_string(i), i * 1.5, engine::Date::FromYmd(2015, 3, 9)});
+    for (int i = 0; i < 10; ++i)
+        a.sorok.push_back({"K" + std::to_string(i), i * 1.5, engine::Date::FromYmd(2015, 3, 9)});
     a.sorok[4][1] = engine::Value(); // an empty field stays empty
     a.szuroCim = "Szűrő feltételek";
     a.szurok = {"Kód >= K1", "Összeg = Üres"};
@@ -141,8 +151,8 @@ TEST_F(KVSearchTest, WorkbookLayoutWithTenRowsTwoFiltersAndThreeTotals) {
 TEST_F(KVSearchTest, FiltersTotalsAndTheExportOfTheDialog) {
     TfrmKVSearch f;
     Setup(f, {"T_KOD", "T_NEV", "T_OSSZEG", "T_DB"}, {60, 0, 80, 40}, "Where T_DB <> 7");
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"T_KOD\",\"T_NEV\",\"T_OSSZEG\",\"T_DB\" From \"Tetel\" ", "Where T_DB <> 7",
-                                   "Order By 1,2,3,4"}));
+    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"T_KOD\",\"T_NEV\",\"T_OSSZEG\",\"T_DB\" From \"Tetel\" ",
+                                   "Where T_DB <> 7", "Order By 1,2,3,4"}));
     EXPECT_TRUE(f.DBGrid1->isColumnHidden(1));
     EXPECT_EQ(f.Query1.RecordCount(), 9);
     QTest::keyClicks(f.DBGrid1, "k03");
@@ -177,7 +187,8 @@ TEST_F(KVSearchTest, FiltersTotalsAndTheExportOfTheDialog) {
     common::Clock::Set({2015, 3, 9, 14, 5, 33});
     f.OsszegSzam();
     const Lines want{"2015.03.09 14:05:33", "Szűrő feltételek", "T_NEV <> Üres", "Összegek"};
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(f.ListBox2->item(static_cast<int>(i))->text().toStdString(), want[i]);
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(f.ListBox2->item(static_cast<int>(i))->text().toStdString(), want[i]);
     EXPECT_TRUE(f.ListBox2->item(4)->text().startsWith("T_OSSZEG cellák összege: "));
     EXPECT_TRUE(f.ListBox2->item(5)->text().startsWith("T_DB cellák összege: 48"));
     EXPECT_EQ(f.ListBox2->count(), 7);
@@ -218,7 +229,8 @@ TEST_F(KVSearchTest, EmptyQueryExportsTitlesAndBothCaptions) {
     // A file that cannot be written is told, nothing claimed.
     dialogs_->textAnswers = {"/nonexistent-dir/x"};
     f.MNU_Kuldes_FajlbaClick();
-    EXPECT_EQ(dialogs_->Messages().back().rfind("Hiba keletkezett. (006) :\r", 0), 0u) << dialogs_->Messages().back();
+    EXPECT_EQ(dialogs_->Messages().back().rfind("Hiba keletkezett. (006) :\r", 0), 0u)
+        << dialogs_->Messages().back();
 }
 
 TEST_F(KVSearchTest, RecordEntryMarkersTagsAndTheChosenRecord) {
@@ -268,8 +280,8 @@ TEST_F(KVSearchTest, TheCallersFieldOrderMakesColumnsAndOrderAndAChoiceComesBack
         QTest::keyClick(f.DBGrid1, Qt::Key_Return);
         return d.result();
     });
-    const auto t = forms::KVSearchRecord({"T_DB", "T_OSSZEG", "T_KOD"}, {1, 0, 1}, {}, db_.get(), "Tetel", nullptr,
-                                         nullptr, "", 'H');
+    const auto t = forms::KVSearchRecord({"T_DB", "T_OSSZEG", "T_KOD"}, {1, 0, 1}, {}, db_.get(), "Tetel",
+                                         nullptr, nullptr, "", 'H');
     EXPECT_EQ(sql, (Lines{"Select \"T_DB\",\"T_OSSZEG\",\"T_KOD\" From \"Tetel\" ", "Order By 1,2,3"}));
     ASSERT_TRUE(t);
     engine::Table own(db_.get(), "Tetel");
@@ -310,7 +322,8 @@ TEST_F(KVSearchTest, WithoutATableNameTheUserPicksATableFile) {
         QTest::keyClick(f.DBGrid1, Qt::Key_Return);
         return d.result();
     });
-    const auto t = forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "  ", nullptr, nullptr, "Where 1=0", 'H');
+    const auto t =
+        forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "  ", nullptr, nullptr, "Where 1=0", 'H');
     ASSERT_EQ(dialogs_->shown.size(), 1u);
     EXPECT_EQ(dialogs_->shown[0].kind, "open");
     EXPECT_EQ(dialogs_->shown[0].text, "Fájl kiválasztás");

@@ -32,14 +32,15 @@ class KivalasztSQLTest : public picktest::PickTest {
     engine::Table& T() { return dm_->TableDolgozo; }
     std::string Current() { return T().FieldByName("DG_TORZSSZAM").AsString(); }
     void Beallit(TKivalasztSQLForm& f, const std::string& cond = {}, std::vector<int> w = {73, 336, 0}) {
-        f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV"),
-                                    &T().FieldByName("DG_MHKOD")},
-                              w, cond, 0);
+        f.KivalasztSQLBeallit(
+            T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV"), &T().FieldByName("DG_MHKOD")},
+            w, cond, 0);
     }
     static Lines Column(TKivalasztSQLForm& f, int column) {
         Lines out;
         auto* m = f.DBGrid1->Model();
-        for (int r = 0; r < m->rowCount(); ++r) out.push_back(m->index(r, column).data().toString().toStdString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.push_back(m->index(r, column).data().toString().toStdString());
         return out;
     }
 };
@@ -47,7 +48,8 @@ class KivalasztSQLTest : public picktest::PickTest {
 TEST_F(KivalasztSQLTest, StatementWidthsAndEscRestoringTheTable) {
     T().Locate("DG_TORZSSZAM", {"004"});
     TKivalasztSQLForm f;
-    f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV")}, {73, 336}, "  ", 0);
+    f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV")}, {73, 336},
+                          "  ", 0);
     EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\" From \"Dolgozo\"", "Order By 1, 2"}));
     EXPECT_EQ(f.width(), 453); // 73 + 1 + 336 + 1 + 42
     EXPECT_EQ(T().FieldByName("DG_NEV").Tag, 336);
@@ -107,8 +109,9 @@ TEST_F(KivalasztSQLTest, FiltersAreBoundJoinedWithAndAndRemovedKeepingTheConditi
     EXPECT_EQ(Column(f, 0), (Lines{"001", "002", "003", "005"}));
     QTest::keyClick(f.DBGrid1, Qt::Key_Down); // 002
     f.PopupTolClick();
-    EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\", \"DG_MHKOD\" From \"Dolgozo\"",
-                                   "Where DG_MHKOD <> '3'", "And \"DG_TORZSSZAM\" >= :Szuro0", "Order By 1, 2, 3"}));
+    EXPECT_EQ(f.SQLSorok(),
+              (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\", \"DG_MHKOD\" From \"Dolgozo\"",
+                     "Where DG_MHKOD <> '3'", "And \"DG_TORZSSZAM\" >= :Szuro0", "Order By 1, 2, 3"}));
     EXPECT_EQ(Column(f, 0), (Lines{"002", "003", "005"}));
     EXPECT_EQ(f.ListBox1->item(0)->text(), "Törzsszám..........002 -tól");
 
@@ -154,7 +157,8 @@ TEST_F(KivalasztSQLTest, DoubleClickPicksAndTenTicksClearTheSearch) {
     ui::ScopedModalScript s([&](QDialog& d) {
         d.show();
         QTest::keyClicks(f.DBGrid1, "00");
-        for (int i = 0; i < 10; ++i) f.Timer1Timer();
+        for (int i = 0; i < 10; ++i)
+            f.Timer1Timer();
         EXPECT_EQ(f.Edit1->text(), "");
         EXPECT_FALSE(f.Timer1->isActive());
         QTest::keyClick(f.DBGrid1, '5'); // no code begins with "5": stays

@@ -4,8 +4,8 @@
 
 #include "forms/Kivalaszt.h"
 #include "forms/KivalasztSQL.h"
-#include "ui/DataSource.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Modal.h"
 
 #include <QHeaderView>
@@ -38,12 +38,14 @@ class KivalasztTest : public picktest::PickTest {
     static std::vector<std::string> Column(TKivalasztForm& f, int column) {
         std::vector<std::string> out;
         auto* m = f.DBGrid1->Model();
-        for (int r = 0; r < m->rowCount(); ++r) out.push_back(m->index(r, column).data().toString().toStdString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.push_back(m->index(r, column).data().toString().toStdString());
         return out;
     }
     static void ClickTitle(TKivalasztForm& f, int column) {
         QHeaderView* h = f.DBGrid1->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 4, 4));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(column) + 4, 4));
     }
     void Employee5(TKivalasztForm& f, int pozicio = 0) {
         f.KivalasztBeallit(5, "", "DG_TORZSSZAM", 73, "DG_NEV", 336, "DG_MHKOD", 43, pozicio);
@@ -143,11 +145,13 @@ TEST_F(KivalasztTest, TenTicksWithoutAKeyEmptyTheSearchText) {
     f.show();
     QTest::keyClicks(f.DBGrid1, "00");
     EXPECT_TRUE(f.Timer1->isActive());
-    for (int i = 0; i < 9; ++i) f.Timer1Timer();
+    for (int i = 0; i < 9; ++i)
+        f.Timer1Timer();
     EXPECT_EQ(f.Edit1->text(), "00");
     QTest::keyClick(f.DBGrid1, '4'); // a key stroke starts the count again
     EXPECT_EQ(f.Ticks(), 0);
-    for (int i = 0; i < 9; ++i) f.Timer1Timer();
+    for (int i = 0; i < 9; ++i)
+        f.Timer1Timer();
     EXPECT_EQ(f.Edit1->text(), "004");
     f.Timer1Timer();
     EXPECT_EQ(f.Edit1->text(), "");
@@ -179,7 +183,8 @@ TEST_F(KivalasztTest, ClickingTitlesSortsByNameAndBackByCode) {
 
 TEST_F(KivalasztTest, ValueSetsOfOneTypeOrAsTheTableIsFiltered) {
     Sql("DELETE FROM Ertekkeszlet");
-    for (auto [t, e, n] : {std::tuple{"A", "1", "Egy"}, {"A", "2", "Kettő"}, {"B", "1", "Bé egy"}, {"C", "9", "Cé"}})
+    for (auto [t, e, n] :
+         {std::tuple{"A", "1", "Egy"}, {"A", "2", "Kettő"}, {"B", "1", "Bé egy"}, {"C", "9", "Cé"}})
         db_->Exec("INSERT INTO Ertekkeszlet (EK_TIPUS, EK_ERTEK, EK_ERTEKNEV) VALUES (?, ?, ?)", {t, e, n});
     auto& ek = dm_->TableErtekkeszlet;
     ek.Open();
@@ -221,11 +226,11 @@ TEST_F(KivalasztTest, GridAndFormWidthsFollowTheWidthRule) {
         const char *a, *b, *c;
         int wa, wb, wc, grid;
     };
-    for (const Case& k : {Case{3, "MH_KOD", "MH_NEV", "", 43, 226, 0, 303},      // 2 + 43 + 226 + 0 + 32
+    for (const Case& k : {Case{3, "MH_KOD", "MH_NEV", "", 43, 226, 0, 303}, // 2 + 43 + 226 + 0 + 32
                           Case{7, "CG_KOD", "CG_NEV", "CG_RNEV", 25, 336, 116, 512},
                           Case{5, "DG_TORZSSZAM", "DG_NEV", "DG_MHKOD", 73, 336, 0, 444},
-                          Case{3, "MH_KOD", "", "", 40, 0, 0, 121},               // 73 is too narrow
-                          Case{3, "MH_KOD", "MH_NEV", "", 43, 44, 0, 121}}) {     // 121 exactly: the minimum
+                          Case{3, "MH_KOD", "", "", 40, 0, 0, 121},           // 73 is too narrow
+                          Case{3, "MH_KOD", "MH_NEV", "", 43, 44, 0, 121}}) { // 121 exactly: the minimum
         SCOPED_TRACE(k.grid);
         f.KivalasztBeallit(k.mode, "", k.a, k.wa, k.b, k.wb, k.c, k.wc, 0);
         EXPECT_EQ(f.GridWidth(), k.grid);
@@ -242,7 +247,8 @@ TEST_F(KivalasztTest, GridAndFormWidthsFollowTheWidthRule) {
 }
 
 TEST_F(KivalasztTest, CompanyPickForTheBackupWindowKeepsTheCurrentCompany) {
-    for (auto [k, n, r] : {std::tuple{"001", "Első Kft.", "Első"}, {"002", "Második Bt.", "Második"},
+    for (auto [k, n, r] : {std::tuple{"001", "Első Kft.", "Első"},
+                           {"002", "Második Bt.", "Második"},
                            {"003", "Harmadik Zrt.", "Harmadik"}})
         db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV) VALUES (?, ?, ?)", {k, n, r});
     auto& cegek = dm_->TableCegek;
@@ -278,7 +284,8 @@ TEST_F(KivalasztTest, Screenshot) {
     f.show();
     ClickTitle(f, 1);
     QTest::keyClicks(f.DBGrid1, "ko");
-    const QString out = QString::fromStdString((std::filesystem::current_path() / "pick_dialog.png").string());
+    const QString out =
+        QString::fromStdString((std::filesystem::current_path() / "pick_dialog.png").string());
     EXPECT_TRUE(f.grab().save(out));
     f.reject();
 }

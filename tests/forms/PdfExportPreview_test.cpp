@@ -2,10 +2,10 @@
 // preview holds become the pages of the file, in the report's orientation.
 #include "common/Clock.h"
 #include "common/Dialogs.h"
-#include "ui/Modal.h"
 #include "forms/Nyomtatas.h"
 #include "forms/PdfExport.h"
 #include "forms/Varjon.h"
+#include "ui/Modal.h"
 
 #include "../common/PdfTestUtil.h"
 #include "FakeReport.h"
@@ -32,12 +32,14 @@ struct NumberedReport {
         r.NeedData = [this] { return done < pages; };
         auto* d = r.AddBand(report::BandType::Detail, "QRBand2", 150);
         auto* l = d->AddLabel("QRLabel11", "", 10, 10, 80);
-        d->BeforePrint = [this, l](report::Band&, bool&) { l->Caption = "Bérjegyzék " + std::to_string(++done); };
+        d->BeforePrint = [this, l](report::Band&, bool&) {
+            l->Caption = "Bérjegyzék " + std::to_string(++done);
+        };
     }
 };
 
 class PdfButtonTest : public ::testing::Test {
-protected:
+  protected:
     fs::path base;
     std::shared_ptr<common::ScriptedDialogs> dialogs = std::make_shared<common::ScriptedDialogs>();
     std::shared_ptr<common::Dialogs> oldDialogs;

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PdfExportTest : public ::testing::Test {
-protected:
+  protected:
     fs::path base;
     std::shared_ptr<common::ScriptedDialogs> dialogs = std::make_shared<common::ScriptedDialogs>();
     std::shared_ptr<common::Dialogs> previous;
@@ -25,9 +25,8 @@ protected:
         fake::EnsureApp();
         common::Clock::Set({2015, 3, 9, 14, 5, 33});
         previous = common::SetDialogs(dialogs);
-        base = fs::temp_directory_path() /
-               ("pel_pdfbtn_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base = fs::temp_directory_path() / ("pel_pdfbtn_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
         fs::create_directories(base);
         exporter.Report = &report;
@@ -55,8 +54,7 @@ TEST(PdfJavasoltNev, TakesOutTheFormWords) {
     for (const Case& c : {Case{"List_TorzsKifhelyQRForm", "TorzsKifhely_2015-03-09_14-05-33"},
                           Case{"List_QRForm", "2015-03-09_14-05-33"},
                           Case{"BerjegyzekForm", "Berjegyzek_2015-03-09_14-05-33"},
-                          Case{"AQRBQRForm", "ABQR_2015-03-09_14-05-33"},
-                          Case{"", "2015-03-09_14-05-33"}})
+                          Case{"AQRBQRForm", "ABQR_2015-03-09_14-05-33"}, Case{"", "2015-03-09_14-05-33"}})
         EXPECT_EQ(forms::PdfJavasoltNev(c.title, t), c.name) << c.title;
 }
 
@@ -97,8 +95,8 @@ TEST_F(PdfExportTest, TheQuestionAboutAnExistingFileIsAboutTheFileWritten) {
     dialogs->textAnswers = {(folder / "lista").string()};
     dialogs->buttonAnswers = {common::MsgButton::No};
     EXPECT_EQ(forms::PdfExportalas(exporter, Request("001")), "");
-    EXPECT_EQ(dialogs->Messages(),
-              std::vector<std::string>{"A(z) " + (folder / "lista.PDF").string() + " fájl már létezik.\nLecseréli?"});
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"A(z) " + (folder / "lista.PDF").string() +
+                                                            " fájl már létezik.\nLecseréli?"});
     EXPECT_EQ(fs::file_size(folder / "lista.PDF"), 4u);
     // Yes replaces it.
     dialogs->textAnswers = {(folder / "lista").string()};
@@ -112,10 +110,10 @@ TEST_F(PdfExportTest, RefusesAMissingOrInvalidCompanyCode) {
         std::string code;
         std::string message;
     };
-    for (const Case& c : {Case{"", "A cég kódja nem elérhető: "}, Case{"12", "A cég kódja nem elérhető: 12"},
-                          Case{"0012", "A cég kódja nem elérhető: 0012"},
-                          Case{"1a2", "'1a2' is not a valid integer value"},
-                          Case{"ő12", "'ő12' is not a valid integer value"}}) {
+    for (const Case& c :
+         {Case{"", "A cég kódja nem elérhető: "}, Case{"12", "A cég kódja nem elérhető: 12"},
+          Case{"0012", "A cég kódja nem elérhető: 0012"}, Case{"1a2", "'1a2' is not a valid integer value"},
+          Case{"ő12", "'ő12' is not a valid integer value"}}) {
         dialogs->shown.clear();
         EXPECT_EQ(forms::PdfExportalas(exporter, Request(c.code)), "");
         ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{c.message}) << c.code;

@@ -13,7 +13,7 @@
 namespace {
 
 class ErtekkodosAblak : public forms::TTorzskezForm {
-public:
+  public:
     ui::DBEdit* DBEdit1 = nullptr;
     ui::DBEdit* DBEdit2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -52,7 +52,7 @@ namespace {
 // A window with a head and two tab pages, as the pay item code and employee windows are built: tag 1
 // ends the head, tag 2 the first page, tag 3 (the last control) goes to "Rögzítés".
 class LapozoAblak : public forms::TTorzskezForm {
-public:
+  public:
     ui::DBEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
     ui::DBCheckBox* DBCheckBox1;
     LapozoAblak() : TTorzskezForm(data::DM1->TableJogcim, QStringLiteral("Próba")) {
@@ -75,7 +75,7 @@ public:
 };
 
 class LapozoAblakTest : public testsupport::FormsTest {
-protected:
+  protected:
     void SetUp() override {
         FormsTest::SetUp();
         db_->Exec("DELETE FROM Jogcim_001");
@@ -95,12 +95,14 @@ TEST_F(LapozoAblakTest, EnterOnASectionsLastControlShowsTheNextPageAndFocusesIts
     ASSERT_NE(w.PageControl1, nullptr);
     ASSERT_EQ(w.PageControl1->count(), 2);
     // Browse: the pages can be shown but their controls are inert.
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(w.PageControl1->widget(i)->isEnabled()) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(w.PageControl1->widget(i)->isEnabled()) << i;
     w.PageControl1->setCurrentIndex(1);
 
     QTest::keyClick(w.BitBtn5, Qt::Key_F12); // modify
     ASSERT_EQ(w.Allapot, forms::AblakAllapot::Modositas);
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(w.PageControl1->widget(i)->isEnabled()) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(w.PageControl1->widget(i)->isEnabled()) << i;
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
 
     Enter(w.DBEdit2); // tag 1: page 1
@@ -116,7 +118,8 @@ TEST_F(LapozoAblakTest, EnterOnASectionsLastControlShowsTheNextPageAndFocusesIts
 
     QTest::keyClick(w.DBEdit5, Qt::Key_Escape); // cancel: inert again, first page shown
     EXPECT_EQ(w.Allapot, forms::AblakAllapot::Bongeszes);
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(w.PageControl1->widget(i)->isEnabled()) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(w.PageControl1->widget(i)->isEnabled()) << i;
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     w.close();
 }

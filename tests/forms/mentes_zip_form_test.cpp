@@ -59,7 +59,7 @@ std::string Scalar(const fs::path& db, const std::string& sql) {
 }
 
 class MentesZipFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         root = fs::temp_directory_path() / ("pelonar-form-test-" + std::to_string(::getpid()) + "-" +
@@ -137,9 +137,10 @@ TEST_F(MentesZipFormTest, OpensOnTheBackupPageWithItsTexts) {
     EXPECT_EQ(f->BitBtn2->text(), "Teljes visszatöltés");
     EXPECT_EQ(f->BitBtn5->text(), "Kilépés");
     EXPECT_EQ(f->BitBtn5->toolTip(), "ESC");
-    EXPECT_EQ(f->Memo2->toPlainText().split('\n').value(2),
-              "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
-              "\"Cég kódja\" ");
+    EXPECT_EQ(
+        f->Memo2->toPlainText().split('\n').value(2),
+        "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
+        "\"Cég kódja\" ");
     EXPECT_EQ(f->Memo1->toPlainText().split('\n').size(), 4);
     EXPECT_EQ(f->Memo2->toPlainText().split('\n').size(), 5);
     EXPECT_EQ(f->Memo3->toPlainText().split('\n').size(), 4);
@@ -174,8 +175,9 @@ TEST_F(MentesZipFormTest, BackupUnderAWrongNameWritesNothing) {
     auto f = Open();
     dialogs->textAnswers = {(root / "2015" / "Ment" / "QX15_mentes").string()};
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
-                                                              "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
+    EXPECT_EQ(dialogs->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
+                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
     EXPECT_TRUE(fs::is_empty(root / "2015" / "Ment"));
 }
 
@@ -263,11 +265,12 @@ TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
     dialogs->textAnswers = {Archive().string()};
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
 
-    EXPECT_EQ(dialogs->Messages(),
-              (std::vector<std::string>{"Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
-                                        "3 Fájl sikeresen kicsomagolva!",
-                                        "A program most automatikusan le fogja magát állítani!\rA program leállása "
-                                        "után indítsa újra a számítógépet!"}));
+    EXPECT_EQ(
+        dialogs->Messages(),
+        (std::vector<std::string>{"Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
+                                  "3 Fájl sikeresen kicsomagolva!",
+                                  "A program most automatikusan le fogja magát állítani!\rA program leállása "
+                                  "után indítsa újra a számítógépet!"}));
     EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_EQ(Scalar(db, "SELECT a FROM Szamfejt_001"), "eredeti");
     EXPECT_EQ(log, "TablaBezar;CegekZar;ProgramVege;");

@@ -19,7 +19,7 @@ using namespace masterdata;
 namespace {
 
 class ListWindow : public FormsTest {
-protected:
+  protected:
     template <class W> std::unique_ptr<W> Open() {
         auto w = std::make_unique<W>();
         testsupport::ShowActive(*w);
@@ -161,14 +161,15 @@ TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_EQ(previews.size(), 1u);
     const auto texts = previews[0][0].Texts();
-    for (const char* t : {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
+    for (const char* t :
+         {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 
 // A payroll list of the kind the other subsystems build: month, payment date and a workplace
 // range from the payroll, the date option, a record filter and a work table.
 class PayrollList : public forms::TListForm {
-public:
+  public:
     PayrollList() : TListForm("Kifizetési listák/Próba") {
         CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
         DateEdit1 = DatumMezo("DateEdit1", 2);
@@ -180,7 +181,8 @@ public:
         FormCreate();
     }
     void BitBtn1Click() override {
-        if (Futtat) Futtat();
+        if (Futtat)
+            Futtat();
     }
     std::function<void()> Futtat;
     ui::NumEdit* CurrencyEdit1;
@@ -189,9 +191,10 @@ public:
 };
 
 class PayrollListTest : public ListWindow {
-protected:
+  protected:
     void AddItem(const std::string& dg, int month, const std::string& date, const std::string& mh) {
-        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_DGMHKOD) "
+        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, "
+                  "SF_DGMHKOD) "
                   "VALUES (?, ?, ?, '100', ?, ?)",
                   {engine::Value(dg), engine::Value(month), engine::Value(date), engine::Value(++serial_),
                    engine::Value(mh)});
@@ -322,7 +325,7 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
         ~Form() override { *freed = true; }
     };
     w->MunkatablaFuttat(
-        "List_Proba", [] () -> bool { throw std::runtime_error("lemez megtelt"); },
+        "List_Proba", []() -> bool { throw std::runtime_error("lemez megtelt"); },
         [&] {
             auto f = std::make_unique<Form>();
             f->freed = &formFreed;
@@ -341,8 +344,9 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
     db_->Exec("CREATE TABLE List_Proba (KH_KOD VARCHAR(6) PRIMARY KEY, KH_NEV VARCHAR(50))");
     db_->Exec("INSERT INTO List_Proba VALUES ('7', 'Munkatábla sora')");
     w->AktualisDatumCheckBox->setChecked(false);
-    w->MunkatablaFuttat("List_Proba", [] { return true; },
-                        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); });
+    w->MunkatablaFuttat(
+        "List_Proba", [] { return true; },
+        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); });
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0][0].HasText("Munkatábla sora"));
     EXPECT_FALSE(previews[0][0].HasText("Dátum :"));

@@ -15,7 +15,7 @@ using namespace masterdata;
 namespace {
 
 class KifhelyWindow : public FormsTest {
-protected:
+  protected:
     std::unique_ptr<TTorzskezKifhelyForm> Open() {
         auto w = std::make_unique<TTorzskezKifhelyForm>();
         testsupport::ShowActive(*w);
@@ -44,7 +44,8 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
     EXPECT_TRUE(w->BitBtn9->isEnabled());
-    for (auto* b : {w->BitBtn1, w->BitBtn5, w->BitBtn6, w->BitBtn10, w->BitBtn11}) EXPECT_FALSE(b->isEnabled());
+    for (auto* b : {w->BitBtn1, w->BitBtn5, w->BitBtn6, w->BitBtn10, w->BitBtn11})
+        EXPECT_FALSE(b->isEnabled());
 
     Type(w->DBEdit1, "12");
     EXPECT_FALSE(w->BitBtn11->isEnabled()); // the name is still missing
@@ -122,7 +123,8 @@ TEST_F(KifhelyWindow, NoToTheSaveQuestionDiscardsTheValues) {
 }
 
 TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) {
-    for (const char* k : {"1", "2", "3"}) AddKifhely(k, std::string("Hely ") + k);
+    for (const char* k : {"1", "2", "3"})
+        AddKifhely(k, std::string("Hely ") + k);
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_End);
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
@@ -144,7 +146,8 @@ TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) 
 }
 
 TEST_F(KifhelyWindow, BrowseKeysMoveWhereverTheFocusIs) {
-    for (int i = 1; i <= 25; ++i) AddKifhely(QString::asprintf("%02d", i).toStdString(), "Hely");
+    for (int i = 1; i <= 25; ++i)
+        AddKifhely(QString::asprintf("%02d", i).toStdString(), "Hely");
     auto w = Open();
     QWidget* f = w->DBEdit2; // keys act with the focus in an edit too
     f->setFocus();
@@ -208,7 +211,8 @@ TEST_F(KifhelyWindow, DeleteChecksTheWorkplacesAndAsksWithNoAsDefault) {
 }
 
 TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) {
-    for (const char* k : {"1", "2", "3"}) AddKifhely(k, std::string("Hely") + k);
+    for (const char* k : {"1", "2", "3"})
+        AddKifhely(k, std::string("Hely") + k);
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Plus, Qt::KeypadModifier);
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
@@ -262,14 +266,16 @@ TEST_F(KifhelyWindow, EscInBrowseAsksTheExitQuestion) {
 }
 
 TEST_F(KifhelyWindow, ListButtonOpensTheListWithTheTableClosedAndReturnsToTheFirstRecord) {
-    for (const char* k : {"1", "2"}) AddKifhely(k, "Hely");
+    for (const char* k : {"1", "2"})
+        AddKifhely(k, "Hely");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_End);
     bool tableWasClosed = false;
     QString shown;
     ui::ScopedModalScript script([&](QDialog& d) {
         shown = d.objectName();
-        tableWasClosed = dm_->TableKifhely.ReadOnly; // the list opened it read-only after the window closed it
+        tableWasClosed =
+            dm_->TableKifhely.ReadOnly; // the list opened it read-only after the window closed it
         return 0;
     });
     QTest::mouseClick(w->BitBtn8, Qt::LeftButton);

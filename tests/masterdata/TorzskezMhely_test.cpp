@@ -17,7 +17,7 @@ using namespace masterdata;
 namespace {
 
 class MhelyWindow : public FormsTest {
-protected:
+  protected:
     std::unique_ptr<TTorzskezMhelyForm> Open() {
         auto w = std::make_unique<TTorzskezMhelyForm>();
         testsupport::ShowActive(*w);
@@ -31,7 +31,8 @@ TEST_F(MhelyWindow, WithoutPaymentPlacesAddingIsRefusedByButtonAndKey) {
     EXPECT_EQ(w->windowTitle(), "Törzskezelés/Munkehely");
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
-    const std::string refusal = "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!";
+    const std::string refusal =
+        "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!";
     EXPECT_EQ(Messages(), (std::vector<std::string>{refusal, refusal}));
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().State(), engine::DataSetState::Browse);

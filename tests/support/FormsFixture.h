@@ -27,7 +27,8 @@ namespace testsupport {
 template <class Pred> bool PumpUntil(Pred pred, int ms = 5000) {
     QElapsedTimer t;
     t.start();
-    while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!pred() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
 }
 
@@ -47,7 +48,7 @@ inline void Keys(QWidget* w, const QString& text) {
 }
 
 class FormsTest : public YearDataTest {
-protected:
+  protected:
     void SetUp() override {
         YearDataTest::SetUp();
         Ceg("001", "Minta Kft.");
@@ -57,7 +58,8 @@ protected:
         common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők"});
         forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
             picks.push_back(b);
-            if (pickAnswer.empty()) return false;
+            if (pickAnswer.empty())
+                return false;
             return b.mezo->Tabla().Locate(b.mezo->kod, {engine::Value(pickAnswer)});
         });
         ui::SetHibaKezelo({});
@@ -71,7 +73,8 @@ protected:
     }
 
     void AddKifhely(const std::string& kod, const std::string& nev) {
-        db_->Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, ?)", {engine::Value(kod), engine::Value(nev)});
+        db_->Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, ?)",
+                  {engine::Value(kod), engine::Value(nev)});
     }
     void AddMhely(const std::string& kod, const std::string& nev, const std::string& khkod) {
         db_->Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES (?, ?, ?)",
@@ -96,7 +99,8 @@ protected:
             QPointer<TNyomtatasForm> alive(w);
             d.show();
             PumpUntil([&] { return ended || !alive; });
-            if (!alive) return 0; // a failed preparation closes (and frees) the preview itself
+            if (!alive)
+                return 0; // a failed preparation closes (and frees) the preview itself
             previews.push_back(w->Report()->Printer()->Pages());
             w->close();
             return 0;

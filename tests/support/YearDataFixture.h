@@ -31,7 +31,7 @@ inline void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
 }
 
 class YearDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("pelonar_year_" + std::to_string(::getpid()) + "_" +
@@ -46,7 +46,8 @@ protected:
     }
     void TearDown() override {
         common::SetDialogs(previous_);
-        for (engine::Table* t : dm_->Tablak()) t->Close();
+        for (engine::Table* t : dm_->Tablak())
+            t->Close();
         dm_.reset();
         db_.reset();
         std::filesystem::remove_all(dir_);
@@ -55,15 +56,19 @@ protected:
     // A company with its row in Cegek and its tables, made the current one: the data module's
     // company tables carry its names, as after the company switch.
     void Ceg(const std::string& kod, const std::string& nev) {
-        db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES (?, ?)", {engine::Value(kod), engine::Value(nev)});
+        db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES (?, ?)",
+                  {engine::Value(kod), engine::Value(nev)});
         CegTablakLetrehoz(*db_, kod);
         for (const data::TDM1::CegesTabla& c : dm_->CegesTablak())
-            if (db_->TableExists(data::CegTablaNev(c.alap, kod))) c.tabla->SetTableName(data::CegTablaNev(c.alap, kod));
+            if (db_->TableExists(data::CegTablaNev(c.alap, kod)))
+                c.tabla->SetTableName(data::CegTablaNev(c.alap, kod));
         dm_->SetCegKod(kod);
     }
 
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }
-    std::string LastMessage() const { return dialogs_->shown.empty() ? "" : dialogs_->shown.back().request.text; }
+    std::string LastMessage() const {
+        return dialogs_->shown.empty() ? "" : dialogs_->shown.back().request.text;
+    }
     void Answer(std::initializer_list<common::MsgButton> b) { dialogs_->buttonAnswers.assign(b); }
 
     std::filesystem::path dir_;

@@ -2,9 +2,9 @@
 
 #include "common/DBaseFile.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "masterdata/import/SigmaniSzabalyok.h"
 #include "masterdata/import/Uzenetek.h"
-#include "common/Szoveg.h"
 
 namespace masterdata::import {
 

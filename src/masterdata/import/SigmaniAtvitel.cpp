@@ -1,12 +1,12 @@
 #include "masterdata/import/SigmaniAtvitel.h"
 
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "engine/MemTable.h"
 #include "engine/Names.h"
 #include "engine/Table.h"
 #include "masterdata/import/Uzenetek.h"
-#include "common/Szoveg.h"
 
 #include <algorithm>
 #include <map>

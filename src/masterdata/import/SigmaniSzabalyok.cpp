@@ -2,8 +2,8 @@
 
 #include "common/CodePage.h"
 #include "common/FileKezelesUnit.h"
-#include "masterdata/import/Uzenetek.h"
 #include "common/Szoveg.h"
+#include "masterdata/import/Uzenetek.h"
 
 #include <array>
 

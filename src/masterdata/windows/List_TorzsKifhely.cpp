@@ -18,8 +18,9 @@ TList_TorzsKifhelyForm::TList_TorzsKifhelyForm(QWidget* parent)
     : TListForm(QStringLiteral("Listázás/Kifizető hely"), parent) {
     setObjectName("List_TorzsKifhelyForm");
     auto& dm = *data::DM1;
-    std::tie(MaskEdit3, MaskEdit4) = Tartomany(forms::kKifizetohely, {"MaskEdit3", 1, "Label7", "Label15"},
-                                               {"MaskEdit4", 2, "Label8", "Label16"}, &dm.TableKifhely, "KH_KOD");
+    std::tie(MaskEdit3, MaskEdit4) =
+        Tartomany(forms::kKifizetohely, {"MaskEdit3", 1, "Label7", "Label15"},
+                  {"MaskEdit4", 2, "Label8", "Label16"}, &dm.TableKifhely, "KH_KOD");
     Label7 = findChild<QLabel*>("Label7");
     Label8 = findChild<QLabel*>("Label8");
     Label15 = findChild<QLabel*>("Label15");

@@ -9,14 +9,14 @@
 namespace masterdata {
 
 class TList_TorzsKifhelyQRForm : public forms::TListQRForm {
-public:
+  public:
     TList_TorzsKifhelyQRForm();
     report::Label *QRLabel11, *QRLabel12; // KH_KOD, KH_NEV
 };
 
 class TList_TorzsKifhelyForm : public forms::TListForm {
     Q_OBJECT
-public:
+  public:
     explicit TList_TorzsKifhelyForm(QWidget* parent = nullptr);
     ~TList_TorzsKifhelyForm() override;
 

@@ -16,11 +16,13 @@ TList_TorzsMhelyQRForm::TList_TorzsMhelyQRForm() : TListQRForm("List_TorzsMhelyQ
     QRLabel15 = Oszlop("Gyüjtő", "MH_GYUJTO", 163, 27);
 }
 
-TList_TorzsMhelyForm::TList_TorzsMhelyForm(QWidget* parent) : TListForm(QStringLiteral("Listázás/Munkahely"), parent) {
+TList_TorzsMhelyForm::TList_TorzsMhelyForm(QWidget* parent)
+    : TListForm(QStringLiteral("Listázás/Munkahely"), parent) {
     setObjectName("List_TorzsMhelyForm");
     auto& dm = *data::DM1;
-    std::tie(MaskEdit1, MaskEdit2) = Tartomany(forms::kMunkahely, {"MaskEdit1", 1, "Label5", "Label13"},
-                                               {"MaskEdit2", 2, "Label6", "Label14"}, &dm.TableMhely, "MH_KOD");
+    std::tie(MaskEdit1, MaskEdit2) =
+        Tartomany(forms::kMunkahely, {"MaskEdit1", 1, "Label5", "Label13"},
+                  {"MaskEdit2", 2, "Label6", "Label14"}, &dm.TableMhely, "MH_KOD");
     Label5 = findChild<QLabel*>("Label5");
     Label6 = findChild<QLabel*>("Label6");
     Label13 = findChild<QLabel*>("Label13");

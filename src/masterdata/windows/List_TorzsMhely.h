@@ -9,14 +9,14 @@
 namespace masterdata {
 
 class TList_TorzsMhelyQRForm : public forms::TListQRForm {
-public:
+  public:
     TList_TorzsMhelyQRForm();
     report::Label *QRLabel11, *QRLabel12, *QRLabel13, *QRLabel14, *QRLabel15;
 };
 
 class TList_TorzsMhelyForm : public forms::TListForm {
     Q_OBJECT
-public:
+  public:
     explicit TList_TorzsMhelyForm(QWidget* parent = nullptr);
     ~TList_TorzsMhelyForm() override;
 

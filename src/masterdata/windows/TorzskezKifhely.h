@@ -7,7 +7,7 @@ namespace masterdata {
 
 class TTorzskezKifhelyForm : public forms::TTorzskezForm {
     Q_OBJECT
-public:
+  public:
     explicit TTorzskezKifhelyForm(QWidget* parent = nullptr);
     ui::DBEdit* DBEdit1; // KH_KOD
     ui::DBEdit* DBEdit2; // KH_NEV

@@ -16,7 +16,8 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     DBEdit5 = Edit(QStringLiteral("Kifizetőhely (F2) :"), "MH_KHKOD", "DBEdit5", 0, &Label6, "Label6");
     DBEdit3 = Edit(QStringLiteral("Munkaszám :"), "MH_MUNKSZAM", "DBEdit3", 0);
     DBEdit4 = Edit(QStringLiteral("Gyüjtő :"), "MH_GYUJTO", "DBEdit4", 1);
-    for (ui::DBEdit* e : {DBEdit1, DBEdit5, DBEdit3, DBEdit4}) e->setFixedWidth(70);
+    for (ui::DBEdit* e : {DBEdit1, DBEdit5, DBEdit3, DBEdit4})
+        e->setFixedWidth(70);
     DBEdit2->setMinimumWidth(330);
     KulcsEdit = DBEdit1;
     ElsoEdit = DBEdit2;
@@ -26,8 +27,10 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem torolhető, használatban van!"}};
     Kivalasztas = {.mezo = &forms::kMunkahely, .pozicio = 1};
     FelvitelEngedely = [&dm] {
-        if (!dm.TableKifhely.IsEmpty()) return true;
-        common::Dlg().ShowMessage("Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!");
+        if (!dm.TableKifhely.IsEmpty())
+            return true;
+        common::Dlg().ShowMessage(
+            "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!");
         return false;
     };
     Listazas = [] { ui::RunModal<TList_TorzsMhelyForm>(); };

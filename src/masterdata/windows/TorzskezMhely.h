@@ -9,7 +9,7 @@ namespace masterdata {
 
 class TTorzskezMhelyForm : public forms::TTorzskezForm {
     Q_OBJECT
-public:
+  public:
     explicit TTorzskezMhelyForm(QWidget* parent = nullptr);
     ui::DBEdit* DBEdit1; // MH_KOD
     ui::DBEdit* DBEdit2; // MH_NEV

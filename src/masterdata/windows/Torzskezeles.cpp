@@ -6,7 +6,11 @@
 
 namespace masterdata {
 
-void TorzskezKifhelyMegnyit() { ui::RunModal<TTorzskezKifhelyForm>(); }
-void TorzskezMhelyMegnyit() { ui::RunModal<TTorzskezMhelyForm>(); }
+void TorzskezKifhelyMegnyit() {
+    ui::RunModal<TTorzskezKifhelyForm>();
+}
+void TorzskezMhelyMegnyit() {
+    ui::RunModal<TTorzskezMhelyForm>();
+}
 
 } // namespace masterdata

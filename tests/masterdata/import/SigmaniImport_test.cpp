@@ -7,8 +7,8 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
-#include "engine/Table.h"
 #include "engine/Names.h"
+#include "engine/Table.h"
 
 #include <gtest/gtest.h>
 
