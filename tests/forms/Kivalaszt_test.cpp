@@ -284,9 +284,7 @@ TEST_F(KivalasztTest, Screenshot) {
     f.show();
     ClickTitle(f, 1);
     QTest::keyClicks(f.DBGrid1, "ko");
-    const QString out =
-        QString::fromStdString((std::filesystem::current_path() / "pick_dialog.png").string());
-    EXPECT_TRUE(f.grab().save(out));
+    EXPECT_TRUE(f.grab().save(QStringLiteral(PELONAR_FORMS_SHOTS "/pick_dialog.png")));
     f.reject();
 }
 

@@ -110,6 +110,7 @@ TEST_F(LapozoAblakTest, EnterOnASectionsLastControlShowsTheNextPageAndFocusesIts
     EXPECT_EQ(QApplication::focusWidget(), w.DBEdit3);
     Enter(w.DBEdit3); // tag 0: the next control
     EXPECT_EQ(QApplication::focusWidget(), w.DBEdit4);
+    EXPECT_TRUE(w.grab().save(QStringLiteral(PELONAR_FORMS_SHOTS "/lapozo_ablak.png")));
     Enter(w.DBEdit4); // tag 2: page 2, its first control is the check box
     EXPECT_EQ(w.PageControl1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w.DBCheckBox1);
