@@ -270,11 +270,9 @@ void FelbeszakadtMuveletekRendezese(const fs::path& adatkonyvtar, const std::str
     if (!fs::is_directory(adatkonyvtar, ec))
         return;
     const fs::path live = adatkonyvtar / adatbazisNev;
-    const std::string elotag = VisszatoltesMunkaElotag;
     for (const auto& de : fs::directory_iterator(adatkonyvtar, ec)) {
-        const std::string name = de.path().filename().string();
-        if (name.compare(0, elotag.size(), elotag) != 0 || !fs::is_directory(de.symlink_status(ec)) ||
-            WorkFolderInUse(de.path()))
+        if (!IsWorkFolderName(de.path().filename().string(), VisszatoltesMunkaElotag) ||
+            !fs::is_directory(de.symlink_status(ec)) || WorkFolderInUse(de.path()))
             continue;
         // An earlier build moved the live database and its journal aside as "elozo" before it moved
         // the new one in. Killed in between, it left no database: the old one goes back, its journal

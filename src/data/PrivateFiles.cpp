@@ -1,5 +1,7 @@
 #include "data/PrivateFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,15 @@ int TryLock(int fd) {
 }
 
 } // namespace
+
+bool IsWorkFolderName(const std::string& name, const std::string& prefix) {
+    // The prefix and the six characters mkdtemp puts in place of "XXXXXX": nothing else of the
+    // folder, which may be any folder of the user, is ever taken for a work folder.
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 WorkFolder::WorkFolder(const fs::path& parent, const std::string& prefix) {
     std::string tmpl = (parent / (prefix + "XXXXXX")).string();
@@ -69,8 +80,7 @@ void RemoveStaleWorkFolders(const fs::path& parent, const std::string& prefix) {
         return;
     std::vector<fs::path> stale;
     for (const auto& de : it) {
-        const std::string name = de.path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        if (!IsWorkFolderName(de.path().filename().string(), prefix))
             continue;
         if (!fs::is_directory(de.symlink_status(ec)) || WorkFolderInUse(de.path()))
             continue;

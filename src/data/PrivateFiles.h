@@ -29,7 +29,11 @@ class WorkFolder {
     int lockFd_ = -1;
 };
 
-// Removes every folder of `parent` whose name begins with `prefix` and whose lock nobody holds:
+// Whether `name` is the name of a work folder made under `prefix`: the prefix and six letters or
+// digits.
+bool IsWorkFolderName(const std::string& name, const std::string& prefix);
+
+// Removes every work folder of `parent` made under `prefix` whose lock nobody holds:
 // what a killed run left. A folder still in use is left alone; errors are ignored (the next run
 // tries again).
 void RemoveStaleWorkFolders(const std::filesystem::path& parent, const std::string& prefix);

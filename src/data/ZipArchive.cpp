@@ -225,30 +225,27 @@ int ZipArchive::Zip() {
     } catch (const std::exception& e) {
         throw ZipError(e.what());
     }
-    struct RemoveUnlessDone {
-        const fs::path& p;
-        bool done = false;
-        ~RemoveUnlessDone() {
-            std::error_code e;
-            if (!done)
-                fs::remove(p, e);
-        }
-    } cleanup{building};
+    // What was packed of a failed run goes at once, whoever owns the work folder.
+    auto fail = [&building](auto&& error) {
+        std::error_code e;
+        fs::remove(building, e);
+        throw error;
+    };
 
     int err = 0;
     ArchivePtr z(zip_open(building.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err));
     if (!z)
-        throw ZipError(ErrorText(err, archiveName_.string()));
+        fail(ZipError(ErrorText(err, archiveName_.string())));
 
     for (const auto& f : files_) {
         zip_source_t* src = zip_source_file(z.get(), f.source.c_str(), 0, -1);
         if (!src)
-            throw ZipError(ErrorText(zip_get_error(z.get()), f.source.string()));
+            fail(ZipError(ErrorText(zip_get_error(z.get()), f.source.string())));
         zip_int64_t idx =
             zip_file_add(z.get(), f.entryName.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (idx < 0) {
             zip_source_free(src);
-            throw ZipError(ErrorText(zip_get_error(z.get()), f.entryName));
+            fail(ZipError(ErrorText(zip_get_error(z.get()), f.entryName)));
         }
         // A plain file, private to whoever unpacks it with another tool.
         zip_file_set_external_attributes(z.get(), static_cast<zip_uint64_t>(idx), 0, ZIP_OPSYS_UNIX,
@@ -261,16 +258,15 @@ int ZipArchive::Zip() {
     if (zip_close(z.get()) < 0) {
         zip_error_t* e = zip_get_error(z.get());
         if (zip_error_code_zip(e) == ZIP_ER_CANCELLED || cancel_)
-            throw ZipCancelled();
-        throw ZipError(ErrorText(e, archiveName_.string()));
+            fail(ZipCancelled());
+        fail(ZipError(ErrorText(e, archiveName_.string())));
     }
     z.release(); // closed
     ::chmod(building.c_str(), 0600);
     SyncToDisk(building);
     fs::rename(building, archiveName_, ec);
     if (ec)
-        throw ZipError("A fájl nem írható: " + archiveName_.string() + " (" + ec.message() + ")");
-    cleanup.done = true;
+        fail(ZipError("A fájl nem írható: " + archiveName_.string() + " (" + ec.message() + ")"));
     SyncToDisk(dir);
     return static_cast<int>(files_.size());
 }

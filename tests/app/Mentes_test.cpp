@@ -68,7 +68,8 @@ TEST_F(AppTest, BackupWindowThroughTheDispatcher) {
 }
 
 // Reduced mode exists so that a damaged year can still be restored: with the year database
-// unreadable, the backup window opens and its full restore brings the saved data back.
+// unreadable (its header gone) or damaged inside, the backup window opens and its full restore
+// brings the saved data back.
 TEST_F(AppTest, ADamagedYearIsRestoredFromReducedMode) {
     Ceg("001", "Első Kft.");
     ASSERT_TRUE(w_->FormShow());
@@ -77,42 +78,46 @@ TEST_F(AppTest, ADamagedYearIsRestoredFromReducedMode) {
     auto e = data::AdatkonyvtarMentes(b.kornyezet, zip);
     ASSERT_EQ(e.allapot, data::MuveletAllapot::Kesz) << e.hiba;
 
-    UjraIndit();
-    db_.reset();
-    {
-        std::fstream f(engine::DatabasePathInFolder(Adatkonyvtar()),
-                       std::ios::in | std::ios::out | std::ios::binary);
-        f << "nem adatbazis, hanem szemet";
+    for (std::streamoff hol : {std::streamoff(0), std::streamoff(12 * 4096)}) {
+        SCOPED_TRACE(hol == 0 ? "header overwritten" : "a page in the middle overwritten");
+        UjraIndit();
+        db_.reset();
+        {
+            std::fstream f(engine::DatabasePathInFolder(Adatkonyvtar()),
+                           std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(hol);
+            f << "nem adatbazis, hanem szemet" << std::string(4096, 'x');
+        }
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        ASSERT_TRUE(w_->Csokkentett());
+        ASSERT_TRUE(w_->Menu("MNU_Szerviz_Ment")->isEnabled());
+
+        dialogs_->shown.clear();
+        dialogs_->buttonAnswers = {common::MsgButton::Yes};
+        dialogs_->textAnswers = {zip.string()};
+        int megnyitva = 0;
+        ui::ScopedModalScript script([&](QDialog& d) {
+            ++megnyitva;
+            auto* f = dynamic_cast<forms::TMentesZipForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (f)
+                f->BitBtnClick(2);
+            return 0;
+        });
+        w_->Menu("MNU_Szerviz_Ment")->trigger();
+        EXPECT_EQ(megnyitva, 1);
+        const auto m = dialogs_->Messages();
+        ASSERT_GE(m.size(), 3u);
+        EXPECT_EQ(m[1].substr(m[1].find(' ')), " Fájl sikeresen kicsomagolva!");
+        EXPECT_EQ(m[2], data::ProgramLeallUzenet);
+        EXPECT_TRUE(w_->ProgramVege());
+
+        // The next start finds the saved year and its company.
+        UjraIndit();
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_FALSE(w_->Csokkentett());
+        EXPECT_EQ(w_->Label2->text(), "001");
     }
-    dialogs_->shown.clear();
-    ASSERT_TRUE(w_->FormShow());
-    ASSERT_TRUE(w_->Csokkentett());
-    ASSERT_TRUE(w_->Menu("MNU_Szerviz_Ment")->isEnabled());
-
-    dialogs_->shown.clear();
-    dialogs_->buttonAnswers = {common::MsgButton::Yes};
-    dialogs_->textAnswers = {zip.string()};
-    int megnyitva = 0;
-    ui::ScopedModalScript script([&](QDialog& d) {
-        ++megnyitva;
-        auto* f = dynamic_cast<forms::TMentesZipForm*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f)
-            f->BitBtnClick(2);
-        return 0;
-    });
-    w_->Menu("MNU_Szerviz_Ment")->trigger();
-    EXPECT_EQ(megnyitva, 1);
-    const auto m = dialogs_->Messages();
-    ASSERT_GE(m.size(), 3u);
-    EXPECT_EQ(m[1].substr(m[1].find(' ')), " Fájl sikeresen kicsomagolva!");
-    EXPECT_EQ(m[2], data::ProgramLeallUzenet);
-    EXPECT_TRUE(w_->ProgramVege());
-
-    // The next start finds the saved year and its company.
-    UjraIndit();
-    dialogs_->shown.clear();
-    ASSERT_TRUE(w_->FormShow());
-    EXPECT_FALSE(w_->Csokkentett());
-    EXPECT_EQ(w_->Label2->text(), "001");
 }

@@ -222,11 +222,13 @@ TEST_F(MentesCrashTest, WhatKilledRunsLeftIsRemovedUnlessStillInUse) {
     EXPECT_EQ(Mode(WorkFolders(ment)[0]), 0700u);
 
     {
-        WorkFolder running(dir, VisszatoltesMunkaElotag);    // another process's restore, still going
-        fs::create_directories(dir / ".visszatoltes-regi1"); // an earlier build's, never locked
-        WriteFile(dir / ".visszatoltes-regi1" / "pelonar.db", "x");
+        WorkFolder running(dir, VisszatoltesMunkaElotag);     // another process's restore, still going
+        fs::create_directories(dir / ".visszatoltes-regi12"); // an earlier build's, never locked
+        WriteFile(dir / ".visszatoltes-regi12" / "pelonar.db", "x");
+        fs::create_directories(dir / ".visszatoltes-sajat mappa"); // the user's own, whatever its name
         Start();
         EXPECT_TRUE(WorkFolders(ment).empty());
+        EXPECT_TRUE(fs::remove(dir / ".visszatoltes-sajat mappa"));
         EXPECT_EQ(WorkFolders(dir), std::vector<fs::path>{running.path()});
     }
     EXPECT_TRUE(WorkFolders(dir).empty());
