@@ -310,8 +310,10 @@ TEST_F(PreviewFixture, ReportFormPreviewProtocol) {
     form.fail = true;
     ui::SetModalScript([&](QDialog& d) {
         d.show();
-        if (auto* w = qobject_cast<TNyomtatasForm*>(&d))
-            PumpUntil([&] { return !w->isVisible(); });
+        // The window frees itself when it closes, possibly while the events are pumped: it is only
+        // looked at through a guarded pointer.
+        if (QPointer<TNyomtatasForm> w = qobject_cast<TNyomtatasForm*>(&d))
+            PumpUntil([&] { return w.isNull() || !w->isVisible(); });
         return 0;
     });
     EXPECT_THROW(form.QuickRep1.Preview(), std::runtime_error);
