@@ -246,6 +246,8 @@ void TListForm::Frissit() {
 
 bool TListForm::Kitoltve() const {
     for (const Mezo& m : mezok_) {
+        if (m.edit->isHidden()) // a field the window has hidden (an option that does without it)
+            continue;
         switch (m.fajta) {
         case MezoFajta::Honap:
             if (m.edit->text().trimmed().isEmpty())
