@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/Torzskezeles.h"
 
@@ -26,6 +27,7 @@ void AblakokBekotese(TFomenuForm& w) {
 
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
 } // namespace app

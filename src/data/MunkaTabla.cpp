@@ -6,7 +6,7 @@ namespace data {
 
 MunkaTabla::MunkaTabla(engine::Database& db, std::string torzs, std::vector<engine::FieldDef> mezok,
                        std::vector<std::string> kulcs)
-    : db_(db), nev_("temp." + torzs) {
+    : db_(db), nev_(NevOf(torzs)) {
     db_.CreateTable({nev_, std::move(mezok), std::move(kulcs)});
 }
 

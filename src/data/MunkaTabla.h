@@ -38,8 +38,9 @@ class MunkaTabla {
                                                 std::vector<engine::FieldDef> mezok,
                                                 std::vector<std::string> kulcs);
 
-    // The name datasets open it by ("temp.List_Berlap").
+    // The name datasets open it by ("temp.List_Berlap"), and that of the table of a stem.
     const std::string& Nev() const { return nev_; }
+    static std::string NevOf(const std::string& torzs) { return "temp." + torzs; }
     engine::Database& Adatbazis() const { return db_; }
 
   private:

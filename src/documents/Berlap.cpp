@@ -11,7 +11,7 @@
 #include "engine/Names.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace documents {
 
@@ -292,51 +292,41 @@ void BerlapGyujto::TetelSor(const std::string& blokk, const Szovegek& sz) {
         throw common::RangeError("payslip row number " + sorszam);
     munka_->Append();
     BerlapTetelSor(blokk, "IR_" + std::string(kSorszamJegyek - sorszam.size(), '0') + sorszam);
-    const std::array<std::pair<const char*, const std::string*>, 6> oszlopok = {{{"TH_1", &sz.th1},
-                                                                                 {"TH_2", &sz.th2},
-                                                                                 {"TH_3", &sz.th3},
-                                                                                 {"TH_4", &sz.th4},
-                                                                                 {"TH_5", &sz.th5},
-                                                                                 {"TH_6", &sz.th6}}};
-    for (const auto& [mezo, szoveg] : oszlopok)
-        munka_->FieldByName(mezo).SetAsString(*szoveg);
+    Oszlopok(sz, false);
     munka_->Post();
 }
 
-void BerlapGyujto::BerlapTetelSor(const std::string& blokk, const std::string& sor) {
+void BerlapGyujto::Fej(const std::string& blokk, const std::string& sor) {
     auto& w = *munka_;
     w.FieldByName("DOLGOZO_KOD").SetAsString(dolgozo_->kod);
     w.FieldByName("DOLGOZO_NEV").SetAsString(dolgozo_->nev);
     w.FieldByName("BLOKK").SetAsString(blokk);
     w.FieldByName("SOR").SetAsString(sor);
-    w.FieldByName("HONAP").SetAsString(std::to_string(tetel_->FieldByName("SF_HONAP").AsInteger()));
-    if (!b_.haviBerlap)
-        w.FieldByName("KIFIZDAT").SetAsString(tetel_->FieldByName("SF_KIFIZDAT").AsString());
-    w.FieldByName("TH_JC").SetAsString(tetel_->FieldByName("SF_JCKOD").AsString());
-    w.FieldByName("TH_MEGN").SetAsString(jogcim_->nev);
-}
-
-void BerlapGyujto::BerlapSzovegSor(const std::string& blokk, const std::string& sor, const Szovegek& sz) {
-    auto& w = *munka_;
-    w.Append();
-    w.FieldByName("DOLGOZO_KOD").SetAsString(dolgozo_->kod);
-    w.FieldByName("DOLGOZO_NEV").SetAsString(dolgozo_->nev);
-    w.FieldByName("BLOKK").SetAsString(blokk);
-    w.FieldByName("SOR").SetAsString(sor);
+    // Every row of a run carries the run's month and, but for a monthly payslip, its payment date.
     w.FieldByName("HONAP").SetAsString(std::to_string(b_.honap));
     if (!b_.haviBerlap)
         w.FieldByName("KIFIZDAT").SetAsString(common::DatumSzoveg(b_.kifizDat));
-    const std::array<std::pair<const char*, const std::string*>, 8> oszlopok = {{{"TH_JC", &sz.jc},
-                                                                                 {"TH_MEGN", &sz.megn},
-                                                                                 {"TH_1", &sz.th1},
-                                                                                 {"TH_2", &sz.th2},
-                                                                                 {"TH_3", &sz.th3},
-                                                                                 {"TH_4", &sz.th4},
-                                                                                 {"TH_5", &sz.th5},
-                                                                                 {"TH_6", &sz.th6}}};
-    for (const auto& [mezo, szoveg] : oszlopok)
-        w.FieldByName(mezo).SetAsString(*szoveg);
-    w.Post();
+}
+
+void BerlapGyujto::Oszlopok(const Szovegek& sz, bool kodNevvel) {
+    const std::pair<const char*, const std::string*> oszlopok[] = {
+        {"TH_JC", &sz.jc}, {"TH_MEGN", &sz.megn}, {"TH_1", &sz.th1}, {"TH_2", &sz.th2},
+        {"TH_3", &sz.th3}, {"TH_4", &sz.th4},     {"TH_5", &sz.th5}, {"TH_6", &sz.th6}};
+    for (size_t i = kodNevvel ? 0 : 2; i < std::size(oszlopok); ++i)
+        munka_->FieldByName(oszlopok[i].first).SetAsString(*oszlopok[i].second);
+}
+
+void BerlapGyujto::BerlapTetelSor(const std::string& blokk, const std::string& sor) {
+    Fej(blokk, sor);
+    munka_->FieldByName("TH_JC").SetAsString(tetel_->FieldByName("SF_JCKOD").AsString());
+    munka_->FieldByName("TH_MEGN").SetAsString(jogcim_->nev);
+}
+
+void BerlapGyujto::BerlapSzovegSor(const std::string& blokk, const std::string& sor, const Szovegek& sz) {
+    munka_->Append();
+    Fej(blokk, sor);
+    Oszlopok(sz, true);
+    munka_->Post();
 }
 
 std::string BerlapGyujto::KiesoNapokSzamol(const std::string& torzsszam, const std::string& szabTip) {

@@ -74,8 +74,8 @@ class BerlapGyujto {
     struct Szovegek {
         std::string jc, megn, th1, th2, th3, th4, th5, th6;
     };
-    // Fills the common fields of the item row just appended from the current payroll row: employee
-    // code and name, block and row code, month, payment date (not for a monthly payslip), pay item
+    // Fills the common fields of the item row just appended: employee code and name, block and row
+    // code, month, payment date (not for a monthly payslip), and the current payroll row's pay item
     // code and name.
     void BerlapTetelSor(const std::string& blokk, const std::string& sor);
     // Appends, fills and posts one text row of the current employee.
@@ -96,6 +96,10 @@ class BerlapGyujto {
     Dolgozo DolgozoBetolt(const std::string& torzsszam, const std::string& szamfejtettNev);
     void DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek);
     void TetelSor(const std::string& blokk, const Szovegek& sz);
+    // The fields every row of the employee shares, and the value columns (with the code and name
+    // columns, or without them for an item row, which takes those from its pay item).
+    void Fej(const std::string& blokk, const std::string& sor);
+    void Oszlopok(const Szovegek& sz, bool kodNevvel);
     void SzovegSorok(const Dolgozo& d);
 
     engine::Database& db_;
