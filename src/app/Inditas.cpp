@@ -94,16 +94,20 @@ bool TFomenuForm::FormShow() {
         CsokkentettHiba(*this, "Hiba az adatállományban!", e);
     }
 
-    // 6. The value-set template holds the user name.
+    // 6. The value-set template holds the user name. When the year database itself could not be
+    // opened (damaged, unreadable) the box above said so, and a second one about the value sets
+    // would only confuse: the step is left out and the program stays in reduced mode.
     bool ertekkeszletNyitva = false;
-    try {
-        d.TableErtekkeszlet.Close();
-        d.TableErtekkeszlet.SetTableName("Ertekkeszlet");
-        d.TableErtekkeszlet.ReadOnly = false;
-        d.TableErtekkeszlet.Open();
-        ertekkeszletNyitva = true;
-    } catch (const std::exception& e) {
-        CsokkentettHiba(*this, "Hiba az Ertekkeszlet-ben!", e);
+    if (Adatbazis()) {
+        try {
+            d.TableErtekkeszlet.Close();
+            d.TableErtekkeszlet.SetTableName("Ertekkeszlet");
+            d.TableErtekkeszlet.ReadOnly = false;
+            d.TableErtekkeszlet.Open();
+            ertekkeszletNyitva = true;
+        } catch (const std::exception& e) {
+            CsokkentettHiba(*this, "Hiba az Ertekkeszlet-ben!", e);
+        }
     }
 
     // 7. The user name, asked once. Without the template open the step cannot read it, and the

@@ -9,8 +9,5 @@ namespace app {
 class TFomenuForm;
 
 forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w);
-// The engine's collations on every connection the backup opens (tables and indexes of the year
-// database sort names in Hungarian order).
-void MentesKapcsolatBeallit(sqlite3* db);
 
 } // namespace app

@@ -1,11 +1,11 @@
 // The report preview window and its wait window, driven without blocking: the modal hook shows
 // the windows and the test pumps events while the report is prepared page by page.
 #include "common/Dialogs.h"
-#include "ui/Modal.h"
 #include "common/forms/Nyomtatas.h"
 #include "common/forms/QRPreview.h"
 #include "common/forms/ReportForm.h"
 #include "common/forms/Varjon.h"
+#include "ui/Modal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,16 +29,17 @@ char* g_argv[] = {g_arg0, nullptr};
 
 struct WidgetEnvironment : ::testing::Environment {
     void SetUp() override {
-        if (!QCoreApplication::instance()) new QApplication(g_argc, g_argv);
+        if (!QCoreApplication::instance())
+            new QApplication(g_argc, g_argv);
     }
 };
 [[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 5000) {
+template <class Pred> bool PumpUntil(Pred pred, int ms = 5000) {
     QElapsedTimer t;
     t.start();
-    while (!pred() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!pred() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
 }
 
@@ -116,7 +117,8 @@ TEST_F(PreviewFixture, StopAfterTheFirstPageKeepsThePagesPreparedSoFar) {
     TNyomtatasForm w;
     w.SetReport(&rep.r);
     QObject::connect(&w, &TNyomtatasForm::pageAvailable, [&](int n) {
-        if (n == 1) w.VarjonForm->BitBtn1->click();
+        if (n == 1)
+            w.VarjonForm->BitBtn1->click();
     });
     ShowAndPrepare(w);
     EXPECT_EQ(w.VarjonForm->Abort, 1);
@@ -269,7 +271,8 @@ struct SampleQRForm : forms::ReportForm {
         QuickRep1.NeedData = [this] { return rows-- > 0; };
         auto* d = QuickRep1.AddBand(report::BandType::Detail, "QRBand2", 10);
         d->BeforePrint = [this](report::Band&, bool&) {
-            if (fail) throw std::runtime_error("range error");
+            if (fail)
+                throw std::runtime_error("range error");
         };
     }
     int rows = 3;
@@ -307,7 +310,10 @@ TEST_F(PreviewFixture, ReportFormPreviewProtocol) {
     form.fail = true;
     ui::SetModalScript([&](QDialog& d) {
         d.show();
-        if (auto* w = qobject_cast<TNyomtatasForm*>(&d)) PumpUntil([&] { return !w->isVisible(); });
+        // The window frees itself when it closes, possibly while the events are pumped: it is only
+        // looked at through a guarded pointer.
+        if (QPointer<TNyomtatasForm> w = qobject_cast<TNyomtatasForm*>(&d))
+            PumpUntil([&] { return w.isNull() || !w->isVisible(); });
         return 0;
     });
     EXPECT_THROW(form.QuickRep1.Preview(), std::runtime_error);

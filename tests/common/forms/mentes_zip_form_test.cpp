@@ -2,6 +2,9 @@
 // dialogs answered by a script.
 #include "common/Dialogs.h"
 #include "common/forms/MentesZipForm.h"
+#include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,22 +62,35 @@ std::string Scalar(const fs::path& db, const std::string& sql) {
 }
 
 class MentesZipFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         root = fs::temp_directory_path() / ("pelonar-form-test-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
-        fs::create_directories(root / "2015");
-        db = root / "2015" / "QX15.db";
-        Exec(db, "CREATE TABLE Cegek (CG_KOD TEXT PRIMARY KEY, CG_NEV TEXT, CG_RNEV TEXT);"
-                 "INSERT INTO Cegek VALUES ('001', 'Alfa Kereskedelmi Kft', 'Alfa');"
-                 "CREATE TABLE Szamfejt_001 (a TEXT); INSERT INTO Szamfejt_001 VALUES ('eredeti');"
-                 "CREATE TABLE Szamfejt_002 (a TEXT); INSERT INTO Szamfejt_002 VALUES ('eredeti');");
+        data::EnsureYearDatabase((root / "2015").string());
+        db = root / "2015" / engine::kDatabaseFileName;
+        {
+            // Two companies as the company window makes them, each with one payment place.
+            engine::Database d(db.string());
+            d.Exec(
+                "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV) VALUES ('001', 'Alfa Kereskedelmi Kft', 'Alfa'),"
+                "('002', 'Béta Bt', 'Béta')");
+            for (const char* kod : {"001", "002"}) {
+                for (const auto& t : data::TablaLista()) {
+                    if (t.scope == data::TableScope::CompanyWithTemplate)
+                        d.CopyTable(t.base, data::CegTablaNev(t.base, kod));
+                    else if (t.scope == data::TableScope::CompanyFromDefinition)
+                        d.CreateTable(data::CegTablaDefinicio(t.base, kod));
+                }
+                d.Exec("INSERT INTO " + data::CegTablaNev("KifHely", kod) +
+                       " (KH_KOD, KH_NEV) VALUES ('01', 'eredeti')");
+            }
+        }
 
         b.kornyezet.adatkonyvtar = root / "2015";
         b.kornyezet.aliasNev = "QX15";
-        b.kornyezet.adatbazisNev = "QX15.db";
+        b.kornyezet.adatbazisNev = engine::kDatabaseFileName;
         b.kornyezet.tablaBezar = [this] { log += "TablaBezar;"; };
         b.cegKeres = [](const std::string& kod) -> std::optional<forms::MentesCeg> {
             if (kod == "001")
@@ -103,6 +119,12 @@ protected:
     }
 
     fs::path Archive() const { return root / "2015" / "Ment" / "QX15_15-03-07_09-05-01.zip"; }
+    static int CompanyTables() {
+        int n = 0;
+        for (const auto& t : data::TablaLista())
+            n += t.defined && t.scope != data::TableScope::Year;
+        return n;
+    }
 
     std::unique_ptr<forms::TMentesZipForm> Open() {
         auto f = std::make_unique<forms::TMentesZipForm>(b);
@@ -137,18 +159,20 @@ TEST_F(MentesZipFormTest, OpensOnTheBackupPageWithItsTexts) {
     EXPECT_EQ(f->BitBtn2->text(), "Teljes visszatöltés");
     EXPECT_EQ(f->BitBtn5->text(), "Kilépés");
     EXPECT_EQ(f->BitBtn5->toolTip(), "ESC");
-    EXPECT_EQ(f->Memo2->toPlainText().split('\n').value(2),
-              "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
-              "\"Cég kódja\" ");
+    EXPECT_EQ(
+        f->Memo2->toPlainText().split('\n').value(2),
+        "vissza. Csak megfelelő formátumú fájlt lehet visszatölteni (pl.: QXx_éé-hh-nn_óó-pp-mm.zip). Ha a "
+        "\"Cég kódja\" ");
     EXPECT_EQ(f->Memo1->toPlainText().split('\n').size(), 4);
     EXPECT_EQ(f->Memo2->toPlainText().split('\n').size(), 5);
     EXPECT_EQ(f->Memo3->toPlainText().split('\n').size(), 4);
     EXPECT_EQ(log, "CegekNyit;");
 
-    // Each page as the clerk sees it (written next to the test binary for a look).
+    // Each page as the clerk sees it (written next to the test binary, in the build folder, for a look).
     for (int i = 0; i < 3; ++i) {
         f->PageControl1->setCurrentIndex(i);
-        f->grab().save(QString("mentes_zip_form_%1.png").arg(i + 1));
+        f->grab().save(QCoreApplication::applicationDirPath() +
+                       QString("/mentes_zip_form_%1.png").arg(i + 1));
     }
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
@@ -174,8 +198,9 @@ TEST_F(MentesZipFormTest, BackupUnderAWrongNameWritesNothing) {
     auto f = Open();
     dialogs->textAnswers = {(root / "2015" / "Ment" / "QX15_mentes").string()};
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
-                                                              "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
+    EXPECT_EQ(dialogs->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
+                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
     EXPECT_TRUE(fs::is_empty(root / "2015" / "Ment"));
 }
 
@@ -215,7 +240,7 @@ TEST_F(MentesZipFormTest, CompanyCodeKeysAndExitCheck) {
 TEST_F(MentesZipFormTest, CompanyRestoreAsksAndRestoresOneCompany) {
     auto f = Open();
     BackupThroughWindow(*f);
-    Exec(db, "UPDATE Szamfejt_001 SET a = 'uj'; UPDATE Szamfejt_002 SET a = 'uj';");
+    Exec(db, "UPDATE KifHely_001 SET KH_NEV = 'uj'; UPDATE KifHely_002 SET KH_NEV = 'uj';");
     dialogs->shown.clear();
     log.clear();
 
@@ -234,9 +259,9 @@ TEST_F(MentesZipFormTest, CompanyRestoreAsksAndRestoresOneCompany) {
     EXPECT_EQ(q.defaultButton, MsgButton::No);
     EXPECT_EQ(dialogs->shown[1].kind, "open");
     EXPECT_EQ(dialogs->shown[1].text, "Visszatöltendő mentés kiválasztása");
-    EXPECT_EQ(dialogs->Messages().back(), "1 Fájl sikeresen kicsomagolva!");
-    EXPECT_EQ(Scalar(db, "SELECT a FROM Szamfejt_001"), "eredeti");
-    EXPECT_EQ(Scalar(db, "SELECT a FROM Szamfejt_002"), "uj");
+    EXPECT_EQ(dialogs->Messages().back(), std::to_string(CompanyTables()) + " Fájl sikeresen kicsomagolva!");
+    EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_001"), "eredeti");
+    EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_002"), "uj");
     EXPECT_EQ(log, "TablaBezar;CegekNyit;");
     EXPECT_TRUE(f->isVisible());
 }
@@ -254,7 +279,8 @@ TEST_F(MentesZipFormTest, NoToTheQuestionRestoresNothing) {
 TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
     auto f = Open();
     BackupThroughWindow(*f);
-    Exec(db, "DROP TABLE Szamfejt_001;");
+    const std::string tables = Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    Exec(db, "DROP TABLE KifHely_001;");
     dialogs->shown.clear();
     log.clear();
 
@@ -263,13 +289,14 @@ TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
     dialogs->textAnswers = {Archive().string()};
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
 
-    EXPECT_EQ(dialogs->Messages(),
-              (std::vector<std::string>{"Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
-                                        "3 Fájl sikeresen kicsomagolva!",
-                                        "A program most automatikusan le fogja magát állítani!\rA program leállása "
-                                        "után indítsa újra a számítógépet!"}));
+    EXPECT_EQ(
+        dialogs->Messages(),
+        (std::vector<std::string>{"Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
+                                  tables + " Fájl sikeresen kicsomagolva!",
+                                  "A program most automatikusan le fogja magát állítani!\rA program leállása "
+                                  "után indítsa újra a számítógépet!"}));
     EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Exclamation);
-    EXPECT_EQ(Scalar(db, "SELECT a FROM Szamfejt_001"), "eredeti");
+    EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_001"), "eredeti");
     EXPECT_EQ(log, "TablaBezar;CegekZar;ProgramVege;");
     EXPECT_FALSE(f->isVisible());
 }
