@@ -31,8 +31,16 @@ struct Besorolas {
     bool kifizetheto = false;
 };
 
+// The total items themselves: left out of every sum whatever type a company gives their codes, so that
+// a recalculation never counts the totals of the run before.
+bool OsszesitoTetel(std::string_view kod) {
+    return kod.size() == 3 && kod >= "748" && kod <= "757";
+}
+
 template <class F> void Bejar(const CegAdatok& ceg, const TetelLista& l, F&& f) {
     for (const Tetel& t : l) {
+        if (OsszesitoTetel(t.SF_JCKOD))
+            continue;
         const Rekord* jc = ceg.jogcimek.Keres(t.SF_JCKOD);
         if (!jc)
             continue; // a code the company lacks belongs to no class

@@ -9,8 +9,8 @@
 //   employer's charges "C" "G" "H" "I" "J" "K" "L" "N" "T" "U" "V" (and every item coded "339").
 //
 // An item is payable when its code has JC_KIFIZ "I". An item whose code the company does not have
-// belongs to no class. The totals walk every item of the list, their own items of an earlier run
-// included, so the total codes 748-757 carry a type outside every class (the shipped "5").
+// belongs to no class. The total items 748-757 of an earlier run count in no sum (their shipped type
+// "5" is outside every class anyway; a company that gives one of them another type changes nothing).
 #pragma once
 
 #include "payroll/Kornyezet.h"

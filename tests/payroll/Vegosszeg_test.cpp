@@ -45,6 +45,8 @@ TEST_F(VegosszegTest, EachItemCountsByItsCodesTypeAndPayableFlag) {
     JogcimMezo("322", "JC_KIFIZ", "N"); // a tax not withheld
     JogcimMezo("410", "JC_TIPUS", "B"); // a membership fee taken with the contributions in the net pay
     JogcimMezo("339", "JC_TIPUS", "0"); // in no class, but 339 is an employer's charge by its code
+    JogcimMezo("750", "JC_TIPUS", "1"); // a total given a class: still never counted in a total
+    JogcimMezo("750", "JC_KIFIZ", "I");
     payroll::Kornyezet k = K(kDolgozo, 3, "2015.04.10");
     TetelLista l;
     Tesz(k, l, "100", 100003);
