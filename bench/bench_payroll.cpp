@@ -306,7 +306,7 @@ void BM_December_RawSqlite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_December_Pelonar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_December_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_December_Pelonar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_December_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
 
 BENCHMARK_MAIN();
