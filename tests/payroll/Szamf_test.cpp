@@ -39,7 +39,7 @@ class SzamfTest : public payrolltest::JarulekTest {
 // Payslips of 2015 worked out from the law (year-2015.md): szja 16 %, pension 10 %, health insurance
 // 4 % + 3 %, labour market 1.5 %, social contribution tax 27 %, vocational training 1.5 %; family
 // allowance 62 500 a child of two, 206 250 a child of three; first marriage 31 250; the SZÉP card within
-// the limits 1.19 x (16 % + 14 %).
+// the limits 1.19 x (16 % + 14 %); a career starter's relief of 27 % on at most 100 000 a month.
 TEST_F(SzamfTest, PublishedPayslipsOf2015ComeOutToTheForint) {
     struct Eset {
         const char* miert;
@@ -136,6 +136,14 @@ TEST_F(SzamfTest, PublishedPayslipsOf2015ComeOutToTheForint) {
           {"330", 40500},
           {"351", 2250},
           {"756", 46320}}},
+        {"a career starter, 150 000: the employer's 27 % relief on up to 100 000, which also leaves the "
+         "vocational training contribution's base",
+         "10000000014",
+         3,
+         "2015.04.10",
+         nullptr,
+         0,
+         {{"330", 40500}, {"327T", 100000}, {"328T", 27000}, {"351", 750}, {"320", 24000}, {"750", 98250}}},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.miert);

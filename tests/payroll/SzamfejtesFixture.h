@@ -55,6 +55,7 @@ inline const std::vector<DolgozoSor>& Dolgozok() {
         {"10000000011", "Nagycsaládos Nóra",   "1", "2012.09.01", "1", "1", "150000", {{"DG_CSALKEDV", "618750"}}},
         {"10000000012", "Ifjú Házas Ildikó",   "1", "2014.02.01", "1", "1", "200000", {{"DG_ELSOHAZASOSSZ", "31250"}, {"DG_ELSOHAZASVEGE", "2017.01.31"}}},
         {"10000000013", "Kafetériás Kornél",   "2", "2013.04.01", "1", "1", "150000", {}},
+        {"10000000014", "Pályakezdő Péter",    "1", "2015.01.05", "1", "1", "150000", {{"DG_PKEZDO", "I"}, {"DG_PKEZDOKEZD", "2015.01.05"}, {"DG_PKEZDOVALT", "2017.01.05"}, {"DG_PKEZDOVEG", "2018.01.04"}}},
     };
     // clang-format on
     return v;
