@@ -1,5 +1,6 @@
 // The table engine against raw SQLite prepared statements on the same data: 100 000 rows of a
 // 50-field table shaped like the payroll item table. Run: build-bench/bench/bench_engine
+#include "NyersKotes.h"
 #include "engine/Database.h"
 #include "engine/Table.h"
 
@@ -22,17 +23,28 @@ constexpr int kRows = 100000;
 TableDef ItemDef(const std::string& name) {
     TableDef t;
     t.name = name;
-    t.fields = {{"SF_DGTORZSSZAM", FieldType::String, 11}, {"SF_HONAP", FieldType::SmallInt},
-                {"SF_KIFIZDAT", FieldType::Date},          {"SF_JCKOD", FieldType::String, 4},
-                {"SF_SORSZAM", FieldType::Integer},        {"SF_RJSORSZAM", FieldType::SmallInt},
-                {"SF_OSSZEG", FieldType::Float},           {"SF_ADOALAP", FieldType::Float},
-                {"SF_JARALAP", FieldType::Float},          {"SF_NAP", FieldType::Float},
-                {"SF_ORA", FieldType::Float},              {"SF_SZAZALEK", FieldType::Float},
-                {"SF_TOL", FieldType::Date},               {"SF_IG", FieldType::Date},
-                {"SF_MHKOD", FieldType::String, 4},        {"SF_MUNKASZAM", FieldType::String, 10},
-                {"SF_KTGVISELO", FieldType::String, 10},   {"SF_BANKSZLA", FieldType::String, 26},
-                {"SF_DGMHKOD", FieldType::String, 4},      {"SF_DGKHKOD", FieldType::String, 4},
-                {"SF_DGNYPKOD", FieldType::String, 4},     {"SF_MEGJ", FieldType::String, 30}};
+    t.fields = {{"SF_DGTORZSSZAM", FieldType::String, 11},
+                {"SF_HONAP", FieldType::SmallInt},
+                {"SF_KIFIZDAT", FieldType::Date},
+                {"SF_JCKOD", FieldType::String, 4},
+                {"SF_SORSZAM", FieldType::Integer},
+                {"SF_RJSORSZAM", FieldType::SmallInt},
+                {"SF_OSSZEG", FieldType::Float},
+                {"SF_ADOALAP", FieldType::Float},
+                {"SF_JARALAP", FieldType::Float},
+                {"SF_NAP", FieldType::Float},
+                {"SF_ORA", FieldType::Float},
+                {"SF_SZAZALEK", FieldType::Float},
+                {"SF_TOL", FieldType::Date},
+                {"SF_IG", FieldType::Date},
+                {"SF_MHKOD", FieldType::String, 4},
+                {"SF_MUNKASZAM", FieldType::String, 10},
+                {"SF_KTGVISELO", FieldType::String, 10},
+                {"SF_BANKSZLA", FieldType::String, 26},
+                {"SF_DGMHKOD", FieldType::String, 4},
+                {"SF_DGKHKOD", FieldType::String, 4},
+                {"SF_DGNYPKOD", FieldType::String, 4},
+                {"SF_MEGJ", FieldType::String, 30}};
     for (int i = static_cast<int>(t.fields.size()); i < 50; ++i) {
         FieldType ty = i % 3 == 0 ? FieldType::Float : i % 3 == 1 ? FieldType::Integer : FieldType::String;
         t.fields.push_back({"SF_X" + std::to_string(i), ty, ty == FieldType::String ? 8 : 0});
@@ -49,18 +61,28 @@ std::string Emp(int i) {
 
 Value RowValue(const FieldDef& f, int i, int k) {
     switch (k) {
-    case 0: return Value(Emp(i));
-    case 1: return Value(1 + (i % 12));
-    case 2: return Value(Date::FromYmd(2015, 1 + (i % 12), 10));
-    case 3: return Value(std::to_string(100 + (i % 50) * 10));
-    case 4: return Value(i);
-    default: break;
+    case 0:
+        return Value(Emp(i));
+    case 1:
+        return Value(1 + (i % 12));
+    case 2:
+        return Value(Date::FromYmd(2015, 1 + (i % 12), 10));
+    case 3:
+        return Value(std::to_string(100 + (i % 50) * 10));
+    case 4:
+        return Value(i);
+    default:
+        break;
     }
     switch (f.type) {
-    case FieldType::String: return Value(std::string(static_cast<size_t>(f.size > 6 ? 6 : f.size), 'A' + k % 26));
-    case FieldType::Date: return Value(Date::FromYmd(2015, 3, 1 + k % 28));
-    case FieldType::Float: return Value(1000.0 * k + i % 997);
-    default: return Value(k + i % 31);
+    case FieldType::String:
+        return Value(std::string(static_cast<size_t>(f.size > 6 ? 6 : f.size), 'A' + k % 26));
+    case FieldType::Date:
+        return Value(Date::FromYmd(2015, 3, 1 + k % 28));
+    case FieldType::Float:
+        return Value(1000.0 * k + i % 997);
+    default:
+        return Value(k + i % 31);
     }
 }
 
@@ -79,12 +101,13 @@ Database& Filled() {
         auto* d = new Database(path);
         TableDef def = ItemDef("Szamfejt_001");
         d->CreateTable(def);
-        Statement ins(*d, "INSERT INTO Szamfejt_001 VALUES (" + [] {
-            std::string m;
-            for (int i = 0; i < 50; ++i)
-                m += i ? ",?" : "?";
-            return m;
-        }() + ")");
+        Statement ins(
+            *d, "INSERT INTO Szamfejt_001 VALUES (" + [] {
+                std::string m;
+                for (int i = 0; i < 50; ++i)
+                    m += i ? ",?" : "?";
+                return m;
+            }() + ")");
         Database::Transaction tx(*d);
         for (int i = 0; i < kRows; ++i) {
             for (int k = 0; k < 50; ++k)
@@ -140,22 +163,13 @@ void BM_BulkAppend_Raw(benchmark::State& state) {
         for (int i = 0; i < 50; ++i)
             marks += i ? ",?" : "?";
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db.Handle(), ("INSERT INTO Bulk VALUES (" + marks + ")").c_str(), -1, &st, nullptr);
+        sqlite3_prepare_v2(db.Handle(), ("INSERT INTO Bulk VALUES (" + marks + ")").c_str(), -1, &st,
+                           nullptr);
         state.ResumeTiming();
         sqlite3_exec(db.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int i = 0; i < kRows; ++i) {
-            for (int k = 0; k < 50; ++k) {
-                Value v = RowValue(def.fields[static_cast<size_t>(k)], i, k);
-                if (v.IsInteger())
-                    sqlite3_bind_int64(st, k + 1, v.Int());
-                else if (v.IsFloat())
-                    sqlite3_bind_double(st, k + 1, v.Dbl());
-                else if (v.IsDate()) {
-                    std::string iso = v.Dt().Iso();
-                    sqlite3_bind_text(st, k + 1, iso.c_str(), -1, SQLITE_TRANSIENT);
-                } else
-                    sqlite3_bind_text(st, k + 1, v.Str().c_str(), -1, SQLITE_TRANSIENT);
-            }
+            for (int k = 0; k < 50; ++k)
+                NyersKotes(st, k + 1, RowValue(def.fields[static_cast<size_t>(k)], i, k));
             sqlite3_step(st);
             sqlite3_reset(st);
         }
@@ -189,10 +203,11 @@ void BM_WalkAll_Raw(benchmark::State& state) {
     long accepted = 0;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db.Handle(),
-                           "SELECT * FROM Szamfejt_001 ORDER BY SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, "
-                           "SF_SORSZAM",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            db.Handle(),
+            "SELECT * FROM Szamfejt_001 ORDER BY SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, "
+            "SF_SORSZAM",
+            -1, &st, nullptr);
         accepted = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             int64_t isum = 0;
@@ -200,10 +215,18 @@ void BM_WalkAll_Raw(benchmark::State& state) {
             size_t len = 0;
             for (int k = 0; k < 50; ++k) {
                 switch (sqlite3_column_type(st, k)) {
-                case SQLITE_INTEGER: isum += sqlite3_column_int64(st, k); break;
-                case SQLITE_FLOAT: dsum += sqlite3_column_double(st, k); break;
-                case SQLITE_TEXT: len += static_cast<size_t>(sqlite3_column_bytes(st, k)); sqlite3_column_text(st, k); break;
-                default: break;
+                case SQLITE_INTEGER:
+                    isum += sqlite3_column_int64(st, k);
+                    break;
+                case SQLITE_FLOAT:
+                    dsum += sqlite3_column_double(st, k);
+                    break;
+                case SQLITE_TEXT:
+                    len += static_cast<size_t>(sqlite3_column_bytes(st, k));
+                    sqlite3_column_text(st, k);
+                    break;
+                default:
+                    break;
                 }
             }
             benchmark::DoNotOptimize(isum);
@@ -252,10 +275,11 @@ void BM_KeySearch_Raw(benchmark::State& state) {
     TableDef def = ItemDef("x");
     auto rows = RandomRows();
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.Handle(),
-                       "SELECT * FROM Szamfejt_001 WHERE SF_DGTORZSSZAM=? AND SF_HONAP=? AND SF_KIFIZDAT=? AND "
-                       "SF_JCKOD=? AND SF_SORSZAM=?",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        db.Handle(),
+        "SELECT * FROM Szamfejt_001 WHERE SF_DGTORZSSZAM=? AND SF_HONAP=? AND SF_KIFIZDAT=? AND "
+        "SF_JCKOD=? AND SF_SORSZAM=?",
+        -1, &st, nullptr);
     for (auto _ : state) {
         int found = 0;
         for (int i : rows) {

@@ -6,9 +6,11 @@
 //
 // Run: build-bench/bench/bench_payroll (a minute of set-up: the eleven earlier months are calculated
 // through the same pipeline first).
+#include "NyersKotes.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Names.h"
 #include "payroll/CegAdatok.h"
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/OsszegSzamitas.h"
@@ -49,10 +51,13 @@ engine::Date Kifizetes(int honap) {
 // on every third, fourth, fifth and twentieth.
 void CegLetrehozas(engine::Database& db) {
     const auto tabla = [](const std::string& alap) { return data::CegTablaNev(alap, kCeg); };
-    for (const data::TableInfo& t : data::TablaLista())
+    // The company's tables as the company window makes them.
+    for (const data::TableInfo& t : data::TablaLista()) {
         if (t.scope == data::TableScope::CompanyWithTemplate)
             db.CopyTable(t.base, tabla(t.base));
-    db.CreateTable(data::CegTablaDefinicio("DolgRegi", kCeg));
+        else if (t.scope == data::TableScope::CompanyFromDefinition)
+            db.CreateTable(data::CegTablaDefinicio(t.base, kCeg));
+    }
     data::FillTable(db, "Cegek",
                     {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
                     {{kCeg, "Mérő Kft.", "Mérő", "12345678213", "N", "N", "M"}});
@@ -129,7 +134,7 @@ struct Adatok {
 };
 
 void DecemberTorlese(engine::Database& db) {
-    db.Exec("DELETE FROM " + engine::Database::QuoteName(data::CegTablaNev("Szamfejt", kCeg)) +
+    db.Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", kCeg)) +
                 " WHERE SF_HONAP = ?",
             {engine::Value(12)});
 }
@@ -168,7 +173,7 @@ Adatok& Ceg() {
         // December once, to learn the rows the raw writer writes.
         payroll::MunkahelySzamfejtes(*d->ceg, {2015, 12, Kifizetes(12)}, kMunkahely);
         const auto& mezok = data::TablaDefinicio("Szamfejt").fields;
-        engine::Statement st(*d->db, "SELECT * FROM " + engine::Database::QuoteName(sf) +
+        engine::Statement st(*d->db, "SELECT * FROM " + engine::QuoteTableName(sf) +
                                          " WHERE SF_HONAP = 12 ORDER BY SF_DGTORZSSZAM, SF_SORSZAM");
         std::string elozo;
         while (st.Step()) {
@@ -236,23 +241,9 @@ void BM_December_Pelonar(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
 }
 
-void Kot(sqlite3_stmt* st, int i, const engine::Value& v) {
-    if (v.IsNull())
-        sqlite3_bind_null(st, i);
-    else if (v.IsInteger())
-        sqlite3_bind_int64(st, i, v.Int());
-    else if (v.IsFloat())
-        sqlite3_bind_double(st, i, v.Dbl());
-    else if (v.IsDate()) {
-        const std::string iso = v.Dt().Iso();
-        sqlite3_bind_text(st, i, iso.c_str(), -1, SQLITE_TRANSIENT);
-    } else
-        sqlite3_bind_text(st, i, v.Str().c_str(), -1, SQLITE_TRANSIENT);
-}
-
 void BM_December_RawSqlite(benchmark::State& state) {
     Adatok& a = Ceg();
-    const std::string sf = engine::Database::QuoteName(a.ceg->Tabla("Szamfejt"));
+    const std::string sf = engine::QuoteTableName(a.ceg->Tabla("Szamfejt"));
     const std::size_t n = a.december.front().front().size();
     std::string helyek;
     for (std::size_t i = 0; i < n; ++i)
@@ -285,12 +276,12 @@ void BM_December_RawSqlite(benchmark::State& state) {
         for (const auto& dolgozo : a.december) {
             sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             for (int i = 0; i < 3; ++i)
-                Kot(torol, i + 1, dolgozo.front()[kulcs[static_cast<std::size_t>(i)]]);
+                NyersKotes(torol, i + 1, dolgozo.front()[kulcs[static_cast<std::size_t>(i)]]);
             sqlite3_step(torol);
             sqlite3_reset(torol);
             for (const auto& sor : dolgozo) {
                 for (std::size_t i = 0; i < n; ++i)
-                    Kot(beir, static_cast<int>(i + 1), sor[i]);
+                    NyersKotes(beir, static_cast<int>(i + 1), sor[i]);
                 if (sqlite3_step(beir) != SQLITE_DONE)
                     state.SkipWithError(sqlite3_errmsg(h));
                 sqlite3_reset(beir);

@@ -1,9 +1,9 @@
 // The pick dialog on 10 000 employees: opening it and typing three characters, against a plain
 // indexed SQLite prefix query on the same data.
-#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "forms/Kivalaszt.h"
 #include "ui/DBGrid.h"
 
 #include <QApplication>
@@ -66,11 +66,12 @@ void BM_PickKeystroke(benchmark::State& st) {
         QTest::keyClick(f.DBGrid1, 'o');
         QTest::keyClick(f.DBGrid1, 't');
         st.PauseTiming();
-        for (int i = 0; i < 3; ++i) QTest::keyClick(f.DBGrid1, Qt::Key_Backspace);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.DBGrid1, Qt::Key_Backspace);
         st.ResumeTiming();
     }
-    st.counters["per_key_ms"] = benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    st.counters["per_key_ms"] =
+        benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     f.reject();
 }
 BENCHMARK(BM_PickKeystroke)->Unit(benchmark::kMillisecond);
@@ -78,7 +79,8 @@ BENCHMARK(BM_PickKeystroke)->Unit(benchmark::kMillisecond);
 void BM_SqlitePrefix(benchmark::State& st) {
     for (auto _ : st)
         for (const char* p : {"t", "to", "tot"}) {
-            auto s = E().db->Cached("SELECT DG_TORZSSZAM FROM Dolgozo WHERE DG_NEV >= ? ORDER BY DG_NEV LIMIT 1");
+            auto s =
+                E().db->Cached("SELECT DG_TORZSSZAM FROM Dolgozo WHERE DG_NEV >= ? ORDER BY DG_NEV LIMIT 1");
             s.Bind(1, engine::Value(std::string("T") + (p + 1)));
             benchmark::DoNotOptimize(s.Step());
             s.Reset();

@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/EngineConfig.h"
 #include "ui/Modal.h"
@@ -23,13 +24,6 @@ bool AliasLetezik(const std::string& nev) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void CsokkentettHiba(TFomenuForm& w, const std::string& elso, const std::exception& e) {
@@ -115,9 +109,9 @@ bool TFomenuForm::FormShow() {
     if (ertekkeszletNyitva) {
         engine::Table& ek = d.TableErtekkeszlet;
         if (ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")})) {
-            if (Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
+            if (common::Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
                 auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "");
-                if (!nev || Trim(*nev).empty()) {
+                if (!nev || common::Trim(*nev).empty()) {
                     ErtekkeszletZar(d);
                     ProgramBefejez();
                     return false;

@@ -4,10 +4,10 @@
 #include "app/Program.h"
 #include "common/Clock.h"
 #include "common/DbSetup.h"
-#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
+#include "forms/Kivalaszt.h"
 
 namespace app {
 

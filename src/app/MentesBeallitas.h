@@ -2,7 +2,7 @@
 // closing of every table before a restore, the companies, the program's end and its clock.
 #pragma once
 
-#include "common/forms/MentesZipForm.h"
+#include "forms/MentesZipForm.h"
 
 namespace app {
 

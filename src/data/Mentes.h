@@ -1,6 +1,6 @@
 // Backup and restore of the year's data directory: the archive name and its rule, the backup into
 // one ZIP archive and the restore of the whole year or of one or all companies' tables.
-// Plain C++: the backup window (common/forms/MentesZipForm) asks the questions and shows the
+// Plain C++: the backup window (forms/MentesZipForm) asks the questions and shows the
 // results; everything that touches files and the database is here.
 #pragma once
 

@@ -87,8 +87,8 @@ std::string CopySql(const ArchivedTable& t) {
         into += (into.empty() ? "" : ", ") + engine::QuoteIdentifier(field);
         from += (from.empty() ? "" : ", ") + engine::QuoteIdentifier(column);
     }
-    return "INSERT INTO " + engine::Database::QuoteName("main." + t.name) + " (" + into + ") SELECT " + from +
-           " FROM " + engine::Database::QuoteName("ment." + t.name);
+    return "INSERT INTO " + engine::QuoteTableName("main." + t.name) + " (" + into + ") SELECT " + from +
+           " FROM " + engine::QuoteTableName("ment." + t.name);
 }
 
 // Creates each table from its definition and copies its archived rows, in the caller's transaction.
@@ -237,7 +237,7 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
     if (!hasCegek)
         throw std::runtime_error("A mentés nem a program adatállományának mentése: " + name);
     try {
-        engine::Statement s(*db, "SELECT CG_KOD FROM " + engine::Database::QuoteName(kCegek));
+        engine::Statement s(*db, "SELECT CG_KOD FROM " + engine::QuoteTableName(kCegek));
         while (s.Step())
             if (!s.ColumnIsNull(0))
                 codes.insert(s.Column(0).AsString());

@@ -1,8 +1,8 @@
 #include "engine/Dataset.h"
 
-#include "engine/Names.h"
 #include "engine/Collation.h"
 #include "engine/FilterExpr.h"
+#include "engine/Names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +26,7 @@ const Value& NullValue() {
 // filter that raises, a failed read), the buffer gets back the record it held, so that a following
 // edit and post cannot write another row's values over the current one.
 class BufferKeeper {
-public:
+  public:
     BufferKeeper(std::vector<Value>& buffer, bool needed) : buffer_(buffer), needed_(needed) {
         if (needed_)
             keep_ = buffer_;
@@ -38,7 +38,7 @@ public:
     BufferKeeper(const BufferKeeper&) = delete;
     BufferKeeper& operator=(const BufferKeeper&) = delete;
 
-private:
+  private:
     std::vector<Value>& buffer_;
     bool needed_;
     std::vector<Value> keep_;
@@ -72,7 +72,9 @@ void Field::SetValue(const Value& v) {
     ds.NotifyRecordChanged();
 }
 
-void Field::SetAsString(const std::string& s) { SetValue(Value(s)); }
+void Field::SetAsString(const std::string& s) {
+    SetValue(Value(s));
+}
 
 // ---------------------------------------------------------------- DataSet
 
@@ -108,7 +110,8 @@ Value DataSet::Normalize(const FieldDef& def, const Value& v) {
         int64_t hi = def.type == FieldType::SmallInt ? 32767 : INT32_MAX;
         if (i < lo || i > hi)
             throw DatabaseError(std::to_string(i) + " is not a valid value for field '" + def.name +
-                                "'. The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi));
+                                "'. The allowed range is " + std::to_string(lo) + " to " +
+                                std::to_string(hi));
         return Value(i);
     }
     case FieldType::Float:
@@ -274,7 +277,9 @@ void DataSet::RemoveObserver(DataSetObserver* o) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
 }
 
-void DataSet::DisableControls() { ++disableCount_; }
+void DataSet::DisableControls() {
+    ++disableCount_;
+}
 
 void DataSet::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0) {
@@ -327,7 +332,9 @@ void DataSet::CloseCursor() {
 
 // ---------------------------------------------------------------- rows and the filter
 
-void DataSet::ClearBuffer() { buffer_.assign(fields_.size(), Value()); }
+void DataSet::ClearBuffer() {
+    buffer_.assign(fields_.size(), Value());
+}
 
 bool DataSet::PassesFilter(const std::vector<Value>& row) const {
     if (!filtered_)
@@ -599,7 +606,8 @@ int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& valu
         if (text && (options & loPartialKey))
             norm.push_back(values[i].IsNull() ? Value(std::string()) : Value(values[i].AsString()));
         else
-            norm.push_back(fields_[static_cast<size_t>(idx[i])]->lookup_ ? values[i] : Normalize(d, values[i]));
+            norm.push_back(fields_[static_cast<size_t>(idx[i])]->lookup_ ? values[i]
+                                                                         : Normalize(d, values[i]));
     }
     bool anyLookup = std::any_of(idx.begin(), idx.end(), [&](int i) { return i >= dataFieldCount_; });
     if (!filtered_ && !anyLookup) {
@@ -816,7 +824,7 @@ void DataSet::Post() {
             if (action == DataAction::Retry)
                 continue;
             if (action == DataAction::Abort)
-                throw AbortError();
+                throw AbortError(std::current_exception());
             throw;
         }
     }

@@ -35,10 +35,10 @@ enum class FieldType {
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::String;
-    int size = 0;              // characters, for String fields (0: no limit)
-    bool required = false;     // marked required by the program (checked before the write)
-    std::string displayLabel;  // shown in grids and in "Field '%s' must have a value"
-    std::string editMask;      // the original platform's mask language, empty when none
+    int size = 0;                 // characters, for String fields (0: no limit)
+    bool required = false;        // marked required by the program (checked before the write)
+    std::string displayLabel;     // shown in grids and in "Field '%s' must have a value"
+    std::string editMask;         // the original platform's mask language, empty when none
     bool storageRequired = false; // NOT NULL in the stored table (engine error 9732 when empty)
 };
 
@@ -54,7 +54,7 @@ class DataSet;
 
 // A field of an open dataset. Reads and writes go to the current record's buffer.
 class Field {
-public:
+  public:
     const std::string& FieldName() const { return def_.name; }
     FieldType DataType() const { return def_.type; }
     int Size() const { return def_.size; }
@@ -87,7 +87,7 @@ public:
     int64_t AsInteger() const { return AsValue().AsInteger(); }
     Date AsDate() const { return AsValue().AsDate(); }
     bool AsBoolean() const { return AsValue().AsBoolean(); }
-    void SetAsString(const std::string& s);   // converts text to the field's type ("" = NULL)
+    void SetAsString(const std::string& s); // converts text to the field's type ("" = NULL)
     void SetAsFloat(double d) { SetValue(Value(d)); }
     void SetAsInteger(int64_t i) { SetValue(Value(i)); }
     void SetAsDate(Date d) { SetValue(Value(d)); }
@@ -96,7 +96,7 @@ public:
     const FieldDef& Def() const { return def_; }
     DataSet& Owner() const { return *owner_; }
 
-private:
+  private:
     friend class DataSet;
     FieldDef def_;
     DataSet* owner_ = nullptr;
@@ -106,9 +106,9 @@ private:
 
 // A lookup field: shows a field of another dataset found by key (the pay item name beside a code).
 struct LookupDef {
-    std::string name;        // the lookup field's own name
+    std::string name; // the lookup field's own name
     int size = 30;
-    std::string keyFields;   // in this dataset, ";"-separated
+    std::string keyFields; // in this dataset, ";"-separated
     DataSet* lookupDataSet = nullptr;
     std::string lookupKeyFields; // in the other dataset
     std::string resultField;
@@ -119,11 +119,11 @@ enum LocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 
 // Receives a dataset's changes: data-aware controls and data sources follow a dataset with it.
 class DataSetObserver {
-public:
+  public:
     virtual ~DataSetObserver() = default;
-    virtual void DataSetChanged(DataSet&) {}    // opened, closed, refreshed, records changed
-    virtual void RecordChanged(DataSet&) {}     // the current record moved or its values changed
-    virtual void StateChanged(DataSet&) {}      // browse/edit/insert/inactive
+    virtual void DataSetChanged(DataSet&) {} // opened, closed, refreshed, records changed
+    virtual void RecordChanged(DataSet&) {}  // the current record moved or its values changed
+    virtual void StateChanged(DataSet&) {}   // browse/edit/insert/inactive
 };
 
 // Opaque position of a record; valid for the dataset that gave it while the record exists.
@@ -133,7 +133,7 @@ using Bookmark = std::shared_ptr<const void>;
 enum class DataAction { Fail, Abort, Retry };
 
 class DataSet {
-public:
+  public:
     virtual ~DataSet();
     DataSet(const DataSet&) = delete;
     DataSet& operator=(const DataSet&) = delete;
@@ -153,11 +153,11 @@ public:
     // --- fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& Fields(int i);
-    Field& FieldByName(const std::string& name);    // DatabaseError "Field 'X' not found"
+    Field& FieldByName(const std::string& name); // DatabaseError "Field 'X' not found"
     const Field& FieldByName(const std::string& name) const;
-    Field* FindField(const std::string& name);      // nullptr when missing (names ignore case)
-    std::vector<FieldDef> FieldDefs() const;         // the stored fields (no lookups)
-    void AddLookupField(const LookupDef& def);      // before Open
+    Field* FindField(const std::string& name); // nullptr when missing (names ignore case)
+    std::vector<FieldDef> FieldDefs() const;   // the stored fields (no lookups)
+    void AddLookupField(const LookupDef& def); // before Open
 
     // --- navigation (each first posts a pending edit, as the original did before moving)
     virtual void First();
@@ -168,15 +168,14 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return RecordCount() == 0; }
-    virtual int RecNo() const;          // 1-based; 0 when empty or in insert state
+    virtual int RecNo() const; // 1-based; 0 when empty or in insert state
     virtual void SetRecNo(int recNo);
-    virtual int RecordCount() const;    // rows that pass the filter
-    virtual void Refresh();             // re-read the rows, staying on the current record
+    virtual int RecordCount() const; // rows that pass the filter
+    virtual void Refresh();          // re-read the rows, staying on the current record
 
     // --- searching. fields: "A;B", values: one per field. Moves to the first match in the
     // dataset's order (and true) or stays (false).
-    virtual bool Locate(const std::string& fields, const std::vector<Value>& values,
-                        unsigned options = 0);
+    virtual bool Locate(const std::string& fields, const std::vector<Value>& values, unsigned options = 0);
     // The resultField of the first match, or NULL; the current record does not move.
     Value Lookup(const std::string& keyFields, const std::vector<Value>& values,
                  const std::string& resultField);
@@ -204,13 +203,13 @@ public:
     virtual void Delete();
     void CheckBrowseMode(); // posts a pending edit (as the original did before moving)
     bool Modified() const { return modified_; }
-    void ClearFields();     // every field of the record being edited to NULL
+    void ClearFields(); // every field of the record being edited to NULL
 
     // --- events (set by the data module or a window; empty = none)
     std::function<void(DataSet&)> BeforePost;
     std::function<void(DataSet&)> AfterPost;
     std::function<void(DataSet&)> AfterDelete;
-    std::function<void(DataSet&)> AfterInsert;   // after Append/Insert put the dataset in insert state
+    std::function<void(DataSet&)> AfterInsert; // after Append/Insert put the dataset in insert state
     std::function<void(DataSet&)> AfterOpen;
     std::function<void(DataSet&)> AfterScroll;
     // Called when the write of a post fails; sets action. Abort raises AbortError (silent);
@@ -226,7 +225,7 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
-protected:
+  protected:
     DataSet();
 
     // --- the row source, supplied by Table, Query and MemTable.
@@ -235,22 +234,24 @@ protected:
     virtual bool RawExists(int pos) const { return pos >= 0 && pos < RawCount(); }
     virtual void RawRead(int pos, std::vector<Value>& out) const = 0; // the data fields of a row
     virtual int64_t RawId(int pos) const = 0;
-    virtual int RawFind(int64_t id) const = 0;     // position of a row id, -1 when gone
+    virtual int RawFind(int64_t id) const = 0; // position of a row id, -1 when gone
     // Writes; may throw EngineError. row is the record buffer: its first DataFieldCount() values are
     // the data fields (lookups follow). RawInsert returns the new row's id (beforePos -1: at the end).
     virtual int64_t RawInsert(const std::vector<Value>& row, int beforePos) = 0;
     virtual void RawUpdate(int64_t id, const std::vector<Value>& row) = 0;
     virtual void RawDelete(int64_t id) = 0;
-    virtual void RawRefresh() {}                   // re-read the order of the rows
+    virtual void RawRefresh() {} // re-read the order of the rows
     // A fast search of the whole (unfiltered) row set: the first matching position in order,
     // -1 when none matches, -2 when not supported (the dataset then scans).
     virtual int RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
-                          unsigned options) const { return -2; }
+                          unsigned options) const {
+        return -2;
+    }
 
     // --- for implementations
     void BuildFields(const std::vector<FieldDef>& defs); // rebuilds the fields (keeps lookups)
-    void OpenCursor();   // after the rows are ready: state Browse, first record, AfterOpen
-    void CloseCursor();  // state Inactive, buffer cleared, observers told
+    void OpenCursor();  // after the rows are ready: state Browse, first record, AfterOpen
+    void CloseCursor(); // state Inactive, buffer cleared, observers told
     int DataFieldCount() const { return dataFieldCount_; }
     FieldType DataFieldType(int i) const { return fields_[static_cast<size_t>(i)]->def_.type; }
     const std::string& DataFieldName(int i) const { return fields_[static_cast<size_t>(i)]->def_.name; }
@@ -265,7 +266,7 @@ protected:
                  const std::vector<Value>& row) const;
     std::vector<int> FieldIndexes(const std::string& names) const; // "A;B" → indexes
 
-private:
+  private:
     friend class Field;
     void ResolveLookups(std::vector<Value>& row) const;
     void CheckRequiredFields() const; // "Field '%s' must have a value"
@@ -290,8 +291,8 @@ private:
     std::vector<LookupDef> lookups_;
     std::unordered_map<std::string, int> fieldIndex_; // upper-case name → index
     int dataFieldCount_ = 0;
-    mutable std::vector<Value> buffer_;  // the current record (data fields, then lookups)
-    std::vector<Value> saved_;           // the record before Edit, for Cancel
+    mutable std::vector<Value> buffer_; // the current record (data fields, then lookups)
+    std::vector<Value> saved_;          // the record before Edit, for Cancel
     std::vector<DataSetObserver*> observers_;
     int disableCount_ = 0;
     bool pendingChange_ = false;
@@ -301,9 +302,9 @@ private:
     bool filtered_ = false;
     std::string filterText_;
     std::shared_ptr<const void> filterProgram_; // compiled filter expression
-    mutable int pos_ = -1;       // position of the current record in RawCount order
-    mutable int64_t curId_ = 0;  // its id
-    mutable bool posStale_ = false; // pos_ must be found again from curId_
+    mutable int pos_ = -1;                      // position of the current record in RawCount order
+    mutable int64_t curId_ = 0;                 // its id
+    mutable bool posStale_ = false;             // pos_ must be found again from curId_
     int insertBefore_ = -1;
 };
 

@@ -23,7 +23,7 @@ struct Token {
 };
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
            const std::function<FieldType(int)>& fieldType)
         : s_(text), fieldIndex_(fieldIndex), fieldType_(fieldType) {
@@ -37,7 +37,7 @@ public:
         return n;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& why) const {
         throw DatabaseError("Filter expression incorrectly terminated or invalid (" + why + "): " + s_);
     }
@@ -308,19 +308,26 @@ bool EvalNode(const FilterNode& n, const std::vector<Value>& row) {
     // An empty field is a value of its own that sorts first: = NULL finds it, <> 'x' keeps it.
     int c = CompareValues(l, r);
     switch (n.op) {
-    case FilterNode::Eq: return c == 0;
-    case FilterNode::Ne: return c != 0;
-    case FilterNode::Lt: return c < 0;
-    case FilterNode::Gt: return c > 0;
-    case FilterNode::Le: return c <= 0;
-    case FilterNode::Ge: return c >= 0;
+    case FilterNode::Eq:
+        return c == 0;
+    case FilterNode::Ne:
+        return c != 0;
+    case FilterNode::Lt:
+        return c < 0;
+    case FilterNode::Gt:
+        return c > 0;
+    case FilterNode::Le:
+        return c <= 0;
+    case FilterNode::Ge:
+        return c >= 0;
     }
     return false;
 }
 
 } // namespace
 
-FilterProgram::FilterProgram(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
+FilterProgram::FilterProgram(const std::string& text,
+                             const std::function<int(const std::string&)>& fieldIndex,
                              const std::function<FieldType(int)>& fieldType) {
     Parser p(text, fieldIndex, fieldType);
     root_ = p.Parse();
@@ -328,6 +335,8 @@ FilterProgram::FilterProgram(const std::string& text, const std::function<int(co
 
 FilterProgram::~FilterProgram() = default;
 
-bool FilterProgram::Eval(const std::vector<Value>& row) const { return EvalNode(*root_, row); }
+bool FilterProgram::Eval(const std::vector<Value>& row) const {
+    return EvalNode(*root_, row);
+}
 
 } // namespace engine

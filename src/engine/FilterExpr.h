@@ -14,7 +14,7 @@ namespace engine {
 struct FilterNode;
 
 class FilterProgram {
-public:
+  public:
     // fieldIndex: index of a field name or -1. Raises DatabaseError on a malformed expression
     // or an unknown field.
     FilterProgram(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
@@ -22,7 +22,7 @@ public:
     ~FilterProgram();
     bool Eval(const std::vector<Value>& row) const;
 
-private:
+  private:
     std::unique_ptr<FilterNode> root_;
 };
 

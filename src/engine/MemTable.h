@@ -9,7 +9,7 @@ namespace engine {
 enum class LoadMode { Copy, Append }; // Copy: take the structure and replace the rows
 
 class MemTable : public DataSet {
-public:
+  public:
     MemTable();
     ~MemTable() override;
 
@@ -26,7 +26,7 @@ public:
     void Open() override;
     void Close() override;
 
-protected:
+  protected:
     int RawCount() const override { return static_cast<int>(rows_.size()); }
     void RawRead(int pos, std::vector<Value>& out) const override;
     int64_t RawId(int pos) const override { return rows_[static_cast<size_t>(pos)].id; }
@@ -35,7 +35,7 @@ protected:
     void RawUpdate(int64_t id, const std::vector<Value>& row) override;
     void RawDelete(int64_t id) override;
 
-private:
+  private:
     struct Row {
         int64_t id;
         std::vector<Value> values;

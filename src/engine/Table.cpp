@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-std::string Col(const std::string& n) { return QuoteIdentifier(n); }
+std::string Col(const std::string& n) {
+    return QuoteIdentifier(n);
+}
 
 } // namespace
 
@@ -81,11 +83,12 @@ void Table::Open() {
     std::vector<FieldDef> defs;
     if (!declared_.empty()) {
         for (const FieldDef& d : declared_) {
-            auto it = std::find_if(stored.fields.begin(), stored.fields.end(),
-                                   [&](const FieldDef& s) { return AsciiUpper(s.name) == AsciiUpper(d.name); });
+            auto it = std::find_if(stored.fields.begin(), stored.fields.end(), [&](const FieldDef& s) {
+                return AsciiUpper(s.name) == AsciiUpper(d.name);
+            });
             if (it == stored.fields.end())
-                throw EngineError(ecFieldNotFound,
-                                  "Field '" + d.name + "' not found in table " + tableName_, tableName_, d.name);
+                throw EngineError(ecFieldNotFound, "Field '" + d.name + "' not found in table " + tableName_,
+                                  tableName_, d.name);
         }
         defs = declared_;
     } else {
@@ -93,7 +96,7 @@ void Table::Open() {
     }
     primaryKey_ = stored.primaryKey;
     BuildFields(defs);
-    quoted_ = Database::QuoteName(tableName_);
+    quoted_ = QuoteTableName(tableName_);
 
     std::string cols, marks, sets;
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -352,9 +355,12 @@ void Table::RawDelete(int64_t id) {
     posOf_.clear();
 }
 
-void Table::RawRefresh() { LoadOrder(); }
+void Table::RawRefresh() {
+    LoadOrder();
+}
 
-int Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values, unsigned options) const {
+int Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
+                     unsigned options) const {
     if (options != 0)
         return -2;
     std::string sql = "SELECT rowid FROM " + quoted_ + RangeClause();
@@ -439,7 +445,7 @@ void Table::EmptyTable() {
     if (Active())
         CheckBrowseMode();
     try {
-        db_->Exec("DELETE FROM " + Database::QuoteName(tableName_));
+        db_->Exec("DELETE FROM " + QuoteTableName(tableName_));
     } catch (const EngineError& e) {
         Rethrow(e);
     }

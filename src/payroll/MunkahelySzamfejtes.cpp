@@ -1,6 +1,7 @@
 #include "payroll/MunkahelySzamfejtes.h"
 
-#include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
+#include "engine/Names.h"
 #include "payroll/Szamf.h"
 #include "payroll/TetelTarolas.h"
 
@@ -11,9 +12,9 @@ namespace payroll {
 
 std::vector<Rekord> MunkahelyDolgozoi(const CegAdatok& ceg, std::string_view mhkod) {
     const std::string tabla = ceg.Tabla("Dolgozo");
-    engine::Statement st = ceg.db->Cached("SELECT * FROM " + engine::Database::QuoteName(tabla) +
+    engine::Statement st = ceg.db->Cached("SELECT * FROM " + engine::QuoteTableName(tabla) +
                                           " WHERE DG_MHKOD = ?1 ORDER BY DG_TORZSSZAM");
-    st.Bind(1, engine::Value(common::TrimBlanks(mhkod)));
+    st.Bind(1, engine::Value(common::Trim(mhkod)));
     return RekordokOlvasasa(st, tabla);
 }
 
@@ -93,7 +94,7 @@ bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord
 
 MunkahelyEredmeny MunkahelySzamfejtes(const CegAdatok& ceg, const Fejadatok& fej, std::string_view mhkod,
                                       const MunkahelyFolyamat& folyamat) {
-    if (!ceg.Munkahely(common::TrimBlanks(mhkod)))
+    if (!ceg.Munkahely(common::Trim(mhkod)))
         throw SzamfejtesHiba("Ilyen munkahely nem létezik!");
     const std::vector<Rekord> dolgozok = MunkahelyDolgozoi(ceg, mhkod);
     if (dolgozok.empty())

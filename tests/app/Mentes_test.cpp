@@ -3,8 +3,8 @@
 
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
-#include "common/forms/MentesZipForm.h"
 #include "data/Mentes.h"
+#include "forms/MentesZipForm.h"
 #include "ui/Modal.h"
 
 #include <QLabel>

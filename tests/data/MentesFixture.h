@@ -8,6 +8,7 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Names.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ inline std::string Dump(const fs::path& file) {
                 s.Column(0).AsString() + " " + s.Column(1).AsString() + ": " + s.Column(2).AsString() + "\n";
     }
     for (const auto& t : db.TableNames()) {
-        engine::Statement s(db, "SELECT * FROM " + engine::Database::QuoteName(t));
+        engine::Statement s(db, "SELECT * FROM " + engine::QuoteTableName(t));
         std::vector<std::string> rows;
         while (s.Step()) {
             std::string r;

@@ -2,6 +2,7 @@
 // ones with the window's message, the stored ones left alone, a failing employee stopping nobody else.
 #include "SzamfejtesFixture.h"
 
+#include "engine/Names.h"
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/TetelTarolas.h"
 
@@ -98,7 +99,7 @@ TEST_F(MunkahelySzamfejtesTest, AnEmployeeWhoseCalculationFailsStopsNobodyAndGet
 }
 
 TEST_F(MunkahelySzamfejtesTest, AStoreThatFailsStopsTheRunAndKeepsWhatWasStored) {
-    db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON " + engine::Database::QuoteName(Tabla("Szamfejt")) +
+    db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON " + engine::QuoteTableName(Tabla("Szamfejt")) +
               " WHEN NEW.SF_DGTORZSSZAM = '" + kBelepo +
               "' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
     const payroll::MunkahelyEredmeny m = Marcius();

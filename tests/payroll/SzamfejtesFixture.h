@@ -153,10 +153,7 @@ class SzamfejtesTest : public testsupport::YearDataTest {
 
   private:
     void CegLetrehozas() {
-        for (const data::TableInfo& t : data::TablaLista())
-            if (t.scope == data::TableScope::CompanyWithTemplate)
-                db_->CopyTable(t.base, Tabla(t.base));
-        db_->CreateTable(data::CegTablaDefinicio("DolgRegi", kCeg));
+        testsupport::CegTablakLetrehoz(*db_, kCeg);
         data::FillTable(
             *db_, "Cegek",
             {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
