@@ -86,8 +86,9 @@ TEST_F(MunkahelySzamfejtesTest, APaymentAlreadyStoredIsLeftAsItIs) {
 
 TEST_F(MunkahelySzamfejtesTest, AnEmployeeWhoseCalculationFailsStopsNobodyAndGetsNothingStored) {
     // A recurring item of a code the company does not have.
-    data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG"},
-                    {{kBelepo, "199", "1", "5000"}});
+    data::FillTable(*db_, Tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG"},
+                    {{kBelepo, "199", "1", "Belépő Benedek", "5000"}});
     const payroll::MunkahelyEredmeny m = Marcius();
     ASSERT_EQ(m.dolgozok.size(), 4u);
     const DolgozoSzamfejtes& d = m.dolgozok[1];
