@@ -9,6 +9,7 @@
 #include "data/ReszletLekerdezes.h"
 #include "data/TableDefs.h"
 #include "engine/Names.h"
+#include "payroll/Vegosszeg.h"
 
 #include <algorithm>
 #include <iterator>
@@ -74,11 +75,6 @@ std::unique_ptr<data::MunkaTabla> BerlapTablaLetrehoz(engine::Database& db, bool
     if (nevsorban)
         kulcs.insert(kulcs.begin(), "DOLGOZO_NEV");
     return data::MunkaTabla::Letrehoz(db, kBerlapTabla, std::move(mezok), std::move(kulcs));
-}
-
-int64_t KerekitesiKulonbozet(double netto) {
-    const int64_t r = common::Kerekit(netto) % 5; // the sign of the dividend
-    return r > 2 ? 5 - r : -r;
 }
 
 // ---------------------------------------------------------------- the run
@@ -273,7 +269,8 @@ void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
     BerlapSzovegSor("B05", "LAB");
     if (b_.szabadsagAdatok)
         BerlapSzovegSor("B06", "FEJ", {.th1 = "Felhasznált", .th2 = "Szab. ker."});
-    const int64_t kulonbozet = KerekitesiKulonbozet(netto_);
+    // The amount paid out is a multiple of 5, as the calculation rounds the net pay (payroll/Vegosszeg.h).
+    const int64_t kulonbozet = payroll::KifizetesiKerekites(common::Kerekit(netto_));
     BerlapSzovegSor(
         "B03", "IR_OSSZ_01",
         {.megn = "Összesen", .th4 = common::SzamSzoveg(juttatas_), .th5 = common::SzamSzoveg(levonas_)});

@@ -46,11 +46,6 @@ inline constexpr const char* kBerlapTabla = "List_Berlap";
 // order, DOLGOZO_NEV (in Hungarian order) before them. A failure is shown and gives nullptr.
 std::unique_ptr<data::MunkaTabla> BerlapTablaLetrehoz(engine::Database& db, bool nevsorban);
 
-// The rounding difference that brings the net sum to a multiple of 5: the rounded net sum's
-// remainder by 5 (with the sign of the net sum) r gives 5 - r when r > 2, otherwise -r. Remainders 1
-// and 2 round down, 3 and 4 up; a negative net sum gets 0 to 4 (-8 gives +3).
-int64_t KerekitesiKulonbozet(double netto);
-
 // The number of the employee's item rows is written with this many digits after "IR_", so that
 // item rows sort in the order written and before the "IR_OSSZ_" rows.
 inline constexpr int kSorszamJegyek = 7;

@@ -232,14 +232,6 @@ TEST_F(BerlapSorok, Selections) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST(KerekitesiKulonbozet, BringsTheNetToAMultipleOfFive) {
-    const std::pair<double, int64_t> esetek[] = {{247311, -1}, {247312, -2}, {247313, 2}, {247314, 1},
-                                                 {247315, 0},  {0, 0},       {-8, 3},     {-3, 3},
-                                                 {-1, 1},      {100.6, -1},  {102.4, -2}, {102.5, 2}};
-    for (auto [netto, vart] : esetek)
-        EXPECT_EQ(documents::KerekitesiKulonbozet(netto), vart) << netto;
-}
-
 TEST_F(BerlapSorok, AThousandthItemOfOneEmployeeKeepsItsOwnKeyAndPlace) {
     std::vector<documentstest::Tetel> sok(1001, {"100", 1});
     Fizetes("30000000001", "Sok Tétel", 3, "2015.03.10", "1", "01", sok);
