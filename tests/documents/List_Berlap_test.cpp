@@ -253,6 +253,7 @@ TEST_F(BerlapAblak, TheReceiptDateLineAndTheCurrentDateAreOptions) {
                   "Számfejtette : | " + std::string(72, '.') + " | Ellenőrizte : | " + std::string(72, '.'),
                   "Aláírás | Aláírás", "Dátum : | " + std::string(72, '.'),
                   "A fenti összeget és a bérlapot átvettem. | " + std::string(72, '.'), "Aláírás"}));
+    // The receipt date stands one line (8 mm) above the sentence.
     const report::Unit datumSora = Szoveg(lapok[0], "A fenti összeget és a bérlapot átvettem.")->y - 80;
 
     // Off, the sentence stands where the receipt date stood; without the current date the header

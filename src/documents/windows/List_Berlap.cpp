@@ -16,7 +16,6 @@ TList_BerlapForm::TList_BerlapForm(QWidget* parent)
     auto& dm = *data::DM1;
     CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
     DateEdit1 = DatumMezo("DateEdit1", 2);
-    Label2 = nullptr;
     for (QLabel* l : findChildren<QLabel*>())
         if (l->buddy() == DateEdit1)
             Label2 = l;

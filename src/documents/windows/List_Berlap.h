@@ -23,7 +23,7 @@ class TList_BerlapForm : public forms::TListForm {
 
     ui::NumEdit* CurrencyEdit1;          // "Hónap :"
     ui::DateEdit* DateEdit1;             // "Kifizetés dátuma :"
-    QLabel* Label2;                      // its caption, greyed for a monthly payslip
+    QLabel* Label2 = nullptr;            // its caption, greyed for a monthly payslip
     ui::MaskEdit *MaskEdit1, *MaskEdit2; // workplace from, to
     ui::MaskEdit *MaskEdit3, *MaskEdit4; // payment place from, to
     ui::MaskEdit *MaskEdit5, *MaskEdit6; // employee from, to
