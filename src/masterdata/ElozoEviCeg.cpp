@@ -153,24 +153,40 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
     return out;
 }
 
+namespace {
+
+// A wage minimum of a year from the table of wage minimums (mezo: BM_MINBER or BM_GARBERMIN).
+double Berminimum(engine::Database& db, int ev, const char* mezo, const char* nev) {
+    engine::Statement st(db, std::string("SELECT ") + mezo + " FROM Berminimum WHERE BM_EV = ?");
+    st.Bind(1, engine::Value(std::to_string(ev)));
+    if (!st.Step() || st.ColumnIsNull(0))
+        throw ElozoEviHiba("A bérminimumok táblájából (Berminimum) hiányzik a(z) " + std::to_string(ev) +
+                           ". év " + nev + ".");
+    return st.Column(0, engine::FieldType::Float).AsFloat();
+}
+
+double Garantalt(engine::Database& db, int ev) {
+    return Berminimum(db, ev, "BM_GARBERMIN", "garantált bérminimuma");
+}
+
+} // namespace
+
 ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, const std::string& sema,
                                     const std::string& elozoKod, int programEv, engine::Date ma) {
     const double regiMinber =
         data::EvParameterek::Betolt(db, ElozoTabla(sema, "Ertekkeszlet", elozoKod)).Szam("32");
     const double ujMinber = data::EvParameterek::Betolt(db, "Ertekkeszlet").Szam("32");
-    auto garantalt = [&](int ev) {
-        engine::Statement st(db, "SELECT BM_GARBERMIN FROM Berminimum WHERE BM_EV = ?");
-        st.Bind(1, engine::Value(std::to_string(ev)));
-        if (!st.Step() || st.ColumnIsNull(0))
-            throw ElozoEviHiba("A bérminimumok táblájából (Berminimum) hiányzik a(z) " + std::to_string(ev) +
-                               ". év garantált bérminimuma.");
-        return st.Column(0, engine::FieldType::Float).AsFloat();
-    };
     ElozoEviAdatok ev;
     ev.programEv = programEv;
     ev.ma = ma;
-    ev.minberEmelesek = {{regiMinber, ujMinber}, {garantalt(programEv - 1), garantalt(programEv)}};
+    ev.minberEmelesek = {{regiMinber, ujMinber}, {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
     return ev;
+}
+
+std::vector<std::pair<double, double>> BerminimumEmelesek(engine::Database& db, int programEv) {
+    auto minber = [&](int ev) { return Berminimum(db, ev, "BM_MINBER", "minimálbére"); };
+    return {{minber(programEv - 1), minber(programEv)},
+            {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
 }
 
 bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv) {

@@ -71,6 +71,11 @@ struct ElozoEviAdatok {
 ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, const std::string& sema,
                                     const std::string& elozoKod, int programEv, engine::Date ma);
 
+// The same uplifts from the table of wage minimums alone (a company imported from the other payroll
+// program has no value sets of last year): last year's minimum wage and guaranteed minimum to this
+// year's. ElozoEviHiba naming the year that is missing.
+std::vector<std::pair<double, double>> BerminimumEmelesek(engine::Database& db, int programEv);
+
 // The employee left before the program year: a leaving date before its 1 January.
 bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv);
 

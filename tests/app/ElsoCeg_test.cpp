@@ -73,7 +73,8 @@ TEST_F(AppTest, AnEmptyBaseFolderToTheFirstCompanysPaymentPlaces) {
     engine::Statement st(db, "SELECT KH_NEV FROM KifHely_001");
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.Column(0).AsString(), "Központ");
-    engine::Statement ek(db, "SELECT EK_ERTEKCHAR FROM Ertekkeszlet_001 WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    engine::Statement ek(
+        db, "SELECT EK_ERTEKCHAR FROM Ertekkeszlet_001 WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     ASSERT_TRUE(ek.Step());
     EXPECT_EQ(ek.Column(0).AsString(), "Teszt Elek"); // the name asked before the company was made
 

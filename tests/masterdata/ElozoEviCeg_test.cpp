@@ -100,8 +100,12 @@ TEST_F(ElozoEviAtvitel, TheUpliftsComeFromYearData) {
     ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
     EXPECT_EQ(Ev(cs).minberEmelesek,
               (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
+    // Without last year's value sets (an imported company) the table gives both.
+    EXPECT_EQ(BerminimumEmelesek(*db_, 2015),
+              (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
     db_->Exec("DELETE FROM Berminimum WHERE BM_EV = '2014'");
     EXPECT_THROW(Ev(cs), ElozoEviHiba);
+    EXPECT_THROW(BerminimumEmelesek(*db_, 2015), ElozoEviHiba);
 }
 
 TEST_F(ElozoEviAtvitel, EmployeesStillEmployedArriveWithTheYearsValues) {

@@ -1,7 +1,6 @@
 // The company window driven as a clerk would: the first company of a year, its tables, the save
 // question, the refusals, the bottom panel's states and a company brought over from last year.
-#include "../support/FormsFixture.h"
-#include "ElozoEvFixture.h"
+#include "CegekFixture.h"
 
 #include "engine/EngineConfig.h"
 #include "forms/KivalasztSQL.h"
@@ -18,81 +17,10 @@
 #include <cstdlib>
 
 using common::MsgButton;
+using mdtest::CegekWindow;
 using namespace masterdata;
 
 namespace {
-
-class CegekWindow : public testsupport::YearDataTest {
-  protected:
-    void SetUp() override {
-        YearDataTest::SetUp();
-        common::Clock::Set({2015, 1, 5, 9, 0, 0});
-        setenv("PELONAR_CONFIG", (dir_ / "engine.cfg").c_str(), 1);
-        forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
-            picks.push_back(b);
-            return false;
-        });
-        ui::SetHibaKezelo({});
-        beallitas = {2015, "QX14", (dir_ / "alap").string(), [this](const std::string& s) { naplo.push_back(s); }};
-    }
-    void TearDown() override {
-        forms::SetKivalaszt({});
-        ui::SetModalScript({});
-        common::Clock::Reset();
-        unsetenv("PELONAR_CONFIG");
-        YearDataTest::TearDown();
-    }
-    std::unique_ptr<TTorzskezCegekForm> Open() {
-        auto w = std::make_unique<TTorzskezCegekForm>(beallitas);
-        testsupport::ShowActive(*w);
-        return w;
-    }
-    engine::Table& T() { return dm_->TableCegek; }
-    int Sorok(const std::string& tabla) {
-        engine::Statement st(*db_, "SELECT count(*) FROM " + tabla);
-        st.Step();
-        return static_cast<int>(st.ColumnInt(0));
-    }
-    std::vector<std::string> Tablak() { return db_->TableNames(); }
-    static void Type(QWidget* edit, const char* text) {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Home);
-        testsupport::Keys(edit, QString::fromUtf8(text));
-    }
-    // Adds a company with the keys a clerk uses: Insert, the three required fields, "Rögzítés".
-    void Felvesz(TTorzskezCegekForm& w, const char* nev, const char* adoszam, MsgButton valasz = MsgButton::Yes) {
-        QTest::keyClick(w.BitBtn5, Qt::Key_Insert);
-        Type(w.MezoEdit("CG_NEV"), nev);
-        Type(w.MezoEdit("CG_RNEV"), nev);
-        Type(w.MezoEdit("CG_ADOSZAM"), adoszam);
-        Answer({valasz});
-        QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
-    }
-    // The previous year's data directory where the program looks for it by default.
-    mdtest::ElozoEv& ElozoEv() {
-        if (!elozo)
-            elozo = std::make_unique<mdtest::ElozoEv>(dir_ / "alap" / "2014");
-        return *elozo;
-    }
-    // The query pick dialog chooses the previous year's company kod.
-    void ValasztElozoCeg(const std::string& kod) {
-        ui::SetModalScript([kod](QDialog& d) {
-            auto* f = dynamic_cast<forms::TKivalasztSQLForm*>(&d);
-            if (!f)
-                return 0;
-            d.show();
-            for (int i = 0; i < 10 && f->QueryKivalaszt.FieldByName("CG_KOD").AsString() != kod; ++i)
-                QTest::keyClick(f->DBGrid1, Qt::Key_Down);
-            QTest::keyClick(f->DBGrid1, Qt::Key_Return);
-            return 1;
-        });
-    }
-
-    CegekBeallitas beallitas;
-    std::vector<forms::KivalasztBeallitas> picks;
-    std::vector<std::string> naplo;
-    std::unique_ptr<mdtest::ElozoEv> elozo;
-};
 
 TEST_F(CegekWindow, TheFirstCompanyOfTheYearWithItsTablesFromTheTemplates) {
     auto w = Open();
@@ -125,9 +53,8 @@ TEST_F(CegekWindow, TheFirstCompanyOfTheYearWithItsTablesFromTheTemplates) {
     QTest::keyClick(w->MezoEdit("CG_TBTORZSSZAM"), Qt::Key_Return);
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_IRSZ"));
-    const std::pair<const char*, const char*> lapVegek[] = {{"CG_AJTO", "CG_LEVIRSZ"},
-                                                           {"CG_LEVAJTO", "CG_KULFMNEV"},
-                                                           {"CG_KULFMAJTO", "CG_BANKSZLA"}};
+    const std::pair<const char*, const char*> lapVegek[] = {
+        {"CG_AJTO", "CG_LEVIRSZ"}, {"CG_LEVAJTO", "CG_KULFMNEV"}, {"CG_KULFMAJTO", "CG_BANKSZLA"}};
     for (const auto& [utolso, kovetkezo] : lapVegek) {
         QTest::keyClick(w->MezoEdit(utolso), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit(kovetkezo)) << utolso;
@@ -192,7 +119,8 @@ TEST_F(CegekWindow, AFailedHistoryTableRollsBackLikeAnyOtherStep) {
     db_->Exec("CREATE VIEW \"DolgRegi_001\" AS SELECT 1 AS X");
     auto w = Open();
     Felvesz(*w, "Első Kft.", "12345678112");
-    EXPECT_EQ(LastMessage().rfind("HIBA történt a DolgRegi_001.DB létrehozásakor! \r", 0), 0u) << LastMessage();
+    EXPECT_EQ(LastMessage().rfind("HIBA történt a DolgRegi_001.DB létrehozásakor! \r", 0), 0u)
+        << LastMessage();
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
     EXPECT_EQ(Sorok("Cegek"), 0);
     EXPECT_FALSE(db_->TableExists("Ertekkeszlet_001"));
@@ -214,7 +142,8 @@ TEST_F(CegekWindow, ACodeTakenMeanwhileByAnotherWorkstationGivesTheNextOne) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     EXPECT_EQ(w->MezoEdit("CG_KOD")->Value(), "001");
     // Another workstation saves its company meanwhile.
-    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Másik', 'M', '11111111111')");
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Másik', 'M', "
+              "'11111111111')");
     data::CegTablakLetrehoz(*db_, "001");
     Type(w->MezoEdit("CG_NEV"), "Első Kft.");
     Type(w->MezoEdit("CG_RNEV"), "Első");
@@ -285,7 +214,8 @@ TEST_F(CegekWindow, WithoutAPreviousYearItsButtonsStayDisabledForGood) {
     db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '1')");
     auto w = Open();
     EXPECT_TRUE(w->ElozoEviKonyvtar().empty());
-    for (QWidget* c : std::initializer_list<QWidget*>{w->BitBtn12, w->BitBtn13, w->Edit1, w->BitBtn15, w->ComboBox1})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w->BitBtn12, w->BitBtn13, w->Edit1, w->BitBtn15, w->ComboBox1})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(w->BitBtn14->isEnabled());
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
@@ -320,7 +250,8 @@ TEST_F(ElozoEvCegekWindow, EgyCegreBringsTheCompanyOverOnceByItsTaxNumber) {
     ValasztElozoCeg("003");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Valóban végrehajtja a rögzítést?", "Cég létrehozva..."}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Valóban végrehajtja a rögzítést?", "Cég létrehozva..."}));
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
     EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Tavalyi Kft.");
@@ -382,7 +313,8 @@ TEST_F(ElozoEvCegekWindow, RendszJogcOnlyForACompanyBroughtOver) {
               "('001', 'Első', 'E', '1', 'M')");
     auto w = Open();
     QTest::mouseClick(w->BitBtn13, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"A kiválasztott cég nem az előző évi programból lett áthozva!"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"A kiválasztott cég nem az előző évi programból lett áthozva!"});
 }
 
 TEST_F(CegekWindow, AFolderWithoutLastYearsDataIsChosenAgainAndBecomesTheAlias) {

@@ -37,12 +37,9 @@ struct CimResz {
     const char* masik; // a second field on the same row, or nullptr
 };
 constexpr CimResz kCim[] = {
-    {"IRSZ / Város :", "IRSZ", "VAROS"},
-    {"Közterület neve / jell. :", "KOZTER", "KOZTERJEL"},
-    {"Házszám :", "HAZSZ", nullptr},
-    {"Épület :", "EPULET", nullptr},
-    {"Lépcsőh. :", "LEPCSOHAZ", nullptr},
-    {"Emelet :", "EMELET", nullptr},
+    {"IRSZ / Város :", "IRSZ", "VAROS"},  {"Közterület neve / jell. :", "KOZTER", "KOZTERJEL"},
+    {"Házszám :", "HAZSZ", nullptr},      {"Épület :", "EPULET", nullptr},
+    {"Lépcsőh. :", "LEPCSOHAZ", nullptr}, {"Emelet :", "EMELET", nullptr},
     {"Ajtó :", "AJTO", nullptr},
 };
 
@@ -231,6 +228,11 @@ void TTorzskezCegekForm::AlsoPanel() {
 
     connect(BitBtn12, &QPushButton::clicked, this, [this] { ui::Vedett(this, [&] { EgyCegreClick(); }); });
     connect(BitBtn13, &QPushButton::clicked, this, [this] { ui::Vedett(this, [&] { RendszJogcClick(); }); });
+    connect(BitBtn14, &QPushButton::clicked, this,
+            [this] { ui::Vedett(this, [&] { KulsoCegekFelgyujt(); }); });
+    connect(BitBtn15, &QPushButton::clicked, this,
+            [this] { ui::Vedett(this, [&] { SigmaniAdatmasolas(); }); });
+    connect(BitBtn16, &QPushButton::clicked, this, [this] { ui::Vedett(this, [&] { MappaValasztas(); }); });
 }
 
 void TTorzskezCegekForm::VeglegLetilt(QWidget* w) {
@@ -260,7 +262,8 @@ void TTorzskezCegekForm::AlsoPanelAllapot() {
 
 void TTorzskezCegekForm::GombLetilt() {
     TTorzskezForm::GombLetilt();
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn12, BitBtn13, Edit1, BitBtn16, BitBtn15, ComboBox1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn12, BitBtn13, Edit1, BitBtn16, BitBtn15, ComboBox1})
         w->setEnabled(false);
 }
 

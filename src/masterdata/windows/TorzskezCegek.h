@@ -8,6 +8,7 @@
 #pragma once
 
 #include "forms/TorzskezForm.h"
+#include "masterdata/import/KulsoCegek.h"
 
 #include <functional>
 #include <map>
@@ -25,9 +26,9 @@ namespace masterdata {
 
 // What the window needs to know of the program.
 struct CegekBeallitas {
-    int programEv = 0;            // the tax year (2015)
-    std::string elozoEviAlias;    // the previous year's alias ("QX14")
-    std::string alapKonyvtar;     // the base folder: the previous year's default directory is under it
+    int programEv = 0;         // the tax year (2015)
+    std::string elozoEviAlias; // the previous year's alias ("QX14")
+    std::string alapKonyvtar;  // the base folder: the previous year's default directory is under it
     std::function<void(const std::string&)> naplo; // the program's log (rows an import dropped)
 };
 
@@ -74,6 +75,13 @@ class TTorzskezCegekForm : public forms::TTorzskezForm {
     // The previous year's data directory in use ("" when there is none).
     const std::string& ElozoEviKonyvtar() const { return elozoKonyvtar_; }
 
+    // "Felgyűjtés" (also Enter in Edit1): the companies of the folder into ComboBox1. Without a
+    // folder in Edit1 the folder dialog asks for one.
+    void KulsoCegekFelgyujt();
+    // "Adatátvitel": the company shown in ComboBox1 imported into a new company, in one transaction.
+    void SigmaniAdatmasolas();
+    // The folder button beside Edit1.
+    void MappaValasztas();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +112,7 @@ class TTorzskezCegekForm : public forms::TTorzskezForm {
     std::string postHiba_;              // why the last post of the record failed
     std::string elozoKonyvtar_;
     std::string importMappa_; // the folder collected ("" before a successful collection)
+    std::vector<import::KulsoCeg> kulsoCegek_;
 };
 
 // The menu's entry point: creates the window, shows it modally and frees it.

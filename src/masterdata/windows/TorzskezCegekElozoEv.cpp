@@ -117,8 +117,8 @@ void TTorzskezCegekForm::EgyCegreClick() {
         cegek.Open();
         {
             forms::TKivalasztSQLForm f(this);
-            f.KivalasztSQLBeallit(cegek, {&cegek.FieldByName("CG_KOD"), &cegek.FieldByName("CG_NEV")}, {25, 336},
-                                  "", 0);
+            f.KivalasztSQLBeallit(cegek, {&cegek.FieldByName("CG_KOD"), &cegek.FieldByName("CG_NEV")},
+                                  {25, 336}, "", 0);
             ui::ShowModal(f);
             if (f.ValasztasTortent())
                 kod = cegek.FieldByName("CG_KOD").AsString();
@@ -196,19 +196,21 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
 }
 
 void TTorzskezCegekForm::RendszJogcClick() {
-    const bool athozott = Tabla.Active() && !Tabla.IsEmpty() && Tabla.FieldByName("CG_NYITMOD").AsString() == "E" &&
+    const bool athozott = Tabla.Active() && !Tabla.IsEmpty() &&
+                          Tabla.FieldByName("CG_NYITMOD").AsString() == "E" &&
                           !Tabla.FieldByName("CG_ELOZOEVIKOD").AsString().empty();
     if (!athozott) {
         Uzenet("A kiválasztott cég nem az előző évi programból lett áthozva!");
         return;
     }
-    common::Dlg().Message({"Üzenet",
-                           "Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
-                           "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
-                           "céget a \"Cég neve :\" mező jelöli.",
-                           common::MsgIcon::Information,
-                           {common::MsgButton::Ok},
-                           common::MsgButton::Ok});
+    common::Dlg().Message(
+        {"Üzenet",
+         "Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
+         "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
+         "céget a \"Cég neve :\" mező jelöli.",
+         common::MsgIcon::Information,
+         {common::MsgButton::Ok},
+         common::MsgButton::Ok});
     const std::string utvonal = ElozoEviAdatbazis();
     if (utvonal.empty())
         return;
