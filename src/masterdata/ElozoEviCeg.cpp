@@ -118,6 +118,11 @@ std::set<std::string> MaradoDolgozok(engine::Database& db, const std::string& ta
 } // namespace
 
 ElozoEviCsatolas::ElozoEviCsatolas(engine::Database& db, const std::string& utvonal) : db_(db), sema_(kSema) {
+    // An attachment an earlier run could not detach is let go first.
+    try {
+        db_.Detach(sema_);
+    } catch (const engine::DatabaseError&) {
+    }
     try {
         db_.Attach(utvonal, sema_);
     } catch (const engine::DatabaseError& e) {
