@@ -34,7 +34,8 @@ class CegekWindow : public testsupport::YearDataTest {
             return false;
         });
         ui::SetHibaKezelo({});
-        beallitas = {2015, "QX14", (dir_ / "alap").string(), [this](const std::string& s) { naplo.push_back(s); }};
+        beallitas = {2015, "QX14", (dir_ / "alap").string(),
+                     [this](const std::string& s) { naplo.push_back(s); }};
     }
     void TearDown() override {
         forms::SetKivalaszt({});
@@ -61,7 +62,8 @@ class CegekWindow : public testsupport::YearDataTest {
         testsupport::Keys(edit, QString::fromUtf8(text));
     }
     // Adds a company with the keys a clerk uses: Insert, the three required fields, "Rögzítés".
-    void Felvesz(TTorzskezCegekForm& w, const char* nev, const char* adoszam, MsgButton valasz = MsgButton::Yes) {
+    void Felvesz(TTorzskezCegekForm& w, const char* nev, const char* adoszam,
+                 MsgButton valasz = MsgButton::Yes) {
         QTest::keyClick(w.BitBtn5, Qt::Key_Insert);
         Type(w.MezoEdit("CG_NEV"), nev);
         Type(w.MezoEdit("CG_RNEV"), nev);

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 using common::MsgButton;
-using mdtest::CegekWindow;
 using masterdata::TTorzskezCegekForm;
+using mdtest::CegekWindow;
 
 namespace fs = std::filesystem;
 
@@ -24,11 +24,17 @@ class SigmaniWindow : public CegekWindow {
     void SetUp() override {
         CegekWindow::SetUp();
         // The employee mapping: fields of "DOLGOZO", a default for an empty source, a default only.
-        for (const auto& [cel, forras] : std::vector<std::pair<const char*, const char*>>{
-                 {"DG_TORZSSZAM", "TORZSSZAM"}, {"DG_NEV", "NEV"},         {"DG_BELEPDAT", "BELEPDAT"},
-                 {"DG_KILEPDAT", "KILEPDAT"},   {"DG_SZULDAT", "SZULDAT"}, {"DG_ALKMIN", "ALKMIN"},
-                 {"DG_BERFORM", "BERFORM"},     {"DG_ALAPBER", "ALAPBER"}, {"DG_VALLALKMINBER", "VALLMINBER"},
-                 {"DG_POTSZAB", "POTSZAB"}})
+        for (const auto& [cel, forras] :
+             std::vector<std::pair<const char*, const char*>>{{"DG_TORZSSZAM", "TORZSSZAM"},
+                                                              {"DG_NEV", "NEV"},
+                                                              {"DG_BELEPDAT", "BELEPDAT"},
+                                                              {"DG_KILEPDAT", "KILEPDAT"},
+                                                              {"DG_SZULDAT", "SZULDAT"},
+                                                              {"DG_ALKMIN", "ALKMIN"},
+                                                              {"DG_BERFORM", "BERFORM"},
+                                                              {"DG_ALAPBER", "ALAPBER"},
+                                                              {"DG_VALLALKMINBER", "VALLMINBER"},
+                                                              {"DG_POTSZAB", "POTSZAB"}})
             Mapping("Dolgozo", cel, "DOLGOZO", forras, "");
         Mapping("Dolgozo", "DG_MHKOD", "DOLGOZO", "MHKOD", "000001");
         Mapping("Dolgozo", "DG_ALLAMP", "", "", "HUN");
@@ -36,9 +42,10 @@ class SigmaniWindow : public CegekWindow {
     void Mapping(const char* tabla, const char* mezo, const char* forras, const char* forrasMezo,
                  const char* alap) {
         auto v = [](const char* s) { return *s ? engine::Value(s) : engine::Value(); };
-        db_->Exec("INSERT INTO KonSP (KON_PELOTABLA, KON_PELOMEZO, KON_SIGMTABLA, KON_SIGMMEZO, KON_PELOALAPERT) "
-                  "VALUES (?, ?, ?, ?, ?)",
-                  {v(tabla), v(mezo), v(forras), v(forrasMezo), v(alap)});
+        db_->Exec(
+            "INSERT INTO KonSP (KON_PELOTABLA, KON_PELOMEZO, KON_SIGMTABLA, KON_SIGMMEZO, KON_PELOALAPERT) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {v(tabla), v(mezo), v(forras), v(forrasMezo), v(alap)});
     }
     // Collects the folder through the folder dialog (Edit1 left empty).
     void Felgyujt(TTorzskezCegekForm& w, const fs::path& mappa) {
@@ -97,7 +104,8 @@ TEST_F(SigmaniWindow, EnterInTheFolderEditCollectsAFolderWithoutCompanyListSays0
     QTest::keyClicks(w->Edit1, QString::fromStdString((kSigmani / "3").string()));
     QTest::keyClick(w->Edit1, Qt::Key_Return);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(LastMessage().rfind("A megadott helyen nem található a Sigmani! #05\r", 0), 0u) << LastMessage();
+    EXPECT_EQ(LastMessage().rfind("A megadott helyen nem található a Sigmani! #05\r", 0), 0u)
+        << LastMessage();
     EXPECT_NE(LastMessage().find("cegek.dbf"), std::string::npos);
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
     EXPECT_EQ(w->ComboBox1->count(), 0);
@@ -124,9 +132,10 @@ TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
     EXPECT_EQ(T().FieldByName("CG_UGYINT").AsString(), "Szabó Éva"); // company 3's own row of the list
     EXPECT_EQ(Sorok("Jogcim_001"), Sorok("Jogcim"));
     EXPECT_EQ(Sorok("Dolgozo_001"), 3);
-    EXPECT_EQ(Sorok("Dolgozo_001 WHERE DG_TORZSSZAM = '00001' AND DG_GYESUTAN = 'I' AND DG_NEV = 'Kiss Ágnes' AND "
-                    "DG_VALLALKMINBER = 105000 AND DG_ALLAMP = 'HUN'"),
-              1);
+    EXPECT_EQ(
+        Sorok("Dolgozo_001 WHERE DG_TORZSSZAM = '00001' AND DG_GYESUTAN = 'I' AND DG_NEV = 'Kiss Ágnes' AND "
+              "DG_VALLALKMINBER = 105000 AND DG_ALLAMP = 'HUN'"),
+        1);
     EXPECT_EQ(Sorok("Dolgozo_001 WHERE DG_TORZSSZAM = '00002' AND DG_BALJAR = 'I'"), 1);
 
     // Two source rows the store refused: named in the closing message and in the log.
@@ -134,7 +143,8 @@ TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
     EXPECT_NE(zaro.find("[00001]"), std::string::npos) << zaro;
     ASSERT_EQ(naplo.size(), 1u);
-    EXPECT_NE(naplo[0].find("Dolgozo_001 [00001] Ez a rekord már szerepel a nyilvántartásban!"), std::string::npos)
+    EXPECT_NE(naplo[0].find("Dolgozo_001 [00001] Ez a rekord már szerepel a nyilvántartásban!"),
+              std::string::npos)
         << naplo[0];
     EXPECT_EQ(w->ProgressBar2->value(), 0);
 
@@ -159,7 +169,8 @@ TEST_F(SigmaniWindow, ASecondImportInTheSameWindowReadsItsOwnEmployees) {
 }
 
 TEST_F(SigmaniWindow, RefusalsAndErrorsChangeNothing) {
-    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '12345678208')");
+    db_->Exec(
+        "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '12345678208')");
     data::CegTablakLetrehoz(*db_, "001");
     const auto elotte = Tablak();
     auto w = Open();

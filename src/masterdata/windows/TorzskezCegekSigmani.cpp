@@ -40,8 +40,8 @@ void Alaphelyzet(QProgressBar* sav) {
 
 void TTorzskezCegekForm::MappaValasztas() {
     const std::string most = common::Trim(Edit1->text().toStdString());
-    const auto mappa = common::Dlg().ChooseFolder("Sigmani könyvtár", most.empty() ? QDir::homePath().toStdString()
-                                                                                   : most);
+    const auto mappa =
+        common::Dlg().ChooseFolder("Sigmani könyvtár", most.empty() ? QDir::homePath().toStdString() : most);
     if (mappa && !mappa->empty())
         Edit1->setText(QString::fromStdString(*mappa));
 }
@@ -50,7 +50,8 @@ void TTorzskezCegekForm::KulsoCegekFelgyujt() {
     std::string mappa = common::Trim(Edit1->text().toStdString());
     if (mappa.empty()) {
         // No folder given (or none can be typed once the year has companies): the user chooses one.
-        const auto valasztott = common::Dlg().ChooseFolder("Sigmani könyvtár", QDir::homePath().toStdString());
+        const auto valasztott =
+            common::Dlg().ChooseFolder("Sigmani könyvtár", QDir::homePath().toStdString());
         if (!valasztott || valasztott->empty())
             return;
         mappa = *valasztott;
@@ -128,7 +129,8 @@ void TTorzskezCegekForm::SigmaniAdatmasolas() {
         eredmeny = import::Adatatvitel(db, Tabla.FieldByName("CG_KOD").AsString(), *forras, ev,
                                        [this](std::size_t kesz, std::size_t osszes) {
                                            if (kesz == 0)
-                                               ProgressBar2->setRange(0, static_cast<int>(std::max<std::size_t>(osszes, 1)));
+                                               ProgressBar2->setRange(
+                                                   0, static_cast<int>(std::max<std::size_t>(osszes, 1)));
                                            ProgressBar2->setValue(static_cast<int>(kesz));
                                            if (kesz == 0 || kesz == osszes || kesz % 50 == 0)
                                                ProgressBar2->repaint();
