@@ -7,6 +7,7 @@
 #include "data/AktualisCeg.h"
 #include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
+#include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
 
 namespace app {
@@ -25,6 +26,11 @@ void AblakokBekotese(TFomenuForm& w) {
         return r;
     });
 
+    // "Cégek karbantartása", also opened by the start-up when the year has no company.
+    w.CegekAblak = [] {
+        masterdata::TorzskezCegekMegnyit(
+            {std::stoi(TargyEv), ElozoEviAliasNev, AlapKonyvtar, [](const std::string& s) { Naplozas(s); }});
+    };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
