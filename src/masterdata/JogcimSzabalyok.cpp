@@ -56,12 +56,12 @@ bool JogcimKodRendben(std::string_view beirt) {
 
 const std::array<const char*, 34>& JogcimIgenNemMezok() {
     static const std::array<const char*, 34> mezok = {
-        "JC_KIFIZ",      "JC_SZJAKOT",     "JC_AANOV",       "JC_NYJKOT",        "JC_EBJKOT",
-        "JC_VJAR",       "JC_SZAKSZKOT",   "JC_MPJDOLGKOT",  "JC_MADOJKOT",      "JC_SZHAKOT",
-        "JC_BALJKOT",    "JC_EVAKOT",      "JC_EHOKIES",     "JC_EHOSZAZ",       "JC_LETILT",
-        "JC_ALAP1",      "JC_ALAP2",       "JC_ALAP3",       "JC_ALAP4",         "JC_ALAP5",
-        "JC_BKJ",        "JC_BKJEHO",      "JC_KEDVBKJEHO",  "JC_KEDVTERM",      "JC_KULONADOZO",
-        "JC_SZAKKEPZES", "JC_EHOLEV",      "JC_RENDSZ",      "JC_BERJELL",       "JC_KERESET",
+        "JC_KIFIZ",      "JC_SZJAKOT",     "JC_AANOV",        "JC_NYJKOT",       "JC_EBJKOT",
+        "JC_VJAR",       "JC_SZAKSZKOT",   "JC_MPJDOLGKOT",   "JC_MADOJKOT",     "JC_SZHAKOT",
+        "JC_BALJKOT",    "JC_EVAKOT",      "JC_EHOKIES",      "JC_EHOSZAZ",      "JC_LETILT",
+        "JC_ALAP1",      "JC_ALAP2",       "JC_ALAP3",        "JC_ALAP4",        "JC_ALAP5",
+        "JC_BKJ",        "JC_BKJEHO",      "JC_KEDVBKJEHO",   "JC_KEDVTERM",     "JC_KULONADOZO",
+        "JC_SZAKKEPZES", "JC_EHOLEV",      "JC_RENDSZ",       "JC_BERJELL",      "JC_KERESET",
         "JC_ELKULADO",   "JC_BERKARTONRA", "JC_BESZAMOSSZEG", "JC_BESZAMIDOSZTO"};
     return mezok;
 }

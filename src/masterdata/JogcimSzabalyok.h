@@ -62,7 +62,8 @@ void UjJogcimAlapertekek(engine::DataSet& jogcim);
 
 // --- deleting a code
 
-inline constexpr const char* kJogcimSzamfejtve = "A jogcím nem törölhető! A számfejtett állományban szerepel!";
+inline constexpr const char* kJogcimSzamfejtve =
+    "A jogcím nem törölhető! A számfejtett állományban szerepel!";
 // True when the company's payroll (the data module's Szamfejt table) holds an item of the code:
 // such a code cannot be deleted.
 bool JogcimSzamfejtve(data::TDM1& dm, const std::string& kod);

@@ -46,8 +46,9 @@ class JogcimWindow : public FormsTest {
         QTest::keyClick(w.DBEdit1, Qt::Key_Tab);
     }
     void RJ(const std::string& dg, const std::string& kod) {
-        db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES (?, ?, 0, 'X')",
-                  {engine::Value(dg), engine::Value(kod)});
+        db_->Exec(
+            "INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES (?, ?, 0, 'X')",
+            {engine::Value(dg), engine::Value(kod)});
     }
     void Shot(QWidget& w, const char* name) {
         EXPECT_TRUE(w.grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/" + name));
@@ -118,7 +119,7 @@ TEST_F(JogcimWindow, ANewCodeStartsUncheckedWithTheNeutralContributionCodeStillU
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Jogcim_001 WHERE JC_KOD = '123' AND JC_JARULKOD = '00' AND "
-                 "JC_SZAMKEP = '05' AND JC_SZAZ = 12.5 AND JC_ALAP5 = 'N'"),
+                      "JC_SZAMKEP = '05' AND JC_SZAZ = 12.5 AND JC_ALAP5 = 'N'"),
               1);
 }
 
@@ -240,7 +241,8 @@ TEST_F(JogcimWindow, ACodeInThePayrollIsKeptOtherwiseItGoesWithItsRecurringItems
     auto w = Open();
     ASSERT_EQ(F("JC_KOD"), "100");
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"A jogcím nem törölhető! A számfejtett állományban szerepel!"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"A jogcím nem törölhető! A számfejtett állományban szerepel!"});
     EXPECT_TRUE(dialogs_->buttonAnswers.empty() && dialogs_->shown.size() == 1); // no question
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Jogcim_001 WHERE JC_KOD = '100'"), 1);
 
@@ -307,9 +309,10 @@ class JogcimList : public FormsTest {
         FormsTest::SetUp();
         db_->Exec("DELETE FROM Jogcim_001");
         using Sor = std::tuple<const char*, const char*, const char*, const char*>;
-        const Sor sorok[] = {
-            {"270", "Egyéb", "2", "00"}, {"2700", "Négyjegyű", "2", "08"}, {"1000", "Első", "1", "01"},
-            {"300", "Levonás", "3", "07"}};
+        const Sor sorok[] = {{"270", "Egyéb", "2", "00"},
+                             {"2700", "Négyjegyű", "2", "08"},
+                             {"1000", "Első", "1", "01"},
+                             {"300", "Levonás", "3", "07"}};
         for (auto [kod, nev, tipus, kep] : sorok)
             db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_KIFIZ, JC_SZAZ) "
                       "VALUES (?, ?, ?, ?, 'N', 100)",

@@ -73,9 +73,11 @@ TEST_F(RJogcimWindow, AnItemNeedsOnlyItsEmployeeAndCodeAndKeepsTheEmployeesNameO
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
-    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '320' "
-                 "AND RJ_SORSZAM = 0 AND RJ_OSSZEG = 250 AND RJ_SZAZ = 0 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
-              1);
+    EXPECT_EQ(
+        SqlSzam(
+            "SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '320' "
+            "AND RJ_SORSZAM = 0 AND RJ_OSSZEG = 250 AND RJ_SZAZ = 0 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
+        1);
 
     // A later rename of the employee does not reach the stored name, not even when the item is modified;
     // the employee cannot change while modifying, the code and the serial can.
@@ -88,9 +90,10 @@ TEST_F(RJogcimWindow, AnItemNeedsOnlyItsEmployeeAndCodeAndKeepsTheEmployeesNameO
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_TRUE(w->DBEdit1->isEnabled());
-    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '321' "
-                 "AND RJ_SORSZAM = 1 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
-              1);
+    EXPECT_EQ(
+        SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '321' "
+                "AND RJ_SORSZAM = 1 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
+        1);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001"), 1);
 }
 

@@ -20,8 +20,8 @@ TList_TorzsJogcimForm::TList_TorzsJogcimForm(QWidget* parent)
     setObjectName("List_TorzsJogcimForm");
     auto& dm = *data::DM1;
     std::tie(MaskEdit7, MaskEdit8) =
-        Tartomany(forms::kJogcim, {"MaskEdit7", 1, "Label31", "Label25"}, {"MaskEdit8", 2, "Label32", "Label26"},
-                  &dm.TableJogcim, "JC_KOD");
+        Tartomany(forms::kJogcim, {"MaskEdit7", 1, "Label31", "Label25"},
+                  {"MaskEdit8", 2, "Label32", "Label26"}, &dm.TableJogcim, "JC_KOD");
     Label31 = findChild<QLabel*>("Label31");
     Label32 = findChild<QLabel*>("Label32");
     Label25 = findChild<QLabel*>("Label25");

@@ -18,7 +18,7 @@ constexpr int kKodSzelesseg = 44; // a one- or two-character code, or a short nu
 }
 
 ui::DBCheckBox* TTorzskezJogcimForm::IgenNem(const char* name, const char* mezo, const QString& caption,
-                                            int tag) {
+                                             int tag) {
     auto* c = ui::Named(new ui::DBCheckBox(QString(), Epites()), name, tag);
     c->SetTag(tag);
     c->Bind(DataSource1, mezo);
@@ -30,7 +30,7 @@ ui::DBCheckBox* TTorzskezJogcimForm::IgenNem(const char* name, const char* mezo,
 // A yes/no field that no calculation reads: the window keeps its box, unseen, so that a new code
 // still gets its "N".
 ui::DBCheckBox* TTorzskezJogcimForm::RejtettIgenNem(const char* name, const char* mezo,
-                                                   const QString& caption) {
+                                                    const QString& caption) {
     auto* c = ui::Named(new ui::DBCheckBox(caption, Epites()), name, 0);
     c->Bind(DataSource1, mezo);
     c->hide();
@@ -67,11 +67,12 @@ TTorzskezJogcimForm::TTorzskezJogcimForm(QWidget* parent)
     // The value-set codes' name labels are filled in this order: types 3, 4, 5, D, E, A, B, Q, R.
     Lap(QStringLiteral("Általános"));
     DBEdit8 = Kodos(QStringLiteral("Típusa (F2) :"), "JC_TIPUS", "DBEdit8", 0, &Label15, "Label15", "3");
-    DBEdit9 = Kodos(QStringLiteral("Számít. képl. (F2) :"), "JC_SZAMKEP", "DBEdit9", 0, &Label16, "Label16", "4");
+    DBEdit9 =
+        Kodos(QStringLiteral("Számít. képl. (F2) :"), "JC_SZAMKEP", "DBEdit9", 0, &Label16, "Label16", "4");
     DBEdit3 = Rovid(QStringLiteral("Százalék :"), "JC_SZAZ", "DBEdit3", 0, 5);
     IgenNem("DBCheckBox1", "JC_KIFIZ", QStringLiteral("Kifizethető :"));
-    DBEdit10 = Kodos(QStringLiteral("Szabadság típ. (F2) :"), "JC_SZABTIP", "DBEdit10", 2, &Label17, "Label17",
-                     "5");
+    DBEdit10 =
+        Kodos(QStringLiteral("Szabadság típ. (F2) :"), "JC_SZABTIP", "DBEdit10", 2, &Label17, "Label17", "5");
 
     // Liabilities first, the bases last: Enter on the last base (tag 3) ends the page.
     Lap(QStringLiteral("Kötelezettségek"));
@@ -113,15 +114,15 @@ TTorzskezJogcimForm::TTorzskezJogcimForm(QWidget* parent)
 
     Lap(QStringLiteral("Riport paraméterek"));
     DBEdit5 = Rovid(QStringLiteral("Adatlap sor :"), "JC_ADATLSOR", "DBEdit5", 0, 3);
-    DBEdit11 = Kodos(QStringLiteral("Adatlap oszl. (F2) :"), "JC_ADATLOSZL", "DBEdit11", 0, &Label20, "Label20",
-                     "A");
+    DBEdit11 = Kodos(QStringLiteral("Adatlap oszl. (F2) :"), "JC_ADATLOSZL", "DBEdit11", 0, &Label20,
+                     "Label20", "A");
     DBEdit6 = Rovid(QStringLiteral("Adóelsz. sor :"), "JC_ADOELSOR", "DBEdit6", 0, 3);
-    DBEdit12 = Kodos(QStringLiteral("Adóelsz. oszl. (F2) :"), "JC_ADOELOSZ", "DBEdit12", 0, &Label21, "Label21",
-                     "B");
+    DBEdit12 = Kodos(QStringLiteral("Adóelsz. oszl. (F2) :"), "JC_ADOELOSZ", "DBEdit12", 0, &Label21,
+                     "Label21", "B");
     DBEdit18 = Rovid(QStringLiteral("Ktg.:"), "JC_ADOELKTG", "DBEdit18", 0, 1);
     DBEdit7 = Rovid(QStringLiteral("Járulék sor :"), "JC_JARULSOR", "DBEdit7", 0, 1);
-    DBEdit13 = Kodos(QStringLiteral("Járulék kód (F2) :"), "JC_JARULKOD", "DBEdit13", 0, &Label18, "Label18",
-                     "D");
+    DBEdit13 =
+        Kodos(QStringLiteral("Járulék kód (F2) :"), "JC_JARULKOD", "DBEdit13", 0, &Label18, "Label18", "D");
     DBEdit14 = Kodos(QStringLiteral("Ellátatlan kód (F2) :"), "JC_ELLATATLKOD", "DBEdit14", 0, &Label19,
                      "Label19", "E");
     UjOszlop();
@@ -132,8 +133,8 @@ TTorzskezJogcimForm::TTorzskezJogcimForm(QWidget* parent)
     DBEdit20 = Kodos(QStringLiteral("Havi bev. oszl. (F2) :"), "JC_HAVIBEVOSZL", "DBEdit20", 0, &Label28,
                      "Label28", "Q", false);
     DBEdit21 = Rovid(QStringLiteral("EV bev. sor :"), "JC_EVBEVSOR", "DBEdit21", 0, 3);
-    DBEdit22 = Kodos(QStringLiteral("EV bev. oszl. (F2) :"), "JC_EVBEVOSZL", "DBEdit22", 0, &Label31, "Label31",
-                     "R", false);
+    DBEdit22 = Kodos(QStringLiteral("EV bev. oszl. (F2) :"), "JC_EVBEVOSZL", "DBEdit22", 0, &Label31,
+                     "Label31", "R", false);
     DBEdit17 = Edit(QStringLiteral("Bankszámla :"), "JC_BANKSZAMLA", "DBEdit17", 5);
     DBEdit17->setMinimumWidth(230);
     DBEdit23 = Edit(QStringLiteral("Sorrend :"), "JC_SORREND", "DBEdit23", 0);

@@ -24,7 +24,8 @@ ui::DBText* Nev(QWidget* hely, ui::DataSource* ds, const char* mezo, const char*
 }
 } // namespace
 
-ui::DBEdit* TTorzskezRJogcimForm::Szam(const QString& caption, const char* mezo, const char* name, int hossz) {
+ui::DBEdit* TTorzskezRJogcimForm::Szam(const QString& caption, const char* mezo, const char* name,
+                                       int hossz) {
     ui::DBEdit* e = Edit(caption, mezo, name, 0);
     e->setMaxLength(hossz);
     e->setFixedWidth(90);
@@ -107,10 +108,12 @@ TTorzskezRJogcimForm::TTorzskezRJogcimForm(QWidget* parent)
     KulcsTrim = false;
     KotelezoEditek = {DBEdit1, DBEdit3, DBEdit22, DBEdit4, DBEdit5};
     OlvasottTablak = {&dm.TableJogcim, &dm.TableDolgozo};
-    KodosMezoFelvesz({.edit = DBEdit1, .kod = &forms::kDolgozo, .kattintas = false,
+    KodosMezoFelvesz({.edit = DBEdit1,
+                      .kod = &forms::kDolgozo,
+                      .kattintas = false,
                       .uzenet = "Ilyen törzsszam nem létezik!"});
-    KodosMezoFelvesz({.edit = DBEdit3, .kod = &forms::kJogcim, .kattintas = false,
-                      .uzenet = "Ilyen kód nem létezik!"});
+    KodosMezoFelvesz(
+        {.edit = DBEdit3, .kod = &forms::kJogcim, .kattintas = false, .uzenet = "Ilyen kód nem létezik!"});
     Kivalasztas = {.mezo = &forms::kRJogcim, .pozicio = 1};
     FelvitelElokeszites = [this] { RJogcimAlapertek(Tabla); };
     PostElott = [this] {

@@ -18,8 +18,8 @@ namespace {
 TEST(JogcimKodok, OrderIsByBytesSoAPrefixComesFirst) {
     std::vector<std::string> kodok = {"301", "2700", "300A", "271", "1000", "300", "2999", "270", "100", "9"};
     std::sort(kodok.begin(), kodok.end(), KodKisebb);
-    EXPECT_EQ(kodok, (std::vector<std::string>{"100", "1000", "270", "2700", "271", "2999", "300", "300A", "301",
-                                               "9"}));
+    EXPECT_EQ(kodok, (std::vector<std::string>{"100", "1000", "270", "2700", "271", "2999", "300", "300A",
+                                               "301", "9"}));
 }
 
 TEST(JogcimKodok, RangesFollowTheOrderOfCodes) {
@@ -30,11 +30,13 @@ TEST(JogcimKodok, RangesFollowTheOrderOfCodes) {
     };
     using T = JogcimTartomany;
     const Eset esetek[] = {
-        {"100", T::Kifizetes, false},     {"1000", T::Kifizetes, false},    {"2699", T::Kifizetes, false},
-        {"270", T::EgyebJuttatas, false}, {"2700", T::EgyebJuttatas, false}, {"299", T::EgyebJuttatas, false},
-        {"2999", T::EgyebJuttatas, false}, {"300", T::Levonas, false},     {"300A", T::Levonas, false},
-        {"799", T::Levonas, false},       {"7999", T::Levonas, false},     {"800", T::Levonas, true},
-        {"8000", T::Levonas, true},       {"999X", T::Levonas, true},
+        {"100", T::Kifizetes, false},      {"1000", T::Kifizetes, false},
+        {"2699", T::Kifizetes, false},     {"270", T::EgyebJuttatas, false},
+        {"2700", T::EgyebJuttatas, false}, {"299", T::EgyebJuttatas, false},
+        {"2999", T::EgyebJuttatas, false}, {"300", T::Levonas, false},
+        {"300A", T::Levonas, false},       {"799", T::Levonas, false},
+        {"7999", T::Levonas, false},       {"800", T::Levonas, true},
+        {"8000", T::Levonas, true},        {"999X", T::Levonas, true},
     };
     for (const Eset& e : esetek) {
         EXPECT_EQ(Tartomanya(e.kod), e.tartomany) << e.kod;
@@ -122,8 +124,9 @@ class JogcimTorlesTest : public testsupport::YearDataTest {
         dm_->TableJogcim.Open();
     }
     void RJ(const std::string& dg, const std::string& kod, int sorszam) {
-        db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES (?, ?, ?, 'X')",
-                  {engine::Value(dg), engine::Value(kod), engine::Value(sorszam)});
+        db_->Exec(
+            "INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES (?, ?, ?, 'X')",
+            {engine::Value(dg), engine::Value(kod), engine::Value(sorszam)});
     }
 };
 
@@ -142,7 +145,7 @@ TEST_F(JogcimTorlesTest, TheCodeGoesWithEveryEmployeesRecurringItemsOfIt) {
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Jogcim_001"), kodok - 1);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_JCKOD = '320'"), 0);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001"), 1); // "321" stays
-    EXPECT_EQ(dm_->TableRJogcim.RecordCount(), 1);        // the open cursor sees it
+    EXPECT_EQ(dm_->TableRJogcim.RecordCount(), 1);             // the open cursor sees it
     EXPECT_NE(dm_->TableJogcim.FieldByName("JC_KOD").AsString(), "320");
 }
 
