@@ -7,6 +7,8 @@
 #include "data/AktualisCeg.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/Szamfejt.h"
+#include "ui/Modal.h"
 
 namespace app {
 
@@ -26,6 +28,11 @@ void AblakokBekotese(TFomenuForm& w) {
 
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.SzamfejtAblak = [](int mod) {
+        payroll::TSzamfejtForm f;
+        f.SzamfejtBeallit(mod);
+        ui::ShowModal(f);
+    };
 }
 
 } // namespace app
