@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -139,14 +140,16 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     DataSourceRxMemory1->setObjectName("DataSourceRxMemory1");
     DBGrid1 = ui::Named(new ui::DBGrid(this), "DBGrid1");
     DBGrid1->SetDataSource(DataSourceRxMemory1);
-    DBGrid1->AddColumn("SF_JCKOD", 70, QStringLiteral("Jogcím kód"));
-    DBGrid1->AddColumn("SF_JCNEV", 230, QStringLiteral("Jogcím név"));
+    DBGrid1->AddColumn("SF_JCKOD", 84, QStringLiteral("Jogcím kód"));
+    DBGrid1->AddColumn("SF_JCNEV", 250, QStringLiteral("Jogcím név"));
     DBGrid1->AddColumn("SF_NAP", 40, QStringLiteral("Nap"));
     DBGrid1->AddColumn("SF_ORA", 50, QStringLiteral("Óra"));
     const int osszeg = DBGrid1->AddColumn("SF_OSSZEG", 100, QStringLiteral("Összeg"));
     DBGrid1->SetColumnFormat(osszeg, [](const engine::Value& v) {
         return QString::fromStdString(report::FormatNumberMask(v.AsFloat(), "## ### ##0"));
     });
+    DBGrid1->SetBoldColumn(-1); // no searched column here
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     DBGrid1->setMinimumSize(540, 320);
     kozep->addWidget(DBGrid1, 1);
@@ -209,9 +212,9 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     setTabOrder(CurrencyEdit1, DateEdit1);
     setTabOrder(DateEdit1, MaskEdit3);
     setTabOrder(MaskEdit3, MaskEdit4);
-    for (QWidget* w : std::initializer_list<QWidget*>{CurrencyEdit1, DateEdit1, MaskEdit3, MaskEdit4, DBGrid1,
-                                                      BitBtn5, BitBtn6, BitBtn7, BitBtn11, BitBtn9, BitBtn12,
-                                                      BitBtn10})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CurrencyEdit1, DateEdit1, MaskEdit3, MaskEdit4, DBGrid1, BitBtn5,
+                                         BitBtn6, BitBtn7, BitBtn11, BitBtn9, BitBtn12, BitBtn10})
         w->installEventFilter(this);
 
     // FormCreate: the tables the window reads, and the window for the filters that read it.
@@ -392,7 +395,8 @@ void TSzamfejtForm::DolgozoKivalasztas(bool csakSzamfejtetlen) {
         forms::TKivalasztSQLForm f(this);
         f.KivalasztSQLBeallit(d, {&d.FieldByName("DG_TORZSSZAM"), &d.FieldByName("DG_NEV")}, {73, 336},
                               "Where DG_TORZSSZAM Not In (Select SF_DGTORZSSZAM From " +
-                                  engine::QuoteTableName(ceg_->Tabla("Szamfejt")) + " Where SF_HONAP = :Honap)",
+                                  engine::QuoteTableName(ceg_->Tabla("Szamfejt")) +
+                                  " Where SF_HONAP = :Honap)",
                               0, {{"Honap", engine::Value(CurrencyEdit1->value())}});
         ui::ShowModal(f);
         valasztott = f.ValasztasTortent();
@@ -831,7 +835,8 @@ bool TSzamfejtForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         // A click in the workplace or employee field selects the whole text.
         if (w == MaskEdit3 || w == MaskEdit4)
-            QMetaObject::invokeMethod(static_cast<QLineEdit*>(w), &QLineEdit::selectAll, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(w), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
         break;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

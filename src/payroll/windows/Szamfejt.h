@@ -63,13 +63,13 @@ class TSzamfejtForm : public QDialog, public data::FilterControls {
     int Mode() const { return mode_; }
 
     // --- components
-    HonapEdit* CurrencyEdit1;     // the month
-    ui::DateEdit* DateEdit1;      // the payment date
-    ui::MaskEdit* MaskEdit3;      // workplace (workplace mode)
-    ui::MaskEdit* MaskEdit4;      // employee register number (single mode)
-    QLabel *Label3, *Label4;      // the captions of the workplace and employee fields
-    QLabel *Label5, *Label6;      // the names of the workplace and the employee
-    ui::DBGrid* DBGrid1;          // the items
+    HonapEdit* CurrencyEdit1; // the month
+    ui::DateEdit* DateEdit1;  // the payment date
+    ui::MaskEdit* MaskEdit3;  // workplace (workplace mode)
+    ui::MaskEdit* MaskEdit4;  // employee register number (single mode)
+    QLabel *Label3, *Label4;  // the captions of the workplace and employee fields
+    QLabel *Label5, *Label6;  // the names of the workplace and the employee
+    ui::DBGrid* DBGrid1;      // the items
     ui::DataSource* DataSourceRxMemory1;
     ui::Button *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn11, *BitBtn9, *BitBtn12, *BitBtn10;
     QLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;

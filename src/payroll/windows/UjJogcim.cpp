@@ -166,8 +166,8 @@ TUjJogcimForm::TUjJogcimForm(const Kornyezet& k, const TetelLista& l, QWidget* p
 TUjJogcimForm::~TUjJogcimForm() = default;
 
 std::vector<QWidget*> TUjJogcimForm::AdatMezok() const {
-    return {DBEdit2, DBEdit3, DBEdit4, DBDateEdit1, DBDateEdit2, DBEdit7,  DBEdit8,
-            DBEdit9, DBEdit10, DBEdit11, DBEdit13, DBEdit12, DBEdit1};
+    return {DBEdit2, DBEdit3,  DBEdit4,  DBDateEdit1, DBDateEdit2, DBEdit7, DBEdit8,
+            DBEdit9, DBEdit10, DBEdit11, DBEdit13,    DBEdit12,    DBEdit1};
 }
 
 void TUjJogcimForm::UjJogcimBeallit(int mode, const Tetel* aktualis) {

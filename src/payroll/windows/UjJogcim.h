@@ -41,11 +41,11 @@ class TUjJogcimForm : public QDialog {
     const Tetel& tetel() const { return bevitel_->tetel; }
     const TetelBevitel& Bevitel() const { return *bevitel_; }
 
-    ui::MaskEdit* MaskEdit1; // code
-    QLabel* Label13;         // the code's name
-    ui::NumEdit* DBEdit2;    // amount
-    ui::NumEdit* DBEdit3;    // days
-    ui::NumEdit* DBEdit4;    // hours
+    ui::MaskEdit* MaskEdit1;   // code
+    QLabel* Label13;           // the code's name
+    ui::NumEdit* DBEdit2;      // amount
+    ui::NumEdit* DBEdit3;      // days
+    ui::NumEdit* DBEdit4;      // hours
     ui::DateEdit* DBDateEdit1; // "Tól"
     ui::DateEdit* DBDateEdit2; // "Ig"
     ui::NumEdit* DBEdit7;      // percentage

@@ -3,8 +3,8 @@
 // module, a fixed clock, the pick dialog stand-in of the window tests, and errors shown as messages.
 #pragma once
 
-#include "../SzamfejtesFixture.h"
 #include "../../support/FormsFixture.h"
+#include "../SzamfejtesFixture.h"
 
 #include "common/Clock.h"
 #include "forms/Kivalaszt.h"
