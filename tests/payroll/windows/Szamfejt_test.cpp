@@ -23,11 +23,11 @@ using payroll::TUjJogcimForm;
 
 namespace {
 
-constexpr const char* kHavibe = "10000000002";    // monthly wage 300 000, workplace "1"
-constexpr const char* kSzabados = "10000000004";  // workplace "1"
-constexpr const char* kOrabere = "10000000003";   // workplace "2"
-constexpr const char* kBelepo = "10000000006";    // workplace "2", entered 2015.03.10
-constexpr const char* kKilepo = "10000000007";    // workplace "2", left 2015.03.20
+constexpr const char* kHavibe = "10000000002";     // monthly wage 300 000, workplace "1"
+constexpr const char* kSzabados = "10000000004";   // workplace "1"
+constexpr const char* kOrabere = "10000000003";    // workplace "2"
+constexpr const char* kBelepo = "10000000006";     // workplace "2", entered 2015.03.10
+constexpr const char* kKilepo = "10000000007";     // workplace "2", left 2015.03.20
 constexpr const char* kKafeterias = "10000000013"; // workplace "2"
 
 class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
@@ -158,7 +158,7 @@ TEST_F(SzamfejtTest, TheMonthAndPaymentDateAreProposedFromThePayDayAndTheClock) 
 }
 
 TEST_F(SzamfejtTest, OneEmployeeIsCalculatedShownAndStoredOverOnlyItsOwnPayment) {
-    Rogzit({TaroltTetel(kHavibe, 2, "2015.03.10", "100", 300000)});    // February's pay stays
+    Rogzit({TaroltTetel(kHavibe, 2, "2015.03.10", "100", 300000)});   // February's pay stays
     Rogzit({TaroltTetel(kSzabados, 3, "2015.04.10", "100", 200000)}); // another employee's stays
     auto w = Nyit();
     EXPECT_FALSE(w->MaskEdit3->isEnabled()) << "single mode";
@@ -340,12 +340,15 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
     };
     for (const Eset& e : {
              Eset{kBelepo, "20150410", {"A dolgozó belépés dátuma : 2015.03.10"}},
-             Eset{kBelepo, "20150305", {"A dolgozó belépés dátuma : 2015.03.10", "A dolgozó még nem lépett be!"}},
+             Eset{kBelepo,
+                  "20150305",
+                  {"A dolgozó belépés dátuma : 2015.03.10", "A dolgozó még nem lépett be!"}},
              Eset{kKilepo, "20150410", {"A dolgozó kilépett!"}},
              Eset{"10000000008",
                   "20150410",
                   {"A dolgozó bérformája nem 0!",
-                   "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói minimálbér\" mezőt ki kell "
+                   "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói minimálbér\" mezőt ki "
+                   "kell "
                    "tölteni!"}},
          }) {
         auto w = Nyit();
@@ -483,8 +486,75 @@ TEST_F(SzamfejtTest, AWorkplaceSkipsAnEmployeeNotYetEnteredSayingSo) {
     EXPECT_FALSE(w->SzamfejtesNyitott);
 }
 
+TEST_F(SzamfejtTest, WhatCannotBeCalculatedIsToldAndChangesNothing) {
+    // A pay day that is no day: told on opening, the payment date is typed by hand.
+    FizNap("x");
+    {
+        auto w = Nyit();
+        EXPECT_EQ(Uzenetek(),
+                  (std::vector<std::string>{
+                      "A fizetési nap (értékkészlet \"30\") hibás: \"x\"! 1 és 31 közötti nap lehet."}));
+        EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
+    }
+    FizNap("10");
+
+    // An employee of a workplace that does not exist: nothing opens.
+    UzenetekTorlese();
+    auto w = Nyit();
+    Dolgozora(*w, "10000000009");
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("munkahelye (9) nem létezik"), std::string::npos) << Uzenetek()[0];
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+
+    // A recalculation that fails (a stored row of month 0 appeared meanwhile) leaves the list as it was.
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    const std::vector<payroll::Tetel> elotte = w->Lista().Masolat();
+    const std::string vegosszeg = w->Label24->text().toStdString();
+    db_->Exec("INSERT INTO " + Tabla("Szamfejt") +
+                  " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, SF_OSSZEG)"
+                  " VALUES (?, 0, '2015-01-10', 1, '200', 1000)",
+              {engine::Value(kHavibe)});
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("410", "1000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("Hibás hónap (0)"), std::string::npos) << Uzenetek()[0];
+    EXPECT_EQ(w->Lista().Masolat(), elotte) << "the edit is not half applied";
+    EXPECT_EQ(w->Label24->text().toStdString(), vegosszeg);
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+}
+
+TEST_F(SzamfejtTest, AStoredPaymentOpensWithTheYearsTotalsForTheEntrepreneursMinimum) {
+    constexpr const char* kVallalkozo = "10000000008";
+    payroll::Tetel feb = TaroltTetel(kVallalkozo, 2, "2015.03.10", "140", 80000);
+    feb.SF_JARALAP = 105000;
+    Rogzit({feb});
+    Rogzit({TaroltTetel(kVallalkozo, 3, "2015.04.10", "140", 90000)});
+    auto w = Nyit();
+    Dolgozora(*w, kVallalkozo);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(w->Lista().Meret(), 1u) << "loaded, not calculated";
+    std::optional<payroll::VallalkozoiMinAlap> m;
+    {
+        ui::ScopedModalScript s([&](QDialog& d) {
+            const payroll::VallalkozoiMinAlap* v = static_cast<TUjJogcimForm&>(d).Bevitel().MinAlap();
+            if (v)
+                m = *v;
+            return 0;
+        });
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->eddigiJaralap, 105000) << "February's stored base";
+    EXPECT_EQ(m->eddigiNyjOsszeg, 80000 + 90000) << "February's and this payment's amounts";
+}
+
 TEST_F(SzamfejtTest, TheRecordFiltersReadTheWindowWhileItIsOpen) {
-    Rogzit({TaroltTetel(kHavibe, 3, "2015.04.10", "140", 1000), TaroltTetel(kHavibe, 3, "2015.04.10", "410", 5)});
+    Rogzit({TaroltTetel(kHavibe, 3, "2015.04.10", "140", 1000),
+            TaroltTetel(kHavibe, 3, "2015.04.10", "410", 5)});
     Rogzit({TaroltTetel(kHavibe, 3, "2015.03.20", "140", 1000)});
     engine::Table& sf = dm_->TableSzamfejt;
     {
@@ -527,9 +597,10 @@ TEST_F(SzamfejtTest, ClosingAsksWhileACalculationIsOpenAndOtherwiseToo) {
 
     Answer({MsgButton::No});
     QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
-    EXPECT_EQ(LastMessage(),
-              "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az "
-              "aktuális módosításokat nem tárolja el a számítógép!");
+    EXPECT_EQ(
+        LastMessage(),
+        "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az "
+        "aktuális módosításokat nem tárolja el a számítógép!");
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->SzamfejtesNyitott);
