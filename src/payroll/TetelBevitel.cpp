@@ -1,6 +1,7 @@
 #include "payroll/TetelBevitel.h"
 
 #include "common/Szoveg.h"
+#include "masterdata/JogcimSzabalyok.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Tetelfelvitel.h"
@@ -112,7 +113,7 @@ void TetelBevitel::AlapSzamitas() {
         tetel.SF_ADOALAP = Kerek(a);
         return;
     }
-    if (tetel.SF_JCKOD < std::string_view("280")) {
+    if (masterdata::KodKisebb(tetel.SF_JCKOD, "280")) {
         const int alkmin = AlkalmazasiMinoseg(k_);
         const double szazaleka = Kerek(a * p / 100);
         if (alkmin == 6) {
