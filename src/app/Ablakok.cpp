@@ -9,6 +9,8 @@
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/Szamfejt.h"
+#include "ui/Modal.h"
 
 namespace app {
 
@@ -35,6 +37,11 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
+    w.SzamfejtAblak = [](int mod) {
+        payroll::TSzamfejtForm f;
+        f.SzamfejtBeallit(mod);
+        ui::ShowModal(f);
+    };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
