@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
@@ -41,6 +42,7 @@ void AblakokBekotese(TFomenuForm& w) {
         f.SzamfejtBeallit(mod);
         ui::ShowModal(f);
     };
+    w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
 } // namespace app
