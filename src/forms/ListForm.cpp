@@ -343,8 +343,12 @@ bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
 
 void TListForm::SzerkesztesExit(QLineEdit* edit) {
     const Mezo* m = MezoOf(edit);
-    if (!m)
+    if (!m || kilepes_)
         return;
+    // Putting the focus back into a refused field leaves the field that had it: that exit waits
+    // for its own turn, else two refused codes side by side would send the focus back and forth.
+    kilepes_ = true;
+    const common::ScopeGuard vege([this] { kilepes_ = false; });
     if (m->fajta == MezoFajta::Honap) {
         auto* h = static_cast<ui::NumEdit*>(edit);
         // "0" or "00" is no month: the field is emptied, so the list cannot run on it.

@@ -165,6 +165,7 @@ class TListForm : public QDialog {
     };
     std::vector<Megnyitott> megnyitott_;
     QCheckBox* enterVege_ = nullptr;
+    bool kilepes_ = false; // a field's exit is being handled
     int sor_ = 0;
     bool shown_ = false;
     bool nyitva_ = false;
