@@ -76,8 +76,11 @@ TEST(Forditas, FileDialogSpeaksHungarian) {
 
 TEST(Forditas, MissingCatalogueKeepsEnglish) {
     EXPECT_FALSE(ui::MagyarForditasBetolt(QDir::tempPath() + QStringLiteral("/nincs_ilyen_mappa")));
-    common::MessageRequest kerdes{"Üzenet", "?", common::MsgIcon::Question,
-                                  {common::MsgButton::Yes, common::MsgButton::No}, common::MsgButton::No};
+    common::MessageRequest kerdes{"Üzenet",
+                                  "?",
+                                  common::MsgIcon::Question,
+                                  {common::MsgButton::Yes, common::MsgButton::No},
+                                  common::MsgButton::No};
     std::unique_ptr<QMessageBox> box(ui::BuildMessageBox(kerdes));
     EXPECT_EQ(box->button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Yes"));
 }
