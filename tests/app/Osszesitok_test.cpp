@@ -17,10 +17,11 @@ TEST_F(AppTest, TheSummariesPrintFromTheirMenuItems) {
     db.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('01', 'Pénztár')");
     db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV) VALUES ('10000000001', 'Első Ede')");
     for (auto [sorszam, jc, osszeg] : {std::tuple{1, "100", 200000.0}, std::tuple{2, "750", 162000.0}})
-        db.Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
-                "SF_JCKOD, SF_OSSZEG, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
-                "'2015-06-05', ?, ?, ?, '1', '1', '01')",
-                {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
+        db.Exec(
+            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+            "SF_JCKOD, SF_OSSZEG, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
+            "'2015-06-05', ?, ?, ?, '1', '1', '01')",
+            {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
     app::AblakokBekotese(*w_);
     ASSERT_TRUE(w_->FormShow());
     struct Eset {
@@ -29,10 +30,11 @@ TEST_F(AppTest, TheSummariesPrintFromTheirMenuItems) {
         const char* kod; // a pay item code to enter first, where the window asks for one
         const char* vart;
     };
-    for (const Eset& e : {Eset{"MNU_LIST_Ossz_Jogc", "summaries::TList_JogcimOsszForm", nullptr, "200000"},
-                          Eset{"MNU_LIST_Kifiz_Jogcimenkent", "summaries::TList_JogcimForm", "100", "200000"},
-                          Eset{"MNU_LIST_Kifiz_Kifiz", "summaries::TList_KifizForm", nullptr, "162000"},
-                          Eset{"MNU_LIST_Kifiz_Cimletjegyz", "summaries::TList_CimletjegyzForm", nullptr, "162000"}}) {
+    for (const Eset& e :
+         {Eset{"MNU_LIST_Ossz_Jogc", "summaries::TList_JogcimOsszForm", nullptr, "200000"},
+          Eset{"MNU_LIST_Kifiz_Jogcimenkent", "summaries::TList_JogcimForm", "100", "200000"},
+          Eset{"MNU_LIST_Kifiz_Kifiz", "summaries::TList_KifizForm", nullptr, "162000"},
+          Eset{"MNU_LIST_Kifiz_Cimletjegyz", "summaries::TList_CimletjegyzForm", nullptr, "162000"}}) {
         std::vector<std::string> megnyitott;
         std::vector<report::Page> lapok;
         ui::ScopedModalScript script([&](QDialog& d) {

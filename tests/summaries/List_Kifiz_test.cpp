@@ -37,7 +37,9 @@ class Lapok : public forms::ExportPageSource {
     explicit Lapok(std::vector<report::Page> p) : p_(std::move(p)) {}
     int PageCount() const override { return static_cast<int>(p_.size()); }
     bool Landscape() const override { return false; }
-    QImage RenderPage(int index, double dpi) const override { return report::RenderPageImage(p_.at(index), dpi); }
+    QImage RenderPage(int index, double dpi) const override {
+        return report::RenderPageImage(p_.at(index), dpi);
+    }
 
   private:
     std::vector<report::Page> p_;
@@ -65,8 +67,9 @@ TEST_F(KifizLista, EveryPaymentPlaceOnAPageOfItsOwnWithItsNameAndTotal) {
                                      {"10000000001 | Zöld Zoltán | 2015.03.10 | 247315 | " + kPontok,
                                       "10000000002 | Ábel Anna | 2015.03.10 | 123 | " + kPontok},
                                      "247438"));
-    EXPECT_EQ(Torzs(lapok[1]), oldal("Telephelyi pénztár",
-                                     {"10000000003 | Csonka Csaba | 2015.03.10 | 37865 | " + kPontok}, "37865"));
+    EXPECT_EQ(Torzs(lapok[1]),
+              oldal("Telephelyi pénztár", {"10000000003 | Csonka Csaba | 2015.03.10 | 37865 | " + kPontok},
+                    "37865"));
     // A place with items on the date but no net pay still has its page.
     EXPECT_EQ(Torzs(lapok[2]), oldal("Üres pénztár", {}, "0"));
 
@@ -96,8 +99,8 @@ TEST_F(KifizLista, APlaceRunningOverAPageKeepsItsNameOnEveryPage) {
     const size_t kozpont = lapok.size() - 2;
     for (size_t i = 0; i < kozpont; ++i) {
         EXPECT_EQ(nevek[i], "Kifizető hely : | Központi pénztár") << i;
-        EXPECT_EQ(Sorok(lapok[i]).at(0), "Pelonar bérszámfejtés 2015 | Pelonar fejlesztők | Lapszám : | " +
-                                             std::to_string(i + 1));
+        EXPECT_EQ(Sorok(lapok[i]).at(0),
+                  "Pelonar bérszámfejtés 2015 | Pelonar fejlesztők | Lapszám : | " + std::to_string(i + 1));
     }
     EXPECT_FALSE(lapok[0].HasText("Kifizetőhely összesen :"));
     EXPECT_TRUE(lapok[kozpont - 1].HasText("317438")); // 247 438 and 70 × 1000, on the place's last page
@@ -115,19 +118,22 @@ TEST_F(KifizLista, TheDenominationBandsOfEachPlaceAndTheListsTotal) {
     w->MaskEdit3->SetValue("00");
     const auto lapok = Futtat(w->BitBtn1);
     ASSERT_EQ(lapok.size(), 1u);
-    const std::string cimletek = "Címlet : | 20e | 10e | 5000 | 2000 | 1000 | 500 | 200 | 100 | 50 | 20 | 10 | 5";
-    EXPECT_EQ(Torzs(lapok[0]),
-              (std::vector<std::string>{
-                  "Kifiz. dat. : | 2015.03.10 | Kifiz. hely : | 00 - 03",
-                  // A negative net pay gives negative counts.
-                  "Kifizetőhely : | 00 | Összeg : | -25000", cimletek, "-1 | 0 | -1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
-                  // 247 315 and 123: the 2 and 1 of the 123 are counted but not printed.
-                  "Kifizetőhely : | 01 | Összeg : | 247438", cimletek,
-                  "12 | 0 | 1 | 1 | 0 | 0 | 1 | 2 | 0 | 1 | 1 | 1",
-                  "Kifizetőhely : | 02 | Összeg : | 37865", cimletek, "1 | 1 | 1 | 1 | 0 | 1 | 1 | 1 | 1 | 0 | 1 | 1",
-                  // No net pay at this place on the date: a band of zeros.
-                  "Kifizetőhely : | 03 | Összeg : | 0", cimletek, "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
-                  "Összesen : | 260303", cimletek, "12 | 1 | 1 | 2 | 0 | 1 | 2 | 3 | 1 | 1 | 2 | 2"}));
+    const std::string cimletek =
+        "Címlet : | 20e | 10e | 5000 | 2000 | 1000 | 500 | 200 | 100 | 50 | 20 | 10 | 5";
+    EXPECT_EQ(
+        Torzs(lapok[0]),
+        (std::vector<std::string>{
+            "Kifiz. dat. : | 2015.03.10 | Kifiz. hely : | 00 - 03",
+            // A negative net pay gives negative counts.
+            "Kifizetőhely : | 00 | Összeg : | -25000", cimletek,
+            "-1 | 0 | -1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
+            // 247 315 and 123: the 2 and 1 of the 123 are counted but not printed.
+            "Kifizetőhely : | 01 | Összeg : | 247438", cimletek,
+            "12 | 0 | 1 | 1 | 0 | 0 | 1 | 2 | 0 | 1 | 1 | 1", "Kifizetőhely : | 02 | Összeg : | 37865",
+            cimletek, "1 | 1 | 1 | 1 | 0 | 1 | 1 | 1 | 1 | 0 | 1 | 1",
+            // No net pay at this place on the date: a band of zeros.
+            "Kifizetőhely : | 03 | Összeg : | 0", cimletek, "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
+            "Összesen : | 260303", cimletek, "12 | 1 | 1 | 2 | 0 | 1 | 2 | 3 | 1 | 1 | 2 | 2"}));
     report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/cimletjegyzek_lap.png");
     EXPECT_TRUE(Messages().empty());
 }
