@@ -94,8 +94,7 @@ TList_BerkartonQRForm::TList_BerkartonQRForm(engine::DataSet* adatok)
         auto* c = QRBand1->AddLabel("QRLabel" + std::to_string(31 + i), kHonapFeliratok[i], OszlopBal(i),
                                     kOszlopTeto, OszlopSzeles(i), 5);
         c->Alignment = report::Align::Right;
-        c->Bold = true;
-        c->FontSize = kBetu;
+        c->FontSize = kBetu; // not bold: "November" and "December" fill their columns already
     }
     QRBand1->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, kFejlecMagas - 1, w, 0);
     FejlecKiegeszites = [this] { QRBand1Kiegeszites(); };
