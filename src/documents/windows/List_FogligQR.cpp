@@ -72,12 +72,11 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
     QRLabel26 = adat("QRLabel26", "Jogviszony időtartama :", 6);
 
     double top = 2 + 8 * kSor;
-    auto* brutto = Felirat("QRLabel30",
-                       "Az egészségbiztosítási és nyugdíjjárulék alapját képező személyi jellegű kifizetések "
-                       "bruttó összege :",
-                       top, 0);
-    brutto->WordWrap = true;
-    brutto->Height = 2 * kSor - 1;
+    // The long caption runs over two lines; the amount stands beside its end.
+    QRBand2->AddLabel("QRLabel29",
+                      "Az egészségbiztosítási és nyugdíjjárulék alapját képező személyi jellegű kifizetések", 0,
+                      top, w);
+    Felirat("QRLabel30", "bruttó összege :", top + kSor, 0);
     Ertek[Brutto] = QRBand2->AddLabel("QRLabel50", "", kErtekBal, top + kSor, kErtekSzeles);
     top += 2.5 * kSor;
     Felirat("QRLabel31", "A fenti összegből levont és befizetett", top, 0)->Bold = true;
