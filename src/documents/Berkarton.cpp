@@ -50,8 +50,8 @@ data::Feltetelek Feltetelek(const BerkartonBeallitas& b) {
 }
 
 std::string Osszekapcsolas(const std::string& cegKod) {
-    return " FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod)) +
-           " tSzamf INNER JOIN " + engine::QuoteTableName(data::CegTablaNev("Jogcim", cegKod)) +
+    return " FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod)) + " tSzamf INNER JOIN " +
+           engine::QuoteTableName(data::CegTablaNev("Jogcim", cegKod)) +
            " tJogc ON tJogc.JC_KOD = tSzamf.SF_JCKOD";
 }
 
@@ -94,7 +94,8 @@ std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& c
             nevek.Close();
             nevek.ParamByName("kod") = engine::Value(dolgozo);
             nevek.Open();
-            k.nev = nevek.Eof() ? q.FieldByName("SF_DGNEV").AsString() : nevek.FieldByName("DG_NEV").AsString();
+            k.nev =
+                nevek.Eof() ? q.FieldByName("SF_DGNEV").AsString() : nevek.FieldByName("DG_NEV").AsString();
             kartonok.push_back(std::move(k));
         }
         auto& sorok = kartonok.back().sorok;
@@ -182,7 +183,7 @@ std::unique_ptr<data::MunkaTabla> BerkartonTablaLetrehoz(engine::Database& db) {
     using engine::FieldType;
     std::vector<engine::FieldDef> mezok = {
         Mezo("DOLGOZO_KOD", FieldType::String, 11), Mezo("SORREND", FieldType::SmallInt),
-        Mezo("JOGCIM_KOD", FieldType::String, 4),   Mezo("DOLGOZO_NEV", FieldType::String, 50),
+        Mezo("JOGCIM_KOD", FieldType::String, 4), Mezo("DOLGOZO_NEV", FieldType::String, 50),
         Mezo("JOGCIM_NEV", FieldType::String, 50)};
     for (int m = 1; m <= kHonapok; ++m)
         for (const char* r : {"_NAP", "_ORA", "_OSSZEG"})
@@ -238,13 +239,14 @@ bool BerkartonFeltolt(engine::Database& db, const std::string& cegKod, const Ber
 void TavolletLekerdezes(engine::Query& q, const std::string& cegKod, const BerkartonBeallitas& b) {
     data::Feltetelek f = Feltetelek(b);
     // A leave type or an insured-period code, an empty field counting as none.
-    q.SetSQL("SELECT tSzamf.SF_DGTORZSSZAM, tSzamf.SF_DGMHKOD, tSzamf.SF_JCKOD, tSzamf.SF_NAP, tSzamf.SF_TOL, "
-             "tSzamf.SF_IG, tJogc.JC_NEV" +
-             Osszekapcsolas(cegKod) + f.Where() +
-             " AND (COALESCE(tJogc.JC_SZABTIP, :ures) NOT IN (:nincsSzab, :ures)"
-             " OR COALESCE(tJogc.JC_JARULKOD, :ures) NOT IN (:nincsJarul, :ures))"
-             " ORDER BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_TOL, tSzamf.SF_HONAP, tSzamf.SF_KIFIZDAT,"
-             " tSzamf.SF_SORSZAM");
+    q.SetSQL(
+        "SELECT tSzamf.SF_DGTORZSSZAM, tSzamf.SF_DGMHKOD, tSzamf.SF_JCKOD, tSzamf.SF_NAP, tSzamf.SF_TOL, "
+        "tSzamf.SF_IG, tJogc.JC_NEV" +
+        Osszekapcsolas(cegKod) + f.Where() +
+        " AND (COALESCE(tJogc.JC_SZABTIP, :ures) NOT IN (:nincsSzab, :ures)"
+        " OR COALESCE(tJogc.JC_JARULKOD, :ures) NOT IN (:nincsJarul, :ures))"
+        " ORDER BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_TOL, tSzamf.SF_HONAP, tSzamf.SF_KIFIZDAT,"
+        " tSzamf.SF_SORSZAM");
     f.Kot(q);
     q.ParamByName("ures") = engine::Value("");
     q.ParamByName("nincsSzab") = engine::Value("0");

@@ -11,8 +11,8 @@
 #include "data/ReszletLekerdezes.h"
 #include "documents/Kod328.h"
 #include "engine/Database.h"
-#include "engine/Value.h"
 #include "engine/Query.h"
+#include "engine/Value.h"
 
 #include <map>
 #include <string>

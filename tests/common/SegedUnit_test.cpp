@@ -45,8 +45,17 @@ TEST(KerekitParosra, OnlyExactHalvesGoToTheEvenNeighbour) {
         long double x;
         int64_t expected;
     } cases[] = {
-        {6.5, 6},   {7.5, 8},   {0.5, 0},   {1.5, 2},  {-2.5, -2}, {-3.5, -4},
-        {6.51, 7},  {6.49, 6},  {-6.51, -7}, {12.0, 12}, {0.0, 0},
+        {6.5, 6},
+        {7.5, 8},
+        {0.5, 0},
+        {1.5, 2},
+        {-2.5, -2},
+        {-3.5, -4},
+        {6.51, 7},
+        {6.49, 6},
+        {-6.51, -7},
+        {12.0, 12},
+        {0.0, 0},
         // Just below the half in binary: down, as Kerekit.
         {0.49999999999999994, 0},
     };

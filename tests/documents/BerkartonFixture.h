@@ -40,7 +40,13 @@ class BerkartonTest : public EsetiTest {
         const std::string kiss = "10000000001", nagy = "10000000002";
         Sf({.dg = kiss, .honap = 3, .jc = "100", .osszeg = 300000, .nap = 21, .ora = 168});
         Sf({.dg = kiss, .honap = 3, .jc = "100", .osszeg = 20000, .nap = 2, .ora = 7.5, .mh = "2"});
-        Sf({.dg = kiss, .honap = 3, .jc = "110", .osszeg = 30000, .nap = 3, .ora = 24, .tol = "2015.03.16",
+        Sf({.dg = kiss,
+            .honap = 3,
+            .jc = "110",
+            .osszeg = 30000,
+            .nap = 3,
+            .ora = 24,
+            .tol = "2015.03.16",
             .ig = "2015.03.18"});
         Sf({.dg = kiss, .honap = 3, .jc = "328A", .osszeg = 10000});
         Sf({.dg = kiss, .honap = 3, .jc = "150", .osszeg = 50000});
@@ -51,9 +57,21 @@ class BerkartonTest : public EsetiTest {
         Sf({.dg = nagy, .honap = 3, .jc = "328E", .osszeg = 3000, .mh = "2"});
         Sf({.dg = nagy, .honap = 3, .jc = "328Q", .osszeg = 50000, .mh = "2"});
         Sf({.dg = nagy, .honap = 3, .jc = "328D", .osszeg = 40000, .mh = "2"});
-        Sf({.dg = nagy, .honap = 2, .jc = "190", .osszeg = 60000, .nap = 28, .mh = "2", .tol = "2015.02.01",
+        Sf({.dg = nagy,
+            .honap = 2,
+            .jc = "190",
+            .osszeg = 60000,
+            .nap = 28,
+            .mh = "2",
+            .tol = "2015.02.01",
             .ig = "2015.02.28"});
-        Sf({.dg = nagy, .honap = 2, .jc = "120", .osszeg = 12000, .nap = 3, .mh = "2", .tol = "2015.01.10",
+        Sf({.dg = nagy,
+            .honap = 2,
+            .jc = "120",
+            .osszeg = 12000,
+            .nap = 3,
+            .mh = "2",
+            .tol = "2015.01.10",
             .ig = "2015.01.12"});
         Sf({.dg = nagy, .honap = 2, .jc = "195", .osszeg = 1000, .mh = "2", .tol = "2015.02.01"});
         Sf({.dg = nagy, .honap = 2, .jc = "196", .osszeg = 2000, .mh = "2", .tol = "2015.02.01"});

@@ -19,9 +19,11 @@ class BerkartonSorok : public BerkartonTest {
         if (!tabla)
             return {};
         std::vector<std::string> folyamat;
-        const bool ok = documents::BerkartonFeltolt(*db_, "001", b, *tabla, [&](int menet, int kesz, int osszes) {
-            folyamat.push_back(std::to_string(menet) + ":" + std::to_string(kesz) + "/" + std::to_string(osszes));
-        });
+        const bool ok =
+            documents::BerkartonFeltolt(*db_, "001", b, *tabla, [&](int menet, int kesz, int osszes) {
+                folyamat.push_back(std::to_string(menet) + ":" + std::to_string(kesz) + "/" +
+                                   std::to_string(osszes));
+            });
         if (siker)
             *siker = ok;
         else
@@ -96,7 +98,7 @@ TEST_F(BerkartonSorok, TheRangesSelectByTheWorkplaceStoredWithTheRows) {
     b = Minden();
     b.dolgozoTol = "2";
     EXPECT_EQ(Futtat(b).size(), 2u); // the employee no longer in the register
-    b.dolgozoTol = "3";               // a from code above the to code
+    b.dolgozoTol = "3";              // a from code above the to code
     EXPECT_TRUE(Futtat(b).empty());
     EXPECT_TRUE(Messages().empty());
 }
@@ -108,7 +110,8 @@ TEST_F(BerkartonSorok, AMonthlyTotalBeyond32BitsIsAFillingError) {
     Futtat(Minden(), &siker);
     EXPECT_FALSE(siker);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("HIBA történt a lista táblájának feltöltésekor! \n", 0), 0u) << Messages()[0];
+    EXPECT_EQ(Messages()[0].rfind("HIBA történt a lista táblájának feltöltésekor! \n", 0), 0u)
+        << Messages()[0];
 }
 
 TEST_F(BerkartonSorok, AStoredMonthOutsideTheYearIsAFillingError) {
@@ -127,9 +130,10 @@ TEST_F(BerkartonTest, AbsencesAreTheMarkedLeaveAndInsuredPeriodRowsInDateOrder) 
         q.Open();
         std::vector<std::string> out;
         for (q.First(); !q.Eof(); q.Next())
-            out.push_back(q.FieldByName("SF_DGTORZSSZAM").AsString() + " " + q.FieldByName("SF_JCKOD").AsString() +
-                          " '" + q.FieldByName("JC_NEV").AsString() + "' " + q.FieldByName("SF_NAP").AsString() +
-                          " " + q.FieldByName("SF_TOL").AsString() + " " + q.FieldByName("SF_IG").AsString());
+            out.push_back(q.FieldByName("SF_DGTORZSSZAM").AsString() + " " +
+                          q.FieldByName("SF_JCKOD").AsString() + " '" + q.FieldByName("JC_NEV").AsString() +
+                          "' " + q.FieldByName("SF_NAP").AsString() + " " +
+                          q.FieldByName("SF_TOL").AsString() + " " + q.FieldByName("SF_IG").AsString());
         return out;
     };
     // Not "195" (leave type "0", code "00"), "196" (both empty), "197" (not on the wage card), nor the

@@ -44,15 +44,16 @@ class EsetiTest : public testsupport::FormsTest {
     }
 
     // A pay item code, replacing a shipped one of that code.
-    void Jc(const std::string& kod, const std::string& nev, const std::string& tipus, const std::string& berkarton,
-            std::optional<std::string> szabtip = std::nullopt, std::optional<std::string> jarulkod = std::nullopt,
-            const std::string& eholev = "N") {
+    void Jc(const std::string& kod, const std::string& nev, const std::string& tipus,
+            const std::string& berkarton, std::optional<std::string> szabtip = std::nullopt,
+            std::optional<std::string> jarulkod = std::nullopt, const std::string& eholev = "N") {
         db_->Exec("DELETE FROM Jogcim_001 WHERE JC_KOD = ?", {engine::Value(kod)});
-        db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_BERKARTONRA, JC_SZABTIP, JC_JARULKOD, "
-                  "JC_EHOLEV) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {engine::Value(kod), engine::Value(nev), engine::Value(tipus), engine::Value(berkarton),
-                   szabtip ? engine::Value(*szabtip) : engine::Value(),
-                   jarulkod ? engine::Value(*jarulkod) : engine::Value(), engine::Value(eholev)});
+        db_->Exec(
+            "INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_BERKARTONRA, JC_SZABTIP, JC_JARULKOD, "
+            "JC_EHOLEV) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {engine::Value(kod), engine::Value(nev), engine::Value(tipus), engine::Value(berkarton),
+             szabtip ? engine::Value(*szabtip) : engine::Value(),
+             jarulkod ? engine::Value(*jarulkod) : engine::Value(), engine::Value(eholev)});
     }
 
     void Dg(const std::string& kod, const std::string& nev, const std::string& mh, const DgAdat& a = {}) {
@@ -61,12 +62,13 @@ class EsetiTest : public testsupport::FormsTest {
             return s.empty() || !engine::Date::TryParse(s, d) ? engine::Value() : engine::Value(d);
         };
         auto szoveg = [](const std::string& s) { return s.empty() ? engine::Value() : engine::Value(s); };
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_TITULUS, DG_BELEPDAT, DG_KILEPDAT, "
-                  "DG_ALAPBER, DG_FOGYKEDV, DG_LEANYKNEV, DG_ANYJANEV, DG_SZULHELY, DG_SZULDAT, DG_TAJSZ) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {engine::Value(kod), engine::Value(nev), engine::Value(mh), szoveg(a.titulus), datum(a.belep),
-                   datum(a.kilep), engine::Value(a.alapber), engine::Value(a.fogykedv), szoveg(a.leanykNev),
-                   szoveg(a.anyjaNev), szoveg(a.szulhely), datum(a.szuldat), szoveg(a.taj)});
+        db_->Exec(
+            "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_TITULUS, DG_BELEPDAT, DG_KILEPDAT, "
+            "DG_ALAPBER, DG_FOGYKEDV, DG_LEANYKNEV, DG_ANYJANEV, DG_SZULHELY, DG_SZULDAT, DG_TAJSZ) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {engine::Value(kod), engine::Value(nev), engine::Value(mh), szoveg(a.titulus), datum(a.belep),
+             datum(a.kilep), engine::Value(a.alapber), engine::Value(a.fogykedv), szoveg(a.leanykNev),
+             szoveg(a.anyjaNev), szoveg(a.szulhely), datum(a.szuldat), szoveg(a.taj)});
     }
 
     void Sf(const SfSor& s, const std::string& dgNev = {}) {
@@ -75,14 +77,17 @@ class EsetiTest : public testsupport::FormsTest {
             engine::Date d;
             return t.empty() || !engine::Date::TryParse(t, d) ? engine::Value() : engine::Value(d);
         };
-        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
-                  "SF_DGNEV, SF_OSSZEG, SF_NAP, SF_ORA, SF_TOL, SF_IG, SF_JARALAP, SF_ADOALAP, SF_EHOSZAZLEV, "
-                  "SF_JCTIPUS, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '01')",
-                  {engine::Value(s.dg), engine::Value(s.honap), engine::Value(engine::Date::FromYmd(2015, s.honap, 10)),
-                   engine::Value(++sorszam_), engine::Value(s.jc), dgNev.empty() ? engine::Value() : engine::Value(dgNev),
-                   engine::Value(s.osszeg), opt(s.nap), opt(s.ora), datum(s.tol), datum(s.ig), opt(s.jaralap),
-                   opt(s.adoalap), opt(s.ehoSzazLev), s.tipus.empty() ? engine::Value() : engine::Value(s.tipus),
-                   engine::Value(s.mh)});
+        db_->Exec(
+            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+            "SF_DGNEV, SF_OSSZEG, SF_NAP, SF_ORA, SF_TOL, SF_IG, SF_JARALAP, SF_ADOALAP, SF_EHOSZAZLEV, "
+            "SF_JCTIPUS, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "'01')",
+            {engine::Value(s.dg), engine::Value(s.honap),
+             engine::Value(engine::Date::FromYmd(2015, s.honap, 10)), engine::Value(++sorszam_),
+             engine::Value(s.jc), dgNev.empty() ? engine::Value() : engine::Value(dgNev),
+             engine::Value(s.osszeg), opt(s.nap), opt(s.ora), datum(s.tol), datum(s.ig), opt(s.jaralap),
+             opt(s.adoalap), opt(s.ehoSzazLev), s.tipus.empty() ? engine::Value() : engine::Value(s.tipus),
+             engine::Value(s.mh)});
     }
 
   private:

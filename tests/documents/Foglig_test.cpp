@@ -21,9 +21,20 @@ TEST(FogligOsszegek, EachRowFeedsTheSumsOfItsCodeAndType) {
     o.Hozzaad({.jcKod = "306", .jcTipus = "9", .osszeg = 200, .jaralap = 2000});
     o.Hozzaad({.jcKod = "307", .jcTipus = "9", .osszeg = 300, .jaralap = 3000});
     o.Hozzaad({.jcKod = "326", .jcTipus = "6", .osszeg = 400});
-    o.Hozzaad({.jcKod = "100", .jcTipus = "1", .osszeg = 5000, .adoalap = 5000, .ehoSzazLev = 13.5, .ehoLev = true});
-    o.Hozzaad({.jcKod = "101", .jcTipus = "1", .osszeg = 6000, .adoalap = 6000, .ehoSzazLev = 14, .ehoLev = false});
-    o.Hozzaad({.jcKod = "102", .jcTipus = "1", .osszeg = 7000, .adoalap = 7000, .ehoSzazLev = 14.4, .ehoLev = true});
+    o.Hozzaad({.jcKod = "100",
+               .jcTipus = "1",
+               .osszeg = 5000,
+               .adoalap = 5000,
+               .ehoSzazLev = 13.5,
+               .ehoLev = true});
+    o.Hozzaad(
+        {.jcKod = "101", .jcTipus = "1", .osszeg = 6000, .adoalap = 6000, .ehoSzazLev = 14, .ehoLev = false});
+    o.Hozzaad({.jcKod = "102",
+               .jcTipus = "1",
+               .osszeg = 7000,
+               .adoalap = 7000,
+               .ehoSzazLev = 14.4,
+               .ehoLev = true});
     o.Hozzaad({.jcKod = "331", .jcTipus = "K", .osszeg = 800});
     o.Hozzaad({.jcKod = "360", .jcTipus = "G", .osszeg = 900});
     // One row may feed several sums: "304" is also of type "A", "306" and "307" of type "9".
@@ -97,20 +108,35 @@ class FogligAblak : public EsetiTest {
         Jc("100", "Havi alapbér", "1", "N", std::nullopt, std::nullopt, "I");
         Jc("101", "Jutalom", "1", "N", std::nullopt, std::nullopt, "N");
         Dg("10000000001", "Kiss Ilona", "1",
-           {.belep = "2010.05.01", .leanykNev = "Nagy Ilona", .anyjaNev = "Szabó Éva", .szulhely = "Szeged",
-            .szuldat = "1980.02.29", .taj = "123456789"});
+           {.belep = "2010.05.01",
+            .leanykNev = "Nagy Ilona",
+            .anyjaNev = "Szabó Éva",
+            .szulhely = "Szeged",
+            .szuldat = "1980.02.29",
+            .taj = "123456789"});
         Dg("10000000002", "Nagy Péter", "2", {.belep = "2015.03.02", .kilep = "2015.09.30"});
         Dg("10000000003", "Tóth Gábor", "1");
         const std::string kiss = "10000000001";
         for (int honap : {1, 2}) {
-            Sf({.dg = kiss, .honap = honap, .jc = "100", .osszeg = 200000, .adoalap = 200000, .ehoSzazLev = 14,
+            Sf({.dg = kiss,
+                .honap = honap,
+                .jc = "100",
+                .osszeg = 200000,
+                .adoalap = 200000,
+                .ehoSzazLev = 14,
                 .tipus = "1"});
             Sf({.dg = kiss, .honap = honap, .jc = "304", .osszeg = 3000, .jaralap = 200000, .tipus = "A"});
             Sf({.dg = kiss, .honap = honap, .jc = "306", .osszeg = 8000, .jaralap = 200000, .tipus = "9"});
             Sf({.dg = kiss, .honap = honap, .jc = "307", .osszeg = 6000, .jaralap = 200000, .tipus = "9"});
             Sf({.dg = kiss, .honap = honap, .jc = "360", .osszeg = 54000, .tipus = "G"});
         }
-        Sf({.dg = kiss, .honap = 2, .jc = "101", .osszeg = 10000, .adoalap = 10000, .ehoSzazLev = 14, .tipus = "1"});
+        Sf({.dg = kiss,
+            .honap = 2,
+            .jc = "101",
+            .osszeg = 10000,
+            .adoalap = 10000,
+            .ehoSzazLev = 14,
+            .tipus = "1"});
         Sf({.dg = kiss, .honap = 2, .jc = "326", .osszeg = 1400, .tipus = "6"});
         Sf({.dg = kiss, .honap = 2, .jc = "331", .osszeg = 2700, .tipus = "K"});
         Sf({.dg = kiss, .honap = 1, .jc = "328A", .osszeg = 5000, .tipus = "L"});
@@ -136,8 +162,9 @@ class FogligAblak : public EsetiTest {
 };
 
 TEST_F(FogligAblak, OnePageForEachEmployeeWithTheYearsContributions) {
-    db_->Exec("UPDATE Cegek SET CG_IRSZ = '6720', CG_VAROS = 'Szeged', CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', "
-              "CG_HAZSZ = '1', CG_TBTORZSSZAM = '987654321' WHERE CG_KOD = '001'");
+    db_->Exec(
+        "UPDATE Cegek SET CG_IRSZ = '6720', CG_VAROS = 'Szeged', CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', "
+        "CG_HAZSZ = '1', CG_TBTORZSSZAM = '987654321' WHERE CG_KOD = '001'");
     auto w = Nyit();
     EXPECT_EQ(w->windowTitle(), "Eseti listák/Foglalkoztatói igazolás");
     EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "1");

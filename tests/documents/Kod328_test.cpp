@@ -26,15 +26,16 @@ TEST(Kod328, TheLargerOfAAndBPlusC) {
     const struct {
         double a, b, c, kedvezmeny;
     } esetek[] = {
-        {10000, 0, 0, 10000},      // A only
+        {10000, 0, 0, 10000},        // A only
         {10000, 12000, 3000, 15000}, // B is larger
         {12000, 10000, 3000, 15000}, // A is larger
-        {5000, 5000, 1000, 6000},   // a tie counts once
-        {0, 0, 2500, 2500},         // C only
-        {-1000, 0, 0, 0},           // a reversed A gives way to an empty B
+        {5000, 5000, 1000, 6000},    // a tie counts once
+        {0, 0, 2500, 2500},          // C only
+        {-1000, 0, 0, 0},            // a reversed A gives way to an empty B
     };
     for (const auto& e : esetek) {
-        EXPECT_EQ(documents::Kod328Kedvezmeny(e.a, e.b, e.c), e.kedvezmeny) << e.a << " " << e.b << " " << e.c;
+        EXPECT_EQ(documents::Kod328Kedvezmeny(e.a, e.b, e.c), e.kedvezmeny)
+            << e.a << " " << e.b << " " << e.c;
         documents::Kod328Osszeg k;
         k.Hozzaad("328A", e.a);
         k.Hozzaad("328P", e.b);

@@ -41,7 +41,9 @@ class Lapok : public forms::ExportPageSource {
     explicit Lapok(std::vector<report::Page> p) : p_(std::move(p)) {}
     int PageCount() const override { return static_cast<int>(p_.size()); }
     bool Landscape() const override { return false; }
-    QImage RenderPage(int index, double dpi) const override { return report::RenderPageImage(p_.at(index), dpi); }
+    QImage RenderPage(int index, double dpi) const override {
+        return report::RenderPageImage(p_.at(index), dpi);
+    }
 
   private:
     std::vector<report::Page> p_;

@@ -85,7 +85,8 @@ TEST_F(BerkartonAblak, TheWageCardPrintsEachEmployeeOnAPageOfItsOwn) {
         "0 | 0 | 0 | 0 | 23 | 176 | 10 | 6 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | "
         "33 | 182",
         "110 | Szabadság | 0 | 0 | 30000 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 30000",
-        "0 | 0 | 0 | 0 | 3 | 24 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 3 | 24",
+        "0 | 0 | 0 | 0 | 3 | 24 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 3 "
+        "| 24",
         // Without days or hours: one line.
         "328A | Kedvezmény 328A | 0 | 0 | 10000 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 10000",
         "Érv | kedv | 0 | 0 | 10000 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 10000",
@@ -118,7 +119,8 @@ TEST_F(BerkartonAblak, AFillingErrorIsShownAndNothingIsPrinted) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(previews.empty());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("HIBA történt a lista táblájának feltöltésekor! \n", 0), 0u) << Messages()[0];
+    EXPECT_EQ(Messages()[0].rfind("HIBA történt a lista táblájának feltöltésekor! \n", 0), 0u)
+        << Messages()[0];
     EXPECT_FALSE(db_->TableExists(data::MunkaTabla::NevOf(documents::kBerkartonTabla)));
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->BitBtn3->isEnabled());

@@ -4,7 +4,7 @@
 
 namespace documents {
 
-void List_BerlapMegnyit(); // "Kifizetési listák" / "Bérlap"
+void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
 void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
 void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
 

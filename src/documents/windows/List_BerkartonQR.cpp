@@ -21,8 +21,8 @@ constexpr double kOsszesenSzeles = 16; // the year's total, after the twelve mon
 constexpr double kSorMagas = 4.5;
 constexpr double kBetu = 7; // points: thirteen amounts across a portrait page
 
-const char* const kHonapFeliratok[] = {"Január", "Február", "Március",  "Április", "Május",
-                                       "Június", "Július",  "Auguszt.", "Szept.",  "Október",
+const char* const kHonapFeliratok[] = {"Január",   "Február",  "Március",  "Április", "Május",
+                                       "Június",   "Július",   "Auguszt.", "Szept.",  "Október",
                                        "November", "December", "Összesen"};
 
 double OszlopBal(size_t i) {

@@ -17,7 +17,7 @@ namespace {
 constexpr double kFejlecMagas = 50;
 constexpr double kSor = 5.5;
 constexpr double kErtekBal = 128, kErtekSzeles = 28; // the values, right-aligned
-constexpr double kAlapBal = 160;                      // "(Alapja : ...)"
+constexpr double kAlapBal = 160;                     // "(Alapja : ...)"
 constexpr double kLabMagas = 34;
 
 const char* const kPontsor = "...................................";
@@ -39,8 +39,10 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
         l->FontSize = 8;
         return l;
     };
-    QRLabel9 = kozep("QRLabel9", "(A társadalombiztosítás ellátásaira és a magánnyugdíjra jogosultakról,", 11);
-    QRLabel10 = kozep("QRLabel10", "valamint e szolgáltatások fedezeteiről szóló 1997. évi LXXX. törvény", 15);
+    QRLabel9 =
+        kozep("QRLabel9", "(A társadalombiztosítás ellátásaira és a magánnyugdíjra jogosultakról,", 11);
+    QRLabel10 =
+        kozep("QRLabel10", "valamint e szolgáltatások fedezeteiről szóló 1997. évi LXXX. törvény", 15);
     QRLabel11 = kozep("QRLabel11", "47. § (3) bekezdés alapján)", 19);
     QRLabel8->Top = 25;
     QRLabel8->FontSize = 11;
@@ -74,8 +76,8 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
     double top = 2 + 8 * kSor;
     // The long caption runs over two lines; the amount stands beside its end.
     QRBand2->AddLabel("QRLabel29",
-                      "Az egészségbiztosítási és nyugdíjjárulék alapját képező személyi jellegű kifizetések", 0,
-                      top, w);
+                      "Az egészségbiztosítási és nyugdíjjárulék alapját képező személyi jellegű kifizetések",
+                      0, top, w);
     Felirat("QRLabel30", "bruttó összege :", top + kSor, 0);
     Ertek[Brutto] = QRBand2->AddLabel("QRLabel50", "", kErtekBal, top + kSor, kErtekSzeles);
     top += 2.5 * kSor;
@@ -91,15 +93,18 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
                             {Nyugdij, "- nyugdíjjárulék :", true},
                             {NyugdijTag, "- nyugdíjjárulék tag  :", true},
                             {Eho14, "- százalékos EHO összege (14%) :", true}};
-    const Tetel megfizetett[] = {{Eho27, "- százalékos EHO összege (27%) :", false},
-                                 {Szocho, "- szociális hozzájárulási adó (kedvezménnyel csökkentett) :", false}};
+    const Tetel megfizetett[] = {
+        {Eho27, "- százalékos EHO összege (27%) :", false},
+        {Szocho, "- szociális hozzájárulási adó (kedvezménnyel csökkentett) :", false}};
     int n = 0;
     auto tetel = [&](const Tetel& t) {
         top += kSor;
         Felirat(("QRLabel" + std::to_string(32 + n)).c_str(), t.felirat, top);
-        Ertek[t.sor] = QRBand2->AddLabel("QRLabel" + std::to_string(51 + n), "", kErtekBal, top, kErtekSzeles);
+        Ertek[t.sor] =
+            QRBand2->AddLabel("QRLabel" + std::to_string(51 + n), "", kErtekBal, top, kErtekSzeles);
         if (t.alappal)
-            Alap[t.sor] = QRBand2->AddLabel("QRLabel" + std::to_string(71 + n), "", kAlapBal, top, w - kAlapBal);
+            Alap[t.sor] =
+                QRBand2->AddLabel("QRLabel" + std::to_string(71 + n), "", kAlapBal, top, w - kAlapBal);
         ++n;
     };
     for (const Tetel& t : levont)
@@ -116,8 +121,8 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
     QRBand4 = QuickRep1.AddBand(report::BandType::PageFooter, "QRBand4", kLabMagas);
     QRBand4->AddLabel("QRLabel80", std::string(kPontsor) + " ............hó ......nap", 0, 0, 120);
     QRBand4->AddLabel("QRLabel81", "Az igazolást átvettem :", 0, 8, 60);
-    for (const auto& [nev, szoveg, bal] : {std::tuple{"QRLabel82", "dolgozó", 0.0},
-                                          std::tuple{"QRLabel84", "foglalkoztató", w - 65}}) {
+    for (const auto& [nev, szoveg, bal] :
+         {std::tuple{"QRLabel82", "dolgozó", 0.0}, std::tuple{"QRLabel84", "foglalkoztató", w - 65}}) {
         QRBand4->AddLabel(nev, kPontsor, bal, 22, 65)->Alignment = report::Align::Center;
         QRBand4->AddLabel(std::string(nev) + "a", szoveg, bal, 26, 65)->Alignment = report::Align::Center;
     }
@@ -125,24 +130,27 @@ TList_FogligQRForm::TList_FogligQRForm(engine::DataSet* adatok)
 
 TList_FogligQRForm::~TList_FogligQRForm() = default;
 
-report::Label* TList_FogligQRForm::Felirat(const char* nev, const std::string& felirat, double top, double left) {
+report::Label* TList_FogligQRForm::Felirat(const char* nev, const std::string& felirat, double top,
+                                           double left) {
     return QRBand2->AddLabel(nev, felirat, left, top, kErtekBal - left - 2);
 }
 
 void TList_FogligQRForm::QuickRep1BeforePrint() {
     TListQRForm::QuickRep1BeforePrint();
     evSzoveg_ = data::AktualisEvParameterek().EvSzoveg();
-    QRLabel8->Caption = "Foglalkoztatói igazolás a " + evSzoveg_ + ". évben levont és befizetett járulékokról";
+    QRLabel8->Caption =
+        "Foglalkoztatói igazolás a " + evSzoveg_ + ". évben levont és befizetett járulékokról";
     osszesito_.reset();
     if (Adatok)
-        osszesito_ = std::make_unique<FogligOsszesito>(*data::DM1->GetDatabase(), data::AktualisCegKod(), *Adatok);
+        osszesito_ =
+            std::make_unique<FogligOsszesito>(*data::DM1->GetDatabase(), data::AktualisCegKod(), *Adatok);
 }
 
 void TList_FogligQRForm::FejlecKitolt() {
     auto& cegek = data::DM1->TableCegek;
     data::AktualisCegNev(); // Cegek on the current company
-    const bool van = cegek.Active() && !cegek.Eof() &&
-                     cegek.FieldByName("CG_KOD").AsString() == data::AktualisCegKod();
+    const bool van =
+        cegek.Active() && !cegek.Eof() && cegek.FieldByName("CG_KOD").AsString() == data::AktualisCegKod();
     QRLabel13->Caption = van ? cegek.FieldByName("CG_NEV").AsString() : std::string();
     QRLabel15->Caption = van ? data::CegCime(cegek) : std::string();
     QRLabel17->Caption = van ? cegek.FieldByName("CG_TBTORZSSZAM").AsString() : std::string();

@@ -18,7 +18,7 @@ class TList_FogligQRForm : public forms::TListQRForm {
     ~TList_FogligQRForm() override;
 
     // --- the page header (QRBand1): the note, the title with the year, the company
-    report::Label *QRLabel9, *QRLabel10, *QRLabel11; // the note's three lines
+    report::Label *QRLabel9, *QRLabel10, *QRLabel11;  // the note's three lines
     report::Label *QRLabel13, *QRLabel15, *QRLabel17; // company name, address, TB number
     // --- the detail (QRBand2, a page of its own per employee): the employee and the sums
     report::Label *QRLabel20, *QRLabel21, *QRLabel22, *QRLabel23, *QRLabel24, *QRLabel25, *QRLabel26;

@@ -21,7 +21,7 @@ TList_TavolletQRForm::TList_TavolletQRForm(engine::DataSet* adatok)
     : TListQRForm("List_TavolletQRForm", "Távollétek", adatok), Fejlec(*QRBand1, kFejlecTeto) {
     const double w = QuickRep1.BandWidth();
     QRBand1->Height = kFejlecMagas;
-    auto cim = [&](const char* nev, const char* felirat, const double (&o)[2]) {
+    auto cim = [&](const char* nev, const char* felirat, const double(&o)[2]) {
         auto* l = QRBand1->AddLabel(nev, felirat, o[0], kOszlopTeto, o[1], 5);
         l->Bold = true;
         return l;
@@ -44,7 +44,7 @@ TList_TavolletQRForm::TList_TavolletQRForm(engine::DataSet* adatok)
         return Adatok && !Adatok->Eof() ? Adatok->FieldByName("SF_DGTORZSSZAM").AsString() : std::string();
     };
 
-    auto mezo = [&](const char* nev, const double (&o)[2]) {
+    auto mezo = [&](const char* nev, const double(&o)[2]) {
         return QRBand2->AddLabel(nev, "", o[0], 0.5, o[1], 4.5);
     };
     QRDBText1 = mezo("QRDBText1", kKod);
