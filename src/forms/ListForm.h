@@ -78,6 +78,9 @@ class TListForm : public QDialog {
     // Leaving a month field moves the payment date to the month's latest payment (not in the lists
     // whose payment dates stand on their own).
     bool HonapDatumotKovet = true;
+    // Further run buttons of a window with several reports (FuttatoGomb): beside "Lekérdezés",
+    // enabled together with it.
+    std::vector<ui::Button*> TovabbiFuttatoGombok;
 
     // --- handlers
     void FormCreate();             // after the fields are built: opens the tables
@@ -135,6 +138,8 @@ class TListForm : public QDialog {
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
     QCheckBox* AktualisDatumOpcio(const char* name = "CheckBox1");
     QProgressBar* Folyamatjelzo();
+    // A further run button after "Lekérdezés"; click runs under the window's error guard.
+    ui::Button* FuttatoGomb(const QString& caption, const char* name, std::function<void()> click);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
