@@ -43,6 +43,10 @@ void AblakokBekotese(TFomenuForm& w) {
         ui::ShowModal(f);
     };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
 }
 
 } // namespace app

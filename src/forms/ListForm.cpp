@@ -68,7 +68,7 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
         auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
         e->SetTag(n.tag);
         e->SetEditMask(kod.maszk);
-        e->resize(i == 0 && &kod == &kDolgozo ? 96 : 90, 24);
+        e->resize(i == 0 && kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
         auto* nev = new QLabel(this);
         nev->setObjectName(n.nevLabel);
         auto* uto = new QLabel(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), this);
@@ -80,6 +80,18 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
     }
     tartomanyok_.push_back({edits[0], edits[1], alapTabla, alapMezo.empty() ? kod.szamfejtMezo : alapMezo});
     return {edits[0], edits[1]};
+}
+
+ui::MaskEdit* TListForm::Kod(const KodMezo& kod, Nevek n) {
+    auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
+    e->SetTag(n.tag);
+    e->SetEditMask(kod.maszk);
+    e->resize(kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
+    auto* nev = new QLabel(this);
+    nev->setObjectName(n.nevLabel);
+    Sor(QString::fromUtf8(kod.felirat), e, nev);
+    mezok_.push_back({MezoFajta::Kod, &kod, e, nev, nullptr});
+    return e;
 }
 
 ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
@@ -253,7 +265,8 @@ void TListForm::Frissit() {
             nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
         m.nevLabel->adjustSize();
-        m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
+        if (m.utoLabel)
+            m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
     }
 }
 

@@ -112,6 +112,8 @@ class TListForm : public QDialog {
     std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
                                                       engine::Table* alapTabla = nullptr,
                                                       const std::string& alapMezo = {});
+    // A single field of a declared code field, with its name label and no suffix; it opens empty.
+    ui::MaskEdit* Kod(const KodMezo& kod, Nevek n);
     ui::NumEdit* HonapMezo(const char* name, int tag);
     ui::DateEdit* DatumMezo(const char* name, int tag, const QString& caption = "Kifizetés dátuma :");
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
