@@ -4,6 +4,7 @@
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "documents/MunkidoKedv.h"
+#include "documents/windows/Oszlopok.h"
 
 namespace documents {
 
@@ -12,11 +13,8 @@ namespace {
 constexpr double kFejlecMagas = 47;
 constexpr double kSorMagas = 5.5;
 
-struct Hely {
-    double left, width;
-};
 // Millimetres within the band width of 190.
-constexpr Hely kKod{0, 26}, kNev{26, 70}, kDatum{96, 26}, kOsszeg{122, 34}, kJarulek{156, 34};
+constexpr Oszlophely kKod{0, 26}, kNev{26, 70}, kDatum{96, 26}, kOsszeg{122, 34}, kJarulek{156, 34};
 
 } // namespace
 
@@ -26,38 +24,27 @@ TList_MunkidoKedvOsszQRForm::TList_MunkidoKedvOsszQRForm(engine::DataSet* kifize
     QRLabel9 = QRBand1->AddLabel("QRLabel9", "", 0, 26, QuickRep1.BandWidth());
     QRLabel9->Alignment = report::Align::Center;
     // The payment's heads over its own columns, the amounts' heads on a second row.
-    auto fej = [this](const char* nev, const char* szoveg, Hely o, double top, double height) {
-        auto* l = QRBand1->AddLabel(nev, szoveg, o.left, top, o.width, height);
-        l->Frame.All();
-        l->Alignment = report::Align::Center;
-    };
-    fej("QRLabel21", "Törzsszám", kKod, 33, 12);
-    fej("QRLabel22", "Név", kNev, 33, 12);
-    fej("QRLabel23", "Kifiz. dat.", kDatum, 33, 12);
-    fej("QRLabel24", "", {kOsszeg.left, kOsszeg.width + kJarulek.width}, 33, 6);
-    fej("QRLabel25", "Összeg", kOsszeg, 39, 6);
-    fej("QRLabel26", "Váll. NYB jár.", kJarulek, 39, 6);
+    OszlopFejlec(*QRBand1, "QRLabel21", "Törzsszám", kKod, 33, 12);
+    OszlopFejlec(*QRBand1, "QRLabel22", "Név", kNev, 33, 12);
+    OszlopFejlec(*QRBand1, "QRLabel23", "Kifiz. dat.", kDatum, 33, 12);
+    OszlopFejlec(*QRBand1, "QRLabel24", "", kOsszeg.Es(kJarulek), 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel25", "Összeg", kOsszeg, 39, 6);
+    OszlopFejlec(*QRBand1, "QRLabel26", "Váll. NYB jár.", kJarulek, 39, 6);
 
-    auto cimke = [](report::Band* b, const char* nev, Hely o, bool jobbra) {
-        auto* l = b->AddLabel(nev, "", o.left + 1, 0.5, o.width - 2, 5);
-        if (jobbra)
-            l->Alignment = report::Align::Right;
-        return l;
-    };
     QRBand2->Height = kSorMagas;
-    QRLabel11 = cimke(QRBand2, "QRLabel11", kKod, false);
-    QRLabel12 = cimke(QRBand2, "QRLabel12", kNev, false);
-    QRLabel13 = cimke(QRBand2, "QRLabel13", kDatum, false);
-    QRLabel14 = cimke(QRBand2, "QRLabel14", kOsszeg, true);
-    QRLabel15 = cimke(QRBand2, "QRLabel15", kJarulek, true);
+    QRLabel11 = OszlopErtek(*QRBand2, "QRLabel11", kKod, false);
+    QRLabel12 = OszlopErtek(*QRBand2, "QRLabel12", kNev, false);
+    QRLabel13 = OszlopErtek(*QRBand2, "QRLabel13", kDatum, false);
+    QRLabel14 = OszlopErtek(*QRBand2, "QRLabel14", kOsszeg, true);
+    QRLabel15 = OszlopErtek(*QRBand2, "QRLabel15", kJarulek, true);
 
     QRBand3 = QuickRep1.AddBand(report::BandType::Summary, "QRBand3", kSorMagas + 2);
     QRBand3->AddShape("QRShape1", report::ShapeKind::HorizontalLine, kOsszeg.left, 0.5,
                       kOsszeg.width + kJarulek.width, 0);
-    QRLabel31 = cimke(QRBand3, "QRLabel31", kDatum, false);
+    QRLabel31 = OszlopErtek(*QRBand3, "QRLabel31", kDatum, false);
     QRLabel31->Caption = "Összesen :";
-    QRLabel32 = cimke(QRBand3, "QRLabel32", kOsszeg, true);
-    QRLabel33 = cimke(QRBand3, "QRLabel33", kJarulek, true);
+    QRLabel32 = OszlopErtek(*QRBand3, "QRLabel32", kOsszeg, true);
+    QRLabel33 = OszlopErtek(*QRBand3, "QRLabel33", kJarulek, true);
     for (report::Label* l : {QRLabel31, QRLabel32, QRLabel33}) {
         l->Top = 1.5;
         l->Bold = true;
@@ -65,8 +52,8 @@ TList_MunkidoKedvOsszQRForm::TList_MunkidoKedvOsszQRForm(engine::DataSet* kifize
     QRBand3->BeforePrint = [this](report::Band&, bool&) { QRBand3BeforePrint(); };
 
     FejlecKiegeszites = [this] {
-        QRLabel9->Caption = "Bevallási időszak : " + data::AktualisEvParameterek().EvSzoveg() + ". " + HonapTol +
-                            " - " + HonapIg + ". ho";
+        QRLabel9->Caption = "Bevallási időszak : " + data::AktualisEvParameterek().EvSzoveg() + ". " +
+                            HonapTol + " - " + HonapIg + ". ho";
     };
     QuickRep1.AfterPrint = [this] {
         if (tetelek_)

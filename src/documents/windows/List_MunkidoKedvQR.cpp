@@ -9,7 +9,7 @@
 namespace documents {
 
 namespace {
-constexpr double kMagas = 200; // the certificate's body, under the common header
+constexpr double kMagas = 200;  // the certificate's body, under the common header
 constexpr double kFelirat = 45; // width of a caption before its value
 const char* const kAlairasVonal = "...................................";
 } // namespace
@@ -56,7 +56,9 @@ void TList_MunkidoKedvQRForm::Igazolas() {
                    engine::QuoteTableName(dm.TableDolgozo.TableName()) + " WHERE DG_TORZSSZAM = :kod");
     dolgozo.ParamByName("kod") = engine::Value(Torzsszam);
     dolgozo.Open();
-    auto mezo = [&](const char* m) { return dolgozo.Eof() ? std::string() : dolgozo.FieldByName(m).AsString(); };
+    auto mezo = [&](const char* m) {
+        return dolgozo.Eof() ? std::string() : dolgozo.FieldByName(m).AsString();
+    };
     const std::string nev = mezo("DG_NEV");
     QRLabel11->Caption = "Igazoljuk, hogy volt dolgozónk " + nev;
     QRLabel14->Caption = nev;

@@ -26,7 +26,8 @@ void TList_SzabForm::BitBtn1Click() {
     // One row per workplace that has items in the range, in code order; the report reads each
     // workplace's items itself.
     LekerdezesFuttat(*List_SzabQRForm, [&](engine::Query& q) {
-        q.AddSQL("SELECT DISTINCT SF_DGMHKOD FROM " + engine::QuoteTableName(data::DM1->TableSzamfejt.TableName()));
+        q.AddSQL("SELECT DISTINCT SF_DGMHKOD FROM " +
+                 engine::QuoteTableName(data::DM1->TableSzamfejt.TableName()));
         q.AddSQL("WHERE SF_DGMHKOD >= :tol AND SF_DGMHKOD <= :ig");
         q.AddSQL("ORDER BY SF_DGMHKOD");
         q.ParamByName("tol") = engine::Value(tol);

@@ -1,7 +1,7 @@
 #include "documents/windows/List_SzabKerFelhQR.h"
 
-#include "common/SzamSzoveg.h"
 #include "data/DataModule1.h"
+#include "documents/windows/Oszlopok.h"
 
 namespace documents {
 
@@ -10,18 +10,11 @@ namespace {
 constexpr double kFejlecMagas = 41;
 constexpr double kSorMagas = 5.5;
 
-struct Hely {
-    double left, width;
-};
 // Millimetres within the band width of 190. The employee line: code and name, workplace, the two
 // quotas; the item lines: code and name, first and last day, the days under the quota they use.
-constexpr Hely kDolgozo{0, 96}, kKod{0, 24}, kNev{24, 72}, kMunkahely{96, 32}, kSzab{128, 31},
+constexpr Oszlophely kDolgozo{0, 96}, kKod{0, 24}, kNev{24, 72}, kMunkahely{96, 32}, kSzab{128, 31},
     kBetegSzab{159, 31};
-constexpr Hely kJogcim{0, 72}, kJcKod{0, 12}, kJcNev{12, 60}, kTol{72, 28}, kIg{100, 28};
-
-std::string Szam(const engine::Field& f) {
-    return f.IsNull() ? std::string() : common::SzamSzoveg(f.AsFloat());
-}
+constexpr Oszlophely kJogcim{0, 72}, kJcKod{0, 12}, kJcNev{12, 60}, kTol{72, 28}, kIg{100, 28};
 
 } // namespace
 
@@ -30,33 +23,22 @@ TList_SzabKerFelhQRForm::TList_SzabKerFelhQRForm(engine::DataSet* dolgozok)
     AktualisDatum = false; // this list's header carries no date
 
     QRBand1->Height = kFejlecMagas;
-    auto fej = [this](const char* nev, const char* szoveg, Hely o, double top) {
-        auto* l = QRBand1->AddLabel(nev, szoveg, o.left, top, o.width, 6);
-        l->Frame.All();
-        l->Alignment = report::Align::Center;
-    };
-    fej("QRLabel21", "Dolgozó", kDolgozo, 27);
-    fej("QRLabel22", "Munkahely", kMunkahely, 27);
-    fej("QRLabel23", "Szab. ker.", kSzab, 27);
-    fej("QRLabel24", "Bet.szab. ker.", kBetegSzab, 27);
-    fej("QRLabel25", "Jogcím", kJogcim, 33);
-    fej("QRLabel26", "Tól", kTol, 33);
-    fej("QRLabel27", "Ig", kIg, 33);
-    fej("QRLabel28", "Felhasználás", kSzab, 33);
-    fej("QRLabel29", "Felhasználás", kBetegSzab, 33);
+    OszlopFejlec(*QRBand1, "QRLabel21", "Dolgozó", kDolgozo, 27, 6);
+    OszlopFejlec(*QRBand1, "QRLabel22", "Munkahely", kMunkahely, 27, 6);
+    OszlopFejlec(*QRBand1, "QRLabel23", "Szab. ker.", kSzab, 27, 6);
+    OszlopFejlec(*QRBand1, "QRLabel24", "Bet.szab. ker.", kBetegSzab, 27, 6);
+    OszlopFejlec(*QRBand1, "QRLabel25", "Jogcím", kJogcim, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel26", "Tól", kTol, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel27", "Ig", kIg, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel28", "Felhasználás", kSzab, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel29", "Felhasználás", kBetegSzab, 33, 6);
 
-    auto cimke = [](report::Band* b, const char* nev, Hely o, bool jobbra) {
-        auto* l = b->AddLabel(nev, "", o.left + 1, 0.5, o.width - 2, 5);
-        if (jobbra)
-            l->Alignment = report::Align::Right;
-        return l;
-    };
     QRBand2->Height = kSorMagas + 1;
-    QRLabel11 = cimke(QRBand2, "QRLabel11", kKod, false);
-    QRLabel12 = cimke(QRBand2, "QRLabel12", kNev, false);
-    QRLabel13 = cimke(QRBand2, "QRLabel13", kMunkahely, false);
-    QRLabel14 = cimke(QRBand2, "QRLabel14", kSzab, true);
-    QRLabel15 = cimke(QRBand2, "QRLabel15", kBetegSzab, true);
+    QRLabel11 = OszlopErtek(*QRBand2, "QRLabel11", kKod, false);
+    QRLabel12 = OszlopErtek(*QRBand2, "QRLabel12", kNev, false);
+    QRLabel13 = OszlopErtek(*QRBand2, "QRLabel13", kMunkahely, false);
+    QRLabel14 = OszlopErtek(*QRBand2, "QRLabel14", kSzab, true);
+    QRLabel15 = OszlopErtek(*QRBand2, "QRLabel15", kBetegSzab, true);
     for (report::Label* l : {QRLabel11, QRLabel12, QRLabel13, QRLabel14, QRLabel15}) {
         l->Bold = true;
         l->Top = 1.5;
@@ -64,21 +46,21 @@ TList_SzabKerFelhQRForm::TList_SzabKerFelhQRForm(engine::DataSet* dolgozok)
 
     QRSubDetail1 = QuickRep1.AddSubDetail("QRSubDetail1", kSorMagas);
     QRSubDetail1->PrintIfEmpty = false; // an employee without items prints no item lines nor totals
-    QRLabel31 = cimke(QRSubDetail1, "QRLabel31", kJcKod, false);
-    QRLabel32 = cimke(QRSubDetail1, "QRLabel32", kJcNev, false);
-    QRLabel33 = cimke(QRSubDetail1, "QRLabel33", kTol, false);
-    QRLabel34 = cimke(QRSubDetail1, "QRLabel34", kIg, false);
-    QRLabel35 = cimke(QRSubDetail1, "QRLabel35", kSzab, true);
-    QRLabel36 = cimke(QRSubDetail1, "QRLabel36", kBetegSzab, true);
+    QRLabel31 = OszlopErtek(*QRSubDetail1, "QRLabel31", kJcKod, false);
+    QRLabel32 = OszlopErtek(*QRSubDetail1, "QRLabel32", kJcNev, false);
+    QRLabel33 = OszlopErtek(*QRSubDetail1, "QRLabel33", kTol, false);
+    QRLabel34 = OszlopErtek(*QRSubDetail1, "QRLabel34", kIg, false);
+    QRLabel35 = OszlopErtek(*QRSubDetail1, "QRLabel35", kSzab, true);
+    QRLabel36 = OszlopErtek(*QRSubDetail1, "QRLabel36", kBetegSzab, true);
     QRSubDetail1->NeedData = [this] { return QRSubDetail1NeedData(); };
     QRSubDetail1->BeforePrint = [this](report::Band&, bool&) { QRSubDetail1BeforePrint(); };
     QRSubDetail1->AfterPrint = [this](report::Band&, bool) { QRSubDetail1AfterPrint(); };
 
     QRBand3 = QuickRep1.AddSubDetailFooter(QRSubDetail1, "QRBand3", kSorMagas + 1);
-    QRLabel41 = cimke(QRBand3, "QRLabel41", kIg, false);
+    QRLabel41 = OszlopErtek(*QRBand3, "QRLabel41", kIg, false);
     QRLabel41->Caption = "Összesen:";
-    QRLabel42 = cimke(QRBand3, "QRLabel42", kSzab, true);
-    QRLabel43 = cimke(QRBand3, "QRLabel43", kBetegSzab, true);
+    QRLabel42 = OszlopErtek(*QRBand3, "QRLabel42", kSzab, true);
+    QRLabel43 = OszlopErtek(*QRBand3, "QRLabel43", kBetegSzab, true);
     for (report::Label* l : {QRLabel41, QRLabel42, QRLabel43})
         l->Bold = true;
     QRBand3->AddShape("QRShape1", report::ShapeKind::HorizontalLine, kSzab.left, 0.2,
@@ -107,8 +89,8 @@ void TList_SzabKerFelhQRForm::QRBand2BeforePrint() {
     QRLabel11->Caption = Adatok->FieldByName("pDOLGOZO").AsString();
     QRLabel12->Caption = Adatok->FieldByName("DG_NEV").AsString();
     QRLabel13->Caption = Adatok->FieldByName("DG_MHKOD").AsString();
-    QRLabel14->Caption = Szam(Adatok->FieldByName("DG_SZABKER"));
-    QRLabel15->Caption = Szam(Adatok->FieldByName("DG_BETEGSZABKER"));
+    QRLabel14->Caption = SzamMezo(Adatok->FieldByName("DG_SZABKER"));
+    QRLabel15->Caption = SzamMezo(Adatok->FieldByName("DG_BETEGSZABKER"));
 }
 
 bool TList_SzabKerFelhQRForm::QRSubDetail1NeedData() {

@@ -1,7 +1,7 @@
 #include "documents/windows/List_SzabQR.h"
 
-#include "common/SzamSzoveg.h"
 #include "data/DataModule1.h"
+#include "documents/windows/Oszlopok.h"
 #include "engine/Names.h"
 
 namespace documents {
@@ -11,17 +11,9 @@ namespace {
 constexpr double kFejlecMagas = 41;
 constexpr double kSorMagas = 5.5;
 
-struct Hely {
-    double left, width;
-};
 // Millimetres within the band width of 190.
-constexpr Hely kKod{0, 26}, kNev{26, 66}, kMunkahely{92, 22}, kSzab{114, 19}, kBetegSzab{133, 19},
+constexpr Oszlophely kKod{0, 26}, kNev{26, 66}, kMunkahely{92, 22}, kSzab{114, 19}, kBetegSzab{133, 19},
     kKivettSzab{152, 19}, kKivettBetegSzab{171, 19};
-
-// A float of the register as its plain text; nothing for an empty field.
-std::string Szam(const engine::Field& f) {
-    return f.IsNull() ? std::string() : common::SzamSzoveg(f.AsFloat());
-}
 
 } // namespace
 
@@ -30,38 +22,27 @@ TList_SzabQRForm::TList_SzabQRForm(engine::DataSet* munkahelyek)
     AktualisDatum = false; // this list's header carries no date
 
     QRBand1->Height = kFejlecMagas;
-    auto fej = [this](const char* nev, const char* szoveg, Hely o, double top, double height) {
-        auto* l = QRBand1->AddLabel(nev, szoveg, o.left, top, o.width, height);
-        l->Frame.All();
-        l->Alignment = report::Align::Center;
-    };
-    fej("QRLabel21", "Törzsszám", kKod, 27, 12);
-    fej("QRLabel22", "Név", kNev, 27, 12);
-    fej("QRLabel23", "Munkahely", kMunkahely, 27, 12);
-    fej("QRLabel24", "Szab.", kSzab, 27, 12);
-    fej("QRLabel25", "B. szab.", kBetegSzab, 27, 12);
-    fej("QRLabel26", "Kivett", {kKivettSzab.left, kKivettSzab.width + kKivettBetegSzab.width}, 27, 6);
-    fej("QRLabel27", "Szab.", kKivettSzab, 33, 6);
-    fej("QRLabel28", "B. szab.", kKivettBetegSzab, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel21", "Törzsszám", kKod, 27, 12);
+    OszlopFejlec(*QRBand1, "QRLabel22", "Név", kNev, 27, 12);
+    OszlopFejlec(*QRBand1, "QRLabel23", "Munkahely", kMunkahely, 27, 12);
+    OszlopFejlec(*QRBand1, "QRLabel24", "Szab.", kSzab, 27, 12);
+    OszlopFejlec(*QRBand1, "QRLabel25", "B. szab.", kBetegSzab, 27, 12);
+    OszlopFejlec(*QRBand1, "QRLabel26", "Kivett", kKivettSzab.Es(kKivettBetegSzab), 27, 6);
+    OszlopFejlec(*QRBand1, "QRLabel27", "Szab.", kKivettSzab, 33, 6);
+    OszlopFejlec(*QRBand1, "QRLabel28", "B. szab.", kKivettBetegSzab, 33, 6);
 
     // The workplace itself prints nothing: it starts a new page and reads its items.
     QRBand2->Height = 0;
     QRBand2->ForceNewPage = true;
 
     QRSubDetail1 = QuickRep1.AddSubDetail("QRSubDetail1", kSorMagas);
-    auto sor = [this](const char* nev, Hely o, bool jobbra) {
-        auto* l = QRSubDetail1->AddLabel(nev, "", o.left + 1, 0.5, o.width - 2, 5);
-        if (jobbra)
-            l->Alignment = report::Align::Right;
-        return l;
-    };
-    QRLabel11 = sor("QRLabel11", kKod, false);
-    QRLabel12 = sor("QRLabel12", kNev, false);
-    QRLabel13 = sor("QRLabel13", kMunkahely, false);
-    QRLabel14 = sor("QRLabel14", kSzab, true);
-    QRLabel15 = sor("QRLabel15", kBetegSzab, true);
-    QRLabel16 = sor("QRLabel16", kKivettSzab, true);
-    QRLabel17 = sor("QRLabel17", kKivettBetegSzab, true);
+    QRLabel11 = OszlopErtek(*QRSubDetail1, "QRLabel11", kKod, false);
+    QRLabel12 = OszlopErtek(*QRSubDetail1, "QRLabel12", kNev, false);
+    QRLabel13 = OszlopErtek(*QRSubDetail1, "QRLabel13", kMunkahely, false);
+    QRLabel14 = OszlopErtek(*QRSubDetail1, "QRLabel14", kSzab, true);
+    QRLabel15 = OszlopErtek(*QRSubDetail1, "QRLabel15", kBetegSzab, true);
+    QRLabel16 = OszlopErtek(*QRSubDetail1, "QRLabel16", kKivettSzab, true);
+    QRLabel17 = OszlopErtek(*QRSubDetail1, "QRLabel17", kKivettBetegSzab, true);
     QRSubDetail1->NeedData = [this] { return QRSubDetail1NeedData(); };
     QRSubDetail1->BeforePrint = [this](report::Band&, bool&) { QRSubDetail1BeforePrint(); };
     QuickRep1.AfterPrint = [this] {
@@ -112,8 +93,8 @@ void TList_SzabQRForm::QRSubDetail1BeforePrint() {
     dolgozo_->ParamByName("kod") = engine::Value(kod);
     dolgozo_->Open();
     const bool van = !dolgozo_->Eof();
-    QRLabel14->Caption = van ? Szam(dolgozo_->FieldByName("DG_SZABKER")) : std::string();
-    QRLabel15->Caption = van ? Szam(dolgozo_->FieldByName("DG_BETEGSZABKER")) : std::string();
+    QRLabel14->Caption = van ? SzamMezo(dolgozo_->FieldByName("DG_SZABKER")) : std::string();
+    QRLabel15->Caption = van ? SzamMezo(dolgozo_->FieldByName("DG_BETEGSZABKER")) : std::string();
     dolgozo_->Close();
     QRLabel16->Caption = std::to_string(napok.szabadsag);
     QRLabel17->Caption = std::to_string(napok.betegszabadsag);

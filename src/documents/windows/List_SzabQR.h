@@ -19,10 +19,10 @@ class TList_SzabQRForm : public forms::TListQRForm {
     explicit TList_SzabQRForm(engine::DataSet* munkahelyek = nullptr);
     ~TList_SzabQRForm() override;
 
-    report::SubDetailBand* QRSubDetail1; // one employee's line
-    report::Label *QRLabel11, *QRLabel12, *QRLabel13;  // code, name, workplace
-    report::Label *QRLabel14, *QRLabel15;              // quotas: leave, sick leave
-    report::Label *QRLabel16, *QRLabel17;              // taken: leave, sick leave
+    report::SubDetailBand* QRSubDetail1;              // one employee's line
+    report::Label *QRLabel11, *QRLabel12, *QRLabel13; // code, name, workplace
+    report::Label *QRLabel14, *QRLabel15;             // quotas: leave, sick leave
+    report::Label *QRLabel16, *QRLabel17;             // taken: leave, sick leave
 
     void QuickRep1BeforePrint() override;
     void QRBand2BeforePrint() override;
