@@ -4,8 +4,8 @@
 
 namespace documents {
 
-report::Label* OszlopFejlec(report::Band& band, const std::string& nev, const std::string& szoveg, Oszlophely o,
-                            double top, double height) {
+report::Label* OszlopFejlec(report::Band& band, const std::string& nev, const std::string& szoveg,
+                            Oszlophely o, double top, double height) {
     report::Label* l = band.AddLabel(nev, szoveg, o.left, top, o.width, height);
     l->Frame.All();
     l->Alignment = report::Align::Center;

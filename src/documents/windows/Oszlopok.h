@@ -12,12 +12,14 @@ namespace documents {
 struct Oszlophely {
     double left, width;
     // A heading over this column and the next one (a group heading such as "Kivett").
-    constexpr Oszlophely Es(Oszlophely kovetkezo) const { return {left, kovetkezo.left + kovetkezo.width - left}; }
+    constexpr Oszlophely Es(Oszlophely kovetkezo) const {
+        return {left, kovetkezo.left + kovetkezo.width - left};
+    }
 };
 
 // A framed, centred heading.
-report::Label* OszlopFejlec(report::Band& band, const std::string& nev, const std::string& szoveg, Oszlophely o,
-                            double top, double height);
+report::Label* OszlopFejlec(report::Band& band, const std::string& nev, const std::string& szoveg,
+                            Oszlophely o, double top, double height);
 // A value within the column, 1 mm in from each side; numbers to the right.
 report::Label* OszlopErtek(report::Band& band, const std::string& nev, Oszlophely o, bool jobbra);
 
