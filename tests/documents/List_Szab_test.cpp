@@ -3,7 +3,9 @@
 #include "LapSorok.h"
 #include "SzabadsagFixture.h"
 
+#include "common/Errors.h"
 #include "common/Szoveg.h"
+#include "documents/Szabadsag.h"
 #include "documents/windows/List_Szab.h"
 #include "documents/windows/List_SzabKerFelh.h"
 #include "forms/ExportPack.h"
@@ -93,15 +95,18 @@ TEST_F(SzabadsagLista, EachWorkplaceOnItsOwnPageWithTheDaysOfItsOwnItems) {
     // line counts only its own. The April correction of -1 lowers the leave taken; the unpaid leave
     // (kind "3"), the base wage (no kind), a kind "0" absence and a code missing from the code table
     // add nothing. An employee no longer in the register keeps his line, without quotas.
-    EXPECT_EQ(Sorok(lapok[0]), Osszefuz(Fejlec(1, kSzabFejlec), {
-                                                                    "10000000001 | Zöld Zoltán | 1 | 25 | 15 | 3 | 2",
-                                                                    "10000000002 | Ábel Anna | 1 | 20 | 15,5 | 0 | 0",
-                                                                    "20000000001 | Régi Rezső | 1 | 1 | 0",
-                                                                }));
-    EXPECT_EQ(Sorok(lapok[1]), Osszefuz(Fejlec(2, kSzabFejlec), {
-                                                                    "10000000001 | Zöld Zoltán | 2 | 25 | 15 | 3 | 0",
-                                                                }));
-    EXPECT_TRUE(report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_DOCUMENTS_SHOTS) + "/szab_lap.png"));
+    EXPECT_EQ(Sorok(lapok[0]),
+              Osszefuz(Fejlec(1, kSzabFejlec), {
+                                                   "10000000001 | Zöld Zoltán | 1 | 25 | 15 | 3 | 2",
+                                                   "10000000002 | Ábel Anna | 1 | 20 | 15,5 | 0 | 0",
+                                                   "20000000001 | Régi Rezső | 1 | 1 | 0",
+                                               }));
+    EXPECT_EQ(Sorok(lapok[1]),
+              Osszefuz(Fejlec(2, kSzabFejlec), {
+                                                   "10000000001 | Zöld Zoltán | 2 | 25 | 15 | 3 | 0",
+                                               }));
+    EXPECT_TRUE(
+        report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_DOCUMENTS_SHOTS) + "/szab_lap.png"));
     Lapok forras(lapok);
     forms::TExportQR pdf;
     pdf.Report = &forras;
@@ -123,8 +128,11 @@ TEST_F(SzabadsagLista, AWorkplaceRangeWithoutItemsPrintsAnEmptyList) {
 }
 
 const std::vector<std::string> kKeretFejlec = {
-    "Felhasználó : | Kovács Anna", "Minta Kft.", "Szabadság lista",
-    "Dolgozó | Munkahely | Szab. ker. | Bet.szab. ker.", "Jogcím | Tól | Ig | Felhasználás | Felhasználás",
+    "Felhasználó : | Kovács Anna",
+    "Minta Kft.",
+    "Szabadság lista",
+    "Dolgozó | Munkahely | Szab. ker. | Bet.szab. ker.",
+    "Jogcím | Tól | Ig | Felhasználás | Felhasználás",
 };
 
 // The column a day count of a line stands in: "szab" under the leave quota, "beteg" under the
@@ -201,8 +209,8 @@ TEST_F(SzabadsagLista, TheLeaveQuotaListShowsEachAbsenceInDateOrderAndAddsUpLeav
     EXPECT_EQ(Oszlop(lapok[0], "Összesen:", "6"), "szab");
     EXPECT_EQ(Oszlop(lapok[0], "Összesen:", "2"), "beteg");
 
-    EXPECT_TRUE(
-        report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_DOCUMENTS_SHOTS) + "/szabkerfelh_lap.png"));
+    EXPECT_TRUE(report::RenderPageImage(lapok[0], 100)
+                    .save(QString(PELONAR_DOCUMENTS_SHOTS) + "/szabkerfelh_lap.png"));
     Lapok forras(lapok);
     forms::TExportQR pdf;
     pdf.Report = &forras;
@@ -228,6 +236,22 @@ TEST_F(SzabadsagLista, TheLeaveQuotaListSelectsByTheWorkplaceTheRegisterHoldsNow
                 nevsor.push_back(s);
         EXPECT_EQ(nevsor, dolgozok) << mh;
     }
+}
+
+TEST(SzabadsagNapok, OnlyLeaveAndSickLeaveCountAndATotalLeavingItsRangeIsAnError) {
+    documents::SzabadsagNapok n;
+    const std::vector<std::tuple<std::string, int, bool>> tetelek = {
+        {"1", 5, true}, {"2", 3, true}, {"1", -7, true}, {"3", 9, false}, {"0", 9, false}, {"", 9, false},
+    };
+    for (const auto& [tipus, nap, szamit] : tetelek)
+        EXPECT_EQ(n.Hozzaad(tipus, nap), szamit) << tipus;
+    EXPECT_EQ(n.szabadsag, -2);
+    EXPECT_EQ(n.betegszabadsag, 3);
+
+    n.szabadsag = INT32_MAX;
+    EXPECT_THROW(n.Hozzaad("1", 1), common::OverflowError);
+    n.betegszabadsag = INT32_MIN;
+    EXPECT_THROW(n.Hozzaad("2", -1), common::OverflowError);
 }
 
 } // namespace

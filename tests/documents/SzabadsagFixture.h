@@ -43,8 +43,9 @@ class SzabadsagTest : public testsupport::FormsTest {
         Dolgozo("10000000001", "Zöld Zoltán", "2", 25, 15);
         Dolgozo("10000000002", "Ábel Anna", "1", 20, 15.5);
         Dolgozo("10000000003", "Csonka Csaba", "1", 22, 15);
-        Fizetes("10000000001", "Zöld Zoltán", 2, "2015.02.10", "1",
-                {{"100", 20}, {"110", 3, "2015.02.02", "2015.02.04"}, {"120", 2, "2015.02.10", "2015.02.11"}});
+        Fizetes(
+            "10000000001", "Zöld Zoltán", 2, "2015.02.10", "1",
+            {{"100", 20}, {"110", 3, "2015.02.02", "2015.02.04"}, {"120", 2, "2015.02.10", "2015.02.11"}});
         Fizetes("10000000001", "Zöld Zoltán", 4, "2015.04.10", "2",
                 {{"110", 4, "2015.04.07", "2015.04.10"},
                  {"110", -1, "2015.01.05", "2015.01.05"},
@@ -57,13 +58,15 @@ class SzabadsagTest : public testsupport::FormsTest {
 
     void Dolgozo(const std::string& kod, const std::string& nev, const std::string& mh, double szabker,
                  double betegszabker, const std::string& adoaz = {}) {
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_SZABKER, DG_BETEGSZABKER, DG_ADOAZ) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  {engine::Value(kod), engine::Value(nev), engine::Value(mh), engine::Value(szabker),
-                   engine::Value(betegszabker), engine::Value(adoaz)});
+        db_->Exec(
+            "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_SZABKER, DG_BETEGSZABKER, DG_ADOAZ) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {engine::Value(kod), engine::Value(nev), engine::Value(mh), engine::Value(szabker),
+             engine::Value(betegszabker), engine::Value(adoaz)});
     }
     void Jogcim(const std::string& kod, const std::string& nev, const std::string& szabtip) {
-        db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_KIFIZ, JC_SZABTIP) VALUES (?, ?, '1', 'I', ?)",
+        db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_KIFIZ, JC_SZABTIP) VALUES (?, ?, "
+                  "'1', 'I', ?)",
                   {engine::Value(kod), engine::Value(nev), engine::Value(szabtip)});
     }
     static engine::Value Datum(const char* s) {
@@ -74,18 +77,19 @@ class SzabadsagTest : public testsupport::FormsTest {
     }
     // One payment of an employee under a workplace, its items numbered from 1 as the payroll window
     // stores them.
-    void Fizetes(const std::string& kod, const std::string& nev, int honap, const char* datum, const std::string& mh,
-                 const std::vector<SzTetel>& tetelek) {
+    void Fizetes(const std::string& kod, const std::string& nev, int honap, const char* datum,
+                 const std::string& mh, const std::vector<SzTetel>& tetelek) {
         engine::Database::Transaction tx(*db_);
         int sorszam = 0;
         for (const SzTetel& t : tetelek)
-            db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
-                      "SF_DGNEV, SF_OSSZEG, SF_NAP, SF_TOL, SF_IG, SF_JARALAP, SF_DGMHKOD, SF_DGKHKOD) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '01')",
-                      {engine::Value(kod), engine::Value(honap), Datum(datum), engine::Value(++sorszam),
-                       engine::Value(t.jckod), engine::Value(nev), engine::Value(t.osszeg),
-                       t.nap ? engine::Value(*t.nap) : engine::Value(), Datum(t.tol), Datum(t.ig),
-                       t.jaralap ? engine::Value(*t.jaralap) : engine::Value(), engine::Value(mh)});
+            db_->Exec(
+                "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+                "SF_DGNEV, SF_OSSZEG, SF_NAP, SF_TOL, SF_IG, SF_JARALAP, SF_DGMHKOD, SF_DGKHKOD) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '01')",
+                {engine::Value(kod), engine::Value(honap), Datum(datum), engine::Value(++sorszam),
+                 engine::Value(t.jckod), engine::Value(nev), engine::Value(t.osszeg),
+                 t.nap ? engine::Value(*t.nap) : engine::Value(), Datum(t.tol), Datum(t.ig),
+                 t.jaralap ? engine::Value(*t.jaralap) : engine::Value(), engine::Value(mh)});
         tx.Commit();
     }
 };
