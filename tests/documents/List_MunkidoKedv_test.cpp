@@ -29,7 +29,8 @@ class MunkidoKedvezmeny : public documentstest::SzabadsagTest {
         Dolgozo("10000000001", "Zöld Zoltán", "1", 25, 15, "8123456789");
         Dolgozo("10000000002", "Ábel Anna", "1", 20, 15, "8234567890");
         Dolgozo("10000000003", "Csonka Csaba", "1", 20, 15);
-        Fizetes("10000000001", "Zöld Zoltán", 1, "2015.01.10", "1", {{"100", 21, {}, {}, 300000}, {"108", 3}});
+        Fizetes("10000000001", "Zöld Zoltán", 1, "2015.01.10", "1",
+                {{"100", 21, {}, {}, 300000}, {"108", 3}});
         Fizetes("10000000001", "Zöld Zoltán", 3, "2015.03.10", "1",
                 {{"108", 2, {}, {}, 20000}, {"390", {}, {}, {}, 5400, 20000}});
         Fizetes("10000000001", "Zöld Zoltán", 3, "2015.03.25", "1",
@@ -50,8 +51,9 @@ class MunkidoKedvezmeny : public documentstest::SzabadsagTest {
         return previews.size() > elotte ? previews.back() : std::vector<report::Page>{};
     }
     static void Pdf(const std::vector<report::Page>& lapok, const std::string& nev) {
-        EXPECT_TRUE(report::RenderPageImage(lapok.at(0), 100)
-                        .save(QString(PELONAR_DOCUMENTS_SHOTS) + "/" + QString::fromStdString(nev) + "_lap.png"));
+        EXPECT_TRUE(
+            report::RenderPageImage(lapok.at(0), 100)
+                .save(QString(PELONAR_DOCUMENTS_SHOTS) + "/" + QString::fromStdString(nev) + "_lap.png"));
         Lapok forras(lapok);
         forms::TExportQR pdf;
         pdf.Report = &forras;
@@ -87,13 +89,14 @@ TEST_F(MunkidoKedvezmeny, TheSummaryOpensOnTheLatestMonthAndListsEachPaymentWith
     ASSERT_EQ(lapok.size(), 1u);
     // Two payment dates of one employee give two lines; the second takes the February "390" item
     // paid on the same date too. A payment with a "108" item and no "390" item prints 0 and 0.
-    EXPECT_EQ(Sorok(lapok[0]), Osszesito("2015. 03 - 03. ho", {
-                                                                  "10000000001 | Zöld Zoltán | 2015.03.10 | 20000 | 5400",
-                                                                  "10000000001 | Zöld Zoltán | 2015.03.25 | 15000 | 4050,5",
-                                                                  "10000000002 | Ábel Anna | 2015.03.10 | 0 | 0",
-                                                                  "____",
-                                                                  "Összesen : | 35000 | 9450,5",
-                                                              }));
+    EXPECT_EQ(Sorok(lapok[0]),
+              Osszesito("2015. 03 - 03. ho", {
+                                                 "10000000001 | Zöld Zoltán | 2015.03.10 | 20000 | 5400",
+                                                 "10000000001 | Zöld Zoltán | 2015.03.25 | 15000 | 4050,5",
+                                                 "10000000002 | Ábel Anna | 2015.03.10 | 0 | 0",
+                                                 "____",
+                                                 "Összesen : | 35000 | 9450,5",
+                                             }));
     Pdf(lapok, "munkidokedvossz");
     EXPECT_FALSE(dm_->Query1.Active());
 }
@@ -102,19 +105,24 @@ TEST_F(MunkidoKedvezmeny, TheSummaryOfAnEmptyOrReversedMonthRangeHasZeroTotals) 
     auto w = Nyit<TList_MunkidoKedvOsszForm>();
     const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> esetek = {
         {"04", "03", {"____", "Összesen : | 0 | 0"}},
-        {"01", "02",
-         {"10000000001 | Zöld Zoltán | 2015.01.10 | 0 | 0", "____", "Összesen : | 0 | 0"}}, // January's allowance
-        {"01", "12",
-         {"10000000001 | Zöld Zoltán | 2015.01.10 | 0 | 0", "10000000001 | Zöld Zoltán | 2015.03.10 | 20000 | 5400",
-          "10000000001 | Zöld Zoltán | 2015.03.25 | 15000 | 4050,5", "10000000002 | Ábel Anna | 2015.03.10 | 0 | 0",
-          "____", "Összesen : | 35000 | 9450,5"}},
+        {"01",
+         "02",
+         {"10000000001 | Zöld Zoltán | 2015.01.10 | 0 | 0", "____",
+          "Összesen : | 0 | 0"}}, // January's allowance
+        {"01",
+         "12",
+         {"10000000001 | Zöld Zoltán | 2015.01.10 | 0 | 0",
+          "10000000001 | Zöld Zoltán | 2015.03.10 | 20000 | 5400",
+          "10000000001 | Zöld Zoltán | 2015.03.25 | 15000 | 4050,5",
+          "10000000002 | Ábel Anna | 2015.03.10 | 0 | 0", "____", "Összesen : | 35000 | 9450,5"}},
     };
     for (const auto& [tol, ig, sorok] : esetek) {
         w->CurrencyEdit1->setText(QString::fromStdString(tol));
         w->CurrencyEdit2->setText(QString::fromStdString(ig));
         const auto lapok = Futtat(*w);
         ASSERT_EQ(lapok.size(), 1u);
-        EXPECT_EQ(Sorok(lapok[0]), Osszesito("2015. " + tol + " - " + ig + ". ho", sorok)) << tol << "-" << ig;
+        EXPECT_EQ(Sorok(lapok[0]), Osszesito("2015. " + tol + " - " + ig + ". ho", sorok))
+            << tol << "-" << ig;
     }
 }
 
