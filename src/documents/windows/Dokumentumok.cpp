@@ -1,6 +1,8 @@
 #include "documents/windows/Dokumentumok.h"
 
+#include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
+#include "documents/windows/List_Foglig.h"
 #include "documents/windows/List_MunkidoKedv.h"
 #include "documents/windows/List_MunkidoKedvOssz.h"
 #include "documents/windows/List_Szab.h"
@@ -11,6 +13,14 @@ namespace documents {
 
 void List_BerlapMegnyit() {
     ui::RunModal<TList_BerlapForm>();
+}
+
+void List_BerkartonMegnyit() {
+    ui::RunModal<TList_BerkartonForm>();
+}
+
+void List_FogligMegnyit() {
+    ui::RunModal<TList_FogligForm>();
 }
 
 void List_SzabMegnyit() {
