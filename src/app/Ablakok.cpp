@@ -50,6 +50,10 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
 }
 
 } // namespace app
