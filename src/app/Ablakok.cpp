@@ -13,7 +13,7 @@ namespace app {
 void AblakokBekotese(TFomenuForm& w) {
     // What the other subsystems' windows read of the program: the report page header's lines and
     // the program folder.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar, std::stoi(TargyEv)});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {
@@ -26,6 +26,7 @@ void AblakokBekotese(TFomenuForm& w) {
 
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
 }
 
 } // namespace app

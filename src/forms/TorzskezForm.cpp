@@ -7,6 +7,7 @@
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,10 +49,9 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     auto* main = new QVBoxLayout(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    grid_ = new QGridLayout(Panel1);
-    grid_->setColumnStretch(2, 1);
+    fej_.grid = new QGridLayout(Panel1);
+    fej_.grid->setColumnStretch(2, 1);
     main->addWidget(Panel1);
-    main_ = main;
 
     auto* gombok = new QWidget(this);
     gombok->setObjectName("Panel2");
@@ -79,6 +79,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     row->addWidget(BitBtn10);
     main->addStretch(1);
     main->addWidget(gombok);
+    main_ = main;
     for (ui::Button* b :
          {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
         const int tag = b->Tag();
@@ -119,31 +120,59 @@ QWidget* TTorzskezForm::Epites() const {
     return lapok_.empty() ? Panel1 : lapok_.back().lap;
 }
 
-void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
-    QGridLayout* grid = lapok_.empty() ? grid_ : lapok_.back().grid;
+TTorzskezForm::Racs& TTorzskezForm::AktualisRacs() {
+    return lapok_.empty() ? fej_ : lapok_.back().racs;
+}
+
+QLabel* TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
+    Racs& racs = AktualisRacs();
     QWidget* hely = Epites();
     if (control->parentWidget() != hely)
         control->setParent(hely);
     if (extra && extra->parentWidget() != hely)
         extra->setParent(hely);
-    const int r = grid->rowCount();
+    const int r = racs.sor++;
+    const int c = racs.oszlop;
+    QLabel* l = nullptr;
     if (!caption.isEmpty()) {
-        auto* l = new QLabel(caption, hely);
+        l = new QLabel(caption, hely);
         l->setBuddy(control);
-        grid->addWidget(l, r, 0, Qt::AlignRight);
+        racs.grid->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    grid->addWidget(control, r, 1);
-    if (extra)
-        grid->addWidget(extra, r, 2);
+    if (extra) {
+        // The name stands right beside its code, whatever the widths of the other rows.
+        auto* par = new QWidget(hely);
+        auto* sor = new QHBoxLayout(par);
+        sor->setContentsMargins(0, 0, 0, 0);
+        sor->addWidget(control);
+        sor->addWidget(extra);
+        sor->addStretch(1);
+        racs.grid->addWidget(par, r, c + 1, 1, 2);
+    } else {
+        racs.grid->addWidget(control, r, c + 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     vezerlok_.push_back(control);
     if (!lapok_.empty() && !lapok_.back().elso)
         lapok_.back().elso = control;
+    return l;
+}
+
+void TTorzskezForm::UjOszlop() {
+    Racs& racs = AktualisRacs();
+    // A narrow gap column between the two columns of rows.
+    racs.grid->setColumnStretch(racs.oszlop + 2, 1);
+    racs.grid->setColumnMinimumWidth(racs.oszlop + 3, 16);
+    racs.oszlop += 4;
+    racs.sor = 0;
+    racs.grid->setColumnStretch(racs.oszlop + 2, 1);
 }
 
 QWidget* TTorzskezForm::Lap(const QString& caption) {
     if (!PageControl1) {
         PageControl1 = new QTabWidget(this);
         PageControl1->setObjectName("PageControl1");
+        // Every page's tab in sight: the window is as wide as its tabs need.
+        PageControl1->setUsesScrollButtons(false);
         main_->insertWidget(main_->indexOf(Panel1) + 1, PageControl1);
     }
     auto* lap = new QWidget(PageControl1);
@@ -152,7 +181,7 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(100, 1);
     PageControl1->addTab(lap, caption);
-    lapok_.push_back({lap, grid, nullptr});
+    lapok_.push_back({lap, Racs{grid}, nullptr});
     return lap;
 }
 
@@ -165,13 +194,28 @@ void TTorzskezForm::LapokEngedelyez(bool be) {
 
 void TTorzskezForm::TagraLep(int tag) {
     const int lapok = static_cast<int>(lapok_.size());
-    if (tag >= 1 && tag <= lapok) {
+    const bool lapra = tag >= 1 && tag <= lapok;
+    auto rogzitheto = [this] { return BitBtn11->isEnabled() && BitBtn11->isVisible(); };
+    if (!lapra && (tag != lapok + 1 || !rogzitheto()))
+        return; // "Rögzítés" is disabled: the focus stays where it is
+    // The field is left while its page is still shown, so that its checks run first; a check that
+    // refused the value has given the focus back to it, and the clerk stays there.
+    QWidget* most = QApplication::focusWidget();
+    if (most && isAncestorOf(most)) {
+        most->clearFocus();
+        if (QApplication::focusWidget() == most)
+            return;
+    }
+    if (lapra) {
         // Tag k ends the section before page k: the page is shown and its first control focused.
         PageControl1->setCurrentIndex(tag - 1);
         Fokusz(lapok_[static_cast<size_t>(tag - 1)].elso);
-    } else if (tag == lapok + 1) {
+    } else {
         ui::EnterNavigator::FocusIfEnabled(BitBtn11);
     }
+    // A check may have emptied a required field meanwhile: the clerk goes on from the field.
+    if (!QApplication::focusWidget() && most && isAncestorOf(most))
+        most->setFocus(Qt::OtherFocusReason);
 }
 
 void TTorzskezForm::DBCheckBoxBeallit() {
@@ -190,6 +234,26 @@ void TTorzskezForm::DBCheckBoxBeallit() {
 
 void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) {
     kodosMezok_.push_back(m);
+}
+
+void TTorzskezForm::ElhagyasUtan(QWidget* w, std::function<void()> fn) {
+    elhagyas_.emplace_back(w, std::move(fn));
+}
+
+ui::Button* TTorzskezForm::BongeszoGomb(const QString& caption, const char* name) {
+    if (!Panel3) {
+        Panel3 = new QWidget(this);
+        Panel3->setObjectName("Panel3");
+        auto* row = new QHBoxLayout(Panel3);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        main_->addWidget(Panel3);
+    }
+    auto* b = ui::Named(new ui::Button(caption, Panel3), name, 0);
+    auto* row = static_cast<QHBoxLayout*>(Panel3->layout());
+    row->insertWidget(row->count() - 1, b);
+    bongeszoGombok_.push_back(b);
+    return b;
 }
 
 ui::Button* TTorzskezForm::Gomb(int tag) const {
@@ -228,6 +292,8 @@ void TTorzskezForm::FormCreate() {
             order << w;
     order << BitBtn1 << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << BitBtn8 << BitBtn9
           << BitBtn11 << BitBtn10;
+    for (ui::Button* b : bongeszoGombok_)
+        order << b;
     for (QWidget* w : order) {
         if (prev)
             setTabOrder(prev, w);
@@ -275,6 +341,8 @@ void TTorzskezForm::FormClose() {
     if (!nyitva_)
         return;
     nyitva_ = false;
+    if (Allapot != AblakAllapot::Bongeszes)
+        Tabla.Cancel();
     TableNyitZar(1);
 }
 
@@ -359,6 +427,8 @@ void TTorzskezForm::GombLetilt() {
     for (ui::Button* b :
          {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11})
         b->setEnabled(false);
+    for (ui::Button* b : bongeszoGombok_)
+        b->setEnabled(false);
     BitBtn9->setEnabled(true);
     keyPreview_ = false;
     LapokEngedelyez(true);
@@ -367,6 +437,8 @@ void TTorzskezForm::GombLetilt() {
 void TTorzskezForm::GombEngedelyez() {
     GombAllapot();
     for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10})
+        b->setEnabled(true);
+    for (ui::Button* b : bongeszoGombok_)
         b->setEnabled(true);
     BitBtn9->setEnabled(false);
     BitBtn11->setEnabled(false);
@@ -401,6 +473,8 @@ void TTorzskezForm::Modositas() {
     if (KulcsEdit)
         KulcsEdit->setEnabled(false);
     Tabla.Edit();
+    if (ModositasElokeszites)
+        ModositasElokeszites();
     SzerkesztesChange();
     Fokusz(ElsoEdit);
 }
@@ -429,9 +503,21 @@ void TTorzskezForm::Torles() {
         }
     }
     if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
-        if (TorlesElott)
-            TorlesElott();
-        Tabla.Delete();
+        // The rows that go with the record and the record itself: all or none.
+        const common::ScopeGuard utana(common::NoThrow([this] {
+            if (TorlesUtan)
+                TorlesUtan();
+        }));
+        try {
+            engine::Database::Transaction tx(*Tabla.GetDatabase());
+            if (TorlesElott)
+                TorlesElott();
+            Tabla.Delete();
+            tx.Commit();
+        } catch (...) {
+            Tabla.Refresh(); // the rolled-back record is shown again
+            throw;
+        }
         Frissit();
     }
     GombAllapot();
@@ -465,22 +551,29 @@ void TTorzskezForm::Postazas() {
         if (!k.IsNull())
             k.SetAsString(common::Trim(k.AsString()));
     }
-    try {
-        Tabla.Post();
-    } catch (const engine::AbortError&) {
-        return; // the data module has said why; the user corrects or cancels
-    }
+    if (!Rogzit())
+        return; // the user corrects or cancels
     Allapot = AblakAllapot::Bongeszes;
     GombEngedelyez();
     if (PostUtan)
         PostUtan();
 }
 
+bool TTorzskezForm::Rogzit() {
+    try {
+        Tabla.Post();
+    } catch (const engine::AbortError&) {
+        return false; // the data module has said why
+    }
+    return true;
+}
+
 // --- "Rögzítés" and the name labels
 
 bool TTorzskezForm::RogzitesMehet() const {
+    // A mask's blanks and literals are no entry: a code of blanks, a date edit showing "    .  .  ".
     for (ui::MaskEdit* e : KotelezoEditek)
-        if (common::Trim(e->Value()).empty())
+        if (e->IsBlank())
             return false;
     return true;
 }
@@ -541,7 +634,7 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
     if (!Szerkesztes())
         return;
     const std::string kod = common::Trim(m.edit->Value());
-    if (!kod.empty() && !KodLetezik(m, kod)) {
+    if (m.ellenorzes && !kod.empty() && !KodLetezik(m, kod)) {
         common::Dlg().ShowMessage(m.kod->ablakUzenet);
         m.edit->setFocus();
         m.edit->SetValue({});
@@ -601,7 +694,7 @@ bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
         break;
     }
     default:
-        return false;
+        return TovabbiBillentyuk && TovabbiBillentyuk(e);
     }
     Frissit();
     return true;
@@ -655,6 +748,9 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
             for (ui::DBDateEdit* d : DatumEditek)
                 if (d == watched && (Szerkesztes()))
                     ui::CheckDateOnExit(*d);
+        for (const auto& [w, fn] : elhagyas_)
+            if (w == watched && Szerkesztes())
+                ui::Vedett(this, [&] { fn(); });
         break;
     }
     default:

@@ -33,6 +33,7 @@
 #include <vector>
 
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QVBoxLayout;
@@ -74,16 +75,20 @@ class TTorzskezForm : public QDialog {
         std::string mezo;     // its field holding this table's key
         std::string uzenet;   // the refusal
     };
-    std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
-    std::function<void()> TorlesElott;          // rows deleted with the record, before it
+    std::vector<Hivatkozas> TorlesEllenorzes; // a record named in any of them cannot be deleted
+    std::function<void()> TorlesElott;        // rows deleted with the record, before it (same transaction)
+    std::function<void()> TorlesUtan;         // after a delete was tried, whether it was done or rolled back
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
     KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
     std::function<void()> Listazas;             // "Listázás": the table's list window, modal
     std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
     std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
+    std::function<void()> ModositasElokeszites; // when modifying starts, after Edit
     std::function<void()> PostElott;            // before the post: defaults of empty fields
     std::function<void()> PostUtan;             // after a successful post
-    bool KulcsTrim = true;                      // the key is saved without surrounding blanks
+    // Keys of browse state beyond the common ones (F3, F4 of a window's views): true when handled.
+    std::function<bool(QKeyEvent*)> TovabbiBillentyuk;
+    bool KulcsTrim = true; // the key is saved without surrounding blanks
     std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
 
     // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
@@ -93,10 +98,14 @@ class TTorzskezForm : public QDialog {
         const KodMezo* kod = nullptr; // kKifizetohely, kErtekkeszlet, ...
         std::string tipus;            // the value-set type of a value-set code (kErtekkeszlet)
         QLabel* nevLabel = nullptr;   // nullptr: no name shown
+        bool ellenorzes = true;       // false: a code not in the table is kept (no message)
     };
     void KodosMezoFelvesz(const KodosMezo& m);
     std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
     std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
+    // A field's own rule when the user leaves control w while adding or modifying, after the checks
+    // of code and date edits.
+    void ElhagyasUtan(QWidget* w, std::function<void()> fn);
 
     // --- the window's operations
     void FormCreate();                  // after the controls are built: opens the tables, browse state
@@ -112,7 +121,7 @@ class TTorzskezForm : public QDialog {
     void GombLetilt();
     void GombEngedelyez();
     void SzerkesztesChange();
-    bool RogzitesMehet() const;
+    virtual bool RogzitesMehet() const;
     virtual void Frissit();
     void LabelTorol();
     // Yes/no boxes: "N" in the fields of a new record (adding); every box unticked in browse on an
@@ -126,13 +135,27 @@ class TTorzskezForm : public QDialog {
     ui::Button* Gomb(int tag) const;
 
   protected:
+    // Cancels an edit in progress and closes the window's tables (once). A window whose
+    // TableNyitZar opens more than its table calls it from its own destructor, while its override
+    // is still there to close them.
+    void FormClose();
+    // The post of "Rögzítés": false when it was abandoned (the reason has been told) and the window
+    // stays in its state. Windows that write more than the record in the same transaction override it.
+    virtual bool Rogzit();
+    // A button without a tag in a row under the common ones, enabled only in browse state.
+    ui::Button* BongeszoGomb(const QString& caption, const char* name);
+
     // A labelled data-aware edit, bound to the field; tag steers Enter. It goes on Panel1, or on the
     // page last added with Lap.
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
                      QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
     // A row of any control (a check box, a date edit) with its caption and an optional control
     // beside it (a name label), in the same place; the tab order follows the order of the rows.
-    void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+    // Returns the caption's label (nullptr without a caption).
+    QLabel* AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+    // The rows built after it stand in a new column to the right of the rows before, on the head or
+    // on the page last added; the tab order still follows the order of building.
+    void UjOszlop();
     // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
     // Pages are enabled while adding or modifying, and inert (but shown) in browse.
     QWidget* Lap(const QString& caption);
@@ -153,19 +176,27 @@ class TTorzskezForm : public QDialog {
     const KodosMezo* KodosMezoOf(QObject* o) const;
     bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
     void GombAllapot();
-    void FormClose();
 
     void LapokEngedelyez(bool be);
 
+    struct Racs {
+        QGridLayout* grid;
+        int oszlop = 0; // the first grid column of the current column of rows
+        int sor = 0;    // the next row in it
+    };
     struct LapAdat {
         QWidget* lap;
-        QGridLayout* grid;
+        Racs racs;
         QWidget* elso; // the page's first control
     };
+    Racs& AktualisRacs();
     std::vector<KodosMezo> kodosMezok_;
+    std::vector<std::pair<QWidget*, std::function<void()>>> elhagyas_;
+    std::vector<ui::Button*> bongeszoGombok_;
+    QWidget* Panel3 = nullptr; // the row of BongeszoGomb buttons
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
-    QGridLayout* grid_;
+    Racs fej_;
     QVBoxLayout* main_ = nullptr;
     ui::EnterNavigator* navigator_ = nullptr;
     bool keyPreview_ = true;

@@ -1,5 +1,6 @@
 #include "masterdata/windows/Torzskezeles.h"
 
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
 #include "ui/Modal.h"
@@ -11,6 +12,9 @@ void TorzskezKifhelyMegnyit() {
 }
 void TorzskezMhelyMegnyit() {
     ui::RunModal<TTorzskezMhelyForm>();
+}
+void TorzskezDolgozoMegnyit() {
+    ui::RunModal<TTorzskezDolgozoForm>();
 }
 
 } // namespace masterdata

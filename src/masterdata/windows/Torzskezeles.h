@@ -6,5 +6,6 @@ namespace masterdata {
 
 void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
 void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
+void TorzskezDolgozoMegnyit(); // "Törzskezelés" / employees (and the tool bar), through the dispatcher
 
 } // namespace masterdata
