@@ -722,11 +722,16 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
+        // A key whose handling failed has been handled: it must not reach the window a second time
+        // (a failed delete would be asked again).
+        handled = true;
         ui::Vedett(this, [&] {
             if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
                 handled = FormKeyDown(k);
             else if (auto* w = qobject_cast<QLineEdit*>(watched))
                 handled = SzerkesztesKeyDown(w, k);
+            else
+                handled = false;
         });
         break;
     }
@@ -760,12 +765,12 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTorzskezForm::keyPressEvent(QKeyEvent* e) {
-    bool handled = false;
+    bool handled = true; // stays so when the handling failed
     ui::Vedett(this, [&] {
         if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
             handled = FormKeyDown(e);
-        else if (e->key() == Qt::Key_Escape)
-            handled = true; // "Kilépés" is disabled while editing
+        else
+            handled = e->key() == Qt::Key_Escape; // "Kilépés" is disabled while editing
     });
     if (!handled)
         QDialog::keyPressEvent(e);

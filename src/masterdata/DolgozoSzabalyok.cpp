@@ -30,7 +30,8 @@ int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv) {
     return 20;
 }
 
-double SzabadsagKeret(const engine::Value& elozoEvi, const engine::Value& targyevi, const engine::Value& pot) {
+double SzabadsagKeret(const engine::Value& elozoEvi, const engine::Value& targyevi,
+                      const engine::Value& pot) {
     return elozoEvi.AsFloat() + targyevi.AsFloat() + pot.AsFloat();
 }
 
@@ -191,15 +192,15 @@ const std::vector<std::string>& TartomanyosMezok() {
 
 const std::vector<std::string>& IgenNemMezok() {
     static const std::vector<std::string> v = {
-        "DG_NYUGDIJAS",     "DG_JOGIALL",    "DG_NYUGJAR",     "DG_EGBIZJARTERM", "DG_EGBIZJARPENZ",
-        "DG_ERDEKTAGD",     "DG_MPJDOLG",    "DG_VALLALKJAR",  "DG_EHOTETELES",   "DG_SZHA",
-        "DG_BALJAR",        "DG_MUNKADOIJAR", "DG_EVA",        "DG_KEZDOEV",      "DG_KULONADO",
-        "DG_VKMEGOSZT",     "DG_OKPKIEG1",   "DG_MADOMEGALL",  "DG_EHOLEV",       "DG_EKHOVALTELJ",
-        "DG_TV1",           "DG_TV2",        "DG_TV3",         "DG_TV4",          "DG_TV5",
-        "DG_CSJARKEDVERV",  "DG_FOGYKEDV",   "DG_ADOJVI",      "DG_KIEGADOJVI",   "DG_JOVNYIL",
-        "DG_KARRIERHID",    "DG_KOZFOGL",    "DG_GYGONDKEDV",  "DG_SZAKKEPZETLEN", "DG_STARTNORMAL",
-        "DG_STARTPLUSZ",    "DG_STARTEXTRA", "DG_STARTBONUS",  "DG_REHAB",        "DG_IDOSKORU",
-        "DG_PKEZDO",        "DG_ALLASKER",   "DG_GYESUTAN",    "DG_SZABADVALL",
+        "DG_NYUGDIJAS",    "DG_JOGIALL",     "DG_NYUGJAR",    "DG_EGBIZJARTERM",  "DG_EGBIZJARPENZ",
+        "DG_ERDEKTAGD",    "DG_MPJDOLG",     "DG_VALLALKJAR", "DG_EHOTETELES",    "DG_SZHA",
+        "DG_BALJAR",       "DG_MUNKADOIJAR", "DG_EVA",        "DG_KEZDOEV",       "DG_KULONADO",
+        "DG_VKMEGOSZT",    "DG_OKPKIEG1",    "DG_MADOMEGALL", "DG_EHOLEV",        "DG_EKHOVALTELJ",
+        "DG_TV1",          "DG_TV2",         "DG_TV3",        "DG_TV4",           "DG_TV5",
+        "DG_CSJARKEDVERV", "DG_FOGYKEDV",    "DG_ADOJVI",     "DG_KIEGADOJVI",    "DG_JOVNYIL",
+        "DG_KARRIERHID",   "DG_KOZFOGL",     "DG_GYGONDKEDV", "DG_SZAKKEPZETLEN", "DG_STARTNORMAL",
+        "DG_STARTPLUSZ",   "DG_STARTEXTRA",  "DG_STARTBONUS", "DG_REHAB",         "DG_IDOSKORU",
+        "DG_PKEZDO",       "DG_ALLASKER",    "DG_GYESUTAN",   "DG_SZABADVALL",
     };
     return v;
 }
@@ -210,9 +211,9 @@ void DolgozoAlapertek(engine::DataSet& dolgozo) {
         engine::Value ertek;
     };
     static const Alap kAlap[] = {
-        {"DG_ALAPBER", 0.0},     {"DG_NAPIKOTORA", 8.0},  {"DG_HETIKOTORA", 40.0},
+        {"DG_ALAPBER", 0.0},     {"DG_NAPIKOTORA", 8.0},    {"DG_HETIKOTORA", 40.0},
         {"DG_NAPIATL", 0.0},     {"DG_BETEGSZABKER", 15.0}, {"DG_MNYPDOLKIEG", 0.0},
-        {"DG_MNYPVALKIEG", 0.0}, {"DG_MUNKAREND", "1"},   {"DG_JSORSZADATSZ", 1},
+        {"DG_MNYPVALKIEG", 0.0}, {"DG_MUNKAREND", "1"},     {"DG_JSORSZADATSZ", 1},
     };
     for (const Alap& a : kAlap)
         if (engine::Field& f = dolgozo.FieldByName(a.mezo); f.IsNull())
@@ -224,8 +225,8 @@ void UjDolgozo(engine::DataSet& dolgozo, int programEv, engine::Date ma) {
         dolgozo.FieldByName(m).SetAsString("N");
     dolgozo.FieldByName("DG_EHOLEV").SetAsString("I");
     dolgozo.FieldByName("DG_CSJARKEDVERV").SetAsString("I");
-    dolgozo.FieldByName("DG_EVISZAB").SetAsInteger(
-        AlapszabadsagKor(dolgozo.FieldByName("DG_SZULDAT").AsValue(), programEv));
+    dolgozo.FieldByName("DG_EVISZAB")
+        .SetAsInteger(AlapszabadsagKor(dolgozo.FieldByName("DG_SZULDAT").AsValue(), programEv));
     dolgozo.FieldByName("DG_SZABKER")
         .SetAsFloat(SzabadsagKeret(dolgozo.FieldByName("DG_ELOSZAB").AsValue(),
                                    dolgozo.FieldByName("DG_EVISZAB").AsValue(),

@@ -151,8 +151,8 @@ TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
 }
 
-// The master-data windows of payment places and workplaces open from "Törzskezelés" once a
-// company is chosen, over that company's tables.
+// The master-data windows of payment places, workplaces and employees open from "Törzskezelés"
+// once a company is chosen, over that company's tables; the employees through the dispatcher.
 TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     Konyvtar();
     Ceg("001", "Első Kft.");
@@ -165,6 +165,8 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     });
     w_->MenuClick("MNU_Torzsk_KH");
     w_->MenuClick("MNU_Torzsk_MH");
-    EXPECT_EQ(megnyitott, (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm",
-                                                    "masterdata::TTorzskezMhelyForm"}));
+    w_->MenuClick("MNU_Torzsk_DG");
+    EXPECT_EQ(megnyitott,
+              (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
+                                        "masterdata::TTorzskezDolgozoForm"}));
 }

@@ -19,12 +19,13 @@ class Mentes : public testsupport::YearDataTest {
     void SetUp() override {
         YearDataTest::SetUp();
         Ceg("001", "Minta Kft.");
-        for (const auto& [id, nev, alapber] : {std::tuple{"100", "Kiss Anna", 200000},
-                                                std::tuple{"200", "Nagy Béla", 300000}})
-            db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, "
-                      "DG_ADOAZ, DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL) "
-                      "VALUES (?, ?, '1', ?, '2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0)",
-                      {Value(id), Value(nev), Value(alapber)});
+        for (const auto& [id, nev, alapber] :
+             {std::tuple{"100", "Kiss Anna", 200000}, std::tuple{"200", "Nagy Béla", 300000}})
+            db_->Exec(
+                "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, "
+                "DG_ADOAZ, DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL) "
+                "VALUES (?, ?, '1', ?, '2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0)",
+                {Value(id), Value(nev), Value(alapber)});
         D().Open();
         H().Open();
     }
@@ -71,11 +72,11 @@ TEST_F(Mentes, ALaterStartKeepsTheOldVersionUntilTheDayBefore) {
 }
 
 TEST_F(Mentes, AnUnchangedEarlierOrEmptyStartWritesNoHistory) {
-    ASSERT_TRUE(Modosit("100", "Első", Value()));                // empty start
-    ASSERT_TRUE(Modosit("100", "Második", Nap(2015, 6, 1)));     // later than empty: history
-    ASSERT_TRUE(Modosit("100", "Harmadik", Nap(2015, 6, 1)));    // the same start
-    ASSERT_TRUE(Modosit("100", "Negyedik", Nap(2015, 4, 1)));    // earlier
-    ASSERT_TRUE(Modosit("100", "Ötödik", Value()));              // emptied
+    ASSERT_TRUE(Modosit("100", "Első", Value()));             // empty start
+    ASSERT_TRUE(Modosit("100", "Második", Nap(2015, 6, 1)));  // later than empty: history
+    ASSERT_TRUE(Modosit("100", "Harmadik", Nap(2015, 6, 1))); // the same start
+    ASSERT_TRUE(Modosit("100", "Negyedik", Nap(2015, 4, 1))); // earlier
+    ASSERT_TRUE(Modosit("100", "Ötödik", Value()));           // emptied
     EXPECT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 1);
     EXPECT_EQ(Szoveg("SELECT DG_NEV FROM DolgRegi_001"), "Első");
     EXPECT_EQ(Szoveg("SELECT DG_NEV FROM Dolgozo_001 WHERE DG_TORZSSZAM = '100'"), "Ötödik");

@@ -47,10 +47,9 @@ TEST(DolgozoSzabalyok, BaseLeaveByAge) {
         int nap;
     };
     // In 2015: every step of the table at its first and last age.
-    const Case cases[] = {{1991, 20}, {1990, 21}, {1988, 21}, {1987, 22}, {1985, 22}, {1984, 23},
-                          {1983, 23}, {1982, 24}, {1981, 24}, {1980, 25}, {1979, 25}, {1978, 26},
-                          {1977, 26}, {1976, 27}, {1975, 27}, {1974, 28}, {1973, 28}, {1972, 29},
-                          {1971, 29}, {1970, 30}, {1950, 30}};
+    const Case cases[] = {{1991, 20}, {1990, 21}, {1988, 21}, {1987, 22}, {1985, 22}, {1984, 23}, {1983, 23},
+                          {1982, 24}, {1981, 24}, {1980, 25}, {1979, 25}, {1978, 26}, {1977, 26}, {1976, 27},
+                          {1975, 27}, {1974, 28}, {1973, 28}, {1972, 29}, {1971, 29}, {1970, 30}, {1950, 30}};
     for (const Case& c : cases) {
         // Day and month play no part: the first and the last day of the birth year give the same.
         EXPECT_EQ(AlapszabadsagKor(Value(Nap(c.szuletesiEv, 1, 1)), 2015), c.nap) << c.szuletesiEv;
@@ -163,16 +162,16 @@ TEST(DolgozoSzabalyok, NumberRanges) {
     const char* egyHarom = "Üres, 1..3 érték adható meg!";
     const char* hazas = "0 és 31250 közötti érték adható meg!";
     const Case cases[] = {
-        {"DG_MUNKAIDOKERHO", "", nullptr},      {"DG_MUNKAIDOKERHO", "  ", nullptr},
-        {"DG_MUNKAIDOKERHO", "1", nullptr},     {"DG_MUNKAIDOKERHO", "12", nullptr},
-        {"DG_MUNKAIDOKERHO", "13", ho},         {"DG_MUNKAIDOKERHO", "0", ho},
-        {"DG_MUNKAIDOKERHO", "1.5", ho},        {"DG_MUNKAIDOKERHO", "x", ho},
-        {"DG_EKHOERTHAT", "", nullptr},         {"DG_EKHOERTHAT", "3", nullptr},
-        {"DG_EKHOERTHAT", "4", egyHarom},       {"DG_KTGKULF", "1", nullptr},
-        {"DG_KTGKULF", "0", egyHarom},          {"DG_ELSOHAZASOSSZ", "", nullptr},
-        {"DG_ELSOHAZASOSSZ", "0", nullptr},     {"DG_ELSOHAZASOSSZ", "31250", nullptr},
-        {"DG_ELSOHAZASOSSZ", "31251", hazas},   {"DG_ELSOHAZASOSSZ", "-1", hazas},
-        {"DG_ELSOHAZASOSSZ", "100,5", hazas},   {"DG_ELSOHAZASOSSZ", "99999999999999999999", hazas},
+        {"DG_MUNKAIDOKERHO", "", nullptr},    {"DG_MUNKAIDOKERHO", "  ", nullptr},
+        {"DG_MUNKAIDOKERHO", "1", nullptr},   {"DG_MUNKAIDOKERHO", "12", nullptr},
+        {"DG_MUNKAIDOKERHO", "13", ho},       {"DG_MUNKAIDOKERHO", "0", ho},
+        {"DG_MUNKAIDOKERHO", "1.5", ho},      {"DG_MUNKAIDOKERHO", "x", ho},
+        {"DG_EKHOERTHAT", "", nullptr},       {"DG_EKHOERTHAT", "3", nullptr},
+        {"DG_EKHOERTHAT", "4", egyHarom},     {"DG_KTGKULF", "1", nullptr},
+        {"DG_KTGKULF", "0", egyHarom},        {"DG_ELSOHAZASOSSZ", "", nullptr},
+        {"DG_ELSOHAZASOSSZ", "0", nullptr},   {"DG_ELSOHAZASOSSZ", "31250", nullptr},
+        {"DG_ELSOHAZASOSSZ", "31251", hazas}, {"DG_ELSOHAZASOSSZ", "-1", hazas},
+        {"DG_ELSOHAZASOSSZ", "100,5", hazas}, {"DG_ELSOHAZASOSSZ", "99999999999999999999", hazas},
         {"DG_NEV", "anything", nullptr},
     };
     for (const Case& c : cases) {

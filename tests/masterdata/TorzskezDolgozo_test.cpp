@@ -3,8 +3,12 @@
 #include "../support/FormsFixture.h"
 
 #include "common/Szoveg.h"
+#include "forms/uKVSearch.h"
 #include "masterdata/DolgozoSzabalyok.h"
+#include "masterdata/windows/DolgozoNezetek.h"
+#include "masterdata/windows/List_TorzsDolgozo.h"
 #include "masterdata/windows/TorzskezDolgozo.h"
+#include "ui/DBGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,10 +46,11 @@ class DolgozoWindow : public FormsTest {
     }
     // A complete employee as the window would have saved it.
     void Dolgozo(const std::string& id, const std::string& nev, const std::string& extra = {}) {
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, DG_ADOAZ, "
-                  "DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL) VALUES "
-                  "(?, ?, '1', 200000, '2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0)",
-                  {Value(id), Value(nev)});
+        db_->Exec(
+            "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, DG_ADOAZ, "
+            "DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL) VALUES "
+            "(?, ?, '1', 200000, '2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0)",
+            {Value(id), Value(nev)});
         if (!extra.empty())
             db_->Exec("UPDATE Dolgozo_001 SET " + extra + " WHERE DG_TORZSSZAM = ?", {Value(id)});
     }
@@ -66,13 +71,14 @@ class DolgozoWindow : public FormsTest {
 
 // The Enter chain of the window, page by page, as the clerk walks it.
 const std::vector<std::vector<const char*>> kLapok = {
-    {"DG_BELEPDAT", "DG_ADOAZ", "DG_TAJSZ", "DG_UTLEVELSZ", "DG_NEM", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_SZULHELY",
-     "DG_ALLAMP", "DG_SZULDAT", "DG_MHKOD", "DG_TITULUS", "DG_NYUGDIJAS", "DG_NYUGTORZSSZ", "DG_JOGIALL",
-     "DG_OSTERMIGSZAM", "DG_CSALGAZDNYILVSZAM", "DG_MEZGAZDTERMSZAM"},
-    {"DG_FEOR", "DG_MUNKAKOR", "DG_BERFORM", "DG_ALKMIN", "DG_ALAPBER", "DG_NAPIKOTORA", "DG_HETIKOTORA",
-     "DG_MUNKAIDOKERKEZD", "DG_MUNKAIDOKERHO", "DG_MUNKAREND", "DG_GYEDGYESMELLETTI", "DG_ALKMINADATSZ",
-     "DG_FOGLJELL", "DG_NYUGALKMIN2", "DG_JSORSZADATSZ", "DG_NYENYIJOGVKOD", "DG_KORKEDVMKORKOD",
-     "DG_KORKEDVMKORTOL", "DG_KORKEDVMKORIG", "DG_BESOROL"},
+    {"DG_BELEPDAT", "DG_ADOAZ", "DG_TAJSZ", "DG_UTLEVELSZ", "DG_NEM", "DG_LEANYKNEV", "DG_ANYJANEV",
+     "DG_SZULHELY", "DG_ALLAMP", "DG_SZULDAT", "DG_MHKOD", "DG_TITULUS", "DG_NYUGDIJAS", "DG_NYUGTORZSSZ",
+     "DG_JOGIALL", "DG_OSTERMIGSZAM", "DG_CSALGAZDNYILVSZAM", "DG_MEZGAZDTERMSZAM"},
+    {"DG_FEOR",           "DG_MUNKAKOR",       "DG_BERFORM",          "DG_ALKMIN",
+     "DG_ALAPBER",        "DG_NAPIKOTORA",     "DG_HETIKOTORA",       "DG_MUNKAIDOKERKEZD",
+     "DG_MUNKAIDOKERHO",  "DG_MUNKAREND",      "DG_GYEDGYESMELLETTI", "DG_ALKMINADATSZ",
+     "DG_FOGLJELL",       "DG_NYUGALKMIN2",    "DG_JSORSZADATSZ",     "DG_NYENYIJOGVKOD",
+     "DG_KORKEDVMKORKOD", "DG_KORKEDVMKORTOL", "DG_KORKEDVMKORIG",    "DG_BESOROL"},
     {"DG_NYUGJAR", "DG_EGBIZJARTERM", "DG_EGBIZJARPENZ", "DG_ERDEKTAGD", "DG_MPJDOLG", "DG_SZHA", "DG_BALJAR",
      "DG_VALLALKMINBER"},
     {"DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO",
@@ -84,12 +90,13 @@ const std::vector<std::vector<const char*>> kLapok = {
      "DG_MNYPFORGKOD", "DG_MNYPJOGVKOD", "DG_TAJKIEGKOD", "DG_ERDKEPV", "DG_ONKEPTTAGS", "DG_ONKPTTAGS"},
     {"DG_KTGHANYAD", "DG_KTGNYIL", "DG_KTGKULF", "DG_EVA", "DG_OKPKIEG1", "DG_PIACIERT", "DG_TARSASZ",
      "DG_TARSNEV", "DG_MADOMEGALL", "DG_EHOLEV", "DG_EKHOERTHAT", "DG_EKHOVALTELJ", "DG_MEGJEGYZES"},
-    {"DG_GYERMSZAM", "DG_BESZAMGYERM", "DG_CSALKEDV", "DG_CSJARKEDVERV", "DG_ELSOHAZASOSSZ", "DG_ELSOHAZASVEGE",
-     "DG_FOGYKEDV", "DG_FOGYKEZD", "DG_FOGYVEG", "DG_JOVNYIL"},
-    {"DG_GYGONDKEDV", "DG_KOZFOGL", "DG_SZAKKEPZETLEN", "DG_IDOSKORU", "DG_PKEZDO", "DG_PKEZDOKEZD",
-     "DG_PKEZDOVALT", "DG_PKEZDOVEG", "DG_ALLASKER", "DG_ALLASKERKEZD", "DG_ALLASKERVALT", "DG_ALLASKERVEG",
-     "DG_GYESUTAN", "DG_GYESUTANKEZD", "DG_GYESUTANVALT", "DG_GYESUTANVEG", "DG_REHAB", "DG_REHABKEZD",
-     "DG_REHABVEG", "DG_SZABADVALL", "DG_SZABADVALLKEZD", "DG_SZABADVALLVALT", "DG_SZABADVALLVEG"},
+    {"DG_GYERMSZAM", "DG_BESZAMGYERM", "DG_CSALKEDV", "DG_CSJARKEDVERV", "DG_ELSOHAZASOSSZ",
+     "DG_ELSOHAZASVEGE", "DG_FOGYKEDV", "DG_FOGYKEZD", "DG_FOGYVEG", "DG_JOVNYIL"},
+    {"DG_GYGONDKEDV",     "DG_KOZFOGL",        "DG_SZAKKEPZETLEN", "DG_IDOSKORU",     "DG_PKEZDO",
+     "DG_PKEZDOKEZD",     "DG_PKEZDOVALT",     "DG_PKEZDOVEG",     "DG_ALLASKER",     "DG_ALLASKERKEZD",
+     "DG_ALLASKERVALT",   "DG_ALLASKERVEG",    "DG_GYESUTAN",      "DG_GYESUTANKEZD", "DG_GYESUTANVALT",
+     "DG_GYESUTANVEG",    "DG_REHAB",          "DG_REHABKEZD",     "DG_REHABVEG",     "DG_SZABADVALL",
+     "DG_SZABADVALLKEZD", "DG_SZABADVALLVALT", "DG_SZABADVALLVEG"},
     {"DG_KILEPDAT", "DG_MEGSZMOD", "DG_ATLAGKER", "DG_ATLAGKEZD", "DG_ATLAGHONAP", "DG_UTMUNKAKOR",
      "DG_REHABKIEG", "DG_VEGKIHOTV", "DG_FELMIDOKEZD", "DG_FELMIDOVEG", "DG_VEGKIKEZD", "DG_VEGKIVEG",
      "DG_UTMUNKNAP"},
@@ -99,7 +106,8 @@ const std::vector<std::vector<const char*>> kLapok = {
 
 TEST_F(DolgozoWindow, EveryPageIsInSightOnAClerksScreen) {
     // An employee with a name beside every code, the longest ones included.
-    db_->Exec("INSERT INTO NyugP (NP_KOD, NP_NEV) VALUES ('0101', 'Aranykor Országos Önkéntes és Magánnyugdíjpénztár')");
+    db_->Exec("INSERT INTO NyugP (NP_KOD, NP_NEV) VALUES ('0101', 'Aranykor Országos Önkéntes és "
+              "Magánnyugdíjpénztár')");
     Dolgozo("10000000001", "Kovácsné Szentgyörgyi Annamária",
             "DG_NEM = '2', DG_FEOR = '0310', DG_ALKMINADATSZ = '20', DG_NYUGALKMIN2 = '1', "
             "DG_NYENYIJOGVKOD = '20', DG_GYEDGYESMELLETTI = '3', DG_MNYP = '0101', DG_MNYPFORGKOD = '03', "
@@ -109,9 +117,12 @@ TEST_F(DolgozoWindow, EveryPageIsInSightOnAClerksScreen) {
     auto w = Open();
     EXPECT_EQ(w->windowTitle(), "Törzskezelés/Dolgozó");
     ASSERT_EQ(w->PageControl1->count(), 12);
-    const QStringList cimek = {"Személyi adatok", "Munkaszerződési adatok", "Kötelezettségek", "Elérhetőség",
-                               "Bérezés",         "Bérfeladás",             "Szabadság keret", "Tagságok",
-                               "Nyilatkozatok",   "Kedvezmények",           "SZHA kedv.",      "Kilépés"};
+    const QStringList cimek = {"Személyi adatok", "Munkaszerződési adatok",
+                               "Kötelezettségek", "Elérhetőség",
+                               "Bérezés",         "Bérfeladás",
+                               "Szabadság keret", "Tagságok",
+                               "Nyilatkozatok",   "Kedvezmények",
+                               "SZHA kedv.",      "Kilépés"};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(w->PageControl1->tabText(i), cimek[i]);
     // 1280 x 1024 less the title bar and a task bar.
@@ -134,8 +145,8 @@ TEST_F(DolgozoWindow, EveryPageIsInSightOnAClerksScreen) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << mezo;
             }
         }
-        EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + QString("/dolgozo_lap%1.png").arg(i + 1, 2, 10,
-                                                                                                       QChar('0'))));
+        EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) +
+                                   QString("/dolgozo_lap%1.png").arg(i + 1, 2, 10, QChar('0'))));
     }
 }
 
@@ -455,4 +466,278 @@ TEST_F(DolgozoWindow, TajAndPassportLockEachOtherAndThePensionIdNeedsAPensioner)
     EXPECT_TRUE(Get("DG_NYUGTORZSSZ").IsNull());
     QTest::mouseClick(nyugdijas, Qt::LeftButton);
     EXPECT_TRUE(w->Vezerlo("DG_NYUGTORZSSZ")->isEnabled());
+}
+
+// --- saving with history, deleting, the list and the views
+
+namespace {
+
+class DolgozoMentesWindow : public DolgozoWindow {
+  protected:
+    int64_t Szam(const std::string& sql) {
+        engine::Statement s(*db_, sql);
+        s.Step();
+        return s.ColumnInt(0);
+    }
+    std::string Mezo(const std::string& sql) {
+        engine::Statement s(*db_, sql);
+        s.Step();
+        return s.Column(0).AsString();
+    }
+    void Szamfejtes(const std::string& id, int sorszam) {
+        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+                  "SF_OSSZEG) VALUES (?, 3, '2015-04-10', ?, '100', 200000)",
+                  {Value(id), Value(sorszam)});
+    }
+    // What one showing of the grid search dialog held.
+    struct Nezet {
+        std::vector<std::string> sql;
+        int sorok = -1;
+        int oszlopok = 0;
+        bool nevjegy = true;
+        std::map<std::string, std::string> feliratok;
+    };
+    std::vector<Nezet> nezetek;
+    // Shows views without blocking; choose: a row is chosen with Enter.
+    ui::ScopedModalScript NezetFelvetel(bool valaszt = false) {
+        return ui::ScopedModalScript([this, valaszt](QDialog& d) {
+            auto* f = dynamic_cast<forms::TfrmKVSearch*>(&d);
+            if (!f)
+                return 0;
+            Nezet n;
+            n.sql = f->SQLSorok();
+            n.sorok = f->Query1.RecordCount();
+            n.oszlopok = f->Query1.FieldCount();
+            n.nevjegy = f->MNU_Sugo_Nevjegy->isVisible();
+            for (int i = 0; i < f->Query1.FieldCount(); ++i) {
+                const std::string m = f->Query1.Fields(i).FieldName();
+                n.feliratok[m] = f->Table1.FieldByName(m).DisplayLabel();
+            }
+            nezetek.push_back(n);
+            if (valaszt && n.sorok > 0) {
+                QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+                QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+            }
+            return d.result();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(DolgozoMentesWindow, ALaterValidityStartKeepsTheOldVersionInTheHistoryView) {
+    Dolgozo("100", "Kiss Anna");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Ir(w->DBEdit2, "Kiss Anna Mária");
+    Ir(w->DBDateEdit13, "20150301");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Mezo("SELECT DG_NEV FROM Dolgozo_001"), "Kiss Anna Mária");
+    ASSERT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 1);
+    EXPECT_EQ(Mezo("SELECT DG_NEV FROM DolgRegi_001"), "Kiss Anna");
+    EXPECT_EQ(Mezo("SELECT DG_ERVENYVEG FROM DolgRegi_001"), "2015-02-28");
+
+    // Saved again without moving the start: no further row.
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Ir(w->DBEdit2, "Kiss Anna Mária Dr.");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 1);
+
+    const auto nezo = NezetFelvetel();
+    QTest::mouseClick(w->BitBtnElozmenyek, Qt::LeftButton);
+    ASSERT_EQ(nezetek.size(), 1u);
+    EXPECT_EQ(nezetek[0].sorok, 1);
+    EXPECT_EQ(nezetek[0].oszlopok, 144);
+    EXPECT_FALSE(nezetek[0].nevjegy);
+    EXPECT_EQ(nezetek[0].sql[1], "Where DG_TORZSSZAM = :torzsszam");
+    EXPECT_EQ(nezetek[0].feliratok["DG_ERVENYVEG"], "Rekord érvényesség vége");
+    EXPECT_EQ(nezetek[0].feliratok["DG_SORSZAM"], "Sorszám");
+}
+
+TEST_F(DolgozoMentesWindow, AFailedHistoryRowKeepsTheClerksValuesAndChangesNothing) {
+    Dolgozo("100", "Kiss Anna");
+    db_->Exec("CREATE TRIGGER tilt BEFORE INSERT ON DolgRegi_001 BEGIN SELECT RAISE(ABORT, 'a lemez "
+              "megtelt'); END");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Ir(w->DBEdit2, "Kiss Anna Mária");
+    Ir(w->DBDateEdit13, "20150301");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    const common::MessageRequest& r = dialogs_->shown.back().request;
+    EXPECT_EQ(r.text.rfind("HIBA történt a RÉGI adatok elmentésekor! \n", 0), 0u) << r.text;
+    EXPECT_NE(r.text.find("a lemez megtelt"), std::string::npos) << r.text;
+    EXPECT_EQ(r.caption, "Üzenetkezelő");
+    EXPECT_EQ(r.icon, common::MsgIcon::Error);
+    // Nothing stored changed; the window still modifies, with what the clerk typed.
+    EXPECT_EQ(Mezo("SELECT DG_NEV FROM Dolgozo_001"), "Kiss Anna");
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001 WHERE DG_ERVENYKEZD IS NULL"), 1);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Szoveg(w->DBEdit2), "Kiss Anna Mária");
+    EXPECT_EQ(w->DBDateEdit13->EditText(), "2015.03.01");
+    EXPECT_TRUE(w->BitBtn11->isEnabled());
+    EXPECT_TRUE(w->BitBtn9->isEnabled());
+    // Once the cause is gone the same values are saved, with their history.
+    db_->Exec("DROP TRIGGER tilt");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Mezo("SELECT DG_NEV FROM Dolgozo_001"), "Kiss Anna Mária");
+    EXPECT_EQ(Mezo("SELECT DG_NEV FROM DolgRegi_001"), "Kiss Anna");
+}
+
+TEST_F(DolgozoMentesWindow, AnEmployeeWithPayrollItemsStaysAnotherGoesWithRecurringItemsButNotHistory) {
+    Dolgozo("100", "Kiss Anna");
+    Dolgozo("200", "Nagy Béla");
+    Szamfejtes("100", 1);
+    db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES "
+              "('100', '500', 1, 'a'), ('200', '500', 1, 'b'), ('200', '510', 1, 'b')");
+    db_->Exec("INSERT INTO DolgRegi_001 (DG_SORSZAM, DG_TORZSSZAM, DG_NEV) VALUES (1, '200', 'Nagy B.')");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage(), "A dolgozó nem törölhető! A számfejtett állományban szerepel!");
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001"), 2);
+    EXPECT_FALSE(dm_->TableSzamfejt.Active());
+
+    QTest::keyClick(w->BitBtn5, Qt::Key_End);
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage(), "Valóban törölni szeretné a rekordot?");
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001"), 1);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '200'"), 0);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '100'"), 1);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 1);
+    EXPECT_EQ(Get("DG_TORZSSZAM").AsString(), "100");
+    EXPECT_EQ(dm_->TableRJogcim.RecordCount(), 1);
+}
+
+TEST_F(DolgozoMentesWindow, AFailedDeleteKeepsTheRecurringItemsToo) {
+    Dolgozo("200", "Nagy Béla");
+    db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES "
+              "('200', '500', 1, 'b')");
+    db_->Exec("CREATE TRIGGER tilt BEFORE DELETE ON Dolgozo_001 BEGIN SELECT RAISE(ABORT, 'zárolva'); END");
+    auto w = Open();
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
+    EXPECT_NE(LastMessage().find("zárolva"), std::string::npos) << LastMessage();
+    EXPECT_EQ(Messages().size(), 2u); // asked once, told once
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001"), 1);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM RJogcim_001"), 1);
+    EXPECT_FALSE(db_->InTransaction());
+    EXPECT_EQ(Get("DG_TORZSSZAM").AsString(), "200");
+    EXPECT_EQ(dm_->TableRJogcim.RecordCount(), 1);
+}
+
+TEST_F(DolgozoMentesWindow, TheViewsShowTheirTablesAndBindTheCode) {
+    Dolgozo("10'5", "O'Brien Anna");
+    Dolgozo("200", "Nagy Béla");
+    Szamfejtes("10'5", 1);
+    Szamfejtes("10'5", 2);
+    Szamfejtes("200", 1);
+    auto w = Open();
+    ASSERT_EQ(Get("DG_TORZSSZAM").AsString(), "10'5");
+    const auto nezo = NezetFelvetel(true);
+    QTest::keyClick(w->BitBtn5, Qt::Key_F3);
+    QTest::keyClick(w->BitBtn5, Qt::Key_F4);
+    QTest::mouseClick(w->BitBtnSzamfejtesek, Qt::LeftButton);
+    QTest::mouseClick(w->BitBtnElozmenyek, Qt::LeftButton);
+    ASSERT_EQ(nezetek.size(), 4u);
+    // F3: every employee, 44 columns with the table's captions.
+    EXPECT_EQ(nezetek[0].sorok, 2);
+    EXPECT_EQ(nezetek[0].oszlopok, 44);
+    EXPECT_EQ(nezetek[0].sql.size(), 2u);
+    EXPECT_EQ(nezetek[0].feliratok["DG_ADOAZ"], "Adóazonosító jel");
+    EXPECT_EQ(nezetek[0].feliratok["DG_IDOSKORU"], "55 év felett/25 év alatt");
+    // F4: every payroll item of the company.
+    EXPECT_EQ(nezetek[1].sorok, 3);
+    EXPECT_EQ(nezetek[1].oszlopok, 19);
+    EXPECT_EQ(nezetek[1].feliratok["SF_GYUJTO"], "Gyűjtő");
+    // This employee's items: the code with its apostrophe is a value.
+    EXPECT_EQ(nezetek[2].sorok, 2);
+    EXPECT_EQ(nezetek[2].sql[1], "Where SF_DGTORZSSZAM = :torzsszam");
+    // Never saved with a later start: no history.
+    EXPECT_EQ(nezetek[3].sorok, 0);
+    for (const Nezet& n : nezetek)
+        EXPECT_FALSE(n.nevjegy);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    // A row was chosen in each view; the window stays on its employee.
+    EXPECT_EQ(Get("DG_TORZSSZAM").AsString(), "10'5");
+    EXPECT_EQ(Szoveg(w->DBEdit2), "O'Brien Anna");
+}
+
+TEST(DolgozoNezetek, TheHistoryColumnsAreTheCaptionedFieldsTheWindowKeeps) {
+    const NezetOszlopok& c = ElozmenyOszlopai();
+    ASSERT_EQ(c.mezok.size(), 144u);
+    ASSERT_EQ(c.feliratok.size(), 144u);
+    EXPECT_EQ(std::vector<std::string>(c.mezok.begin(), c.mezok.begin() + 6),
+              (std::vector<std::string>{"DG_SORSZAM", "DG_ERVENYKEZD", "DG_ERVENYVEG", "DG_TORZSSZAM",
+                                        "DG_NEV", "DG_BELEPDAT"}));
+    EXPECT_EQ(c.mezok.back(), "DG_UTMUNKNAP");
+    auto van = [&](const char* m) { return std::find(c.mezok.begin(), c.mezok.end(), m) != c.mezok.end(); };
+    EXPECT_TRUE(van("DG_JARALAP"));
+    EXPECT_TRUE(van("DG_KORHATELOTTELLAT"));
+    EXPECT_FALSE(van("DG_PIACIERT"));
+    EXPECT_FALSE(van("DG_ADOMOD"));
+    EXPECT_FALSE(van("DG_NYUGDIJ"));
+    for (const std::string& f : c.feliratok)
+        EXPECT_FALSE(f.empty());
+    EXPECT_EQ(DolgozokOszlopai().mezok.size(), 44u);
+    EXPECT_EQ(SzamfejtesOszlopai().mezok.size(), 19u);
+}
+
+TEST_F(DolgozoMentesWindow, TheListOrdersIdsAsTextAndTheWindowIsOnItsFirstEmployeeAfterIt) {
+    Dolgozo("2", "Kettő Kata");
+    Dolgozo("10", "Tíz Tamás", "DG_KILEPDAT = '2015-06-30'");
+    Dolgozo("1", "Egy Endre");
+    // From the window: the list opens with the window's tables closed meanwhile.
+    {
+        auto w = Open();
+        QTest::keyClick(w->BitBtn5, Qt::Key_End);
+        ASSERT_EQ(Get("DG_TORZSSZAM").AsString(), "2");
+        bool megnyilt = false;
+        const ui::ScopedModalScript s([&](QDialog& d) {
+            megnyilt = dynamic_cast<TList_TorzsDolgozoForm*>(&d) != nullptr;
+            EXPECT_TRUE(dm_->TableDolgozo.ReadOnly);
+            return 0;
+        });
+        QTest::mouseClick(w->BitBtn8, Qt::LeftButton);
+        EXPECT_TRUE(megnyilt);
+        EXPECT_FALSE(dm_->TableDolgozo.ReadOnly);
+        EXPECT_EQ(Get("DG_TORZSSZAM").AsString(), "1");
+        EXPECT_EQ(Szoveg(w->DBEdit2), "Egy Endre");
+    }
+    CapturePreviews();
+    TList_TorzsDolgozoForm l;
+    testsupport::ShowActive(l);
+    EXPECT_EQ(l.windowTitle(), "Listázás/Dolgozó");
+    EXPECT_EQ(Szoveg(l.MaskEdit5), "1");
+    EXPECT_EQ(Szoveg(l.MaskEdit6), "2");
+    EXPECT_EQ(l.Label9->text(), "Egy Endre");
+    EXPECT_EQ(l.Label10->text(), "Kettő Kata");
+    QTest::mouseClick(l.BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_EQ(previews[0].size(), 1u);
+    const report::Page& p = previews[0][0];
+    const std::vector<std::string> t = p.Texts();
+    const std::vector<std::string> fejlec = {"Törzsszám",      "Név",          "Munkahely",  "Alapbér",
+                                             "Belépés dátuma", "Adóazonosító", "TAJ",        "Bérforma",
+                                             "Alkalm. min.",   "Szül. dát.",   "Kilép. dát."};
+    auto hol = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) - t.begin(); };
+    EXPECT_TRUE(p.HasText("Dolgozó lista"));
+    for (const std::string& h : fejlec)
+        EXPECT_TRUE(p.HasText(h)) << h;
+    // 1, 10, 2: all three, in the order of the key as text.
+    EXPECT_LT(hol("Egy Endre"), hol("Tíz Tamás"));
+    EXPECT_LT(hol("Tíz Tamás"), hol("Kettő Kata"));
+    EXPECT_TRUE(p.HasText("200000"));
+    EXPECT_TRUE(p.HasText("2010.05.01"));
+    EXPECT_TRUE(p.HasText("2015.06.30"));
+    EXPECT_EQ(l.List_TorzsDolgozoQRForm->QuickRep1.ReportTitle, "List_TorzsDolgozoQRForm");
+    EXPECT_TRUE(l.BitBtn1->isEnabled());
+    QImage kep = report::RenderPageImage(p, 100);
+    EXPECT_TRUE(kep.save(QString(PELONAR_MASTERDATA_SHOTS) + "/dolgozo_lista.png"));
 }

@@ -19,10 +19,10 @@ struct DolgozoMezo {
     // A code that must exist in another table or in the value sets (kErtekkeszlet with tipus): checked
     // on leaving, picked with F2 or a click, named beside the edit.
     const forms::KodMezo* kod = nullptr;
-    const char* tipus = "";     // the value-set type of a value-set code
-    bool nevLabel = true;       // a code field shows its name beside the edit
-    bool ellenorzes = true;     // false: a code that is not in the table is kept (the occupation)
-    bool rejtett = false;       // kept in the record, never shown (nor edited) by the window
+    const char* tipus = "";        // the value-set type of a value-set code
+    bool nevLabel = true;          // a code field shows its name beside the edit
+    bool ellenorzes = true;        // false: a code that is not in the table is kept (the occupation)
+    bool rejtett = false;          // kept in the record, never shown (nor edited) by the window
     const char* felirat = nullptr; // a caption other than the field's display label
 };
 

@@ -4,15 +4,21 @@
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
+#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/EvParameterek.h"
 #include "data/TableDefs.h"
 #include "masterdata/DolgozoSzabalyok.h"
 #include "masterdata/windows/DolgozoLapok.h"
+#include "masterdata/windows/DolgozoNezetek.h"
+#include "masterdata/windows/List_TorzsDolgozo.h"
+#include "ui/Modal.h"
 #include "ui/Tag.h"
+#include "ui/Vedett.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpressionValidator>
@@ -60,7 +66,16 @@ const engine::FieldDef& Definicio(const std::string& mezo) {
     throw std::logic_error("Dolgozo: no field " + mezo);
 }
 
+DolgozoDokumentumok& Dokumentumok() {
+    static DolgozoDokumentumok d;
+    return d;
+}
+
 } // namespace
+
+void SetDolgozoDokumentumok(DolgozoDokumentumok d) {
+    Dokumentumok() = std::move(d);
+}
 
 TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
     : TTorzskezForm(data::DM1->TableDolgozo, QStringLiteral("Törzskezelés/Dolgozó"), parent) {
@@ -69,8 +84,8 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
     Epit();
     KulcsEdit = DBEdit1;
     ElsoEdit = DBEdit2;
-    for (const char* m : {"DG_TORZSSZAM", "DG_NEV", "DG_BELEPDAT", "DG_ADOAZ", "DG_MHKOD", "DG_BERFORM", "DG_ALKMIN",
-                          "DG_ALAPBER", "DG_NAPIKOTORA", "DG_HETIKOTORA", "DG_MUNKAREND"})
+    for (const char* m : {"DG_TORZSSZAM", "DG_NEV", "DG_BELEPDAT", "DG_ADOAZ", "DG_MHKOD", "DG_BERFORM",
+                          "DG_ALKMIN", "DG_ALAPBER", "DG_NAPIKOTORA", "DG_HETIKOTORA", "DG_MUNKAREND"})
         KotelezoEditek.push_back(Szerkeszto(m));
     Kivalasztas = {.mezo = &forms::kDolgozo, .pozicio = 1};
     FelvitelEngedely = [&dm] {
@@ -91,6 +106,28 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
         TajUtlevelEngedelyez();
     };
     PostElott = [this] { DolgozoAlapertek(Tabla); };
+    // An employee with payroll items stays; the recurring items go with the employee, the history
+    // stays.
+    TorlesEllenorzes = {{&dm.TableSzamfejt, "SF_DGTORZSSZAM",
+                         "A dolgozó nem törölhető! A számfejtett állományban szerepel!"}};
+    TorlesElott = [this, &dm] { RendszeresTetelekTorlese(dm.TableRJogcim, F("DG_TORZSSZAM").AsValue()); };
+    TorlesUtan = [&dm] {
+        if (dm.TableRJogcim.Active())
+            dm.TableRJogcim.Refresh();
+    };
+    Listazas = [] { ui::RunModal<TList_TorzsDolgozoForm>(); };
+    TovabbiBillentyuk = [](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3) {
+            DolgozokNezet();
+            return true;
+        }
+        if (e->key() == Qt::Key_F4) {
+            SzamfejtesekNezet();
+            return true;
+        }
+        return false;
+    };
+    GombokEpit();
     SzabalyokBekotese();
     // Twelve tabs side by side: a little less room around each caption keeps them all in sight on a
     // 1280 pixel wide screen.
@@ -106,6 +143,67 @@ TTorzskezDolgozoForm::~TTorzskezDolgozoForm() {
     }
 }
 
+std::string TTorzskezDolgozoForm::Torzsszam() const {
+    return Tabla.Active() && !Tabla.IsEmpty() ? Tabla.FieldByName("DG_TORZSSZAM").AsString() : std::string();
+}
+
+void TTorzskezDolgozoForm::GombokEpit() {
+    BitBtnSzamfejtesek = BongeszoGomb(QStringLiteral("Számfejtések lekérdezése"), "BitBtnSzamfejtesek");
+    BitBtnElozmenyek = BongeszoGomb(QStringLiteral("Előzmények"), "BitBtnElozmenyek");
+    BitBtnNyilvTartVet = BongeszoGomb(QStringLiteral("Nyilvántartásba vétel"), "BitBtnNyilvTartVet");
+    BitBtnTorzslap = BongeszoGomb(QStringLiteral("Törzslap"), "BitBtnTorzslap");
+    connect(BitBtnSzamfejtesek, &QPushButton::clicked, this,
+            [this] { ui::Vedett(this, [&] { DolgozoSzamfejteseiNezet(Torzsszam()); }); });
+    connect(BitBtnElozmenyek, &QPushButton::clicked, this,
+            [this] { ui::Vedett(this, [&] { DolgozoElozmenyeiNezet(Torzsszam()); }); });
+    connect(BitBtnNyilvTartVet, &QPushButton::clicked, this, [this] {
+        ui::Vedett(this, [&] {
+            // The certificate prints the company from Cegek, open read-only while it is shown.
+            BitBtnNyilvTartVet->setEnabled(false);
+            engine::Table& cegek = data::DM1->TableCegek;
+            cegek.ReadOnly = true;
+            const common::ScopeGuard vissza(common::NoThrow([this, &cegek] {
+                cegek.Close();
+                cegek.ReadOnly = false;
+                BitBtnNyilvTartVet->setEnabled(true);
+            }));
+            cegek.Open();
+            if (Dokumentumok().nyilvantartasbaVetel)
+                Dokumentumok().nyilvantartasbaVetel();
+        });
+    });
+    connect(BitBtnTorzslap, &QPushButton::clicked, this, [this] {
+        ui::Vedett(this, [&] {
+            // The master sheets read the tables with their own settings, as a list does: they are
+            // closed meanwhile and opened again afterwards, also when the sheets failed.
+            TableNyitZar(1);
+            std::exception_ptr hiba;
+            try {
+                if (Dokumentumok().torzslap)
+                    Dokumentumok().torzslap();
+            } catch (...) {
+                hiba = std::current_exception();
+            }
+            TableNyitZar(0);
+            Frissit();
+            if (hiba)
+                std::rethrow_exception(hiba);
+        });
+    });
+}
+
+bool TTorzskezDolgozoForm::Rogzit() {
+    try {
+        return DolgozoMentes(Tabla, data::DM1->TableDolgRegi,
+                             Allapot == forms::AblakAllapot::Modositas ? &regi_ : nullptr);
+    } catch (const ElozmenyHiba& e) {
+        // Neither row was written: the clerk still has the values and may save again or cancel.
+        common::Dlg().Error(std::string("HIBA történt a RÉGI adatok elmentésekor! \n") + e.what());
+        SzerkesztesChange();
+        return false;
+    }
+}
+
 int TTorzskezDolgozoForm::ProgramEv() const {
     return common::GetProgramAdatok().TargyEv;
 }
@@ -114,8 +212,8 @@ int TTorzskezDolgozoForm::ProgramEv() const {
 
 QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
     const engine::FieldDef& def = Definicio(m.mezo);
-    const QString felirat = m.felirat ? QString::fromUtf8(m.felirat)
-                                      : QString::fromStdString(def.displayLabel + " :");
+    const QString felirat =
+        m.felirat ? QString::fromUtf8(m.felirat) : QString::fromStdString(def.displayLabel + " :");
     QWidget* w = nullptr;
     QLabel* nev = nullptr;
     if (def.type == engine::FieldType::Date) {
@@ -142,7 +240,8 @@ QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
         if (szam)
             e->setAlignment(Qt::AlignRight);
         if (def.type == engine::FieldType::Float)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*([.,]\d*)?\s*)"), e));
+            e->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*([.,]\d*)?\s*)"), e));
         else if (def.type == engine::FieldType::SmallInt || def.type == engine::FieldType::Integer)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*\s*)"), e));
         if (m.kod) {
@@ -155,7 +254,8 @@ QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
                 nev->setMaximumWidth(260);
                 nevLabelek_[m.mezo] = nev;
             }
-            KodosMezoFelvesz({.edit = e, .kod = m.kod, .tipus = m.tipus, .nevLabel = nev, .ellenorzes = m.ellenorzes});
+            KodosMezoFelvesz(
+                {.edit = e, .kod = m.kod, .tipus = m.tipus, .nevLabel = nev, .ellenorzes = m.ellenorzes});
         }
         w = e;
     }
@@ -283,8 +383,9 @@ void TTorzskezDolgozoForm::Figyelmeztet(ui::MaskEdit* e, const std::string& uzen
 }
 
 void TTorzskezDolgozoForm::SzabadsagKeretSzamol() {
-    F("DG_SZABKER").SetAsFloat(
-        SzabadsagKeret(F("DG_ELOSZAB").AsValue(), F("DG_EVISZAB").AsValue(), F("DG_POTSZAB").AsValue()));
+    F("DG_SZABKER")
+        .SetAsFloat(
+            SzabadsagKeret(F("DG_ELOSZAB").AsValue(), F("DG_EVISZAB").AsValue(), F("DG_POTSZAB").AsValue()));
 }
 
 void TTorzskezDolgozoForm::CsaladiKedvezmenySzamol() {
@@ -328,8 +429,7 @@ void TTorzskezDolgozoForm::Frissit() {
     TTorzskezForm::Frissit();
     if (Szerkesztes() && MegsemJel == "Nincs lenyomva") {
         // A saved row carries the occupation's name as its job title, whatever was typed.
-        const std::string munkakor =
-            MunkakorFeorbol(data::DM1->TableFEOR, Szerkeszto("DG_FEOR")->Value());
+        const std::string munkakor = MunkakorFeorbol(data::DM1->TableFEOR, Szerkeszto("DG_FEOR")->Value());
         if (F("DG_MUNKAKOR").AsString() != munkakor)
             F("DG_MUNKAKOR").SetAsString(munkakor);
     }
