@@ -245,7 +245,6 @@ QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
         else if (def.type == engine::FieldType::SmallInt || def.type == engine::FieldType::Integer)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*\s*)"), e));
         if (m.kod) {
-            e->setToolTip(QString::fromUtf8(m.tipus)); // the value-set type, as the edit's hint
             if (m.nevLabel) {
                 nev = new QLabel(Epites());
                 nev->setObjectName(QString::fromStdString("Label_" + std::string(m.mezo)));
@@ -415,11 +414,9 @@ void TTorzskezDolgozoForm::CsaladiKedvezmenySzamol() {
 void TTorzskezDolgozoForm::TajUtlevelEngedelyez() {
     const bool taj = !Szerkeszto("DG_TAJSZ")->IsBlank();
     const bool utlevel = !Szerkeszto("DG_UTLEVELSZ")->IsBlank();
-    for (const char* m : {"DG_UTLEVELSZ"}) {
-        Vezerlo(m)->setEnabled(!taj);
-        if (QLabel* l = Felirat(m))
-            l->setEnabled(!taj);
-    }
+    Vezerlo("DG_UTLEVELSZ")->setEnabled(!taj);
+    if (QLabel* l = Felirat("DG_UTLEVELSZ"))
+        l->setEnabled(!taj);
     Vezerlo("DG_TAJSZ")->setEnabled(!utlevel);
     if (QLabel* l = Felirat("DG_TAJSZ"))
         l->setEnabled(!utlevel);
