@@ -152,6 +152,8 @@ QLabel* TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget*
         racs.grid->addWidget(control, r, c + 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     vezerlok_.push_back(control);
+    if (extra)
+        vezerlok_.push_back(extra); // a second edit on the row comes next in the tab order
     if (!lapok_.empty() && !lapok_.back().elso)
         lapok_.back().elso = control;
     return l;
@@ -179,7 +181,6 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
     lap->setObjectName(QStringLiteral("TabSheet%1").arg(lapok_.size() + 1));
     auto* grid = new QGridLayout(lap);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(100, 1);
     PageControl1->addTab(lap, caption);
     lapok_.push_back({lap, Racs{grid}, nullptr});
     return lap;
@@ -284,6 +285,9 @@ ui::Button* TTorzskezForm::Gomb(int tag) const {
 }
 
 void TTorzskezForm::FormCreate() {
+    // A page's rows at its top, the space below them.
+    for (const LapAdat& l : lapok_)
+        l.racs.grid->setRowStretch(l.racs.grid->rowCount(), 1);
     // Tab order: the edits in the order built, then the buttons.
     QWidget* prev = nullptr;
     QList<QWidget*> order;

@@ -115,11 +115,13 @@ class TTorzskezForm : public QDialog {
     void ListaMegnyit(); // "Listázás"
     void Felvitel();
     void Modositas();
-    void Torles();
+    // A window with rules of its own (the company window: no delete, its own saving, more controls
+    // to enable) overrides these four.
+    virtual void Torles();
     void Megsem();
-    void Postazas();
-    void GombLetilt();
-    void GombEngedelyez();
+    virtual void Postazas();
+    virtual void GombLetilt();
+    virtual void GombEngedelyez();
     void SzerkesztesChange();
     virtual bool RogzitesMehet() const;
     virtual void Frissit();
@@ -150,8 +152,8 @@ class TTorzskezForm : public QDialog {
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
                      QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
     // A row of any control (a check box, a date edit) with its caption and an optional control
-    // beside it (a name label), in the same place; the tab order follows the order of the rows.
-    // Returns the caption's label (nullptr without a caption).
+    // beside it (a name label, a second edit), in the same place; the tab order follows the order of
+    // the rows. Returns the caption's label (nullptr without a caption).
     QLabel* AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
     // The rows built after it stand in a new column to the right of the rows before, on the head or
     // on the page last added; the tab order still follows the order of building.
