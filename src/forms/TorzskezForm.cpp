@@ -49,9 +49,11 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     auto* main = new QVBoxLayout(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    fej_.grid = new QGridLayout(Panel1);
-    fej_.grid->setColumnStretch(2, 1);
+    grid_ = new QGridLayout(Panel1);
+    grid_->setColumnStretch(2, 1);
+    fej_ = {Panel1, grid_, nullptr};
     main->addWidget(Panel1);
+    main_ = main;
 
     auto* gombok = new QWidget(this);
     gombok->setObjectName("Panel2");
@@ -79,7 +81,6 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     row->addWidget(BitBtn10);
     main->addStretch(1);
     main->addWidget(gombok);
-    main_ = main;
     for (ui::Button* b :
          {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
         const int tag = b->Tag();
@@ -120,36 +121,36 @@ QWidget* TTorzskezForm::Epites() const {
     return lapok_.empty() ? Panel1 : lapok_.back().lap;
 }
 
-TTorzskezForm::Racs& TTorzskezForm::AktualisRacs() {
-    return lapok_.empty() ? fej_ : lapok_.back().racs;
-}
-
 QLabel* TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
-    Racs& racs = AktualisRacs();
+    LapAdat& h = lapok_.empty() ? fej_ : lapok_.back();
+    QGridLayout* grid = h.grid;
     QWidget* hely = Epites();
     if (control->parentWidget() != hely)
         control->setParent(hely);
     if (extra && extra->parentWidget() != hely)
         extra->setParent(hely);
-    const int r = racs.sor++;
-    const int c = racs.oszlop;
+    // Each column of rows takes three grid columns: caption, control, name label.
+    const int r = h.sor++;
+    const int c = h.oszlop * 3;
     QLabel* l = nullptr;
     if (!caption.isEmpty()) {
         l = new QLabel(caption, hely);
         l->setBuddy(control);
-        racs.grid->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (extra) {
-        // The name stands right beside its code, whatever the widths of the other rows.
+        // The name (or the second edit) stands right beside the control, whatever the widths of
+        // the other rows.
         auto* par = new QWidget(hely);
         auto* sor = new QHBoxLayout(par);
         sor->setContentsMargins(0, 0, 0, 0);
         sor->addWidget(control);
         sor->addWidget(extra);
         sor->addStretch(1);
-        racs.grid->addWidget(par, r, c + 1, 1, 2);
+        grid->addWidget(par, r, c + 1, 1, 2);
     } else {
-        racs.grid->addWidget(control, r, c + 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        // A control without a name beside it may use the name's room too (a long text field).
+        grid->addWidget(control, r, c + 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     vezerlok_.push_back(control);
     if (extra)
@@ -157,16 +158,6 @@ QLabel* TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget*
     if (!lapok_.empty() && !lapok_.back().elso)
         lapok_.back().elso = control;
     return l;
-}
-
-void TTorzskezForm::UjOszlop() {
-    Racs& racs = AktualisRacs();
-    // A narrow gap column between the two columns of rows.
-    racs.grid->setColumnStretch(racs.oszlop + 2, 1);
-    racs.grid->setColumnMinimumWidth(racs.oszlop + 3, 16);
-    racs.oszlop += 4;
-    racs.sor = 0;
-    racs.grid->setColumnStretch(racs.oszlop + 2, 1);
 }
 
 QWidget* TTorzskezForm::Lap(const QString& caption) {
@@ -182,8 +173,24 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
     auto* grid = new QGridLayout(lap);
     grid->setColumnStretch(2, 1);
     PageControl1->addTab(lap, caption);
-    lapok_.push_back({lap, Racs{grid}, nullptr});
+    lapok_.push_back({lap, grid, nullptr});
     return lap;
+}
+
+void TTorzskezForm::UjOszlop() {
+    LapAdat& h = lapok_.empty() ? fej_ : lapok_.back();
+    ++h.oszlop;
+    h.sor = 0;
+    h.grid->setColumnStretch(h.oszlop * 3 + 2, 1);
+}
+
+void TTorzskezForm::Visszafokusz(QWidget* w) {
+    // Enter on the last edit of a section has already shown the next page when the edit's check
+    // refuses its text: the edit's own page comes back, so that the focus can return to it.
+    for (size_t i = 0; i < lapok_.size(); ++i)
+        if (lapok_[i].lap->isAncestorOf(w))
+            PageControl1->setCurrentIndex(static_cast<int>(i));
+    w->setFocus();
 }
 
 void TTorzskezForm::LapokEngedelyez(bool be) {
@@ -199,12 +206,12 @@ void TTorzskezForm::TagraLep(int tag) {
     auto rogzitheto = [this] { return BitBtn11->isEnabled() && BitBtn11->isVisible(); };
     if (!lapra && (tag != lapok + 1 || !rogzitheto()))
         return; // "Rögzítés" is disabled: the focus stays where it is
-    // The field is left while its page is still shown, so that its checks run first; a check that
-    // refused the value has given the focus back to it, and the clerk stays there.
+    // The edit is left first, on its own page: when its check refuses the text, the focus is back
+    // on it and Enter goes no further.
     QWidget* most = QApplication::focusWidget();
     if (most && isAncestorOf(most)) {
         most->clearFocus();
-        if (QApplication::focusWidget() == most)
+        if (most->hasFocus())
             return;
     }
     if (lapra) {
@@ -216,7 +223,7 @@ void TTorzskezForm::TagraLep(int tag) {
     }
     // A check may have emptied a required field meanwhile: the clerk goes on from the field.
     if (!QApplication::focusWidget() && most && isAncestorOf(most))
-        most->setFocus(Qt::OtherFocusReason);
+        Visszafokusz(most);
 }
 
 void TTorzskezForm::DBCheckBoxBeallit() {
@@ -287,7 +294,7 @@ ui::Button* TTorzskezForm::Gomb(int tag) const {
 void TTorzskezForm::FormCreate() {
     // A page's rows at its top, the space below them.
     for (const LapAdat& l : lapok_)
-        l.racs.grid->setRowStretch(l.racs.grid->rowCount(), 1);
+        l.grid->setRowStretch(l.grid->rowCount(), 1);
     // Tab order: the edits in the order built, then the buttons.
     QWidget* prev = nullptr;
     QList<QWidget*> order;
@@ -331,9 +338,13 @@ void TTorzskezForm::TableNyitZar(int mit) {
             t->ReadOnly = true;
             t->Open();
         }
+        for (engine::Table* t : EgyebTablak)
+            t->Open();
         Tabla.Open();
     } else {
         Tabla.Close();
+        for (auto it = EgyebTablak.rbegin(); it != EgyebTablak.rend(); ++it)
+            (*it)->Close();
         for (auto it = OlvasottTablak.rbegin(); it != OlvasottTablak.rend(); ++it) {
             (*it)->Close();
             (*it)->ReadOnly = false;
@@ -394,13 +405,14 @@ void TTorzskezForm::BitBtnClick(int tag) {
 }
 
 void TTorzskezForm::ListaMegnyit() {
+    if (!Listazas)
+        return; // a window without a list: its button does nothing
     // The list window reads the tables with its own settings: they are closed meanwhile and opened
     // again afterwards, also when the list failed (its error is raised after the reopening).
     TableNyitZar(1);
     std::exception_ptr hiba;
     try {
-        if (Listazas)
-            Listazas();
+        Listazas();
     } catch (...) {
         hiba = std::current_exception();
     }
@@ -424,7 +436,7 @@ void TTorzskezForm::GombAllapot() {
     const bool van = Tabla.Active() && !Tabla.IsEmpty();
     BitBtn6->setEnabled(van);
     BitBtn7->setEnabled(van);
-    BitBtn8->setEnabled(van);
+    BitBtn8->setEnabled(van || ListazasUresTablan);
 }
 
 void TTorzskezForm::GombLetilt() {
@@ -506,21 +518,15 @@ void TTorzskezForm::Torles() {
             return;
         }
     }
+    if (TorlesEngedely && !TorlesEngedely())
+        return;
     if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
-        // The rows that go with the record and the record itself: all or none.
-        const common::ScopeGuard utana(common::NoThrow([this] {
-            if (TorlesUtan)
-                TorlesUtan();
-        }));
-        try {
-            engine::Database::Transaction tx(*Tabla.GetDatabase());
+        if (TorlesMuvelet) {
+            TorlesMuvelet();
+        } else {
             if (TorlesElott)
                 TorlesElott();
             Tabla.Delete();
-            tx.Commit();
-        } catch (...) {
-            Tabla.Refresh(); // the rolled-back record is shown again
-            throw;
         }
         Frissit();
     }
@@ -639,8 +645,8 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
         return;
     const std::string kod = common::Trim(m.edit->Value());
     if (m.ellenorzes && !kod.empty() && !KodLetezik(m, kod)) {
-        common::Dlg().ShowMessage(m.kod->ablakUzenet);
-        m.edit->setFocus();
+        common::Dlg().ShowMessage(m.uzenet ? m.uzenet : m.kod->ablakUzenet);
+        Visszafokusz(m.edit);
         m.edit->SetValue({});
     }
     Frissit();
@@ -712,7 +718,7 @@ bool TTorzskezForm::SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e) {
         return true;
     }
     if (e->key() == Qt::Key_F2) {
-        if (const KodosMezo* m = KodosMezoOf(edit))
+        if (const KodosMezo* m = KodosMezoOf(edit); m && m->f2)
             DBEditClick(*m);
         return true;
     }
@@ -740,7 +746,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonPress:
-        if (const KodosMezo* m = KodosMezoOf(watched); m && (Szerkesztes())) {
+        if (const KodosMezo* m = KodosMezoOf(watched); m && m->kattintas && Szerkesztes()) {
             const KodosMezo copy = *m;
             QMetaObject::invokeMethod(
                 this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); }, Qt::QueuedConnection);
@@ -755,8 +761,8 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
             ui::Vedett(this, [&] { DBEditExit(*m); });
         else
             for (ui::DBDateEdit* d : DatumEditek)
-                if (d == watched && (Szerkesztes()))
-                    ui::CheckDateOnExit(*d);
+                if (d == watched && Szerkesztes() && !ui::CheckDateOnExit(*d))
+                    Visszafokusz(d);
         for (const auto& [w, fn] : elhagyas_)
             if (w == watched && Szerkesztes())
                 ui::Vedett(this, [&] { fn(); });

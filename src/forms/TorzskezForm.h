@@ -75,12 +75,17 @@ class TTorzskezForm : public QDialog {
         std::string mezo;     // its field holding this table's key
         std::string uzenet;   // the refusal
     };
-    std::vector<Hivatkozas> TorlesEllenorzes; // a record named in any of them cannot be deleted
-    std::function<void()> TorlesElott;        // rows deleted with the record, before it (same transaction)
-    std::function<void()> TorlesUtan;         // after a delete was tried, whether it was done or rolled back
+    std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
+    std::function<void()> TorlesElott;          // rows deleted with the record, before it
+    std::function<bool()> TorlesEngedely;       // after the checks above; false: refused (it told why)
+    std::function<void()> TorlesMuvelet;        // the delete itself, when more goes with the record
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
+    // Opened and closed with the window's table, their read-only setting left as it is (the value
+    // sets, which the data module keeps read-only; a table that a delete writes into).
+    std::vector<engine::Table*> EgyebTablak;
     KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
-    std::function<void()> Listazas;             // "Listázás": the table's list window, modal
+    std::function<void()> Listazas;             // "Listázás": the table's list window, modal; none: inert
+    bool ListazasUresTablan = false;            // "Listázás" stays enabled on an empty table
     std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
     std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
     std::function<void()> ModositasElokeszites; // when modifying starts, after Edit
@@ -98,6 +103,9 @@ class TTorzskezForm : public QDialog {
         const KodMezo* kod = nullptr; // kKifizetohely, kErtekkeszlet, ...
         std::string tipus;            // the value-set type of a value-set code (kErtekkeszlet)
         QLabel* nevLabel = nullptr;   // nullptr: no name shown
+        bool f2 = true;               // F2 picks (off: only a click does)
+        bool kattintas = true;        // a click picks (off: only F2 does)
+        const char* uzenet = nullptr; // the window's own message for an unknown code (else the field's)
         bool ellenorzes = true;       // false: a code not in the table is kept (no message)
     };
     void KodosMezoFelvesz(const KodosMezo& m);
@@ -155,14 +163,16 @@ class TTorzskezForm : public QDialog {
     // beside it (a name label, a second edit), in the same place; the tab order follows the order of
     // the rows. Returns the caption's label (nullptr without a caption).
     QLabel* AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
-    // The rows built after it stand in a new column to the right of the rows before, on the head or
-    // on the page last added; the tab order still follows the order of building.
-    void UjOszlop();
     // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
     // Pages are enabled while adding or modifying, and inert (but shown) in browse.
     QWidget* Lap(const QString& caption);
+    // The rows built after it go into a new column beside the ones before, from the top (on the
+    // page last added, or on Panel1); the tab order goes down one column, then the next.
+    void UjOszlop();
     // Where the next control is built: Panel1, or the last page.
     QWidget* Epites() const;
+    // The focus back to an edit whose check refused its text, its page shown first.
+    void Visszafokusz(QWidget* w);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -181,24 +191,21 @@ class TTorzskezForm : public QDialog {
 
     void LapokEngedelyez(bool be);
 
-    struct Racs {
-        QGridLayout* grid;
-        int oszlop = 0; // the first grid column of the current column of rows
-        int sor = 0;    // the next row in it
-    };
     struct LapAdat {
         QWidget* lap;
-        Racs racs;
-        QWidget* elso; // the page's first control
+        QGridLayout* grid;
+        QWidget* elso;  // the page's first control
+        int oszlop = 0; // the column the rows go into (UjOszlop)
+        int sor = 0;    // the next row in it
     };
-    Racs& AktualisRacs();
     std::vector<KodosMezo> kodosMezok_;
     std::vector<std::pair<QWidget*, std::function<void()>>> elhagyas_;
     std::vector<ui::Button*> bongeszoGombok_;
     QWidget* Panel3 = nullptr; // the row of BongeszoGomb buttons
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
-    Racs fej_;
+    QGridLayout* grid_;
+    LapAdat fej_{}; // the rows of Panel1
     QVBoxLayout* main_ = nullptr;
     ui::EnterNavigator* navigator_ = nullptr;
     bool keyPreview_ = true;

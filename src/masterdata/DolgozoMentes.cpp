@@ -1,5 +1,6 @@
 #include "masterdata/DolgozoMentes.h"
 
+#include "common/ScopeGuard.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
@@ -109,10 +110,25 @@ bool DolgozoMentes(engine::Table& dolgozo, engine::Table& dolgRegi, const RegiEr
     return true;
 }
 
-void RendszeresTetelekTorlese(engine::Table& rjogcim, const engine::Value& torzsszam) {
-    engine::Database& db = *rjogcim.GetDatabase();
-    db.Exec("DELETE FROM " + engine::QuoteTableName(rjogcim.TableName()) + " WHERE RJ_DGTORZSSZAM = ?",
-            {torzsszam});
+void DolgozoTorles(engine::Table& dolgozo, engine::Table& rjogcim) {
+    engine::Database& db = *dolgozo.GetDatabase();
+    const engine::Value torzsszam = dolgozo.FieldByName("DG_TORZSSZAM").AsValue();
+    engine::Database::Transaction tx(db);
+    try {
+        // Every recurring item of the employee, whatever the data module's cursor over them shows;
+        // then the employee through its cursor, so that the window moves on as after any delete.
+        db.Exec("DELETE FROM " + engine::QuoteTableName(rjogcim.TableName()) + " WHERE RJ_DGTORZSSZAM = ?",
+                {torzsszam});
+        dolgozo.Delete();
+        tx.Commit();
+    } catch (...) {
+        // Nothing was deleted after all: the cursor shows the stored rows again.
+        common::NoThrow([&] { tx.Rollback(); })();
+        common::NoThrow([&] { dolgozo.Refresh(); })();
+        throw;
+    }
+    if (rjogcim.Active())
+        rjogcim.Refresh();
 }
 
 } // namespace masterdata

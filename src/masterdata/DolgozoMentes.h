@@ -39,9 +39,9 @@ class ElozmenyHiba : public std::runtime_error {
 // and goes on to the caller.
 bool DolgozoMentes(engine::Table& dolgozo, engine::Table& dolgRegi, const RegiErtekek* regi);
 
-// Deletes the recurring items (`RJogcim`) of the employee torzsszam from the table behind rjogcim.
-// Runs inside the delete's transaction, before the employee row goes; the caller re-reads rjogcim
-// once the transaction has ended, whichever way.
-void RendszeresTetelekTorlese(engine::Table& rjogcim, const engine::Value& torzsszam);
+// Deletes the current employee of dolgozo with its recurring items (`RJogcim`, the table behind
+// rjogcim) in one transaction: both or neither. The history rows stay. dolgozo moves on as after any
+// delete; on an error it shows the stored rows again and the error goes on.
+void DolgozoTorles(engine::Table& dolgozo, engine::Table& rjogcim);
 
 } // namespace masterdata

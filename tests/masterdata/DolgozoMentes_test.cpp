@@ -158,11 +158,19 @@ TEST_F(Mentes, AddingWritesNoHistoryAndADuplicateKeyWritesNothing) {
     EXPECT_EQ(Szoveg("SELECT DG_NEV FROM Dolgozo_001 WHERE DG_TORZSSZAM = '100'"), "Kiss Anna");
 }
 
-TEST_F(Mentes, RecurringItemsOfTheEmployeeOnlyAreDeleted) {
+TEST_F(Mentes, TheEmployeeGoesWithItsRecurringItemsOnlyAndKeepsItsHistory) {
+    db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV) VALUES ('10''5', 'O''Brien Anna')");
     db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV) VALUES "
               "('10''5', '500', 1, 'a'), ('10''5', '510', 1, 'a'), ('200', '500', 1, 'b')");
+    db_->Exec(
+        "INSERT INTO DolgRegi_001 (DG_SORSZAM, DG_TORZSSZAM, DG_NEV) VALUES (1, '10''5', 'O''Brien A.')");
+    D().Refresh();
     dm_->TableRJogcim.Open();
-    RendszeresTetelekTorlese(dm_->TableRJogcim, Value("10'5"));
+    ASSERT_TRUE(D().Locate("DG_TORZSSZAM", {Value("10'5")}));
+    DolgozoTorles(D(), dm_->TableRJogcim);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001 WHERE DG_TORZSSZAM = '10''5'"), 0);
     EXPECT_EQ(Szam("SELECT COUNT(*) FROM RJogcim_001"), 1);
     EXPECT_EQ(Szoveg("SELECT RJ_DGTORZSSZAM FROM RJogcim_001"), "200");
+    EXPECT_EQ(dm_->TableRJogcim.RecordCount(), 1);
+    EXPECT_EQ(Szam("SELECT COUNT(*) FROM DolgRegi_001"), 1);
 }

@@ -110,11 +110,7 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
     // stays.
     TorlesEllenorzes = {{&dm.TableSzamfejt, "SF_DGTORZSSZAM",
                          "A dolgozó nem törölhető! A számfejtett állományban szerepel!"}};
-    TorlesElott = [this, &dm] { RendszeresTetelekTorlese(dm.TableRJogcim, F("DG_TORZSSZAM").AsValue()); };
-    TorlesUtan = [&dm] {
-        if (dm.TableRJogcim.Active())
-            dm.TableRJogcim.Refresh();
-    };
+    TorlesMuvelet = [this, &dm] { DolgozoTorles(Tabla, dm.TableRJogcim); };
     Listazas = [] { ui::RunModal<TList_TorzsDolgozoForm>(); };
     TovabbiBillentyuk = [](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {

@@ -1,8 +1,10 @@
 #include "masterdata/windows/Torzskezeles.h"
 
 #include "masterdata/windows/TorzskezDolgozo.h"
+#include "masterdata/windows/TorzskezJogcim.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
+#include "masterdata/windows/TorzskezRJogcim.h"
 #include "ui/Modal.h"
 
 namespace masterdata {
@@ -15,6 +17,12 @@ void TorzskezMhelyMegnyit() {
 }
 void TorzskezDolgozoMegnyit() {
     ui::RunModal<TTorzskezDolgozoForm>();
+}
+void TorzskezJogcimMegnyit() {
+    ui::RunModal<TTorzskezJogcimForm>();
+}
+void TorzskezRJogcimMegnyit() {
+    ui::RunModal<TTorzskezRJogcimForm>();
 }
 
 } // namespace masterdata
