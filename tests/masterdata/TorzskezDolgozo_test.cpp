@@ -2,6 +2,7 @@
 // field, a new record's values, the pick dialogs and the rules that follow the fields.
 #include "../support/FormsFixture.h"
 
+#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "forms/uKVSearch.h"
 #include "masterdata/DolgozoSzabalyok.h"
@@ -740,4 +741,55 @@ TEST_F(DolgozoMentesWindow, TheListOrdersIdsAsTextAndTheWindowIsOnItsFirstEmploy
     EXPECT_TRUE(l.BitBtn1->isEnabled());
     QImage kep = report::RenderPageImage(p, 100);
     EXPECT_TRUE(kep.save(QString(PELONAR_MASTERDATA_SHOTS) + "/dolgozo_lista.png"));
+}
+
+// The document buttons hand over to the documents installed by SetDolgozoDokumentumok: the
+// certificate sees the window's employee with the companies open read-only; the master sheets find
+// the window's tables closed, and the window opens them again even when the sheets failed.
+TEST_F(DolgozoMentesWindow, TheDocumentButtonsOpenTheInstalledDocumentsAroundTheirTables) {
+    Dolgozo("100", "Kiss Anna");
+    Dolgozo("200", "Nagy Béla");
+    std::vector<std::string> hivasok;
+    auto w = Open();
+    bool torzslapHiba = false;
+    SetDolgozoDokumentumok({.nyilvantartasbaVetel =
+                                [&] {
+                                    EXPECT_TRUE(dm_->TableCegek.Active());
+                                    EXPECT_TRUE(dm_->TableCegek.ReadOnly);
+                                    EXPECT_FALSE(w->BitBtnNyilvTartVet->isEnabled());
+                                    hivasok.push_back("nyilv " + Get("DG_TORZSSZAM").AsString());
+                                },
+                            .torzslap =
+                                [&] {
+                                    EXPECT_FALSE(dm_->TableDolgozo.Active());
+                                    EXPECT_FALSE(dm_->TableRJogcim.Active());
+                                    hivasok.push_back("torzslap");
+                                    if (torzslapHiba)
+                                        throw std::runtime_error("a nyomtató nem válaszol");
+                                }});
+    const common::ScopeGuard vissza([] { SetDolgozoDokumentumok({}); });
+
+    // In browse state only.
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    EXPECT_FALSE(w->BitBtnNyilvTartVet->isEnabled());
+    EXPECT_FALSE(w->BitBtnTorzslap->isEnabled());
+    QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+    ASSERT_TRUE(w->BitBtnNyilvTartVet->isEnabled());
+
+    QTest::keyClick(w->BitBtn5, Qt::Key_End);
+    QTest::mouseClick(w->BitBtnNyilvTartVet, Qt::LeftButton);
+    EXPECT_FALSE(dm_->TableCegek.Active());
+    EXPECT_FALSE(dm_->TableCegek.ReadOnly);
+    EXPECT_TRUE(w->BitBtnNyilvTartVet->isEnabled());
+
+    QTest::mouseClick(w->BitBtnTorzslap, Qt::LeftButton);
+    EXPECT_TRUE(dm_->TableDolgozo.Active());
+    EXPECT_TRUE(dm_->TableRJogcim.Active());
+    torzslapHiba = true;
+    QTest::mouseClick(w->BitBtnTorzslap, Qt::LeftButton);
+    EXPECT_NE(LastMessage().find("a nyomtató nem válaszol"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(dm_->TableDolgozo.Active());
+    EXPECT_TRUE(dm_->TableDolgRegi.Active());
+    EXPECT_EQ(hivasok, (std::vector<std::string>{"nyilv 200", "torzslap", "torzslap"}));
+    EXPECT_EQ(Szoveg(w->DBEdit2), "Kiss Anna");
 }
