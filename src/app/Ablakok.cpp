@@ -11,9 +11,9 @@
 namespace app {
 
 void AblakokBekotese(TFomenuForm& w) {
-    // What the other subsystems' windows read of the program: the report page header's lines and
-    // the program folder.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
+    // What the other subsystems' windows read of the program: the report page header's lines, the
+    // program folder and the year.
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar, TargyEv});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {
@@ -26,6 +26,9 @@ void AblakokBekotese(TFomenuForm& w) {
 
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_Naptar", [] { masterdata::SzervizNaptarMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_EK", [] { masterdata::SzervizErtekkeszletMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_NyugPKarb", [] { masterdata::NyugPModMegnyit(); });
 }
 
 } // namespace app

@@ -17,12 +17,16 @@ std::string AktualisCegNev() {
     return cegek.FieldByName("CG_NEV").AsString();
 }
 
+EvParameterek AktualisParameterek() {
+    if (!DM1 || !DM1->GetDatabase() || DM1->TableErtekkeszlet.TableName().empty())
+        return {};
+    return EvParameterek::Betolt(*DM1->GetDatabase(), DM1->TableErtekkeszlet.TableName());
+}
+
 std::string FelhasznaloNev() {
     if (!DM1 || !DM1->TableErtekkeszlet.Active())
         return {};
-    return DM1->TableErtekkeszlet
-        .Lookup("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}, "EK_ERTEKCHAR")
-        .AsString();
+    return AktualisParameterek().Szoveg(kFelhasznaloNevKulcs);
 }
 
 } // namespace data

@@ -3,6 +3,8 @@
 // company's tables carry its name and clears it when a switch fails.
 #pragma once
 
+#include "data/EvParameterek.h"
+
 #include <string>
 
 namespace data {
@@ -12,8 +14,13 @@ std::string AktualisCegKod();
 // CG_NEV of the current company ("" when Cegek is closed or holds no such company). Leaves
 // TableCegek on that company, as the report headers expect.
 std::string AktualisCegNev();
-// The user name: EK_ERTEKCHAR of the value set's parameter row "0"/"02" in the value-set table open
-// at that moment (the current company's copy); "" when it is closed.
+// The value sets of the table that the data module's value-set table names at that moment: the
+// current company's copy, or the template before a company is chosen. An empty reader (every read
+// "missing") when the module has no database or names no table; engine errors go to the caller.
+EvParameterek AktualisParameterek();
+// The user name: the value set's parameter "0"/"02" (EK_ERTEKCHAR) of the value-set table open at
+// that moment (the current company's copy); "" when it is closed. ParameterHiba when the row is
+// missing.
 std::string FelhasznaloNev();
 
 } // namespace data

@@ -19,6 +19,7 @@
 //   }
 #pragma once
 
+#include "data/EvParameterek.h"
 #include "engine/Table.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,7 @@ class TTorzskezForm : public QDialog {
     // --- what the concrete window tells the base
     QWidget* KulcsEdit = nullptr;              // the key edit: focused when adding, disabled while modifying
     QWidget* ElsoEdit = nullptr;               // the first edit after the key: focused when modifying
+    std::vector<QWidget*> TovabbiKulcsEditek;  // the other edits of a key of several fields: disabled too
     std::vector<ui::MaskEdit*> KotelezoEditek; // "Rögzítés" needs text in each
     struct Hivatkozas {
         engine::Table* tabla; // the referring table, opened read-only for the search
@@ -75,9 +78,11 @@ class TTorzskezForm : public QDialog {
         std::string uzenet;   // the refusal
     };
     std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
+    std::function<bool()> TorlesEngedely;       // false: the delete refused (it told why)
     std::function<void()> TorlesElott;          // rows deleted with the record, before it
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
     KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Kereses;              // F2 in browse instead: the grid search dialog
     std::function<void()> Listazas;             // "Listázás": the table's list window, modal
     std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
     std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
@@ -151,6 +156,7 @@ class TTorzskezForm : public QDialog {
     void DBEditClick(const KodosMezo& m);
     void DBEditExit(const KodosMezo& m);
     const KodosMezo* KodosMezoOf(QObject* o) const;
+    engine::Value KodNeve(const KodosMezo& m, const std::string& kod, const char* mezo) const;
     bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
     void GombAllapot();
     void FormClose();
@@ -163,6 +169,9 @@ class TTorzskezForm : public QDialog {
         QWidget* elso; // the page's first control
     };
     std::vector<KodosMezo> kodosMezok_;
+    // The value sets as the year parameter reader holds them, read when a value-set code is first
+    // looked up after the tables were opened (they cannot change while this window is open).
+    mutable std::optional<data::EvParameterek> ertekkeszlet_;
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
     QGridLayout* grid_;

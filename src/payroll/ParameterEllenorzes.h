@@ -13,7 +13,9 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace payroll {
 
@@ -24,5 +26,10 @@ using ParameterKulcsok = std::span<const std::string_view>;
 // data::ParameterHiba naming each parameter that is missing, empty or not a number, all in one
 // message; nothing when every one can be read.
 void ParameterekEllenorzese(const data::EvParameterek& p, std::initializer_list<ParameterKulcsok> csaladok);
+
+// Every key (type "0") that some part of the calculation reads, each once: the lists of every family
+// of steps and of the pay item entry's minimum base. A key added to a family's list is here at once;
+// the value-set window refuses to delete these rows.
+std::vector<std::string> SzamfejtesParameterKulcsai();
 
 } // namespace payroll

@@ -1,5 +1,8 @@
 #include "masterdata/windows/Torzskezeles.h"
 
+#include "masterdata/windows/NyugPMod.h"
+#include "masterdata/windows/SzervizErtekkeszlet.h"
+#include "masterdata/windows/SzervizNaptar.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
 #include "ui/Modal.h"
@@ -11,6 +14,15 @@ void TorzskezKifhelyMegnyit() {
 }
 void TorzskezMhelyMegnyit() {
     ui::RunModal<TTorzskezMhelyForm>();
+}
+void SzervizNaptarMegnyit() {
+    ui::RunModal<TSzervizNaptarForm>();
+}
+void SzervizErtekkeszletMegnyit() {
+    ui::RunModal<TSzervizErtekkeszletForm>();
+}
+void NyugPModMegnyit() {
+    ui::RunModal<TNyugPModForm>();
 }
 
 } // namespace masterdata

@@ -4,7 +4,10 @@
 
 namespace masterdata {
 
-void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
-void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
+void TorzskezKifhelyMegnyit();     // "Törzskezelés" / payment places
+void TorzskezMhelyMegnyit();       // "Törzskezelés" / workplaces
+void SzervizNaptarMegnyit();       // "Szerviz" / calendar
+void SzervizErtekkeszletMegnyit(); // "Szerviz" / value sets
+void NyugPModMegnyit();            // "Szerviz" / pension funds (a hidden item)
 
 } // namespace masterdata
