@@ -1,5 +1,6 @@
 // The table engine against raw SQLite prepared statements on the same data: 100 000 rows of a
 // 50-field table shaped like the payroll item table. Run: build-bench/bench/bench_engine
+#include "NyersKotes.h"
 #include "engine/Database.h"
 #include "engine/Table.h"
 
@@ -167,18 +168,8 @@ void BM_BulkAppend_Raw(benchmark::State& state) {
         state.ResumeTiming();
         sqlite3_exec(db.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int i = 0; i < kRows; ++i) {
-            for (int k = 0; k < 50; ++k) {
-                Value v = RowValue(def.fields[static_cast<size_t>(k)], i, k);
-                if (v.IsInteger())
-                    sqlite3_bind_int64(st, k + 1, v.Int());
-                else if (v.IsFloat())
-                    sqlite3_bind_double(st, k + 1, v.Dbl());
-                else if (v.IsDate()) {
-                    std::string iso = v.Dt().Iso();
-                    sqlite3_bind_text(st, k + 1, iso.c_str(), -1, SQLITE_TRANSIENT);
-                } else
-                    sqlite3_bind_text(st, k + 1, v.Str().c_str(), -1, SQLITE_TRANSIENT);
-            }
+            for (int k = 0; k < 50; ++k)
+                NyersKotes(st, k + 1, RowValue(def.fields[static_cast<size_t>(k)], i, k));
             sqlite3_step(st);
             sqlite3_reset(st);
         }
