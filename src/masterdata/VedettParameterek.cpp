@@ -1,7 +1,7 @@
 #include "masterdata/VedettParameterek.h"
 
 #include "data/EvParameterek.h"
-#include "payroll/ParameterEllenorzes.h"
+#include "payroll/Szamf.h"
 
 #include <algorithm>
 

@@ -1,19 +1,10 @@
 #include "payroll/ParameterEllenorzes.h"
 
-#include "payroll/AdoelolegSzamitas.h"
-#include "payroll/EhoTagdij.h"
-#include "payroll/Jarulekok.h"
-#include "payroll/Kedvezmenyek.h"
-#include "payroll/MinJaralap.h"
-#include "payroll/NyugdijJarulek.h"
-#include "payroll/OsszegSzamitas.h"
-
 #include <algorithm>
 
 namespace payroll {
 
-namespace {
-std::vector<std::string> Kulcsok(std::initializer_list<ParameterKulcsok> csaladok) {
+std::vector<std::string> KulcsokEgyszer(std::initializer_list<ParameterKulcsok> csaladok) {
     std::vector<std::string> kulcsok;
     for (ParameterKulcsok csalad : csaladok)
         for (std::string_view kulcs : csalad)
@@ -21,15 +12,9 @@ std::vector<std::string> Kulcsok(std::initializer_list<ParameterKulcsok> csalado
                 kulcsok.emplace_back(kulcs);
     return kulcsok;
 }
-} // namespace
 
 void ParameterekEllenorzese(const data::EvParameterek& p, std::initializer_list<ParameterKulcsok> csaladok) {
-    p.SzamokEllenorzese(Kulcsok(csaladok));
-}
-
-std::vector<std::string> SzamfejtesParameterKulcsai() {
-    return Kulcsok({kKeresetParameterek, kEhoTagdijParameterek, kJarulekParameterek, kNyugdijParameterek,
-                    kAdoelolegParameterek, kKedvezmenyParameterek, kMinJaralapParameterek});
+    p.SzamokEllenorzese(KulcsokEgyszer(csaladok));
 }
 
 } // namespace payroll

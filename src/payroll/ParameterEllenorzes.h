@@ -27,9 +27,7 @@ using ParameterKulcsok = std::span<const std::string_view>;
 // message; nothing when every one can be read.
 void ParameterekEllenorzese(const data::EvParameterek& p, std::initializer_list<ParameterKulcsok> csaladok);
 
-// Every key (type "0") that some part of the calculation reads, each once: the lists of every family
-// of steps and of the pay item entry's minimum base. A key added to a family's list is here at once;
-// the value-set window refuses to delete these rows.
-std::vector<std::string> SzamfejtesParameterKulcsai();
+// The keys of the lists, each once, in the place where it first comes.
+std::vector<std::string> KulcsokEgyszer(std::initializer_list<ParameterKulcsok> csaladok);
 
 } // namespace payroll

@@ -5,7 +5,7 @@
 #include "forms/uKVSearch.h"
 #include "masterdata/VedettParameterek.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
-#include "payroll/ParameterEllenorzes.h"
+#include "payroll/Szamf.h"
 #include "ui/DBGrid.h"
 
 #include <QTest>
