@@ -157,7 +157,7 @@ TEST_F(NaptarWindow, AChangedDayIsPutBackByNoAndKeptByYes) {
     EXPECT_EQ(Nap("2015.01.06", "NT_ERTEK3"), "0");
 }
 
-TEST_F(NaptarWindow, ADayThatCannotBeWrittenKeepsTheCursorUntilItIsGivenUp) {
+TEST_F(NaptarWindow, ADayThatCannotBeWrittenKeepsTheCursorUntilEscGivesItUp) {
     db_->Exec("CREATE TRIGGER hiba BEFORE UPDATE ON Naptar BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = Open();
     Cella(*w, kHetfo, kMunkarend3);
@@ -168,6 +168,10 @@ TEST_F(NaptarWindow, ADayThatCannotBeWrittenKeepsTheCursorUntilItIsGivenUp) {
     EXPECT_EQ(dm_->TableNaptar.State(), engine::DataSetState::Edit);
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), kHetfo);
     EXPECT_EQ(Latszik(*w, kHetfo, kMunkarend3), "0");
+    QTest::keyClick(w->DBGrid1, Qt::Key_Escape); // gives the day up; the window stays
+    EXPECT_EQ(dm_->TableNaptar.State(), engine::DataSetState::Browse);
+    EXPECT_EQ(Latszik(*w, kHetfo, kMunkarend3), "1");
+    EXPECT_TRUE(w->isVisible());
     Bezar(w, MsgButton::No);
     EXPECT_EQ(Nap("2015.01.05", "NT_ERTEK3"), "1");
 }

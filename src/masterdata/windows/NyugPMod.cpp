@@ -111,10 +111,6 @@ TNyugPModForm::~TNyugPModForm() {
 }
 
 void TNyugPModForm::FormCreate() {
-    engine::Table& t = NyugP();
-    t.ReadOnly = false;
-    nyitva_ = true;
-    t.Open();
     // The fund types: the value sets' code list "P", "code name" in table order; a chosen entry
     // stores its first character.
     QStringList tipusok;
@@ -122,6 +118,15 @@ void TNyugPModForm::FormCreate() {
     for (const data::EvParameterek::Sor* s : ertekkeszlet.Tipus("P"))
         tipusok << QString::fromStdString(s->ertek + " " + s->ertekNev);
     DBGrid1->SetPickList(1, tipusok);
+    engine::Table& t = NyugP();
+    t.ReadOnly = false;
+    try {
+        t.Open();
+    } catch (...) {
+        t.ReadOnly = true;
+        throw;
+    }
+    nyitva_ = true;
 }
 
 bool TNyugPModForm::Szerkesztes() const {

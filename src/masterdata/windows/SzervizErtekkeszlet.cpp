@@ -67,7 +67,12 @@ TSzervizErtekkeszletForm::~TSzervizErtekkeszletForm() {
 void TSzervizErtekkeszletForm::TableNyitZar(int mit) {
     if (mit == 0) {
         Tabla.ReadOnly = false;
-        Tabla.Open();
+        try {
+            Tabla.Open();
+        } catch (...) {
+            Tabla.ReadOnly = true;
+            throw;
+        }
     } else {
         Tabla.Close();
         Tabla.ReadOnly = true;

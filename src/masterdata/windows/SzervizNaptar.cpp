@@ -137,6 +137,13 @@ TSzervizNaptarForm::~TSzervizNaptarForm() {
 
 void TSzervizNaptarForm::FormCreate() {
     engine::Table& t = Naptar();
+    t.Open();
+    try {
+        pillanatkep_ = NaptarPillanatkep::Felvesz(*data::DM1->GetDatabase(), t.TableName());
+    } catch (...) {
+        t.Close();
+        throw;
+    }
     // Rows are never added through the grid: an insert is cancelled at once.
     t.AfterInsert = [](engine::DataSet& ds) { data::DM1->TableNaptarAfterInsert(ds); };
     // Every post of this window marks the calendar changed, after the data module's write-through.
@@ -147,8 +154,6 @@ void TSzervizNaptarForm::FormCreate() {
         valtozott_ = true;
     };
     nyitva_ = true;
-    t.Open();
-    pillanatkep_ = NaptarPillanatkep::Felvesz(*data::DM1->GetDatabase(), t.TableName());
     t.First();
     MaskEdit1->SetValue(common::GetProgramAdatok().TargyEv);
     BitBtn2->setFocus();
@@ -184,6 +189,13 @@ void TSzervizNaptarForm::MaskEdit1Change() {
 void TSzervizNaptarForm::GridKeyDown(QKeyEvent* e, bool& handled) {
     // No row is added or deleted here, and a day's kind is 0, 1 or 2.
     if (e->key() == Qt::Key_Insert || e->key() == Qt::Key_Delete) {
+        handled = true;
+        return;
+    }
+    // Esc gives up the day being edited (a second one closes the window).
+    if (e->key() == Qt::Key_Escape && !DBGrid1->CellEditor() &&
+        Naptar().State() != engine::DataSetState::Browse) {
+        ui::Vedett(this, [] { Naptar().Cancel(); });
         handled = true;
         return;
     }
