@@ -3,8 +3,8 @@
 #include "../support/FormsFixture.h"
 
 #include "forms/uKVSearch.h"
-#include "masterdata/VedettParameterek.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
+#include "masterdata/windows/VedettParameterek.h"
 #include "payroll/Szamf.h"
 #include "ui/DBGrid.h"
 

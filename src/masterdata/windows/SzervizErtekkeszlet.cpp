@@ -4,7 +4,7 @@
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "forms/KVSearch.h"
-#include "masterdata/VedettParameterek.h"
+#include "masterdata/windows/VedettParameterek.h"
 #include "ui/Vedett.h"
 
 #include <QKeyEvent>

@@ -3,8 +3,10 @@
 #include "masterdata/windows/NyugPMod.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
 #include "masterdata/windows/SzervizNaptar.h"
+#include "masterdata/windows/TorzskezJogcim.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
+#include "masterdata/windows/TorzskezRJogcim.h"
 #include "ui/Modal.h"
 
 namespace masterdata {
@@ -14,6 +16,12 @@ void TorzskezKifhelyMegnyit() {
 }
 void TorzskezMhelyMegnyit() {
     ui::RunModal<TTorzskezMhelyForm>();
+}
+void TorzskezJogcimMegnyit() {
+    ui::RunModal<TTorzskezJogcimForm>();
+}
+void TorzskezRJogcimMegnyit() {
+    ui::RunModal<TTorzskezRJogcimForm>();
 }
 void SzervizNaptarMegnyit() {
     ui::RunModal<TSzervizNaptarForm>();

@@ -6,6 +6,8 @@ namespace masterdata {
 
 void TorzskezKifhelyMegnyit();     // "Törzskezelés" / payment places
 void TorzskezMhelyMegnyit();       // "Törzskezelés" / workplaces
+void TorzskezJogcimMegnyit();      // "Törzskezelés" / pay item codes
+void TorzskezRJogcimMegnyit();     // "Törzskezelés" / recurring pay items
 void SzervizNaptarMegnyit();       // "Szerviz" / calendar
 void SzervizErtekkeszletMegnyit(); // "Szerviz" / value sets
 void NyugPModMegnyit();            // "Szerviz" / pension funds (a hidden item)

@@ -1,4 +1,4 @@
-#include "masterdata/VedettParameterek.h"
+#include "masterdata/windows/VedettParameterek.h"
 
 #include "data/EvParameterek.h"
 #include "payroll/Szamf.h"

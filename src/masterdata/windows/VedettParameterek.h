@@ -1,6 +1,8 @@
 // The value-set rows that the program reads by their key, which the value-set window therefore
 // refuses to delete: without them a calculation, a report header or a window stops with
-// "Hiányzik az értékkészletből ..." until someone types the row in again.
+// "Hiányzik az értékkészletből ..." until someone types the row in again. Plain C++; it lives with
+// the windows because it reads the calculation's lists, and the calculation uses the master data's
+// plain library.
 #pragma once
 
 #include <string>
