@@ -5,9 +5,12 @@
 #include "app/Program.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/Szamfejt.h"
+#include "ui/Modal.h"
 
 namespace app {
 
@@ -37,6 +40,12 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Szerviz_Naptar", [] { masterdata::SzervizNaptarMegnyit(); });
     w.AblakBekot("MNU_Szerviz_EK", [] { masterdata::SzervizErtekkeszletMegnyit(); });
     w.AblakBekot("MNU_Szerviz_NyugPKarb", [] { masterdata::NyugPModMegnyit(); });
+    w.SzamfejtAblak = [](int mod) {
+        payroll::TSzamfejtForm f;
+        f.SzamfejtBeallit(mod);
+        ui::ShowModal(f);
+    };
+    w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
 } // namespace app

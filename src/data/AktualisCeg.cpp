@@ -8,25 +8,29 @@ std::string AktualisCegKod() {
     return DM1 ? DM1->CegKod() : std::string();
 }
 
-std::string AktualisCegNev() {
+std::string AktualisCegAdat(const std::string& mezo) {
     if (!DM1 || !DM1->TableCegek.Active())
         return {};
     auto& cegek = DM1->TableCegek;
     if (!cegek.Locate("CG_KOD", {engine::Value(AktualisCegKod())}))
         return {};
-    return cegek.FieldByName("CG_NEV").AsString();
+    return cegek.FieldByName(mezo).AsString();
 }
 
-EvParameterek AktualisParameterek() {
-    if (!DM1 || !DM1->GetDatabase() || DM1->TableErtekkeszlet.TableName().empty())
-        return {};
-    return EvParameterek::Betolt(*DM1->GetDatabase(), DM1->TableErtekkeszlet.TableName());
+std::string AktualisCegNev() {
+    return AktualisCegAdat("CG_NEV");
 }
 
 std::string FelhasznaloNev() {
     if (!DM1 || !DM1->TableErtekkeszlet.Active())
         return {};
-    return AktualisParameterek().Szoveg(kFelhasznaloNevKulcs);
+    return AktualisEvParameterek().Szoveg(kFelhasznaloNevKulcs);
+}
+
+EvParameterek AktualisEvParameterek() {
+    if (!DM1 || !DM1->GetDatabase() || DM1->TableErtekkeszlet.TableName().empty())
+        return {};
+    return EvParameterek::Betolt(*DM1->GetDatabase(), DM1->TableErtekkeszlet.TableName());
 }
 
 } // namespace data

@@ -14,13 +14,19 @@ std::string AktualisCegKod();
 // CG_NEV of the current company ("" when Cegek is closed or holds no such company). Leaves
 // TableCegek on that company, as the report headers expect.
 std::string AktualisCegNev();
-// The value sets of the table that the data module's value-set table names at that moment: the
-// current company's copy, or the template before a company is chosen. An empty reader (every read
-// "missing") when the module has no database or names no table; engine errors go to the caller.
-EvParameterek AktualisParameterek();
+// A field of the current company's Cegek row as text ("CG_RNEV", the short name the payslip
+// prints; "CG_ADOSZAM"); "" when Cegek is closed or holds no such company. Leaves TableCegek on
+// that company.
+std::string AktualisCegAdat(const std::string& mezo);
 // The user name: the value set's parameter "0"/"02" (EK_ERTEKCHAR) of the value-set table open at
 // that moment (the current company's copy); "" when it is closed. ParameterHiba when the row is
 // missing.
 std::string FelhasznaloNev();
+
+// The current company's value sets, read once through the year parameter reader: the table that the
+// data module's value-set table names at that moment (the current company's copy, or the template
+// before a company is chosen). An empty reader (every read "missing") when the module has no
+// database or names no table; engine errors go to the caller.
+EvParameterek AktualisEvParameterek();
 
 } // namespace data

@@ -547,7 +547,7 @@ void TTorzskezForm::SzerkesztesChange() {
 engine::Value TTorzskezForm::KodNeve(const KodosMezo& m, const std::string& kod, const char* mezo) const {
     if (m.kod->Ertekkeszlet()) {
         if (!ertekkeszlet_)
-            ertekkeszlet_ = data::AktualisParameterek();
+            ertekkeszlet_ = data::AktualisEvParameterek();
         const std::optional<std::string> nev = ertekkeszlet_->KodNev(m.tipus, kod);
         if (!nev)
             return {};

@@ -41,10 +41,10 @@ TEST_F(KornyezetTest, TheCurrentCompanyAndUserComeFromTheDataModule) {
 // data module names: a missing user row is said by its type and key, not printed as a blank.
 TEST_F(KornyezetTest, TheValueSetsOfTheTableTheDataModuleNames) {
     dm_->TableErtekkeszlet.SetTableName("");
-    EXPECT_FALSE(data::AktualisParameterek().Van("0", "17")); // no table named: an empty reader
+    EXPECT_FALSE(data::AktualisEvParameterek().Van("0", "17")); // no table named: an empty reader
     Ceg("001", "Első Kft.");
     db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 18.5 WHERE EK_TIPUS = '0' AND EK_ERTEK = '17'");
-    EXPECT_EQ(data::AktualisParameterek().Szam("17"), 18.5);
+    EXPECT_EQ(data::AktualisEvParameterek().Szam("17"), 18.5);
     dm_->TableErtekkeszlet.Open();
     db_->Exec("DELETE FROM Ertekkeszlet_001 WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     try {

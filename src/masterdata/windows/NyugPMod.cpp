@@ -114,7 +114,7 @@ void TNyugPModForm::FormCreate() {
     // The fund types: the value sets' code list "P", "code name" in table order; a chosen entry
     // stores its first character.
     QStringList tipusok;
-    const data::EvParameterek ertekkeszlet = data::AktualisParameterek();
+    const data::EvParameterek ertekkeszlet = data::AktualisEvParameterek();
     for (const data::EvParameterek::Sor* s : ertekkeszlet.Tipus("P"))
         tipusok << QString::fromStdString(s->ertek + " " + s->ertekNev);
     DBGrid1->SetPickList(1, tipusok);
