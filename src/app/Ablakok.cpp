@@ -43,6 +43,7 @@ void AblakokBekotese(TFomenuForm& w) {
         ui::ShowModal(f);
     };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Munkig", [] { documents::List_MunkigMegnyit(ElozoEviAliasNev); });
 }
 
 } // namespace app

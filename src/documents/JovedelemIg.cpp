@@ -55,7 +55,8 @@ std::unique_ptr<data::MunkaTabla> JovIgTablaLetrehoz(engine::Database& db) {
                                            Szoveg("DOLGOZO_NEV", 50), Szoveg("DOLGOZO_ADOAZON", 11)};
     for (int i = 1; i <= 10; ++i)
         mezok.push_back(Szoveg(("M" + Ketjegyu(i)).c_str(), 50));
-    return data::MunkaTabla::Letrehoz(db, kJovedelemIgTabla, std::move(mezok), {"DOLGOZO_KOD", "BLOKK", "SOR"});
+    return data::MunkaTabla::Letrehoz(db, kJovedelemIgTabla, std::move(mezok),
+                                      {"DOLGOZO_KOD", "BLOKK", "SOR"});
 }
 
 JovIgGyujto::JovIgGyujto(engine::Database& db, std::string cegKod, MunkigBeallitas beallitas,
@@ -84,7 +85,8 @@ const JovIgGyujto::Dolgozo* JovIgGyujto::DolgozoOf(const std::string& kod) {
     if (it == dolgozok_.end()) {
         engine::Query q(&db_);
         q.SetSQL("SELECT DG_NEV, DG_ADOAZ, DG_ALKMIN FROM " +
-                 engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod_)) + " WHERE DG_TORZSSZAM = :kod");
+                 engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod_)) +
+                 " WHERE DG_TORZSSZAM = :kod");
         q.ParamByName("kod") = engine::Value(kod);
         q.Open();
         std::optional<Dolgozo> d;
@@ -140,7 +142,8 @@ void JovIgGyujto::DolgozoSorai(engine::DataSet& q, const std::string& kodMezo, c
     };
     auto haviOsszeg = [&](double osszeg) {
         const int64_t honap = q.FieldByName("SF_HONAP").AsInteger();
-        HonapEllenoriz(honap, kod, q.FieldByName("SF_KIFIZDAT").AsDate(), q.FieldByName("SF_JCKOD").AsString());
+        HonapEllenoriz(honap, kod, q.FieldByName("SF_KIFIZDAT").AsDate(),
+                       q.FieldByName("SF_JCKOD").AsString());
         honapok[static_cast<size_t>(honap - 1)] += osszeg;
         ev += osszeg;
     };
@@ -167,10 +170,12 @@ void JovIgGyujto::DolgozoSorai(engine::DataSet& q, const std::string& kodMezo, c
             haviOsszeg(q.FieldByName("SF_JARALAP").AsFloat());
     }
     for (int h = 1; h <= 12; ++h)
-        JovIgDolgozoFej(kod, bl.havi, "IR_OSSZ_" + Ketjegyu(h),
-                        {"", "", "", "", Ketjegyu(h), common::SzamSzoveg(honapok[static_cast<size_t>(h - 1)])});
+        JovIgDolgozoFej(
+            kod, bl.havi, "IR_OSSZ_" + Ketjegyu(h),
+            {"", "", "", "", Ketjegyu(h), common::SzamSzoveg(honapok[static_cast<size_t>(h - 1)])});
     JovIgDolgozoFej(kod, bl.havi, "IR_OSSZ_N", {"", "", "", "", "Összesen", common::SzamSzoveg(ev)});
-    JovIgDolgozoFej(kod, bl.tetelek, "IR_OSSZ_N", {"", "", "", "", "Összesen", common::SzamSzoveg(nemRendszeres)});
+    JovIgDolgozoFej(kod, bl.tetelek, "IR_OSSZ_N",
+                    {"", "", "", "", "Összesen", common::SzamSzoveg(nemRendszeres)});
 
     if (!elozoEv) {
         const std::string y = std::to_string(programEv_), y1 = std::to_string(programEv_ - 1);
@@ -212,8 +217,8 @@ bool JovIgGyujto::JovIgTargyevFelgyujt(const Folyamat& folyamat) {
         data::Feltetelek f;
         f.Tartomany("SF_DGTORZSSZAM", b_.dolgozoTol, b_.dolgozoIg)
             .Tartomany("SF_DGMHKOD", b_.munkahelyTol, b_.munkahelyIg);
-        q.SetSQL("SELECT * FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod_)) + f.Where() +
-                 " ORDER BY SF_DGTORZSSZAM, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM");
+        q.SetSQL("SELECT * FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod_)) +
+                 f.Where() + " ORDER BY SF_DGTORZSSZAM, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM");
         f.Kot(q);
         q.Open();
         const int osszes = q.RecordCount();
@@ -250,15 +255,16 @@ bool JovIgGyujto::JovIgElozoEvFelgyujt(const Folyamat& folyamat) {
         munka_->Open();
         // Last year's items of this year's employees in the table, matched by the tax identifier; an
         // employee without one is matched to nobody.
-        q.SetSQL("SELECT regiSzamf.*, ujDolg.DG_TORZSSZAM AS ujDG_TORZSSZAM FROM " +
-                 engine::QuoteTableName(szamfejt) + " regiSzamf INNER JOIN " + engine::QuoteTableName(dolgozo) +
-                 " regiDolg ON regiSzamf.SF_DGTORZSSZAM = regiDolg.DG_TORZSSZAM INNER JOIN " +
-                 engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod_)) +
-                 " ujDolg ON regiDolg.DG_ADOAZ = ujDolg.DG_ADOAZ"
-                 " WHERE TRIM(COALESCE(ujDolg.DG_ADOAZ, '')) <> ''"
-                 " AND ujDolg.DG_TORZSSZAM IN (SELECT DISTINCT DOLGOZO_KOD FROM " +
-                 engine::QuoteTableName(tabla_) +
-                 ") ORDER BY ujDG_TORZSSZAM, regiSzamf.SF_KIFIZDAT, regiSzamf.SF_JCKOD, regiSzamf.SF_SORSZAM");
+        q.SetSQL(
+            "SELECT regiSzamf.*, ujDolg.DG_TORZSSZAM AS ujDG_TORZSSZAM FROM " +
+            engine::QuoteTableName(szamfejt) + " regiSzamf INNER JOIN " + engine::QuoteTableName(dolgozo) +
+            " regiDolg ON regiSzamf.SF_DGTORZSSZAM = regiDolg.DG_TORZSSZAM INNER JOIN " +
+            engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod_)) +
+            " ujDolg ON regiDolg.DG_ADOAZ = ujDolg.DG_ADOAZ"
+            " WHERE TRIM(COALESCE(ujDolg.DG_ADOAZ, '')) <> ''"
+            " AND ujDolg.DG_TORZSSZAM IN (SELECT DISTINCT DOLGOZO_KOD FROM " +
+            engine::QuoteTableName(tabla_) +
+            ") ORDER BY ujDG_TORZSSZAM, regiSzamf.SF_KIFIZDAT, regiSzamf.SF_JCKOD, regiSzamf.SF_SORSZAM");
         q.Open();
         const int osszes = q.RecordCount();
         int kesz = 0;

@@ -25,10 +25,10 @@
 #include "engine/Table.h"
 
 #include <array>
-#include <map>
-#include <optional>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -38,7 +38,8 @@ namespace documents {
 inline constexpr const char* kJovedelemIgTabla = "List_JovedelemIg";
 
 // The warning when last year's data cannot be used.
-inline constexpr const char* kElozoEviAdatokNemElerhetok = "Az előző évi adatok nem elérhetőek. A lista nem teljes!";
+inline constexpr const char* kElozoEviAdatokNemElerhetok =
+    "Az előző évi adatok nem elérhetőek. A lista nem teljes!";
 
 // Creates the empty work table: text fields DOLGOZO_KOD, BLOKK, SOR, DOLGOZO_NEV, DOLGOZO_ADOAZON,
 // M01 .. M10; key DOLGOZO_KOD; BLOKK; SOR. A failure is shown and gives nullptr.

@@ -60,12 +60,12 @@ std::unique_ptr<data::MunkaTabla> MunkanelkJarTablaLetrehoz(engine::Database& db
     // The amount and its words are wide enough for any amount a 32-bit total can hold, so that the
     // certificate never prints a cut amount.
     std::vector<engine::FieldDef> mezok = {
-        Szoveg("DOLGOZO_KOD", 11), Szoveg("DOLGOZO_NEV", 30), Szoveg("S01A", 60),  Szoveg("S02A", 100),
-        Szoveg("S03A", 11),        Szoveg("S04A", 6),         Szoveg("S05A", 30),  Szoveg("S06A", 30),
-        Szoveg("S07A", 30),        Szoveg("S08A", 20),        Szoveg("S08B", 11),  Szoveg("S09A", 9),
-        Szoveg("S10A", 100),       Szoveg("S11A", 100),       Szoveg("S12A", 4),   Szoveg("S13A", 11),
-        Szoveg("S14A", 11),        Szoveg("S15A", 11),        Szoveg("S16A", 11),  Szoveg("S16B", 250),
-        Szoveg("S17A", 5),         Szoveg("S18A", 60),        Szoveg("S19A", 11),  Szoveg("S19B", 11),
+        Szoveg("DOLGOZO_KOD", 11), Szoveg("DOLGOZO_NEV", 30), Szoveg("S01A", 60), Szoveg("S02A", 100),
+        Szoveg("S03A", 11),        Szoveg("S04A", 6),         Szoveg("S05A", 30), Szoveg("S06A", 30),
+        Szoveg("S07A", 30),        Szoveg("S08A", 20),        Szoveg("S08B", 11), Szoveg("S09A", 9),
+        Szoveg("S10A", 100),       Szoveg("S11A", 100),       Szoveg("S12A", 4),  Szoveg("S13A", 11),
+        Szoveg("S14A", 11),        Szoveg("S15A", 11),        Szoveg("S16A", 11), Szoveg("S16B", 250),
+        Szoveg("S17A", 5),         Szoveg("S18A", 60),        Szoveg("S19A", 11), Szoveg("S19B", 11),
         Szoveg("S20A", 11),        Szoveg("S20B", 11)};
     return data::MunkaTabla::Letrehoz(db, kMunkanelkJarTabla, std::move(mezok), {"DOLGOZO_KOD"});
 }
@@ -196,9 +196,10 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
         f.Tartomany("tSzamf.SF_DGTORZSSZAM", b_.dolgozoTol, b_.dolgozoIg)
             .Tartomany("tDolg.DG_MHKOD", b_.munkahelyTol, b_.munkahelyIg);
         std::string sql = "SELECT " + std::string(kOszlopok) + ", :ev0 AS FORRASEV FROM " +
-                          engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod_)) + " tSzamf INNER JOIN " +
-                          dolgozoTabla + " tDolg ON tSzamf.SF_DGTORZSSZAM = tDolg.DG_TORZSSZAM INNER JOIN " +
-                          jogcimTabla + " tJogc ON tSzamf.SF_JCKOD = tJogc.JC_KOD" + f.Where();
+                          engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod_)) +
+                          " tSzamf INNER JOIN " + dolgozoTabla +
+                          " tDolg ON tSzamf.SF_DGTORZSSZAM = tDolg.DG_TORZSSZAM INNER JOIN " + jogcimTabla +
+                          " tJogc ON tSzamf.SF_JCKOD = tJogc.JC_KOD" + f.Where();
         if (elozoEv) {
             g.Tartomany("tSzamfElozo.SF_DGTORZSSZAM", b_.dolgozoTol, b_.dolgozoIg)
                 .Tartomany("tDolgElozo.DG_MHKOD", b_.munkahelyTol, b_.munkahelyIg);
@@ -208,10 +209,11 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
                    engine::QuoteTableName(elozoDolgozo) +
                    " tDolgElozo ON tSzamfElozo.SF_DGTORZSSZAM = tDolgElozo.DG_TORZSSZAM"
                    " AND tDolg.DG_ADOAZ = tDolgElozo.DG_ADOAZ INNER JOIN " +
-                   engine::QuoteTableName(elozoJogcim) + " tJogcElozo ON tSzamfElozo.SF_JCKOD = tJogcElozo.JC_KOD" +
-                   g.Where();
+                   engine::QuoteTableName(elozoJogcim) +
+                   " tJogcElozo ON tSzamfElozo.SF_JCKOD = tJogcElozo.JC_KOD" + g.Where();
         }
-        sql += " ORDER BY SF_DGTORZSSZAM, FORRASEV, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_RJSORSZAM";
+        sql +=
+            " ORDER BY SF_DGTORZSSZAM, FORRASEV, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_RJSORSZAM";
         q.SetSQL(sql);
         f.Kot(q);
         q.ParamByName("ev0") = engine::Value(programEv_);
@@ -259,7 +261,8 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
                     alap += s.jaralap;
                 const auto jc = jarulkod.find(s.jckod);
                 if (jc != jarulkod.end() && jc->second >= "10")
-                    honapok -= TavolletHonapResz(s.tol, s.ig, s.honap, TetelEve(s.honap, s.kifizDat, s.forrasEv));
+                    honapok -=
+                        TavolletHonapResz(s.tol, s.ig, s.honap, TetelEve(s.honap, s.kifizDat, s.forrasEv));
             }
 
             engine::Database::Transaction tx(db_);
@@ -284,8 +287,9 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
                 ir("S14A", common::DatumSzoveg(dgDatum("DG_KILEPDAT")));
                 const std::string utMunkakor = common::Trim(dg("DG_UTMUNKAKOR"));
                 ir("S18A", utMunkakor.empty() ? dg("DG_FEOR") : utMunkakor);
-                const KilepesiBer ber = MunkanelkJarBer(dg("DG_BERFORM"), dolgozo.FieldByName("DG_ALAPBER").AsFloat(),
-                                                        dolgozo.FieldByName("DG_NAPIKOTORA").AsFloat());
+                const KilepesiBer ber =
+                    MunkanelkJarBer(dg("DG_BERFORM"), dolgozo.FieldByName("DG_ALAPBER").AsFloat(),
+                                    dolgozo.FieldByName("DG_NAPIKOTORA").AsFloat());
                 ir("S20A", ber.brutto);
                 ir("S20B", ber.netto);
             }
@@ -298,12 +302,14 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
             if (van) {
                 if (const engine::Date d = dgDatum("DG_ATLAGKEZD"); VanDatum(d))
                     ir("S15A", common::DatumSzoveg(d));
-                if (const engine::Field& k = dolgozo.FieldByName("DG_ATLAGKER"); !k.IsNull() && k.AsFloat() != 0) {
+                if (const engine::Field& k = dolgozo.FieldByName("DG_ATLAGKER");
+                    !k.IsNull() && k.AsFloat() != 0) {
                     osszeg = common::CheckedInt32(common::Kerekit(k.AsFloat()));
                     ir("S16A", std::to_string(osszeg));
                     ir("S16B", common::SzamBetuvel(osszeg));
                 }
-                if (const engine::Field& h = dolgozo.FieldByName("DG_ATLAGHONAP"); !h.IsNull() && h.AsFloat() != 0)
+                if (const engine::Field& h = dolgozo.FieldByName("DG_ATLAGHONAP");
+                    !h.IsNull() && h.AsFloat() != 0)
                     ir("S17A", common::SzamSzoveg(h.AsFloat()));
             }
             munka.Post();

@@ -52,8 +52,8 @@ void HonapEllenoriz(int64_t honap, const std::string& torzsszam, engine::Date ki
     if (honap >= 1 && honap <= 12)
         return;
     throw std::runtime_error("Hibás hónap (" + std::to_string(honap) + ") a(z) " + torzsszam +
-                             " törzsszámú dolgozó " + common::DatumSzoveg(kifizDat) +
-                             " kifizetési dátumú, " + jckod + " kódú tételén!");
+                             " törzsszámú dolgozó " + common::DatumSzoveg(kifizDat) + " kifizetési dátumú, " +
+                             jckod + " kódú tételén!");
 }
 
 } // namespace documents

@@ -2,8 +2,13 @@
 // frees it.
 #pragma once
 
+#include <string>
+
 namespace documents {
 
 void List_BerlapMegnyit(); // "Kifizetési listák" / "Bérlap"
+// "Eseti listák" / "Munkáltatói igazolás"; elozoEviAlias: the previous year's alias ("QX14"), whose
+// database the job-seeker's and the income certificate read.
+void List_MunkigMegnyit(const std::string& elozoEviAlias);
 
 } // namespace documents
