@@ -17,7 +17,8 @@ constexpr double kFejlecMagas = 86;
 } // namespace
 
 TList_JovIgQRForm::TList_JovIgQRForm(engine::DataSet* adatok)
-    : TListQRForm("List_JovIgQRForm", "Jövedelemigazolás", adatok ? adatok : (data::DM1 ? &data::DM1->Table1 : nullptr)) {
+    : TListQRForm("List_JovIgQRForm", "Jövedelemigazolás",
+                  adatok ? adatok : (data::DM1 ? &data::DM1->Table1 : nullptr)) {
     const double w = QuickRep1.BandWidth();
     // The certificate's own header only.
     for (report::Item* i : {static_cast<report::Item*>(QRLabel1), static_cast<report::Item*>(QRLabel2),
@@ -58,7 +59,8 @@ TList_JovIgQRForm::TList_JovIgQRForm(engine::DataSet* adatok)
 
     QRBand2->Height = 5;
     for (size_t i = 0; i < Oszlopok.size(); ++i) {
-        Oszlopok[i] = QRBand2->AddLabel("QRLabel" + std::to_string(41 + i), "", kBal[i], 0.5, kSzeles[i], 4.5);
+        Oszlopok[i] =
+            QRBand2->AddLabel("QRLabel" + std::to_string(41 + i), "", kBal[i], 0.5, kSzeles[i], 4.5);
         if (i == 2 || i == 5)
             Oszlopok[i]->Alignment = report::Align::Right;
     }
@@ -82,9 +84,9 @@ void TList_JovIgQRForm::QRBand1BeforePrint() {
     engine::Query dg(&db);
     dg.SetSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableDolgozo.TableName()) +
               " WHERE DG_TORZSSZAM = :kod");
-    dg.ParamByName("kod") =
-        engine::Value(Adatok && Adatok->Active() && !Adatok->Eof() ? Adatok->FieldByName("DOLGOZO_KOD").AsString()
-                                                                   : std::string());
+    dg.ParamByName("kod") = engine::Value(Adatok && Adatok->Active() && !Adatok->Eof()
+                                              ? Adatok->FieldByName("DOLGOZO_KOD").AsString()
+                                              : std::string());
     dg.Open();
     const bool van = !dg.Eof();
     auto mezo = [&](const char* m) { return van ? dg.FieldByName(m).AsString() : std::string(); };
@@ -92,7 +94,8 @@ void TList_JovIgQRForm::QRBand1BeforePrint() {
     DolgozoNev->Caption = mezo("DG_NEV");
     SzuletesiNev->Caption = mezo("DG_LEANYKNEV");
     AnyjaNeve->Caption = mezo("DG_ANYJANEV");
-    Lakcim->Caption = van ? mezo("DG_VAROS") + "   " + data::DolgozoUtcaCime(dg) + "   " + mezo("DG_IRSZ") : "";
+    Lakcim->Caption =
+        van ? mezo("DG_VAROS") + "   " + data::DolgozoUtcaCime(dg) + "   " + mezo("DG_IRSZ") : "";
     Taj->Caption = mezo("DG_TAJSZ");
     SzuletesiHely->Caption = mezo("DG_SZULHELY");
     SzuletesiIdo->Caption = datum("DG_SZULDAT");

@@ -54,8 +54,8 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
     Label1 = new QLabel(QStringLiteral("Lekérdezések :"), this);
     Label1->setObjectName("Label1");
     FutasAlattTiltva = {BitBtn2, BitBtn12, BitBtn13, BitBtn14};
-    MesterTablak = {&dm.TableMhely, &dm.TableJogcim, &dm.TableDolgozo, &dm.TableRJogcim, &dm.TableSzamfejt,
-                    &dm.TableCegek, &dm.TableNyugP};
+    MesterTablak = {&dm.TableMhely,    &dm.TableJogcim, &dm.TableDolgozo, &dm.TableRJogcim,
+                    &dm.TableSzamfejt, &dm.TableCegek,  &dm.TableNyugP};
     FormCreate();
 
     // The buttons in a column under "Lekérdezések :", the hints beside them, "Kilépés" at the bottom
@@ -68,9 +68,10 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
         b->setGeometry(BitBtn11->x(), y, kGombSzeles, kGombMagas);
         y += kGombMagas + 6;
     }
-    auto* tipp1 = new QLabel(QStringLiteral("15-17. sorok értéke a Törzskezelés/Dolgozó/Kilépés alatt adhatók meg."),
-                             this);
-    auto* tipp2 = new QLabel(QStringLiteral("15. sor: Kezdete, 16. sor: MPJ alap összege, 17. sor: Hónapok"), this);
+    auto* tipp1 = new QLabel(
+        QStringLiteral("15-17. sorok értéke a Törzskezelés/Dolgozó/Kilépés alatt adhatók meg."), this);
+    auto* tipp2 =
+        new QLabel(QStringLiteral("15. sor: Kezdete, 16. sor: MPJ alap összege, 17. sor: Hónapok"), this);
     tipp1->setObjectName("Label2");
     tipp2->setObjectName("Label3");
     tipp1->adjustSize();
@@ -92,8 +93,8 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
 TList_MunkigForm::~TList_MunkigForm() = default;
 
 MunkigBeallitas TList_MunkigForm::Beallitas() const {
-    return {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()), common::Trim(MaskEdit5->Value()),
-            common::Trim(MaskEdit6->Value())};
+    return {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
+            common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
 }
 
 void TList_MunkigForm::NyomtatasMehet() {
@@ -121,7 +122,8 @@ void TList_MunkigForm::BitBtn11Click() {
         NyomtatasMehet();
     });
     TList_MunkigQR1Form form;
-    LekerdezesFuttat(form, [this](engine::Query& q) { MunkigDolgozok(q, data::AktualisCegKod(), Beallitas()); });
+    LekerdezesFuttat(form,
+                     [this](engine::Query& q) { MunkigDolgozok(q, data::AktualisCegKod(), Beallitas()); });
 }
 
 void TList_MunkigForm::BitBtn12Click() {
@@ -132,7 +134,8 @@ void TList_MunkigForm::BitBtn12Click() {
         NyomtatasMehet();
     });
     TList_MunkigQR2Form form;
-    LekerdezesFuttat(form, [this](engine::Query& q) { MunkigDolgozok(q, data::AktualisCegKod(), Beallitas()); });
+    LekerdezesFuttat(form,
+                     [this](engine::Query& q) { MunkigDolgozok(q, data::AktualisCegKod(), Beallitas()); });
 }
 
 bool TList_MunkigForm::MunkanelkJarTablaLetrehoz() {
@@ -143,7 +146,8 @@ bool TList_MunkigForm::MunkanelkJarTablaLetrehoz() {
 bool TList_MunkigForm::MunkanelkJarFelgyujt() {
     const common::DateTime ma = common::Clock::Now();
     MunkanelkJarGyujto gyujto(*data::DM1->GetDatabase(), data::AktualisCegKod(), Beallitas(), *munkatabla_,
-                              elozoEviAdatbazis_, payroll::ev::kEv, engine::Date::FromYmd(ma.year, ma.month, ma.day));
+                              elozoEviAdatbazis_, payroll::ev::kEv,
+                              engine::Date::FromYmd(ma.year, ma.month, ma.day));
     return gyujto.MunkanelkJarFelgyujt([this](int kesz, int osszes) { Folyamat(kesz, osszes); });
 }
 
@@ -169,7 +173,8 @@ bool TList_MunkigForm::JovIgFelgyujt() {
 
 void TList_MunkigForm::BitBtn14Click() {
     MunkatablaFuttat(
-        data::MunkaTabla::NevOf(kJovedelemIgTabla), [this] { return JovIgTablaLetrehoz() && JovIgFelgyujt(); },
+        data::MunkaTabla::NevOf(kJovedelemIgTabla),
+        [this] { return JovIgTablaLetrehoz() && JovIgFelgyujt(); },
         [] { return std::make_unique<TList_JovIgQRForm>(); });
     munkatabla_.reset();
 }

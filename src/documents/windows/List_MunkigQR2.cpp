@@ -22,8 +22,8 @@ TList_MunkigQR2Form::TList_MunkigQR2Form(engine::DataSet* adatok)
     : TListQRForm("List_MunkigQR2Form", "Adatlap", adatok) {
     const double w = QuickRep1.BandWidth();
     QRBand1->Height = 42;
-    QRLabel9 = QRBand1->AddLabel("QRLabel9", "A bírósági végzéssel meghatározott tartási kötelezettségekről", 0,
-                                 23, w);
+    QRLabel9 = QRBand1->AddLabel("QRLabel9", "A bírósági végzéssel meghatározott tartási kötelezettségekről",
+                                 0, 23, w);
     QRLabel9->Alignment = report::Align::Center;
     QRLabel9->Bold = true;
     QRBand1->AddLabel("QRLabel10", "A munkáltató neve :", 0, 30, 36);
@@ -52,18 +52,18 @@ TList_MunkigQR2Form::TList_MunkigQR2Form(engine::DataSet* adatok)
     Darabszam = QRBand4->AddLabel("QRLabel41", "", 70, 1, 20);
     Darabszam->Bold = true;
     QRBand4->AddLabel("QRLabel42", "Kód", 0, 8, 20);
-    const char* fej[] = {"Teljes össz.",  "Eddig lev. össz.", "Határozat száma", "Hátralék",
-                         "Kezdete",       "Kedvezményezett",  "Bankszámlaszám"};
+    const char* fej[] = {"Teljes össz.", "Eddig lev. össz.", "Határozat száma", "Hátralék",
+                         "Kezdete",      "Kedvezményezett",  "Bankszámlaszám"};
     for (size_t i = 0; i < std::size(fej); ++i)
         QRBand4->AddLabel("QRLabel" + std::to_string(43 + i), fej[i], kOszlop[i], 13, kSzeles[i]);
     QRBand4->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, 18.5, w, 0);
 
     Kod = QRSubDetail1->AddLabel("QRLabel60", "", 0, 0.5, 20, 5);
-    report::Label** ertekek[] = {&TeljOssz, &EddigLevont, &Hatarozat, &Hatralek, &Kezdete, &Kedvezmenyezett,
-                                 &Bankszamla};
+    report::Label** ertekek[] = {&TeljOssz, &EddigLevont,     &Hatarozat, &Hatralek,
+                                 &Kezdete,  &Kedvezmenyezett, &Bankszamla};
     for (size_t i = 0; i < std::size(ertekek); ++i)
-        *ertekek[i] = QRSubDetail1->AddLabel("QRLabel" + std::to_string(61 + i), "", kOszlop[i], 5.5,
-                                             kSzeles[i], 5);
+        *ertekek[i] =
+            QRSubDetail1->AddLabel("QRLabel" + std::to_string(61 + i), "", kOszlop[i], 5.5, kSzeles[i], 5);
     for (report::Label* l : {TeljOssz, EddigLevont, Hatralek})
         l->Alignment = report::Align::Right;
     QRSubDetail1->NeedData = [this] { return tetelek_ && !tetelek_->Sorok().Eof(); };

@@ -20,11 +20,11 @@ class TList_MunkigQR2Form : public forms::TListQRForm {
     void QuickRep1BeforePrint() override;
     void QRBand2BeforePrint() override;
 
-    report::Label *QRLabel9, *CegNev, *CegCim;                 // header
+    report::Label *QRLabel9, *CegNev, *CegCim;                  // header
     report::Label *DolgozoNev, *AnyjaNeve, *SzulIdo, *SzulHely; // the employee (QRBand2)
-    report::SubDetailBand* QRSubDetail1;                       // the items
-    report::Band *QRBand4, *QRBand5;                           // the items' header and footer
-    report::Label* Darabszam;                                  // "Letiltási kötelezettségek darabszáma :"
+    report::SubDetailBand* QRSubDetail1;                        // the items
+    report::Band *QRBand4, *QRBand5;                            // the items' header and footer
+    report::Label* Darabszam; // "Letiltási kötelezettségek darabszáma :"
     report::Label *Kod, *TeljOssz, *EddigLevont, *Hatarozat, *Hatralek, *Kezdete, *Kedvezmenyezett,
         *Bankszamla;
     report::Label* Kelt;

@@ -12,8 +12,8 @@ TList_MunkigQR3Form::TList_MunkigQR3Form(engine::DataSet* adatok)
                   adatok ? adatok : (data::DM1 ? &data::DM1->Table1 : nullptr)) {
     const double w = QuickRep1.BandWidth();
     QRBand1->Height = 30;
-    QRLabel9 = QRBand1->AddLabel("QRLabel9", "az álláskeresési járadék és az álláskeresési segély megállapításához",
-                                 0, 23, w);
+    QRLabel9 = QRBand1->AddLabel(
+        "QRLabel9", "az álláskeresési járadék és az álláskeresési segély megállapításához", 0, 23, w);
     QRLabel9->Alignment = report::Align::Center;
     QRLabel9->Bold = true;
 

@@ -19,8 +19,8 @@ class TList_MunkigQR3Form : public forms::TListQRForm {
     void QRBand2BeforePrint() override;
 
     report::Label* QRLabel9; // "az álláskeresési járadék és az álláskeresési segély megállapításához"
-    report::Label* Kelt;     // the date line
-    report::Label* Azaz;     // "azaz" beside line 16, not printed
+    report::Label* Kelt; // the date line
+    report::Label* Azaz; // "azaz" beside line 16, not printed
     // The value of each work-table field S01A .. S20B.
     std::map<std::string, report::Label*> Ertekek;
 };
