@@ -23,12 +23,16 @@ TEST(MunkanelkJarIdoszak, TheFourQuartersBeforeTheQuarterOfLeaving) {
         engine::Date kilep;
         const char* vart;
     } esetek[] = {
-        {D(2015, 1, 1), "2014.01.01 - 2014.12.31"},   {D(2015, 3, 31), "2014.01.01 - 2014.12.31"},
-        {D(2015, 4, 1), "2014.04.01 - 2015.03.31"},   {D(2015, 6, 30), "2014.04.01 - 2015.03.31"},
-        {D(2015, 7, 1), "2014.07.01 - 2015.06.30"},   {D(2015, 10, 1), "2014.10.01 - 2015.09.30"},
+        {D(2015, 1, 1), "2014.01.01 - 2014.12.31"},
+        {D(2015, 3, 31), "2014.01.01 - 2014.12.31"},
+        {D(2015, 4, 1), "2014.04.01 - 2015.03.31"},
+        {D(2015, 6, 30), "2014.04.01 - 2015.03.31"},
+        {D(2015, 7, 1), "2014.07.01 - 2015.06.30"},
+        {D(2015, 10, 1), "2014.10.01 - 2015.09.30"},
         {D(2015, 12, 31), "2014.10.01 - 2015.09.30"},
         // left last year: the quarters before that exit, not a period running past it
-        {D(2014, 5, 10), "2013.04.01 - 2014.03.31"},  {D(2014, 12, 31), "2013.10.01 - 2014.09.30"},
+        {D(2014, 5, 10), "2013.04.01 - 2014.03.31"},
+        {D(2014, 12, 31), "2013.10.01 - 2014.09.30"},
         // still employed: the quarters before the quarter of the run date
         {engine::Date(), "2014.10.01 - 2015.09.30"},
         // an exit already recorded for next year
@@ -97,13 +101,24 @@ class MunkanelkJarGyujtes : public MunkigTest {
         MunkigTest::SetUp();
         // Left on 2015.05.15: the period is 2014.04.01 - 2015.03.31.
         Dolgozo("10000000001", "Kilépő Károly", "1",
-                {{"DG_ADOAZ", "8111111111"}, {"DG_BELEPDAT", D(2010, 2, 1)}, {"DG_KILEPDAT", D(2015, 5, 15)},
-                 {"DG_LEANYKNEV", "Kilépő Károly"}, {"DG_ANYJANEV", "Anya Anna"}, {"DG_SZULHELY", "Pécs"},
-                 {"DG_SZULDAT", D(1980, 7, 4)}, {"DG_TAJSZ", "123456789"}, {"DG_VAROS", "Szeged"},
-                 {"DG_KOZTER", "Kossuth"}, {"DG_KOZTERJEL", "tér"}, {"DG_HAZSZ", "2"}, {"DG_IRSZ", "6720"},
-                 {"DG_FEOR", "4190"}, {"DG_BERFORM", "1"}, {"DG_ALAPBER", 200000}});
+                {{"DG_ADOAZ", "8111111111"},
+                 {"DG_BELEPDAT", D(2010, 2, 1)},
+                 {"DG_KILEPDAT", D(2015, 5, 15)},
+                 {"DG_LEANYKNEV", "Kilépő Károly"},
+                 {"DG_ANYJANEV", "Anya Anna"},
+                 {"DG_SZULHELY", "Pécs"},
+                 {"DG_SZULDAT", D(1980, 7, 4)},
+                 {"DG_TAJSZ", "123456789"},
+                 {"DG_VAROS", "Szeged"},
+                 {"DG_KOZTER", "Kossuth"},
+                 {"DG_KOZTERJEL", "tér"},
+                 {"DG_HAZSZ", "2"},
+                 {"DG_IRSZ", "6720"},
+                 {"DG_FEOR", "4190"},
+                 {"DG_BERFORM", "1"},
+                 {"DG_ALAPBER", 200000}});
         Tetel("10000000001", 1, D(2015, 2, 5), "306", {{"SF_JARALAP", 200000}});
-        Tetel("10000000001", 1, D(2015, 2, 5), "100", {{"SF_JARALAP", 555}}); // not a "306": not counted
+        Tetel("10000000001", 1, D(2015, 2, 5), "100", {{"SF_JARALAP", 555}});    // not a "306": not counted
         Tetel("10000000001", 4, D(2015, 5, 5), "306", {{"SF_JARALAP", 777777}}); // after the period
         // December of last year paid in January: counts on 2014.12.31
         Tetel("10000000001", 12, D(2015, 1, 8), "306", {{"SF_JARALAP", 10000.6}});
@@ -127,7 +142,8 @@ class MunkanelkJarGyujtes : public MunkigTest {
 
 TEST_F(MunkanelkJarGyujtes, ThisYearAloneWithoutThePreviousYear) {
     // 200000 + 10000.6 = 210000.6 -> 210001; 12 months less 10/31 and the whole of March.
-    EXPECT_EQ(Futtat(""), (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|10,67|4190"}));
+    EXPECT_EQ(Futtat(""),
+              (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|10,67|4190"}));
     EXPECT_TRUE(Messages().empty()); // no previous year is no message
 }
 
@@ -137,26 +153,28 @@ TEST_F(MunkanelkJarGyujtes, EveryLineOfTheCertificate) {
     MunkanelkJarGyujto g(*db_, "001", Mind(), *t, "", 2015, D(2015, 11, 3));
     ASSERT_TRUE(g.MunkanelkJarFelgyujt());
     const auto sor = Sorok("SELECT * FROM " + t->Nev(),
-                           {"DOLGOZO_NEV", "S01A", "S02A", "S03A", "S04A", "S05A", "S06A", "S07A", "S08A", "S08B",
-                            "S09A", "S10A", "S11A", "S12A", "S13A", "S14A", "S19A", "S20A", "S20B"});
+                           {"DOLGOZO_NEV", "S01A", "S02A", "S03A", "S04A", "S05A", "S06A", "S07A", "S08A",
+                            "S08B", "S09A", "S10A", "S11A", "S12A", "S13A", "S14A", "S19A", "S20A", "S20B"});
     ASSERT_EQ(sor.size(), 1u);
-    EXPECT_EQ(sor[0], "Kilépő Károly|Minta Kft.|1111 Budapest Fő utca 1|12345678241|6920|Kilépő Károly|"
-                      "Kilépő Károly|Anya Anna|Pécs|1980.07.04|123456789|Szeged   Kossuth tér 2      6720||4190|"
-                      "2010.02.01|2015.05.15||200000|131000");
+    EXPECT_EQ(sor[0],
+              "Kilépő Károly|Minta Kft.|1111 Budapest Fő utca 1|12345678241|6920|Kilépő Károly|"
+              "Kilépő Károly|Anya Anna|Pécs|1980.07.04|123456789|Szeged   Kossuth tér 2      6720||4190|"
+              "2010.02.01|2015.05.15||200000|131000");
 }
 
 TEST_F(MunkanelkJarGyujtes, LastYearsItemsOfTheSamePersonCount) {
     {
         auto elozo = ElozoEv();
-        Dolgozo("10000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(), "Dolgozo_004");
+        Dolgozo("10000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(),
+                "Dolgozo_004");
         // the same code with another tax identifier last year: another person
         Dolgozo("10000000002", "Más Mária", "1", {{"DG_ADOAZ", "8222222222"}}, elozo.get(), "Dolgozo_004");
         Tetel("10000000001", 5, D(2014, 6, 5), "306", {{"SF_JARALAP", 150000}}, elozo.get(), "Szamfejt_004");
         Tetel("10000000001", 3, D(2014, 3, 31), "306", {{"SF_JARALAP", 999}}, elozo.get(), "Szamfejt_004");
         // last year's December paid in January of this year, stored in last year's table
         Tetel("10000000001", 12, D(2015, 1, 6), "306", {{"SF_JARALAP", 5000}}, elozo.get(), "Szamfejt_004");
-        Tetel("10000000001", 7, D(2014, 8, 5), "200",
-              {{"SF_TOL", D(2014, 7, 1)}, {"SF_IG", D(2014, 7, 31)}}, elozo.get(), "Szamfejt_004");
+        Tetel("10000000001", 7, D(2014, 8, 5), "200", {{"SF_TOL", D(2014, 7, 1)}, {"SF_IG", D(2014, 7, 31)}},
+              elozo.get(), "Szamfejt_004");
         Tetel("10000000002", 5, D(2014, 6, 5), "306", {{"SF_JARALAP", 888888}}, elozo.get(), "Szamfejt_004");
     }
     Dolgozo("10000000002", "Más Mária", "1", {{"DG_ADOAZ", "8333333333"}, {"DG_KILEPDAT", D(2015, 2, 1)}});
@@ -169,7 +187,8 @@ TEST_F(MunkanelkJarGyujtes, LastYearsItemsOfTheSamePersonCount) {
 TEST_F(MunkanelkJarGyujtes, APreviousYearWithoutOneOfItsTablesIsNotUsed) {
     {
         auto elozo = ElozoEv(false); // no pay item codes last year
-        Dolgozo("10000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(), "Dolgozo_004");
+        Dolgozo("10000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(),
+                "Dolgozo_004");
         Tetel("10000000001", 5, D(2014, 6, 5), "306", {{"SF_JARALAP", 150000}}, elozo.get(), "Szamfejt_004");
     }
     EXPECT_EQ(Futtat(ElozoAdatbazis()),
@@ -182,8 +201,9 @@ TEST_F(MunkanelkJarGyujtes, APreviousYearWithoutOneOfItsTablesIsNotUsed) {
 
 TEST_F(MunkanelkJarGyujtes, TheOverridesOfTheExitPageReplaceTheirLinesOneByOne) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_UTMUNKAKOR = 'Raktáros', DG_ATLAGKER = 123456.5");
-    EXPECT_EQ(Futtat(""), (std::vector<std::string>{
-                              "10000000001|2014.04.01|123457|Százhuszonháromezer-négyszázötvenhét|10,67|Raktáros"}));
+    EXPECT_EQ(Futtat(""),
+              (std::vector<std::string>{
+                  "10000000001|2014.04.01|123457|Százhuszonháromezer-négyszázötvenhét|10,67|Raktáros"}));
     db_->Exec("UPDATE Dolgozo_001 SET DG_ATLAGKEZD = ?, DG_ATLAGHONAP = 7.5, DG_ATLAGKER = NULL",
               {engine::Value(D(2014, 3, 1))});
     EXPECT_EQ(Futtat(""),

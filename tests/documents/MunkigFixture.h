@@ -69,8 +69,12 @@ class MunkigTest : public testsupport::FormsTest {
                 const std::string& jarulkod, const std::string& ebjkot, const std::string& rendsz) {
         db_->Exec("DELETE FROM Jogcim_001 WHERE JC_KOD = ?", {engine::Value(kod)});
         Beszur(*db_, "Jogcim_001",
-               {{"JC_KOD", kod}, {"JC_NEV", nev}, {"JC_TIPUS", tipus}, {"JC_JARULKOD", jarulkod},
-                {"JC_EBJKOT", ebjkot}, {"JC_RENDSZ", rendsz}});
+               {{"JC_KOD", kod},
+                {"JC_NEV", nev},
+                {"JC_TIPUS", tipus},
+                {"JC_JARULKOD", jarulkod},
+                {"JC_EBJKOT", ebjkot},
+                {"JC_RENDSZ", rendsz}});
     }
 
     // An employee of the register: code, name, workplace and whatever else the test sets.
@@ -82,7 +86,8 @@ class MunkigTest : public testsupport::FormsTest {
 
     // One payroll row; rows are numbered per employee, month and payment date in the order stored.
     void Tetel(const std::string& kod, int honap, engine::Date kifizDat, const std::string& jckod,
-               Mezok tovabbi = {}, engine::Database* db = nullptr, const std::string& tabla = "Szamfejt_001") {
+               Mezok tovabbi = {}, engine::Database* db = nullptr,
+               const std::string& tabla = "Szamfejt_001") {
         engine::Database& d = db ? *db : *db_;
         engine::Statement st(d, "SELECT COUNT(*) FROM " + tabla +
                                     " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_KIFIZDAT = ?");
@@ -118,7 +123,8 @@ class MunkigTest : public testsupport::FormsTest {
             q.Open();
             for (q.First(); !q.Eof(); q.Next())
                 Beszur(*elozo, "Jogcim_004",
-                       {{"JC_KOD", q.FieldByName("JC_KOD").AsValue()}, {"JC_NEV", q.FieldByName("JC_NEV").AsValue()},
+                       {{"JC_KOD", q.FieldByName("JC_KOD").AsValue()},
+                        {"JC_NEV", q.FieldByName("JC_NEV").AsValue()},
                         {"JC_TIPUS", q.FieldByName("JC_TIPUS").AsValue()},
                         {"JC_JARULKOD", q.FieldByName("JC_JARULKOD").AsValue()}});
         }
