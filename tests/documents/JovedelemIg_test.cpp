@@ -20,14 +20,16 @@ class JovIgTest : public MunkigTest {
     }
 
     // Runs both passes; the rows of one employee as "BLOKK|SOR|M01|...|M07".
-    std::vector<std::string> Futtat(const std::string& elozo, const std::string& kod, bool elozoSikeres = true) {
+    std::vector<std::string> Futtat(const std::string& elozo, const std::string& kod,
+                                    bool elozoSikeres = true) {
         auto t = JovIgTablaLetrehoz(*db_);
         EXPECT_TRUE(t);
         JovIgGyujto g(*db_, "001", Mind(), *t, elozo, 2015);
         EXPECT_TRUE(g.JovIgTargyevFelgyujt()) << LastMessage();
         EXPECT_EQ(g.JovIgElozoEvFelgyujt(), elozoSikeres) << LastMessage();
-        return Sorok("SELECT * FROM " + t->Nev() + " WHERE DOLGOZO_KOD = '" + kod + "' ORDER BY DOLGOZO_KOD, BLOKK, SOR",
-                     {"BLOKK", "SOR", "M01", "M02", "M03", "M04", "M05", "M06", "M07"});
+        return TablaSorok("SELECT * FROM " + t->Nev() + " WHERE DOLGOZO_KOD = '" + kod +
+                              "' ORDER BY DOLGOZO_KOD, BLOKK, SOR",
+                          {"BLOKK", "SOR", "M01", "M02", "M03", "M04", "M05", "M06", "M07"});
     }
 
     // The rows of one block.
@@ -39,10 +41,10 @@ class JovIgTest : public MunkigTest {
         return out;
     }
     static std::vector<std::string> CsakFej(const std::string& cim) {
-        return {"CIM|" + cim + "||||||", "FEJ|" + std::string(cim.rfind("Táv", 0) == 0 ? "Kód|Jogcím||Tól|Ig||"
-                                                                                       : cim.rfind("Nem", 0) == 0
-                                                                                           ? "Kód|Jogcím|Hónap|Tól|Ig|Összeg|Kif. dát."
-                                                                                           : "||||Hónap|Összeg|"),
+        return {"CIM|" + cim + "||||||",
+                "FEJ|" + std::string(cim.rfind("Táv", 0) == 0 ? "Kód|Jogcím||Tól|Ig||"
+                                     : cim.rfind("Nem", 0) == 0 ? "Kód|Jogcím|Hónap|Tól|Ig|Összeg|Kif. dát."
+                                                                : "||||Hónap|Összeg|"),
                 "LAB|||||||"};
     }
     static std::vector<std::string> Honapok(std::map<int, std::string> ertekek, const std::string& osszesen) {
@@ -131,7 +133,8 @@ TEST_F(JovIgTest, LastYearsItemsByTheTaxIdentifier) {
         Tetel("20000000001", 11, D(2014, 12, 5), "100", {{"SF_OSSZEG", 180000}}, elozo.get(), "Szamfejt_004");
         Tetel("20000000001", 12, D(2015, 1, 5), "100", {{"SF_OSSZEG", 190000}}, elozo.get(), "Szamfejt_004");
         Tetel("20000000001", 12, D(2015, 1, 5), "500", {{"SF_JARALAP", 20000}}, elozo.get(), "Szamfejt_004");
-        Tetel("20000000001", 12, D(2015, 1, 5), "200", {{"SF_TOL", D(2014, 12, 1)}}, elozo.get(), "Szamfejt_004");
+        Tetel("20000000001", 12, D(2015, 1, 5), "200", {{"SF_TOL", D(2014, 12, 1)}}, elozo.get(),
+              "Szamfejt_004");
         Tetel("20000000005", 11, D(2014, 12, 5), "100", {{"SF_OSSZEG", 999999}}, elozo.get(), "Szamfejt_004");
     }
     const auto rita = Futtat(ElozoAdatbazis(), "10000000001");
@@ -169,6 +172,7 @@ TEST_F(JovIgTest, AMonthOutsideTheYearIsAnErrorNamingTheRow) {
     ASSERT_TRUE(t);
     JovIgGyujto g(*db_, "001", Mind(), *t, "", 2015);
     EXPECT_FALSE(g.JovIgTargyevFelgyujt());
-    EXPECT_NE(LastMessage().find("HIBA történt a tárgyévi rendszeres jövedelem felgyűjtésekor! "), std::string::npos);
+    EXPECT_NE(LastMessage().find("HIBA történt a tárgyévi rendszeres jövedelem felgyűjtésekor! "),
+              std::string::npos);
     EXPECT_NE(LastMessage().find("Hibás hónap (0) a(z) 10000000001"), std::string::npos) << LastMessage();
 }

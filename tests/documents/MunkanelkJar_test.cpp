@@ -135,8 +135,8 @@ class MunkanelkJarGyujtes : public MunkigTest {
         EXPECT_TRUE(t);
         MunkanelkJarGyujto g(*db_, "001", Mind(), *t, elozo, 2015, D(2015, 11, 3));
         EXPECT_TRUE(g.MunkanelkJarFelgyujt()) << LastMessage();
-        return Sorok("SELECT * FROM " + t->Nev() + " ORDER BY DOLGOZO_KOD",
-                     {"DOLGOZO_KOD", "S15A", "S16A", "S16B", "S17A", "S18A"});
+        return TablaSorok("SELECT * FROM " + t->Nev() + " ORDER BY DOLGOZO_KOD",
+                          {"DOLGOZO_KOD", "S15A", "S16A", "S16B", "S17A", "S18A"});
     }
 };
 
@@ -152,9 +152,10 @@ TEST_F(MunkanelkJarGyujtes, EveryLineOfTheCertificate) {
     ASSERT_TRUE(t);
     MunkanelkJarGyujto g(*db_, "001", Mind(), *t, "", 2015, D(2015, 11, 3));
     ASSERT_TRUE(g.MunkanelkJarFelgyujt());
-    const auto sor = Sorok("SELECT * FROM " + t->Nev(),
-                           {"DOLGOZO_NEV", "S01A", "S02A", "S03A", "S04A", "S05A", "S06A", "S07A", "S08A",
-                            "S08B", "S09A", "S10A", "S11A", "S12A", "S13A", "S14A", "S19A", "S20A", "S20B"});
+    const auto sor =
+        TablaSorok("SELECT * FROM " + t->Nev(),
+                   {"DOLGOZO_NEV", "S01A", "S02A", "S03A", "S04A", "S05A", "S06A", "S07A", "S08A", "S08B",
+                    "S09A", "S10A", "S11A", "S12A", "S13A", "S14A", "S19A", "S20A", "S20B"});
     ASSERT_EQ(sor.size(), 1u);
     EXPECT_EQ(sor[0],
               "Kilépő Károly|Minta Kft.|1111 Budapest Fő utca 1|12345678241|6920|Kilépő Károly|"

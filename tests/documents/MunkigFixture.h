@@ -136,7 +136,7 @@ class MunkigTest : public testsupport::FormsTest {
     static documents::MunkigBeallitas Mind() { return {"1", "999999", "1", "99999999999"}; }
 
     // The rows of a table as "F1|F2|...", in the order of the statement.
-    std::vector<std::string> Sorok(const std::string& sql, const std::vector<std::string>& mezok) {
+    std::vector<std::string> TablaSorok(const std::string& sql, const std::vector<std::string>& mezok) {
         engine::Query q(db_.get());
         q.SetSQL(sql);
         q.Open();

@@ -11,9 +11,8 @@ namespace documents {
 
 namespace {
 // The eight columns (mm): code, name, month, from, to, amount, payment date, spare.
-constexpr double kBal[] = {0, 14, 74, 88, 110, 132, 160, 182};
-constexpr double kSzeles[] = {13, 59, 13, 21, 21, 27, 21, 8};
-constexpr double kFejlecMagas = 86;
+constexpr double kBal[] = {0, 14, 74, 91, 113, 133, 163, 185};
+constexpr double kSzeles[] = {13, 59, 14, 21, 19, 27, 21, 5};
 } // namespace
 
 TList_JovIgQRForm::TList_JovIgQRForm(engine::DataSet* adatok)
@@ -30,7 +29,6 @@ TList_JovIgQRForm::TList_JovIgQRForm(engine::DataSet* adatok)
     CegMezo.clear();
     AktualisDatum = false;
     QRLabel8->Top = 0;
-    QRBand1->Height = kFejlecMagas;
     QRLabel9 = QRBand1->AddLabel("QRLabel9", "Egészségbiztosítási ellátás megállapításához", 0, 7, w);
     QRLabel9->Alignment = report::Align::Center;
     QRLabel9->Bold = true;
@@ -55,7 +53,8 @@ TList_JovIgQRForm::TList_JovIgQRForm(engine::DataSet* adatok)
     SzuletesiIdo = ny.Sor("Születési ideje :");
     Kezdete = ny.Sor("Munkaviszony kezdete :");
     Vege = ny.Sor("Munkaviszony vége :");
-    QRBand1->AddShape("QRShape2", report::ShapeKind::HorizontalLine, 0, kFejlecMagas - 2, w, 0);
+    QRBand1->Height = ny.Magassag() + 4;
+    QRBand1->AddShape("QRShape2", report::ShapeKind::HorizontalLine, 0, QRBand1->Height - 2, w, 0);
 
     QRBand2->Height = 5;
     for (size_t i = 0; i < Oszlopok.size(); ++i) {

@@ -14,8 +14,9 @@ namespace documents {
 namespace {
 // Columns of the items' second line (mm): full amount, deducted so far, decision, arrears, start,
 // beneficiary, account.
-constexpr double kOszlop[] = {0, 24, 48, 76, 98, 118, 156};
-constexpr double kSzeles[] = {23, 23, 27, 21, 19, 37, 34};
+constexpr double kOszlop[] = {0, 21, 42, 68, 87, 105, 144};
+constexpr double kSzeles[] = {20, 20, 25, 18, 17, 38, 46};
+constexpr double kTetelBetu = 8; // points: the account number fits whole
 } // namespace
 
 TList_MunkigQR2Form::TList_MunkigQR2Form(engine::DataSet* adatok)
@@ -55,7 +56,8 @@ TList_MunkigQR2Form::TList_MunkigQR2Form(engine::DataSet* adatok)
     const char* fej[] = {"Teljes össz.", "Eddig lev. össz.", "Határozat száma", "Hátralék",
                          "Kezdete",      "Kedvezményezett",  "Bankszámlaszám"};
     for (size_t i = 0; i < std::size(fej); ++i)
-        QRBand4->AddLabel("QRLabel" + std::to_string(43 + i), fej[i], kOszlop[i], 13, kSzeles[i]);
+        QRBand4->AddLabel("QRLabel" + std::to_string(43 + i), fej[i], kOszlop[i], 13, kSzeles[i])->FontSize =
+            kTetelBetu;
     QRBand4->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, 18.5, w, 0);
 
     Kod = QRSubDetail1->AddLabel("QRLabel60", "", 0, 0.5, 20, 5);
@@ -66,6 +68,8 @@ TList_MunkigQR2Form::TList_MunkigQR2Form(engine::DataSet* adatok)
             QRSubDetail1->AddLabel("QRLabel" + std::to_string(61 + i), "", kOszlop[i], 5.5, kSzeles[i], 5);
     for (report::Label* l : {TeljOssz, EddigLevont, Hatralek})
         l->Alignment = report::Align::Right;
+    for (report::Label** l : ertekek)
+        (*l)->FontSize = kTetelBetu;
     QRSubDetail1->NeedData = [this] { return tetelek_ && !tetelek_->Sorok().Eof(); };
     QRSubDetail1->BeforePrint = [this](report::Band&, bool&) {
         const engine::Query& t = tetelek_->Sorok();

@@ -21,11 +21,11 @@ TList_MunkigQR3Form::TList_MunkigQR3Form(engine::DataSet* adatok)
     Nyomtatvany ny(*QRBand2, "QRLabel", x, 4.6);
     auto sor = [&](const char* mezo, const char* felirat) { Ertekek[mezo] = ny.Sor(felirat); };
     // A line whose caption runs over several lines; its value stands in the right-hand column, level
-    // with the caption's last line.
+    // with the caption's first line.
     constexpr double jobbOszlop = 40;
     auto hosszu = [&](const char* mezo, const char* felirat, int sorok) {
         report::Label* l = ny.Bekezdes(felirat, 0, w - jobbOszlop - 2, sorok);
-        Ertekek[mezo] = ny.Szoveg("", w - jobbOszlop, l->Top + (sorok - 1) * 4.6, jobbOszlop);
+        Ertekek[mezo] = ny.Szoveg("", w - jobbOszlop, l->Top, jobbOszlop);
         Ertekek[mezo]->Bold = true;
         Ertekek[mezo]->Alignment = report::Align::Right;
     };
@@ -52,8 +52,7 @@ TList_MunkigQR3Form::TList_MunkigQR3Form(engine::DataSet* adatok)
                 "viszonyra, hivatásos és szerződéses állományú katonai szolgálati viszonyra, fegyveres "
                 "szervek hivatásos állományú tagjainak szolgálati viszonyára, szövetkezeti tag munkaviszony "
                 "jellegű jogviszonyára) vonatkozó adatok:",
-                0, w, 3)
-        ->Bold = true;
+                0, w, 3);
     ny.Kihagy();
     {
         const double y = ny.Kovetkezo();
