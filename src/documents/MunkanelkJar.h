@@ -46,6 +46,8 @@ double MunkanelkJarHonapok(const Idoszak& idoszak, engine::Date belepDat);
 // when that is earlier. The item belongs to the year of its payment, but December paid in January to
 // the year before; an item without a payment date belongs to `forrasEv`, the year of its table.
 engine::Date TetelDatuma(int honap, engine::Date kifizDat, int forrasEv);
+// The year the item belongs to, by the same rule.
+int TetelEve(int honap, engine::Date kifizDat, int forrasEv);
 
 // The days of an absence item as a part of its month (its days over the days of month `honap` of
 // `ev`); 0 without both dates.

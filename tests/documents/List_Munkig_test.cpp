@@ -44,17 +44,36 @@ class MunkigAblak : public MunkigTest {
         MunkigTest::SetUp();
         CapturePreviews();
         Beszur(*db_, "NyugP",
-               {{"NP_KOD", "0101"}, {"NP_NEV", "Aranykor Pénztár"}, {"NP_IRSZ", "1012"}, {"NP_VAROS", "Budapest"},
-                {"NP_KOZTER", "Attila"}, {"NP_KOZTERJEL", "út"}, {"NP_HAZSZ", "5"}, {"NP_BANKSZLA", "11111111-22222222"}});
+               {{"NP_KOD", "0101"},
+                {"NP_NEV", "Aranykor Pénztár"},
+                {"NP_IRSZ", "1012"},
+                {"NP_VAROS", "Budapest"},
+                {"NP_KOZTER", "Attila"},
+                {"NP_KOZTERJEL", "út"},
+                {"NP_HAZSZ", "5"},
+                {"NP_BANKSZLA", "11111111-22222222"}});
         Dolgozo("10000000001", "Kilépő Károly", "1",
-                {{"DG_ADOAZ", "8111111111"}, {"DG_BELEPDAT", D(2010, 2, 1)}, {"DG_KILEPDAT", D(2015, 5, 15)},
-                 {"DG_LEANYKNEV", "Kilépő Károly"}, {"DG_ANYJANEV", "Anya Anna"}, {"DG_SZULHELY", "Pécs"},
-                 {"DG_SZULDAT", D(1980, 7, 4)}, {"DG_TAJSZ", "123456789"}, {"DG_ALKMIN", "1"},
-                 {"DG_MNYP", "0101"}, {"DG_MNYPBEDAT", D(1998, 3, 1)}, {"DG_FEOR", "4190"},
-                 {"DG_BERFORM", "1"}, {"DG_ALAPBER", 200000}});
+                {{"DG_ADOAZ", "8111111111"},
+                 {"DG_BELEPDAT", D(2010, 2, 1)},
+                 {"DG_KILEPDAT", D(2015, 5, 15)},
+                 {"DG_LEANYKNEV", "Kilépő Károly"},
+                 {"DG_ANYJANEV", "Anya Anna"},
+                 {"DG_SZULHELY", "Pécs"},
+                 {"DG_SZULDAT", D(1980, 7, 4)},
+                 {"DG_TAJSZ", "123456789"},
+                 {"DG_ALKMIN", "1"},
+                 {"DG_MNYP", "0101"},
+                 {"DG_MNYPBEDAT", D(1998, 3, 1)},
+                 {"DG_FEOR", "4190"},
+                 {"DG_BERFORM", "1"},
+                 {"DG_ALAPBER", 200000}});
         Dolgozo("10000000002", "Pénztáros Péter", "1",
-                {{"DG_ADOAZ", "8222222222"}, {"DG_BELEPDAT", D(2014, 9, 1)}, {"DG_ALKMIN", "1"},
-                 {"DG_ANYJANEV", "Nagy Nóra"}, {"DG_MNYP", "9999"}, {"DG_MNYPBEDAT", D(2001, 1, 1)}});
+                {{"DG_ADOAZ", "8222222222"},
+                 {"DG_BELEPDAT", D(2014, 9, 1)},
+                 {"DG_ALKMIN", "1"},
+                 {"DG_ANYJANEV", "Nagy Nóra"},
+                 {"DG_MNYP", "9999"},
+                 {"DG_MNYPBEDAT", D(2001, 1, 1)}});
         Dolgozo("10000000003", "Tétel Nélküli", "1", {{"DG_ADOAZ", "8333333333"}});
         Dolgozo("10000000004", "Áthelyezett Ágnes", "2", {{"DG_ADOAZ", "8444444444"}});
 
@@ -68,15 +87,27 @@ class MunkigAblak : public MunkigTest {
 
         // Péter's maintenance: two items of kind "3"; a recurring item of another kind is not one.
         Beszur(*db_, "RJogcim_001",
-               {{"RJ_DGTORZSSZAM", "10000000002"}, {"RJ_JCKOD", "610"}, {"RJ_SORSZAM", 1}, {"RJ_DGNEV", "P"},
-                {"RJ_TELJOSSZ", 500000}, {"RJ_EDDIGLEVONT", 120000}, {"RJ_HATAROZAT", "12.P.3456/2014"},
-                {"RJ_HATRALEK", 380000}, {"RJ_KEZD", D(2014, 10, 1)}, {"RJ_KEDVNEV", "Pénztáros Pálma"},
+               {{"RJ_DGTORZSSZAM", "10000000002"},
+                {"RJ_JCKOD", "610"},
+                {"RJ_SORSZAM", 1},
+                {"RJ_DGNEV", "P"},
+                {"RJ_TELJOSSZ", 500000},
+                {"RJ_EDDIGLEVONT", 120000},
+                {"RJ_HATAROZAT", "12.P.3456/2014"},
+                {"RJ_HATRALEK", 380000},
+                {"RJ_KEZD", D(2014, 10, 1)},
+                {"RJ_KEDVNEV", "Pénztáros Pálma"},
                 {"RJ_KEDVSZAMLASZ", "12345678-12345678-12345678"}});
         Beszur(*db_, "RJogcim_001",
-               {{"RJ_DGTORZSSZAM", "10000000002"}, {"RJ_JCKOD", "610"}, {"RJ_SORSZAM", 2}, {"RJ_DGNEV", "P"},
-                {"RJ_TELJOSSZ", 100000}, {"RJ_KEDVNEV", "Pénztáros Pál"}});
-        Beszur(*db_, "RJogcim_001",
-               {{"RJ_DGTORZSSZAM", "10000000002"}, {"RJ_JCKOD", "100"}, {"RJ_SORSZAM", 1}, {"RJ_DGNEV", "P"}});
+               {{"RJ_DGTORZSSZAM", "10000000002"},
+                {"RJ_JCKOD", "610"},
+                {"RJ_SORSZAM", 2},
+                {"RJ_DGNEV", "P"},
+                {"RJ_TELJOSSZ", 100000},
+                {"RJ_KEDVNEV", "Pénztáros Pál"}});
+        Beszur(
+            *db_, "RJogcim_001",
+            {{"RJ_DGTORZSSZAM", "10000000002"}, {"RJ_JCKOD", "100"}, {"RJ_SORSZAM", 1}, {"RJ_DGNEV", "P"}});
     }
 
     std::unique_ptr<TList_MunkigForm> Nyit(const std::string& elozo = {}) {
@@ -120,7 +151,8 @@ TEST_F(MunkigAblak, OpensOnTheStoredCodesWithItsFourDocuments) {
     EXPECT_NE(w->findChild<QLabel*>("Label2"), nullptr);
     EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(),
               "15-17. sorok értéke a Törzskezelés/Dolgozó/Kilépés alatt adhatók meg.");
-    EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "15. sor: Kezdete, 16. sor: MPJ alap összege, 17. sor: Hónapok");
+    EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(),
+              "15. sor: Kezdete, 16. sor: MPJ alap összege, 17. sor: Hónapok");
     EXPECT_TRUE(w->grab().save(QString(PELONAR_DOCUMENTS_SHOTS) + "/munkig_ablak.png"));
 
     // Enter on the last field goes to the first document.
@@ -146,23 +178,34 @@ TEST_F(MunkigAblak, TheEmployersCertificate) {
     // Károly and Péter: the employee without items and the one now in workplace 2 are not listed.
     ASSERT_EQ(lapok.size(), 2u);
     const auto karoly = Sorok(lapok[0]), peter = Sorok(lapok[1]);
-    for (const char* s : {"Munkáltatói igazolás", "Munkaviszony megszünése (megszüntetése esetén)",
-                          "1. A munkáltató adatai", "1.1 Neve : | Minta Kft.", "1.2 Címe : | 1111 Budapest Fő utca 1",
-                          "1.3 Adószáma : | 12345678241", "A dolgozó neve : | Kilépő Károly",
-                          "Születési ideje : | 1980.07.04", "TAJ : | 123456789", "Adó azonosító : | 8111111111",
-                          "Fent nevezett dolgozó | 2010.02.01 | -tól | 2015.05.15 | -ig | állt nálunk alkalmazásban.",
-                          "Igénybe vett betegszabadsága : | 7 | nap",
-                          "A dolgozó az 50%-os utazási kedvezményt | igénybe vette.", "nem vette igénybe.",
-                          "Megjegyzés : | Magánnyugdíjpénzári tag : | 1998.03.01", "Kód : | 0101",
-                          "Név : | Aranykor Pénztár", "IRSZ : | 1012", "Cím : | Budapest Attila út 5",
-                          "Bankszámla : | 11111111-22222222",
-                          "Dátum : | ......................... 2015. ............hó ......nap",
-                          "munkáltató | munkavállaló"})
+    for (const char* s :
+         {"Munkáltatói igazolás",
+          "Munkaviszony megszünése (megszüntetése esetén)",
+          "1. A munkáltató adatai",
+          "1.1 Neve : | Minta Kft.",
+          "1.2 Címe : | 1111 Budapest Fő utca 1",
+          "1.3 Adószáma : | 12345678241",
+          "A dolgozó neve : | Kilépő Károly",
+          "Születési ideje : | 1980.07.04",
+          "TAJ : | 123456789",
+          "Adó azonosító : | 8111111111",
+          "Fent nevezett dolgozó | 2010.02.01 | -tól | 2015.05.15 | -ig | állt nálunk alkalmazásban.",
+          "Igénybe vett betegszabadsága : | 7 | nap",
+          "A dolgozó az 50%-os utazási kedvezményt | igénybe vette.",
+          "nem vette igénybe.",
+          "Megjegyzés : | Magánnyugdíjpénzári tag : | 1998.03.01",
+          "Kód : | 0101",
+          "Név : | Aranykor Pénztár",
+          "IRSZ : | 1012",
+          "Cím : | Budapest Attila út 5",
+          "Bankszámla : | 11111111-22222222",
+          "Dátum : | ......................... 2015. ............hó ......nap",
+          "munkáltató | munkavállaló"})
         EXPECT_TRUE(Van(karoly, s)) << s;
     // No "103" item: 0 days; a fund code not in the table: its code and date, the rest blank.
     for (const char* s : {"A dolgozó neve : | Pénztáros Péter", "Igénybe vett betegszabadsága : | 0 | nap",
-                          "Megjegyzés : | Magánnyugdíjpénzári tag : | 2001.01.01", "Kód : | 9999", "Név :", "IRSZ :",
-                          "Cím :", "Bankszámla :"})
+                          "Megjegyzés : | Magánnyugdíjpénzári tag : | 2001.01.01", "Kód : | 9999",
+                          "Név :", "IRSZ :", "Cím :", "Bankszámla :"})
         EXPECT_TRUE(Van(peter, s)) << s;
     Mentes(lapok, "munkig_igazolas");
 }
@@ -174,8 +217,8 @@ TEST_F(MunkigAblak, TheMaintenanceSheet) {
     const auto karoly = Sorok(lapok[0]), peter = Sorok(lapok[1]);
     for (const char* s : {"Adatlap", "A bírósági végzéssel meghatározott tartási kötelezettségekről",
                           "A munkáltató neve : | Minta Kft.", "Címe: | 1111 Budapest Fő utca 1",
-                          "A munkavállaló neve : | Kilépő Károly", "Letiltási kötelezettségek darabszáma : | 0",
-                          "cégszerű aláírás"})
+                          "A munkavállaló neve : | Kilépő Károly",
+                          "Letiltási kötelezettségek darabszáma : | 0", "cégszerű aláírás"})
         EXPECT_TRUE(Van(karoly, s)) << s;
     EXPECT_FALSE(Van(karoly, "610"));
     for (const char* s : {"Anyja neve : | Nagy Nóra", "Letiltási kötelezettségek darabszáma : | 2", "610",
@@ -192,12 +235,15 @@ TEST_F(MunkigAblak, TheJobSeekersCertificate) {
     ASSERT_EQ(lapok.size(), 2u);
     const auto karoly = Sorok(lapok[0]);
     for (const char* s :
-         {"Igazolólap", "az álláskeresési járadék és az álláskeresési segély megállapításához", "1. Neve : | Minta Kft.",
-          "4. TEÁOR szám: | 6920", "5. Neve : | Kilépő Károly", "8. Születési hely, idő : | Pécs | 1980.07.04",
+         {"Igazolólap", "az álláskeresési járadék és az álláskeresési segély megállapításához",
+          "1. Neve : | Minta Kft.", "4. TEÁOR szám: | 6920", "5. Neve : | Kilépő Károly",
+          "8. Születési hely, idő : | Pécs | 1980.07.04",
           "12. Munkaköre (FEOR szerinti besorolásban) : | 4190", "13. Jogviszony kezdete : | 2010.02.01",
           "14. Jogviszony vége : | 2015.05.15",
-          "15. A munkaviszony megszűnésének időpontját megelőző négy naptári negyedév kezdő napja (az | 2014.04.01",
-          "16. A munkaviszony megszűnésének időpontját megelőző négy naptári negyedév kezdő napjától | 200000",
+          "15. A munkaviszony megszűnésének időpontját megelőző négy naptári negyedév kezdő napja (az | "
+          "2014.04.01",
+          "16. A munkaviszony megszűnésének időpontját megelőző négy naptári negyedév kezdő napjától | "
+          "200000",
           "Kettőszázezer", "Bruttó összeg : | 200000 | Nettó összeg : | 131000", "cégszerű aláírás"})
         EXPECT_TRUE(Van(karoly, s)) << s << "\n" << testing::PrintToString(karoly);
     EXPECT_FALSE(Van(karoly, "azaz")); // the label beside line 16 is not printed
@@ -208,7 +254,8 @@ TEST_F(MunkigAblak, TheJobSeekersCertificate) {
 TEST_F(MunkigAblak, TheIncomeCertificateWithLastYear) {
     {
         auto elozo = ElozoEv();
-        Dolgozo("20000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(), "Dolgozo_004");
+        Dolgozo("20000000001", "Kilépő Károly", "1", {{"DG_ADOAZ", "8111111111"}}, elozo.get(),
+                "Dolgozo_004");
         Tetel("20000000001", 11, D(2014, 12, 5), "100", {{"SF_OSSZEG", 180000}}, elozo.get(), "Szamfejt_004");
     }
     auto w = Nyit(ElozoAdatbazis());
@@ -216,10 +263,11 @@ TEST_F(MunkigAblak, TheIncomeCertificateWithLastYear) {
     // Two pages for each employee paid at workplace 1: the regular income, then the rest.
     ASSERT_EQ(lapok.size(), 6u);
     const auto p1 = Sorok(lapok[0]), p2 = Sorok(lapok[1]);
-    for (const char* s : {"Jövedelemigazolás", "Egészségbiztosítási ellátás megállapításához", "Neve : | Minta Kft.",
-                          "Neve : | Kilépő Károly", "TAJ : | 123456789", "Munkaviszony vége : | 2015.05.15",
-                          "Rendszeres jövedelmek 2014 évben", "Hónap | Összeg", "11 | 180000", "Összesen | 180000",
-                          "Rendszeres jövedelmek 2015 évben", "01 | 200000", "Összesen | 200000"})
+    for (const char* s :
+         {"Jövedelemigazolás", "Egészségbiztosítási ellátás megállapításához", "Neve : | Minta Kft.",
+          "Neve : | Kilépő Károly", "TAJ : | 123456789", "Munkaviszony vége : | 2015.05.15",
+          "Rendszeres jövedelmek 2014 évben", "Hónap | Összeg", "11 | 180000", "Összesen | 180000",
+          "Rendszeres jövedelmek 2015 évben", "01 | 200000", "Összesen | 200000"})
         EXPECT_TRUE(Van(p1, s)) << s;
     EXPECT_FALSE(Van(p1, "Felhasználó : | Kovács Anna")); // the certificate is the employer's alone
     for (const char* s : {"Nem rendszeres jövedelmek 2014 évben", "Nem rendszeres jövedelmek 2015 évben",
@@ -244,9 +292,11 @@ TEST_F(MunkigAblak, AFailedDocumentGivesTheWindowBack) {
     w->MaskEdit2->SetValue("1");
     QTest::mouseClick(w->BitBtn13, Qt::LeftButton);
     EXPECT_TRUE(previews.empty());
-    EXPECT_NE(LastMessage().find("HIBA történt az adatok felgyűjtésekor! "), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("HIBA történt az adatok felgyűjtésekor! "), std::string::npos)
+        << LastMessage();
     QTest::mouseClick(w->BitBtn14, Qt::LeftButton);
-    EXPECT_NE(LastMessage().find("HIBA történt a tárgyévi rendszeres jövedelem felgyűjtésekor! "), std::string::npos);
+    EXPECT_NE(LastMessage().find("HIBA történt a tárgyévi rendszeres jövedelem felgyűjtésekor! "),
+              std::string::npos);
     // A query that cannot run (the recurring items are gone) goes to the error handling.
     db_->Exec("DROP TABLE RJogcim_001");
     std::vector<std::string> hibak;
