@@ -1,12 +1,13 @@
-// What the document tests read of a prepared report: a page as its printed lines, and the pages as
-// the PDF export reads them (to write a file to look at).
+// Reading prepared report pages in the document tests: a page as its printed lines, and the pages
+// saved as pictures and as a PDF file (next to the test binary) to look at.
 #pragma once
 
+#include "forms/ExportPack.h"
 #include "forms/ExportPageSource.h"
 #include "report/PageModel.h"
 #include "report/Render.h"
 
-#include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <map>
@@ -47,5 +48,17 @@ class Lapok : public forms::ExportPageSource {
   private:
     std::vector<report::Page> p_;
 };
+
+// The first page as "<nev>.png" and every page into "<nev>.pdf", in the folder given.
+inline bool Ment(const std::vector<report::Page>& lapok, const std::string& mappa, const std::string& nev) {
+    if (lapok.empty())
+        return false;
+    if (!report::RenderPageImage(lapok[0], 100).save(QString::fromStdString(mappa + "/" + nev + ".png")))
+        return false;
+    Lapok forras(lapok);
+    forms::TExportQR pdf;
+    pdf.Report = &forras;
+    return pdf.ExportToPDF(mappa + "/" + nev, true, 0);
+}
 
 } // namespace documentstest

@@ -29,13 +29,7 @@ bool Van(const std::vector<std::string>& sorok, const std::string& sor) {
 }
 
 void Mentes(const std::vector<report::Page>& lapok, const std::string& nev) {
-    ASSERT_FALSE(lapok.empty());
-    EXPECT_TRUE(report::RenderPageImage(lapok[0], 100)
-                    .save(QString(PELONAR_DOCUMENTS_SHOTS) + "/" + QString::fromStdString(nev) + ".png"));
-    Lapok forras(lapok);
-    forms::TExportQR pdf;
-    pdf.Report = &forras;
-    EXPECT_TRUE(pdf.ExportToPDF(std::string(PELONAR_DOCUMENTS_SHOTS) + "/" + nev, true, 0));
+    EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, nev));
 }
 
 class MunkigAblak : public MunkigTest {

@@ -6,7 +6,9 @@
 
 namespace documents {
 
-void List_BerlapMegnyit(); // "Kifizetési listák" / "Bérlap"
+void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
+void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
+void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
 // "Eseti listák" / "Munkáltatói igazolás"; elozoEviAlias: the previous year's alias ("QX14"), whose
 // database the job-seeker's and the income certificate read.
 void List_MunkigMegnyit(const std::string& elozoEviAlias);
