@@ -58,6 +58,7 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Munkig", [] { documents::List_MunkigMegnyit(ElozoEviAliasNev); });
 }
 
 } // namespace app
