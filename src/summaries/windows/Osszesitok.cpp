@@ -1,9 +1,11 @@
 #include "summaries/windows/Osszesitok.h"
 
+#include "summaries/windows/List_BevEll.h"
 #include "summaries/windows/List_Cimletjegyz.h"
 #include "summaries/windows/List_Jogcim.h"
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
+#include "summaries/windows/List_Stat.h"
 #include "ui/Modal.h"
 
 namespace summaries {
@@ -22,6 +24,14 @@ void List_CimletjegyzMegnyit() {
 
 void List_KifizMegnyit() {
     ui::RunModal<TList_KifizForm>();
+}
+
+void List_BevEllMegnyit() {
+    ui::RunModal<TList_BevEllForm>();
+}
+
+void List_StatMegnyit() {
+    ui::RunModal<TList_StatForm>();
 }
 
 } // namespace summaries
