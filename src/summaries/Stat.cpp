@@ -26,9 +26,10 @@ const Feltetel kReszmunka{" AND tDolg.DG_NAPIKOTORA < :napiOra", {{"napiOra", 8}
 const Feltetel kSzellemi{" AND (tDolg.DG_FEOR LIKE :sz1 OR tDolg.DG_FEOR LIKE :sz2 OR tDolg.DG_FEOR LIKE :sz3"
                          " OR tDolg.DG_FEOR LIKE :sz4)",
                          {{"sz1", "1___"}, {"sz2", "2___"}, {"sz3", "3___"}, {"sz4", "4___"}}};
-const Feltetel kFizikai{" AND (tDolg.DG_FEOR LIKE :fi5 OR tDolg.DG_FEOR LIKE :fi6 OR tDolg.DG_FEOR LIKE :fi7"
-                        " OR tDolg.DG_FEOR LIKE :fi8 OR tDolg.DG_FEOR LIKE :fi9)",
-                        {{"fi5", "5___"}, {"fi6", "6___"}, {"fi7", "7___"}, {"fi8", "8___"}, {"fi9", "9___"}}};
+const Feltetel kFizikai{
+    " AND (tDolg.DG_FEOR LIKE :fi5 OR tDolg.DG_FEOR LIKE :fi6 OR tDolg.DG_FEOR LIKE :fi7"
+    " OR tDolg.DG_FEOR LIKE :fi8 OR tDolg.DG_FEOR LIKE :fi9)",
+    {{"fi5", "5___"}, {"fi6", "6___"}, {"fi7", "7___"}, {"fi8", "8___"}, {"fi9", "9___"}}};
 const Feltetel kKulfoldi{" AND UPPER(COALESCE(tDolg.DG_ALLAMP, '')) <> :hun", {{"hun", "HUN"}}};
 const Feltetel kHatvanAlatt{" AND tDolg.DG_HETIKOTORA * 4 < :hatvan", {{"hatvan", 60}}};
 const Feltetel kHatvanFelett{" AND tDolg.DG_HETIKOTORA * 4 >= :hatvan", {{"hatvan", 60}}};
@@ -38,8 +39,9 @@ const Feltetel kPremium{" AND tJogc.JC_KOD IN (:pr1, :pr2)", {{"pr1", "120"}, {"
 const Feltetel kVanOra{" AND tSzamf.SF_ORA > :nulla", {{"nulla", 0}}};
 const Feltetel kTulora{" AND tJogc.JC_KOD = :tulora", {{"tulora", "110"}}};
 // The pay codes of the hours worked.
-const Feltetel kOrakodok{" AND tJogc.JC_KOD IN (:o1, :o2, :o3, :o4, :o5, :o6)",
-                         {{"o1", "100"}, {"o2", "101"}, {"o3", "104"}, {"o4", "105"}, {"o5", "106"}, {"o6", "110"}}};
+const Feltetel kOrakodok{
+    " AND tJogc.JC_KOD IN (:o1, :o2, :o3, :o4, :o5, :o6)",
+    {{"o1", "100"}, {"o2", "101"}, {"o3", "104"}, {"o4", "105"}, {"o5", "106"}, {"o6", "110"}}};
 
 enum class Fej { Letszam, Osszeg, Ora };
 
@@ -51,8 +53,8 @@ engine::Date HonapUtolsoNapja(int ev, int honap) {
 class Szamolo {
   public:
     Szamolo(engine::Database& db, const std::string& cegKod, const StatBeallitas& b, StatFolyamat folyamat)
-        : db_(db), b_(b), folyamat_(std::move(folyamat)),
-          tol_(engine::Date::FromYmd(b.ev, b.honap, 1)), ig_(HonapUtolsoNapja(b.ev, b.honap)) {
+        : db_(db), b_(b), folyamat_(std::move(folyamat)), tol_(engine::Date::FromYmd(b.ev, b.honap, 1)),
+          ig_(HonapUtolsoNapja(b.ev, b.honap)) {
         from_ = " FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod)) +
                 " tSzamf INNER JOIN " + engine::QuoteTableName(data::CegTablaNev("Jogcim", cegKod)) +
                 " tJogc ON tSzamf.SF_JCKOD = tJogc.JC_KOD INNER JOIN " +
@@ -103,10 +105,11 @@ class Szamolo {
 
     double Futtat(const std::string& select, const std::vector<const Feltetel*>& f, const std::string& tobbi,
                   bool szovegekkel = true) {
-        std::string sql = select + from_ +
-                          " WHERE tSzamf.SF_HONAP = :honap AND tDolg.DG_MHKOD >= :mhTol AND tDolg.DG_MHKOD <= :mhIg"
-                          " AND tDolg.DG_JOGIALL = :jogiall AND tDolg.DG_BELEPDAT <= :ig"
-                          " AND (tDolg.DG_KILEPDAT IS NULL OR tDolg.DG_KILEPDAT >= :tol)";
+        std::string sql =
+            select + from_ +
+            " WHERE tSzamf.SF_HONAP = :honap AND tDolg.DG_MHKOD >= :mhTol AND tDolg.DG_MHKOD <= :mhIg"
+            " AND tDolg.DG_JOGIALL = :jogiall AND tDolg.DG_BELEPDAT <= :ig"
+            " AND (tDolg.DG_KILEPDAT IS NULL OR tDolg.DG_KILEPDAT >= :tol)";
         if (szovegekkel)
             for (const Feltetel* c : f)
                 sql += c->sql;
@@ -188,10 +191,8 @@ StatEredmeny StatSzamol(engine::Database& db, const std::string& cegKod, const S
     // Section 1: each row's conditions, then the column's; the foreign share of each cell goes
     // into row 1.9.
     const std::vector<std::pair<std::string, std::vector<const Feltetel*>>> sorok = {
-        {"11", {&kTeljes, &kFizikai}},
-        {"12", {&kTeljes, &kSzellemi}},
-        {"13", {&kReszmunka, &kFizikai}},
-        {"14", {&kReszmunka, &kSzellemi}},
+        {"11", {&kTeljes, &kFizikai}},        {"12", {&kTeljes, &kSzellemi}},
+        {"13", {&kReszmunka, &kFizikai}},     {"14", {&kReszmunka, &kSzellemi}},
         {"15", {&kReszmunka, &kHatvanAlatt}},
     };
     const std::vector<std::pair<char, const Feltetel*>> oszlopok = {

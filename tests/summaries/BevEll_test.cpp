@@ -64,12 +64,13 @@ class BevEll : public testsupport::FormsTest {
     }
     void Sf(const std::string& dg, int honap, const std::string& jc, double osszeg, double jaralap = 0,
             double adoalap = 0) {
-        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
-                  "SF_OSSZEG, SF_JARALAP, SF_ADOALAP, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                  "(SELECT DG_MHKOD FROM Dolgozo_001 WHERE DG_TORZSSZAM = ?1), '01')",
-                  {engine::Value(dg), engine::Value(honap), engine::Value(engine::Date::FromYmd(2015, honap, 10)),
-                   engine::Value(++sorszam_), engine::Value(jc), engine::Value(osszeg), engine::Value(jaralap),
-                   engine::Value(adoalap)});
+        db_->Exec(
+            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+            "SF_OSSZEG, SF_JARALAP, SF_ADOALAP, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+            "(SELECT DG_MHKOD FROM Dolgozo_001 WHERE DG_TORZSSZAM = ?1), '01')",
+            {engine::Value(dg), engine::Value(honap), engine::Value(engine::Date::FromYmd(2015, honap, 10)),
+             engine::Value(++sorszam_), engine::Value(jc), engine::Value(osszeg), engine::Value(jaralap),
+             engine::Value(adoalap)});
     }
 
     BevEllBeallitas Beallitas(const std::string& ev = "10000000005") const {
@@ -86,7 +87,8 @@ class BevEll : public testsupport::FormsTest {
     std::vector<WtSor> Tolt(const BevEllBeallitas& b) {
         auto t = summaries::BevEllTablaLetrehoz(*db_);
         EXPECT_TRUE(t);
-        EXPECT_TRUE(summaries::BevEllFeltolt(*db_, "001", b, *t)) << (Messages().empty() ? "" : Messages().back());
+        EXPECT_TRUE(summaries::BevEllFeltolt(*db_, "001", b, *t))
+            << (Messages().empty() ? "" : Messages().back());
         std::vector<WtSor> out;
         engine::Table w(db_.get(), t->Nev());
         w.Open();
@@ -142,11 +144,12 @@ TEST_F(BevEll, CheckModeWritesBothBlocksWithTheirKeysLabelsAndTaxTypes) {
     struct Eset {
         const char *blokk, *sor, *nev, *anem;
     };
-    for (const Eset& e : {Eset{"B001", "IR_001", "SZJA", "290"}, Eset{"B001", "IR_002", "SZJA EV", "103"},
-                          Eset{"B001", "IR_018", "SZHA kedv", "258"}, Eset{"B001", "IR_027", "EKHO 11,1%", "193"},
-                          Eset{"B001", "IR_029", "Felsz 15%", "125"}, Eset{"B002", "IR_001", "SZJA", "103"},
-                          Eset{"B002", "IR_010", "SZHA", "258"}, Eset{"B002", "IR_013", "EB MPJ", "293"},
-                          Eset{"B002", "IR_015", "Különadó", "305"}, Eset{"B002", "IR_018", "EKHO 15%", "191"}}) {
+    for (const Eset& e :
+         {Eset{"B001", "IR_001", "SZJA", "290"}, Eset{"B001", "IR_002", "SZJA EV", "103"},
+          Eset{"B001", "IR_018", "SZHA kedv", "258"}, Eset{"B001", "IR_027", "EKHO 11,1%", "193"},
+          Eset{"B001", "IR_029", "Felsz 15%", "125"}, Eset{"B002", "IR_001", "SZJA", "103"},
+          Eset{"B002", "IR_010", "SZHA", "258"}, Eset{"B002", "IR_013", "EB MPJ", "293"},
+          Eset{"B002", "IR_015", "Különadó", "305"}, Eset{"B002", "IR_018", "EKHO 15%", "191"}}) {
         const WtSor& s = Sor(t, e.blokk, e.sor);
         EXPECT_EQ(s.nev, e.nev) << e.blokk << e.sor;
         EXPECT_EQ(s.anem, e.anem) << e.blokk << e.sor;
@@ -328,7 +331,8 @@ TEST_F(BevEllAblak, CheckModePrintsEveryColumnAndStartsTheTransfersOnANewPage) {
     EXPECT_NE(masodik.find("Mindösszesen"), std::string::npos);
     // A transfer row: its thousands, and no account in check mode.
     EXPECT_NE(masodik.find("SZHA | 258 | 16200"), std::string::npos) << masodik;
-    EXPECT_NE(masodik.find("ezer Ft | 16 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 16"), std::string::npos)
+    EXPECT_NE(masodik.find("ezer Ft | 16 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 16"),
+              std::string::npos)
         << masodik;
     EXPECT_EQ(masodik.find("Utalandó"), std::string::npos);
     EXPECT_EQ(masodik.find("10032000"), std::string::npos);
@@ -347,7 +351,8 @@ TEST_F(BevEllAblak, TransferModePrintsTheTickedMonthsAndTheYearOnlyWithAllTwelve
     EXPECT_NE(s.find("Megnevezés | Adónem | Január | Március\n"), std::string::npos) << s;
     EXPECT_NE(s.find("SZHA | 258 | 16200 | 0\n"), std::string::npos) << s;
     EXPECT_NE(s.find("Utalandó | ezer Ft | 16 | 0\n"), std::string::npos) << s;
-    EXPECT_NE(s.find("10032000-06055912 | NAV Szociális hozzájárulási adó beszedési számla"), std::string::npos);
+    EXPECT_NE(s.find("10032000-06055912 | NAV Szociális hozzájárulási adó beszedési számla"),
+              std::string::npos);
 
     for (QCheckBox* c : w->cbHo)
         c->setChecked(true);

@@ -33,35 +33,36 @@ class Stat : public testsupport::FormsTest {
         AddMhely("2", "Telephely", "01");
         AddMhely("3", "Üzem", "01");
         db_->Exec("DELETE FROM Jogcim_001");
-        for (auto [kod, kereset] : {std::pair{"100", "I"}, std::pair{"110", "I"}, std::pair{"120", "N"},
-                                    std::pair{"160", "N"}})
-            db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_KERESET) VALUES (?, ?, '1', ?)",
-                      {engine::Value(kod), engine::Value(std::string("Tétel ") + kod), engine::Value(kereset)});
+        for (auto [kod, kereset] :
+             {std::pair{"100", "I"}, std::pair{"110", "I"}, std::pair{"120", "N"}, std::pair{"160", "N"}})
+            db_->Exec(
+                "INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_KERESET) VALUES (?, ?, '1', ?)",
+                {engine::Value(kod), engine::Value(std::string("Tétel ") + kod), engine::Value(kereset)});
         // Every class of the sheet, and the employees it must leave out.
         for (const DgStat& d : {
-                 DgStat{"10000000001", 8, 40, "7111"},               // full time, physical
-                 DgStat{"10000000002", 8, 40, "2511", "deu"},        // full time, intellectual, foreign
-                 DgStat{"10000000003", 4, 20, "9111"},               // part time, physical, 80 hours
-                 DgStat{"10000000004", 2, 10, "4111", "ROU"},        // part time, intellectual, 40 hours, foreign
-                 DgStat{"10000000005", 2, 10, ""},                   // part time, 40 hours, no occupation
-                 DgStat{"10000000006", 8, 40, ""},                   // full time, no occupation: no row
+                 DgStat{"10000000001", 8, 40, "7111"},        // full time, physical
+                 DgStat{"10000000002", 8, 40, "2511", "deu"}, // full time, intellectual, foreign
+                 DgStat{"10000000003", 4, 20, "9111"},        // part time, physical, 80 hours
+                 DgStat{"10000000004", 2, 10, "4111", "ROU"}, // part time, intellectual, 40 hours, foreign
+                 DgStat{"10000000005", 2, 10, ""},            // part time, 40 hours, no occupation
+                 DgStat{"10000000006", 8, 40, ""},            // full time, no occupation: no row
                  DgStat{"10000000007", 8, 40, "7111", "HUN", "1", "I"}, // not of the legal staff
                  DgStat{"10000000008", 8, 40, "7111", "HUN", "1", "N", "2010-01-01", "2015-02-15"}, // left
                  DgStat{"10000000009", 8, 40, "7111", "HUN", "1", "N", "2015-04-01"},               // later
-                 DgStat{"10000000010", 8, 40, "7111", "HUN", "3"},   // outside the workplaces
+                 DgStat{"10000000010", 8, 40, "7111", "HUN", "3"}, // outside the workplaces
              })
-            db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_NAPIKOTORA, DG_HETIKOTORA, "
-                      "DG_FEOR, DG_ALLAMP, DG_JOGIALL, DG_BELEPDAT, DG_KILEPDAT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                      "?, ?)",
-                      {engine::Value(d.kod), engine::Value(std::string("Dolgozó ") + d.kod), engine::Value(d.mh),
-                       engine::Value(d.napi), engine::Value(d.heti), engine::Value(d.feor),
-                       engine::Value(d.allamp), engine::Value(d.jogiall),
-                       engine::Value(engine::Date::FromIso(d.belep)),
-                       d.kilep ? engine::Value(engine::Date::FromIso(d.kilep)) : engine::Value()});
+            db_->Exec(
+                "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_NAPIKOTORA, DG_HETIKOTORA, "
+                "DG_FEOR, DG_ALLAMP, DG_JOGIALL, DG_BELEPDAT, DG_KILEPDAT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?)",
+                {engine::Value(d.kod), engine::Value(std::string("Dolgozó ") + d.kod), engine::Value(d.mh),
+                 engine::Value(d.napi), engine::Value(d.heti), engine::Value(d.feor), engine::Value(d.allamp),
+                 engine::Value(d.jogiall), engine::Value(engine::Date::FromIso(d.belep)),
+                 d.kilep ? engine::Value(engine::Date::FromIso(d.kilep)) : engine::Value()});
         Sf("10000000001", "100", 300000, 168);
         Sf("10000000001", "110", 10000, 10);
         Sf("10000000001", "120", 50000);
-        Sf("10000000001", "999", 7777, 5); // a code missing from the pay items
+        Sf("10000000001", "999", 7777, 5);       // a code missing from the pay items
         Sf("10000000001", "100", 88888, 100, 2); // another month
         Sf("10000000002", "100", 400000, 168);
         Sf("10000000002", "160", 1499);
@@ -78,9 +79,9 @@ class Stat : public testsupport::FormsTest {
             int honap = 3) {
         db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
                   "SF_OSSZEG, SF_ORA, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, '1', '01')",
-                  {engine::Value(dg), engine::Value(honap), engine::Value(engine::Date::FromYmd(2015, honap, 10)),
-                   engine::Value(++sorszam_), engine::Value(jc), engine::Value(osszeg),
-                   ora ? engine::Value(*ora) : engine::Value()});
+                  {engine::Value(dg), engine::Value(honap),
+                   engine::Value(engine::Date::FromYmd(2015, honap, 10)), engine::Value(++sorszam_),
+                   engine::Value(jc), engine::Value(osszeg), ora ? engine::Value(*ora) : engine::Value()});
     }
 
     static summaries::StatBeallitas Marcius() { return {2015, 3, "1", "2"}; }
@@ -94,15 +95,15 @@ TEST_F(Stat, TheFortyFourCellsOfAMonthCoveringEveryClass) {
     ASSERT_EQ(summaries::StatCellak().size(), 44u);
     ASSERT_EQ(e.cellak.size(), 44u);
     const std::map<std::string, double> vart = {
-        {"S11A", 1},  {"S11B", 310}, {"S11D", 50},                                   // 300 000 + 10 000
-        {"S12A", 1},  {"S12B", 400}, {"S12C", 1},                                    // 1 499 -> 1
-        {"S13A", 1},  {"S13B", 100}, {"S13D", 2},                                    // 1 500 -> 2
-        {"S14A", 1},  {"S14B", 50},                                                  //
-        {"S15A", 2},  {"S15B", 52},                                                  // 51 500
-        {"S18A", 6},  {"S18B", 912}, {"S18C", 1},   {"S18D", 52},                    // 911 500, 51 500
-        {"S19A", 3},  {"S19B", 500}, {"S19C", 1},                                    // twice the 1.4/1.5 one
-        {"S111A", 15}, {"S111B", 2323}, {"S111C", 4}, {"S111D", 103},               // rounded on their own
-        {"S21A", 178}, {"S22A", 168}, {"S23A", 84}, {"S24A", 80}, {"S25A", 10}, {"S27A", 520},
+        {"S11A", 1},   {"S11B", 310},   {"S11D", 50},                 // 300 000 + 10 000
+        {"S12A", 1},   {"S12B", 400},   {"S12C", 1},                  // 1 499 -> 1
+        {"S13A", 1},   {"S13B", 100},   {"S13D", 2},                  // 1 500 -> 2
+        {"S14A", 1},   {"S14B", 50},                                  //
+        {"S15A", 2},   {"S15B", 52},                                  // 51 500
+        {"S18A", 6},   {"S18B", 912},   {"S18C", 1},  {"S18D", 52},   // 911 500, 51 500
+        {"S19A", 3},   {"S19B", 500},   {"S19C", 1},                  // twice the 1.4/1.5 one
+        {"S111A", 15}, {"S111B", 2323}, {"S111C", 4}, {"S111D", 103}, // rounded on their own
+        {"S21A", 178}, {"S22A", 168},   {"S23A", 84}, {"S24A", 80},   {"S25A", 10}, {"S27A", 520},
     };
     for (const std::string& c : summaries::StatCellak()) {
         const auto it = vart.find(c);
@@ -120,7 +121,8 @@ TEST_F(Stat, AMonthOutsideTheYearStopsTheRun) {
     summaries::StatEredmeny e;
     EXPECT_FALSE(summaries::StatFeltolt(*db_, "001", b, *t, e));
     ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back().rfind("HIBA történt az adatok felgyűjtésekor! \n", 0), 0u) << Messages().back();
+    EXPECT_EQ(Messages().back().rfind("HIBA történt az adatok felgyűjtésekor! \n", 0), 0u)
+        << Messages().back();
 }
 
 TEST_F(Stat, TheWindowPrintsTheSheetWithTheShortName) {
@@ -145,7 +147,8 @@ TEST_F(Stat, TheWindowPrintsTheSheetWithTheShortName) {
     EXPECT_NE(s.find("Minta\n"), std::string::npos) << s;
     EXPECT_EQ(s.find("Minta Kft."), std::string::npos);
     EXPECT_NE(s.find("Munkaügyi adatok"), std::string::npos);
-    EXPECT_NE(s.find("1.1 | Teljes munkaidős fizikai foglalkoztatásúak | 1 | 310 | 0 | 50\n"), std::string::npos)
+    EXPECT_NE(s.find("1.1 | Teljes munkaidős fizikai foglalkoztatásúak | 1 | 310 | 0 | 50\n"),
+              std::string::npos)
         << s;
     EXPECT_NE(s.find("1.6 | Egyéb, állományba nem tartozó munkavállalók | 0 | 0 | 0\n"), std::string::npos);
     EXPECT_NE(s.find("1.7 | Egyéb foglalkoztatottak | 0\n"), std::string::npos);

@@ -89,9 +89,10 @@ void TList_BevEllForm::FormShow() {
         ListBox1->addItem(QStringLiteral("Nem található egyéni vállalkozó a számfejtésben."));
     } else if (!ev.masok.empty()) {
         // One tax number on several employees: the lowest register number counts, the clerk is told.
-        ListBox1->addItem(QString::fromStdString("Figyelem! Az egyéni vállalkozó adóazonosító jele több dolgozónál is "
-                                                 "szerepel: " +
-                                                 ev.torzsszam + ", " + common::Join(ev.masok, ", ") + "."));
+        ListBox1->addItem(
+            QString::fromStdString("Figyelem! Az egyéni vállalkozó adóazonosító jele több dolgozónál is "
+                                   "szerepel: " +
+                                   ev.torzsszam + ", " + common::Join(ev.masok, ", ") + "."));
         ListBox1->addItem(QString::fromStdString("Egyéni vállalkozóként a(z) " + ev.torzsszam +
                                                  " törzsszámú dolgozó szerepel a listán."));
     }

@@ -18,8 +18,8 @@ constexpr double kHonapSzeles = 12.2;
 constexpr double kSorMagas = 4.5;
 constexpr double kBetu = 7; // points: thirteen amounts across a portrait page
 
-const char* const kFeliratok[] = {"Január", "Február", "Március", "Április", "Május",   "Június",  "Július",
-                                  "Aug.",   "Szept.",  "Október", "Nov.",    "Dec.",    "Összesen"};
+const char* const kFeliratok[] = {"Január", "Február", "Március", "Április", "Május", "Június",  "Július",
+                                  "Aug.",   "Szept.",  "Október", "Nov.",    "Dec.",  "Összesen"};
 
 double OszlopBal(size_t i) {
     return kHonapBal + static_cast<double>(i) * kHonapSzeles;
@@ -44,7 +44,8 @@ TList_BevEllQRForm::TList_BevEllQRForm(engine::DataSet* adatok)
     fej("QRLabel21", "Megnevezés", 0, kNevSzeles);
     fej("QRLabel22", "Adónem", kNevSzeles, kAnemSzeles);
     for (size_t i = 0; i < Fejlecek.size(); ++i) {
-        Fejlecek[i] = fej(("QRLabel" + std::to_string(23 + i)).c_str(), kFeliratok[i], OszlopBal(i), kHonapSzeles);
+        Fejlecek[i] =
+            fej(("QRLabel" + std::to_string(23 + i)).c_str(), kFeliratok[i], OszlopBal(i), kHonapSzeles);
         Fejlecek[i]->Alignment = report::Align::Right;
     }
     QRBand1->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, kFejlecMagas - 1, w, 0);

@@ -17,8 +17,8 @@ TList_StatForm::TList_StatForm(QWidget* parent)
     auto& dm = *data::DM1;
     CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
     std::tie(MaskEdit1, MaskEdit2) =
-        Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"}, {"MaskEdit2", 3, "Label6", "Label14"},
-                  &dm.TableMhely, "MH_KOD");
+        Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"},
+                  {"MaskEdit2", 3, "Label6", "Label14"}, &dm.TableMhely, "MH_KOD");
     Folyamatjelzo();
     MesterTablak = {&dm.TableKifhely, &dm.TableMhely,    &dm.TableJogcim,
                     &dm.TableDolgozo, &dm.TableSzamfejt, &dm.TableCegek};
