@@ -502,9 +502,10 @@ void Database::Detach(const std::string& schemaName) {
 // ---------------------------------------------------------------- Transaction
 
 Database::Transaction::Transaction(Database& db) : db_(db), level_(db.txDepth_) {
-    if (level_ == 0)
+    if (level_ == 0) {
         db_.Exec("BEGIN IMMEDIATE");
-    else
+        ++db_.txSerial_;
+    } else
         db_.Exec("SAVEPOINT sp" + std::to_string(level_));
     ++db_.txDepth_;
 }

@@ -374,6 +374,11 @@ bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const
 }
 
 void TTorzskezForm::Frissit() {
+    // The pick dialog's value-set mode leaves the value sets filtered on a type; the filter goes off
+    // before the labels are read by their own type, so that the shared table is whole again.
+    for (const KodosMezo& m : kodosMezok_)
+        if (!m.tipus.empty() && m.tabla->Filtered())
+            m.tabla->SetFiltered(false);
     for (const KodosMezo& m : kodosMezok_) {
         if (!m.nevLabel) continue;
         const std::string kod = Trim(m.edit->Value());
@@ -387,11 +392,6 @@ void TTorzskezForm::Frissit() {
         }
         m.nevLabel->setText(QString::fromStdString(nev));
     }
-    // The pick dialog's value-set mode leaves the value sets filtered on a type; after the labels
-    // the filter goes off, so that the shared table is whole again for whoever reads it next.
-    for (const KodosMezo& m : kodosMezok_)
-        if (!m.tipus.empty() && m.tabla->Filtered())
-            m.tabla->SetFiltered(false);
 }
 
 void TTorzskezForm::LabelTorol() {
