@@ -1,8 +1,8 @@
 #include "engine/Dataset.h"
 
-#include "engine/Names.h"
 #include "engine/Collation.h"
 #include "engine/FilterExpr.h"
+#include "engine/Names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +27,7 @@ const Value& NullValue() {
 // filter that raises, a failed read), the buffer gets back the record it held, so that a following
 // edit and post cannot write another row's values over the current one.
 class BufferKeeper {
-public:
+  public:
     BufferKeeper(std::vector<Value>& buffer, bool needed) : buffer_(buffer), needed_(needed) {
         if (needed_)
             keep_ = buffer_;
@@ -39,7 +39,7 @@ public:
     BufferKeeper(const BufferKeeper&) = delete;
     BufferKeeper& operator=(const BufferKeeper&) = delete;
 
-private:
+  private:
     std::vector<Value>& buffer_;
     bool needed_;
     std::vector<Value> keep_;
@@ -73,7 +73,9 @@ void Field::SetValue(const Value& v) {
     ds.NotifyRecordChanged();
 }
 
-void Field::SetAsString(const std::string& s) { SetValue(Value(s)); }
+void Field::SetAsString(const std::string& s) {
+    SetValue(Value(s));
+}
 
 // ---------------------------------------------------------------- DataSet
 
@@ -109,7 +111,8 @@ Value DataSet::Normalize(const FieldDef& def, const Value& v) {
         int64_t hi = def.type == FieldType::SmallInt ? 32767 : INT32_MAX;
         if (i < lo || i > hi)
             throw DatabaseError(std::to_string(i) + " is not a valid value for field '" + def.name +
-                                "'. The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi));
+                                "'. The allowed range is " + std::to_string(lo) + " to " +
+                                std::to_string(hi));
         return Value(i);
     }
     case FieldType::Float:
@@ -278,7 +281,9 @@ void DataSet::RemoveObserver(DataSetObserver* o) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
 }
 
-void DataSet::DisableControls() { ++disableCount_; }
+void DataSet::DisableControls() {
+    ++disableCount_;
+}
 
 void DataSet::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0) {
@@ -359,7 +364,9 @@ void DataSet::CloseCursor() {
 
 // ---------------------------------------------------------------- rows and the filter
 
-void DataSet::ClearBuffer() { buffer_.assign(fields_.size(), Value()); }
+void DataSet::ClearBuffer() {
+    buffer_.assign(fields_.size(), Value());
+}
 
 bool DataSet::RecordsAreRows() const {
     return !filtered_ || (!OnFilterRecord && (!filterProgram_ || RawFilterExact()));
@@ -736,7 +743,8 @@ void DataSet::ReadRows(const std::vector<int>& rows, const std::vector<int>& fie
     }
 }
 
-void DataSet::ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<std::vector<Value>>& out) const {
+void DataSet::ReadRecords(const std::vector<int>& fields, int maxCount,
+                          std::vector<std::vector<Value>>& out) const {
     std::vector<int> rows = RecordRows();
     if (maxCount > 0 && rows.size() > static_cast<size_t>(maxCount))
         rows.resize(static_cast<size_t>(maxCount));

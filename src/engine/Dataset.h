@@ -37,10 +37,10 @@ enum class FieldType {
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::String;
-    int size = 0;              // characters, for String fields (0: no limit)
-    bool required = false;     // marked required by the program (checked before the write)
-    std::string displayLabel;  // shown in grids and in "Field '%s' must have a value"
-    std::string editMask;      // the original platform's mask language, empty when none
+    int size = 0;                 // characters, for String fields (0: no limit)
+    bool required = false;        // marked required by the program (checked before the write)
+    std::string displayLabel;     // shown in grids and in "Field '%s' must have a value"
+    std::string editMask;         // the original platform's mask language, empty when none
     bool storageRequired = false; // NOT NULL in the stored table (engine error 9732 when empty)
 };
 
@@ -56,7 +56,7 @@ class DataSet;
 
 // A field of an open dataset. Reads and writes go to the current record's buffer.
 class Field {
-public:
+  public:
     const std::string& FieldName() const { return def_.name; }
     FieldType DataType() const { return def_.type; }
     int Size() const { return def_.size; }
@@ -89,7 +89,7 @@ public:
     int64_t AsInteger() const { return AsValue().AsInteger(); }
     Date AsDate() const { return AsValue().AsDate(); }
     bool AsBoolean() const { return AsValue().AsBoolean(); }
-    void SetAsString(const std::string& s);   // converts text to the field's type ("" = NULL)
+    void SetAsString(const std::string& s); // converts text to the field's type ("" = NULL)
     void SetAsFloat(double d) { SetValue(Value(d)); }
     void SetAsInteger(int64_t i) { SetValue(Value(i)); }
     void SetAsDate(Date d) { SetValue(Value(d)); }
@@ -98,7 +98,7 @@ public:
     const FieldDef& Def() const { return def_; }
     DataSet& Owner() const { return *owner_; }
 
-private:
+  private:
     friend class DataSet;
     FieldDef def_;
     DataSet* owner_ = nullptr;
@@ -108,9 +108,9 @@ private:
 
 // A lookup field: shows a field of another dataset found by key (the pay item name beside a code).
 struct LookupDef {
-    std::string name;        // the lookup field's own name
+    std::string name; // the lookup field's own name
     int size = 30;
-    std::string keyFields;   // in this dataset, ";"-separated
+    std::string keyFields; // in this dataset, ";"-separated
     DataSet* lookupDataSet = nullptr;
     std::string lookupKeyFields; // in the other dataset
     std::string resultField;
@@ -121,11 +121,11 @@ enum LocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 
 // Receives a dataset's changes: data-aware controls and data sources follow a dataset with it.
 class DataSetObserver {
-public:
+  public:
     virtual ~DataSetObserver() = default;
-    virtual void DataSetChanged(DataSet&) {}    // opened, closed, refreshed, records changed
-    virtual void RecordChanged(DataSet&) {}     // the current record moved or its values changed
-    virtual void StateChanged(DataSet&) {}      // browse/edit/insert/inactive
+    virtual void DataSetChanged(DataSet&) {} // opened, closed, refreshed, records changed
+    virtual void RecordChanged(DataSet&) {}  // the current record moved or its values changed
+    virtual void StateChanged(DataSet&) {}   // browse/edit/insert/inactive
 };
 
 // Opaque position of a record; valid for the dataset that gave it while the record exists.
@@ -135,7 +135,7 @@ using Bookmark = std::shared_ptr<const void>;
 enum class DataAction { Fail, Abort, Retry };
 
 class DataSet {
-public:
+  public:
     virtual ~DataSet();
     DataSet(const DataSet&) = delete;
     DataSet& operator=(const DataSet&) = delete;
@@ -155,11 +155,11 @@ public:
     // --- fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& Fields(int i);
-    Field& FieldByName(const std::string& name);    // DatabaseError "Field 'X' not found"
+    Field& FieldByName(const std::string& name); // DatabaseError "Field 'X' not found"
     const Field& FieldByName(const std::string& name) const;
-    Field* FindField(const std::string& name);      // nullptr when missing (names ignore case)
-    std::vector<FieldDef> FieldDefs() const;         // the stored fields (no lookups)
-    void AddLookupField(const LookupDef& def);      // before Open
+    Field* FindField(const std::string& name); // nullptr when missing (names ignore case)
+    std::vector<FieldDef> FieldDefs() const;   // the stored fields (no lookups)
+    void AddLookupField(const LookupDef& def); // before Open
 
     // --- navigation (each first posts a pending edit, as the original did before moving)
     virtual void First();
@@ -170,10 +170,10 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return RecordCount() == 0; }
-    virtual int RecNo() const;          // 1-based; 0 when empty or in insert state
+    virtual int RecNo() const; // 1-based; 0 when empty or in insert state
     virtual void SetRecNo(int recNo);
-    virtual int RecordCount() const;    // rows that pass the filter
-    virtual void Refresh();             // re-read the rows, staying on the current record
+    virtual int RecordCount() const; // rows that pass the filter
+    virtual void Refresh();          // re-read the rows, staying on the current record
 
     // --- reading for views (grids, copies): records without moving the cursor or touching the
     // record buffer. Rows are addressed by their position in the dataset's order; the answers
@@ -193,8 +193,7 @@ public:
 
     // --- searching. fields: "A;B", values: one per field. Moves to the first match in the
     // dataset's order (and true) or stays (false).
-    virtual bool Locate(const std::string& fields, const std::vector<Value>& values,
-                        unsigned options = 0);
+    virtual bool Locate(const std::string& fields, const std::vector<Value>& values, unsigned options = 0);
     // The resultField of the first match, or NULL; the current record does not move.
     Value Lookup(const std::string& keyFields, const std::vector<Value>& values,
                  const std::string& resultField);
@@ -222,13 +221,13 @@ public:
     virtual void Delete();
     void CheckBrowseMode(); // posts a pending edit (as the original did before moving)
     bool Modified() const { return modified_; }
-    void ClearFields();     // every field of the record being edited to NULL
+    void ClearFields(); // every field of the record being edited to NULL
 
     // --- events (set by the data module or a window; empty = none)
     std::function<void(DataSet&)> BeforePost;
     std::function<void(DataSet&)> AfterPost;
     std::function<void(DataSet&)> AfterDelete;
-    std::function<void(DataSet&)> AfterInsert;   // after Append/Insert put the dataset in insert state
+    std::function<void(DataSet&)> AfterInsert; // after Append/Insert put the dataset in insert state
     std::function<void(DataSet&)> AfterOpen;
     std::function<void(DataSet&)> AfterScroll;
     // Called when the write of a post fails; sets action. Abort raises AbortError (silent);
@@ -244,7 +243,7 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
-protected:
+  protected:
     DataSet();
 
     // --- the row source, supplied by Table, Query and MemTable.
@@ -268,7 +267,7 @@ protected:
     virtual bool RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
                            const std::vector<Value>& row) = 0;
     virtual void RawDelete(int64_t id, int hint) = 0;
-    virtual void RawRefresh() {}                   // re-read the order of the rows
+    virtual void RawRefresh() {} // re-read the order of the rows
     // True when the source places a new row by its own order, never before the cursor's row
     // (Insert then does not need the cursor's position).
     virtual bool RawOrdersItself() const { return false; }
@@ -290,8 +289,8 @@ protected:
 
     // --- for implementations
     void BuildFields(const std::vector<FieldDef>& defs); // rebuilds the fields (keeps lookups)
-    void OpenCursor();   // after the rows are ready: state Browse, first record, AfterOpen
-    void CloseCursor();  // state Inactive, buffer cleared, observers told
+    void OpenCursor();  // after the rows are ready: state Browse, first record, AfterOpen
+    void CloseCursor(); // state Inactive, buffer cleared, observers told
     // Compiles the filter expression for the fields and tells the source (RawFilterChanged); a
     // source that opens its rows after this can apply the filter in its first read.
     void PrepareFilter();
@@ -312,7 +311,7 @@ protected:
     // Locate by field indexes (FindKey passes its key fields without naming them).
     bool LocateIdx(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options);
 
-private:
+  private:
     friend class Field;
     void ResolveLookups(std::vector<Value>& row) const;
     void CheckRequiredFields() const; // "Field '%s' must have a value"
@@ -326,8 +325,8 @@ private:
     // Moves from row `from` over up to `count` passing rows in the direction of step; returns the
     // row reached (from itself when none) and in made how many were passed.
     int StepPassing(int from, int count, int step, int& made) const;
-    int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options,
-                int64_t& id, std::vector<Value>* row) const;
+    int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options, int64_t& id,
+                std::vector<Value>* row) const;
     void MoveTo(int pos);
     void Reposition(int from);
     // Puts the cursor on passing row p with the given Bof/Eof, or on no row when p < 0.
@@ -343,8 +342,8 @@ private:
     std::vector<LookupDef> lookups_;
     std::unordered_map<std::string, int> fieldIndex_; // upper-case name → index
     int dataFieldCount_ = 0;
-    mutable std::vector<Value> buffer_;  // the current record (data fields, then lookups)
-    std::vector<Value> saved_;           // the record before Edit, for Cancel and the update's check
+    mutable std::vector<Value> buffer_; // the current record (data fields, then lookups)
+    std::vector<Value> saved_;          // the record before Edit, for Cancel and the update's check
     std::vector<DataSetObserver*> observers_;
     int disableCount_ = 0;
     // What happened while the controls were disabled, told when they are enabled again.

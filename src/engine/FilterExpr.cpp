@@ -23,7 +23,7 @@ struct Token {
 };
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
            const std::function<FieldType(int)>& fieldType)
         : s_(text), fieldIndex_(fieldIndex), fieldType_(fieldType) {
@@ -37,7 +37,7 @@ public:
         return n;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& why) const {
         throw DatabaseError("Filter expression incorrectly terminated or invalid (" + why + "): " + s_);
     }
@@ -308,12 +308,18 @@ bool EvalNode(const FilterNode& n, const std::vector<Value>& row) {
     // An empty field is a value of its own that sorts first: = NULL finds it, <> 'x' keeps it.
     int c = CompareValues(l, r);
     switch (n.op) {
-    case FilterNode::Eq: return c == 0;
-    case FilterNode::Ne: return c != 0;
-    case FilterNode::Lt: return c < 0;
-    case FilterNode::Gt: return c > 0;
-    case FilterNode::Le: return c <= 0;
-    case FilterNode::Ge: return c >= 0;
+    case FilterNode::Eq:
+        return c == 0;
+    case FilterNode::Ne:
+        return c != 0;
+    case FilterNode::Lt:
+        return c < 0;
+    case FilterNode::Gt:
+        return c > 0;
+    case FilterNode::Le:
+        return c <= 0;
+    case FilterNode::Ge:
+        return c >= 0;
     }
     return false;
 }
@@ -343,7 +349,7 @@ std::string PrefixEnd(std::string p) {
 }
 
 class SqlWriter {
-public:
+  public:
     SqlWriter(const std::function<std::string(int)>& column, const std::function<FieldType(int)>& fieldType,
               std::string& sql, std::vector<Value>& params)
         : column_(column), fieldType_(fieldType), sql_(sql), params_(params) {}
@@ -372,7 +378,8 @@ public:
                 sql_ += EvalNode(n, {}) ? "1" : "0";
                 return true;
             }
-            return Col(n.lField) && (sql_ += n.kind == FilterNode::IsNull ? " IS NULL" : " IS NOT NULL", true);
+            return Col(n.lField) &&
+                   (sql_ += n.kind == FilterNode::IsNull ? " IS NULL" : " IS NOT NULL", true);
         case FilterNode::Cmp:
             break;
         }
@@ -387,7 +394,7 @@ public:
         return Constant(n);
     }
 
-private:
+  private:
     bool Col(int field) {
         std::string c = column_(field);
         if (c.empty())
@@ -404,8 +411,8 @@ private:
         const Value& v = n.rConst;
         if (v.IsNull()) {
             // An empty field is the smallest value: nothing is below it, and it equals itself.
-            static const char* const forNull[] = {" IS NULL", " IS NOT NULL", nullptr, " IS NOT NULL", " IS NULL",
-                                                  nullptr};
+            static const char* const forNull[] = {" IS NULL",     " IS NOT NULL", nullptr,
+                                                  " IS NOT NULL", " IS NULL",     nullptr};
             if (n.op == FilterNode::Lt || n.op == FilterNode::Ge) {
                 sql_ += n.op == FilterNode::Lt ? "0" : "1";
                 return true;
@@ -420,12 +427,24 @@ private:
             return false;
         params_.push_back(v);
         switch (n.op) {
-        case FilterNode::Eq: sql_ += "(" + c + " IS ?)"; break;
-        case FilterNode::Ne: sql_ += "(" + c + " IS NOT ?)"; break;
-        case FilterNode::Lt: sql_ += "(" + c + " IS NULL OR " + c + " < ?)"; break;
-        case FilterNode::Le: sql_ += "(" + c + " IS NULL OR " + c + " <= ?)"; break;
-        case FilterNode::Gt: sql_ += "(" + c + " IS NOT NULL AND " + c + " > ?)"; break;
-        case FilterNode::Ge: sql_ += "(" + c + " IS NOT NULL AND " + c + " >= ?)"; break;
+        case FilterNode::Eq:
+            sql_ += "(" + c + " IS ?)";
+            break;
+        case FilterNode::Ne:
+            sql_ += "(" + c + " IS NOT ?)";
+            break;
+        case FilterNode::Lt:
+            sql_ += "(" + c + " IS NULL OR " + c + " < ?)";
+            break;
+        case FilterNode::Le:
+            sql_ += "(" + c + " IS NULL OR " + c + " <= ?)";
+            break;
+        case FilterNode::Gt:
+            sql_ += "(" + c + " IS NOT NULL AND " + c + " > ?)";
+            break;
+        case FilterNode::Ge:
+            sql_ += "(" + c + " IS NOT NULL AND " + c + " >= ?)";
+            break;
         }
         return true;
     }
@@ -461,17 +480,25 @@ private:
         if (a.empty() || b.empty() || KindOf(fieldType_(n.lField)) != KindOf(fieldType_(n.rField)))
             return false;
         switch (n.op) {
-        case FilterNode::Eq: sql_ += "(" + a + " IS " + b + ")"; return true;
-        case FilterNode::Ne: sql_ += "(" + a + " IS NOT " + b + ")"; return true;
-        default: break;
+        case FilterNode::Eq:
+            sql_ += "(" + a + " IS " + b + ")";
+            return true;
+        case FilterNode::Ne:
+            sql_ += "(" + a + " IS NOT " + b + ")";
+            return true;
+        default:
+            break;
         }
-        const char* op = n.op == FilterNode::Lt ? "<" : n.op == FilterNode::Le ? "<=" : n.op == FilterNode::Gt ? ">" : ">=";
+        const char* op = n.op == FilterNode::Lt   ? "<"
+                         : n.op == FilterNode::Le ? "<="
+                         : n.op == FilterNode::Gt ? ">"
+                                                  : ">=";
         bool nullFirstPasses = n.op == FilterNode::Lt || n.op == FilterNode::Le;
         // Both empty: equal. One empty: it is the smaller one.
         sql_ += "(CASE WHEN " + a + " IS NULL AND " + b + " IS NULL THEN " +
-                (n.op == FilterNode::Le || n.op == FilterNode::Ge ? "1" : "0") + " WHEN " + a + " IS NULL THEN " +
-                (nullFirstPasses ? "1" : "0") + " WHEN " + b + " IS NULL THEN " + (nullFirstPasses ? "0" : "1") +
-                " ELSE " + a + " " + op + " " + b + " END)";
+                (n.op == FilterNode::Le || n.op == FilterNode::Ge ? "1" : "0") + " WHEN " + a +
+                " IS NULL THEN " + (nullFirstPasses ? "1" : "0") + " WHEN " + b + " IS NULL THEN " +
+                (nullFirstPasses ? "0" : "1") + " ELSE " + a + " " + op + " " + b + " END)";
         return true;
     }
 
@@ -496,7 +523,8 @@ bool FilterProgram::ToSql(const std::function<std::string(int)>& column,
     return true;
 }
 
-FilterProgram::FilterProgram(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
+FilterProgram::FilterProgram(const std::string& text,
+                             const std::function<int(const std::string&)>& fieldIndex,
                              const std::function<FieldType(int)>& fieldType) {
     Parser p(text, fieldIndex, fieldType);
     root_ = p.Parse();
@@ -504,6 +532,8 @@ FilterProgram::FilterProgram(const std::string& text, const std::function<int(co
 
 FilterProgram::~FilterProgram() = default;
 
-bool FilterProgram::Eval(const std::vector<Value>& row) const { return EvalNode(*root_, row); }
+bool FilterProgram::Eval(const std::vector<Value>& row) const {
+    return EvalNode(*root_, row);
+}
 
 } // namespace engine

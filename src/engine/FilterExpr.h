@@ -14,7 +14,7 @@ namespace engine {
 struct FilterNode;
 
 class FilterProgram {
-public:
+  public:
     // fieldIndex: index of a field name or -1. Raises DatabaseError on a malformed expression
     // or an unknown field.
     FilterProgram(const std::string& text, const std::function<int(const std::string&)>& fieldIndex,
@@ -32,7 +32,7 @@ public:
     bool ToSql(const std::function<std::string(int)>& column, const std::function<FieldType(int)>& fieldType,
                std::string& sql, std::vector<Value>& params) const;
 
-private:
+  private:
     std::unique_ptr<FilterNode> root_;
 };
 

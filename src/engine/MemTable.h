@@ -9,7 +9,7 @@ namespace engine {
 enum class LoadMode { Copy, Append }; // Copy: take the structure and replace the rows
 
 class MemTable : public DataSet {
-public:
+  public:
     MemTable();
     ~MemTable() override;
 
@@ -29,17 +29,20 @@ public:
     void Open() override;
     void Close() override;
 
-protected:
+  protected:
     int RawCount() const override { return static_cast<int>(rows_.size()); }
     void RawRead(int pos, std::vector<Value>& out) const override;
-    const std::vector<Value>* RawRow(int pos) const override { return &rows_.at(static_cast<size_t>(pos)).values; }
+    const std::vector<Value>* RawRow(int pos) const override {
+        return &rows_.at(static_cast<size_t>(pos)).values;
+    }
     int64_t RawId(int pos) const override { return rows_[static_cast<size_t>(pos)].id; }
     int RawFind(int64_t id, int hint) const override;
     int64_t RawInsert(const std::vector<Value>& row, int beforePos) override;
-    bool RawUpdate(int64_t id, int hint, const std::vector<Value>& original, const std::vector<Value>& row) override;
+    bool RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
+                   const std::vector<Value>& row) override;
     void RawDelete(int64_t id, int hint) override;
 
-private:
+  private:
     struct Row {
         int64_t id;
         std::vector<Value> values;

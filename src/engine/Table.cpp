@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-std::string Col(const std::string& n) { return QuoteIdentifier(n); }
+std::string Col(const std::string& n) {
+    return QuoteIdentifier(n);
+}
 
 constexpr int kPageRows = 256;
 // Below this many rows a position is found by scanning the ids; above it by a binary search that
@@ -20,7 +22,7 @@ constexpr int kScanRows = 4096;
 // One short read transaction around several statements (one shared lock instead of one per
 // statement), when no transaction is open already. Ends before the caller returns.
 class ReadLock {
-public:
+  public:
     explicit ReadLock(Database& db) : db_(db), own_(sqlite3_get_autocommit(db.Handle()) != 0) {
         if (own_)
             db_.Exec("BEGIN");
@@ -38,7 +40,7 @@ public:
     ReadLock(const ReadLock&) = delete;
     ReadLock& operator=(const ReadLock&) = delete;
 
-private:
+  private:
     Database& db_;
     bool own_;
 };
@@ -157,11 +159,12 @@ void Table::Open() {
     std::vector<FieldDef> defs;
     if (!declared_.empty()) {
         for (const FieldDef& d : declared_) {
-            auto it = std::find_if(stored.fields.begin(), stored.fields.end(),
-                                   [&](const FieldDef& s) { return AsciiUpper(s.name) == AsciiUpper(d.name); });
+            auto it = std::find_if(stored.fields.begin(), stored.fields.end(), [&](const FieldDef& s) {
+                return AsciiUpper(s.name) == AsciiUpper(d.name);
+            });
             if (it == stored.fields.end())
-                throw EngineError(ecFieldNotFound,
-                                  "Field '" + d.name + "' not found in table " + tableName_, tableName_, d.name);
+                throw EngineError(ecFieldNotFound, "Field '" + d.name + "' not found in table " + tableName_,
+                                  tableName_, d.name);
         }
         defs = declared_;
     } else {
@@ -384,7 +387,8 @@ Value* Table::PageRow(int64_t id, int hint) const {
     const size_t n = static_cast<size_t>(DataFieldCount());
     int k = hint - pageStart_;
     if (k < 0 || k >= static_cast<int>(pageRows_.size()) || pageRows_[static_cast<size_t>(k)].id != id) {
-        auto it = std::find_if(pageRows_.begin(), pageRows_.end(), [&](const PageRowRef& r) { return r.id == id; });
+        auto it =
+            std::find_if(pageRows_.begin(), pageRows_.end(), [&](const PageRowRef& r) { return r.id == id; });
         if (it == pageRows_.end())
             return nullptr;
         k = static_cast<int>(it - pageRows_.begin());
@@ -441,7 +445,8 @@ void Table::RawRead(int pos, std::vector<Value>& out) const {
         ReadPage(from, to);
     }
     const size_t n = static_cast<size_t>(DataFieldCount());
-    const Value* row = page_.data() + static_cast<size_t>(pageRows_[static_cast<size_t>(pos - pageStart_)].slot) * n;
+    const Value* row =
+        page_.data() + static_cast<size_t>(pageRows_[static_cast<size_t>(pos - pageStart_)].slot) * n;
     std::copy(row, row + n, out.begin());
 }
 
@@ -483,7 +488,8 @@ int64_t Table::RawInsert(const std::vector<Value>& row, int) {
     return sqlite3_last_insert_rowid(db_->Handle());
 }
 
-bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original, const std::vector<Value>& row) {
+bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
+                      const std::vector<Value>& row) {
     const int n = DataFieldCount();
     sqlite3* h = db_->Handle();
     std::string changed(static_cast<size_t>(n), '0');
@@ -509,7 +515,8 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original, 
                 st.Reset();
                 // The row is gone (another workstation deleted it while it was edited here):
                 // nothing was stored, and the post must not return as if it had been.
-                throw EngineError(ecRecordDeleted, "Record/Key deleted. (table " + tableName_ + ")", tableName_);
+                throw EngineError(ecRecordDeleted, "Record/Key deleted. (table " + tableName_ + ")",
+                                  tableName_);
             }
             std::vector<Value> stored(static_cast<size_t>(n));
             ReadColumns(st, 0, stored.data());
@@ -519,10 +526,11 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original, 
                 // edit stays; Cancel shows the row as it is now.
                 if (Value* cached = PageRow(id, hint))
                     std::copy(stored.begin(), stored.end(), cached);
-                throw EngineError(ecRecordChanged,
-                                  "Couldn't perform the edit because another user changed the record. (table " +
-                                      tableName_ + ")",
-                                  tableName_);
+                throw EngineError(
+                    ecRecordChanged,
+                    "Couldn't perform the edit because another user changed the record. (table " +
+                        tableName_ + ")",
+                    tableName_);
             }
         }
         if (any) {
@@ -598,7 +606,9 @@ void Table::RawDelete(int64_t id, int hint) {
         pageRows_.erase(pageRows_.begin() + k);
 }
 
-void Table::RawRefresh() { LoadOrder(); }
+void Table::RawRefresh() {
+    LoadOrder();
+}
 
 DataSet::RawLocateResult Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
                                           unsigned options, int64_t& id, std::vector<Value>& row) const {
@@ -646,8 +656,9 @@ void Table::RawFilterChanged(const FilterProgram* program) {
     std::vector<Value> params;
     bool applied = false;
     if (program)
-        applied = program->ToSql([this](int i) { return i < DataFieldCount() ? Col(DataFieldName(i)) : std::string(); },
-                                 [this](int i) { return DataFieldType(i); }, sql, params);
+        applied = program->ToSql(
+            [this](int i) { return i < DataFieldCount() ? Col(DataFieldName(i)) : std::string(); },
+            [this](int i) { return DataFieldType(i); }, sql, params);
     filterProgram_ = applied ? program : nullptr;
     if (applied == filterApplied_ && sql == filterSql_ && params == filterParams_)
         return;
@@ -681,7 +692,8 @@ void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& 
                 continue;
             if (InPage(pos)) {
                 const Value* cached =
-                    page_.data() + static_cast<size_t>(pageRows_[static_cast<size_t>(pos - pageStart_)].slot) * n;
+                    page_.data() +
+                    static_cast<size_t>(pageRows_[static_cast<size_t>(pos - pageStart_)].slot) * n;
                 for (size_t j = 0; j < fields.size(); ++j)
                     r[j] = cached[fields[j]];
                 continue;
@@ -700,9 +712,11 @@ void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& 
     }
 }
 
-void Table::ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<std::vector<Value>>& out) const {
-    bool plain = Active() && RecordsAreRows() &&
-                 std::all_of(fields.begin(), fields.end(), [&](int f) { return f >= 0 && f < DataFieldCount(); });
+void Table::ReadRecords(const std::vector<int>& fields, int maxCount,
+                        std::vector<std::vector<Value>>& out) const {
+    bool plain = Active() && RecordsAreRows() && std::all_of(fields.begin(), fields.end(), [&](int f) {
+                     return f >= 0 && f < DataFieldCount();
+                 });
     if (!plain) {
         DataSet::ReadRecords(fields, maxCount, out);
         return;

@@ -30,15 +30,15 @@
 namespace engine {
 
 class Table : public DataSet {
-public:
+  public:
     explicit Table(Database* db = nullptr, std::string tableName = {});
     ~Table() override;
 
-    void SetDatabase(Database* db);            // only while closed
+    void SetDatabase(Database* db); // only while closed
     Database* GetDatabase() const { return db_; }
     void SetTableName(const std::string& name); // only while closed (DatabaseError otherwise)
     const std::string& TableName() const { return tableName_; }
-    bool ReadOnly = false;                     // checked by Edit/Append/Insert/Delete
+    bool ReadOnly = false; // checked by Edit/Append/Insert/Delete
     bool CanModify() const override { return !ReadOnly; }
 
     // The fields the program declares for the table (persistent fields). Opening fails with
@@ -56,7 +56,7 @@ public:
     // --- index order, key search and ranges on it ("A;B"; empty: the primary key)
     void SetIndexFieldNames(const std::string& names);
     const std::string& IndexFieldNames() const { return indexFieldNames_; }
-    bool FindKey(const std::vector<Value>& keyValues);   // exact match on the first index fields
+    bool FindKey(const std::vector<Value>& keyValues); // exact match on the first index fields
     void SetRange(const std::vector<Value>& start, const std::vector<Value>& end);
     void CancelRange();
 
@@ -67,7 +67,7 @@ public:
     void ReadRecords(const std::vector<int>& fields, int maxCount,
                      std::vector<std::vector<Value>>& out) const override;
 
-protected:
+  protected:
     int RawCount() const override;
     void RawRead(int pos, std::vector<Value>& out) const override;
     int64_t RawId(int pos) const override;
@@ -86,7 +86,7 @@ protected:
     void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
                        std::vector<std::vector<Value>>& out) const override;
 
-private:
+  private:
     using StatementCache = std::unordered_map<std::string, std::unique_ptr<Statement>>;
 
     void LoadOrder() const;
@@ -116,7 +116,7 @@ private:
 
     Database* db_ = nullptr;
     std::string tableName_;
-    std::string quoted_;                 // the table name as SQL text
+    std::string quoted_; // the table name as SQL text
     std::vector<FieldDef> declared_;
     std::string indexFieldNames_;
     std::vector<std::string> primaryKey_;
@@ -132,11 +132,11 @@ private:
     std::string filterSql_;
     std::vector<Value> filterParams_;
     mutable bool filterExact_ = false;
-    std::string whereSql_;                // " WHERE ..." or empty
+    std::string whereSql_; // " WHERE ..." or empty
     std::vector<Value> whereParams_;
 
-    mutable std::deque<int64_t> ids_;    // row ids in order (a deque: deleting from either end is free)
-    mutable bool orderStale_ = false;    // an insert or key change: re-read ids_ when needed
+    mutable std::deque<int64_t> ids_; // row ids in order (a deque: deleting from either end is free)
+    mutable bool orderStale_ = false; // an insert or key change: re-read ids_ when needed
 
     // Rows read ahead: a page of rows is read under one short read lock, never held longer. Row k
     // of the page stands at position pageStart_ + k; its values are slot `slot` of page_.

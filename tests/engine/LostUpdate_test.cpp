@@ -16,7 +16,7 @@ using enginetest::TempDir;
 namespace {
 
 class LostUpdate : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dbA = std::make_unique<Database>(dir.File("y.db"));
         dbA->CreateTable(ItemsDef());
@@ -59,9 +59,9 @@ TEST_F(LostUpdate, ASecondEditOfTheSameRowFailsAndKeepsTheFirstChange) {
         EXPECT_EQ(e.TableName(), "Items");
         EXPECT_NE(std::string(e.what()).find("another user changed the record"), std::string::npos);
     }
-    EXPECT_EQ(b->State(), DataSetState::Edit);           // the clerk's values stay for another try
+    EXPECT_EQ(b->State(), DataSetState::Edit); // the clerk's values stay for another try
     EXPECT_EQ(b->FieldByName("SF_NAPOK").AsInteger(), 5);
-    EXPECT_EQ(Stored("SF_OSSZEG", "100"), 11);           // A's change is kept
+    EXPECT_EQ(Stored("SF_OSSZEG", "100"), 11); // A's change is kept
     EXPECT_TRUE(CountRows(*dbA, "Items WHERE SF_NAPOK IS NOT NULL") == 0);
     b->Cancel(); // shows the row as it is now
     EXPECT_EQ(b->FieldByName("SF_OSSZEG").AsFloat(), 11);
@@ -164,8 +164,10 @@ TEST_F(LostUpdate, AnotherProcessChangingTheRowIsNotOverwritten) {
 // Only the changed fields are written: a trigger on one column fires only when it is in the SET.
 TEST_F(LostUpdate, AnUpdateWritesOnlyTheFieldsThatChanged) {
     dbA->Exec("CREATE TABLE Log (col TEXT)");
-    dbA->Exec("CREATE TRIGGER megj AFTER UPDATE OF SF_MEGJ ON Items BEGIN INSERT INTO Log VALUES ('megj'); END");
-    dbA->Exec("CREATE TRIGGER osszeg AFTER UPDATE OF SF_OSSZEG ON Items BEGIN INSERT INTO Log VALUES ('osszeg'); END");
+    dbA->Exec(
+        "CREATE TRIGGER megj AFTER UPDATE OF SF_MEGJ ON Items BEGIN INSERT INTO Log VALUES ('megj'); END");
+    dbA->Exec("CREATE TRIGGER osszeg AFTER UPDATE OF SF_OSSZEG ON Items BEGIN INSERT INTO Log VALUES "
+              "('osszeg'); END");
     a->First();
     a->Edit();
     a->FieldByName("SF_OSSZEG").SetAsFloat(1);
