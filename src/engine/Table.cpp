@@ -135,6 +135,17 @@ Statement& Table::Cached(StatementCache& cache, const std::string& key, const st
     return ref;
 }
 
+Table::ReadStamp Table::Stamp() const {
+    if (!db_->InTransaction())
+        return {};
+    return {db_->TransactionSerial(), sqlite3_total_changes64(db_->Handle()) - ownChanges_};
+}
+
+bool Table::StillCurrent(const ReadStamp& s) const {
+    return s.tx != 0 && db_->InTransaction() && s.tx == db_->TransactionSerial() &&
+           sqlite3_total_changes64(db_->Handle()) - ownChanges_ == s.others;
+}
+
 void Table::ForgetStatements() {
     keyStmt_.reset();
     orderStmt_.reset();
@@ -184,6 +195,7 @@ void Table::Open() {
     selStmt_.reset();
     insStmt_.reset();
     delStmt_.reset();
+    pageStmt_.reset();
     updStmts_.clear();
     projStmts_.clear();
     SetOrder();
@@ -203,6 +215,7 @@ void Table::Close() {
     selStmt_.reset();
     insStmt_.reset();
     delStmt_.reset();
+    pageStmt_.reset();
     updStmts_.clear();
     projStmts_.clear();
     ForgetStatements();
@@ -282,7 +295,17 @@ void Table::BindWhere(Statement& st, int& p) const {
 void Table::LoadOrder() const {
     DropPage();
     try {
-        Statement& st = Prepared(orderStmt_, "SELECT rowid FROM " + quoted_ + whereSql_ + OrderClause());
+        // With a filter on fields that are no key, walking the key's index would read every row
+        // at random to test it; the store then rather scans the rows and sorts the ones that
+        // pass ("+" keeps the index out of the order; a condition on the key still uses it).
+        std::string order = OrderClause();
+        if (filterApplied_) {
+            order = " ORDER BY ";
+            for (const auto& n : orderNames_)
+                order += "+" + Col(n) + ", ";
+            order += "rowid";
+        }
+        Statement& st = Prepared(orderStmt_, "SELECT rowid FROM " + quoted_ + whereSql_ + order);
         st.Reset();
         int p = 1;
         BindWhere(st, p);
@@ -327,11 +350,13 @@ int Table::RawFind(int64_t id, int hint) const {
 }
 
 int Table::SearchPosition(int64_t id) const {
-    std::string sql = "SELECT ";
-    for (const auto& n : orderNames_)
-        sql += Col(n) + ", ";
-    sql += "rowid FROM " + quoted_ + " WHERE rowid = ?";
-    Statement& st = Prepared(keyStmt_, sql);
+    if (!keyStmt_) {
+        std::string sql = "SELECT ";
+        for (const auto& n : orderNames_)
+            sql += Col(n) + ", ";
+        keyStmt_ = std::make_unique<Statement>(*db_, sql + "rowid FROM " + quoted_ + " WHERE rowid = ?");
+    }
+    Statement& st = *keyStmt_;
     const int k = static_cast<int>(orderNames_.size());
     auto key = [&](int64_t rowid, std::vector<Value>& out) {
         st.Bind(1, Value(rowid));
@@ -406,21 +431,40 @@ void Table::ReadPage(int from, int to) const {
     const size_t n = static_cast<size_t>(DataFieldCount());
     DropPage();
     pageStart_ = from;
-    Statement& st = Prepared(selStmt_, selectSql_);
-    page_.resize(static_cast<size_t>(to - from) * n);
+    pageStamp_ = Stamp();
+    // One statement for the page: "rowid IN (...)" with the page's ids. A statement a row would be
+    // set up and torn down 256 times, and the store makes and frees every text column each time.
+    if (!pageStmt_) {
+        std::string sql = "SELECT rowid";
+        for (size_t i = 0; i < n; ++i)
+            sql += ", " + Col(DataFieldName(static_cast<int>(i)));
+        sql += " FROM " + quoted_ + " WHERE rowid IN (?";
+        for (int k = 1; k < kPageRows; ++k)
+            sql += ",?";
+        pageStmt_ = std::make_unique<Statement>(*db_, sql + ")");
+    }
+    Statement& st = *pageStmt_;
+    const int count = to - from;
+    page_.assign(static_cast<size_t>(count) * n, Value());
+    // Rows come back in id order: each goes to the slot of its id.
+    std::vector<std::pair<int64_t, int>> slots(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        int64_t id = ids_[static_cast<size_t>(from + k)];
+        slots[static_cast<size_t>(k)] = {id, k};
+        pageRows_.push_back({id, k});
+    }
+    std::sort(slots.begin(), slots.end());
     try {
-        // One read transaction for the page: one lock instead of one per row.
-        ReadLock lock(*db_);
-        for (int p = from; p < to; ++p) {
-            int slot = p - from;
-            int64_t id = ids_[static_cast<size_t>(p)];
-            st.Bind(1, Value(id));
-            if (st.Step()) // else deleted by another workstation since the order was read: empty
-                ReadColumns(st, 0, page_.data() + static_cast<size_t>(slot) * n);
-            st.Reset();
-            pageRows_.push_back({id, slot});
+        st.Reset();
+        for (int k = 0; k < kPageRows; ++k)
+            st.Bind(k + 1, k < count ? Value(slots[static_cast<size_t>(k)].first) : Value());
+        while (st.Step()) { // a row deleted elsewhere since the order was read stays empty
+            int64_t id = st.ColumnInt(0);
+            auto it = std::lower_bound(slots.begin(), slots.end(), std::make_pair(id, 0));
+            if (it != slots.end() && it->first == id)
+                ReadColumns(st, 1, page_.data() + static_cast<size_t>(it->second) * n);
         }
-        lock.Done();
+        st.Reset();
     } catch (const EngineError& e) {
         st.Reset();
         DropPage();
@@ -451,6 +495,13 @@ void Table::RawRead(int pos, std::vector<Value>& out) const {
 }
 
 bool Table::RawReread(int64_t id, int hint, std::vector<Value>& out) {
+    if (StillCurrent(pageStamp_))
+        if (const Value* cached = PageRow(id, hint)) {
+            std::copy(cached, cached + DataFieldCount(), out.begin());
+            editId_ = id;
+            editStamp_ = pageStamp_;
+            return true;
+        }
     Statement& st = Prepared(selStmt_, selectSql_);
     bool found = false;
     try {
@@ -468,8 +519,7 @@ bool Table::RawReread(int64_t id, int hint, std::vector<Value>& out) {
     if (Value* cached = PageRow(id, hint))
         std::copy(out.begin(), out.begin() + DataFieldCount(), cached);
     editId_ = id;
-    editTx_ = db_->InTransaction() ? db_->TransactionSerial() : 0;
-    editChanges_ = sqlite3_total_changes64(db_->Handle());
+    editStamp_ = Stamp();
     return true;
 }
 
@@ -478,7 +528,7 @@ int64_t Table::RawInsert(const std::vector<Value>& row, int) {
     for (size_t i = 0; i < static_cast<size_t>(DataFieldCount()); ++i)
         st.Bind(static_cast<int>(i) + 1, row[i]);
     try {
-        st.Exec();
+        ownChanges_ += st.Exec();
     } catch (const EngineError& e) {
         Rethrow(e);
     }
@@ -492,17 +542,16 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
                       const std::vector<Value>& row) {
     const int n = DataFieldCount();
     sqlite3* h = db_->Handle();
-    std::string changed(static_cast<size_t>(n), '0');
+    changed_.assign(static_cast<size_t>(n), '0');
     bool any = false;
     for (int i = 0; i < n; ++i)
         if (!(row[static_cast<size_t>(i)] == original[static_cast<size_t>(i)])) {
-            changed[static_cast<size_t>(i)] = '1';
+            changed_[static_cast<size_t>(i)] = '1';
             any = true;
         }
-    // Read at the edit inside this same write transaction, with nothing written since: nobody else
+    // Read at the edit inside this same write transaction, with nothing else written since: nobody
     // can have changed the row, so the check read is not needed.
-    bool unchanged = editId_ == id && editTx_ != 0 && db_->InTransaction() &&
-                     editTx_ == db_->TransactionSerial() && sqlite3_total_changes64(h) == editChanges_;
+    bool unchanged = editId_ == id && StillCurrent(editStamp_);
     // The check and the write in one write transaction: no other workstation writes between them.
     bool own = sqlite3_get_autocommit(h) != 0;
     if (own)
@@ -534,21 +583,25 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
             }
         }
         if (any) {
-            std::string sql = "UPDATE " + quoted_ + " SET ";
-            bool first = true;
-            for (int i = 0; i < n; ++i)
-                if (changed[static_cast<size_t>(i)] == '1') {
-                    sql += (first ? "" : ", ") + Col(DataFieldName(i)) + " = ?";
-                    first = false;
-                }
-            sql += " WHERE rowid = ?";
-            Statement& up = Cached(updStmts_, changed, sql);
+            auto it = updStmts_.find(changed_);
+            Statement* up = it == updStmts_.end() ? nullptr : it->second.get();
+            if (!up) {
+                std::string sql = "UPDATE " + quoted_ + " SET ";
+                bool first = true;
+                for (int i = 0; i < n; ++i)
+                    if (changed_[static_cast<size_t>(i)] == '1') {
+                        sql += (first ? "" : ", ") + Col(DataFieldName(i)) + " = ?";
+                        first = false;
+                    }
+                sql += " WHERE rowid = ?";
+                up = &Cached(updStmts_, changed_, sql);
+            }
             int p = 1;
             for (int i = 0; i < n; ++i)
-                if (changed[static_cast<size_t>(i)] == '1')
-                    up.Bind(p++, row[static_cast<size_t>(i)]);
-            up.Bind(p, Value(id));
-            up.Exec();
+                if (changed_[static_cast<size_t>(i)] == '1')
+                    up->Bind(p++, row[static_cast<size_t>(i)]);
+            up->Bind(p, Value(id));
+            ownChanges_ += up->Exec();
         }
         if (own)
             db_->Exec("COMMIT");
@@ -563,11 +616,13 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
     }
     editId_ = 0;
     if (Value* cached = PageRow(id, hint))
-        std::copy(row.begin(), row.begin() + n, cached);
+        for (int i = 0; i < n; ++i)
+            if (changed_[static_cast<size_t>(i)] == '1')
+                cached[i] = row[static_cast<size_t>(i)];
     // Only a change of the order's fields moves the row (a range is on those fields too).
     bool moves = false;
     for (int f : orderIdx_)
-        if (f >= 0 && changed[static_cast<size_t>(f)] == '1')
+        if (f >= 0 && changed_[static_cast<size_t>(f)] == '1')
             moves = true;
     if (moves)
         orderStale_ = true;
@@ -577,10 +632,12 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
 }
 
 void Table::RawDelete(int64_t id, int hint) {
-    Statement& st = Prepared(delStmt_, "DELETE FROM " + quoted_ + " WHERE rowid = ?");
+    if (!delStmt_)
+        delStmt_ = std::make_unique<Statement>(*db_, "DELETE FROM " + quoted_ + " WHERE rowid = ?");
+    Statement& st = *delStmt_;
     st.Bind(1, Value(id));
     try {
-        st.Exec();
+        ownChanges_ += st.Exec();
     } catch (const EngineError& e) {
         Rethrow(e);
     }
@@ -824,6 +881,7 @@ void Table::EmptyTable() {
         CheckBrowseMode();
     try {
         db_->Exec("DELETE FROM " + Database::QuoteName(tableName_));
+        ownChanges_ += sqlite3_changes64(db_->Handle());
     } catch (const EngineError& e) {
         Rethrow(e);
     }

@@ -148,16 +148,27 @@ class Table : public DataSet {
     mutable std::vector<PageRowRef> pageRows_;
     mutable std::vector<Value> page_;
 
-    mutable std::unique_ptr<Statement> selStmt_, insStmt_, delStmt_, keyStmt_, orderStmt_, allStmt_;
+    mutable std::unique_ptr<Statement> selStmt_, insStmt_, delStmt_, keyStmt_, orderStmt_, allStmt_,
+        pageStmt_;
     mutable StatementCache updStmts_, locStmts_, projStmts_;
     mutable std::string allKey_;
 
-    // The last edit's fresh read: when it was made inside the write transaction that is still open
-    // and this connection has changed nothing since, nobody can have changed the row, and the
-    // update skips its check read.
+    // Whether a row read earlier is still as stored, without reading it again: a read made inside
+    // the write transaction that is still open (no other workstation can write meanwhile), after
+    // which nothing but this table's own writes (which keep the page in step) changed a row of
+    // this connection. Stamp = the connection's changes minus this table's own; 0 tx: no stamp.
+    struct ReadStamp {
+        uint64_t tx = 0;
+        int64_t others = 0;
+    };
+    ReadStamp Stamp() const;
+    bool StillCurrent(const ReadStamp& s) const;
+    mutable int64_t ownChanges_ = 0;
+    mutable ReadStamp pageStamp_;
+    // The last edit's read: the update skips its check read when it is still current.
     int64_t editId_ = 0;
-    uint64_t editTx_ = 0;
-    int64_t editChanges_ = -1;
+    ReadStamp editStamp_;
+    std::string changed_; // the update's changed-field mask (kept to spare an allocation a post)
 };
 
 } // namespace engine
