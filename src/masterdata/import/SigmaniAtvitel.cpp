@@ -1,0 +1,383 @@
+#include "masterdata/import/SigmaniAtvitel.h"
+
+#include "common/FileKezelesUnit.h"
+#include "data/TableDefs.h"
+#include "engine/MemTable.h"
+#include "engine/Names.h"
+#include "engine/Table.h"
+#include "masterdata/import/Uzenetek.h"
+
+#include <algorithm>
+#include <map>
+
+namespace masterdata::import {
+
+namespace {
+
+constexpr const char* kKparamFajl = "kparam.dbf";
+constexpr const char* kDolgozoForras = "DOLGOZO";
+const char* const kSzhakMezok[4] = {"SZHAKTIP", "SZHAKKEZD", "SZHAKVEGE", "SZHAKVALT"};
+
+bool Egyforma(std::string_view a, std::string_view b) {
+    return engine::AsciiUpper(std::string(a)) == engine::AsciiUpper(std::string(b));
+}
+
+[[noreturn]] void Hiba(const std::string& text) {
+    throw ImportHiba(text);
+}
+
+// The company table named by a mapping row: one of the tables every company gets from a template.
+const data::TableInfo* CelTabla(const std::string& nev) {
+    for (const data::TableInfo& t : data::TablaLista())
+        if (t.scope == data::TableScope::CompanyWithTemplate && t.defined && Egyforma(t.base, nev))
+            return &t;
+    return nullptr;
+}
+
+const engine::FieldDef* DefMezo(const engine::TableDef& def, const std::string& nev) {
+    for (const engine::FieldDef& f : def.fields)
+        if (Egyforma(f.name, nev))
+            return &f;
+    return nullptr;
+}
+
+// The source table's file: a plain name from the mapping, ".dbf" added when it has no extension.
+// A name that could reach outside the company's folder is refused.
+std::string ForrasFajlNev(const std::string& tabla) {
+    const bool sima = !tabla.empty() && tabla.find_first_of("/\\:") == std::string::npos && tabla != "." &&
+                      tabla != ".." && tabla.find('\0') == std::string::npos;
+    if (!sima)
+        Hiba("A mezőmegfeleltetés (KonSP) érvénytelen forrástáblát nevez meg: '" + tabla + "'.");
+    return tabla.find('.') == std::string::npos ? tabla + ".dbf" : tabla;
+}
+
+std::string ForrasTorzs(const std::string& tabla) {
+    return tabla.substr(0, tabla.find('.'));
+}
+
+std::shared_ptr<const common::DBaseFile> Megnyit(const std::filesystem::path& mappa,
+                                                 const std::string& fajlNev) {
+    const auto path = common::FindFileNoCase(mappa, fajlNev);
+    if (!path)
+        Hiba("A(z) " + (mappa / fajlNev).string() + " fájl nem található.");
+    try {
+        return std::make_shared<const common::DBaseFile>(common::DBaseFile::Read(*path));
+    } catch (const common::DBaseError& e) {
+        Hiba(e.what());
+    }
+}
+
+int ForrasMezo(const common::DBaseFile& f, const std::string& nev) {
+    const int i = f.FieldIndex(nev);
+    if (i < 0)
+        Hiba("A(z) " + f.Name() + " fájlban nincs " + nev + " nevű mező.");
+    const common::DBaseField& fd = f.Fields()[static_cast<std::size_t>(i)];
+    if (!fd.Supported())
+        Hiba("A(z) " + f.Name() + " fájl " + fd.name + " mezőjének típusa (" + std::string(1, fd.type) +
+             ") nem olvasható.");
+    return i;
+}
+
+// The company's row of the company list, by its number.
+std::size_t CegSora(const common::DBaseFile& cegek, const KulsoCeg& ceg) {
+    const int sorszam = ForrasMezo(cegek, "SORSZAM");
+    for (std::size_t r = 0; r < cegek.RecordCount(); ++r)
+        if (SzokozNullara(cegek.Text(r, sorszam)) == ceg.sorszam)
+            return r;
+    Hiba("A(z) " + ceg.sorszam + " sorszámú cég nem található a(z) " + cegek.Name() + " fájlban.");
+}
+
+// A default must fit its field before any row is written.
+engine::Value Alapertek(const engine::TableDef& def, const engine::FieldDef& mezo,
+                        const std::string& szoveg) {
+    if (szoveg.empty())
+        return {};
+    engine::MemTable probe;
+    probe.SetFieldDefs({mezo});
+    probe.Open();
+    probe.Append();
+    try {
+        probe.Fields(0).SetValue(engine::Value(szoveg));
+    } catch (const engine::DatabaseError&) {
+        Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
+             " mezőjébe: '" + szoveg + "'.");
+    }
+    return probe.Fields(0).AsValue();
+}
+
+} // namespace
+
+std::vector<KonSPSor> KonSPBeolvas(engine::Database& db) {
+    engine::Table t(&db, "KonSP");
+    t.ReadOnly = true;
+    t.Open();
+    std::vector<KonSPSor> out;
+    for (t.First(); !t.Eof(); t.Next()) {
+        auto s = [&](const char* f) { return common::TrimBlanks(t.FieldByName(f).AsString()); };
+        out.push_back({s("KON_PELOTABLA"), s("KON_PELOMEZO"), s("KON_SIGMTABLA"), s("KON_SIGMMEZO"),
+                       s("KON_PELOALAPERT")});
+    }
+    t.Close();
+    return out;
+}
+
+SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const KulsoCeg& ceg,
+                                     const std::vector<KonSPSor>& konsp, engine::Date ma) {
+    SigmaniForras f;
+    f.almappa_ = mappa / KodSzamma(ceg.sorszam);
+
+    const auto cegekFajl = Megnyit(mappa, kCegekFajl);
+    const auto kparam = Megnyit(f.almappa_, kKparamFajl);
+    try {
+        f.ceg_ = SigmaniCegMezok(*kparam, *cegekFajl, CegSora(*cegekFajl, ceg), ma);
+    } catch (const common::DBaseError& e) {
+        Hiba(e.what());
+    }
+
+    // The mapping rows grouped by target table, in the order the tables first appear; each table
+    // has one source table (rows naming none are defaults, or read the table's source).
+    struct Csoport {
+        const data::TableInfo* info;
+        std::string forras;
+        std::vector<const KonSPSor*> sorok;
+    };
+    std::vector<Csoport> csoportok;
+    for (const KonSPSor& s : konsp) {
+        if (Egyforma(s.pelotabla, "Cegek"))
+            continue;
+        const data::TableInfo* info = CelTabla(s.pelotabla);
+        if (!info)
+            Hiba("A mezőmegfeleltetés (KonSP) ismeretlen céltáblát nevez meg: '" + s.pelotabla + "'.");
+        auto cs = std::find_if(csoportok.begin(), csoportok.end(),
+                               [&](const Csoport& c) { return c.info == info; });
+        if (cs == csoportok.end())
+            cs = csoportok.insert(csoportok.end(), Csoport{info, {}, {}});
+        if (!s.sigmtabla.empty()) {
+            if (cs->forras.empty())
+                cs->forras = s.sigmtabla;
+            else if (!Egyforma(cs->forras, s.sigmtabla))
+                Hiba("A mezőmegfeleltetés (KonSP) a(z) " + info->base +
+                     " táblához két forrástáblát nevez meg: '" + cs->forras + "' és '" + s.sigmtabla + "'.");
+        }
+        cs->sorok.push_back(&s);
+    }
+
+    std::map<std::string, std::shared_ptr<const common::DBaseFile>> fajlok; // by upper-case file name
+    for (const Csoport& cs : csoportok) {
+        if (cs.forras.empty())
+            continue; // defaults without a source table start no pass
+        Menet m;
+        m.bazis = cs.info->base;
+        m.def = &data::TablaDefinicio(cs.info->base);
+        const std::string fajlNev = ForrasFajlNev(cs.forras);
+        auto& fajl = fajlok[engine::AsciiUpper(fajlNev)];
+        if (!fajl)
+            fajl = Megnyit(f.almappa_, fajlNev);
+        m.forras = fajl;
+        m.dolgozo = DefMezo(*m.def, "DG_TORZSSZAM") != nullptr;
+
+        std::map<std::string, const KonSPSor*> sorok; // by the target field's defined name
+        for (const KonSPSor* s : cs.sorok) {
+            const engine::FieldDef* fd = DefMezo(*m.def, s->pelomezo);
+            if (!fd)
+                Hiba("A mezőmegfeleltetés (KonSP) a(z) " + m.bazis +
+                     " táblában nem létező mezőt nevez meg: '" + s->pelomezo + "'.");
+            if (!sorok.emplace(fd->name, s).second)
+                Hiba("A mezőmegfeleltetés (KonSP) kétszer nevezi meg a(z) " + m.bazis + " tábla " + fd->name +
+                     " mezőjét.");
+        }
+        for (const engine::FieldDef& fd : m.def->fields) {
+            const auto it = sorok.find(fd.name);
+            if (it == sorok.end())
+                continue;
+            Mezo mezo;
+            mezo.cel = fd.name;
+            if (!it->second->sigmmezo.empty())
+                mezo.forras = ForrasMezo(*m.forras, it->second->sigmmezo);
+            mezo.alapert = Alapertek(*m.def, fd, it->second->alapert);
+            m.mezok.push_back(std::move(mezo));
+        }
+        if (m.dolgozo && Egyforma(ForrasTorzs(cs.forras), kDolgozoForras))
+            for (int k = 0; k < 4; ++k)
+                m.szhak[k] = ForrasMezo(*m.forras, kSzhakMezok[k]);
+        f.menetek_.push_back(std::move(m));
+    }
+    return f;
+}
+
+std::vector<std::string> SigmaniForras::CelTablak() const {
+    std::vector<std::string> out;
+    for (const Menet& m : menetek_)
+        out.push_back(m.bazis);
+    return out;
+}
+
+bool AdoszamFoglalt(engine::Database& db, const CegMezok& ceg) {
+    const std::string adoszam = Ertek(ceg, "CG_ADOSZAM").AsString();
+    if (adoszam.empty() || adoszam == kUresAdoszam)
+        return false;
+    engine::Statement st(db, "SELECT 1 FROM Cegek WHERE CG_ADOSZAM = ? LIMIT 1");
+    st.Bind(1, engine::Value(adoszam));
+    return st.Step();
+}
+
+namespace {
+
+// The value a source field gives its target field: a text trimmed; a logical into a text field as
+// the program's yes/no ("I"/"N"); anything else as it is (the field converts it). An empty source
+// field gives the default.
+engine::Value ForrasErtek(const common::DBaseFile& f, std::size_t rec, const SigmaniForras::Mezo& m,
+                          const engine::Field& cel) {
+    if (m.forras < 0)
+        return m.alapert;
+    const std::string szoveg = common::TrimBlanks(f.Text(rec, m.forras));
+    if (szoveg.empty())
+        return m.alapert;
+    const char tipus = f.Fields()[static_cast<std::size_t>(m.forras)].type;
+    if (tipus == 'C')
+        return engine::Value(szoveg);
+    engine::Value v = f.Value(rec, m.forras);
+    if (tipus == 'L' && !v.IsNull() && cel.DataType() == engine::FieldType::String)
+        return engine::Value(v.AsBoolean() ? "I" : "N");
+    return v;
+}
+
+std::string Kulcs(const engine::DataSet& ds, const engine::TableDef& def) {
+    std::string k;
+    for (const std::string& f : def.primaryKey) {
+        if (!k.empty())
+            k += " / ";
+        k += ds.FieldByName(f).AsString();
+    }
+    return k;
+}
+
+// Whether a failed post is the store refusing the row (kept out, the import goes on) rather than a
+// failure of the store itself (the import stops).
+bool SorElutasitva(const engine::DatabaseError& e, std::string& ok) {
+    const auto* ee = dynamic_cast<const engine::EngineError*>(&e);
+    if (!ee)
+        return false;
+    if (ee->Code() == engine::ecKeyViolation) {
+        ok = "Ez a rekord már szerepel a nyilvántartásban!";
+        return true;
+    }
+    if (ee->Code() == engine::ecRequiredFieldMissing) {
+        ok = "Nem adott meg egy mezőt ami kötelező!";
+        if (!ee->FieldName().empty())
+            ok += " (" + ee->FieldName() + ")";
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
+                        const EvAdatok& ev, const Folyamat& folyamat) {
+    AtvitelEredmeny e;
+    engine::Database::Transaction tx(db);
+    for (const SigmaniForras::Menet& m : forras.Menetek()) {
+        const std::string tabla = data::CegTablaNev(m.bazis, cgKod);
+        if (!db.TableExists(tabla))
+            Hiba("A(z) " + tabla + " tábla nem létezik.");
+        engine::Table cel(&db, tabla);
+        cel.Open();
+        std::vector<engine::Field*> celMezok;
+        for (const SigmaniForras::Mezo& mezo : m.mezok) {
+            engine::Field* f = cel.FindField(mezo.cel);
+            if (!f)
+                Hiba("A(z) " + tabla + " táblában nincs " + mezo.cel + " mező.");
+            celMezok.push_back(f);
+        }
+
+        const common::DBaseFile& src = *m.forras;
+        const std::string fajl = std::filesystem::path(src.Name()).filename().string();
+        const std::size_t n = src.RecordCount();
+        if (folyamat)
+            folyamat(0, n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::string hol = fajl + " " + std::to_string(src.FileRecordNumber(r)) + ". rekord";
+            cel.Append();
+            std::string mezoNev;
+            try {
+                for (std::size_t i = 0; i < m.mezok.size(); ++i) {
+                    mezoNev = m.mezok[i].cel;
+                    celMezok[i]->SetValue(ForrasErtek(src, r, m.mezok[i], *celMezok[i]));
+                }
+                mezoNev = "SZHAKTIP";
+                if (m.szhak[0] >= 0)
+                    SzakTipusBeallit(cel, src.Text(r, m.szhak[0]), src.Value(r, m.szhak[1]),
+                                     src.Value(r, m.szhak[2]), src.Value(r, m.szhak[3]));
+            } catch (const common::DBaseError& x) {
+                Hiba(x.what());
+            } catch (const engine::DatabaseError& x) {
+                Hiba("A(z) " + hol + " nem vihető át a(z) " + tabla + " táblába (" + mezoNev +
+                     "): " + x.what());
+            }
+            if (m.dolgozo) {
+                if (KilepettEvElott(cel, ev.programEv)) {
+                    cel.Cancel();
+                    ++e.kilepett;
+                    if (folyamat)
+                        folyamat(r + 1, n);
+                    continue;
+                }
+                DolgozoSzabalyok(cel, ev);
+            }
+            try {
+                cel.Post();
+                ++e.tarolt;
+            } catch (const engine::DatabaseError& x) {
+                std::string ok;
+                if (!SorElutasitva(x, ok))
+                    throw;
+                e.eldobott.push_back({tabla, Kulcs(cel, *m.def), ok, hol});
+                cel.Cancel();
+            }
+            if (folyamat)
+                folyamat(r + 1, n);
+        }
+        cel.Close();
+    }
+    tx.Commit();
+    return e;
+}
+
+} // namespace
+
+AtvitelEredmeny Adatatvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
+                            const EvAdatok& ev, const Folyamat& folyamat) {
+    try {
+        return Atvitel(db, cgKod, forras, ev, folyamat);
+    } catch (const engine::DatabaseError& x) {
+        throw ImportHiba(x.what());
+    } catch (const common::DBaseError& x) {
+        throw ImportHiba(x.what());
+    }
+}
+
+std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
+    std::vector<std::string> out;
+    for (const EldobottSor& s : e.eldobott)
+        out.push_back(s.tabla + " [" + (s.kulcs.empty() ? std::string("üres kulcs") : s.kulcs) + "] " + s.ok +
+                      " (" + s.forras + ")");
+    return out;
+}
+
+std::string ZaroUzenet(const AtvitelEredmeny& e, std::size_t legfeljebb) {
+    if (e.eldobott.empty())
+        return kUzenetSiker;
+    std::string msg =
+        "Az adatátvitel befejeződött, de " + std::to_string(e.eldobott.size()) + " sor nem került át:";
+    const std::vector<std::string> sorok = EldobottSorok(e);
+    for (std::size_t i = 0; i < sorok.size() && i < legfeljebb; ++i)
+        msg += "\r" + sorok[i];
+    if (sorok.size() > legfeljebb)
+        msg += "\r... és további " + std::to_string(sorok.size() - legfeljebb) + " sor (a naplóban).";
+    return msg;
+}
+
+} // namespace masterdata::import

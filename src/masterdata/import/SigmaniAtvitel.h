@@ -1,0 +1,117 @@
+// "Adatátvitel": one company of the other payroll program imported into a new company of this
+// system, driven by the field mapping `KonSP`. Plain C++.
+//
+// The company window runs it in this order:
+//   1. forras = SigmaniForras::Beolvas(folder, chosen company, KonSPBeolvas(db), today)
+//      reads the company's files and checks every name of the mapping against the company tables'
+//      definitions and the files' headers. Nothing is written; an ImportHiba here changes nothing.
+//   2. AdoszamFoglalt(db, forras.CegRekord()): a company of that tax number exists this year:
+//      kUzenetAdoszamLetezik, stop. Then the save question, asked before step 3 opens the
+//      transaction (which takes the database's write lock).
+//   3. In one engine::Database::Transaction: add the company as "Felvitel" does, with the fields of
+//      forras.CegRekord(), and make its tables; then Adatatvitel(db, new code, forras, year values);
+//      then Commit. Any exception leaves the transaction uncommitted, so the company goes too:
+//      kUzenet06 + what().
+//   4. ZaroUzenet(result) (kUzenetSiker only when no row was dropped); EldobottSorok(result) to the log.
+#pragma once
+
+#include "common/DBaseFile.h"
+#include "engine/Database.h"
+#include "masterdata/import/KulsoCegek.h"
+#include "masterdata/import/SigmaniSzabalyok.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace masterdata::import {
+
+// A row of the field mapping: the target field of this system and where its value comes from.
+struct KonSPSor {
+    std::string pelotabla; // target table's base name ("Dolgozo"); "Cegek" rows are not read
+    std::string pelomezo;  // target field
+    std::string sigmtabla; // source dBase table in the company's folder ("DOLGOZO"); empty: default only
+    std::string sigmmezo;  // source field; empty: the default is written
+    std::string alapert;   // default for an empty source; empty: none
+};
+
+// The mapping rows of the year's `KonSP` table, in key order.
+std::vector<KonSPSor> KonSPBeolvas(engine::Database& db);
+
+// One company of the source program, read and checked, ready to be written.
+class SigmaniForras {
+  public:
+    // mappa: the folder collected; ceg: the chosen company (its subfolder is mappa + its number
+    // without leading zeros); its row of the company list is located by its number. ImportHiba
+    // naming the file, table or field when anything is missing, damaged or not in the definitions.
+    static SigmaniForras Beolvas(const std::filesystem::path& mappa, const KulsoCeg& ceg,
+                                 const std::vector<KonSPSor>& konsp, engine::Date ma);
+
+    // The new company's record (SigmaniCegMezok).
+    const CegMezok& CegRekord() const { return ceg_; }
+    const std::filesystem::path& Almappa() const { return almappa_; }
+    // The base names of the company tables the import fills, in the order it fills them.
+    std::vector<std::string> CelTablak() const;
+
+    // How one target field is filled.
+    struct Mezo {
+        std::string cel;       // target field name as defined
+        int forras = -1;       // source field index; -1: the default only
+        engine::Value alapert; // NULL: no default
+    };
+    // One pass: every live record of a source file into one company table.
+    struct Menet {
+        std::string bazis; // target table's base name
+        const engine::TableDef* def = nullptr;
+        std::shared_ptr<const common::DBaseFile> forras;
+        std::vector<Mezo> mezok;         // in the target's field order
+        bool dolgozo = false;            // the target is the employee table: status and employee rules
+        int szhak[4] = {-1, -1, -1, -1}; // SZHAKTIP, SZHAKKEZD, SZHAKVEGE, SZHAKVALT of "DOLGOZO"
+    };
+    const std::vector<Menet>& Menetek() const { return menetek_; }
+
+  private:
+    CegMezok ceg_;
+    std::filesystem::path almappa_;
+    std::vector<Menet> menetek_;
+};
+
+// A company of this tax number exists in this year's `Cegek` (the placeholder "00000000000" never
+// counts).
+bool AdoszamFoglalt(engine::Database& db, const CegMezok& ceg);
+
+// A source row that could not be stored.
+struct EldobottSor {
+    std::string tabla;  // the company table ("Dolgozo_001")
+    std::string kulcs;  // its key as the row had it ("" when empty)
+    std::string ok;     // why
+    std::string forras; // the source file and record ("DOLGOZO.DBF 6. rekord")
+};
+
+struct AtvitelEredmeny {
+    std::size_t tarolt = 0;   // rows stored
+    std::size_t kilepett = 0; // employees who left before the year, not kept
+    std::vector<EldobottSor> eldobott;
+};
+
+// Progress of a pass: rows done of the source's live rows (called with 0 at the start of each pass).
+using Folyamat = std::function<void(std::size_t kesz, std::size_t osszes)>;
+
+// Writes the source's passes into the company cgKod's existing tables in one transaction (a
+// savepoint of the caller's open transaction). A row the store refuses (a duplicate key, an empty
+// key) is dropped and listed; an employee who left before the program year is not kept; the
+// employee rules run on every employee before it is stored. ImportHiba (what(): the error's text)
+// for anything else, e.g. a value that does not fit its field, with nothing of the import written.
+AtvitelEredmeny Adatatvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
+                            const EvAdatok& ev, const Folyamat& folyamat = {});
+
+// One line per dropped row, for the log.
+std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e);
+// The final message: kUzenetSiker when nothing was dropped; otherwise how many rows were dropped
+// and the first `legfeljebb` of them ("\r" between lines).
+std::string ZaroUzenet(const AtvitelEredmeny& e, std::size_t legfeljebb = 20);
+
+} // namespace masterdata::import

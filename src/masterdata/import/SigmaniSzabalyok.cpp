@@ -1,0 +1,241 @@
+#include "masterdata/import/SigmaniSzabalyok.h"
+
+#include "common/CodePage.h"
+#include "common/FileKezelesUnit.h"
+#include "masterdata/import/Uzenetek.h"
+
+#include <array>
+
+namespace masterdata::import {
+
+std::string SzokozNullara(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == ' ')
+            c = '0';
+    return out;
+}
+
+std::string KodSzamma(std::string_view s) {
+    const std::string_view first = s.substr(0, 5);
+    bool digits = !first.empty();
+    for (char c : first)
+        digits = digits && c >= '0' && c <= '9';
+    if (!digits)
+        throw ImportHiba("A cég sorszáma nem szám: '" + std::string(first) + "'.");
+    const auto nz = first.find_first_not_of('0');
+    return nz == std::string_view::npos ? "0" : std::string(first.substr(nz));
+}
+
+engine::Value Ertek(const CegMezok& mezok, std::string_view field) {
+    for (const MezoErtek& m : mezok)
+        if (m.mezo == field)
+            return m.ertek;
+    return {};
+}
+
+namespace {
+
+const char* const kKparamMezok[] = {"CEG1",  "ADOSZAM",   "TBTORZS",   "BANK",   "KSH",   "CIRSZ", "CCIM",
+                                    "CUTCA", "ASZOLGNEV", "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"};
+const char* const kCegekMezok[] = {"SORSZAM", "D_CEGNEV", "D_UGYINTEZ", "D_TELEFON"};
+
+void MezokKellenek(const common::DBaseFile& f, const auto& names) {
+    for (const char* n : names)
+        if (f.FieldIndex(n) < 0)
+            throw ImportHiba("A(z) " + f.Name() + " fájlban nincs " + n + " nevű mező.");
+}
+
+// A field of a record as text without blanks at its ends; "" when the file has no such record.
+std::string Szoveg(const common::DBaseFile& f, std::size_t rec, const char* field) {
+    if (rec >= f.RecordCount())
+        return {};
+    return common::TrimBlanks(f.Value(rec, field).AsString());
+}
+
+} // namespace
+
+CegMezok SigmaniCegMezok(const common::DBaseFile& kparam, const common::DBaseFile& cegek,
+                         std::size_t cegekSor, engine::Date ma) {
+    MezokKellenek(kparam, kKparamMezok);
+    MezokKellenek(cegek, kCegekMezok);
+    auto k = [&](const char* field) { return Szoveg(kparam, 0, field); };
+
+    std::string nev = k("CEG1");
+    std::string rnev = common::TrimBlanks(common::Utf8Left(nev, 20));
+    std::string adoszam = common::SzamjegySzur(k("ADOSZAM"));
+    if (nev.empty())
+        nev = kUresNev;
+    if (rnev.empty())
+        rnev = kUresNev;
+    if (adoszam.empty())
+        adoszam = kUresAdoszam;
+
+    const std::string irsz = k("CIRSZ");
+    const std::string varos = k("CCIM");
+    const std::string utca = k("CUTCA");
+    const std::string kozter = common::CimResz(utca, 0);
+    const std::string kozterjel = common::CimResz(utca, 1);
+    const std::string hazsz = common::CimResz(utca, 2);
+    const std::string evadoaz = common::SzamjegySzur(k("EVAZON"));
+
+    CegMezok m = {
+        {"CG_NYITDAT", engine::Value(ma)},
+        {"CG_NYITMOD", "S"},
+        {"CG_ELOZOEVIKOD", "SM"},
+        {"CG_NEV", nev},
+        {"CG_RNEV", rnev},
+        {"CG_ADOSZAM", adoszam},
+        {"CG_TBTORZSSZAM", common::SzamjegySzur(k("TBTORZS"))},
+        {"CG_BANKSZLA", k("BANK")},
+        {"CG_KSH", k("KSH")},
+        {"CG_IRSZ", irsz},
+        {"CG_VAROS", varos},
+        {"CG_KOZTER", kozter},
+        {"CG_KOZTERJEL", kozterjel},
+        {"CG_HAZSZ", hazsz},
+        {"CG_LEVIRSZ", irsz},
+        {"CG_LEVVAROS", varos},
+        {"CG_LEVKOZTER", kozter},
+        {"CG_LEVKOZTERJEL", kozterjel},
+        {"CG_LEVHAZSZ", hazsz},
+        {"CG_UGYINT", Szoveg(cegek, cegekSor, "D_UGYINTEZ")},
+        {"CG_TEL", Szoveg(cegek, cegekSor, "D_TELEFON")},
+        {"CG_ASZOLG", k("ASZOLGNEV")},
+        {"CG_ASZOLGTEL", k("ASZOLGTEL")},
+        {"CG_EVADOAZ", evadoaz},
+        {"CG_TEAOR", common::SzamjegySzur(k("TEAOR"))},
+        {"CG_FOTEV", k("FOTEV")},
+    };
+    if (!evadoaz.empty())
+        m.push_back({"CG_ALKMINADATSZ", "21"});
+    // Empty texts are no values, as a field stores them.
+    for (MezoErtek& e : m)
+        if (e.ertek.IsString() && e.ertek.Str().empty())
+            e.ertek = engine::Value();
+    return m;
+}
+
+int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv) {
+    if (szuletesiDatum.IsNull())
+        return 20;
+    const engine::Date d = szuletesiDatum.AsDate();
+    if (d.days == 0)
+        return 20;
+    int y = 0, m = 0, day = 0;
+    d.ToYmd(y, m, day);
+    const int kor = programEv - y;
+    struct Lepcso {
+        int kortol;
+        int nap;
+    };
+    static constexpr std::array<Lepcso, 10> kLepcsok = {
+        {{45, 30}, {43, 29}, {41, 28}, {39, 27}, {37, 26}, {35, 25}, {33, 24}, {31, 23}, {28, 22}, {25, 21}}};
+    for (const Lepcso& l : kLepcsok)
+        if (kor >= l.kortol)
+            return l.nap;
+    return 20;
+}
+
+namespace {
+
+struct SzakTipus {
+    const char* kod;
+    const char* jelzo;
+    const char* kezd; // nullptr: the status has no such date
+    const char* veg;
+    const char* valt;
+};
+
+constexpr std::array<SzakTipus, 10> kSzakTipusok = {{
+    {"01", "DG_GYESUTAN", "DG_GYESUTANKEZD", "DG_GYESUTANVEG", "DG_GYESUTANVALT"},
+    {"02", "DG_KOZFOGL", nullptr, nullptr, nullptr},
+    {"03", "DG_REHAB", "DG_REHABKEZD", "DG_REHABVEG", nullptr},
+    {"05", "DG_SZAKKEPZETLEN", nullptr, nullptr, nullptr},
+    {"06", "DG_PKEZDO", "DG_PKEZDOKEZD", "DG_PKEZDOVEG", "DG_PKEZDOVALT"},
+    {"07", "DG_IDOSKORU", nullptr, nullptr, nullptr},
+    {"08", "DG_IDOSKORU", nullptr, nullptr, nullptr},
+    {"09", "DG_ALLASKER", "DG_ALLASKERKEZD", "DG_ALLASKERVEG", "DG_ALLASKERVALT"},
+    {"10", "DG_GYESUTAN", "DG_GYESUTANKEZD", "DG_GYESUTANVEG", "DG_GYESUTANVALT"},
+    {"11", "DG_SZABADVALL", "DG_SZABADVALLKEZD", "DG_SZABADVALLVEG", "DG_SZABADVALLVALT"},
+}};
+
+std::string Mezo(const engine::DataSet& ds, const char* name) {
+    return ds.FieldByName(name).AsString();
+}
+void Beir(engine::DataSet& ds, const char* name, const engine::Value& v) {
+    ds.FieldByName(name).SetValue(v);
+}
+void Torol(engine::DataSet& ds, const char* name) {
+    ds.FieldByName(name).Clear();
+}
+
+} // namespace
+
+void SzakTipusBeallit(engine::DataSet& dolgozo, std::string_view szhaktip, const engine::Value& kezd,
+                      const engine::Value& veg, const engine::Value& valt) {
+    std::string kod = common::TrimBlanks(szhaktip);
+    if (kod.size() == 1)
+        kod.insert(0, "0");
+    for (const SzakTipus& t : kSzakTipusok) {
+        if (kod != t.kod)
+            continue;
+        Beir(dolgozo, t.jelzo, "I");
+        if (t.kezd)
+            Beir(dolgozo, t.kezd, kezd);
+        if (t.veg)
+            Beir(dolgozo, t.veg, veg);
+        if (t.valt)
+            Beir(dolgozo, t.valt, valt);
+        return;
+    }
+}
+
+bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv) {
+    const engine::Field& kilep = dolgozo.FieldByName("DG_KILEPDAT");
+    return !kilep.IsNull() && kilep.AsDate() < engine::Date::FromYmd(programEv, 1, 1);
+}
+
+void DolgozoSzabalyok(engine::DataSet& d, const EvAdatok& ev) {
+    Beir(d, "DG_NYITDAT", engine::Value(ev.ma));
+    Beir(d, "DG_NYITMOD", "S");
+
+    const std::string alkmin = Mezo(d, "DG_ALKMIN");
+    if (alkmin == "8")
+        Beir(d, "DG_BALJAR", "I");
+    if (Mezo(d, "DG_BERFORM") != "0" && alkmin == "6")
+        Beir(d, "DG_BERFORM", "0");
+
+    Beir(d, "DG_SZHA", "I");
+    Beir(d, "DG_CSJARKEDVERV", "N");
+    if (d.FieldByName("DG_MUNKAREND").IsNull())
+        Beir(d, "DG_MUNKAREND", "1");
+    if (d.FieldByName("DG_JSORSZADATSZ").IsNull())
+        Beir(d, "DG_JSORSZADATSZ", 1);
+    if (Mezo(d, "DG_NYUGALKMIN2") == "11")
+        Torol(d, "DG_NYUGALKMIN2");
+
+    if (alkmin == "1" || alkmin == "2" || alkmin == "5") {
+        const int evi = AlapszabadsagKor(d.FieldByName("DG_SZULDAT").AsValue(), ev.programEv);
+        Beir(d, "DG_EVISZAB", evi);
+        Torol(d, "DG_ELOSZAB");
+        Beir(d, "DG_SZABKER", evi + d.FieldByName("DG_POTSZAB").AsFloat());
+        Beir(d, "DG_BETEGSZABKER", 15);
+    } else {
+        for (const char* f : {"DG_EVISZAB", "DG_ELOSZAB", "DG_SZABKER", "DG_POTSZAB", "DG_BETEGSZABKER"})
+            Torol(d, f);
+    }
+
+    for (const char* f : {"DG_VEGZDAT", "DG_STARTKEZD", "DG_STARTVEG", "DG_STARTVALT"})
+        Torol(d, f);
+    for (const char* f :
+         {"DG_STARTNORMAL", "DG_STARTPLUSZ", "DG_STARTEXTRA", "DG_STARTBONUS", "DG_KARRIERHID"})
+        Beir(d, f, "N");
+
+    for (const auto& [regi, uj] : ev.vallalkMinberEmeles)
+        if (!d.FieldByName("DG_VALLALKMINBER").IsNull() &&
+            d.FieldByName("DG_VALLALKMINBER").AsFloat() == regi)
+            Beir(d, "DG_VALLALKMINBER", uj);
+}
+
+} // namespace masterdata::import

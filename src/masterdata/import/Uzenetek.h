@@ -1,0 +1,29 @@
+// The import from the other payroll program ("Sigmani"): its error type and the texts of its
+// messages, which the company window shows.
+#pragma once
+
+#include <stdexcept>
+
+namespace masterdata::import {
+
+// An error of the collection or of the import; what() is the error's text, which the window puts
+// after the message's first line (kUzenet05 or kUzenet06).
+class ImportHiba : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// "Felgyűjtés" failed: the folder or its company list is missing or unreadable.
+inline constexpr const char* kUzenet05 = "A megadott helyen nem található a Sigmani! #05\r";
+// The import failed; nothing of it was kept.
+inline constexpr const char* kUzenet06 = "HIBA történt! #06\r";
+// The import stored every row (plain message box).
+inline constexpr const char* kUzenetSiker = "Az adatátvitel sikeresen befejeződött!";
+// A company of the same tax number exists this year (as for a company from the previous year).
+inline constexpr const char* kUzenetAdoszamLetezik = "Ilyen Cég (Adószám) már létezik...";
+
+// What an empty name and an empty tax number of the source company become.
+inline constexpr const char* kUresNev = "Üres";
+inline constexpr const char* kUresAdoszam = "00000000000";
+
+} // namespace masterdata::import

@@ -1,0 +1,147 @@
+#include "payroll/AdoelolegSzamitas.h"
+
+#include "common/SegedUnit.h"
+#include "payroll/JarulekNapok.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+
+// The tax rate as a percent (16). Amounts are whole forints in the main, and amount x 16 / 100 and
+// amount x 100 / 16 come out as decimal arithmetic has them, where amount x 0.16 carries the binary
+// error of 0.16.
+const double kAdoSzazalek = std::round(ev::kSzjaKulcs * 1e6) / 1e4;
+
+// The tax on a base, and the base that a tax amount stands for.
+double Ado(double alap) {
+    return alap * kAdoSzazalek / 100;
+}
+double AdoAlapja(double ado) {
+    return ado * 100 / kAdoSzazalek;
+}
+
+// A contribution due as the pension step wrote it: the first item of the code, 0 when there is none.
+struct Jarulek {
+    double osszeg = 0;
+    double alap = 0;
+};
+
+Jarulek ElsoJarulek(const TetelLista& l, std::string_view kod) {
+    if (const Tetel* t = l.Elso(kod))
+        return {Szam(t->SF_OSSZEG), Szam(t->SF_JARALAP)};
+    return {};
+}
+
+double Forint(double x) {
+    return static_cast<double>(common::Kerekit(x));
+}
+
+// The step's item of a code: written when its condition holds, otherwise removed, so that no item
+// written under the employee's earlier data survives a recalculation.
+void TetelVagyTorles(const Kornyezet& k, TetelLista& l, bool kell, std::string_view kod, double osszeg,
+                     double jaralap = 0) {
+    if (kell)
+        JogcimFelvitel(k, l, kod, Forint(osszeg), Forint(jaralap));
+    else
+        l.TorolMind(kod);
+}
+
+} // namespace
+
+void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
+    const Rekord& d = k.dolgozo;
+    const Osszesenek& o = k.osszesen;
+    const bool fogyatekos = d.Igen("DG_FOGYKEDV");
+    const bool csaladiJarulek = d.Igen("DG_CSJARKEDVERV");
+    const std::string alkmin = d.Szoveg("DG_ALKMIN");
+    const double csaladi = d.Szam("DG_CSALKEDV");
+    const double elsoHazas = d.Szam("DG_ELSOHAZASOSSZ");
+
+    // What is left of the month's allowances after the earlier payments of the month.
+    const double PA = fogyatekos ? std::max(0.0, k.Parameter("31") - o.Ossz315) : 0.0;
+    double FA = std::max(0.0, csaladi - o.Ossz314A);
+    const double EA = std::max(0.0, elsoHazas - o.Ossz313A);
+
+    // The tax base of this payment, and of the month with the earlier payments.
+    double B = JogcimOsszeg(
+        k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && !jc.Igen("JC_ELKULADO"); },
+        &Tetel::SF_ADOALAP);
+    const double T = B + o.OsszSzjaAdoalap;
+
+    const Jarulek c1 = ElsoJarulek(l, "700A");
+    const Jarulek c2 = ElsoJarulek(l, "701A");
+    const Jarulek c3 = ElsoJarulek(l, "706A");
+    const Jarulek c4 = ElsoJarulek(l, "707A");
+
+    // First-marriage allowance, up to the last month of the entitlement (an empty end: none).
+    double EU = 0;
+    const std::optional<engine::Date> elsoHazasVege = d.Datum("DG_ELSOHAZASVEGE");
+    if (elsoHazasVege && k.HonapVege() <= *elsoHazasVege) {
+        EU = std::max(0.0, std::min(B, EA));
+        B = std::max(0.0, B - EU);
+    }
+
+    // Personal allowance of disabled persons, off the tax.
+    const double PU = std::min(PA, Ado(B));
+    const double X = std::max(0.0, Ado(B) - PU);
+
+    // The family contribution allowance is open to employment kinds "6" and above only when the
+    // month's tax base reaches the minimum wage for the contribution days.
+    const bool minimalberTeszt =
+        !csaladiJarulek || alkmin < "6" ||
+        static_cast<double>(common::Kerekit(k.Parameter("32") / ev::kMinAlapNapok * JarulekNapok(k, l))) <= T;
+    const bool jarulekkedvezmeny = csaladiJarulek && minimalberTeszt;
+
+    // Family allowance, as far as the tax (and, with the contribution allowance, the contributions)
+    // can absorb it.
+    double FU =
+        jarulekkedvezmeny
+            ? std::max(0.0, std::min(FA, AdoAlapja(X + c1.osszeg + c2.osszeg + c3.osszeg + c4.osszeg)))
+            : std::max(0.0, std::min(FA, AdoAlapja(X)));
+    if (csaladiJarulek && alkmin == "6") {
+        // The entrepreneur's contributions follow the base, not the items of the list.
+        const double kulcsok = k.Parameter("17") + k.Parameter("19") + k.Parameter("19p");
+        FU = std::max(0.0, std::min(FA, B + B * kulcsok / kAdoSzazalek)); // B x rates % / 16 %
+        FA = FU;
+    }
+    const double U = std::max(0.0, B - FU);
+    const double A = std::max(0.0, Ado(U) - PU);
+
+    // Family contribution allowance: the allowance's tax value the tax did not absorb reduces health
+    // insurance in kind, then in cash, then the pension contribution; none goes below 0.
+    double C1 = c1.osszeg, C2 = c2.osszeg, C3 = c3.osszeg, C4 = c4.osszeg;
+    if (jarulekkedvezmeny) {
+        const double R = std::max(0.0, Ado(FA) - X);
+        double R1 = 0, R2 = 0;
+        if (R > 0) {
+            C3 = std::max(0.0, c3.osszeg - R);
+            R1 = std::max(0.0, R - c3.osszeg);
+        }
+        if (R1 > 0) {
+            C4 = std::max(0.0, c4.osszeg - R1);
+            R2 = std::max(0.0, R1 - c4.osszeg);
+        }
+        if (R2 > 0) {
+            C1 = std::max(0.0, c1.osszeg - R2);
+            C2 = std::max(0.0, c2.osszeg - R2);
+        }
+    }
+
+    const bool nyugdijJarulek = d.Igen("DG_NYUGJAR");
+    const bool maganNyugdijpenztar = !d.Szoveg("DG_MNYP").empty();
+    TetelVagyTorles(k, l, nyugdijJarulek && !maganNyugdijpenztar, "300", C1, c1.alap);
+    TetelVagyTorles(k, l, nyugdijJarulek && maganNyugdijpenztar, "301", C2, c2.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARTERM"), "306", C3, c3.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARPENZ"), "307", C4, c4.alap);
+    TetelVagyTorles(k, l, elsoHazas > 0, "313A", EU);
+    TetelVagyTorles(k, l, csaladi > 0, "314A", FU);
+    TetelVagyTorles(k, l, fogyatekos, "315", PU);
+    JogcimFelvitel(k, l, "309", Forint(X), 0, Forint(B));
+    JogcimFelvitel(k, l, "320", Forint(A), 0, Forint(U));
+}
+
+} // namespace payroll

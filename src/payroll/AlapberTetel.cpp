@@ -1,0 +1,68 @@
+#include "payroll/AlapberTetel.h"
+
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/Tetelfelvitel.h"
+
+namespace payroll {
+
+namespace {
+
+void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod, int napok) {
+    const Rekord& jc = k.JogcimKell(kod);
+    // Filled on a copy, so that an error of the formula leaves the item as it was.
+    Tetel uj = t;
+    TetelFejBeallit(k, uj);
+    uj.SF_NAP = napok;
+    uj.SF_ORA = k.dolgozo.Szam("DG_NAPIKOTORA") * napok;
+    JogcimAdatok(uj, jc);
+    const double osszeg = OsszegSzamitas(k, l, uj);
+    uj.SF_OSSZEG = osszeg;
+    uj.SF_ADOALAP = osszeg;
+    uj.SF_JARALAP = osszeg;
+    t = std::move(uj);
+}
+
+} // namespace
+
+void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
+    NapiTetel(k, l, t, kod, k.MunkanapSzam());
+}
+
+void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
+    NapiTetel(k, l, t, kod, k.FizUnnepSzam());
+}
+
+std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
+    const std::string alkmin = k.dolgozo.Szoveg("DG_ALKMIN");
+    const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+    if (alkmin == "1" || alkmin == "2") {
+        if (berforma == "1")
+            return AlapKodok{"100", "102"};
+        if (berforma == "2")
+            return AlapKodok{"101", "102F"};
+    } else if (alkmin == "5") {
+        if (berforma == "1")
+            return AlapKodok{"105", "107"};
+        if (berforma == "2")
+            return AlapKodok{"106", "107F"};
+    }
+    return std::nullopt;
+}
+
+void AlapTetelek(const Kornyezet& k, TetelLista& l) {
+    if (k.honapbanVolt)
+        return;
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    if (!kodok)
+        return;
+    Tetel alap = UjTetel(k, kodok->alapber);
+    AlapberTetel(k, l, alap, kodok->alapber);
+    l.Hozzaad(std::move(alap));
+    if (k.FizUnnepSzam() != 0) {
+        Tetel unnep = UjTetel(k, kodok->unnepnap);
+        UnnepnapTetel(k, l, unnep, kodok->unnepnap);
+        l.Hozzaad(std::move(unnep));
+    }
+}
+
+} // namespace payroll

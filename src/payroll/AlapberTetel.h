@@ -1,0 +1,45 @@
+// The base wage and paid holiday items: the first items of an employee's first payment in a month,
+// the base wage for the month's workdays and, when the month has paid holidays in the employee's
+// work schedule, an item for those.
+//
+//   DG_ALKMIN  DG_BERFORM  base wage  paid holiday
+//   "1", "2"   "1"         "100"      "102"
+//   "1", "2"   "2"         "101"      "102F"
+//   "5"        "1"         "105"      "107"
+//   "5"        "2"         "106"      "107F"
+// Any other employment kind or pay form gets no base item.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace payroll {
+
+// Fill the item `t` as the base wage item of code `kod`: the head, SF_NAP = the month's workdays in
+// the employee's schedule, SF_ORA = DG_NAPIKOTORA x SF_NAP, SF_OSSZEG by the code's formula
+// (OsszegSzamitas over `l`), SF_ADOALAP = SF_JARALAP = SF_OSSZEG, and the code's SF_JCKOD, SF_JCTIPUS,
+// SF_JCNEV. The item's workplace, job number and cost collector are not touched: a new item takes the
+// employee's from UjTetel, an edited one keeps its own. `t` need not be in `l` (the caller adds it).
+// IsmeretlenJogcim, with `t` unchanged, when the company has no such code; the formula's errors.
+void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
+// The same with SF_NAP = the month's paid holidays in the employee's schedule.
+void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
+
+// The codes of the base wage and paid holiday items for the employee's DG_ALKMIN and DG_BERFORM;
+// nullopt when the employee gets none.
+struct AlapKodok {
+    std::string alapber;
+    std::string unnepnap;
+};
+std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k);
+
+// The base item step of a full calculation: when the employee had no stored item in the month yet
+// (k.honapbanVolt false) and has codes by the table above, appends the base wage item and, when the
+// month has paid holidays in the employee's schedule, the paid holiday item.
+void AlapTetelek(const Kornyezet& k, TetelLista& l);
+
+} // namespace payroll

@@ -1,0 +1,153 @@
+#include "payroll/Jarulekok.h"
+
+#include "common/SegedUnit.h"
+#include "payroll/JarulekNapok.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <algorithm>
+
+namespace payroll {
+
+namespace {
+
+bool KivaAlany(const Kornyezet& k) {
+    return k.ceg.ceg.Igen("CG_KIVA");
+}
+
+// The entrepreneur's floor of 351 applies only to the data-service kind "30".
+constexpr std::string_view kSzakkepzesiMinimumAdatszolgaltatas = "30";
+
+// Money rounded to whole forints, as the items hold it.
+double Kerek(long double x) {
+    return static_cast<double>(common::Kerekit(x));
+}
+
+// Writes the item with its amount and rounded base, or removes it when the amount is 0.
+void JarulekTetel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg, double alap) {
+    if (osszeg != 0)
+        JogcimFelvitel(k, l, kod, osszeg, Kerek(alap));
+    else
+        l.TorolElso(kod);
+}
+
+// The common course: the liable bases, a step's own additions already in `alap`, the rate of the
+// parameter in percent.
+void SzazalekosJarulek(const Kornyezet& k, TetelLista& l, std::string_view kod, double alap,
+                       std::string_view kulcs) {
+    JarulekTetel(k, l, kod, Kerek(alap * k.Parameter(kulcs) / 100), alap);
+}
+
+// The base of the first 360 item, 0 when there is none: a share of it is the base of 330, 342 and the
+// pension contribution for the EVA subjects of employment kinds "7" and "8".
+double EvaAlap(const TetelLista& l) {
+    const Tetel* t = l.Elso("360");
+    return t ? Szam(t->SF_JARALAP) : 0;
+}
+
+// 390 and 394: the year's "108" amounts so far and this payment's, at the rate of the parameter.
+// Written only when this payment has a "108" item; also when the amount is 0.
+void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::string_view kulcs) {
+    if (!l.Elso("108"))
+        return;
+    const double s = KodOsszeg(l, "108") + k.osszesen.Ossz108Osszeg;
+    JogcimFelvitel(k, l, kod, Kerek(s * k.Parameter(kulcs) / 100), Kerek(s));
+}
+
+} // namespace
+
+double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo) {
+    if (k.dolgozo.Szoveg("DG_BERFORM") != "0" || k.dolgozo.Szoveg("DG_ALKMIN") != "6")
+        return alap;
+    const int napok = JarulekNapok(k, l);
+    const double sajat = k.dolgozo.Szam("DG_VALLALKMINBER") * szorzo / ev::kMinAlapNapok * napok;
+    const double minber = k.Parameter("32") * szorzo / ev::kMinAlapNapok * napok;
+    return std::max({alap, sajat, minber});
+}
+
+void Jarulek304(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_MPJDOLG"))
+        return;
+    double alap = JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP);
+    alap = VallalkozoiMinimumAlap(k, l, alap, ev::kMinAlap304Szorzo);
+    SzazalekosJarulek(k, l, "304", alap, "20");
+}
+
+void Jarulek326(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_EHOLEV")) {
+        l.TorolElso("326");
+        return;
+    }
+    // Only the items that carry the 14 % deduction; an item without a percent carries none.
+    const auto tizennegy = [&](const Tetel& t) {
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        return jc && jc->Igen("JC_EHOLEV") &&
+               common::Kerekit(Szam(t.SF_EHOSZAZLEV)) == static_cast<int64_t>(ev::kEhoLevonasSzazalek);
+    };
+    const double alap = Osszeg(l, tizennegy, &Tetel::SF_ADOALAP);
+    JarulekTetel(k, l, "326", Kerek(alap * ev::kEhoLevonasSzazalek / 100), alap);
+}
+
+void Jarulek330(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_SZHA") || KivaAlany(k))
+        return;
+    double alap = JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP);
+    if (k.dolgozo.Szoveg("DG_ALKMIN") == "7")
+        alap += ev::kEvaAlap7Szorzo * EvaAlap(l);
+    alap = VallalkozoiMinimumAlap(k, l, alap, ev::kMinAlap330Szorzo);
+    SzazalekosJarulek(k, l, "330", alap, "23");
+    Tetel108Utan(k, l, "390", "23");
+}
+
+void Jarulek339(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_SZHA") || k.dolgozo.Szoveg("DG_KORKEDVMKORKOD").empty())
+        return;
+    SzazalekosJarulek(k, l, "339", JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP), "55");
+}
+
+void Jarulek351(Kornyezet& k, TetelLista& l) {
+    if (KivaAlany(k))
+        return;
+    double alap = JelzoOsszeg(k, l, "JC_SZAKKEPZES", &Tetel::SF_JARALAP);
+    // The wage that earns these reliefs of the social contribution tax is free of this one too.
+    for (std::string_view kedv : {"327T", "327V", "327X", "3271"})
+        alap -= KodOsszeg(l, kedv);
+    alap = std::max(0.0, alap);
+    if (k.dolgozo.Szoveg("DG_ALKMINADATSZ") == kSzakkepzesiMinimumAdatszolgaltatas)
+        alap = VallalkozoiMinimumAlap(k, l, alap, ev::kMinAlap330Szorzo);
+    SzazalekosJarulek(k, l, "351", alap, "44");
+    Tetel108Utan(k, l, "394", "44");
+}
+
+void Jarulek360(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_EVA")) {
+        l.TorolElso("360");
+        return;
+    }
+    SzazalekosJarulek(k, l, "360", JelzoOsszeg(k, l, "JC_EVAKOT", &Tetel::SF_JARALAP), "45");
+}
+
+void Jarulek334(Kornyezet& k, TetelLista& l) {
+    const auto bkj = [&](std::string_view masik) {
+        return JogcimOsszeg(
+            k, l,
+            [masik](const Rekord& jc) { return jc.Igen("JC_BKJ") && (masik.empty() || jc.Igen(masik)); },
+            &Tetel::SF_OSSZEG);
+    };
+    const auto tetel = [&](std::string_view kod, double f, std::string_view kulcs) {
+        JarulekTetel(k, l, kod, Kerek(f * ev::kBkjSzorzo * k.Parameter(kulcs) / 100), f);
+    };
+    tetel("334", bkj(""), "58");
+    tetel("334A", bkj("JC_BKJEHO"), "59");
+    tetel("334B", bkj("JC_KEDVBKJEHO"), "60");
+}
+
+void Jarulek342(Kornyezet& k, TetelLista& l) {
+    if (!k.dolgozo.Igen("DG_BALJAR"))
+        return;
+    double alap = JelzoOsszeg(k, l, "JC_BALJKOT", &Tetel::SF_JARALAP);
+    if (k.dolgozo.Szoveg("DG_ALKMIN") == "8")
+        alap += ev::kEvaAlap8Szorzo * EvaAlap(l);
+    JarulekTetel(k, l, "342", Kerek(k.Parameter("28")), alap);
+}
+
+} // namespace payroll

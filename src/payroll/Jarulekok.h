@@ -1,0 +1,75 @@
+// The contribution steps: each turns a base summed from the item list into one contribution or levy
+// item, written through JogcimFelvitel (one item per code) with the amount and the rounded base.
+//
+//   304        labour-market contribution (employee)
+//   326        the 14 % EHO withheld from items that carry it
+//   330 / 390  social contribution tax; 390 on the year's "108" items
+//   339        early-retirement insurance contribution
+//   351 / 394  vocational training contribution; 394 on the year's "108" items
+//   360        the EVA item (its base is read by 330, 342 and the pension step)
+//   334        taxes on fringe benefits: 334, 334A, 334B
+//   342        health service contribution, a fixed monthly amount
+//
+// The runner calls 304 and 360 before the pension items, the others after the reliefs. "Removing"
+// an item removes the first item of its code. A value-set parameter that cannot be read raises
+// data::ParameterHiba; a code the company lacks, IsmeretlenJogcim (nothing is written for it).
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/ParameterEllenorzes.h"
+#include "payroll/TetelLista.h"
+
+#include <string_view>
+
+namespace payroll {
+
+// The value-set parameters these steps read.
+inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32", "44",
+                                                           "45", "55", "58", "59", "60"};
+
+// The floor of an entrepreneur's contribution base: for an employee with pay form "0" and employment
+// kind "6", the greatest of `alap`, the employee's own minimum wage (DG_VALLALKMINBER) and the
+// monthly minimum wage (parameter "32"), each times `szorzo`, on the contribution days of the month
+// (JarulekNapok) out of 30. For anyone else `alap` itself.
+double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo);
+
+// 304, when the employee pays it (DG_MPJDOLG): parameter "20" of the bases of the items liable
+// (JC_MPJDOLGKOT), at least the entrepreneur's floor times 1.5. Removed when 0; left alone for an
+// employee who does not pay it.
+void Jarulek304(Kornyezet& k, TetelLista& l);
+
+// 326, when the employee has the EHO withheld (DG_EHOLEV; otherwise 326 is removed): 14 % of the tax
+// bases of the items of a code with JC_EHOLEV that carry an EHO percent of 14.
+void Jarulek326(Kornyezet& k, TetelLista& l);
+
+// 330 and 390, for an employee liable (DG_SZHA) of a company that does not pay KIVA (CG_KIVA);
+// otherwise nothing. 330: parameter "23" of the liable bases (JC_SZHAKOT), with employment kind "7"
+// 4 % of the 360 base added, at least the entrepreneur's floor times 1.125; removed when 0. 390, when
+// the list holds a "108" item: the rate of the year's 108 amounts so far and this payment's, written
+// also when 0.
+void Jarulek330(Kornyezet& k, TetelLista& l);
+
+// 339, for an employee liable (DG_SZHA) in an early-retirement job (DG_KORKEDVMKORKOD): parameter
+// "55" of the liable bases (JC_SZHAKOT); removed when 0.
+void Jarulek339(Kornyezet& k, TetelLista& l);
+
+// 351 and 394, for a company that does not pay KIVA (otherwise nothing). 351: parameter "44" of the
+// liable bases (JC_SZAKKEPZES) less the bases of the reliefs 327T, 327V, 327X and 3271 (not below 0),
+// at least the entrepreneur's floor times 1.125 when DG_ALKMINADATSZ is "30"; removed when 0. 394 as
+// 390, at the rate "44".
+void Jarulek351(Kornyezet& k, TetelLista& l);
+
+// 360, for an employee under EVA (DG_EVA; otherwise 360 is removed): parameter "45" of the bases of
+// the items liable (JC_EVAKOT); removed when 0.
+void Jarulek360(Kornyezet& k, TetelLista& l);
+
+// 334, 334A and 334B: the fringe benefits (JC_BKJ) taxed at 119 % of their amount, at the rates "58",
+// "59" (those also marked JC_BKJEHO) and "60" (those also marked JC_KEDVBKJEHO); each removed when 0.
+void Jarulek334(Kornyezet& k, TetelLista& l);
+
+// 342, for an employee who pays it (DG_BALJAR; otherwise nothing): the monthly amount "28", with the
+// bases of the items liable (JC_BALJKOT) as its contribution base, with employment kind "8" 10 % of
+// the 360 base added.
+void Jarulek342(Kornyezet& k, TetelLista& l);
+
+} // namespace payroll

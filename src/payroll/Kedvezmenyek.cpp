@@ -1,0 +1,303 @@
+#include "payroll/Kedvezmenyek.h"
+
+#include "common/Datum.h"
+#include "common/SegedUnit.h"
+#include "data/TableDefs.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+
+// How a phase's cap is set.
+enum class Plafon {
+    Minimalber, // parameter "32" times a factor
+    Ora,        // the hour cap (OraPlafon)
+    Fix,        // a fixed amount
+};
+
+// The months a phase covers.
+enum class Idoszak {
+    EgeszHonap,      // every month
+    KezdettolValtas, // from the month of the start date to the month of the day before the change date
+    ValtastolVege,   // from the month after the day before the change date to the month of the end date
+    KezdettolVege,   // as KezdettolValtas with the end date in place of the change date; empty: no end
+};
+
+// How the earlier payments of the month count.
+enum class HonapSzabaly {
+    Csokkent, // the base less what they used
+    Korlatoz, // the base within what they left of the cap
+    Nincs,    // every payment gets its full base
+};
+
+struct Szakasz {
+    const char* alapKod;
+    const char* kedvKod;
+    double kulcs;
+    Plafon plafon;
+    double plafonErtek; // the minimum wage's factor, or the fixed amount
+    Idoszak idoszak;
+    const char* kezdMezo; // the start date (first phase) or the change date (second phase)
+    const char* vegMezo;  // the change date (first phase) or the end date (second phase)
+    HonapSzabaly szabaly;
+    double Osszesenek::*hasznalt; // the month total of the base item; nullptr with HonapSzabaly::Nincs
+};
+
+using O = Osszesenek;
+
+// An empty end date of the rehabilitation relief: no end.
+constexpr common::Ymd kNyitottVeg{2099, 12, 31};
+
+engine::Date Datum(const common::Ymd& d) {
+    return *common::DateFromYmd(d.year, d.month, d.day);
+}
+
+int HonapHossza(int ev, int honap) {
+    int n = 31;
+    while (!common::IsValidYmd(ev, honap, n))
+        --n;
+    return n;
+}
+
+engine::Date Elotte(engine::Date d) {
+    return engine::Date(d.days - 1);
+}
+
+// The field's caption on the employee window, for a message.
+std::string MezoCimke(std::string_view mezo) {
+    for (const engine::FieldDef& f : data::TablaDefinicio("Dolgozo").fields)
+        if (f.name == mezo && !f.displayLabel.empty())
+            return f.displayLabel;
+    return std::string(mezo);
+}
+
+double Plafonja(const Kornyezet& k, const Szakasz& sz) {
+    switch (sz.plafon) {
+    case Plafon::Minimalber:
+        return k.Parameter("32") * sz.plafonErtek;
+    case Plafon::Ora:
+        return OraPlafon(k);
+    case Plafon::Fix:
+        break;
+    }
+    return sz.plafonErtek;
+}
+
+// The period s..e of a phase within the payroll month. nullopt, with a warning, when a date the
+// phase needs is empty.
+std::optional<std::pair<engine::Date, engine::Date>> Idoszaka(Kornyezet& k, const char* nev,
+                                                              const Szakasz& sz) {
+    const engine::Date eleje = k.HonapEleje();
+    const engine::Date vege = k.HonapVege();
+    if (sz.idoszak == Idoszak::EgeszHonap)
+        return std::pair{eleje, vege};
+
+    const std::optional<engine::Date> kezd = k.dolgozo.Datum(sz.kezdMezo);
+    std::optional<engine::Date> veg = k.dolgozo.Datum(sz.vegMezo);
+    std::vector<const char*> uresek;
+    if (!kezd)
+        uresek.push_back(sz.kezdMezo);
+    if (sz.idoszak == Idoszak::KezdettolValtas) {
+        // An empty change date ends the first phase before every month (the second phase warns).
+        if (!veg)
+            veg = engine::Date(0);
+    } else if (sz.idoszak == Idoszak::KezdettolVege) {
+        if (!veg)
+            veg = Datum(kNyitottVeg);
+    } else if (!veg) {
+        uresek.push_back(sz.vegMezo);
+    }
+    if (!uresek.empty()) {
+        std::string mezok;
+        for (const char* m : uresek)
+            mezok += (mezok.empty() ? "\"" : ", \"") + MezoCimke(m) + "\" (" + m + ")";
+        k.Figyelmeztet("A(z) " + k.Torzsszam() + " törzsszámú dolgozó (" + k.dolgozo.Szoveg("DG_NEV") + ") " +
+                       nev + " (" + sz.alapKod + "/" + sz.kedvKod + ") kimaradt, mert üres: " + mezok + "!");
+        return std::nullopt;
+    }
+
+    if (sz.idoszak != Idoszak::ValtastolVege)
+        return std::pair{common::KesobbiDatum(HonapElsoNapja(*kezd), eleje),
+                         common::KorabbiDatum(HonapUtolsoNapja(Elotte(*veg)), vege)};
+    return std::pair{common::KesobbiDatum(KovetkezoHonapElsoNapja(Elotte(*kezd)), eleje),
+                     common::KorabbiDatum(HonapUtolsoNapja(*veg), vege)};
+}
+
+void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz& sz) {
+    const auto idoszak = Idoszaka(k, nev, sz);
+    if (!idoszak)
+        return;
+    const double K = Plafonja(k, sz);
+    double R = AranyosAlap(k, l, K, KedvezmenyAlap(k, l), idoszak->first, idoszak->second);
+    switch (sz.szabaly) {
+    case HonapSzabaly::Csokkent:
+        R = std::max(0.0, R - k.osszesen.*sz.hasznalt);
+        break;
+    case HonapSzabaly::Korlatoz:
+        R = std::max(0.0, std::min(R, K - k.osszesen.*sz.hasznalt));
+        break;
+    case HonapSzabaly::Nincs:
+        break;
+    }
+    if (R != 0) {
+        // The rate as a percent (14.5): R x 14.5 / 100 lands on a half forint exactly where the decimal
+        // figure does, while 0.145 in binary lies just below it and would round such a half down.
+        const double szazalek = std::round(sz.kulcs * 1e6) / 1e4;
+        JogcimFelvitel(k, l, sz.alapKod, static_cast<double>(common::Kerekit(R)));
+        JogcimFelvitel(k, l, sz.kedvKod, static_cast<double>(common::Kerekit(R * szazalek / 100)));
+    } else {
+        l.TorolElso(sz.alapKod);
+        l.TorolElso(sz.kedvKod);
+    }
+}
+
+// One relief: nothing unless the employee's flag is "I"; then its phases, the first one first.
+void Kedvezmeny(Kornyezet& k, TetelLista& l, const char* jelzo, const char* nev,
+                std::initializer_list<Szakasz> szakaszok) {
+    if (!k.dolgozo.Igen(jelzo))
+        return;
+    for (const Szakasz& sz : szakaszok)
+        SzakaszSzamitas(k, l, nev, sz);
+}
+
+constexpr double kTeljes = ev::kKedvTeljesKulcs;
+constexpr double kFel = ev::kKedvFelKulcs;
+constexpr auto kEgesz = Idoszak::EgeszHonap;
+constexpr auto kElso = Idoszak::KezdettolValtas;
+constexpr auto kMasodik = Idoszak::ValtastolVege;
+constexpr auto kKorlatoz = HonapSzabaly::Korlatoz;
+
+} // namespace
+
+engine::Date HonapElsoNapja(engine::Date d) {
+    const common::Ymd n = common::SplitDate(d);
+    return Datum({n.year, n.month, 1});
+}
+
+engine::Date HonapUtolsoNapja(engine::Date d) {
+    const common::Ymd n = common::SplitDate(d);
+    return Datum({n.year, n.month, HonapHossza(n.year, n.month)});
+}
+
+engine::Date KovetkezoHonapElsoNapja(engine::Date d) {
+    return engine::Date(HonapUtolsoNapja(d).days + 1);
+}
+
+double KedvezmenyAlap(const Kornyezet& k, const TetelLista& l) {
+    return JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP) -
+           JogcimOsszeg(
+               k, l, [](const Rekord& jc) { return jc.Szoveg("JC_SZABTIP") == "2"; }, &Tetel::SF_JARALAP);
+}
+
+bool ToredekHonap(const Kornyezet& k) {
+    const int hossz = k.HonapHossza();
+    const std::optional<engine::Date> belep = k.dolgozo.Datum("DG_BELEPDAT");
+    const std::optional<engine::Date> kilep = k.dolgozo.Datum("DG_KILEPDAT");
+    const int elso = k.HonapbaEsik(belep) ? common::SplitDate(*belep).day : 1;
+    const int utolso = k.HonapbaEsik(kilep) ? common::SplitDate(*kilep).day : hossz;
+    const int napok = utolso < elso ? hossz : utolso - elso + 1;
+    return napok != hossz;
+}
+
+double OraPlafon(const Kornyezet& k) {
+    const double ora = k.dolgozo.Szam("DG_NAPIKOTORA");
+    if (ora == 0)
+        return ev::kKedvOraPlafon;
+    // The relief counts on at most 100 000 a month: more daily hours than a full day do not raise it.
+    return ev::kKedvOraPlafon * std::min(ora, ev::kKedvOraPlafonNapiOra) / ev::kKedvOraPlafonNapiOra;
+}
+
+double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, engine::Date s,
+                   engine::Date e) {
+    const double W = KodOsszeg(l, "270");
+    const bool toredek = ToredekHonap(k);
+    if (toredek)
+        G = K;
+    const double n = static_cast<double>(common::Kerekit(static_cast<long double>(e.days) - s.days + 1));
+    const double D = k.HonapHossza();
+    // The days' share of the month: multiplied first, so that a whole month gives min(G, K) exactly.
+    double R = std::min(G, K) * n / D;
+    R = std::min(G, R);
+    if (toredek)
+        R = std::min(W, R);
+    return std::max(0.0, R);
+}
+
+void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_KOZFOGL", "közfoglalkoztatotti kedvezménye",
+               {{"327J", "328J", ev::kKedvKozfoglKulcs, Plafon::Minimalber, ev::kKedvKozfoglPlafonSzorzo,
+                 kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent, &O::Ossz327J}});
+}
+
+void GyermekgondozasiKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(
+        k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
+        {{"327K", "328K", ev::kKedvGyermekgondKulcs, Plafon::Minimalber, ev::kKedvGyermekgondPlafonSzorzo,
+          kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent, &O::Ossz327K}});
+}
+
+void RehabilitaciosKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_REHAB", "rehabilitációs kedvezménye",
+               {{"327R", "328R", kTeljes, Plafon::Minimalber, ev::kKedvRehabPlafonSzorzo,
+                 Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", HonapSzabaly::Nincs, nullptr}});
+}
+
+void SzakkepzetlenKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_SZAKKEPZETLEN", "szakképzetlen munkavállalói kedvezménye",
+               {{"327N", "328N", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, kKorlatoz, &O::Ossz327N}});
+}
+
+void PalyakezdoKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_PKEZDO", "pályakezdő kedvezménye",
+               {{"327T", "328T", kTeljes, Plafon::Ora, 0, kElso, "DG_PKEZDOKEZD", "DG_PKEZDOVALT", kKorlatoz,
+                 &O::Ossz327T},
+                {"327U", "328U", kFel, Plafon::Ora, 0, kMasodik, "DG_PKEZDOVALT", "DG_PKEZDOVEG", kKorlatoz,
+                 &O::Ossz327U}});
+}
+
+void IdoskoruKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_IDOSKORU", "55 év feletti / 25 év alatti kedvezménye",
+               {{"327S", "328S", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, kKorlatoz, &O::Ossz327S}});
+}
+
+void AllaskeresoKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_ALLASKER", "álláskereső kedvezménye",
+               {{"327V", "328V", kTeljes, Plafon::Ora, 0, kElso, "DG_ALLASKERKEZD", "DG_ALLASKERVALT",
+                 kKorlatoz, &O::Ossz327V},
+                {"327W", "328W", kFel, Plafon::Ora, 0, kMasodik, "DG_ALLASKERVALT", "DG_ALLASKERVEG",
+                 kKorlatoz, &O::Ossz327W}});
+}
+
+void GyesUtaniKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_GYESUTAN", "GYES/GYED utáni kedvezménye",
+               {{"327X", "328X", kTeljes, Plafon::Fix, ev::kKedvGyesUtanPlafon, kElso, "DG_GYESUTANKEZD",
+                 "DG_GYESUTANVALT", kKorlatoz, &O::Ossz327X},
+                {"327Y", "328Y", kFel, Plafon::Fix, ev::kKedvGyesUtanPlafon, kMasodik, "DG_GYESUTANVALT",
+                 "DG_GYESUTANVEG", kKorlatoz, &O::Ossz327Y}});
+}
+
+void SzabadVallalkozasiZonaKedvezmeny(Kornyezet& k, TetelLista& l) {
+    Kedvezmeny(k, l, "DG_SZABADVALL", "szabad vállalkozási zóna kedvezménye",
+               {{"3271", "3281", kTeljes, Plafon::Ora, 0, kElso, "DG_SZABADVALLKEZD", "DG_SZABADVALLVALT",
+                 kKorlatoz, &O::Ossz3271},
+                {"3272", "3282", kFel, Plafon::Ora, 0, kMasodik, "DG_SZABADVALLVALT", "DG_SZABADVALLVEG",
+                 kKorlatoz, &O::Ossz3272}});
+}
+
+void Kedvezmenyek(Kornyezet& k, TetelLista& l) {
+    KozfoglalkoztatottKedvezmeny(k, l);
+    GyermekgondozasiKedvezmeny(k, l);
+    RehabilitaciosKedvezmeny(k, l);
+    SzakkepzetlenKedvezmeny(k, l);
+    PalyakezdoKedvezmeny(k, l);
+    IdoskoruKedvezmeny(k, l);
+    AllaskeresoKedvezmeny(k, l);
+    GyesUtaniKedvezmeny(k, l);
+    SzabadVallalkozasiZonaKedvezmeny(k, l);
+}
+
+} // namespace payroll

@@ -1,0 +1,85 @@
+#include "payroll/Kornyezet.h"
+
+#include "common/Datum.h"
+
+namespace payroll {
+
+namespace {
+
+const Fejadatok& HonapEllenorzes(const Fejadatok& fej) {
+    if (fej.honap < 1 || fej.honap > 12)
+        throw SzamfejtesHiba("Hibás hónap: " + std::to_string(fej.honap) + "!");
+    return fej;
+}
+
+} // namespace
+
+const Rekord& Kornyezet::MunkahelyKell(const CegAdatok& ceg, const Rekord& dolgozo) {
+    const std::string kod = dolgozo.Szoveg("DG_MHKOD");
+    if (const Rekord* mh = ceg.Munkahely(kod))
+        return *mh;
+    // The item head takes the payment place from the employee's workplace: without it there is no
+    // item to write, so the employee is refused before anything is calculated.
+    throw SzamfejtesHiba("A(z) " + dolgozo.Szoveg("DG_TORZSSZAM") + " törzsszámú dolgozó munkahelye (" + kod +
+                         ") nem létezik a munkahelyek között!");
+}
+
+Kornyezet::Kornyezet(const CegAdatok& ceg_, const Fejadatok& fej, Rekord dolgozo_,
+                     std::vector<Rekord> rjogcimek_, bool honapbanVolt_)
+    : ceg(ceg_), ev(fej.ev), honap(HonapEllenorzes(fej).honap), kifizDat(fej.kifizDat),
+      dolgozo(std::move(dolgozo_)), munkahely(MunkahelyKell(ceg_, dolgozo)), rjogcimek(std::move(rjogcimek_)),
+      honapbanVolt(honapbanVolt_), torzsszam_(dolgozo.Szoveg("DG_TORZSSZAM")) {}
+
+Kornyezet Kornyezet::Betolt(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam) {
+    HonapEllenorzes(fej);
+    engine::Database& db = *ceg.db;
+    const std::string id(torzsszam);
+    std::optional<Rekord> dolgozo =
+        RekordKulcsra(db, ceg.Tabla("Dolgozo"), "DG_TORZSSZAM", engine::Value(id));
+    if (!dolgozo)
+        throw SzamfejtesHiba("Ilyen törzsszám nem létezik! (" + id + ")");
+
+    const std::string rj = ceg.Tabla("RJogcim");
+    engine::Statement rst =
+        db.Cached("SELECT * FROM " + engine::Database::QuoteName(rj) +
+                  " WHERE RJ_DGTORZSSZAM = ?1 ORDER BY RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM");
+    rst.Bind(1, engine::Value(id));
+    std::vector<Rekord> rjogcimek = RekordokOlvasasa(rst, rj);
+
+    engine::Statement hst = db.Cached("SELECT 1 FROM " + engine::Database::QuoteName(ceg.Tabla("Szamfejt")) +
+                                      " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 LIMIT 1");
+    hst.Bind(1, engine::Value(id));
+    hst.Bind(2, engine::Value(fej.honap));
+    const bool honapbanVolt = hst.Step();
+
+    return Kornyezet(ceg, fej, std::move(*dolgozo), std::move(rjogcimek), honapbanVolt);
+}
+
+int Kornyezet::MunkanapSzam() const {
+    return ceg.naptar.MunkanapSzam(honap, dolgozo.Szoveg("DG_MUNKAREND"));
+}
+
+int Kornyezet::FizUnnepSzam() const {
+    return ceg.naptar.FizUnnepSzam(honap, dolgozo.Szoveg("DG_MUNKAREND"));
+}
+
+int Kornyezet::HonapHossza() const {
+    static constexpr int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (honap == 2 && common::IsValidYmd(ev, 2, 29))
+        return 29;
+    return napok[honap - 1];
+}
+
+engine::Date Kornyezet::HonapEleje() const {
+    return *common::DateFromYmd(ev, honap, 1);
+}
+
+engine::Date Kornyezet::HonapVege() const {
+    return *common::DateFromYmd(ev, honap, HonapHossza());
+}
+
+bool Kornyezet::HonapbaEsik(const std::optional<engine::Date>& d) const {
+    return d && *d >= HonapEleje() && *d <= HonapVege();
+}
+
+} // namespace payroll

@@ -1,0 +1,106 @@
+// The calculation context: everything a step of one employee's calculation reads, in place of the
+// payroll window's controls and the data module's shared cursors.
+//
+// A step is a plain function of the context and the item list:
+//
+//     void Lepes304(Kornyezet& k, TetelLista& l);
+//
+// It reads the month, payment date and year (k.honap, k.kifizDat, k.ev), the employee row
+// (k.dolgozo.Szoveg("DG_ALKMIN")), the company row (k.ceg.ceg), the value sets (k.Parameter("20")),
+// the pay item codes (k.Jogcim("304")), the calendar (k.MunkanapSzam()), the recurring items
+// (k.rjogcimek) and the year-to-date totals (k.osszesen); it writes items through the item routines
+// of Tetelfelvitel.h and returns warnings through k.Figyelmeztet. No step moves a shared cursor or
+// reads a window.
+#pragma once
+
+#include "common/Clock.h"
+#include "payroll/CegAdatok.h"
+#include "payroll/Ev2015.h"
+#include "payroll/Hibak.h"
+#include "payroll/Osszesen.h"
+#include "payroll/Rekord.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace payroll {
+
+// The payroll window's header: the program year, the month and the payment date.
+struct Fejadatok {
+    int ev = ev::kEv;
+    int honap = 0;         // 1..12
+    engine::Date kifizDat; // the payment date
+};
+
+class Kornyezet {
+  public:
+    // Reads the employee `torzsszam` of the company: the employee row, the employee's recurring
+    // items, and whether the employee already has stored items in the month. Refuses (SzamfejtesHiba)
+    // a month outside 1..12, an employee that does not exist, and an employee whose workplace is not
+    // among the company's workplaces, naming the workplace.
+    static Kornyezet Betolt(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam);
+
+    // A context over rows the caller holds (tests); the same checks as Betolt.
+    Kornyezet(const CegAdatok& ceg, const Fejadatok& fej, Rekord dolgozo, std::vector<Rekord> rjogcimek,
+              bool honapbanVolt);
+
+    // --- what the steps read
+    const CegAdatok& ceg;                // company row (ceg.ceg), value sets, pay item codes, calendar
+    const int ev;                        // the program year
+    const int honap;                     // the payroll month, 1..12
+    const engine::Date kifizDat;         // the payment date
+    const Rekord dolgozo;                // the employee's row of `Dolgozo`
+    const Rekord& munkahely;             // the employee's workplace (`MHely` row of DG_MHKOD)
+    const std::vector<Rekord> rjogcimek; // the employee's recurring items (`RJogcim`), in key order
+    // The employee had stored items in this month (any payment date) when the calculation started:
+    // a second payment in the month gets no base wage items.
+    const bool honapbanVolt;
+    // Year-to-date totals; written by OsszesenSzamol, the first step of every run.
+    Osszesenek osszesen;
+    // "Today" for a step that needs it; tests set their own.
+    std::function<common::DateTime()> most = common::Clock::Now;
+    // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They
+    // never stop the calculation; the caller shows them when the run is over.
+    std::vector<std::string> figyelmeztetesek;
+
+    // --- shortcuts
+    const std::string& Torzsszam() const { return torzsszam_; }
+    const data::EvParameterek& Parameterek() const { return ceg.parameterek; }
+    // A number parameter of type "0" ("17", "19p"); data::ParameterHiba when it cannot be read.
+    double Parameter(std::string_view kulcs) const { return ceg.parameterek.Szam(kulcs); }
+    // The pay item code, or nullptr when the company has no such code.
+    const Rekord* Jogcim(std::string_view kod) const { return ceg.jogcimek.Keres(kod); }
+    // The pay item code; IsmeretlenJogcim when the company has no such code.
+    const Rekord& JogcimKell(std::string_view kod) const { return ceg.jogcimek.Kell(kod); }
+    // The workdays / paid holidays of the payroll month in the employee's work schedule.
+    int MunkanapSzam() const;
+    int FizUnnepSzam() const;
+    // The number of days of the payroll month, its first and its last day.
+    int HonapHossza() const;
+    engine::Date HonapEleje() const;
+    engine::Date HonapVege() const;
+    // True when d is a date of the payroll month (an empty date lies in no month).
+    bool HonapbaEsik(const std::optional<engine::Date>& d) const;
+    void Figyelmeztet(std::string szoveg) { figyelmeztetesek.push_back(std::move(szoveg)); }
+
+  private:
+    static const Rekord& MunkahelyKell(const CegAdatok& ceg, const Rekord& dolgozo);
+    std::string torzsszam_;
+};
+
+// Runs one step of the employee's calculation; whatever the step raises comes out as LepesHiba naming
+// the employee, the step and the cause. The items written before the error stay in the list.
+template <class F> void LepesFuttat(Kornyezet& k, std::string_view lepes, F&& f) {
+    try {
+        f();
+    } catch (const LepesHiba&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw LepesHiba(k.Torzsszam(), k.dolgozo.Szoveg("DG_NEV"), std::string(lepes), e.what());
+    }
+}
+
+} // namespace payroll

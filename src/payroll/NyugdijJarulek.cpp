@@ -1,0 +1,71 @@
+#include "payroll/NyugdijJarulek.h"
+
+#include "common/SegedUnit.h"
+#include "payroll/Jarulekok.h"
+#include "payroll/Tetelfelvitel.h"
+
+namespace payroll {
+
+namespace {
+
+double Kerek(long double x) {
+    return static_cast<double>(common::Kerekit(x));
+}
+
+// Writes the item with its amount and base, or removes it when the amount is 0.
+void Felvitel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg, double alap) {
+    if (osszeg != 0)
+        JogcimFelvitel(k, l, kod, osszeg, alap);
+    else
+        l.TorolElso(kod);
+}
+
+} // namespace
+
+void Jarulek700A(Kornyezet& k, TetelLista& l) {
+    double p = 0;
+    double q = 0;
+    if (k.dolgozo.Igen("DG_NYUGJAR")) {
+        p = JelzoOsszeg(k, l, "JC_NYJKOT", &Tetel::SF_JARALAP) + k.osszesen.OsszNyjJaralap;
+        q = k.osszesen.OsszMnypJaralap;
+    }
+    // The base of the year so far that no earlier payment's pension item has carried: a payment
+    // after one that carried more gets a negative base, and gives the difference back.
+    p = Kerek(p) - Kerek(q);
+    if (k.dolgozo.Igen("DG_EVA")) {
+        if (const Tetel* eva = l.Elso("360")) {
+            const std::string alkmin = k.dolgozo.Szoveg("DG_ALKMIN");
+            p = 0;
+            if (alkmin == "7")
+                p = ev::kEvaAlap7Szorzo * Szam(eva->SF_JARALAP);
+            else if (alkmin == "8")
+                p = ev::kEvaAlap8Szorzo * Szam(eva->SF_JARALAP);
+        }
+    }
+    p = VallalkozoiMinimumAlap(k, l, p, ev::kMinAlap700Szorzo);
+    if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
+        l.TorolElso("700A");
+        Felvitel(k, l, "701A", Kerek(p * k.Parameter("17") / 100), p);
+    } else {
+        Felvitel(k, l, "700A", Kerek(p * (k.Parameter("17") + k.Parameter("18")) / 100), p);
+    }
+}
+
+void Levonas300A(Kornyezet& k, TetelLista& l) {
+    const double s = KodOsszeg(l, "220A");
+    Felvitel(k, l, "300A", Kerek(s * ev::k300AKulcs), s);
+}
+
+void Jarulek706A(Kornyezet& k, TetelLista& l) {
+    const bool termeszetbeni = k.dolgozo.Igen("DG_EGBIZJARTERM");
+    const bool penzbeli = k.dolgozo.Igen("DG_EGBIZJARPENZ");
+    if (!termeszetbeni && !penzbeli)
+        return;
+    double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
+    h = VallalkozoiMinimumAlap(k, l, h, ev::kMinAlap304Szorzo);
+    const double alap = Kerek(h);
+    Felvitel(k, l, "706A", termeszetbeni ? Kerek(h * k.Parameter("19") / 100) : 0, alap);
+    Felvitel(k, l, "707A", penzbeli ? Kerek(h * k.Parameter("19p") / 100) : 0, alap);
+}
+
+} // namespace payroll

@@ -1,0 +1,37 @@
+// The employee's own contributions before any allowance, written as the items due: the pension
+// contribution (700A, or 701A for a member of a private pension fund), the 15 % item 300A of the
+// 220A items, and the health-insurance contributions in kind (706A) and in cash (707A). The tax
+// advance reads them, lowers them by the family contribution allowance and writes the withheld items.
+//
+// The runner calls them in the order 700A, 300A, 706A, after 304 and 360 (Jarulekok.h) and before the
+// tax advance. "Removing" an item removes the first item of its code.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/ParameterEllenorzes.h"
+#include "payroll/TetelLista.h"
+
+#include <string_view>
+
+namespace payroll {
+
+// The value-set parameters these steps read.
+inline constexpr std::string_view kNyugdijParameterek[] = {"17", "18", "19", "19p", "32"};
+
+// 700A or 701A. The pension base is cumulative over the year: the liable bases (JC_NYJKOT) of this
+// payment and of the year so far (for an employee liable, DG_NYUGJAR), less what earlier 700A, 500
+// and 701A items carried; an EVA subject with a 360 item pays on 4 % (employment kind "7"), 10 % ("8")
+// or nothing of the 360 base instead; an entrepreneur on at least the floor. A fund member (DG_MNYP)
+// gets 701A at the rate "17" and never keeps a 700A; anyone else 700A at "17" + "18", leaving 701A
+// alone. The item written is removed when its amount is 0.
+void Jarulek700A(Kornyezet& k, TetelLista& l);
+
+// 300A: 15 % of the amounts of the 220A items, with their sum as its base; removed when 0.
+void Levonas300A(Kornyezet& k, TetelLista& l);
+
+// 706A and 707A, for an employee liable to either (DG_EGBIZJARTERM, DG_EGBIZJARPENZ; otherwise
+// nothing): the rates "19" and "19p" of the liable bases (JC_EBJKOT), at least the entrepreneur's
+// floor times 1.5; the item of a contribution the employee does not pay, or of amount 0, is removed.
+void Jarulek706A(Kornyezet& k, TetelLista& l);
+
+} // namespace payroll

@@ -1,0 +1,269 @@
+#include "payroll/OsszegSzamitas.h"
+
+#include "common/SegedUnit.h"
+#include "payroll/Ev2015.h"
+#include "payroll/TavolletiDij.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <cmath>
+#include <string>
+
+namespace payroll {
+
+namespace {
+
+// The base wage and holiday items of the base item step: the base of kind 5.
+bool AlapberKod(std::string_view kod) {
+    static constexpr std::string_view kodok[] = {"100", "101", "102", "102F", "105", "106", "107", "107F"};
+    for (std::string_view k : kodok)
+        if (kod == k)
+            return true;
+    return false;
+}
+
+bool TipusEgyike(const Rekord& jc, std::string_view tipusok) {
+    const std::string t = jc.Szoveg("JC_TIPUS");
+    return t.size() == 1 && tipusok.find(t[0]) != std::string_view::npos;
+}
+
+// Does the employee's recurring item (code, serial) exist? Kind 7 then counts the same code's items of
+// smaller serials as before it.
+bool VanRJogcim(const Kornyezet& k, std::string_view kod, int sorszam) {
+    for (const Rekord& rj : k.rjogcimek)
+        if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
+            return true;
+    return false;
+}
+
+// The net amount of the payable items before the recurring item (code, serial).
+double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int sorszam) {
+    const bool vanRj = VanRJogcim(k, kod, sorszam);
+    double p = 0, le = 0, tag = 0, jar = 0;
+    for (const Tetel& t : l) {
+        const bool elotte =
+            t.SF_JCKOD < kod || (vanRj && t.SF_JCKOD == kod && Szam(t.SF_RJSORSZAM) < sorszam);
+        if (!elotte)
+            continue;
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        if (!jc || !jc->Igen("JC_KIFIZ"))
+            continue;
+        const double o = Szam(t.SF_OSSZEG);
+        if (TipusEgyike(*jc, "12"))
+            p += o;
+        if (TipusEgyike(*jc, "34"))
+            le += o;
+        if (TipusEgyike(*jc, "FM"))
+            tag += o;
+        if (TipusEgyike(*jc, "689ABDEXY"))
+            jar += o;
+    }
+    return static_cast<double>(common::Kerekit(static_cast<long double>(p) - le - tag - jar));
+}
+
+double Alap(const Kornyezet& k, const TetelLista& l, int keplet, std::string_view kod, int rjSorszam) {
+    switch (keplet) {
+    case 5: {
+        double s = 0;
+        for (const Tetel& t : l)
+            if (AlapberKod(t.SF_JCKOD))
+                s += Szam(t.SF_OSSZEG);
+        return s;
+    }
+    case 6: {
+        // An item both marked for the garnishment base and of a deducted type counts in both sums.
+        double s = 0;
+        for (const Tetel& t : l) {
+            const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+            if (!jc)
+                continue;
+            if (jc->Igen("JC_LETILT"))
+                s += Szam(t.SF_OSSZEG);
+            if (TipusEgyike(*jc, "89ADE"))
+                s -= Szam(t.SF_OSSZEG);
+        }
+        return s;
+    }
+    case 7:
+        return NettoElotte(k, l, kod, rjSorszam);
+    case 9:
+        return JogcimOsszeg(
+            k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && jc.Szoveg("JC_ELKULADO") == "N"; },
+            &Tetel::SF_ADOALAP);
+    case 11:
+        return JelzoOsszeg(k, l, "JC_ALAP1", &Tetel::SF_OSSZEG);
+    case 12:
+        return JelzoOsszeg(k, l, "JC_ALAP2", &Tetel::SF_OSSZEG);
+    default:
+        return 0;
+    }
+}
+
+double Kerek(long double x) {
+    return static_cast<double>(common::Kerekit(x));
+}
+
+// The checked divisors of the wage formulas: a month without workdays and paid holidays in the
+// employee's schedule, or daily hours of 0, is the employee's data to mend, not an amount.
+long double HonapNapjai(const Kornyezet& k) {
+    const int napok = k.MunkanapSzam() + k.FizUnnepSzam();
+    if (napok == 0)
+        throw SzamfejtesHiba("A(z) " + k.Torzsszam() +
+                             " törzsszámú dolgozó munkarendjében (DG_MUNKAREND: \"" +
+                             k.dolgozo.Szoveg("DG_MUNKAREND") + "\") a(z) " + std::to_string(k.honap) +
+                             ". hónapban nincs munkanap és fizetett ünnep: a bér napi része nem számítható!");
+    return napok;
+}
+
+long double NapiOra(const Kornyezet& k) {
+    const double ora = k.dolgozo.Szam("DG_NAPIKOTORA");
+    if (ora == 0)
+        throw SzamfejtesHiba("A(z) " + k.Torzsszam() +
+                             " törzsszámú dolgozó napi kötelező óraszáma (DG_NAPIKOTORA) 0: az órabér nem "
+                             "számítható!");
+    return ora;
+}
+
+// Kind 1: the wage for the item's days, else for its hours.
+long double Ber(const Kornyezet& k, const Tetel& t) {
+    const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+    const long double alapber = k.dolgozo.Szam("DG_ALAPBER");
+    if (berforma == "1") {
+        long double s = Szam(t.SF_NAP) * (alapber / HonapNapjai(k));
+        if (s != 0)
+            return s;
+        const std::string fix = k.ceg.ceg.Szoveg("CG_POTLSZAMFIX");
+        long double haviOra;
+        if (fix == "N")
+            haviOra = HonapNapjai(k) * NapiOra(k);
+        else if (fix == "I")
+            // A fixed month of 174 hours for an 8-hour day, scaled to the employee's daily hours.
+            haviOra = NapiOra(k) * ev::kPotlekHaviOra / ev::kPotlekNapiOra;
+        else
+            return 0;
+        return Szam(t.SF_ORA) * (alapber / haviOra);
+    }
+    if (berforma == "2")
+        return Szam(t.SF_ORA) * alapber;
+    return 0;
+}
+
+// Kinds 2 and 10: the absence pay for the item's days, else for its whole hours.
+long double TavolletiDij(const Kornyezet& k, const Tetel& t) {
+    const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+    const long double alapber = k.dolgozo.Szam("DG_ALAPBER");
+    if (berforma == "1") {
+        const long double napok = HonapNapjai(k);
+        const long double napiOra = NapiOra(k);
+        const long double napi = alapber / napok + TavolletiDijKorrekcio(k) * napiOra;
+        if (Szam(t.SF_NAP) != 0)
+            return Szam(t.SF_NAP) * napi;
+        // Whole hours, halves to the even number (7.5 gives 8, 6.5 gives 6).
+        return (napi / napiOra) * std::nearbyint(Szam(t.SF_ORA));
+    }
+    if (berforma == "2")
+        return (alapber + TavolletiDijKorrekcio(k)) * Szam(t.SF_ORA);
+    return 0;
+}
+
+// Kind 3: the wage plus the daily average.
+long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
+    const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+    const long double alapber = k.dolgozo.Szam("DG_ALAPBER");
+    const long double atlag = k.dolgozo.Szam("DG_NAPIATL");
+    if (berforma == "1")
+        return Szam(t.SF_NAP) * (alapber / HonapNapjai(k)) + Szam(t.SF_NAP) * atlag;
+    if (berforma == "2")
+        return Szam(t.SF_ORA) * alapber + Szam(t.SF_ORA) * (atlag / NapiOra(k));
+    return 0;
+}
+
+} // namespace
+
+int SzamitasiKeplet(const Rekord& jc) {
+    const std::string s = jc.Szoveg("JC_SZAMKEP");
+    const std::string kod = jc.Szoveg("JC_KOD");
+    if (s.empty())
+        throw SzamfejtesHiba("A(z) " + kod + " jogcím számítási képlete (JC_SZAMKEP) üres!");
+    size_t i = 0, vege = s.size();
+    while (i < vege && s[i] == ' ')
+        ++i;
+    while (vege > i && s[vege - 1] == ' ')
+        --vege;
+    bool negativ = false;
+    if (i < vege && (s[i] == '-' || s[i] == '+'))
+        negativ = s[i++] == '-';
+    if (i == vege || vege - i > 9)
+        throw SzamfejtesHiba("A(z) " + kod + " jogcím számítási képlete (JC_SZAMKEP) hibás: \"" + s + "\"!");
+    int n = 0;
+    for (; i < vege; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            throw SzamfejtesHiba("A(z) " + kod + " jogcím számítási képlete (JC_SZAMKEP) hibás: \"" + s +
+                                 "\"!");
+        n = n * 10 + (s[i] - '0');
+    }
+    return negativ ? -n : n;
+}
+
+bool SzazalekosKeplet(int keplet) {
+    return keplet == 5 || keplet == 6 || keplet == 7 || keplet == 9 || keplet == 11 || keplet == 12;
+}
+
+double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam) {
+    const int keplet = SzamitasiKeplet(k.JogcimKell(kod));
+    return SzazalekosKeplet(keplet) ? Alap(k, l, keplet, kod, rjSorszam) : 0;
+}
+
+double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    return SzazalekAlapSzamitas(k, l, t.SF_JCKOD, Szam(t.SF_RJSORSZAM));
+}
+
+double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
+    const int keplet = SzamitasiKeplet(jc);
+    const long double jcSzaz = jc.Szam("JC_SZAZ");
+    const long double szazalek = Szam(t.SF_SZAZALEK);
+    // The base of a percentage kind, summed now from this list: no base outlives its amount.
+    const long double alap =
+        SzazalekosKeplet(keplet) ? Alap(k, l, keplet, t.SF_JCKOD, Szam(t.SF_RJSORSZAM)) : 0;
+    switch (keplet) {
+    case 0:
+        return Szam(t.SF_OSSZEG);
+    case 1:
+        return Kerek(jcSzaz * Ber(k, t) / 100);
+    case 2:
+    case 10:
+        return Kerek(jcSzaz * TavolletiDij(k, t) / 100);
+    case 3:
+        return Kerek(jcSzaz * BerAtlaggal(k, t) / 100);
+    case 4: {
+        const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+        const long double alapber = k.dolgozo.Szam("DG_ALAPBER");
+        long double s = 0;
+        if (berforma == "1")
+            s = alapber;
+        else if (berforma == "2")
+            s = Szam(t.SF_ORA) * alapber;
+        return Kerek(szazalek * s / 100);
+    }
+    case 5:
+    case 11:
+    case 12:
+        return Kerek(szazalek * alap / 100);
+    case 7:
+        if (!t.SF_RJSORSZAM)
+            return 0;
+        [[fallthrough]];
+    case 6:
+        if (szazalek != 0)
+            return Kerek(szazalek * alap / 100);
+        return Kerek(Szam(t.SF_OSSZEG));
+    case 8:
+        return Kerek(Szam(t.SF_OSSZEG));
+    case 9:
+        return Kerek(alap * static_cast<long double>(k.Parameter("46")) / 100);
+    default:
+        return 0;
+    }
+}
+
+} // namespace payroll

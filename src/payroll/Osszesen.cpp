@@ -1,0 +1,110 @@
+#include "payroll/Osszesen.h"
+
+#include "common/Datum.h"
+#include "common/Errors.h"
+#include "payroll/Jogcimek.h"
+#include "payroll/Kornyezet.h"
+
+#include <optional>
+
+namespace payroll {
+
+namespace {
+
+double Num(const engine::Value& v) {
+    return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+// A leave-day total is an unsigned 16-bit count.
+void NapHozzaad(int& osszeg, const engine::Value& nap, const char* nev) {
+    osszeg += static_cast<int>(nap.IsNull() ? 0 : nap.AsInteger());
+    if (osszeg < 0 || osszeg > 65535)
+        throw common::RangeError(nev);
+}
+
+// The selection-B totals kept for single codes.
+double* KodOsszeg(Osszesenek& o, const std::string& kod) {
+    struct Kod {
+        const char* kod;
+        double Osszesenek::*mezo;
+    };
+    static constexpr Kod kodok[] = {
+        {"313A", &Osszesenek::Ossz313A}, {"314A", &Osszesenek::Ossz314A}, {"315", &Osszesenek::Ossz315},
+        {"327J", &Osszesenek::Ossz327J}, {"327K", &Osszesenek::Ossz327K}, {"327N", &Osszesenek::Ossz327N},
+        {"327T", &Osszesenek::Ossz327T}, {"327U", &Osszesenek::Ossz327U}, {"327S", &Osszesenek::Ossz327S},
+        {"327V", &Osszesenek::Ossz327V}, {"327W", &Osszesenek::Ossz327W}, {"327X", &Osszesenek::Ossz327X},
+        {"327Y", &Osszesenek::Ossz327Y}, {"3271", &Osszesenek::Ossz3271}, {"3272", &Osszesenek::Ossz3272},
+    };
+    for (const Kod& k : kodok)
+        if (kod == k.kod)
+            return &(o.*k.mezo);
+    return nullptr;
+}
+
+} // namespace
+
+void OsszesenSzamol(Kornyezet& k) {
+    Osszesenek o;
+    const std::string tabla = k.ceg.Tabla("Szamfejt");
+    // Selection A is read straight from the store: the employee's rows up to the month paid before the
+    // payment date. The employee is the first key field, so this is a range of the key.
+    engine::Statement st =
+        k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
+                         "SF_JARALAP, SF_TOL, SF_IG FROM " +
+                         engine::Database::QuoteName(tabla) +
+                         " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND SF_KIFIZDAT < ?3");
+    st.Bind(1, engine::Value(k.Torzsszam()));
+    st.Bind(2, engine::Value(k.honap));
+    st.Bind(3, engine::Value(k.kifizDat));
+    using FT = engine::FieldType;
+    while (st.Step()) {
+        const std::string kod = st.Column(2, FT::String).AsString();
+        const Rekord* jc = k.Jogcim(kod);
+        if (!jc)
+            continue;
+        const int honap = static_cast<int>(st.Column(0, FT::SmallInt).AsInteger());
+        const engine::Value osszeg = st.Column(4, FT::Float);
+        const engine::Value jaralap = st.Column(7, FT::Float);
+
+        // selection A
+        if (kod == "108")
+            o.Ossz108Osszeg += Num(osszeg);
+        const std::string szabTip = jc->Szoveg("JC_SZABTIP");
+        if (szabTip == "1")
+            NapHozzaad(o.OsszSzabNap1, st.Column(5, FT::SmallInt), "OsszSzabNap1");
+        if (szabTip == "2")
+            NapHozzaad(o.OsszSzabNap2, st.Column(5, FT::SmallInt), "OsszSzabNap2");
+        if (jc->Igen("JC_NYJKOT")) {
+            o.OsszNyjJaralap += Num(jaralap);
+            o.OsszNyjOsszeg += Num(osszeg);
+        }
+        if (kod == "700A" || kod == "500" || kod == "701A")
+            o.OsszMnypJaralap += Num(jaralap);
+        if (jc->Szoveg("JC_TIPUS") == "1")
+            o.OsszJovJaralap += Num(jaralap);
+        if (JarulekKodos(*jc)) {
+            if (honap < 1 || honap > 12)
+                throw SzamfejtesHiba("Hibás hónap (" + std::to_string(honap) + ") a tárolt tételben: " +
+                                     tabla + ", törzsszám " + k.Torzsszam() + ", kifizetés dátuma " +
+                                     common::FormatDate(st.Column(1, FT::Date).AsDate()) + ", sorszám " +
+                                     st.Column(3, FT::Integer).AsString() + ", jogcím " + kod + ".");
+            const engine::Value tol = st.Column(8, FT::Date);
+            const engine::Value ig = st.Column(9, FT::Date);
+            // A period with an open end has no length: it adds no days (the bare arithmetic on an
+            // empty date counted one day, or tens of thousands).
+            if (tol.IsDate() && ig.IsDate())
+                o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
+        }
+
+        // selection B
+        if (honap != k.honap)
+            continue;
+        if (double* m = KodOsszeg(o, kod))
+            *m += Num(osszeg);
+        if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
+            o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
+    }
+    k.osszesen = o;
+}
+
+} // namespace payroll

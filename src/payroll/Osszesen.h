@@ -1,0 +1,41 @@
+// Year-to-date totals: what the employee has already been paid earlier in the year (selection A)
+// and earlier in the same month (selection B), summed from the stored items, for the caps, ceilings
+// and limits of the later steps.
+//
+//   selection A: SF_HONAP <= the month and SF_KIFIZDAT before the payment date;
+//   selection B: SF_HONAP  = the month and SF_KIFIZDAT before the payment date (part of A).
+// Rows of the payment date being calculated never count. A row whose code is missing from the pay
+// item codes counts nowhere, not even where only the code is tested.
+#pragma once
+
+#include <array>
+
+namespace payroll {
+
+class Kornyezet;
+
+struct Osszesenek {
+    // selection A
+    double Ossz108Osszeg = 0;   // SF_OSSZEG of the "108" items
+    int OsszSzabNap1 = 0;       // SF_NAP of leave items (JC_SZABTIP "1"), 0..65535
+    int OsszSzabNap2 = 0;       // SF_NAP of sick-leave items (JC_SZABTIP "2"), 0..65535
+    double OsszNyjJaralap = 0;  // SF_JARALAP of items liable to pension contribution (JC_NYJKOT)
+    double OsszMnypJaralap = 0; // SF_JARALAP of the "700A", "500" and "701A" items
+    double OsszJovJaralap = 0;  // SF_JARALAP of income items (JC_TIPUS "1")
+    double OsszNyjOsszeg = 0;   // SF_OSSZEG of items liable to pension contribution
+    // Insured-period days by month (index 1..12; 0 unused): SF_IG - SF_TOL + 1 of the items whose
+    // code's JC_JARULKOD is above "00". An item with an empty "Tól" or "Ig" adds no days.
+    std::array<int, 13> BiztNapHavi{};
+    // selection B
+    double Ossz313A = 0, Ossz314A = 0, Ossz315 = 0; // SF_OSSZEG of those codes
+    double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
+    double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;
+    double Ossz327V = 0, Ossz327W = 0, Ossz327X = 0, Ossz327Y = 0, Ossz3271 = 0, Ossz3272 = 0;
+};
+
+// Recomputes k.osszesen from the employee's stored items of the company's `Szamfejt` table. The first
+// step of every calculation run. SzamfejtesHiba naming the row for a counted row whose month lies
+// outside 1..12; common::RangeError when a leave-day total leaves 0..65535.
+void OsszesenSzamol(Kornyezet& k);
+
+} // namespace payroll

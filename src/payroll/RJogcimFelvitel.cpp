@@ -1,0 +1,83 @@
+#include "payroll/RJogcimFelvitel.h"
+
+#include "common/SegedUnit.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <string>
+
+namespace payroll {
+
+bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view rjKod) {
+    // Codes compare as byte strings: "1000" is a payment, "300A" a deduction.
+    switch (mod) {
+    case RJogcimMod::Kifizetes:
+        return rjKod < "270" && (kod.empty() || rjKod > kod);
+    case RJogcimMod::Egyeb:
+        return rjKod >= "270" && rjKod < "300";
+    case RJogcimMod::Levonas:
+        return rjKod >= "300";
+    }
+    return false;
+}
+
+bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj) {
+    // A garnishment paid off or a standing item that has ended must not be deducted or paid on.
+    const std::optional<engine::Date> kezd = rj.Datum("RJ_KEZD");
+    const std::optional<engine::Date> veg = rj.Datum("RJ_VEG");
+    if (veg && *veg < k.HonapEleje())
+        return false;
+    if (kezd && *kezd > k.HonapVege())
+        return false;
+    return true;
+}
+
+void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
+    const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
+    if (jc.Igen("JC_SZJAKOT") || mod == RJogcimMod::Kifizetes) {
+        t.SF_ADOALAP = t.SF_OSSZEG;
+        t.SF_JARALAP = t.SF_OSSZEG;
+    }
+    if (jc.Igen("JC_EHOLEV"))
+        t.SF_EHOSZAZLEV = k.Parameter("52");
+    const long double szaz = jc.Szam("JC_SZAZ");
+    if (jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100) {
+        // Only that share of the amount is taxed and bears contributions.
+        t.SF_SZAZALEK = 0;
+        t.SF_ADOALAP = static_cast<double>(common::Kerekit(szaz * Szam(t.SF_ADOALAP) / 100));
+        t.SF_JARALAP = static_cast<double>(common::Kerekit(szaz * Szam(t.SF_JARALAP) / 100));
+    }
+}
+
+void RJogcimFelvitel(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
+    for (const Rekord& rj : k.rjogcimek) {
+        const std::string rjKod = rj.Szoveg("RJ_JCKOD");
+        if (!RJogcimTartomanyban(mod, kod, rjKod) || !RJogcimHonapban(k, rj))
+            continue;
+        const Rekord& jc = k.JogcimKell(rjKod);
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        if (Tetel* t = l.Keres(rjKod, sorszam)) {
+            // The formula runs over the item as it stands (the list included it all along); the
+            // item changes only once the amount is known.
+            Tetel uj = *t;
+            TetelFejBeallit(k, uj);
+            uj.SF_RJSORSZAM = sorszam;
+            JogcimAdatok(uj, jc);
+            uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
+            uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
+            RJogcimAlapok(k, uj, mod);
+            *t = std::move(uj);
+        } else {
+            Tetel uj = UjTetel(k, rjKod);
+            uj.SF_RJSORSZAM = sorszam;
+            uj.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
+            uj.SF_OSSZEG = rj.SzamHaVan("RJ_OSSZEG");
+            uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
+            uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
+            RJogcimAlapok(k, uj, mod);
+            l.Hozzaad(std::move(uj));
+        }
+    }
+}
+
+} // namespace payroll

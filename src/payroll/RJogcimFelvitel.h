@@ -1,0 +1,42 @@
+// The employee's recurring items (`RJogcim`) in the calculation: each recurring item of a code range
+// becomes an item of the list, or refreshes the item that came from it earlier (the item whose
+// SF_JCKOD and SF_RJSORSZAM equal the recurring item's RJ_JCKOD and RJ_SORSZAM).
+//
+//   mode 0: codes below "270" (payments); with a code, only those above it as well
+//   mode 1: codes from "270" to below "300" (other benefits)
+//   mode 2: codes from "300" (deductions)
+// The calculation runs the three ranges in this order, so that every percentage base sees the items
+// of the lower ranges in place. A recurring item whose end (RJ_VEG) lies before the payroll month or
+// whose start (RJ_KEZD) lies after it is not applied; an empty date does not limit.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+
+#include <string_view>
+
+namespace payroll {
+
+enum class RJogcimMod { Kifizetes = 0, Egyeb = 1, Levonas = 2 };
+
+// Does the recurring item belong to the range of the mode (and, for mode 0 with a code, lie above it)?
+bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view rjKod);
+// Does the recurring item apply to the payroll month by its start and end dates?
+bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
+
+// Brings the employee's recurring items of the range into the list, in their key order (code, serial).
+// A new item: head, the employee's workplace, job number and cost collector, SF_RJSORSZAM, the code's
+// fields, SF_SZAZALEK = RJ_SZAZ, SF_OSSZEG = the formula over RJ_OSSZEG, SF_SZAMLA = RJ_KEDVSZAMLASZ,
+// then RJogcimAlapok. An existing item keeps its workplace, job number, cost collector and percentage;
+// its amount is the formula over its present amount and percentage (so a value the user changed in
+// this payroll is kept as the formula's input). IsmeretlenJogcim for a recurring item of a code the
+// company does not have; the formula's errors. Items written before an error stay in the list.
+void RJogcimFelvitel(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+
+// The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
+// SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);
+// SF_EHOSZAZLEV = parameter "52" when the code has JC_EHOLEV; for a code of formula kind "08" with
+// JC_SZAZ below 100, SF_SZAZALEK = 0 and both bases become JC_SZAZ % of themselves, rounded.
+void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod);
+
+} // namespace payroll

@@ -1,0 +1,69 @@
+#include "payroll/SzabadsagKeret.h"
+
+#include "common/Errors.h"
+
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+
+// A day counter is an unsigned 16-bit number.
+void Hozzaad(int& napok, int n) {
+    napok += n;
+    if (napok < 0 || napok > 65535)
+        throw common::RangeError("SzabadsagKeretEllenoriz");
+}
+
+// The limit as it is written in the message: the platform's number text ("20", "20,5"), empty when
+// the field is empty.
+std::string KeretSzoveg(const Rekord& dolgozo, const char* mezo) {
+    const engine::Value& v = dolgozo.Ertek(mezo);
+    if (v.IsNull())
+        return {};
+    std::string s = engine::Value(v.AsFloat()).AsString();
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// The limit compared: rounded to a whole number, halves to even; empty counts as 0.
+double Keret(const Rekord& dolgozo, const char* mezo) {
+    return std::nearbyint(dolgozo.Szam(mezo));
+}
+
+} // namespace
+
+std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista& l) {
+    int szabadsag = 0;
+    int betegszabadsag = 0;
+    for (const Tetel& t : l) {
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        if (!jc)
+            continue;
+        const std::string tipus = jc->Szoveg("JC_SZABTIP");
+        if (tipus == "1")
+            Hozzaad(szabadsag, Szam(t.SF_NAP));
+        else if (tipus == "2")
+            Hozzaad(betegszabadsag, Szam(t.SF_NAP));
+    }
+    Hozzaad(szabadsag, k.osszesen.OsszSzabNap1);
+    Hozzaad(betegszabadsag, k.osszesen.OsszSzabNap2);
+
+    std::vector<std::string> uzenetek;
+    const std::string& id = k.Torzsszam();
+    if (Keret(k.dolgozo, "DG_SZABKER") < szabadsag)
+        uzenetek.push_back("A" + id + " törzsszámú dolgozónak szabadságkeret túllépese van:\r" +
+                           KeretSzoveg(k.dolgozo, "DG_SZABKER") + " megengedett / " +
+                           std::to_string(szabadsag) + " felhsznált");
+    if (Keret(k.dolgozo, "DG_BETEGSZABKER") < betegszabadsag)
+        uzenetek.push_back("A" + id + " törzsszámú dolgozónak betegszabadságkeret túllépese van:\r" +
+                           KeretSzoveg(k.dolgozo, "DG_BETEGSZABKER") + " megengedett / " +
+                           std::to_string(betegszabadsag) + " felhsznált");
+    for (const std::string& u : uzenetek)
+        k.Figyelmeztet(u);
+    return uzenetek;
+}
+
+} // namespace payroll

@@ -1,0 +1,17 @@
+// The leave-limit check at the end of every calculation: warns when the leave or sick-leave days of the
+// year, this payroll included, exceed the employee's limits. It changes nothing in the payroll.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+
+#include <string>
+#include <vector>
+
+namespace payroll {
+
+// Adds the warnings to k.figyelmeztetesek (leave first, then sick leave) and returns them.
+// Reads k.osszesen, so OsszesenSzamol must have run in this calculation.
+std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista& l);
+
+} // namespace payroll

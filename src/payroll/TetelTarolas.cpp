@@ -1,0 +1,242 @@
+#include "payroll/TetelTarolas.h"
+
+#include "common/Datum.h"
+#include "data/TableDefs.h"
+#include "engine/Collation.h"
+#include "engine/Names.h"
+#include "payroll/Hibak.h"
+
+#include <functional>
+
+namespace payroll {
+
+namespace {
+
+using engine::Value;
+
+// How one field of the item is read from and written to its row.
+struct Mezo {
+    const char* nev;
+    std::function<Value(const Tetel&)> olvas;
+    std::function<void(Tetel&, const Value&)> ir;
+};
+
+template <class T> Value Opt(const std::optional<T>& v) {
+    return v ? Value(*v) : Value();
+}
+std::optional<double> OptSzam(const Value& v) {
+    return v.IsNull() ? std::nullopt : std::optional(v.AsFloat());
+}
+std::optional<int> OptEgesz(const Value& v) {
+    return v.IsNull() ? std::nullopt : std::optional(static_cast<int>(v.AsInteger()));
+}
+std::optional<engine::Date> OptDatum(const Value& v) {
+    return v.IsDate() ? std::optional(v.Dt()) : std::nullopt;
+}
+
+#define SZOVEG(F)                                                                                            \
+    {                                                                                                        \
+#F, [](const Tetel& t) { return Value(t.F); }, [](Tetel & t, const Value& v) { t.F = v.AsString(); } \
+    }
+#define SZAM(F)                                                                                              \
+    {                                                                                                        \
+#F, [](const Tetel& t) { return Opt(t.F); }, [](Tetel & t, const Value& v) { t.F = OptSzam(v); }     \
+    }
+#define EGESZ(F)                                                                                             \
+    {                                                                                                        \
+#F, [](const Tetel& t) { return Opt(t.F); }, [](Tetel & t, const Value& v) { t.F = OptEgesz(v); }    \
+    }
+#define DATUM(F)                                                                                             \
+    {                                                                                                        \
+#F, [](const Tetel& t) { return Opt(t.F); }, [](Tetel & t, const Value& v) { t.F = OptDatum(v); }    \
+    }
+
+const std::vector<Mezo>& Mezok() {
+    static const std::vector<Mezo> m = {
+        SZOVEG(SF_DGTORZSSZAM),
+        {"SF_HONAP", [](const Tetel& t) { return Value(t.SF_HONAP); },
+         [](Tetel& t, const Value& v) { t.SF_HONAP = static_cast<int>(v.AsInteger()); }},
+        {"SF_KIFIZDAT", [](const Tetel& t) { return Value(t.SF_KIFIZDAT); },
+         [](Tetel& t, const Value& v) { t.SF_KIFIZDAT = v.IsDate() ? v.Dt() : engine::Date(); }},
+        SZOVEG(SF_JCKOD),
+        EGESZ(SF_SORSZAM),
+        EGESZ(SF_RJSORSZAM),
+        SZOVEG(SF_DGNEV),
+        SZOVEG(SF_JCNEV),
+        SZAM(SF_OSSZEG),
+        SZAM(SF_EHOSZAZLEV),
+        EGESZ(SF_NAP),
+        SZAM(SF_ORA),
+        DATUM(SF_TOL),
+        DATUM(SF_IG),
+        SZAM(SF_SZAZALEK),
+        SZOVEG(SF_MHKOD),
+        SZOVEG(SF_MUNKSZAM),
+        SZOVEG(SF_GYUJTO),
+        SZAM(SF_ADOALAP),
+        SZAM(SF_JARALAP),
+        SZAM(SF_AANOV),
+        SZOVEG(SF_SZAMLA),
+        SZOVEG(SF_DGALKMIN),
+        SZOVEG(SF_JCTIPUS),
+        SZOVEG(SF_DGMHKOD),
+        SZOVEG(SF_DGKHKOD),
+        SZOVEG(SF_DGMNYP),
+    };
+    return m;
+}
+
+#undef SZOVEG
+#undef SZAM
+#undef EGESZ
+#undef DATUM
+
+// The fields of the table in order, each with its item field (nullptr: a stamp or spare field kept
+// in Tetel::egyeb).
+struct Oszlop {
+    const engine::FieldDef* def;
+    const Mezo* mezo;
+};
+
+const std::vector<Oszlop>& Oszlopok() {
+    static const std::vector<Oszlop> o = [] {
+        std::vector<Oszlop> v;
+        for (const engine::FieldDef& f : data::TablaDefinicio("Szamfejt").fields) {
+            const Mezo* m = nullptr;
+            for (const Mezo& x : Mezok())
+                if (f.name == x.nev)
+                    m = &x;
+            v.push_back({&f, m});
+        }
+        return v;
+    }();
+    return o;
+}
+
+// The value as the table keeps it (what a dataset's post stores): texts cut to the field's size in
+// characters, trailing blanks dropped, an empty text NULL; small integers within their range.
+Value Tarolhato(const engine::FieldDef& f, Value v) {
+    if (v.IsNull())
+        return v;
+    switch (f.type) {
+    case engine::FieldType::String: {
+        std::string s = v.AsString();
+        if (f.size > 0 && engine::Utf8Length(s) > static_cast<size_t>(f.size))
+            s = engine::Utf8Left(s, static_cast<size_t>(f.size));
+        size_t e = s.find_last_not_of(' ');
+        if (e == std::string::npos)
+            return Value();
+        s.resize(e + 1);
+        return Value(std::move(s));
+    }
+    case engine::FieldType::SmallInt: {
+        int64_t i = v.AsInteger();
+        if (i < -32768 || i > 32767)
+            throw SzamfejtesHiba("A(z) " + f.name + " mező értéke (" + std::to_string(i) +
+                                 ") nem fér el a mezőben!");
+        return Value(i);
+    }
+    default:
+        return v;
+    }
+}
+
+std::string KulcsSzoveg(const TetelKulcs& k) {
+    return "törzsszám " + k.torzsszam + ", hónap " + std::to_string(k.honap) + ", kifizetés dátuma " +
+           common::FormatDate(k.kifizDat);
+}
+
+} // namespace
+
+std::vector<Value> TetelSor(const Tetel& t) {
+    std::vector<Value> sor;
+    sor.reserve(Oszlopok().size());
+    for (const Oszlop& o : Oszlopok()) {
+        if (o.mezo) {
+            sor.push_back(o.mezo->olvas(t));
+        } else {
+            auto it = t.egyeb.find(o.def->name);
+            sor.push_back(it == t.egyeb.end() ? Value() : it->second);
+        }
+    }
+    return sor;
+}
+
+Tetel SorTetel(const std::vector<Value>& sor) {
+    Tetel t;
+    const auto& oszlopok = Oszlopok();
+    for (size_t i = 0; i < oszlopok.size() && i < sor.size(); ++i) {
+        if (oszlopok[i].mezo)
+            oszlopok[i].mezo->ir(t, sor[i]);
+        else if (!sor[i].IsNull())
+            t.egyeb.emplace(oszlopok[i].def->name, sor[i]);
+    }
+    return t;
+}
+
+TetelLista TetelekBetoltese(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs) {
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < Oszlopok().size(); ++i)
+        sql += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
+    sql += " FROM " + engine::Database::QuoteName(tabla) +
+           " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 ORDER BY SF_SORSZAM";
+    engine::Statement st = db.Cached(sql);
+    st.Bind(1, Value(kulcs.torzsszam));
+    st.Bind(2, Value(kulcs.honap));
+    st.Bind(3, Value(kulcs.kifizDat));
+    TetelLista l;
+    std::vector<Value> sor(Oszlopok().size());
+    while (st.Step()) {
+        for (size_t i = 0; i < sor.size(); ++i)
+            sor[i] = st.Column(static_cast<int>(i), Oszlopok()[i].def->type);
+        l.Hozzaad(SorTetel(sor));
+    }
+    return l;
+}
+
+void TetelekRogzitese(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs,
+                      const TetelLista& lista) {
+    // Every row is checked and made before anything is deleted.
+    std::vector<std::vector<Value>> sorok;
+    sorok.reserve(lista.Meret());
+    int sorszam = 0;
+    for (const Tetel& t : lista) {
+        if (t.SF_DGTORZSSZAM != kulcs.torzsszam || t.SF_HONAP != kulcs.honap ||
+            t.SF_KIFIZDAT != kulcs.kifizDat)
+            throw SzamfejtesHiba("A(z) " + t.SF_JCKOD +
+                                 " jogcímű tétel nem ehhez a számfejtéshez tartozik (" + KulcsSzoveg(kulcs) +
+                                 ")!");
+        Tetel szamozott = t;
+        szamozott.SF_SORSZAM = ++sorszam;
+        std::vector<Value> sor = TetelSor(szamozott);
+        for (size_t i = 0; i < sor.size(); ++i)
+            sor[i] = Tarolhato(*Oszlopok()[i].def, std::move(sor[i]));
+        sorok.push_back(std::move(sor));
+    }
+
+    const std::string q = engine::Database::QuoteName(tabla);
+    std::string mezok, helyek;
+    for (size_t i = 0; i < Oszlopok().size(); ++i) {
+        mezok += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
+        helyek += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+
+    engine::Database::Transaction tx(db);
+    {
+        engine::Statement del = db.Cached(
+            "DELETE FROM " + q + " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
+        del.Bind(1, Value(kulcs.torzsszam));
+        del.Bind(2, Value(kulcs.honap));
+        del.Bind(3, Value(kulcs.kifizDat));
+        del.Exec();
+    }
+    engine::Statement ins = db.Cached("INSERT INTO " + q + " (" + mezok + ") VALUES (" + helyek + ")");
+    for (const auto& sor : sorok) {
+        for (size_t i = 0; i < sor.size(); ++i)
+            ins.Bind(static_cast<int>(i + 1), sor[i]);
+        ins.Exec();
+    }
+    tx.Commit();
+}
+
+} // namespace payroll

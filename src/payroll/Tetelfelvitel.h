@@ -1,0 +1,41 @@
+// The item routines through which every step writes: the item head, the one-item-per-code write
+// (JogcimFelvitel), a fresh item for steps that always append, and the sums over the items by a flag
+// of their pay item code.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+
+#include <functional>
+#include <string_view>
+
+namespace payroll {
+
+// The item head: SF_HONAP, SF_KIFIZDAT, SF_DGTORZSSZAM, SF_DGNEV, SF_DGMHKOD, the payment place of that
+// workplace SF_DGKHKOD (MH_KHKOD) and SF_DGMNYP, from the context.
+void TetelFejBeallit(const Kornyezet& k, Tetel& t);
+// SF_JCKOD, SF_JCTIPUS, SF_JCNEV from the pay item code's row.
+void JogcimAdatok(Tetel& t, const Rekord& jc);
+// A new item of the code, not yet in any list: the head, the employee's workplace, job number and
+// cost collector (SF_MHKOD, SF_MUNKSZAM, SF_GYUJTO) and the code's fields; amounts and bases empty.
+// IsmeretlenJogcim when the company has no such code. The caller fills it and adds it
+// (l.Hozzaad(std::move(t))).
+Tetel UjTetel(const Kornyezet& k, std::string_view kod);
+
+// Writes the item of a code: the first item of the code in the list is updated (head, amount, code
+// fields, bases; its workplace, job number, cost collector, days, hours, period and serials are kept),
+// otherwise a new item is added. The amount is written also when it is 0; a base of 0 leaves the field
+// empty. IsmeretlenJogcim, with nothing changed, when the company has no such code. The returned item
+// stays valid until it is removed.
+Tetel& JogcimFelvitel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg,
+                      double jaralap = 0, double adoalap = 0);
+
+// The sum of a number field over the items whose pay item code passes `felt`; an item whose code the
+// company does not have counts in no sum.
+double JogcimOsszeg(const Kornyezet& k, const TetelLista& l,
+                    const std::function<bool(const Rekord& jc)>& felt, SzamMezo mezo);
+// The sum of a number field over the items whose code's yes/no flag is "I":
+// JelzoOsszeg(k, l, "JC_NYJKOT", &Tetel::SF_JARALAP).
+double JelzoOsszeg(const Kornyezet& k, const TetelLista& l, std::string_view jelzo, SzamMezo mezo);
+
+} // namespace payroll

@@ -1,0 +1,364 @@
+// Collecting and importing the companies of a folder of the other payroll program
+// (testdata/sigmani, written by testdata/make_fixtures.py) into a fresh year database.
+#include "masterdata/import/KulsoCegek.h"
+#include "masterdata/import/SigmaniAtvitel.h"
+#include "masterdata/import/Uzenetek.h"
+
+#include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
+#include "engine/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+using namespace masterdata::import;
+using engine::Date;
+using engine::Value;
+
+namespace {
+
+const std::filesystem::path kSigmani = std::filesystem::path(PELONAR_IMPORT_TEST_DATA) / "sigmani";
+const Date kMa = Date::FromYmd(2015, 1, 12);
+const KulsoCeg kCeg3{"00003", "Kovács és Fiai Kft."};
+const KulsoCeg kCeg12{"00012", ""};
+
+// The message of the ImportHiba that f raises ("" when none).
+template <typename F> std::string HibaSzoveg(F&& f) {
+    try {
+        f();
+    } catch (const ImportHiba& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The employee mapping of the tests: most employee fields from "DOLGOZO", a default for an empty
+// source, a default-only row, and a row of the company record, which the mapping never fills.
+std::vector<KonSPSor> Megfeleltetes() {
+    std::vector<KonSPSor> m;
+    for (const auto& [cel, forras] :
+         std::vector<std::pair<const char*, const char*>>{{"DG_TORZSSZAM", "TORZSSZAM"},
+                                                          {"DG_NEV", "NEV"},
+                                                          {"DG_ADOAZ", "ADOAZ"},
+                                                          {"DG_BELEPDAT", "BELEPDAT"},
+                                                          {"DG_KILEPDAT", "KILEPDAT"},
+                                                          {"DG_SZULDAT", "SZULDAT"},
+                                                          {"DG_ALKMIN", "ALKMIN"},
+                                                          {"DG_BERFORM", "BERFORM"},
+                                                          {"DG_ALAPBER", "ALAPBER"},
+                                                          {"DG_MUNKAREND", "MUNKAREND"},
+                                                          {"DG_VALLALKMINBER", "VALLMINBER"},
+                                                          {"DG_POTSZAB", "POTSZAB"},
+                                                          {"DG_NYUGDIJAS", "NYUGDIJAS"}})
+        m.push_back({"Dolgozo", cel, "DOLGOZO", forras, ""});
+    m.push_back({"Dolgozo", "DG_MHKOD", "DOLGOZO", "MHKOD", "000001"});
+    m.push_back({"Dolgozo", "DG_ALLAMP", "", "", "HUN"});
+    m.push_back({"Cegek", "CG_NEV", "NINCS", "NINCS", ""});
+    return m;
+}
+
+class SigmaniImport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("pelonar_sigmani_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        data::EnsureYearDatabase(dir_.string());
+        db_ = std::make_unique<engine::Database>(engine::DatabasePathInFolder(dir_.string()));
+    }
+    void TearDown() override {
+        db_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // What the company window's adding will do: the company row and its tables from the templates.
+    void CegLetrehoz(const std::string& kod, const CegMezok& mezok) {
+        engine::Table cegek(db_.get(), "Cegek");
+        cegek.Open();
+        cegek.Append();
+        cegek.FieldByName("CG_KOD").SetValue(kod);
+        for (const MezoErtek& m : mezok)
+            cegek.FieldByName(m.mezo).SetValue(m.ertek);
+        cegek.Post();
+        for (const data::TableInfo& t : data::TablaLista())
+            if (t.scope == data::TableScope::CompanyWithTemplate && t.defined)
+                db_->CopyTable(t.base, data::CegTablaNev(t.base, kod));
+    }
+
+    int Sorok(const std::string& tabla) {
+        engine::Statement st(*db_, "SELECT COUNT(*) FROM " + engine::Database::QuoteName(tabla));
+        st.Step();
+        return static_cast<int>(st.ColumnInt(0));
+    }
+
+    // The stored employee of the key, in a table positioned on it.
+    std::unique_ptr<engine::Table> Dolgozo(const std::string& torzsszam) {
+        auto t = std::make_unique<engine::Table>(db_.get(), "Dolgozo_001");
+        t->Open();
+        EXPECT_TRUE(t->Locate("DG_TORZSSZAM", {Value(torzsszam)})) << torzsszam;
+        return t;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Database> db_;
+    EvAdatok ev_{2015, kMa};
+};
+
+} // namespace
+
+TEST_F(SigmaniImport, CollectingListsTheLiveCompaniesOfTheUpperCaseCompanyList) {
+    const std::vector<KulsoCeg> cegek = KulsoCegekFelgyujt(kSigmani);
+    ASSERT_EQ(cegek.size(), 2u); // company 7 is deleted
+    EXPECT_EQ(cegek[0].ListaElem(), "00012   ");
+    EXPECT_EQ(cegek[1].ListaElem(), "00003   Kovács és Fiai Kft.");
+    EXPECT_EQ(cegek[1].sorszam, "00003");
+
+    // A folder without a company list: the error names the file it looked for.
+    const std::string msg = HibaSzoveg([&] { KulsoCegekFelgyujt(kSigmani / "3"); });
+    EXPECT_NE(msg.find("cegek.dbf"), std::string::npos) << msg;
+    EXPECT_NE(HibaSzoveg([&] { KulsoCegekFelgyujt(dir_ / "nincs"); }), "");
+}
+
+TEST_F(SigmaniImport, TheCompanyRecordComesFromItsParametersAndItsOwnRowOfTheList) {
+    const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg3, {}, kMa);
+    const CegMezok& c = f.CegRekord();
+    EXPECT_EQ(Ertek(c, "CG_NYITDAT"), Value(kMa));
+    EXPECT_EQ(Ertek(c, "CG_NYITMOD"), Value("S"));
+    EXPECT_EQ(Ertek(c, "CG_ELOZOEVIKOD"), Value("SM"));
+    EXPECT_EQ(Ertek(c, "CG_NEV"), Value("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság"));
+    EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Kovács és Fiai Építő"));
+    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345678208"));
+    EXPECT_EQ(Ertek(c, "CG_TBTORZSSZAM"), Value("1234567890"));
+    EXPECT_EQ(Ertek(c, "CG_BANKSZLA"), Value("11737007-20212345"));
+    EXPECT_EQ(Ertek(c, "CG_KSH"), Value("12345678-4120-113-08"));
+    EXPECT_EQ(Ertek(c, "CG_TEAOR"), Value("4120"));
+    EXPECT_EQ(Ertek(c, "CG_FOTEV"), Value("Lakóépület építése"));
+    for (const char* pre : {"CG_", "CG_LEV"}) {
+        const std::string p = pre;
+        EXPECT_EQ(Ertek(c, p + "IRSZ"), Value("9021"));
+        EXPECT_EQ(Ertek(c, p + "VAROS"), Value("Győr"));
+        EXPECT_EQ(Ertek(c, p + "KOZTER"), Value("Szent István"));
+        EXPECT_EQ(Ertek(c, p + "KOZTERJEL"), Value("út"));
+        EXPECT_EQ(Ertek(c, p + "HAZSZ"), Value("10/A."));
+    }
+    // The contact fields of company 3's own row, not of the first row of the list.
+    EXPECT_EQ(Ertek(c, "CG_UGYINT"), Value("Szabó Éva"));
+    EXPECT_EQ(Ertek(c, "CG_TEL"), Value("06-96-123-456"));
+    EXPECT_EQ(Ertek(c, "CG_ASZOLG"), Value("Kovács Ödön"));
+    EXPECT_TRUE(Ertek(c, "CG_EVADOAZ").IsNull());
+    EXPECT_TRUE(Ertek(c, "CG_ALKMINADATSZ").IsNull());
+    EXPECT_EQ(f.Almappa(), kSigmani / "3");
+}
+
+TEST_F(SigmaniImport, ACompanyWithoutNameAndTaxNumberArrivesAsUres) {
+    const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg12, {}, kMa);
+    const CegMezok& c = f.CegRekord();
+    EXPECT_EQ(Ertek(c, "CG_NEV"), Value("Üres"));
+    EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Üres"));
+    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("00000000000"));
+    EXPECT_EQ(Ertek(c, "CG_EVADOAZ"), Value("8123456789"));
+    EXPECT_EQ(Ertek(c, "CG_ALKMINADATSZ"), Value("21"));
+    EXPECT_EQ(Ertek(c, "CG_UGYINT"), Value("Első Sor Ügyintéző"));
+
+    // Its record can be saved: the required name, short name and tax number are filled.
+    CegLetrehoz("001", c);
+    EXPECT_EQ(Sorok("Cegek"), 1);
+}
+
+TEST_F(SigmaniImport, ATaxNumberThatExistsThisYearIsTaken) {
+    const SigmaniForras f3 = SigmaniForras::Beolvas(kSigmani, kCeg3, {}, kMa);
+    const SigmaniForras f12 = SigmaniForras::Beolvas(kSigmani, kCeg12, {}, kMa);
+    EXPECT_FALSE(AdoszamFoglalt(*db_, f3.CegRekord()));
+    CegLetrehoz("001", f3.CegRekord());
+    CegLetrehoz("002", f12.CegRekord());
+    EXPECT_TRUE(AdoszamFoglalt(*db_, f3.CegRekord()));
+    // The placeholder of a missing tax number never blocks.
+    EXPECT_FALSE(AdoszamFoglalt(*db_, f12.CegRekord()));
+}
+
+TEST_F(SigmaniImport, EmployeesArriveThroughTheMappingWithTheirRules) {
+    const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg3, Megfeleltetes(), kMa);
+    EXPECT_EQ(f.CelTablak(), std::vector<std::string>{"Dolgozo"});
+    CegLetrehoz("001", f.CegRekord());
+
+    std::vector<std::pair<std::size_t, std::size_t>> folyamat;
+    const AtvitelEredmeny e = Adatatvitel(*db_, "001", f, ev_, [&](std::size_t k, std::size_t n) {
+        folyamat.push_back({k, n});
+    });
+
+    // Six live source rows: three stored, one leaver of 2014 not kept, two refused by the store.
+    EXPECT_EQ(e.tarolt, 3u);
+    EXPECT_EQ(e.kilepett, 1u);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 3);
+    ASSERT_EQ(folyamat.size(), 7u);
+    EXPECT_EQ(folyamat.front(), (std::pair<std::size_t, std::size_t>{0, 6}));
+    EXPECT_EQ(folyamat.back(), (std::pair<std::size_t, std::size_t>{6, 6}));
+
+    ASSERT_EQ(e.eldobott.size(), 2u);
+    EXPECT_EQ(e.eldobott[0].tabla, "Dolgozo_001");
+    EXPECT_EQ(e.eldobott[0].kulcs, "00001");
+    EXPECT_EQ(e.eldobott[0].ok, "Ez a rekord már szerepel a nyilvántartásban!");
+    EXPECT_EQ(e.eldobott[0].forras, "DOLGOZO.DBF 6. rekord");
+    EXPECT_EQ(e.eldobott[1].kulcs, "");
+    EXPECT_EQ(e.eldobott[1].forras, "DOLGOZO.DBF 7. rekord");
+    const std::string zaro = ZaroUzenet(e);
+    EXPECT_NE(zaro, kUzenetSiker);
+    EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("\rDolgozo_001 [00001] Ez a rekord"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("[üres kulcs]"), std::string::npos) << zaro;
+
+    {
+        // Status 10: GYES/GYED after, with its three dates; category 1 born 1982: 24 + 2 days.
+        const auto d = Dolgozo("00001");
+        EXPECT_EQ(d->FieldByName("DG_NEV").AsValue(), Value("Kiss Ágnes"));
+        EXPECT_EQ(d->FieldByName("DG_BELEPDAT").AsValue(), Value(Date::FromYmd(2010, 2, 1)));
+        EXPECT_EQ(d->FieldByName("DG_ALAPBER").AsValue(), Value(250000.0));
+        EXPECT_EQ(d->FieldByName("DG_MHKOD").AsValue(), Value("000002"));
+        EXPECT_EQ(d->FieldByName("DG_ALLAMP").AsValue(), Value("HUN"));
+        EXPECT_EQ(d->FieldByName("DG_NYUGDIJAS").AsValue(), Value("N"));
+        EXPECT_EQ(d->FieldByName("DG_GYESUTAN").AsValue(), Value("I"));
+        EXPECT_EQ(d->FieldByName("DG_GYESUTANKEZD").AsValue(), Value(Date::FromYmd(2013, 9, 1)));
+        EXPECT_EQ(d->FieldByName("DG_GYESUTANVEG").AsValue(), Value(Date::FromYmd(2016, 8, 31)));
+        EXPECT_EQ(d->FieldByName("DG_GYESUTANVALT").AsValue(), Value(Date::FromYmd(2014, 9, 1)));
+        EXPECT_EQ(d->FieldByName("DG_EVISZAB").AsValue(), Value(24.0));
+        EXPECT_EQ(d->FieldByName("DG_SZABKER").AsValue(), Value(26.0));
+        EXPECT_EQ(d->FieldByName("DG_VALLALKMINBER").AsValue(), Value(105000.0));
+        EXPECT_EQ(d->FieldByName("DG_NYITMOD").AsValue(), Value("S"));
+        EXPECT_EQ(d->FieldByName("DG_NYITDAT").AsValue(), Value(kMa));
+    }
+    {
+        // Status 04: no status field and no date; category 8: health-service contribution;
+        // an empty source field takes the mapping's default; a true logical is "I".
+        const auto d = Dolgozo("00002");
+        EXPECT_EQ(d->FieldByName("DG_NEV").AsValue(), Value("Nagy Ödön"));
+        EXPECT_EQ(d->FieldByName("DG_BALJAR").AsValue(), Value("I"));
+        EXPECT_EQ(d->FieldByName("DG_MHKOD").AsValue(), Value("000001"));
+        EXPECT_EQ(d->FieldByName("DG_NYUGDIJAS").AsValue(), Value("I"));
+        EXPECT_EQ(d->FieldByName("DG_MUNKAREND").AsValue(), Value("1"));
+        EXPECT_EQ(d->FieldByName("DG_VALLALKMINBER").AsValue(), Value(122000.0));
+        EXPECT_TRUE(d->FieldByName("DG_POTSZAB").IsNull());
+        for (const char* f : {"DG_GYESUTAN", "DG_KOZFOGL", "DG_REHAB", "DG_SZAKKEPZETLEN", "DG_PKEZDO",
+                              "DG_IDOSKORU", "DG_ALLASKER", "DG_SZABADVALL", "DG_GYESUTANKEZD",
+                              "DG_REHABKEZD", "DG_PKEZDOKEZD", "DG_ALLASKERKEZD", "DG_SZABADVALLKEZD"})
+            EXPECT_TRUE(d->FieldByName(f).IsNull()) << f;
+    }
+    {
+        // Left on the first day of this year: kept. Category 6: wage form "0". Status "3".
+        const auto d = Dolgozo("00004");
+        EXPECT_EQ(d->FieldByName("DG_NEV").AsValue(), Value("Újonc Úrsula"));
+        EXPECT_EQ(d->FieldByName("DG_BERFORM").AsValue(), Value("0"));
+        EXPECT_EQ(d->FieldByName("DG_REHAB").AsValue(), Value("I"));
+        EXPECT_EQ(d->FieldByName("DG_REHABVEG").AsValue(), Value(Date::FromYmd(2015, 2, 28)));
+        EXPECT_EQ(d->FieldByName("DG_VALLALKMINBER").AsValue(), Value(110000.0));
+        EXPECT_TRUE(d->FieldByName("DG_NYUGDIJAS").IsNull());
+    }
+    engine::Table t(db_.get(), "Dolgozo_001");
+    t.Open();
+    EXPECT_FALSE(t.Locate("DG_TORZSSZAM", {Value("00003")})); // left on 2014.12.31
+    EXPECT_FALSE(t.Locate("DG_TORZSSZAM", {Value("00005")})); // deleted in the source
+}
+
+TEST_F(SigmaniImport, NothingDroppedGivesTheSuccessMessage) {
+    EXPECT_EQ(ZaroUzenet(AtvitelEredmeny{5, 1, {}}), kUzenetSiker);
+    AtvitelEredmeny sok;
+    for (int i = 0; i < 25; ++i)
+        sok.eldobott.push_back({"Dolgozo_001", std::to_string(i), "ok", "DOLGOZO.DBF"});
+    const std::string msg = ZaroUzenet(sok);
+    EXPECT_NE(msg.find("25 sor nem került át"), std::string::npos);
+    EXPECT_NE(msg.find("[19]"), std::string::npos);
+    EXPECT_EQ(msg.find("[20]"), std::string::npos);
+    EXPECT_NE(msg.find("további 5 sor"), std::string::npos);
+    EXPECT_EQ(EldobottSorok(sok).size(), 25u);
+}
+
+TEST_F(SigmaniImport, BadNamesInTheMappingStopBeforeAnythingIsWritten) {
+    struct Case {
+        const char* what;
+        KonSPSor sor;
+        const char* named; // the bad name the message must show
+    };
+    const Case cases[] = {
+        {"source field missing from the file", {"Dolgozo", "DG_TAJSZ", "DOLGOZO", "TAJSZAM", ""}, "TAJSZAM"},
+        {"unknown target table", {"Dolgozok", "DG_NEV", "DOLGOZO", "NEV", ""}, "Dolgozok"},
+        {"year table as target", {"KonSP", "KON_PELOMEZO", "DOLGOZO", "NEV", ""}, "KonSP"},
+        {"target field not in the definition", {"Dolgozo", "DG_NINCS", "DOLGOZO", "NEV", ""}, "DG_NINCS"},
+        {"second source table", {"Dolgozo", "DG_TAJSZ", "MASIK", "TAJ", ""}, "MASIK"},
+        {"source outside the company folder",
+         {"MHely", "MH_KOD", "../3/DOLGOZO", "TORZSSZAM", ""},
+         "../3/DOLGOZO"},
+        {"missing source file", {"MHely", "MH_KOD", "MHELY", "KOD", ""}, "MHELY.dbf"},
+        {"default that does not fit", {"Dolgozo", "DG_JSORSZADATSZ", "", "", "egy"}, "egy"},
+    };
+    for (const Case& c : cases) {
+        std::vector<KonSPSor> m = Megfeleltetes();
+        m.push_back(c.sor);
+        const std::string msg = HibaSzoveg([&] { SigmaniForras::Beolvas(kSigmani, kCeg3, m, kMa); });
+        EXPECT_NE(msg.find(c.named), std::string::npos) << c.what << ": " << msg;
+    }
+    // The employee file of a company that has none.
+    const std::string msg =
+        HibaSzoveg([&] { SigmaniForras::Beolvas(kSigmani, kCeg12, Megfeleltetes(), kMa); });
+    EXPECT_NE(msg.find("DOLGOZO.dbf"), std::string::npos) << msg;
+    EXPECT_EQ(Sorok("Cegek"), 0);
+}
+
+TEST_F(SigmaniImport, AValueThatDoesNotFitRollsTheWholeImportBackWithTheCallersCompany) {
+    // MEGJ into a number field: the first rows fit and are stored, the fourth ("hét") does not.
+    std::vector<KonSPSor> m = Megfeleltetes();
+    m.push_back({"Dolgozo", "DG_JSORSZADATSZ", "DOLGOZO", "MEGJ", ""});
+    const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg3, m, kMa);
+
+    // The company window's part: one transaction around the company and the import.
+    std::string msg;
+    try {
+        engine::Database::Transaction tx(*db_);
+        CegLetrehoz("001", f.CegRekord());
+        Adatatvitel(*db_, "001", f, ev_);
+        tx.Commit();
+    } catch (const ImportHiba& e) {
+        msg = e.what();
+    }
+    EXPECT_NE(msg.find("DOLGOZO.DBF 4. rekord"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("DG_JSORSZADATSZ"), std::string::npos) << msg;
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_FALSE(db_->TableExists("Dolgozo_001"));
+
+    // Alone, a failing import leaves the company's tables as they were.
+    CegLetrehoz("001", f.CegRekord());
+    EXPECT_THROW(Adatatvitel(*db_, "001", f, ev_), ImportHiba);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 0);
+    EXPECT_EQ(Sorok("Cegek"), 1);
+}
+
+TEST_F(SigmaniImport, TargetTablesOfTheCompanyMustExist) {
+    const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg3, Megfeleltetes(), kMa);
+    const std::string msg = HibaSzoveg([&] { Adatatvitel(*db_, "007", f, ev_); });
+    EXPECT_NE(msg.find("Dolgozo_007"), std::string::npos) << msg;
+}
+
+TEST_F(SigmaniImport, MappingRowsAreReadFromTheYearTable) {
+    EXPECT_TRUE(KonSPBeolvas(*db_).empty()); // shipped without rows
+    engine::Table t(db_.get(), "KonSP");
+    t.Open();
+    for (const KonSPSor& s : {KonSPSor{"Dolgozo", "DG_NEV", "DOLGOZO", "NEV", ""},
+                              KonSPSor{"Dolgozo", "DG_ALLAMP", "", "", "HUN"}}) {
+        t.Append();
+        t.FieldByName("KON_PELOTABLA").SetValue(s.pelotabla);
+        t.FieldByName("KON_PELOMEZO").SetValue(s.pelomezo);
+        t.FieldByName("KON_SIGMTABLA").SetValue(s.sigmtabla);
+        t.FieldByName("KON_SIGMMEZO").SetValue(s.sigmmezo);
+        t.FieldByName("KON_PELOALAPERT").SetValue(s.alapert);
+        t.Post();
+    }
+    const std::vector<KonSPSor> m = KonSPBeolvas(*db_);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].pelomezo, "DG_ALLAMP"); // key order
+    EXPECT_EQ(m[0].alapert, "HUN");
+    EXPECT_EQ(m[1].sigmtabla, "DOLGOZO");
+    EXPECT_EQ(m[1].sigmmezo, "NEV");
+}

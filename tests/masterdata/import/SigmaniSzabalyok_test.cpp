@@ -1,0 +1,201 @@
+// The rules of the import on single records: the company's number, the base leave, the special
+// statuses and the employee's year-start rules, on an in-memory table with the employee fields.
+#include "masterdata/import/SigmaniSzabalyok.h"
+
+#include "data/TableDefs.h"
+#include "engine/MemTable.h"
+#include "masterdata/import/Uzenetek.h"
+
+#include <gtest/gtest.h>
+
+using namespace masterdata::import;
+using engine::Date;
+using engine::Value;
+
+namespace {
+
+Value Nap(int y, int m, int d) {
+    return Value(Date::FromYmd(y, m, d));
+}
+
+// An employee being added, with the employee table's fields.
+class Dolgozo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        t.SetFieldDefs(data::TablaDefinicio("Dolgozo").fields);
+        t.Open();
+        t.Append();
+    }
+    Value Get(const char* f) { return t.FieldByName(f).AsValue(); }
+    void Set(const char* f, const Value& v) { t.FieldByName(f).SetValue(v); }
+    engine::MemTable t;
+    EvAdatok ev{2015, Date::FromYmd(2015, 1, 12)};
+};
+
+} // namespace
+
+TEST(SigmaniSzabalyok, CompanyNumbers) {
+    EXPECT_EQ(SzokozNullara("    3"), "00003");
+    EXPECT_EQ(SzokozNullara("1 2 "), "1020");
+    EXPECT_EQ(KodSzamma("00003   Kovács Kft."), "3");
+    EXPECT_EQ(KodSzamma("00120"), "120");
+    EXPECT_EQ(KodSzamma("00000"), "0");
+    EXPECT_THROW(KodSzamma("0A003"), ImportHiba);
+    EXPECT_THROW(KodSzamma(""), ImportHiba);
+}
+
+TEST(SigmaniSzabalyok, BaseLeaveByAge) {
+    struct Case {
+        int szuletesiEv;
+        int nap;
+    };
+    // In 2015: every step of the table at its first and last age.
+    const Case cases[] = {{1991, 20}, {1990, 21}, {1988, 21}, {1987, 22}, {1985, 22}, {1984, 23},
+                          {1983, 23}, {1982, 24}, {1981, 24}, {1980, 25}, {1978, 26}, {1976, 27},
+                          {1974, 28}, {1972, 29}, {1971, 29}, {1970, 30}, {1940, 30}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AlapszabadsagKor(Nap(c.szuletesiEv, 12, 31), 2015), c.nap) << c.szuletesiEv;
+    // No birth date, the zero date, and a birth year after the program year.
+    EXPECT_EQ(AlapszabadsagKor(Value(), 2015), 20);
+    EXPECT_EQ(AlapszabadsagKor(Value(Date(0)), 2015), 20);
+    EXPECT_EQ(AlapszabadsagKor(Nap(2016, 1, 1), 2015), 20);
+}
+
+TEST_F(Dolgozo, SpecialStatusFromTheSourceCode) {
+    struct Case {
+        const char* kod;
+        const char* jelzo;
+        const char* kezd;
+        const char* veg;
+        const char* valt;
+    };
+    const Case cases[] = {
+        {"01", "DG_GYESUTAN", "DG_GYESUTANKEZD", "DG_GYESUTANVEG", "DG_GYESUTANVALT"},
+        {"02", "DG_KOZFOGL", nullptr, nullptr, nullptr},
+        {"03", "DG_REHAB", "DG_REHABKEZD", "DG_REHABVEG", nullptr},
+        {"05", "DG_SZAKKEPZETLEN", nullptr, nullptr, nullptr},
+        {"06", "DG_PKEZDO", "DG_PKEZDOKEZD", "DG_PKEZDOVEG", "DG_PKEZDOVALT"},
+        {"07", "DG_IDOSKORU", nullptr, nullptr, nullptr},
+        {"08", "DG_IDOSKORU", nullptr, nullptr, nullptr},
+        {"09", "DG_ALLASKER", "DG_ALLASKERKEZD", "DG_ALLASKERVEG", "DG_ALLASKERVALT"},
+        {"10", "DG_GYESUTAN", "DG_GYESUTANKEZD", "DG_GYESUTANVEG", "DG_GYESUTANVALT"},
+        {"11", "DG_SZABADVALL", "DG_SZABADVALLKEZD", "DG_SZABADVALLVEG", "DG_SZABADVALLVALT"},
+        {"6", "DG_PKEZDO", "DG_PKEZDOKEZD", "DG_PKEZDOVEG", "DG_PKEZDOVALT"}, // one digit: "06"
+    };
+    const Value kezd = Nap(2013, 9, 1), veg = Nap(2016, 8, 31), valt = Nap(2014, 9, 1);
+    for (const Case& c : cases) {
+        t.ClearFields();
+        SzakTipusBeallit(t, c.kod, kezd, veg, valt);
+        int setCount = 0;
+        for (int i = 0; i < t.FieldCount(); ++i)
+            setCount += !t.Fields(i).IsNull();
+        EXPECT_EQ(Get(c.jelzo), Value("I")) << c.kod;
+        if (c.kezd) {
+            EXPECT_EQ(Get(c.kezd), kezd) << c.kod;
+        }
+        if (c.veg) {
+            EXPECT_EQ(Get(c.veg), veg) << c.kod;
+        }
+        if (c.valt) {
+            EXPECT_EQ(Get(c.valt), valt) << c.kod;
+        }
+        EXPECT_EQ(setCount, 1 + (c.kezd != nullptr) + (c.veg != nullptr) + (c.valt != nullptr)) << c.kod;
+    }
+    // "04", an unknown code and an empty one set nothing.
+    for (const char* kod : {"04", "12", "", "  "}) {
+        t.ClearFields();
+        SzakTipusBeallit(t, kod, kezd, veg, valt);
+        for (int i = 0; i < t.FieldCount(); ++i)
+            EXPECT_TRUE(t.Fields(i).IsNull()) << kod << " set " << t.Fields(i).FieldName();
+    }
+}
+
+TEST_F(Dolgozo, LeftBeforeTheYear) {
+    EXPECT_FALSE(KilepettEvElott(t, 2015));
+    Set("DG_KILEPDAT", Nap(2014, 12, 31));
+    EXPECT_TRUE(KilepettEvElott(t, 2015));
+    Set("DG_KILEPDAT", Nap(2015, 1, 1));
+    EXPECT_FALSE(KilepettEvElott(t, 2015));
+}
+
+TEST_F(Dolgozo, YearStartRulesOfAnEmployeeOfCategory1) {
+    Set("DG_ALKMIN", "1");
+    Set("DG_BERFORM", "1");
+    Set("DG_SZULDAT", Nap(1982, 5, 1));
+    Set("DG_ELOSZAB", 3.0);
+    Set("DG_POTSZAB", 2.0);
+    Set("DG_NYUGALKMIN2", "11");
+    Set("DG_VALLALKMINBER", 101500.0);
+    Set("DG_VEGZDAT", Nap(2014, 6, 30));
+    Set("DG_STARTKEZD", Nap(2014, 1, 1));
+    Set("DG_STARTNORMAL", "I");
+    Set("DG_CSJARKEDVERV", "I");
+    DolgozoSzabalyok(t, ev);
+
+    EXPECT_EQ(Get("DG_NYITDAT"), Value(ev.ma));
+    EXPECT_EQ(Get("DG_NYITMOD"), Value("S"));
+    EXPECT_EQ(Get("DG_SZHA"), Value("I"));
+    EXPECT_EQ(Get("DG_CSJARKEDVERV"), Value("N"));
+    EXPECT_TRUE(Get("DG_BALJAR").IsNull());
+    EXPECT_EQ(Get("DG_BERFORM"), Value("1"));
+    EXPECT_EQ(Get("DG_MUNKAREND"), Value("1"));
+    EXPECT_EQ(Get("DG_JSORSZADATSZ"), Value(int64_t{1}));
+    EXPECT_TRUE(Get("DG_NYUGALKMIN2").IsNull());
+    // Leave: 24 days at 33 in 2015, nothing brought from last year, plus the extra days.
+    EXPECT_EQ(Get("DG_EVISZAB"), Value(24.0));
+    EXPECT_TRUE(Get("DG_ELOSZAB").IsNull());
+    EXPECT_EQ(Get("DG_SZABKER"), Value(26.0));
+    EXPECT_EQ(Get("DG_BETEGSZABKER"), Value(15.0));
+    for (const char* f : {"DG_VEGZDAT", "DG_STARTKEZD", "DG_STARTVEG", "DG_STARTVALT"})
+        EXPECT_TRUE(Get(f).IsNull()) << f;
+    for (const char* f :
+         {"DG_STARTNORMAL", "DG_STARTPLUSZ", "DG_STARTEXTRA", "DG_STARTBONUS", "DG_KARRIERHID"})
+        EXPECT_EQ(Get(f), Value("N")) << f;
+    EXPECT_EQ(Get("DG_VALLALKMINBER"), Value(105000.0));
+}
+
+TEST_F(Dolgozo, CategoryRules) {
+    // Category 8: health-service contribution; no leave fields.
+    Set("DG_ALKMIN", "8");
+    Set("DG_POTSZAB", 5.0);
+    Set("DG_EVISZAB", 20.0);
+    Set("DG_BETEGSZABKER", 15.0);
+    Set("DG_MUNKAREND", "3");
+    Set("DG_JSORSZADATSZ", 2);
+    Set("DG_NYUGALKMIN2", "12");
+    DolgozoSzabalyok(t, ev);
+    EXPECT_EQ(Get("DG_BALJAR"), Value("I"));
+    for (const char* f : {"DG_EVISZAB", "DG_ELOSZAB", "DG_SZABKER", "DG_POTSZAB", "DG_BETEGSZABKER"})
+        EXPECT_TRUE(Get(f).IsNull()) << f;
+    EXPECT_EQ(Get("DG_MUNKAREND"), Value("3"));
+    EXPECT_EQ(Get("DG_JSORSZADATSZ"), Value(int64_t{2}));
+    EXPECT_EQ(Get("DG_NYUGALKMIN2"), Value("12"));
+
+    // Category 6: the wage form becomes "0", an empty one too.
+    for (const Value& berform : {Value("2"), Value()}) {
+        t.ClearFields();
+        Set("DG_ALKMIN", "6");
+        Set("DG_BERFORM", berform);
+        DolgozoSzabalyok(t, ev);
+        EXPECT_EQ(Get("DG_BERFORM"), Value("0"));
+    }
+}
+
+TEST_F(Dolgozo, MinimumWageBaseUplifts) {
+    struct Case {
+        Value before;
+        Value after;
+    };
+    // 118 000 is raised once only; 105 000 (already this year's) and other amounts stay.
+    const Case cases[] = {{Value(101500.0), Value(105000.0)},
+                          {Value(118000.0), Value(122000.0)},
+                          {Value(110000.0), Value(110000.0)},
+                          {Value(105000.0), Value(105000.0)},
+                          {Value(), Value()}};
+    for (const Case& c : cases) {
+        t.ClearFields();
+        Set("DG_VALLALKMINBER", c.before);
+        DolgozoSzabalyok(t, ev);
+        EXPECT_EQ(Get("DG_VALLALKMINBER"), c.after) << c.before.AsString();
+    }
+}

@@ -1,0 +1,392 @@
+// The income-tax advance: the allowances in their order, the family contribution allowance, the
+// minimum-wage test of the entrepreneur kinds, a second payment in the month, and the items written.
+#include "SzamfejtesFixture.h"
+
+#include "common/SegedUnit.h"
+#include "data/EvParameterek.h"
+#include "payroll/AdoelolegSzamitas.h"
+#include "payroll/Osszesen.h"
+#include "payroll/ParameterEllenorzes.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using payroll::Kornyezet;
+using payroll::TetelLista;
+
+namespace {
+
+// 10000000001 works the whole year from January, liable to every contribution, family contribution
+// allowance claimed, no allowance amounts; 10000000006 enters on 10 March.
+constexpr const char* kId = "10000000001";
+constexpr const char* kBelepo = "10000000006";
+
+class AdoelolegTest : public payrolltest::SzamfejtesTest {
+  protected:
+    static void Tetel(Kornyezet& k, TetelLista& l, const char* kod, std::optional<double> osszeg,
+                      std::optional<double> jaralap = std::nullopt,
+                      std::optional<double> adoalap = std::nullopt) {
+        payroll::Tetel t = payroll::UjTetel(k, kod);
+        t.SF_OSSZEG = osszeg;
+        t.SF_JARALAP = jaralap;
+        t.SF_ADOALAP = adoalap;
+        l.Hozzaad(std::move(t));
+    }
+    // A payment of a monthly wage (item 100, liable to everything) with the contributions due that the
+    // pension step writes for it.
+    static TetelLista Ber(Kornyezet& k, double ber, double c700A, double c706A, double c707A) {
+        TetelLista l;
+        Tetel(k, l, "100", ber, ber, ber);
+        if (c700A)
+            Tetel(k, l, "700A", c700A, ber);
+        if (c706A)
+            Tetel(k, l, "706A", c706A, ber);
+        if (c707A)
+            Tetel(k, l, "707A", c707A, ber);
+        return l;
+    }
+    // The usual 2015 contributions on a wage: 10 %, 4 %, 3 %.
+    static TetelLista Ber(Kornyezet& k, double ber) {
+        return Ber(k, ber, ber * 0.10, ber * 0.04, ber * 0.03);
+    }
+
+    static std::optional<double> Osszeg(const TetelLista& l, const char* kod) {
+        const payroll::Tetel* t = l.Elso(kod);
+        return t ? t->SF_OSSZEG : std::nullopt;
+    }
+    static std::optional<double> Adoalap(const TetelLista& l, const char* kod) {
+        const payroll::Tetel* t = l.Elso(kod);
+        return t ? t->SF_ADOALAP : std::nullopt;
+    }
+    static std::optional<double> Jaralap(const TetelLista& l, const char* kod) {
+        const payroll::Tetel* t = l.Elso(kod);
+        return t ? t->SF_JARALAP : std::nullopt;
+    }
+};
+
+TEST_F(AdoelolegTest, FamilyAllowanceBeyondTheTaxReducesHealthInKindThenInCash) {
+    DolgozoMezo(kId, "DG_CSALKEDV", "266660");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 200000, 20000, 8000, 6000);
+    payroll::AdoelolegSzamitas(k, l);
+
+    EXPECT_EQ(Osszeg(l, "309"), 32000);
+    EXPECT_EQ(Adoalap(l, "309"), 200000);
+    EXPECT_EQ(Osszeg(l, "314A"), 266660);
+    EXPECT_EQ(Osszeg(l, "320"), 0);
+    EXPECT_EQ(Adoalap(l, "320"), std::nullopt) << "a tax base of 0 is left empty";
+    // R = 266 660 x 16 % - 32 000 = 10 665.6: 306 takes 8 000 of it, 307 the remaining 2 665.6.
+    EXPECT_EQ(Osszeg(l, "306"), 0);
+    EXPECT_EQ(Osszeg(l, "307"), 3334);
+    EXPECT_EQ(Osszeg(l, "300"), 20000);
+    EXPECT_EQ(Jaralap(l, "300"), 200000);
+    EXPECT_EQ(Jaralap(l, "306"), 200000);
+    EXPECT_EQ(Jaralap(l, "307"), 200000);
+    EXPECT_EQ(Osszeg(l, "301"), std::nullopt);
+    EXPECT_EQ(Osszeg(l, "313A"), std::nullopt);
+    EXPECT_EQ(Osszeg(l, "315"), std::nullopt);
+}
+
+TEST_F(AdoelolegTest, WithoutAllowancesTheAdvanceIsSixteenPercentOfTheBase) {
+    for (const double ber : {105000.0, 123457.0, 300000.0}) {
+        Kornyezet k = K(kId, 2, "2015.03.10");
+        TetelLista l = Ber(k, ber);
+        payroll::AdoelolegSzamitas(k, l);
+        const double ado = static_cast<double>(common::Kerekit(ber * 0.16));
+        EXPECT_EQ(Osszeg(l, "309"), ado) << ber;
+        EXPECT_EQ(Osszeg(l, "320"), ado) << ber;
+        EXPECT_EQ(Adoalap(l, "309"), ber) << ber;
+        EXPECT_EQ(Adoalap(l, "320"), ber) << ber;
+        EXPECT_EQ(Osszeg(l, "300"), common::Kerekit(ber * 0.10)) << ber;
+        EXPECT_EQ(Osszeg(l, "306"), common::Kerekit(ber * 0.04)) << ber;
+        EXPECT_EQ(Osszeg(l, "307"), common::Kerekit(ber * 0.03)) << ber;
+        for (const char* kod : {"301", "313A", "314A", "315"})
+            EXPECT_EQ(Osszeg(l, kod), std::nullopt) << kod;
+    }
+}
+
+TEST_F(AdoelolegTest, OnlyItemsLiableToTaxAndNotTaxedApartMakeTheBase) {
+    JogcimMezo("140", "JC_ELKULADO", "I");
+    Kornyezet k = K(kId, 2, "2015.03.10");
+    TetelLista l = Ber(k, 100000);
+    Tetel(k, l, "140", 50000, std::nullopt, 50000); // a bonus taxed apart
+    Tetel(k, l, "220A", 7000, std::nullopt, 7000);  // its code is not liable to szja
+    payroll::AdoelolegSzamitas(k, l);
+    EXPECT_EQ(Adoalap(l, "309"), 100000);
+    EXPECT_EQ(Osszeg(l, "320"), 16000);
+}
+
+TEST_F(AdoelolegTest, FamilyAllowanceCasesOf2015) {
+    struct Eset {
+        double ber;
+        const char* csalkedv; // 62 500 per child for one or two children, 206 250 for three or more
+        const char* csjarkedv;
+        double a320, a314A, a300, a306, a307;
+    };
+    for (const Eset& e : {
+             // one child: the base falls by 62 500
+             Eset{105000, "62500", "I", 6800, 62500, 10500, 4200, 3150},
+             // two children on 200 000: 75 000 x 16 %
+             Eset{200000, "125000", "I", 12000, 125000, 20000, 8000, 6000},
+             // three children on 200 000: 618 750 x 16 % = 99 000 against a tax of 32 000; the 67 000
+             // left clears all 34 000 of the contributions; the allowance used is (32 000 + 34 000) / 16 %
+             Eset{200000, "618750", "I", 0, 412500, 0, 0, 0},
+             // the same without the contribution allowance: the tax alone absorbs it
+             Eset{200000, "618750", "N", 0, 200000, 20000, 8000, 6000},
+         }) {
+        DolgozoMezo(kId, "DG_CSALKEDV", e.csalkedv);
+        DolgozoMezo(kId, "DG_CSJARKEDVERV", e.csjarkedv);
+        Kornyezet k = K(kId, 5, "2015.06.10");
+        TetelLista l = Ber(k, e.ber);
+        payroll::AdoelolegSzamitas(k, l);
+        const std::string eset = std::to_string(e.ber) + " / " + e.csalkedv + " / " + e.csjarkedv;
+        EXPECT_EQ(Osszeg(l, "309"), e.ber * 0.16) << eset;
+        EXPECT_EQ(Osszeg(l, "320"), e.a320) << eset;
+        EXPECT_EQ(Osszeg(l, "314A"), e.a314A) << eset;
+        EXPECT_EQ(Osszeg(l, "300"), e.a300) << eset;
+        EXPECT_EQ(Osszeg(l, "306"), e.a306) << eset;
+        EXPECT_EQ(Osszeg(l, "307"), e.a307) << eset;
+    }
+}
+
+TEST_F(AdoelolegTest, ThePensionReductionFallsOnTheFundMembersItemToo) {
+    // A fund member's pension contribution is 701A, withheld as 301; 300 is not written.
+    DolgozoMezo(kId, "DG_MNYP", "0001");
+    DolgozoMezo(kId, "DG_CSALKEDV", "618750");
+    Kornyezet k = K(kId, 5, "2015.06.10");
+    TetelLista l;
+    Tetel(k, l, "100", 200000, 200000, 200000);
+    Tetel(k, l, "701A", 20000, 200000);
+    Tetel(k, l, "706A", 8000, 200000);
+    Tetel(k, l, "707A", 6000, 200000);
+    payroll::AdoelolegSzamitas(k, l);
+    // R = 99 000 - 32 000 = 67 000; after 8 000 and 6 000, 53 000 is left for the 20 000.
+    EXPECT_EQ(Osszeg(l, "301"), 0);
+    EXPECT_EQ(Jaralap(l, "301"), 200000);
+    EXPECT_EQ(Osszeg(l, "300"), std::nullopt);
+}
+
+TEST_F(AdoelolegTest, AllowancesApplyInTheirOrder) {
+    // First-marriage 31 250 off the base, then the personal allowance 5 250 off the tax, then the family
+    // allowance up to what the tax and the contributions can absorb.
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
+    DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    DolgozoMezo(kId, "DG_CSALKEDV", "125000");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 100000);
+    payroll::AdoelolegSzamitas(k, l);
+
+    EXPECT_EQ(Osszeg(l, "313A"), 31250);
+    EXPECT_EQ(Osszeg(l, "315"), 5250);
+    // 68 750 x 16 % = 11 000, less 5 250.
+    EXPECT_EQ(Osszeg(l, "309"), 5750);
+    EXPECT_EQ(Adoalap(l, "309"), 68750);
+    EXPECT_EQ(Osszeg(l, "314A"), 125000);
+    EXPECT_EQ(Osszeg(l, "320"), 0);
+    // R = 125 000 x 16 % - 5 750 = 14 250: 4 000 in kind, 3 000 in cash, 7 250 of the pension.
+    EXPECT_EQ(Osszeg(l, "306"), 0);
+    EXPECT_EQ(Osszeg(l, "307"), 0);
+    EXPECT_EQ(Osszeg(l, "300"), 2750);
+}
+
+TEST_F(AdoelolegTest, ASecondPaymentUsesWhatIsLeftOfTheMonthsAllowances) {
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
+    DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    DolgozoMezo(kId, "DG_CSALKEDV", "125000");
+    Rogzit({TaroltTetel(kId, 3, "2015.03.05", "313A", 31250),
+            TaroltTetel(kId, 3, "2015.03.05", "314A", 100000),
+            TaroltTetel(kId, 3, "2015.03.05", "315", 5250)});
+    Kornyezet k = K(kId, 3, "2015.03.20");
+    payroll::OsszesenSzamol(k);
+    TetelLista l = Ber(k, 100000);
+    payroll::AdoelolegSzamitas(k, l);
+
+    EXPECT_EQ(Osszeg(l, "313A"), 0) << "written, with nothing left";
+    EXPECT_EQ(Osszeg(l, "315"), 0);
+    EXPECT_EQ(Osszeg(l, "314A"), 25000);
+    EXPECT_EQ(Osszeg(l, "309"), 16000);
+    EXPECT_EQ(Adoalap(l, "309"), 100000) << "the base is this payment's alone";
+    EXPECT_EQ(Osszeg(l, "320"), 12000);
+    EXPECT_EQ(Adoalap(l, "320"), 75000);
+}
+
+TEST_F(AdoelolegTest, FirstMarriageAllowanceEndsWithTheMonthOfItsEndDate) {
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
+    struct Eset {
+        const char* vege;
+        int honap;
+        double a313A;
+    };
+    for (const Eset& e : {
+             Eset{"2015.03.31", 3, 31250},
+             Eset{"2015.03.30", 3, 0}, // the month's last day is later than the end
+             Eset{"2015.02.28", 3, 0}, // the month after the end: 313A still written, with 0
+             Eset{"2015.02.28", 2, 31250}, Eset{"", 3, 0}, // no end date: no allowance
+         }) {
+        DolgozoMezo(kId, "DG_ELSOHAZASVEGE", e.vege);
+        Kornyezet k = K(kId, e.honap, "2015.04.10");
+        TetelLista l = Ber(k, 200000);
+        payroll::AdoelolegSzamitas(k, l);
+        const std::string eset = std::string(e.vege) + " / " + std::to_string(e.honap);
+        EXPECT_EQ(Osszeg(l, "313A"), e.a313A) << eset;
+        EXPECT_EQ(Adoalap(l, "309"), 200000 - e.a313A) << eset;
+        EXPECT_EQ(Osszeg(l, "320"), (200000 - e.a313A) * 0.16) << eset;
+    }
+}
+
+TEST_F(AdoelolegTest, ThePersonalAllowanceAboveTheTaxLeavesNoTax) {
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 20001);
+    payroll::AdoelolegSzamitas(k, l);
+    EXPECT_EQ(Osszeg(l, "315"), 3200); // 3 200.16
+    EXPECT_EQ(Osszeg(l, "309"), 0);
+    EXPECT_EQ(Adoalap(l, "309"), 20001);
+    EXPECT_EQ(Osszeg(l, "320"), 0);
+
+    // Below the allowance's amount of tax it is used only as far as the tax goes; above it in full.
+    Kornyezet k2 = K(kId, 3, "2015.04.10");
+    TetelLista l2 = Ber(k2, 100000);
+    payroll::AdoelolegSzamitas(k2, l2);
+    EXPECT_EQ(Osszeg(l2, "315"), 5250);
+    EXPECT_EQ(Osszeg(l2, "320"), 10750);
+}
+
+TEST_F(AdoelolegTest, EntrepreneurKindsNeedTheMinimumWageForTheContributionAllowance) {
+    // The month's tax base must reach the minimum wage (105 000) for the contribution days; otherwise
+    // the family allowance goes only as far as the tax and the contributions stay whole.
+    DolgozoMezo(kId, "DG_CSALKEDV", "618750");
+    DolgozoMezo(kBelepo, "DG_CSALKEDV", "618750");
+    struct Eset {
+        const char* id;
+        const char* alkmin;
+        double ber;
+        bool csokkent; // the contributions are reduced
+    };
+    for (const Eset& e : {
+             Eset{kId, "7", 100000, false},
+             Eset{kId, "7", 105000, true},
+             Eset{kId, "9", 100000, false},
+             Eset{kId, "1", 50000, true}, // employees below "6" always pass
+             Eset{kId, "5", 50000, true},
+             // entered on 10 March: 22 contribution days, 105 000 / 30 x 22 = 77 000
+             Eset{kBelepo, "7", 77000, true},
+             Eset{kBelepo, "7", 76999, false},
+         }) {
+        DolgozoMezo(e.id, "DG_ALKMIN", e.alkmin);
+        Kornyezet k = K(e.id, 3, "2015.04.10");
+        TetelLista l = Ber(k, e.ber);
+        payroll::AdoelolegSzamitas(k, l);
+        const std::string eset = std::string(e.id) + " / " + e.alkmin + " / " + std::to_string(e.ber);
+        EXPECT_EQ(Osszeg(l, "320"), 0) << eset;
+        EXPECT_EQ(Osszeg(l, "306"), e.csokkent ? 0 : common::Kerekit(e.ber * 0.04)) << eset;
+        // Passing: the allowance goes as far as the tax and the contributions together, (16 % + 17 %) / 16 %
+        // of the wage; failing: as far as the tax, the wage itself.
+        EXPECT_EQ(Osszeg(l, "314A"), e.csokkent ? common::Kerekit(e.ber * 0.33 / 0.16) : e.ber) << eset;
+    }
+}
+
+TEST_F(AdoelolegTest, EarlierPaymentsOfTheMonthCountTowardsTheMinimumWage) {
+    DolgozoMezo(kId, "DG_ALKMIN", "7");
+    DolgozoMezo(kId, "DG_CSALKEDV", "618750");
+    payroll::Tetel korabbi = TaroltTetel(kId, 3, "2015.03.05", "100", 60000);
+    korabbi.SF_ADOALAP = 60000;
+    Rogzit({korabbi});
+    Kornyezet k = K(kId, 3, "2015.03.20");
+    payroll::OsszesenSzamol(k);
+    TetelLista l = Ber(k, 50000);
+    payroll::AdoelolegSzamitas(k, l);
+    EXPECT_EQ(Osszeg(l, "306"), 0) << "60 000 earlier and 50 000 now reach 105 000";
+}
+
+TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
+    // Kind "6": the allowance absorbable is B + B x (10 + 4 + 3) % / 16 %, whatever contribution items
+    // the list holds.
+    DolgozoMezo(kId, "DG_ALKMIN", "6");
+    DolgozoMezo(kId, "DG_CSALKEDV", "618750");
+    for (const bool jarulekokkal : {false, true}) {
+        Kornyezet k = K(kId, 3, "2015.04.10");
+        TetelLista l = jarulekokkal ? Ber(k, 160000) : Ber(k, 160000, 0, 0, 0);
+        payroll::AdoelolegSzamitas(k, l);
+        EXPECT_EQ(Osszeg(l, "314A"), 160000 + 170000) << jarulekokkal;
+        EXPECT_EQ(Osszeg(l, "320"), 0) << jarulekokkal;
+    }
+    // The contribution allowance is then the allowance's tax value less the tax: 330 000 x 16 % -
+    // 25 600 = 27 200, enough for the 6 400 + 4 800 + 16 000 of the contributions.
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 160000);
+    payroll::AdoelolegSzamitas(k, l);
+    EXPECT_EQ(Osszeg(l, "306"), 0);
+    EXPECT_EQ(Osszeg(l, "307"), 0);
+    EXPECT_EQ(Osszeg(l, "300"), 0);
+}
+
+TEST_F(AdoelolegTest, ARecalculationRemovesTheItemsWhoseConditionNoLongerHolds) {
+    // A list calculated under earlier data: no fund, health in kind and in cash, every allowance.
+    DolgozoMezo(kId, "DG_CSALKEDV", "62500");
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    Kornyezet elotte = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(elotte, 200000);
+    payroll::AdoelolegSzamitas(elotte, l);
+    for (const char* kod : {"300", "306", "307", "313A", "314A", "315"})
+        ASSERT_NE(Osszeg(l, kod), std::nullopt) << kod;
+
+    // Now a fund member without health contribution in kind and without allowances.
+    DolgozoMezo(kId, "DG_MNYP", "0001");
+    DolgozoMezo(kId, "DG_EGBIZJARTERM", "N");
+    DolgozoMezo(kId, "DG_CSALKEDV", "0");
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "N");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    payroll::AdoelolegSzamitas(k, l);
+    for (const char* kod : {"300", "306", "313A", "314A", "315"})
+        EXPECT_EQ(Osszeg(l, kod), std::nullopt) << kod;
+    EXPECT_EQ(Osszeg(l, "301"), 0) << "no 701A in the list";
+    EXPECT_EQ(Osszeg(l, "307"), 6000);
+    EXPECT_EQ(Osszeg(l, "320"), 32000);
+}
+
+TEST_F(AdoelolegTest, TheParameterListNamesExactlyWhatTheStepReads) {
+    EXPECT_NO_THROW(payroll::ParameterekEllenorzese(Ceg().parameterek, {payroll::kAdoelolegParameterek}));
+
+    // A disabled entrepreneur with the family contribution allowance reaches every parameter; the
+    // value sets hold only the listed ones, less one in turn.
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    DolgozoMezo(kId, "DG_ALKMIN", "6");
+    DolgozoMezo(kId, "DG_CSALKEDV", "62500");
+    const auto futtat = [&](const std::string& nelkul) {
+        payroll::CegAdatok c = Ceg();
+        data::EvParameterek p;
+        for (std::string_view kulcs : payroll::kAdoelolegParameterek)
+            if (kulcs != nelkul)
+                p.Beallit(*c.parameterek.Keres("0", kulcs));
+        c.parameterek = p;
+        Kornyezet k = Kornyezet::Betolt(c, {2015, 3, Datum("2015.04.10")}, kId);
+        TetelLista l = Ber(k, 150000);
+        payroll::AdoelolegSzamitas(k, l);
+    };
+    EXPECT_NO_THROW(futtat(""));
+    for (std::string_view kulcs : payroll::kAdoelolegParameterek) {
+        try {
+            futtat(std::string(kulcs));
+            ADD_FAILURE() << "the step does not read \"" << kulcs << "\"";
+        } catch (const data::ParameterHiba& e) {
+            EXPECT_EQ(e.Kulcs(), kulcs);
+        }
+    }
+
+    // An employee without the personal allowance does without "31".
+    db_->Exec("DELETE FROM " + Tabla("Ertekkeszlet") + " WHERE EK_TIPUS = '0' AND EK_ERTEK = '31'");
+    DolgozoMezo(kId, "DG_FOGYKEDV", "N");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 100000);
+    EXPECT_NO_THROW(payroll::AdoelolegSzamitas(k, l));
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// The contribution steps 304, 326, 330/390, 339, 351/394, 360, 334 and 342 on the fixture company
+// with the shipped 2015 rates, and the entrepreneur's floor of their bases.
+#include "JarulekFixture.h"
+
+#include "payroll/Jarulekok.h"
+#include "payroll/Osszesen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using payroll::TetelLista;
+using payrolltest::I;
+
+namespace {
+
+constexpr const char* kAlkalmazott = "10000000004"; // a regular employee, every usual liability
+constexpr const char* kVallalkozo = "10000000008";  // pay form "0", employment kind "6", own minimum 105 000
+
+class JarulekokTest : public payrolltest::JarulekTest {
+  protected:
+    // The employee's April payment with a monthly wage item 100 of `ber` (amount and both bases).
+    TetelLista Berrel(const payroll::Kornyezet& k, double ber) {
+        TetelLista l;
+        Tesz(k, l, "100", ber, ber, ber);
+        return l;
+    }
+};
+
+TEST_F(JarulekokTest, Item304IsTheRateOfTheLiableBasesAndGoesWhenTheyAreGone) {
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "200", 40000, 40000, 40000); // sick pay: not liable to 304
+    payroll::Jarulek304(k, l);
+    EXPECT_EQ(Olvas(l, "304"), I(3000, 200000));
+
+    l.Elso("100")->SF_JARALAP = 100001;
+    payroll::Jarulek304(k, l);
+    EXPECT_EQ(l.Mind("304").size(), 1u) << "a rerun overwrites its item";
+    EXPECT_EQ(Olvas(l, "304"), I(1500, 100001)) << "1500.015 rounds down";
+
+    l.TorolElso("100");
+    payroll::Jarulek304(k, l);
+    EXPECT_EQ(Olvas(l, "304"), std::nullopt) << "a base of 0 removes the item";
+}
+
+TEST_F(JarulekokTest, AnEmployeeNotPayingAContributionKeepsTheItemAsItStands) {
+    // 304 and 330 do nothing for an employee outside them; 326 and 360 remove their item.
+    DolgozoMezo(kAlkalmazott, "DG_MPJDOLG", "N");
+    DolgozoMezo(kAlkalmazott, "DG_SZHA", "N");
+    DolgozoMezo(kAlkalmazott, "DG_EHOLEV", "N");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    for (const char* kod : {"304", "330", "339", "326", "360"})
+        Tesz(k, l, kod, 123);
+    payroll::Jarulek304(k, l);
+    payroll::Jarulek330(k, l);
+    payroll::Jarulek339(k, l);
+    payroll::Jarulek326(k, l);
+    payroll::Jarulek360(k, l);
+    EXPECT_EQ(Olvas(l, "304"), I(123));
+    EXPECT_EQ(Olvas(l, "330"), I(123));
+    EXPECT_EQ(Olvas(l, "339"), I(123));
+    EXPECT_EQ(Olvas(l, "326"), std::nullopt);
+    EXPECT_EQ(Olvas(l, "360"), std::nullopt);
+}
+
+TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
+    struct Eset {
+        const char* miert;
+        double sajatMinimum; // DG_VALLALKMINBER
+        double ber;          // a liable wage item of the month
+        int tavolNap;        // days of sick pay (insured-period code "10")
+        double j304, alap304, j330, alap330;
+    };
+    for (const Eset& e : {
+             // 1.5 and 1.125 times the greater of the own minimum and the minimum wage 105 000;
+             // 157 500 x 1.5 % = 2 362.5, the half goes up
+             Eset{"no pay, a whole month", 105000, 0, 0, 2363, 157500, 31894, 118125},
+             Eset{"an own minimum above the minimum wage", 120000, 0, 0, 2700, 180000, 36450, 135000},
+             Eset{"an own minimum below it", 90000, 0, 0, 2363, 157500, 31894, 118125},
+             Eset{"20 contribution days", 120000, 0, 10, 1800, 120000, 24300, 90000},
+             Eset{"a wage above the floor", 105000, 300000, 0, 4500, 300000, 81000, 300000},
+             Eset{"a wage between the two floors", 105000, 140000, 0, 2363, 157500, 37800, 140000},
+         }) {
+        SCOPED_TRACE(e.miert);
+        DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", std::to_string(e.sajatMinimum));
+        payroll::Kornyezet k = K(kVallalkozo, 4, "2015.05.10");
+        TetelLista l;
+        if (e.ber)
+            Tesz(k, l, "100", e.ber, e.ber, e.ber);
+        if (e.tavolNap)
+            Tesz(k, l, "200", 0).SF_NAP = e.tavolNap;
+        payroll::Jarulek304(k, l);
+        payroll::Jarulek330(k, l);
+        EXPECT_EQ(Olvas(l, "304"), I(e.j304, e.alap304));
+        EXPECT_EQ(Olvas(l, "330"), I(e.j330, e.alap330));
+    }
+
+    // An employee of another pay form or kind has no floor.
+    payroll::Kornyezet a = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista ures;
+    EXPECT_DOUBLE_EQ(payroll::VallalkozoiMinimumAlap(a, ures, 0, 1.5), 0);
+}
+
+TEST_F(JarulekokTest, Item326TakesTheTaxBasesOfTheItemsThatCarryTheFourteenPercentDeduction) {
+    JogcimMezo("140", "JC_EHOLEV", "I");
+    JogcimMezo("130", "JC_EHOLEV", "I");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    l.Elso("100")->SF_EHOSZAZLEV = 14; // its code does not carry the deduction
+    Tesz(k, l, "140", 1, 1, 10000).SF_EHOSZAZLEV = 14;
+    Tesz(k, l, "130", 1, 1, 5000).SF_EHOSZAZLEV = 13.6; // rounds to 14
+    Tesz(k, l, "140", 1, 1, 7000).SF_EHOSZAZLEV = 27;   // another percent
+    Tesz(k, l, "140", 1, 1, 9000);                      // no percent
+    payroll::Jarulek326(k, l);
+    EXPECT_EQ(Olvas(l, "326"), I(2100, 15000));
+}
+
+TEST_F(JarulekokTest, Item330AndTheYearsItem108) {
+    Rogzit({TaroltTetel(kAlkalmazott, 2, "2015.02.10", "108", 20000)});
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    payroll::OsszesenSzamol(k);
+    TetelLista l = Berrel(k, 200000);
+    payroll::Jarulek330(k, l);
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "330"), I(54000, 200000));
+    EXPECT_EQ(Olvas(l, "351"), I(3000, 200000));
+    EXPECT_EQ(Olvas(l, "390"), std::nullopt) << "only a payment with a 108 item writes 390";
+    EXPECT_EQ(Olvas(l, "394"), std::nullopt);
+
+    // 108 is left out of 330 and 351 and carried by 390 and 394 over the year so far.
+    Tesz(k, l, "108", 10000, 10000, 10000);
+    payroll::Jarulek330(k, l);
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "330"), I(54000, 200000));
+    EXPECT_EQ(Olvas(l, "390"), I(8100, 30000));
+    EXPECT_EQ(Olvas(l, "394"), I(450, 30000));
+
+    // Written also when 0, and never removed.
+    l.Elso("108")->SF_OSSZEG = -20000;
+    payroll::Jarulek330(k, l);
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "390"), I(0));
+    EXPECT_EQ(Olvas(l, "394"), I(0));
+}
+
+TEST_F(JarulekokTest, Item330OfEmploymentKind7AddsFourPercentOfTheEvaBase) {
+    DolgozoMezo(kAlkalmazott, "DG_ALKMIN", "7");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    payroll::Jarulek330(k, l);
+    EXPECT_EQ(Olvas(l, "330"), I(54000, 200000)) << "no 360 item, nothing added";
+    Tesz(k, l, "360", 37000, 100000);
+    payroll::Jarulek330(k, l);
+    EXPECT_EQ(Olvas(l, "330"), I(55080, 204000));
+}
+
+TEST_F(JarulekokTest, ACompanyPayingKivaHasNeitherSocialContributionTaxNorVocationalTraining) {
+    CegMezo("CG_KIVA", "I");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "108", 10000, 10000, 10000);
+    for (const char* kod : {"330", "390", "351", "394"})
+        Tesz(k, l, kod, 7);
+    payroll::Jarulek330(k, l);
+    payroll::Jarulek351(k, l);
+    for (const char* kod : {"330", "390", "351", "394"})
+        EXPECT_EQ(Olvas(l, kod), I(7)) << kod;
+}
+
+TEST_F(JarulekokTest, Item339IsForAnEarlyRetirementJobAndIsRemovedAtTheRateOf2015) {
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "339", 5);
+    payroll::Jarulek339(k, l);
+    EXPECT_EQ(Olvas(l, "339"), I(5)) << "no early-retirement job";
+
+    DolgozoMezo(kAlkalmazott, "DG_KORKEDVMKORKOD", "1");
+    payroll::Kornyezet k2 = K(kAlkalmazott, 4, "2015.05.10");
+    payroll::Jarulek339(k2, l);
+    EXPECT_EQ(Olvas(l, "339"), std::nullopt) << "the shipped rate \"55\" is 0 in 2015";
+
+    ParameterErtek("55", 13);
+    payroll::Kornyezet k3 = K(kAlkalmazott, 4, "2015.05.10");
+    payroll::Jarulek339(k3, l);
+    EXPECT_EQ(Olvas(l, "339"), I(26000, 200000));
+}
+
+TEST_F(JarulekokTest, Item351LeavesOutTheReliefBasesThatFreeTheWage) {
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "327T", 60000);
+    Tesz(k, l, "327V", 30000);
+    Tesz(k, l, "327X", 10000);
+    Tesz(k, l, "3271", 5000);
+    Tesz(k, l, "327J", 50000); // another relief: not left out
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "351"), I(1425, 95000));
+
+    Tesz(k, l, "327T", 100000);
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "351"), std::nullopt) << "reliefs above the base leave 0, not a negative item";
+}
+
+TEST_F(JarulekokTest, AnEntrepreneursItem351HasAFloorOnlyWithDataServiceKind30) {
+    payroll::Kornyezet k = K(kVallalkozo, 4, "2015.05.10");
+    TetelLista l;
+    payroll::Jarulek351(k, l);
+    EXPECT_EQ(Olvas(l, "351"), std::nullopt);
+    DolgozoMezo(kVallalkozo, "DG_ALKMINADATSZ", "30");
+    payroll::Kornyezet k2 = K(kVallalkozo, 4, "2015.05.10");
+    payroll::Jarulek351(k2, l);
+    EXPECT_EQ(Olvas(l, "351"), I(1772, 118125)); // 1 771.875
+}
+
+TEST_F(JarulekokTest, Item360IsTheEvaRateOfTheLiableBases) {
+    JogcimMezo("100", "JC_EVAKOT", "I");
+    DolgozoMezo(kAlkalmazott, "DG_EVA", "I");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "140", 50000, 50000, 50000); // not liable to EVA
+    payroll::Jarulek360(k, l);
+    EXPECT_EQ(Olvas(l, "360"), I(74000, 200000));
+}
+
+TEST_F(JarulekokTest, FringeBenefitsAreTaxedAt119PercentOfTheirAmount) {
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k, 200000);
+    Tesz(k, l, "334A", 99);
+    Tesz(k, l, "272", 10000); // Erzsébet voucher: within the limits, 14 % EHO
+    payroll::Jarulek334(k, l);
+    EXPECT_EQ(Olvas(l, "334"), I(1904, 10000));
+    EXPECT_EQ(Olvas(l, "334B"), I(1666, 10000));
+    EXPECT_EQ(Olvas(l, "334A"), std::nullopt);
+
+    Tesz(k, l, "274", 10000); // a specified benefit: 27 % EHO
+    payroll::Jarulek334(k, l);
+    EXPECT_EQ(Olvas(l, "334"), I(3808, 20000));
+    EXPECT_EQ(Olvas(l, "334A"), I(3213, 10000));
+    EXPECT_EQ(Olvas(l, "334B"), I(1666, 10000));
+
+    l.TorolMind("272");
+    l.TorolMind("274");
+    payroll::Jarulek334(k, l);
+    for (const char* kod : {"334", "334A", "334B"})
+        EXPECT_EQ(Olvas(l, kod), std::nullopt) << kod;
+}
+
+TEST_F(JarulekokTest, Item342IsTheMonthlyAmountWhateverTheBase) {
+    payroll::Kornyezet k0 = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l = Berrel(k0, 200000);
+    payroll::Jarulek342(k0, l);
+    EXPECT_EQ(Olvas(l, "342"), std::nullopt) << "an employee who does not pay it";
+
+    JogcimMezo("100", "JC_BALJKOT", "I");
+    DolgozoMezo(kAlkalmazott, "DG_BALJAR", "I");
+    for (int honap : {1, 2, 4}) {
+        payroll::Kornyezet k = K(kAlkalmazott, honap, "2015.05.10");
+        TetelLista m = Berrel(k, 200000);
+        payroll::Jarulek342(k, m);
+        EXPECT_EQ(Olvas(m, "342"), I(6930, 200000)) << honap;
+        TetelLista ures;
+        payroll::Jarulek342(k, ures);
+        EXPECT_EQ(Olvas(ures, "342"), I(6930)) << "no base";
+    }
+
+    DolgozoMezo(kAlkalmazott, "DG_ALKMIN", "8");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    Tesz(k, l, "360", 1, 300000);
+    payroll::Jarulek342(k, l);
+    EXPECT_EQ(Olvas(l, "342"), I(6930, 230000)) << "10 % of the 360 base added";
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The recurring items in the calculation: the code ranges, new and refreshed items, their bases, and
+// the months their dates allow. All cases are the monthly-paid employee's April payment.
+#include "SzamfejtesFixture.h"
+
+#include "payroll/Hibak.h"
+#include "payroll/RJogcimFelvitel.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <gtest/gtest.h>
+
+using payroll::RJogcimFelvitel;
+using payroll::RJogcimMod;
+using payroll::Tetel;
+using payroll::TetelLista;
+
+namespace {
+
+constexpr const char* kId = "10000000002";
+
+// One recurring item of the employee: code, serial, amount, percent, start, end, beneficiary's account.
+struct RJ {
+    std::string kod;
+    std::string sorszam = "1";
+    std::optional<std::string> osszeg;
+    std::optional<std::string> szaz;
+    std::optional<std::string> kezd;
+    std::optional<std::string> veg;
+    std::optional<std::string> szamla;
+};
+
+class RJogcimFelvitelTest : public payrolltest::SzamfejtesTest {
+  protected:
+    void Rendszeres(const std::vector<RJ>& sorok) {
+        std::vector<std::vector<std::optional<std::string>>> v;
+        for (const RJ& r : sorok)
+            v.push_back(
+                {kId, r.kod, r.sorszam, "Havibéres Henrik", r.osszeg, r.szaz, r.kezd, r.veg, r.szamla});
+        data::FillTable(*db_, Tabla("RJogcim"),
+                        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_SZAZ",
+                         "RJ_KEZD", "RJ_VEG", "RJ_KEDVSZAMLASZ"},
+                        v);
+    }
+    // A pay item code made as a copy of another one.
+    void JogcimMasol(const std::string& minta, const std::string& kod) {
+        db_->Exec("CREATE TEMP TABLE jc AS SELECT * FROM Jogcim_001 WHERE JC_KOD = '" + minta + "'");
+        db_->Exec("UPDATE jc SET JC_KOD = '" + kod + "'");
+        db_->Exec("INSERT INTO Jogcim_001 SELECT * FROM jc");
+        db_->Exec("DROP TABLE jc");
+        Ujratolt();
+    }
+    payroll::Kornyezet KA() { return K(kId, 4, "2015.05.10"); }
+    static std::vector<std::string> Kodok(const TetelLista& l) {
+        std::vector<std::string> v;
+        for (const Tetel& t : l)
+            v.push_back(t.SF_JCKOD + (t.SF_RJSORSZAM ? "/" + std::to_string(*t.SF_RJSORSZAM) : ""));
+        return v;
+    }
+};
+
+TEST(RJogcimTartomany, TheThreeRangesSplitTheCodesAsText) {
+    using M = RJogcimMod;
+    struct Eset {
+        M mod;
+        const char* kod;
+        const char* rjKod;
+        bool benne;
+    };
+    const Eset esetek[] = {
+        {M::Kifizetes, "", "269", true},     {M::Kifizetes, "", "1000", true},
+        {M::Kifizetes, "", "270", false},    {M::Egyeb, "", "270", true},
+        {M::Egyeb, "", "299", true},         {M::Egyeb, "", "2999", true},
+        {M::Egyeb, "", "300", false},        {M::Levonas, "", "300", true},
+        {M::Levonas, "", "300A", true},      {M::Levonas, "", "9", true},
+        {M::Levonas, "", "2999", false},     {M::Kifizetes, "250", "251", true},
+        {M::Kifizetes, "250", "250", false}, {M::Kifizetes, "250", "140", false},
+        {M::Kifizetes, "250", "2500", true}, {M::Egyeb, "280", "272", true}, // the code limits mode 0 only
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(payroll::RJogcimTartomanyban(e.mod, e.kod, e.rjKod), e.benne)
+            << static_cast<int>(e.mod) << " " << e.kod << " " << e.rjKod;
+}
+
+TEST_F(RJogcimFelvitelTest, NewItemsCarryTheRecurringItemAndARecalculationRefreshesOnlyTheCodesAboveTheEdit) {
+    for (const char* kod : {"250", "251", "269"})
+        JogcimMasol("140", kod); // kind "08", liable to income tax
+    Rendszeres({{.kod = "140", .osszeg = "1000", .szaz = "5"},
+                {.kod = "250", .osszeg = "2000"},
+                {.kod = "251", .osszeg = "3000", .szamla = "11111111-22222222-33333333"},
+                {.kod = "269", .osszeg = "4000"},
+                {.kod = "272", .osszeg = "5000"}});
+    payroll::Kornyezet k = KA();
+    TetelLista l;
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes);
+    ASSERT_EQ(Kodok(l), (std::vector<std::string>{"140/1", "250/1", "251/1", "269/1"}));
+    const Tetel& uj = *l.Keres("251", 1);
+    EXPECT_EQ(uj.SF_OSSZEG, 3000);
+    EXPECT_EQ(uj.SF_ADOALAP, 3000);
+    EXPECT_EQ(uj.SF_JARALAP, 3000);
+    EXPECT_EQ(uj.SF_SZAMLA, "11111111-22222222-33333333");
+    EXPECT_EQ(uj.SF_MHKOD, "1") << "the employee's workplace";
+    EXPECT_EQ(uj.SF_MUNKSZAM, "");
+    EXPECT_EQ(l.Keres("140", 1)->SF_SZAZALEK, 5);
+    EXPECT_EQ(uj.SF_SZAZALEK, std::nullopt);
+    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
+    EXPECT_EQ(Kodok(l).back(), "272/1");
+    EXPECT_FALSE(l.Keres("272", 1)->SF_ADOALAP.has_value()) << "not liable to income tax, from \"270\"";
+
+    // The user changes the items; then edits "250".
+    for (Tetel* t : l.Sorrendben()) {
+        t->SF_OSSZEG = 1234.4;
+        t->SF_MHKOD = "2";
+        t->SF_SZAZALEK = 7;
+    }
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, "250");
+    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
+    EXPECT_EQ(l.Keres("140", 1)->SF_OSSZEG, 1234.4) << "below the edited code: kept";
+    EXPECT_EQ(l.Keres("250", 1)->SF_OSSZEG, 1234.4) << "the edited code itself: kept";
+    EXPECT_EQ(l.Keres("251", 1)->SF_OSSZEG, 1234) << "the formula over the user's amount";
+    EXPECT_EQ(l.Keres("251", 1)->SF_ADOALAP, 1234);
+    EXPECT_EQ(l.Keres("269", 1)->SF_OSSZEG, 1234);
+    EXPECT_EQ(l.Keres("272", 1)->SF_OSSZEG, 1234) << "from \"270\" always refreshed";
+    EXPECT_EQ(l.Keres("251", 1)->SF_MHKOD, "2") << "a refreshed item keeps its booking";
+    EXPECT_EQ(l.Keres("251", 1)->SF_SZAZALEK, 7) << "and its percentage";
+    EXPECT_EQ(l.Meret(), 5u);
+}
+
+TEST_F(RJogcimFelvitelTest, AKind08CodeBelowAHundredPercentTaxesOnlyItsShare) {
+    Rendszeres({{.kod = "140", .osszeg = "10001", .szaz = "30"}});
+    JogcimMezo("140", "JC_SZAZ", "50");
+    payroll::Kornyezet k = KA();
+    TetelLista l;
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes);
+    const Tetel& t = l[0];
+    EXPECT_EQ(t.SF_OSSZEG, 10001);
+    EXPECT_EQ(t.SF_ADOALAP, 5001) << "5 000.5 rounded away from zero";
+    EXPECT_EQ(t.SF_JARALAP, 5001);
+    EXPECT_EQ(t.SF_SZAZALEK, 0);
+
+    JogcimMezo("140", "JC_SZAZ", "100");
+    payroll::Kornyezet k2 = KA();
+    TetelLista l2;
+    RJogcimFelvitel(k2, l2, RJogcimMod::Kifizetes);
+    EXPECT_EQ(l2[0].SF_ADOALAP, 10001);
+    EXPECT_EQ(l2[0].SF_SZAZALEK, 30);
+}
+
+TEST_F(RJogcimFelvitelTest, ADeductionOfKindSevenTakesItsShareOfTheNetBeforeIt) {
+    JogcimMezo("410", "JC_SZAMKEP", "07");
+    JogcimMezo("410", "JC_EHOLEV", "I");
+    Rendszeres({{.kod = "410", .sorszam = "2", .osszeg = "0", .szaz = "10"},
+                {.kod = "410",
+                 .sorszam = "1",
+                 .osszeg = "0",
+                 .szaz = "10",
+                 .szamla = "12345678-12345678-12345678"}});
+    payroll::Kornyezet k = KA();
+    TetelLista l;
+    payroll::JogcimFelvitel(k, l, "100", 200000, 200000, 200000);
+    payroll::JogcimFelvitel(k, l, "300", 20000);
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
+    ASSERT_EQ(Kodok(l), (std::vector<std::string>{"100", "300", "410/1", "410/2"}));
+    const Tetel& elso = *l.Keres("410", 1);
+    const Tetel& masodik = *l.Keres("410", 2);
+    EXPECT_EQ(elso.SF_OSSZEG, 18000) << "10 % of 200 000 - 20 000";
+    EXPECT_EQ(masodik.SF_OSSZEG, 16200) << "10 % of 180 000 - 18 000";
+    EXPECT_EQ(elso.SF_SZAMLA, "12345678-12345678-12345678");
+    EXPECT_FALSE(elso.SF_ADOALAP.has_value()) << "a deduction not liable to income tax gets no base";
+    EXPECT_FALSE(elso.SF_JARALAP.has_value());
+    EXPECT_EQ(elso.SF_EHOSZAZLEV, 14) << "parameter \"52\"";
+}
+
+TEST_F(RJogcimFelvitelTest, ARecurringItemAppliesOnlyToTheMonthsOfItsDates) {
+    JogcimMasol("140", "141");
+    JogcimMasol("140", "142");
+    JogcimMasol("140", "143");
+    Rendszeres({
+        {.kod = "140", .osszeg = "100", .veg = "2015.03.31"},  // ended before April
+        {.kod = "141", .osszeg = "100", .veg = "2015.04.01"},  // ends in April
+        {.kod = "142", .osszeg = "100", .kezd = "2015.05.01"}, // starts after April
+        {.kod = "143", .osszeg = "100", .kezd = "2015.04.30", .veg = "2016.01.31"},
+        {.kod = "400", .osszeg = "5000", .kezd = "2014.01.01", .veg = "2015.03.15"}, // a garnishment paid off
+        {.kod = "410", .osszeg = "300"},                                             // no dates
+    });
+    payroll::Kornyezet k = KA();
+    TetelLista l;
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes);
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
+    EXPECT_EQ(Kodok(l), (std::vector<std::string>{"141/1", "143/1", "410/1"}));
+    payroll::Kornyezet marcius = K(kId, 3, "2015.04.10");
+    TetelLista lm;
+    RJogcimFelvitel(marcius, lm, RJogcimMod::Levonas);
+    EXPECT_EQ(Kodok(lm), (std::vector<std::string>{"400/1", "410/1"}));
+}
+
+TEST_F(RJogcimFelvitelTest, ARecurringItemOfAnUnknownCodeStopsTheStep) {
+    Rendszeres({{.kod = "9999", .osszeg = "100"}});
+    payroll::Kornyezet k = KA();
+    TetelLista l;
+    EXPECT_THROW(RJogcimFelvitel(k, l, RJogcimMod::Levonas), payroll::IsmeretlenJogcim);
+    EXPECT_TRUE(l.Ures());
+}
+
+} // namespace
