@@ -325,7 +325,7 @@ void BM_MemWalkEditPost(benchmark::State& state) {
 
 void BM_YearWalk(benchmark::State& state) {
     const int rows = Rows(state);
-    Database db(FilledFile(1000000));
+    Database db(FilledFile(rows));
     double sum = 0;
     long peak = 0;
     for (auto _ : state) {
@@ -333,7 +333,6 @@ void BM_YearWalk(benchmark::State& state) {
         long before = StatusKb("VmRSS:");
         Table t(&db, "Szamfejt_001");
         t.SetFieldDefs(ItemDef("x").fields);
-        t.SetRange({Value(Emp(0))}, {Value(Emp(rows - 1))});
         t.Open();
         Field& amount = t.FieldByName("SF_OSSZEG");
         int n = 0;
