@@ -686,8 +686,9 @@ std::vector<int> DataSet::RecordRows() const {
 }
 
 void DataSet::RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
-                            std::vector<std::vector<Value>>& out) const {
-    out.resize(rows.size());
+                            std::vector<Value>& out) const {
+    const size_t w = fields.size();
+    out.resize(rows.size() * w);
     std::vector<Value> tmp;
     for (size_t k = 0; k < rows.size(); ++k) {
         const std::vector<Value>* r = RawRow(rows[k]);
@@ -696,14 +697,13 @@ void DataSet::RawReadFields(const std::vector<int>& rows, const std::vector<int>
             RawRead(rows[k], tmp);
             r = &tmp;
         }
-        out[k].resize(fields.size());
-        for (size_t j = 0; j < fields.size(); ++j)
-            out[k][j] = (*r)[static_cast<size_t>(fields[j])];
+        for (size_t j = 0; j < w; ++j)
+            out[k * w + j] = (*r)[static_cast<size_t>(fields[j])];
     }
 }
 
 void DataSet::ReadRows(const std::vector<int>& rows, const std::vector<int>& fields,
-                       std::vector<std::vector<Value>>& out) const {
+                       std::vector<Value>& out) const {
     out.clear();
     if (!Active() || rows.empty())
         return;
@@ -728,27 +728,48 @@ void DataSet::ReadRows(const std::vector<int>& rows, const std::vector<int>& fie
             for (int k : FieldIndexes(lookups_[static_cast<size_t>(f - dataFieldCount_)].keyFields))
                 add(k);
     }
-    std::vector<std::vector<Value>> part;
+    std::vector<Value> part;
     RawReadFields(rows, need, part);
-    out.resize(rows.size());
+    const size_t w = fields.size(), nw = need.size();
+    out.resize(rows.size() * w);
     std::vector<Value> full;
     for (size_t k = 0; k < rows.size(); ++k) {
         full.assign(fields_.size(), Value());
-        for (size_t j = 0; j < need.size(); ++j)
-            full[static_cast<size_t>(need[j])] = std::move(part[k][j]);
+        for (size_t j = 0; j < nw; ++j)
+            full[static_cast<size_t>(need[j])] = std::move(part[k * nw + j]);
         ResolveLookups(full);
-        out[k].resize(fields.size());
-        for (size_t j = 0; j < fields.size(); ++j)
-            out[k][j] = full[static_cast<size_t>(fields[j])];
+        for (size_t j = 0; j < w; ++j)
+            out[k * w + j] = full[static_cast<size_t>(fields[j])];
     }
 }
 
-void DataSet::ReadRecords(const std::vector<int>& fields, int maxCount,
-                          std::vector<std::vector<Value>>& out) const {
+int DataSet::ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const {
+    if (Active() && RecordsAreRows() &&
+        std::all_of(fields.begin(), fields.end(), [&](int f) { return f >= 0 && f < dataFieldCount_; })) {
+        // Every row a record: read straight through, in place where the rows are in memory.
+        int n = RawCount();
+        if (maxCount > 0 && n > maxCount)
+            n = maxCount;
+        const size_t w = fields.size();
+        out.resize(static_cast<size_t>(n) * w);
+        std::vector<Value> tmp;
+        for (int p = 0; p < n; ++p) {
+            const std::vector<Value>* r = RawRow(p);
+            if (!r) {
+                tmp.resize(static_cast<size_t>(dataFieldCount_));
+                RawRead(p, tmp);
+                r = &tmp;
+            }
+            for (size_t j = 0; j < w; ++j)
+                out[static_cast<size_t>(p) * w + j] = (*r)[static_cast<size_t>(fields[j])];
+        }
+        return n;
+    }
     std::vector<int> rows = RecordRows();
     if (maxCount > 0 && rows.size() > static_cast<size_t>(maxCount))
         rows.resize(static_cast<size_t>(maxCount));
     ReadRows(rows, fields, out);
+    return static_cast<int>(rows.size());
 }
 
 // ---------------------------------------------------------------- searching

@@ -183,13 +183,14 @@ class DataSet {
     bool RecordsAreRows() const;
     // The rows that pass the filter, in order (a scan when RecordsAreRows is false).
     std::vector<int> RecordRows() const;
-    // The given fields (indexes, lookups included) of the given rows: out[k][j] is fields[j] of
-    // rows[k]. Only those fields are read (and the keys of shown lookups).
+    // The given fields (indexes, lookups included) of the given rows, row after row:
+    // out[k * fields.size() + j] is fields[j] of rows[k]. Only those fields are read (and the keys
+    // of shown lookups).
     void ReadRows(const std::vector<int>& rows, const std::vector<int>& fields,
-                  std::vector<std::vector<Value>>& out) const;
-    // The given fields of every record (as filtered; at most maxCount when > 0), in order.
-    virtual void ReadRecords(const std::vector<int>& fields, int maxCount,
-                             std::vector<std::vector<Value>>& out) const;
+                  std::vector<Value>& out) const;
+    // The given fields of every record (as filtered; at most maxCount when > 0), in order, row after
+    // row as ReadRows gives them; returns how many records.
+    virtual int ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const;
 
     // --- searching. fields: "A;B", values: one per field. Moves to the first match in the
     // dataset's order (and true) or stays (false).
@@ -283,9 +284,9 @@ class DataSet {
     virtual void RawFilterChanged(const FilterProgram* program) {}
     // True while every row of the source passes the expression given to RawFilterChanged.
     virtual bool RawFilterExact() const { return false; }
-    // The given data fields of the given rows (out[k][j] = field fields[j] of row rows[k]).
+    // The given data fields of the given rows (out[k * fields.size() + j] = fields[j] of rows[k]).
     virtual void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
-                               std::vector<std::vector<Value>>& out) const;
+                               std::vector<Value>& out) const;
 
     // --- for implementations
     void BuildFields(const std::vector<FieldDef>& defs); // rebuilds the fields (keeps lookups)

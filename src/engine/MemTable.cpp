@@ -62,19 +62,30 @@ int MemTable::LoadFromDataSet(DataSet& source, int recordCount, LoadMode mode) {
             mine.push_back(i);
             theirs.push_back(f->Index());
         }
-    std::vector<std::vector<Value>> got;
-    if (source.Active())
-        source.ReadRecords(theirs, recordCount, got);
-    rows_.reserve(rows_.size() + got.size());
-    for (auto& r : got) {
+    std::vector<Value> got;
+    int count = source.Active() && !theirs.empty() ? source.ReadRecords(theirs, recordCount, got) : 0;
+    const size_t w = theirs.size();
+    // A text that is short enough, not empty and without trailing blanks is already what the
+    // text rules would make of it (most are): it is moved, not normalised into a copy.
+    auto asIs = [](const FieldDef& d, const Value& v) {
+        if (!v.IsString() || d.type != FieldType::String)
+            return false;
+        const std::string& t = v.Str();
+        return !t.empty() && t.back() != ' ' && (d.size <= 0 || t.size() <= static_cast<size_t>(d.size));
+    };
+    rows_.reserve(rows_.size() + static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        Value* r = got.data() + static_cast<size_t>(k) * w;
         std::vector<Value> row(static_cast<size_t>(DataFieldCount()));
-        for (size_t j = 0; j < mine.size(); ++j)
-            row[static_cast<size_t>(mine[j])] = Normalize(Fields(mine[j]).Def(), r[j]);
+        for (size_t j = 0; j < w; ++j) {
+            const FieldDef& d = Fields(mine[j]).Def();
+            row[static_cast<size_t>(mine[j])] = asIs(d, r[j]) ? std::move(r[j]) : Normalize(d, r[j]);
+        }
         rows_.push_back({nextId_++, std::move(row)});
     }
-    Refresh();
     First();
-    return static_cast<int>(got.size());
+    NotifyDataSetChanged();
+    return count;
 }
 
 void MemTable::SortOnFields(const std::string& fields, bool caseInsensitive, bool descending) {

@@ -727,13 +727,14 @@ void Table::RawFilterChanged(const FilterProgram* program) {
 }
 
 void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
-                          std::vector<std::vector<Value>>& out) const {
+                          std::vector<Value>& out) const {
     if (orderStale_)
         LoadOrder();
-    out.resize(rows.size());
+    const size_t w = fields.size();
+    out.assign(rows.size() * w, Value());
     std::string key = IndexKey(fields);
     std::string sql = "SELECT ";
-    for (size_t j = 0; j < fields.size(); ++j)
+    for (size_t j = 0; j < w; ++j)
         sql += (j ? ", " : "") + Col(DataFieldName(fields[j]));
     sql += " FROM " + quoted_ + " WHERE rowid = ?";
     const size_t n = static_cast<size_t>(DataFieldCount());
@@ -742,8 +743,7 @@ void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& 
         st = &Cached(projStmts_, key, sql);
         ReadLock lock(*db_);
         for (size_t k = 0; k < rows.size(); ++k) {
-            auto& r = out[k];
-            r.assign(fields.size(), Value());
+            Value* r = out.data() + k * w;
             int pos = rows[k];
             if (pos < 0 || pos >= static_cast<int>(ids_.size()))
                 continue;
@@ -751,13 +751,13 @@ void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& 
                 const Value* cached =
                     page_.data() +
                     static_cast<size_t>(pageRows_[static_cast<size_t>(pos - pageStart_)].slot) * n;
-                for (size_t j = 0; j < fields.size(); ++j)
+                for (size_t j = 0; j < w; ++j)
                     r[j] = cached[fields[j]];
                 continue;
             }
             st->Bind(1, Value(ids_[static_cast<size_t>(pos)]));
             if (st->Step())
-                for (size_t j = 0; j < fields.size(); ++j)
+                for (size_t j = 0; j < w; ++j)
                     r[j] = st->Column(static_cast<int>(j), DataFieldType(fields[j]));
             st->Reset();
         }
@@ -769,22 +769,21 @@ void Table::RawReadFields(const std::vector<int>& rows, const std::vector<int>& 
     }
 }
 
-void Table::ReadRecords(const std::vector<int>& fields, int maxCount,
-                        std::vector<std::vector<Value>>& out) const {
-    bool plain = Active() && RecordsAreRows() && std::all_of(fields.begin(), fields.end(), [&](int f) {
-                     return f >= 0 && f < DataFieldCount();
-                 });
-    if (!plain) {
-        DataSet::ReadRecords(fields, maxCount, out);
-        return;
-    }
+int Table::ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const {
+    bool plain =
+        Active() && RecordsAreRows() && !fields.empty() &&
+        std::all_of(fields.begin(), fields.end(), [&](int f) { return f >= 0 && f < DataFieldCount(); });
+    if (!plain)
+        return DataSet::ReadRecords(fields, maxCount, out);
     // The records are the query's rows: one statement in the table's order, as a raw query would.
     out.clear();
+    const size_t w = fields.size();
     std::string key = IndexKey(fields);
+    int count = 0;
     try {
         if (!allStmt_ || allKey_ != key) {
             std::string sql = "SELECT ";
-            for (size_t j = 0; j < fields.size(); ++j)
+            for (size_t j = 0; j < w; ++j)
                 sql += (j ? ", " : "") + Col(DataFieldName(fields[j]));
             sql += " FROM " + quoted_ + whereSql_ + OrderClause() + " LIMIT ?";
             allStmt_ = std::make_unique<Statement>(*db_, sql);
@@ -795,12 +794,12 @@ void Table::ReadRecords(const std::vector<int>& fields, int maxCount,
         int p = 1;
         BindWhere(st, p);
         st.Bind(p, Value(static_cast<int64_t>(maxCount > 0 ? maxCount : -1)));
-        out.reserve(orderStale_ ? 0 : ids_.size());
+        if (!orderStale_)
+            out.reserve(ids_.size() * w);
         while (st.Step()) {
-            std::vector<Value> r(fields.size());
-            for (size_t j = 0; j < fields.size(); ++j)
-                r[j] = st.Column(static_cast<int>(j), DataFieldType(fields[j]));
-            out.push_back(std::move(r));
+            for (size_t j = 0; j < w; ++j)
+                out.push_back(st.Column(static_cast<int>(j), DataFieldType(fields[j])));
+            ++count;
         }
         st.Reset();
     } catch (const EngineError& e) {
@@ -808,6 +807,7 @@ void Table::ReadRecords(const std::vector<int>& fields, int maxCount,
             allStmt_->Reset();
         Rethrow(e);
     }
+    return count;
 }
 
 void Table::SetIndexFieldNames(const std::string& names) {

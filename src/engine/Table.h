@@ -64,8 +64,7 @@ class Table : public DataSet {
     void EmptyTable();
 
     // Every record's fields in one query when the records are the query's rows.
-    void ReadRecords(const std::vector<int>& fields, int maxCount,
-                     std::vector<std::vector<Value>>& out) const override;
+    int ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const override;
 
   protected:
     int RawCount() const override;
@@ -84,7 +83,7 @@ class Table : public DataSet {
     void RawFilterChanged(const FilterProgram* program) override;
     bool RawFilterExact() const override { return filterApplied_ && (orderStale_ || filterExact_); }
     void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
-                       std::vector<std::vector<Value>>& out) const override;
+                       std::vector<Value>& out) const override;
 
   private:
     using StatementCache = std::unordered_map<std::string, std::unique_ptr<Statement>>;

@@ -120,18 +120,18 @@ const std::vector<engine::Value>* DataSetModel::Row(int row) const {
         for (int f : fieldIdx_)
             if (f >= 0)
                 idx.push_back(f);
-        std::vector<std::vector<engine::Value>> read;
+        std::vector<engine::Value> read; // row after row
         try {
             ds->ReadRows(rows, idx, read);
         } catch (const std::exception&) {
             return nullptr; // painting must not fail; the next change reads again
         }
-        std::vector<std::vector<engine::Value>> shown(read.size(),
+        std::vector<std::vector<engine::Value>> shown(rows.size(),
                                                       std::vector<engine::Value>(fields_.size()));
-        for (size_t k = 0; k < read.size(); ++k)
-            for (size_t c = 0, j = 0; c < fields_.size(); ++c)
-                if (fieldIdx_[c] >= 0)
-                    shown[k][c] = std::move(read[k][j++]);
+        for (size_t k = 0, j = 0; k < rows.size(); ++k)
+            for (size_t c = 0; c < fields_.size(); ++c)
+                if (fieldIdx_[c] >= 0 && j < read.size())
+                    shown[k][c] = std::move(read[j++]);
         if (blocks_.size() >= kKeptBlocks)
             blocks_.clear();
         it = blocks_.emplace(block, std::move(shown)).first;
@@ -150,26 +150,29 @@ void DataSetModel::OnRecordChanged() {
     if (row >= count_)
         row = -1; // not counted yet: the change that added it is still to be told
     if (row >= 0) {
-        // The current record's values may have changed (an edit in progress): the rows read keep
-        // its values, and the view shows them again.
+        // The current record's values may have changed (an edit in progress, or stored anew): the
+        // rows read keep its values, and the view shows them again. A plain move changes nothing.
+        bool changed = ds->State() != engine::DataSetState::Browse;
         auto it = blocks_.find(row / kBlockRows);
         if (it != blocks_.end()) {
             size_t k = static_cast<size_t>(row % kBlockRows);
             if (k < it->second.size())
-                for (size_t c = 0; c < fields_.size(); ++c)
-                    it->second[k][c] =
+                for (size_t c = 0; c < fields_.size(); ++c) {
+                    const engine::Value& v =
                         fieldIdx_[c] >= 0 ? ds->Fields(fieldIdx_[c]).AsValue() : engine::Value();
+                    if (!(it->second[k][c] == v)) {
+                        it->second[k][c] = v;
+                        changed = true;
+                    }
+                }
         }
-        if (!fields_.empty())
+        if (changed && !fields_.empty())
             emit dataChanged(index(row, 0), index(row, static_cast<int>(fields_.size()) - 1));
     }
     if (row != current_) {
-        int old = current_;
+        // The row indicator moves with it; the grid repaints its indicator column on
+        // CurrentRowChanged (a header change would make the view measure its headers again).
         current_ = row;
-        if (old >= 0 && old < count_)
-            emit headerDataChanged(Qt::Vertical, old, old);
-        if (current_ >= 0)
-            emit headerDataChanged(Qt::Vertical, current_, current_);
         emit CurrentRowChanged(current_);
     }
 }

@@ -194,23 +194,23 @@ TEST_F(TablePaths, ReadingRowsForAViewLeavesTheCursorAlone) {
     t->Open();
     Fill(300);
     t->SetRecNo(5);
-    std::vector<std::vector<Value>> out;
+    std::vector<Value> out;
     int name = t->FieldByName("SF_szarmJCNEV").Index(), amount = t->FieldByName("SF_OSSZEG").Index();
     t->ReadRows({0, 1, 599}, {name, amount}, out);
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_TRUE(out[0][0].IsNull());
-    EXPECT_EQ(out[1][0].AsString(), "Prémium");
-    EXPECT_EQ(out[2][1].AsFloat(), 299);
+    ASSERT_EQ(out.size(), 6u); // row after row
+    EXPECT_TRUE(out[0].IsNull());
+    EXPECT_EQ(out[2].AsString(), "Prémium");
+    EXPECT_EQ(out[5].AsFloat(), 299);
     EXPECT_EQ(t->RecNo(), 5);
 
     t->SetFilter("SF_JCKOD = '200' AND SF_OSSZEG >= 290");
     t->SetFiltered(true);
-    t->ReadRecords({amount}, 0, out);
+    EXPECT_EQ(t->ReadRecords({amount}, 0, out), 10);
     ASSERT_EQ(out.size(), 10u);
-    EXPECT_EQ(out.back()[0].AsFloat(), 299);
-    t->ReadRecords({amount, name}, 3, out); // through the lookup: read row by row
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[2][1].AsString(), "Prémium");
+    EXPECT_EQ(out.back().AsFloat(), 299);
+    EXPECT_EQ(t->ReadRecords({amount, name}, 3, out), 3); // through the lookup: read row by row
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[5].AsString(), "Prémium");
 }
 
 TEST(MemTablePaths, WalkingEditingAndDeletingEveryRow) {

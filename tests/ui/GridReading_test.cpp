@@ -25,7 +25,7 @@ class CountingTable : public engine::MemTable {
 
   protected:
     void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
-                       std::vector<std::vector<Value>>& out) const override {
+                       std::vector<Value>& out) const override {
         rowsRead += static_cast<int>(rows.size());
         fieldsRead.insert(fields.begin(), fields.end());
         MemTable::RawReadFields(rows, fields, out);
