@@ -2,6 +2,7 @@
 // integers, integers, floats, dates), 50 items an employee, and raw SQLite helpers to fill it.
 #pragma once
 
+#include "NyersKotes.h"
 #include "engine/Database.h"
 #include "engine/Table.h"
 
@@ -92,20 +93,6 @@ inline Value RowValue(const FieldDef& f, int i, int k) {
     }
 }
 
-inline void BindRaw(sqlite3_stmt* st, int index, const Value& v) {
-    if (v.IsNull())
-        sqlite3_bind_null(st, index);
-    else if (v.IsInteger())
-        sqlite3_bind_int64(st, index, v.Int());
-    else if (v.IsFloat())
-        sqlite3_bind_double(st, index, v.Dbl());
-    else if (v.IsDate()) {
-        std::string iso = v.Dt().Iso();
-        sqlite3_bind_text(st, index, iso.c_str(), -1, SQLITE_TRANSIENT);
-    } else
-        sqlite3_bind_text(st, index, v.Str().c_str(), -1, SQLITE_TRANSIENT);
-}
-
 // A private folder for the run's database files, removed at exit.
 inline const std::string& Dir() {
     static std::string d = [] {
@@ -133,7 +120,7 @@ inline void FillRaw(engine::Database& db, const std::string& name, int rows) {
     sqlite3_exec(db.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < rows; ++i) {
         for (int k = 0; k < 50; ++k)
-            BindRaw(st, k + 1, RowValue(def.fields[static_cast<size_t>(k)], i, k));
+            NyersKotes(st, k + 1, RowValue(def.fields[static_cast<size_t>(k)], i, k));
         sqlite3_step(st);
         sqlite3_reset(st);
     }

@@ -1,10 +1,10 @@
 // The pick dialog on 10 000 employees: opening it, the heap it holds while open, the first key
 // stroke after opening and key strokes in the name column, against raw SQLite queries of the shown
 // columns on the same data. Run: build-bench/bench/bench_pick --benchmark_repetitions=5
-#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "forms/Kivalaszt.h"
 #include "ui/DBGrid.h"
 
 #include <QApplication>

@@ -46,8 +46,10 @@ void BuildList(Report& r, MemoryRowSource& rows) {
     title->Bold = true;
     ph->AddDBText("Kod", "DOLGOZO_KOD", 0, 22, 30);
     ph->AddDBText("Nev", "DOLGOZO_NEV", 30, 22, 80);
-    for (auto [n, c, x, w] : {std::tuple{"H1", "Jogcím", 0.0, 20.0}, {"H2", "Megnevezés", 20.0, 90.0},
-                              {"H3", "Nap", 110.0, 20.0}, {"H4", "Összeg", 130.0, 60.0}}) {
+    for (auto [n, c, x, w] : {std::tuple{"H1", "Jogcím", 0.0, 20.0},
+                              {"H2", "Megnevezés", 20.0, 90.0},
+                              {"H3", "Nap", 110.0, 20.0},
+                              {"H4", "Összeg", 130.0, 60.0}}) {
         auto* h = ph->AddLabel(n, c, x, 28, w, 6);
         h->Frame.All();
         h->Alignment = Align::Center;
@@ -82,7 +84,8 @@ void BM_Layout1000PageList(benchmark::State& state) {
         double first = -1;
         r.Prepare([&](const Page&, int index) {
             if (index == 0)
-                first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                            .count();
             return true;
         });
         totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -91,7 +94,8 @@ void BM_Layout1000PageList(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Printer()->GetPage(pages - 1).texts.size());
     }
     state.counters["pages"] = pages;
-    state.counters["pages_per_s"] = benchmark::Counter(pages * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pages_per_s"] =
+        benchmark::Counter(pages * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["first_page_ms"] = firstPageMs;
     state.counters["all_pages_ms"] = totalMs;
     state.counters["peak_rss_MB"] = PeakRssKb() / 1024.0;
@@ -119,7 +123,8 @@ BENCHMARK(BM_RenderPageBitmap)->Arg(96)->Arg(150)->Arg(300)->Unit(benchmark::kMi
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

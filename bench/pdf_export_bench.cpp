@@ -2,8 +2,8 @@
 // Counters: pages/s (items_per_second) and bytes a page of the output.
 #include "FakeReport.h"
 
-#include "common/forms/ExportPack.h"
-#include "common/forms/ReportExportSource.h"
+#include "forms/ExportPack.h"
+#include "forms/ReportExportSource.h"
 #include "report/Render.h"
 #include "report/Report.h"
 
@@ -78,8 +78,9 @@ std::shared_ptr<const report::PreparedPages> WageCards() {
         return pages;
     for (int e = 0; e < kPages; ++e)
         for (int l = 0; l < 30; ++l)
-            rows.AddRow({std::to_string(10000 + e), "Dolgozó Név " + std::to_string(e), std::to_string(100 + l),
-                         "Jogcím megnevezése " + std::to_string(l), Cell(int64_t{l % 23}), Cell(123456.0 + e * 7 + l)});
+            rows.AddRow({std::to_string(10000 + e), "Dolgozó Név " + std::to_string(e),
+                         std::to_string(100 + l), "Jogcím megnevezése " + std::to_string(l),
+                         Cell(int64_t{l % 23}), Cell(123456.0 + e * 7 + l)});
     static Report r;
     r.DataSet = &rows;
     auto* ph = r.AddBand(BandType::PageHeader, "QRBand1", 30);
@@ -89,8 +90,10 @@ std::shared_ptr<const report::PreparedPages> WageCards() {
     title->Bold = true;
     ph->AddDBText("Kod", "KOD", 0, 16, 30);
     ph->AddDBText("Nev", "NEV", 30, 16, 80);
-    for (auto [n, c, x, w] : {std::tuple{"H1", "Jogcím", 0.0, 20.0}, {"H2", "Megnevezés", 20.0, 90.0},
-                              {"H3", "Nap", 110.0, 20.0}, {"H4", "Összeg", 130.0, 60.0}}) {
+    for (auto [n, c, x, w] : {std::tuple{"H1", "Jogcím", 0.0, 20.0},
+                              {"H2", "Megnevezés", 20.0, 90.0},
+                              {"H3", "Nap", 110.0, 20.0},
+                              {"H4", "Összeg", 130.0, 60.0}}) {
         auto* h = ph->AddLabel(n, c, x, 23, w, 6);
         h->Frame.All();
         h->Alignment = Align::Center;
@@ -148,7 +151,12 @@ void BM_QtPngReportEngine(benchmark::State& state) {
 BENCHMARK(BM_PdfExportReportEngine)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_QtPngReportEngine)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_QtRenderOnly)->Arg(96)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PdfExport)->Args({96, 1})->Args({150, 1})->Args({150, 0})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PdfExport)
+    ->Args({96, 1})
+    ->Args({150, 1})
+    ->Args({150, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_QtPng)->Arg(96)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();

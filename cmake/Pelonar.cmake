@@ -24,3 +24,40 @@ function(pelonar_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# pelonar_subsystem(name [USES other...]): the two libraries of a subsystem folder src/<name>/.
+#  - pel_<name>: the .cpp files of the folder itself — calculation steps, range defaults, document
+#    fills, file writers. Plain C++ over the data module; linking Qt fails the configure step.
+#  - pel_<name>_windows: the .cpp files of src/<name>/windows/ — its windows, lists and report forms,
+#    over the shared windows (pel_forms) and pel_<name>.
+# USES names other subsystems whose libraries these link (their plain one, and their windows one for
+# the windows library). Either part may be absent while the subsystem has nothing of that kind.
+function(pelonar_subsystem name)
+  cmake_parse_arguments(S "" "" "USES" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB plain CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB windows CONFIGURE_DEPENDS ${dir}/windows/*.cpp ${dir}/windows/*.h)
+  if(plain)
+    add_library(pel_${name} STATIC ${plain})
+    target_include_directories(pel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(pel_${name} PUBLIC pel_data pel_common pel_engine)
+    foreach(other IN LISTS S_USES)
+      target_link_libraries(pel_${name} PUBLIC pel_${other})
+    endforeach()
+    set_target_properties(pel_${name} PROPERTIES AUTOMOC OFF)
+    pelonar_assert_no_qt(pel_${name})
+  endif()
+  if(windows)
+    add_library(pel_${name}_windows STATIC ${windows})
+    target_include_directories(pel_${name}_windows PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(pel_${name}_windows PUBLIC pel_forms Qt6::Widgets)
+    if(plain)
+      target_link_libraries(pel_${name}_windows PUBLIC pel_${name})
+    endif()
+    foreach(other IN LISTS S_USES)
+      if(TARGET pel_${other}_windows)
+        target_link_libraries(pel_${name}_windows PUBLIC pel_${other}_windows)
+      endif()
+    endforeach()
+  endif()
+endfunction()

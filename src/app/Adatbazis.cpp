@@ -18,7 +18,10 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     if (!g_db || g_db->Path() != engine::DatabasePathInFolder(adatkonyvtar)) {
         // A fresh directory gets the year's tables and shipped rows, as an installer would lay them down.
         data::EnsureYearDatabase(adatkonyvtar);
-        auto db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(adatkonyvtar));
+        // A damaged file is told now, once, and the start goes on in reduced mode, in which a
+        // backup can be restored; without the check it would fail later, on whichever table was
+        // read first.
+        std::unique_ptr<engine::Database> db = data::OpenYearDatabase(adatkonyvtar);
         if (data::DM1)
             data::DM1->SetDatabase(db.get());
         common::RegisterAliasDatabase(AliasNev, db.get());

@@ -10,8 +10,9 @@ class Database;
 
 namespace app {
 
-// Sets up the year's data directory when needed, opens its database, gives it to the data module
-// and registers it as the alias's connection. Throws the engine's or the file system's error.
+// Sets up the year's data directory when needed, opens its database, checks that it is whole
+// (data::OpenYearDatabase), gives it to the data module and registers it as the alias's
+// connection. Throws the engine's or the file system's error; a damaged database is then not opened.
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
 engine::Database* Adatbazis();
 // Closes the connection (the data module's tables must be closed, or the module gone).

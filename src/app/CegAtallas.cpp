@@ -91,17 +91,6 @@ const char* const kAdoTetelek[] = {
     "MNU_Ado_K30ossz",  "MNU_Ado_K30mod",  "MNU_Ado_K32mod",     "MNU_Ado_LIST_K30",
     "MNU_Ado_Gyerm",    "MNU_Ado_Adost",   "MNU_Ado_AdatszolgK", "MNU_Ado_AdatszolgM"};
 
-std::vector<engine::Table*> CegesTablak() {
-    data::TDM1& d = DM();
-    std::vector<engine::Table*> r = {&d.TableErtekkeszlet, &d.TableKifhely, &d.TableMhely,   &d.TableDolgozo,
-                                     &d.TableDolgRegi,     &d.TableJogcim,  &d.TableRJogcim, &d.TableSzamfejt,
-                                     &d.TableUtal,         &d.TableNyilat,  &d.TableM30,     &d.TableM29,
-                                     &d.TableK30,          &d.TableK32,     &d.TableM292,    &d.TableM294};
-    for (const char* b : kBevallasTablak)
-        r.push_back(&BevallasTabla(b));
-    return r;
-}
-
 void Atallas(TFomenuForm& w, const std::string& kod) {
     data::TDM1& d = DM();
     // 1. the tables every company has
@@ -185,7 +174,8 @@ void Atallas(TFomenuForm& w, const std::string& kod) {
     for (ui::Button* b : {w.BitBtn2, w.BitBtn3, w.BitBtn4, w.BitBtn5})
         b->setEnabled(true);
 
-    // 12. the company on the main window, looked up by key
+    // 12. the company on the main window, looked up by key; from here on it is the current company
+    d.SetCegKod(kod);
     w.Label2->setText(QString::fromStdString(kod));
     const engine::Value nev = d.TableCegek.Lookup("CG_KOD", {engine::Value(kod)}, "CG_NEV");
     const engine::Value rnev = d.TableCegek.Lookup("CG_KOD", {engine::Value(kod)}, "CG_RNEV");
@@ -195,10 +185,11 @@ void Atallas(TFomenuForm& w, const std::string& kod) {
 
 void Sikertelen(TFomenuForm& w) {
     common::Dlg().ShowMessage("Hiba az átállás során!");
-    for (engine::Table* t : CegesTablak()) {
+    DM().SetCegKod({});
+    for (const data::TDM1::CegesTabla& c : DM().CegesTablak()) {
         try {
-            t->Close();
-            t->SetTableName("");
+            c.tabla->Close();
+            c.tabla->SetTableName("");
         } catch (const engine::DatabaseError&) {
             // a table that cannot be closed keeps its name; nothing more can be done here
         }

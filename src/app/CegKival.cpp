@@ -2,8 +2,8 @@
 
 #include "app/CegAtallas.h"
 #include "common/Dialogs.h"
-#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
+#include "forms/Kivalaszt.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/DataSource.h"
@@ -141,7 +141,7 @@ void TCegKivalForm::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
         break;
     case Qt::Key_F2:
         // The pick dialog in company mode leaves Cegek on the picked company (Esc: where it was).
-        KivalasztForm->KivalasztBeallit(7, "", "CG_KOD", 25, "CG_NEV", 336, "CG_RNEV", 116, 0);
+        KivalasztForm->KivalasztBeallit(forms::kCeg, "", 0);
         ui::ShowModal(*KivalasztForm);
         break;
     default:

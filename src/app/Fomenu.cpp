@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "ui/Button.h"
 #include "ui/Tag.h"
+#include "ui/Vedett.h"
 
 #include <algorithm>
 
@@ -96,7 +97,7 @@ TFomenuForm::TFomenuForm(QWidget* parent) : QMainWindow(parent) {
         b->setIcon(style()->standardIcon(ikonok[i]));
         b->setIconSize(QSize(48, 48));
         b->setGeometry(i < 5 ? 8 + i * kGombKoz : kKilepesHelye, 8, kGombMeret, kGombMeret);
-        connect(b, &QPushButton::clicked, this, [this, b, i] { Vedett(b, [&] { BitBtnClick(i + 1); }); });
+        connect(b, &QPushButton::clicked, this, [this, b, i] { ui::Vedett(b, [&] { BitBtnClick(i + 1); }); });
         *gombok[i] = b;
     }
     Label16 = Cimke(Panel3, "Label16", "Csökkentett mód", true);

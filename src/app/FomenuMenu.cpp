@@ -4,9 +4,11 @@
 #include "app/Fomenu.h"
 #include "app/MentesBeallitas.h"
 #include "app/Naplo.h"
-#include "common/forms/MentesZipForm.h"
+#include "common/ScopeGuard.h"
 #include "data/DataModule1.h"
+#include "forms/MentesZipForm.h"
 #include "ui/Modal.h"
+#include "ui/Vedett.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -185,7 +187,7 @@ void TFomenuForm::MenuLetrehoz() {
                 m->addAction(a);
             tetelek_[m].push_back(a);
             const std::string nev = t.nev;
-            connect(a, &QAction::triggered, this, [this, a, nev] { Vedett(a, [&] { MenuClick(nev); }); });
+            connect(a, &QAction::triggered, this, [this, a, nev] { ui::Vedett(a, [&] { MenuClick(nev); }); });
             menuk_[nev] = a;
         }
     }
@@ -252,12 +254,10 @@ void TFomenuForm::FormHiv(int n) {
     case 0: {
         data::DM1->TableCegek.Open();
         // Cegek is closed again whether the dialog chose a company or failed.
-        struct Zar {
-            ~Zar() {
-                if (data::DM1)
-                    data::DM1->TableCegek.Close();
-            }
-        } zar;
+        const common::ScopeGuard zar(common::NoThrow([] {
+            if (data::DM1)
+                data::DM1->TableCegek.Close();
+        }));
         TCegKivalForm dlg(this);
         ui::ShowModal(dlg);
         break;

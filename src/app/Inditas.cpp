@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/EngineConfig.h"
 #include "ui/Modal.h"
@@ -23,13 +24,6 @@ bool AliasLetezik(const std::string& nev) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void CsokkentettHiba(TFomenuForm& w, const std::string& elso, const std::exception& e) {
@@ -94,16 +88,20 @@ bool TFomenuForm::FormShow() {
         CsokkentettHiba(*this, "Hiba az adatállományban!", e);
     }
 
-    // 6. The value-set template holds the user name.
+    // 6. The value-set template holds the user name. When the year database itself could not be
+    // opened (damaged, unreadable) the box above said so, and a second one about the value sets
+    // would only confuse: the step is left out and the program stays in reduced mode.
     bool ertekkeszletNyitva = false;
-    try {
-        d.TableErtekkeszlet.Close();
-        d.TableErtekkeszlet.SetTableName("Ertekkeszlet");
-        d.TableErtekkeszlet.ReadOnly = false;
-        d.TableErtekkeszlet.Open();
-        ertekkeszletNyitva = true;
-    } catch (const std::exception& e) {
-        CsokkentettHiba(*this, "Hiba az Ertekkeszlet-ben!", e);
+    if (Adatbazis()) {
+        try {
+            d.TableErtekkeszlet.Close();
+            d.TableErtekkeszlet.SetTableName("Ertekkeszlet");
+            d.TableErtekkeszlet.ReadOnly = false;
+            d.TableErtekkeszlet.Open();
+            ertekkeszletNyitva = true;
+        } catch (const std::exception& e) {
+            CsokkentettHiba(*this, "Hiba az Ertekkeszlet-ben!", e);
+        }
     }
 
     // 7. The user name, asked once. Without the template open the step cannot read it, and the
@@ -111,9 +109,9 @@ bool TFomenuForm::FormShow() {
     if (ertekkeszletNyitva) {
         engine::Table& ek = d.TableErtekkeszlet;
         if (ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")})) {
-            if (Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
+            if (common::Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
                 auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "");
-                if (!nev || Trim(*nev).empty()) {
+                if (!nev || common::Trim(*nev).empty()) {
                     ErtekkeszletZar(d);
                     ProgramBefejez();
                     return false;

@@ -4,17 +4,12 @@
 #include "app/Program.h"
 #include "common/Clock.h"
 #include "common/DbSetup.h"
-#include "common/forms/Kivalaszt.h"
 #include "data/DataModule1.h"
-#include "engine/Collation.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
+#include "forms/Kivalaszt.h"
 
 namespace app {
-
-void MentesKapcsolatBeallit(sqlite3* db) {
-    engine::RegisterHuCollation(db);
-}
 
 forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
     forms::MentesZipBeallitas b;
@@ -25,7 +20,6 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
         if (data::DM1)
             data::DM1->TablaBezar();
     };
-    b.kornyezet.kapcsolatBeallit = MentesKapcsolatBeallit;
     b.cegKeres = [](const std::string& kod) -> std::optional<forms::MentesCeg> {
         engine::Table& c = data::DM1->TableCegek;
         if (!c.Active())

@@ -2,15 +2,12 @@
 // closing of every table before a restore, the companies, the program's end and its clock.
 #pragma once
 
-#include "common/forms/MentesZipForm.h"
+#include "forms/MentesZipForm.h"
 
 namespace app {
 
 class TFomenuForm;
 
 forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w);
-// The engine's collations on every connection the backup opens (tables and indexes of the year
-// database sort names in Hungarian order).
-void MentesKapcsolatBeallit(sqlite3* db);
 
 } // namespace app

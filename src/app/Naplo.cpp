@@ -6,7 +6,9 @@
 #include "common/CodePage.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
+#include "ui/Vedett.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -90,7 +92,7 @@ std::string NaploFajl() {
 std::string NaploBejegyzes(const std::string& uzenet) {
     std::string s = Ido() + " " + uzenet + "\n";
     s += "   Cég\n";
-    s += "      " + (FomenuForm ? FomenuForm->Label2->text().toStdString() : std::string()) + "\n";
+    s += "      " + data::AktualisCegKod() + "\n";
     s += "   Ablakok\n";
     QWidget* aktiv = QApplication::activeWindow();
     for (QWidget* w : Ablakok())
@@ -143,7 +145,10 @@ void ApplicationEvents1Exception(const QObject* sender, const std::exception& e)
 
 void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
     const std::string hiba = szoveg ? szoveg : "";
-    const std::string osztaly = sender ? sender->metaObject()->className() : "";
+    // The class as the program names it: a window's namespace is no part of its name.
+    std::string osztaly = sender ? sender->metaObject()->className() : "";
+    if (const auto p = osztaly.rfind("::"); p != std::string::npos)
+        osztaly.erase(0, p + 2);
     try {
         Naplozas(hiba + "-->" + osztaly);
     } catch (...) {
@@ -153,7 +158,10 @@ void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
     common::Dlg().Error(hiba);
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    ui::SetHibaKezelo(
+        [](const QObject* sender, const std::exception& e) { ApplicationEvents1Exception(sender, e); });
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -32,11 +32,9 @@ void ApplicationEvents1Exception(const QObject* sender, const std::exception& e)
 // The same for an error that is not a std::exception.
 void ApplicationEvents1Exception(const QObject* sender, const char* szoveg);
 
-// Runs fn; an error it lets through goes to the exception handler above (menu items, buttons).
-template <class F> void Vedett(const QObject* sender, F&& fn);
-
 // The application: every error raised while an event is handled ends in ApplicationEvents1Exception
-// (the silent abort of a post is dropped); the event loop goes on.
+// (the silent abort of a post is dropped); the event loop goes on. It installs that handling as the
+// one every window's ui::Vedett hands its errors to.
 class TApplication : public QApplication {
   public:
     TApplication(int& argc, char** argv);
@@ -47,12 +45,3 @@ class TApplication : public QApplication {
 void AblakSorszam(QObject* o);
 
 } // namespace app
-
-template <class F> void app::Vedett(const QObject* sender, F&& fn) {
-    try {
-        fn();
-    } catch (const engine::AbortError&) {
-    } catch (const std::exception& e) {
-        ApplicationEvents1Exception(sender, e);
-    }
-}

@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "ui/QtDialogs.h"
+#include "ui/Vedett.h"
 
 #include <QTimer>
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         app::TFomenuForm fomenu;
         app::AblakokBekotese(fomenu);
         fomenu.MaximalizaltMegnyitas();
-        QTimer::singleShot(0, &fomenu, [&fomenu] { app::Vedett(&fomenu, [&] { fomenu.FormShow(); }); });
+        QTimer::singleShot(0, &fomenu, [&fomenu] { ui::Vedett(&fomenu, [&] { fomenu.FormShow(); }); });
         eredmeny = a.exec();
         app::AdatbazisZar();
     }

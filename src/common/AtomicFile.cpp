@@ -27,7 +27,8 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = (dir / ("." + target.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp")).string();
+        temp = (dir / ("." + target.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp"))
+                   .string();
         // 0666 less the user's umask, as for any file the program creates.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)

@@ -15,7 +15,8 @@ std::optional<DateTime> g_fixed;
 DateTime Clock::Now() {
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (g_fixed) return *g_fixed;
+        if (g_fixed)
+            return *g_fixed;
     }
     std::time_t t = std::time(nullptr);
     std::tm tm{};

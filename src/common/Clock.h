@@ -13,7 +13,7 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     // The current local time, or the fixed moment while one is set.
     static DateTime Now();
     // Fixes the clock (tests); Reset returns it to the system time.

@@ -16,7 +16,7 @@ inline std::uint32_t Rgb(const std::uint8_t* p) {
 // A tiny open-addressing table of at most 256 colours. Report pages repeat a few colours in long
 // runs, so the last colour is remembered as well.
 class ExactPalette {
-public:
+  public:
     // Returns false as soon as the page has more than 256 colours.
     bool Build(const RgbBitmap& src, IndexedBitmap& out) {
         const std::size_t n = static_cast<std::size_t>(src.width) * src.height;
@@ -44,7 +44,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static constexpr int kSlots = 1024;
     std::array<std::uint32_t, kSlots> keys_{}; // colour + 1; 0 = free
     std::array<std::uint8_t, kSlots> index_{};
@@ -85,7 +85,9 @@ struct Cell {
     }
 };
 
-inline int CellOf(const std::uint8_t* p) { return ((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3); }
+inline int CellOf(const std::uint8_t* p) {
+    return ((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3);
+}
 
 struct Box {
     std::size_t begin, end; // slice of the occupied cell list

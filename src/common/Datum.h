@@ -5,8 +5,8 @@
 // "no date" for the routines that say so (DatumSzoveg, KorabbiDatum, ...); the helpers here treat it
 // as the plain day 1899.12.30.
 //
-// The civil-date arithmetic is our own (proleptic Gregorian calendar), so that this unit needs
-// nothing but the layout of engine::Date.
+// The civil-date arithmetic (proleptic Gregorian calendar) is engine::Date's; this unit adds the
+// program's text form and the entry check.
 #pragma once
 
 #include "engine/Value.h"

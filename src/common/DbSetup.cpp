@@ -1,4 +1,5 @@
 #include "common/DbSetup.h"
+#include "common/Szoveg.h"
 
 #include "common/Dialogs.h"
 #include "engine/Database.h"
@@ -19,20 +20,15 @@ std::string Upper(std::string s) {
     return s;
 }
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 std::map<std::string, engine::Database*>& Registry() {
     static std::map<std::string, engine::Database*> r;
     return r;
 }
 
 // An index beyond an array, as the checked arrays of the original report it.
-[[noreturn]] void RangeCheck() { throw std::out_of_range("Range check error"); }
+[[noreturn]] void RangeCheck() {
+    throw std::out_of_range("Range check error");
+}
 
 } // namespace
 
@@ -47,7 +43,7 @@ bool LocalShareVizsgal() {
     engine::EngineConfig cfg = engine::EngineConfig::Load();
     for (const auto& e : cfg.Values("\\SYSTEM\\INIT"))
         if (e.name == "LOCAL SHARE") {
-            std::string v = Trim(e.value);
+            std::string v = common::Trim(e.value);
             for (char& c : v)
                 if (c >= 'a' && c <= 'z')
                     c = static_cast<char>(c - 'a' + 'A');
@@ -114,29 +110,44 @@ bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& ta
                     RangeCheck();
                 if (sizes[k] < 1 || sizes[k] > 255)
                     throw engine::EngineError(engine::ecInvalidStructure,
-                                              "Invalid field size of '" + names[k] + "'", tableName, names[k]);
+                                              "Invalid field size of '" + names[k] + "'", tableName,
+                                              names[k]);
                 f.type = engine::FieldType::String;
                 f.size = sizes[k];
                 break;
-            case ftSmallint: f.type = engine::FieldType::SmallInt; break;
-            case ftInteger: f.type = engine::FieldType::Integer; break;
-            case ftBoolean: f.type = engine::FieldType::Boolean; break;
-            case ftFloat: f.type = engine::FieldType::Float; break;
-            case 7: f.type = engine::FieldType::Float; break;  // currency
-            case ftDate: f.type = engine::FieldType::Date; break;
-            case 16: f.type = engine::FieldType::Memo; break;  // memo
+            case ftSmallint:
+                f.type = engine::FieldType::SmallInt;
+                break;
+            case ftInteger:
+                f.type = engine::FieldType::Integer;
+                break;
+            case ftBoolean:
+                f.type = engine::FieldType::Boolean;
+                break;
+            case ftFloat:
+                f.type = engine::FieldType::Float;
+                break;
+            case 7:
+                f.type = engine::FieldType::Float;
+                break; // currency
+            case ftDate:
+                f.type = engine::FieldType::Date;
+                break;
+            case 16:
+                f.type = engine::FieldType::Memo;
+                break; // memo
             default:
                 throw engine::EngineError(engine::ecInvalidStructure,
                                           "Invalid field type of '" + names[k] + "'", tableName, names[k]);
             }
             def.fields.push_back(f);
         }
-        if (!Trim(indexFields).empty()) {
+        if (!common::Trim(indexFields).empty()) {
             std::string cur;
             for (char c : indexFields + ";") {
                 if (c == ';') {
-                    if (!Trim(cur).empty())
-                        def.primaryKey.push_back(Trim(cur));
+                    if (!common::Trim(cur).empty())
+                        def.primaryKey.push_back(common::Trim(cur));
                     cur.clear();
                 } else {
                     cur += c;

@@ -1,5 +1,7 @@
 #include "common/Dialogs.h"
 
+#include <filesystem>
+
 namespace common {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // Used until the application or a test installs its own: answers every box with its default
 // button and cancels every input, so that code running without a user never blocks.
 class SilentDialogs : public Dialogs {
-public:
+  public:
     MsgButton Message(const MessageRequest& r) override { return r.defaultButton; }
     std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -15,7 +17,8 @@ public:
     std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&,
+                                        bool) override {
         return std::nullopt;
     }
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
@@ -30,7 +33,9 @@ std::shared_ptr<Dialogs>& Current() {
 
 } // namespace
 
-Dialogs& Dlg() { return *Current(); }
+Dialogs& Dlg() {
+    return *Current();
+}
 
 std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d) {
     auto previous = Current();
@@ -51,9 +56,23 @@ void Dialogs::Error(const std::string& text, const std::string& caption) {
 }
 
 bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, const std::string& caption) {
-    MessageRequest r{caption, text, icon, {MsgButton::Yes, MsgButton::No},
-                     defaultNo ? MsgButton::No : MsgButton::Yes};
+    MessageRequest r{
+        caption, text, icon, {MsgButton::Yes, MsgButton::No}, defaultNo ? MsgButton::No : MsgButton::Yes};
     return Message(r) == MsgButton::Yes;
+}
+
+std::optional<std::string>
+Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed, const std::string& filter,
+                    const std::function<std::string(const std::string&)>& written) {
+    const auto chosen = SaveFile(caption, proposed, filter, false);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    std::string file = written(*chosen);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) &&
+        !Confirm("A(z) " + file + " fájl már létezik.\nLecseréli?", MsgIcon::Warning, true, caption))
+        return std::nullopt;
+    return file;
 }
 
 MsgButton ScriptedDialogs::Message(const MessageRequest& r) {
@@ -88,8 +107,8 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const std::string& caption,
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const std::string& caption, const std::string& proposed,
-                                                     const std::string&) {
-    shown.push_back({"save", {caption, proposed}, proposed});
+                                                     const std::string&, bool askOverwrite) {
+    shown.push_back({"save", {caption, proposed}, proposed, askOverwrite});
     return NextText(textAnswers);
 }
 

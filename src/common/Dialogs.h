@@ -4,6 +4,7 @@
 // report through it without needing a display.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ enum class MsgIcon { None, Information, Warning, Error, Question, Exclamation };
 enum class MsgButton { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
-    std::string caption;     // empty: the application title
+    std::string caption; // empty: the application title
     std::string text;
     MsgIcon icon = MsgIcon::None;
     std::vector<MsgButton> buttons{MsgButton::Ok};
@@ -23,7 +24,7 @@ struct MessageRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A general message box; returns the button pressed.
@@ -34,14 +35,22 @@ public:
     // File dialogs: nullopt when cancelled. filter in Qt's form ("PDF (*.pdf)").
     virtual std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                                 const std::string& filter) = 0;
+    // askOverwrite false: the dialog itself asks nothing about an existing file (SaveFileAs asks).
     virtual std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
-                                                const std::string& filter) = 0;
+                                                const std::string& filter, bool askOverwrite = true) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) = 0;
 
     // The shapes the program uses everywhere.
-    void ShowMessage(const std::string& text);                       // plain box, OK
+    void ShowMessage(const std::string& text); // plain box, OK
     void Warning(const std::string& text, const std::string& caption = {});
     void Error(const std::string& text, const std::string& caption = "Üzenetkezelő");
+    // A save dialog for a file that is written under another name than the one typed (an extension
+    // added or replaced): written gives that name. The question about an existing file is asked of
+    // the file that will be written, not of the name typed. Returns the file to write; nullopt when
+    // cancelled or when the user keeps the existing file.
+    std::optional<std::string> SaveFileAs(const std::string& caption, const std::string& proposed,
+                                          const std::string& filter,
+                                          const std::function<std::string(const std::string&)>& written);
     // Yes/No box captioned "Üzenet"; defaultNo for deletes.
     bool Confirm(const std::string& text, MsgIcon icon = MsgIcon::Question, bool defaultNo = false,
                  const std::string& caption = "Üzenet");
@@ -54,15 +63,16 @@ std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d);
 
 // For tests: answers from a queue and records every request.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
-        std::string kind;   // "message", "input", "open", "save", "folder"
-        MessageRequest request; // for messages
-        std::string text;   // prompt or caption for the others
+        std::string kind;         // "message", "input", "open", "save", "folder"
+        MessageRequest request;   // for messages
+        std::string text;         // prompt or caption for the others
+        bool askOverwrite = true; // save dialogs: whether the dialog itself asks about an existing file
     };
     std::vector<Shown> shown;
-    std::vector<MsgButton> buttonAnswers;                 // consumed in order; empty: default button
-    std::vector<std::optional<std::string>> textAnswers;  // for input and file dialogs
+    std::vector<MsgButton> buttonAnswers;                // consumed in order; empty: default button
+    std::vector<std::optional<std::string>> textAnswers; // for input and file dialogs
 
     MsgButton Message(const MessageRequest& r) override;
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
@@ -70,7 +80,7 @@ public:
     std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                         const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
-                                        const std::string& filter) override;
+                                        const std::string& filter, bool askOverwrite = true) override;
     std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
 
     // Texts of all message boxes shown, in order.

@@ -14,25 +14,25 @@
 namespace common {
 
 class CheckedArithmeticError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A result that does not fit its integer type.
 class OverflowError : public CheckedArithmeticError {
-public:
+  public:
     explicit OverflowError(const std::string& context = {});
 };
 
 // A value, index or length outside the range its target allows.
 class RangeError : public CheckedArithmeticError {
-public:
+  public:
     explicit RangeError(const std::string& context = {});
 };
 
 // A text that should be a number but is not.
 class ConversionError : public CheckedArithmeticError {
-public:
+  public:
     // The message names the offending text: "'abc' is not a valid integer value".
     explicit ConversionError(const std::string& text);
 };

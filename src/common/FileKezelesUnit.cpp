@@ -1,5 +1,7 @@
 #include "common/FileKezelesUnit.h"
 
+#include "common/Szoveg.h"
+
 #include "common/CodePage.h"
 #include "common/Datum.h"
 #include "common/Errors.h"
@@ -74,7 +76,9 @@ std::string DatumMezo(uint16_t width, engine::Date d) {
     return s;
 }
 
-std::string JelzoMezo(std::string_view text) { return text == "I" ? "X" : " "; }
+std::string JelzoMezo(std::string_view text) {
+    return text == "I" ? "X" : " ";
+}
 
 std::string SzamjegySzur(std::string_view text) {
     std::string out;
@@ -84,15 +88,8 @@ std::string SzamjegySzur(std::string_view text) {
     return out;
 }
 
-std::string TelefonSzamjegyek(std::string_view text) { return SzamjegySzur(text); }
-
-std::string TrimBlanks(std::string_view s) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
+std::string TelefonSzamjegyek(std::string_view text) {
+    return SzamjegySzur(text);
 }
 
 namespace {
@@ -101,9 +98,9 @@ namespace {
 // very end of an address is not found. The forms with capital accented letters are there because
 // the comparison upper-cases only a-z.
 constexpr std::array<const char*, 23> kPublicPlaceWords = {
-    " utca ",   " út ",     " Út ",     " ut ",     " tér ",    " tÉr ",     " útja ",    " Útja ",
-    " körút ",  " kÖrút ",  " körÚt ",  " kÖrÚt ",  " köz ",    " kÖz ",     " sétány ",  " sÉtány ",
-    " sétÁny ", " sÉtÁny ", " fasor ",  " lépcső ", " lÉpcső ", " lépcsŐ ",  " lÉpcsŐ ",
+    " utca ",   " út ",     " Út ",    " ut ",     " tér ",    " tÉr ",    " útja ",   " Útja ",
+    " körút ",  " kÖrút ",  " körÚt ", " kÖrÚt ",  " köz ",    " kÖz ",    " sétány ", " sÉtány ",
+    " sétÁny ", " sÉtÁny ", " fasor ", " lépcső ", " lÉpcső ", " lépcsŐ ", " lÉpcsŐ ",
 };
 
 std::string UpperAscii(std::string_view s) {
@@ -137,19 +134,19 @@ std::string CimResz(std::string_view address, uint8_t part) {
         if (!result.empty())
             break;
     }
-    return TrimBlanks(result);
+    return Trim(result);
 }
 
 std::string VezetekNev(std::string_view name) {
-    const std::string s = TrimBlanks(name);
+    const std::string s = Trim(name);
     const auto p = s.find(' ');
     if (p == std::string::npos)
         return {};
-    return TrimBlanks(std::string_view(s).substr(0, p + 1));
+    return Trim(std::string_view(s).substr(0, p + 1));
 }
 
 std::string UtoNevek(std::string_view name) {
-    const std::string s = TrimBlanks(name);
+    const std::string s = Trim(name);
     const auto p = s.find(' ');
     if (p == std::string::npos)
         return {};
@@ -159,9 +156,9 @@ std::string UtoNevek(std::string_view name) {
 std::string NevResz(std::string_view name, uint8_t part) {
     const auto p = name.find(' ');
     if (part == 0)
-        return p == std::string_view::npos ? std::string() : TrimBlanks(name.substr(0, p));
+        return p == std::string_view::npos ? std::string() : Trim(name.substr(0, p));
     if (part == 1)
-        return p == std::string_view::npos ? TrimBlanks(name) : TrimBlanks(name.substr(p + 1));
+        return p == std::string_view::npos ? Trim(name) : Trim(name.substr(p + 1));
     return {};
 }
 

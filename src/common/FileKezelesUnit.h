@@ -76,7 +76,4 @@ std::string UtoNevek(std::string_view name);
 // whole name); trimmed. Any other part gives "".
 std::string NevResz(std::string_view name, uint8_t part);
 
-// Text without the blanks (and control characters) at both ends.
-std::string TrimBlanks(std::string_view s);
-
 } // namespace common

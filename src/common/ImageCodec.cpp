@@ -13,8 +13,9 @@ namespace common {
 std::string Deflate(std::string_view data) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::string out(size, '\0');
-    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                       static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
+    int rc =
+        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
     if (rc != Z_OK)
         throw std::runtime_error("zlib deflate failed (" + std::to_string(rc) + ")");
     out.resize(size);
@@ -59,7 +60,8 @@ void OnJpegError(j_common_ptr cinfo) {
 }
 
 // Kept free of objects with destructors: libjpeg reports errors by longjmp.
-bool Compress(const RgbBitmap& bmp, int quality, unsigned char** out, unsigned long* outSize, JpegError& err) {
+bool Compress(const RgbBitmap& bmp, int quality, unsigned char** out, unsigned long* outSize,
+              JpegError& err) {
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = OnJpegError;

@@ -2,6 +2,7 @@
 // writer that formats plain values links no dataset code.
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 
 namespace common {
 
@@ -10,7 +11,7 @@ std::string MezoFormaz(const engine::Field& field, uint16_t width, std::string_v
     case engine::FieldType::String:
         if (width == 0)
             return field.IsNull() ? std::string() : JelzoMezo(field.AsString());
-        return SzovegMezo(field.IsNull() ? std::string() : TrimBlanks(field.AsString()), width, pad, flag);
+        return SzovegMezo(field.IsNull() ? std::string() : common::Trim(field.AsString()), width, pad, flag);
     case engine::FieldType::SmallInt:
     case engine::FieldType::Integer:
         return SzamMezo(width, field.IsNull() ? 0.0 : static_cast<double>(field.AsInteger()));

@@ -14,12 +14,14 @@ namespace {
 constexpr const char* kEol = "\r\n";
 
 const std::array<const char*, 14> kFonts = {
-    "Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
-    "Courier",   "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
-    "Times-Roman", "Times-Bold",   "Times-Italic",      "Times-BoldItalic",
-    "Symbol",    "ZapfDingbats"};
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Symbol",      "ZapfDingbats"};
 
-std::string S(long long v) { return std::to_string(v); }
+std::string S(long long v) {
+    return std::to_string(v);
+}
 
 // Decodes UTF-8 into code points; a malformed byte stands for itself (Latin-1), so that no input
 // can make an invalid file.
@@ -98,7 +100,9 @@ int TPrintPDF::BeginObject() {
     return objects_;
 }
 
-void TPrintPDF::EndObject() { Line("endobj"); }
+void TPrintPDF::EndObject() {
+    Line("endobj");
+}
 
 void TPrintPDF::BeginDoc() {
     file_.clear();
@@ -185,8 +189,8 @@ void TPrintPDF::PlaceImage(int pixelWidth, int pixelHeight, double dpiX, double 
 
 void TPrintPDF::DrawBitmap(const RgbBitmap& bmp, PdfImageKind kind, int x, int top) {
     const int n = static_cast<int>(images_.size()) + 1;
-    std::string body = kind == PdfImageKind::Palette ? PaletteImageBody(ReduceTo8Bit(bmp), n)
-                                                      : JpegImageBody(bmp, n);
+    std::string body =
+        kind == PdfImageKind::Palette ? PaletteImageBody(ReduceTo8Bit(bmp), n) : JpegImageBody(bmp, n);
     PlaceImage(bmp.width, bmp.height, bmp.dpiX, bmp.dpiY, x, top, std::move(body));
 }
 

@@ -23,7 +23,7 @@ enum class PdfImageKind {
 };
 
 class TPrintPDF {
-public:
+  public:
     std::string FileName;
     std::string TITLE;
     std::string Author, Creator, Keywords, Subject, Producer;
@@ -50,15 +50,15 @@ public:
     // The finished file's bytes (after EndDoc), for tests.
     const std::string& Bytes() const { return file_; }
 
-private:
+  private:
     std::string file_;
     std::vector<std::size_t> offsets_; // offsets_[k] = byte offset of object k + 1
     int objects_ = 0;
     int pageNumber_ = 0;
     bool open_ = false;
-    std::string content_;              // drawing operators of the current page
-    std::vector<int> contentObjects_;  // content stream object of each page
-    std::vector<std::string> images_;  // image object bodies, up to and including the data
+    std::string content_;             // drawing operators of the current page
+    std::vector<int> contentObjects_; // content stream object of each page
+    std::vector<std::string> images_; // image object bodies, up to and including the data
     std::vector<int> fontObjects_;
 
     void Line(const std::string& s);

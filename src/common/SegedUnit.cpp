@@ -94,15 +94,18 @@ engine::Date KesobbiDatum(engine::Date a, engine::Date b) {
     return a > b ? a : b;
 }
 
-std::string DatumSzoveg(engine::Date d) { return d.days == 0 ? std::string() : FormatDate(d); }
+std::string DatumSzoveg(engine::Date d) {
+    return d.days == 0 ? std::string() : FormatDate(d);
+}
 
 // ---------------------------------------------------------------- amount in words
 
 namespace {
 // Indexed 1 to 9; entry 0 unused.
-constexpr const char* kOnes[10] = {"", "egy", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"};
-constexpr const char* kTens[10] = {"",       "tíz",     "húsz",     "harminc",  "negyven",
-                                   "ötven",  "hatvan",  "hetven",   "nyolcvan", "kilencven"};
+constexpr const char* kOnes[10] = {"",   "egy", "kettő", "három", "négy",
+                                   "öt", "hat", "hét",   "nyolc", "kilenc"};
+constexpr const char* kTens[10] = {"",      "tíz",    "húsz",   "harminc",  "negyven",
+                                   "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
 constexpr const char* kTensBefore[10] = {"",      "tizen",  "huszon", "harminc",  "negyven",
                                          "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
 
@@ -188,7 +191,8 @@ std::string GepNevToldalek(const std::optional<std::string>& computerName) {
     if (name.empty())
         return {};
     for (auto& c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!plain)
             c = '_';
     }
@@ -245,6 +249,8 @@ std::string NullaKiegeszit(const std::string& s, uint8_t width) {
     return std::string(width - len, '0') + s;
 }
 
-std::string SzamNullaval(int32_t n, uint8_t width) { return NullaKiegeszit(std::to_string(n), width); }
+std::string SzamNullaval(int32_t n, uint8_t width) {
+    return NullaKiegeszit(std::to_string(n), width);
+}
 
 } // namespace common

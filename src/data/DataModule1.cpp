@@ -65,13 +65,14 @@ const TableSetup kTables[] = {
 
 // The order in which TablaBezar closes the tables.
 const char* const kCloseOrder[] = {
-    "TableRJogcim", "TableUtal", "TableCegek", "Table1", "TableM30", "TableM29", "TableK30",
-    "TableK32", "TableM292", "TableM294", "TableDolgRegi", "TableDolgozo", "TableErtekkeszlet",
-    "TableNyugP", "TableFEOR", "TableFokFel", "TableJogcim", "TableKifhely", "TableMhely",
-    "TableNaptar", "TableSzamfejt", "TableNyilat", "TableMAB00", "TableMAB04", "TableMAB05",
-    "TableMAB06", "TableMAB07", "TableMAB08", "TableMAB09", "TableMAB09a", "TableMAB10",
-    "TableMAB11", "TableMAB12", "TableMAB13", "TableMABOSZ", "TableMABOSZ01", "TableMABOSZ01b",
-    "TableMABOSZ02", "TableMABOSZ02b", "TableMABOSZ02c",
+    "TableRJogcim",  "TableUtal",      "TableCegek",        "Table1",         "TableM30",
+    "TableM29",      "TableK30",       "TableK32",          "TableM292",      "TableM294",
+    "TableDolgRegi", "TableDolgozo",   "TableErtekkeszlet", "TableNyugP",     "TableFEOR",
+    "TableFokFel",   "TableJogcim",    "TableKifhely",      "TableMhely",     "TableNaptar",
+    "TableSzamfejt", "TableNyilat",    "TableMAB00",        "TableMAB04",     "TableMAB05",
+    "TableMAB06",    "TableMAB07",     "TableMAB08",        "TableMAB09",     "TableMAB09a",
+    "TableMAB10",    "TableMAB11",     "TableMAB12",        "TableMAB13",     "TableMABOSZ",
+    "TableMABOSZ01", "TableMABOSZ01b", "TableMABOSZ02",     "TableMABOSZ02b", "TableMABOSZ02c",
 };
 
 engine::LookupDef Lookup(const char* name, int size, const char* keyField, engine::DataSet& in,
@@ -93,7 +94,8 @@ TDM1::TDM1() {
     for (const auto& s : kTables) {
         engine::Table& t = this->*(s.member);
         Bind(t, s.component, s.tableName);
-        if (s.defBase) t.SetFieldDefs(TablaDefinicio(s.defBase).fields);
+        if (s.defBase)
+            t.SetFieldDefs(TablaDefinicio(s.defBase).fields);
     }
     Query1.Name = "Query1";
     RxMemory1.Name = "RxMemory1";
@@ -104,8 +106,8 @@ TDM1::TDM1() {
     TableNyugP.ReadOnly = true;
 
     // Lookup fields: names of the current company's employees and pay items.
-    TableRJogcim.AddLookupField(Lookup("RJ_szarmDGTORZSSZAM-DGNEV", 30, "RJ_DGTORZSSZAM", TableDolgozo,
-                                       "DG_TORZSSZAM", "DG_NEV"));
+    TableRJogcim.AddLookupField(
+        Lookup("RJ_szarmDGTORZSSZAM-DGNEV", 30, "RJ_DGTORZSSZAM", TableDolgozo, "DG_TORZSSZAM", "DG_NEV"));
     TableRJogcim.AddLookupField(
         Lookup("RJ_szarmJCKOD-JCNEV", 30, "RJ_JCKOD", TableJogcim, "JC_KOD", "JC_NEV"));
     TableUtal.AddLookupField(
@@ -127,11 +129,13 @@ TDM1::TDM1() {
     TableM294.AddLookupField(
         Lookup("M294_szarmDGNEV", 30, "M294_DGTORZSSZAM", TableDolgozo, "DG_TORZSSZAM", "DG_NEV"));
 
-    if (!DM1) DM1 = this;
+    if (!DM1)
+        DM1 = this;
 }
 
 TDM1::~TDM1() {
-    if (DM1 == this) DM1 = nullptr;
+    if (DM1 == this)
+        DM1 = nullptr;
 }
 
 void TDM1::Bind(engine::Table& t, const char* componentName, const char* tableName) {
@@ -147,19 +151,38 @@ void TDM1::Bind(engine::Table& t, const char* componentName, const char* tableNa
 
 engine::Table* TDM1::FindTable(const std::string& name) const {
     for (engine::Table* t : tables_)
-        if (t->Name == name) return t;
+        if (t->Name == name)
+            return t;
     return nullptr;
+}
+
+std::vector<TDM1::CegesTabla> TDM1::CegesTablak() const {
+    std::vector<CegesTabla> r;
+    for (const TableInfo& info : TablaLista()) {
+        if (info.scope == TableScope::Year)
+            continue;
+        // tables_ is in kTables' order; a table without a starting name is known by its component.
+        for (size_t i = 0; i < std::size(kTables); ++i) {
+            const std::string alap =
+                *kTables[i].tableName ? kTables[i].tableName : std::string(kTables[i].component).substr(5);
+            if (alap == info.base)
+                r.push_back({tables_[i], info.base});
+        }
+    }
+    return r;
 }
 
 void TDM1::SetDatabase(engine::Database* db) {
     db_ = db;
-    for (engine::Table* t : tables_) t->SetDatabase(db);
+    for (engine::Table* t : tables_)
+        t->SetDatabase(db);
     Query1.SetDatabase(db);
 }
 
 void TDM1::PostError(engine::DataSet&, const std::exception& E, engine::DataAction& Action) {
     const auto* ee = dynamic_cast<const engine::EngineError*>(&E);
-    if (!ee) return; // not the store's error: it goes on to the caller
+    if (!ee)
+        return; // not the store's error: it goes on to the caller
     switch (ee->Code()) {
     case engine::ecKeyViolation:
         common::Dlg().ShowMessage("Ez a rekord már szerepel a nyilvántartásban!");
@@ -185,18 +208,23 @@ void TDM1::TableAfterPost(engine::DataSet& DataSet) {
     }
 }
 
-void TDM1::TableAfterDelete(engine::DataSet& DataSet) { TableAfterPost(DataSet); }
+void TDM1::TableAfterDelete(engine::DataSet& DataSet) {
+    TableAfterPost(DataSet);
+}
 
 void TDM1::RxMemory1AfterPost(engine::DataSet&) {
     RxMemory1.SortOnFields("SF_DGTORZSSZAM;SF_HONAP;SF_KIFIZDAT;SF_JCKOD;SF_SORSZAM;SF_RJSORSZAM");
 }
 
-void TDM1::TableNaptarAfterInsert(engine::DataSet& DataSet) { DataSet.Cancel(); }
+void TDM1::TableNaptarAfterInsert(engine::DataSet& DataSet) {
+    DataSet.Cancel();
+}
 
 void TDM1::TablaBezar() {
     for (const char* name : kCloseOrder) {
         engine::Table* t = FindTable(name);
-        if (!t || !t->Active()) continue;
+        if (!t || !t->Active())
+            continue;
         t->FlushBuffers();
         t->Close();
     }

@@ -24,21 +24,21 @@ namespace data {
 // implement it and register themselves while they are open (TDM1::SetSzamfejtForm and
 // TDM1::SetHozottAdatokForm).
 class FilterControls {
-public:
+  public:
     virtual ~FilterControls() = default;
-    virtual std::string MonthText() const = 0;        // CurrencyEdit1
-    virtual std::string PaymentDateText() const = 0;  // DateEdit1
+    virtual std::string MonthText() const = 0;               // CurrencyEdit1
+    virtual std::string PaymentDateText() const = 0;         // DateEdit1
     virtual std::string WorkplaceText() const { return {}; } // MaskEdit3 (payroll window only)
 };
 
 // A text that is not a whole number or not a date, met while a filter converts an edit's text.
 class ConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TDM1 {
-public:
+  public:
     TDM1();
     ~TDM1();
     TDM1(const TDM1&) = delete;
@@ -50,10 +50,9 @@ public:
         TableFokFel, TableNyilat, TableM30, TableM29, TableK30, TableK32, TableM292, TableM294;
     engine::Table TableMAB00, TableMAB04, TableMAB05, TableMAB06, TableMAB07, TableMAB08, TableMAB09,
         TableMAB09a, TableMAB10, TableMAB11, TableMAB12, TableMAB13;
-    engine::Table TableMABOSZ, TableMABOSZ01, TableMABOSZ01b, TableMABOSZ02, TableMABOSZ02b,
-        TableMABOSZ02c;
-    engine::Table Table1; // scratch table: existence tests, template copies, work tables of lists
-    engine::Query Query1; // the shared query
+    engine::Table TableMABOSZ, TableMABOSZ01, TableMABOSZ01b, TableMABOSZ02, TableMABOSZ02b, TableMABOSZ02c;
+    engine::Table Table1;       // scratch table: existence tests, template copies, work tables of lists
+    engine::Query Query1;       // the shared query
     engine::MemTable RxMemory1; // the payroll items being calculated (or the calendar's snapshot)
     engine::MemTable RxMemory2; // the pick dialog's copy of the table it offers
 
@@ -61,6 +60,19 @@ public:
     const std::vector<engine::Table*>& Tablak() const { return tables_; }
     // The table whose component name is name ("TableDolgozo"), or nullptr.
     engine::Table* FindTable(const std::string& name) const;
+
+    // The company tables of the module with their base names ("Szamfejt"), in the registry's order
+    // (data/TableDefs.h): the tables the company switch names base + "_" + the company's code.
+    struct CegesTabla {
+        engine::Table* tabla;
+        std::string alap;
+    };
+    std::vector<CegesTabla> CegesTablak() const;
+
+    // The current company's code (CG_KOD): set by the company switch once the company's tables carry
+    // its name, empty while no company is chosen. See data/AktualisCeg.h.
+    const std::string& CegKod() const { return cegKod_; }
+    void SetCegKod(std::string kod) { cegKod_ = std::move(kod); }
 
     // Gives every dataset the year's database (tables and the query must be closed).
     void SetDatabase(engine::Database* db);
@@ -107,13 +119,14 @@ public:
     void SetSzamfejtForm(const FilterControls* w) { szamfejtForm_ = w; }
     void SetHozottAdatokForm(const FilterControls* w) { hozottAdatokForm_ = w; }
 
-private:
+  private:
     void Bind(engine::Table& t, const char* componentName, const char* tableName);
     const FilterControls& SzamfejtForm() const;
     const FilterControls& HozottAdatokForm() const;
 
     engine::Database* db_ = nullptr;
     std::vector<engine::Table*> tables_;
+    std::string cegKod_;
     const FilterControls* szamfejtForm_ = nullptr;
     const FilterControls* hozottAdatokForm_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // being tested with values it reads at that moment from another dataset of the module, from the
 // shared query, or from an edit of an open window. The tests of one filter run in the order given;
 // the first that fails rejects the row.
+#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 
 #include "engine/Errors.h"
@@ -13,22 +14,18 @@ namespace data {
 
 namespace {
 
-std::string Text(engine::DataSet& ds, const char* field) { return ds.FieldByName(field).AsString(); }
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
+std::string Text(engine::DataSet& ds, const char* field) {
+    return ds.FieldByName(field).AsString();
 }
 
 // An edit's text as a whole number; anything else is a conversion error for the caller of the move.
 int64_t MonthOf(const std::string& text) {
-    const std::string t = Trim(text);
+    const std::string t = common::Trim(text);
     int64_t v = 0;
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
+    if (first != last && *first == '+')
+        ++first;
     auto [p, ec] = std::from_chars(first, last, v);
     if (t.empty() || ec != std::errc() || p != last)
         throw ConvertError("'" + text + "' is not a valid integer value");
@@ -38,7 +35,8 @@ int64_t MonthOf(const std::string& text) {
 // An edit's text as a date in the program's format "YYYY.MM.DD".
 engine::Date DateOf(const std::string& text) {
     engine::Date d;
-    if (!engine::Date::TryParse(Trim(text), d)) throw ConvertError("'" + text + "' is not a valid date");
+    if (!engine::Date::TryParse(common::Trim(text), d))
+        throw ConvertError("'" + text + "' is not a valid date");
     return d;
 }
 
@@ -47,7 +45,9 @@ bool SameMonth(engine::DataSet& ds, const FilterControls& w) {
     return !f.IsNull() && f.AsInteger() == MonthOf(w.MonthText());
 }
 
-bool SameDate(const engine::Value& v, engine::Date d) { return !v.IsNull() && v.AsDate() == d; }
+bool SameDate(const engine::Value& v, engine::Date d) {
+    return !v.IsNull() && v.AsDate() == d;
+}
 
 bool SameDate(const engine::Value& a, const engine::Value& b) {
     return !a.IsNull() && !b.IsNull() && a.AsDate() == b.AsDate();
@@ -56,13 +56,15 @@ bool SameDate(const engine::Value& a, const engine::Value& b) {
 // Two values equal as values of their own type. Two empty values count as equal: the tables these
 // comparisons read carry the fields filled, and an empty header is refused before we get here.
 bool SameValue(const engine::Value& a, const engine::Value& b) {
-    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() && b.IsNull();
     return engine::CompareValues(a, b) == 0;
 }
 
 bool SameValueAs(engine::DataSet& ds, engine::DataSet& ref, const char* const* fields, size_t n) {
     // No current header row (closed or empty table): no sheet row belongs to it.
-    if (!ref.Active() || ref.IsEmpty()) return false;
+    if (!ref.Active() || ref.IsEmpty())
+        return false;
     for (size_t i = 0; i < n; ++i)
         if (!SameValue(ds.FieldByName(fields[i]).AsValue(), ref.FieldByName(fields[i]).AsValue()))
             return false;
@@ -72,12 +74,14 @@ bool SameValueAs(engine::DataSet& ds, engine::DataSet& ref, const char* const* f
 } // namespace
 
 const FilterControls& TDM1::SzamfejtForm() const {
-    if (!szamfejtForm_) throw engine::DatabaseError("A számfejtő ablak nincs nyitva.");
+    if (!szamfejtForm_)
+        throw engine::DatabaseError("A számfejtő ablak nincs nyitva.");
     return *szamfejtForm_;
 }
 
 const FilterControls& TDM1::HozottAdatokForm() const {
-    if (!hozottAdatokForm_) throw engine::DatabaseError("A hozott adatok ablaka nincs nyitva.");
+    if (!hozottAdatokForm_)
+        throw engine::DatabaseError("A hozott adatok ablaka nincs nyitva.");
     return *hozottAdatokForm_;
 }
 
@@ -114,7 +118,8 @@ bool TDM1::KifizFilter(engine::DataSet& DataSet) {
 }
 
 bool TDM1::EgyebFilter(engine::DataSet& DataSet) {
-    if (Text(DataSet, "RJ_DGTORZSSZAM") != Text(TableDolgozo, "DG_TORZSSZAM")) return false;
+    if (Text(DataSet, "RJ_DGTORZSSZAM") != Text(TableDolgozo, "DG_TORZSSZAM"))
+        return false;
     const std::string kod = Text(DataSet, "RJ_JCKOD");
     return "270" <= kod && kod < "300";
 }
@@ -125,13 +130,12 @@ bool TDM1::LevonFilter(engine::DataSet& DataSet) {
 }
 
 bool TDM1::MunkahelyFilter(engine::DataSet& DataSet) {
-    return Text(DataSet, "DG_MHKOD") == Trim(SzamfejtForm().WorkplaceText());
+    return Text(DataSet, "DG_MHKOD") == common::Trim(SzamfejtForm().WorkplaceText());
 }
 
 bool TDM1::HozottAdatokFilter(engine::DataSet& DataSet) {
     const FilterControls& w = HozottAdatokForm();
-    return Text(DataSet, "SF_DGTORZSSZAM") == Text(TableDolgozo, "DG_TORZSSZAM") &&
-           SameMonth(DataSet, w) &&
+    return Text(DataSet, "SF_DGTORZSSZAM") == Text(TableDolgozo, "DG_TORZSSZAM") && SameMonth(DataSet, w) &&
            SameDate(DataSet.FieldByName("SF_KIFIZDAT").AsValue(), DateOf(w.PaymentDateText())) &&
            Text(DataSet, "SF_JCKOD") >= "800";
 }
@@ -154,7 +158,8 @@ bool TDM1::List_MNYPbevallFilter(engine::DataSet& DataSet) {
 }
 
 bool TDM1::List_KifizFilter(engine::DataSet& DataSet) {
-    return SameDate(DataSet.FieldByName("SF_KIFIZDAT").AsValue(), Query1.FieldByName("SF_KIFIZDAT").AsValue()) &&
+    return SameDate(DataSet.FieldByName("SF_KIFIZDAT").AsValue(),
+                    Query1.FieldByName("SF_KIFIZDAT").AsValue()) &&
            Text(DataSet, "SF_DGKHKOD") == Text(Query1, "SF_DGKHKOD") && Text(DataSet, "SF_JCKOD") == "750";
 }
 
@@ -164,7 +169,8 @@ bool TDM1::List_SzabFilter(engine::DataSet& DataSet) {
 
 bool TDM1::List_MunkidoKedvOsszFilter(engine::DataSet& DataSet) {
     return Text(DataSet, "SF_DGTORZSSZAM") == Text(Query1, "SF_DGTORZSSZAM") &&
-           SameDate(DataSet.FieldByName("SF_KIFIZDAT").AsValue(), Query1.FieldByName("SF_KIFIZDAT").AsValue());
+           SameDate(DataSet.FieldByName("SF_KIFIZDAT").AsValue(),
+                    Query1.FieldByName("SF_KIFIZDAT").AsValue());
 }
 
 // --- declaration sheets of the current header row

@@ -1,6 +1,7 @@
 #include "data/EvParameterek.h"
 
 #include "engine/Errors.h"
+#include "engine/Names.h"
 
 namespace data {
 
@@ -64,7 +65,7 @@ EvParameterek EvParameterek::Betolt(engine::Database& db, const std::string& tab
     EvParameterek p;
     engine::Statement st(
         db, "SELECT EK_TIPUS, EK_ERTEK, EK_TIPUSNEV, EK_ERTEKNEV, EK_ERTEKCHAR, EK_ERTEKNUM FROM " +
-                engine::Database::QuoteName(tabla) + " ORDER BY EK_TIPUS, EK_ERTEK");
+                engine::QuoteTableName(tabla) + " ORDER BY EK_TIPUS, EK_ERTEK");
     while (st.Step()) {
         Sor s;
         s.tipus = st.Column(0, engine::FieldType::String).AsString();

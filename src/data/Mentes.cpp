@@ -1,13 +1,12 @@
 #include "data/Mentes.h"
 
 #include "common/Dialogs.h"
+#include "data/MentesAdatbazis.h"
+#include "data/PrivateFiles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 #include <system_error>
 #include <vector>
 
@@ -16,30 +15,6 @@ namespace data {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder only this user can read (backups and restores carry personal data), removed with all
-// it holds when the run ends, whatever way it ends.
-class PrivateTempDir {
-public:
-    explicit PrivateTempDir(const fs::path& parent, const std::string& prefix) {
-        std::string tmpl = (parent / (prefix + "XXXXXX")).string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) // mode 0700
-            throw std::runtime_error("Az ideiglenes könyvtár nem hozható létre: " + parent.string());
-        path_ = buf.data();
-    }
-    ~PrivateTempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    PrivateTempDir(const PrivateTempDir&) = delete;
-    PrivateTempDir& operator=(const PrivateTempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -88,49 +63,29 @@ MuveletEredmeny Run(const std::function<int()>& work) {
     return e;
 }
 
-// Forces a file's (or a folder's) content to the disk.
-void SyncToDisk(const fs::path& p) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+std::string Megabytes(std::uintmax_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
 
-// Puts the checked database `fresh` in place of the live one. The live file and its side files
-// are moved aside first (a stale rollback journal next to the new file would be played back into
-// it); when the last step fails they are moved back.
-void SwapDatabase(const fs::path& live, const fs::path& fresh, const fs::path& aside) {
-    std::vector<std::pair<fs::path, fs::path>> moved;
-    auto undo = [&] {
-        std::error_code ec;
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-            fs::rename(it->second, it->first, ec);
-    };
+// A full restore needs room for the unpacked database, the one rebuilt from it and SQLite's journal
+// of the pages it overwrites in the live one; a company restore about as much. Checked before
+// anything is unpacked.
+void CheckFreeSpace(const fs::path& dir, std::uintmax_t archivedSize, const fs::path& live) {
     std::error_code ec;
-    SyncToDisk(fresh); // the rename must never publish a file whose content is still in memory
-    for (const char* side : {"-journal", "-wal", "-shm", ""}) {
-        fs::path from = live.string() + side;
-        if (!fs::exists(fs::symlink_status(from, ec)))
-            continue;
-        fs::path to = aside / (std::string("elozo") + side);
-        fs::rename(from, to, ec);
-        if (ec) {
-            undo();
-            throw std::runtime_error("Nem törölhető: " + from.string());
-        }
-        moved.emplace_back(from, to);
-    }
-    fs::rename(fresh, live, ec);
-    if (ec) {
-        undo();
-        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + ec.message() + ")");
-    }
-    SyncToDisk(live.parent_path());
+    std::uintmax_t liveSize = fs::file_size(live, ec);
+    if (ec)
+        liveSize = 0;
+    const std::uintmax_t need = 2 * archivedSize + liveSize;
+    fs::space_info space = fs::space(dir, ec);
+    if (!ec && space.available < need)
+        throw std::runtime_error("Nincs elég szabad hely a visszatöltéshez: " + dir.string() +
+                                 " (szükséges " + Megabytes(need) + ", szabad " + Megabytes(space.available) +
+                                 ")");
 }
 
 bool AllAlnum(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 std::string WithoutBlanks(const std::string& s) {
@@ -147,17 +102,23 @@ void Show(const std::string& text, common::MsgIcon icon) {
 
 std::string Uzenet(const MuveletEredmeny& e, const std::string& muvelet, const std::string& kesz) {
     switch (e.allapot) {
-    case MuveletAllapot::Kesz: return std::to_string(e.fajlok) + " Fájl sikeresen " + kesz + "!";
-    case MuveletAllapot::NemFejezodottBe: return "A " + muvelet + " nem fejeződött be!";
-    case MuveletAllapot::Megszakitva: return "A Felhasználó megszakította a " + muvelet + "t!";
-    case MuveletAllapot::Hiba: return "Hiba történt a " + muvelet + "kor!\r" + e.hiba;
+    case MuveletAllapot::Kesz:
+        return std::to_string(e.fajlok) + " Fájl sikeresen " + kesz + "!";
+    case MuveletAllapot::NemFejezodottBe:
+        return "A " + muvelet + " nem fejeződött be!";
+    case MuveletAllapot::Megszakitva:
+        return "A Felhasználó megszakította a " + muvelet + "t!";
+    case MuveletAllapot::Hiba:
+        return "Hiba történt a " + muvelet + "kor!\r" + e.hiba;
     }
     return {};
 }
 
 } // namespace
 
-fs::path MentesKonyvtar(const fs::path& adatkonyvtar) { return adatkonyvtar / "Ment"; }
+fs::path MentesKonyvtar(const fs::path& adatkonyvtar) {
+    return adatkonyvtar / "Ment";
+}
 
 std::string MentesIdobelyeg(const std::tm& t) {
     char buf[32];
@@ -197,12 +158,15 @@ bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& alias
     return false;
 }
 
-MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl, MentesFolyamat* folyamat) {
+MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl,
+                                   MentesFolyamat* folyamat) {
     return Run([&]() -> int {
         std::error_code ec;
         if (!fs::is_directory(k.adatkonyvtar, ec))
             throw std::runtime_error("Az adatkönyvtár nem létezik: " + k.adatkonyvtar.string());
-        PrivateTempDir tmp(fs::temp_directory_path(), "pelonar-mentes-");
+        const fs::path celKonyvtar = celFajl.has_parent_path() ? celFajl.parent_path() : fs::path(".");
+        RemoveStaleWorkFolders(celKonyvtar, kZipWorkPrefix);
+        WorkFolder tmp(celKonyvtar, kZipWorkPrefix);
 
         std::vector<fs::directory_entry> files;
         for (const auto& de : fs::directory_iterator(k.adatkonyvtar)) {
@@ -211,19 +175,21 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
                 !ZipArchive::IsPlainEntryName(name))
                 continue;
             if (fs::equivalent(de.path(), celFajl, ec))
-                continue; // the archive itself, when saved into the data directory
+                continue; // an older archive of the same name, when saved into the data directory
             files.push_back(de);
         }
-        std::sort(files.begin(), files.end(), [](const auto& x, const auto& y) { return x.path() < y.path(); });
+        std::sort(files.begin(), files.end(),
+                  [](const auto& x, const auto& y) { return x.path() < y.path(); });
 
         ZipArchive zip(celFajl);
+        zip.SetWorkDir(tmp.path());
         Connect(zip, folyamat);
         for (const auto& de : files) {
             CheckCancel(folyamat);
             std::string name = de.path().filename().string();
             if (IsSqliteDatabase(de.path())) {
-                fs::path snap = tmp.path() / name;
-                SnapshotDatabase(de.path(), snap, k.kapcsolatBeallit);
+                fs::path snap = tmp.path() / ("pillanatkep-" + name);
+                SnapshotDatabase(de.path(), snap);
                 zip.AddFile(snap, name);
             } else {
                 zip.AddFile(de.path(), name);
@@ -231,17 +197,6 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         }
         return zip.Zip();
     });
-}
-
-bool CegTablaNev(const std::string& tabla, const std::string& cegKod) {
-    if (!IsSafeTableName(tabla))
-        return false;
-    std::string kod = WithoutBlanks(cegKod);
-    if (kod.empty()) {
-        // "_???": "_" and any three characters, after a name of at least one character.
-        return tabla.size() >= 5 && tabla[tabla.size() - 4] == '_' && AllAlnum(tabla.substr(tabla.size() - 3));
-    }
-    return tabla.size() > kod.size() + 1 && EndsWith(tabla, "_" + kod);
 }
 
 MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& archivum, VisszatoltesMod mod,
@@ -256,20 +211,32 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         if (k.tablaBezar)
             k.tablaBezar();
 
-        // The archived year is unpacked inside the data directory, in a private folder: nothing of
-        // it is written anywhere else, and a full restore puts the checked file in place by a
-        // rename on the same disk.
-        PrivateTempDir tmp(k.adatkonyvtar, ".visszatoltes-");
+        // The entries are judged before a byte is written: the names, the database's declared size
+        // against the page count in its own header, and the room the restore needs.
         ZipArchive zip(archivum);
-        zip.SetDestDir(tmp.path());
-        Connect(zip, folyamat);
-        // Only the year database is taken from the archive; every entry name is still checked.
-        int unpacked = zip.UnZip([&](const std::string& name) { return name == k.adatbazisNev; });
-        if (unpacked < 1)
+        std::uint64_t size = 0;
+        bool found = false;
+        for (const auto& e : zip.Entries())
+            if (e.name == k.adatbazisNev) {
+                size = e.size;
+                found = true;
+            }
+        if (!found)
             throw std::runtime_error("A mentés nem a program adatállományának mentése: " +
                                      archivum.filename().string());
-        fs::path fresh = tmp.path() / k.adatbazisNev;
-        CheckBackupDatabase(fresh, CegekTabla, k.kapcsolatBeallit);
+        CheckDatabaseHeader(zip.ReadHead(k.adatbazisNev, 100), size, archivum.filename().string());
+        const fs::path live = k.adatkonyvtar / k.adatbazisNev;
+        CheckFreeSpace(k.adatkonyvtar, size, live);
+
+        // The archived year is unpacked inside the data directory, in a private folder: nothing of
+        // it is written anywhere else, and what a killed restore leaves there goes at the next run.
+        RemoveStaleWorkFolders(k.adatkonyvtar, VisszatoltesMunkaElotag);
+        WorkFolder tmp(k.adatkonyvtar, VisszatoltesMunkaElotag);
+        zip.SetDestDir(tmp.path());
+        Connect(zip, folyamat);
+        zip.UnZip([&](const std::string& name) { return name == k.adatbazisNev; });
+        const fs::path archived = tmp.path() / k.adatbazisNev;
+        std::vector<ArchivedTable> tables = CheckBackupDatabase(archived);
         CheckCancel(folyamat);
 
         auto setFile = [&](int p) {
@@ -280,33 +247,65 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             if (folyamat && folyamat->events.totalPercentDone)
                 folyamat->events.totalPercentDone(p);
         };
-        fs::path live = k.adatkonyvtar / k.adatbazisNev;
         if (mod == VisszatoltesMod::Teljes) {
-            int tables = static_cast<int>(TableNames(fresh, k.kapcsolatBeallit).size());
-            SwapDatabase(live, fresh, tmp.path());
-            setFile(100);
+            const fs::path fresh = tmp.path() / "visszatoltott";
+            BuildDatabase(fresh, archived, tables);
+            CheckCancel(folyamat); // the last moment at which a cancel leaves everything as it was
+            ReplaceDatabase(live, fresh, tmp.path(), k.zarolasVarakozasMs, setFile);
             setTotal(100);
-            return tables;
+            return static_cast<int>(tables.size());
         }
+        std::erase_if(
+            tables, [&](const ArchivedTable& t) { return kod.empty() ? t.cegKod.empty() : t.cegKod != kod; });
         setFile(0);
-        int copied = CopyTables(live, fresh, [&](const std::string& t) { return CegTablaNev(t, kod); },
-                                k.kapcsolatBeallit);
+        int copied = CopyTables(live, archived, tables);
         setFile(100);
         setTotal(100);
         return copied;
     });
 }
 
-std::string MentesUzenet(const MuveletEredmeny& e) { return Uzenet(e, "becsomagolás", "becsomagolva"); }
+void FelbeszakadtMuveletekRendezese(const fs::path& adatkonyvtar, const std::string& adatbazisNev) {
+    std::error_code ec;
+    if (!fs::is_directory(adatkonyvtar, ec))
+        return;
+    const fs::path live = adatkonyvtar / adatbazisNev;
+    for (const auto& de : fs::directory_iterator(adatkonyvtar, ec)) {
+        if (!IsWorkFolderName(de.path().filename().string(), VisszatoltesMunkaElotag) ||
+            !fs::is_directory(de.symlink_status(ec)) || WorkFolderInUse(de.path()))
+            continue;
+        // An earlier build moved the live database and its journal aside as "elozo" before it moved
+        // the new one in. Killed in between, it left no database: the old one goes back, its journal
+        // first, so that SQLite finishes undoing a transaction that was half written.
+        const fs::path aside = de.path() / "elozo";
+        if (!fs::exists(fs::symlink_status(live, ec)) && fs::is_regular_file(fs::symlink_status(aside, ec))) {
+            for (const char* side : {"-journal", "-wal", "-shm"})
+                if (fs::exists(fs::symlink_status(aside.string() + side, ec)))
+                    fs::rename(aside.string() + side, live.string() + side, ec);
+            fs::rename(aside, live, ec);
+            SyncToDisk(adatkonyvtar);
+        }
+    }
+    RemoveStaleWorkFolders(adatkonyvtar, VisszatoltesMunkaElotag);
+    RemoveStaleWorkFolders(adatkonyvtar, kZipWorkPrefix);
+    RemoveStaleWorkFolders(MentesKonyvtar(adatkonyvtar), kZipWorkPrefix);
+}
 
-std::string VisszatoltesUzenet(const MuveletEredmeny& e) { return Uzenet(e, "kicsomagolás", "kicsomagolva"); }
+std::string MentesUzenet(const MuveletEredmeny& e) {
+    return Uzenet(e, "becsomagolás", "becsomagolva");
+}
+
+std::string VisszatoltesUzenet(const MuveletEredmeny& e) {
+    return Uzenet(e, "kicsomagolás", "kicsomagolva");
+}
 
 void MentesEredmenyMutat(const MuveletEredmeny& e) {
     Show(MentesUzenet(e), e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
 }
 
 void VisszatoltesEredmenyMutat(const MuveletEredmeny& e) {
-    Show(VisszatoltesUzenet(e), e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
+    Show(VisszatoltesUzenet(e),
+         e.allapot == MuveletAllapot::Kesz ? common::MsgIcon::None : common::MsgIcon::Error);
 }
 
 } // namespace data

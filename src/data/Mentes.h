@@ -1,6 +1,6 @@
 // Backup and restore of the year's data directory: the archive name and its rule, the backup into
 // one ZIP archive and the restore of the whole year or of one or all companies' tables.
-// Plain C++: the backup window (common/forms/MentesZipForm) asks the questions and shows the
+// Plain C++: the backup window (forms/MentesZipForm) asks the questions and shows the
 // results; everything that touches files and the database is here.
 #pragma once
 
@@ -18,13 +18,17 @@ namespace data {
 // Where the year's data are and how to reach them.
 struct MentesKornyezet {
     std::filesystem::path adatkonyvtar; // the year's data directory
-    std::string aliasNev;                // "QX15": archive names begin with it
-    std::string adatbazisNev;            // file name of the year database inside adatkonyvtar
+    std::string aliasNev;               // "QX15": archive names begin with it
+    std::string adatbazisNev;           // file name of the year database inside adatkonyvtar
     // Writes through and closes every table of the data module before data are replaced
     // (the data module's TablaBezar). Empty: nothing to close.
     std::function<void()> tablaBezar;
-    ConnectionSetup kapcsolatBeallit;   // collations of the engine on our own connections
+    // How long a full restore waits for another workstation to finish its write before it refuses.
+    int zarolasVarakozasMs = 5000;
 };
+
+// The prefix of the private work folders of restores inside the data directory.
+inline constexpr const char* VisszatoltesMunkaElotag = ".visszatoltes-";
 
 // The companies table: every year database has it, and no company restore touches it.
 inline constexpr const char* CegekTabla = "Cegek";
@@ -58,22 +62,32 @@ struct MentesFolyamat {
 };
 
 // Packs the files of the data directory (no subfolders) into `celFajl`; every SQLite database
-// among them is packed as a consistent snapshot under its own name.
+// among them is packed as a consistent snapshot under its own name. The snapshots and the archive
+// are built in a private work folder beside `celFajl` (what a killed backup left there is removed
+// first); the archive is readable by its owner only.
 MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const std::filesystem::path& celFajl,
                                    MentesFolyamat* folyamat = nullptr);
 
 enum class VisszatoltesMod { Teljes, Ceg };
 
-// Table names a company restore takes: "_" + code at the end, or, with an empty code, "_" and any
-// three characters (every company's tables). Never Cegek or another year table.
-bool CegTablaNev(const std::string& tabla, const std::string& cegKod);
-
-// Restores from `archivum`. Full mode replaces the year database with the archive's after checking
-// it whole; company mode copies the chosen company tables into the live database in one
-// transaction. Other files of the archive are never restored. A failure changes nothing.
+// Restores from `archivum`. The year database is taken from the archive only after its declared
+// size is checked against its own header and the free space, unpacked into a private work folder
+// of the data directory, and checked whole (CheckBackupDatabase: nothing but tables the program
+// knows). Full mode builds a new year database from the program's definitions with the archive's
+// rows and puts it in place of the live one (ReplaceDatabase: refused while another workstation
+// holds the database); company mode rebuilds the company's tables (every company's with an empty
+// code) in the live database in one transaction. Other files of the archive are never restored.
+// A failure changes nothing.
 MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const std::filesystem::path& archivum,
                                    VisszatoltesMod mod, const std::string& cegKod,
                                    MentesFolyamat* folyamat = nullptr);
+
+// Run before the year database is opened: puts back the live database that a restore of an
+// earlier build had moved aside when it was killed before the new one was in place (so that no
+// empty database is created over it), then removes the work folders that killed restores and
+// backups left in the data directory and its backup folder, unless a running one still holds them.
+void FelbeszakadtMuveletekRendezese(const std::filesystem::path& adatkonyvtar,
+                                    const std::string& adatbazisNev);
 
 // The result boxes (caption "Üzenetkezelő").
 std::string MentesUzenet(const MuveletEredmeny& e);
@@ -82,7 +96,7 @@ void MentesEredmenyMutat(const MuveletEredmeny& e);
 void VisszatoltesEredmenyMutat(const MuveletEredmeny& e);
 
 inline constexpr const char* UzenetkezeloCim = "Üzenetkezelő";
-inline constexpr const char* ProgramLeallUzenet =
-    "A program most automatikusan le fogja magát állítani!\rA program leállása után indítsa újra a számítógépet!";
+inline constexpr const char* ProgramLeallUzenet = "A program most automatikusan le fogja magát állítani!\rA "
+                                                  "program leállása után indítsa újra a számítógépet!";
 
 } // namespace data

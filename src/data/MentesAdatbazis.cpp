@@ -1,12 +1,19 @@
 #include "data/MentesAdatbazis.h"
 
+#include "data/PrivateFiles.h"
+#include "data/TableDefs.h"
+#include "engine/Database.h"
+#include "engine/Errors.h"
+#include "engine/Names.h"
+
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -16,274 +23,346 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Db {
-public:
-    Db(const fs::path& file, int flags, const ConnectionSetup& setup, int timeoutMs) {
-        int rc = sqlite3_open_v2(file.c_str(), &h_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            std::string msg = h_ ? sqlite3_errmsg(h_) : sqlite3_errstr(rc);
-            sqlite3_close_v2(h_);
-            h_ = nullptr;
-            throw std::runtime_error("Az adatbázis nem nyitható meg: " + file.string() + " (" + msg + ")");
-        }
-        sqlite3_extended_result_codes(h_, 1);
-        sqlite3_busy_timeout(h_, timeoutMs);
-        if (setup)
-            setup(h_);
-    }
-    ~Db() { sqlite3_close_v2(h_); }
-    Db(const Db&) = delete;
-    Db& operator=(const Db&) = delete;
-    sqlite3* get() const { return h_; }
+constexpr const char* kCegek = "Cegek";
 
-    void Exec(const std::string& sql, const std::string& context) {
-        char* err = nullptr;
-        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            std::string msg = err ? err : sqlite3_errmsg(h_);
-            sqlite3_free(err);
-            throw std::runtime_error(context + " (" + msg + ")");
-        }
-    }
-
-private:
-    sqlite3* h_ = nullptr;
-};
-
-class Stmt {
-public:
-    Stmt(sqlite3* db, const std::string& sql) : db_(db) {
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s_, &tail) != SQLITE_OK)
-            throw std::runtime_error(std::string("Adatbázis hiba: ") + sqlite3_errmsg(db));
-    }
-    ~Stmt() { sqlite3_finalize(s_); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    sqlite3_stmt* get() const { return s_; }
-    bool Step() {
-        int rc = sqlite3_step(s_);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        throw std::runtime_error(std::string("Adatbázis hiba: ") + sqlite3_errmsg(db_));
-    }
-    std::string Text(int col) const {
-        auto* p = sqlite3_column_text(s_, col);
-        return p ? reinterpret_cast<const char*>(p) : std::string();
-    }
-    bool IsNull(int col) const { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* s_ = nullptr;
-};
-
-std::string Quote(const std::string& name) {
-    // Only names that passed IsSafeTableName reach here; the quotes keep keywords harmless.
-    return "\"" + name + "\"";
+std::string Damaged(const std::string& name) {
+    return "A mentésben lévő adatbázis sérült: " + name;
 }
 
-// While a definition from an archive is prepared, the connection may do nothing but create the
-// one table (or an index on it) in the live database: a crafted definition cannot reach anything
-// else (no other table, no attach, no select).
-struct CreateGuard {
-    std::string table;
-};
-
-int CreateAuthorizer(void* ud, int action, const char* a1, const char* a2, const char* dbName, const char*) {
-    const auto* g = static_cast<const CreateGuard*>(ud);
-    auto is = [](const char* p, const std::string& s) { return p && s == p; };
-    bool inMain = is(dbName, "main");
-    bool schemaTable = is(a1, "sqlite_master") || is(a1, "sqlite_schema");
-    switch (action) {
-    case SQLITE_CREATE_TABLE:
-        return inMain && is(a1, g->table) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_CREATE_INDEX:
-        return inMain && a1 && IsSafeTableName(a1) && is(a2, g->table) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        return inMain && schemaTable ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_READ:
-        return inMain && (schemaTable || is(a1, g->table)) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_REINDEX: // the new index is filled
-        return inMain && a1 && IsSafeTableName(a1) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_FUNCTION: // default values and checks of a column definition
-        return SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
+// A database from an archive is outside input: its schema may run nothing (no function of its own
+// making, no write through a shadow table), whatever it declares.
+void Distrust(engine::Database& db) {
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
-bool StartsWithWords(const std::string& sql, std::initializer_list<const char*> prefixes) {
-    std::string norm;
+std::uint32_t BigEndian32(std::string_view h, std::size_t at) {
+    auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(h[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+std::string ReadHeader(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(100, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+// "CREATE TABLE" at the start of a stored definition, blanks and case aside (not a virtual table).
+bool IsPlainTableSql(const std::string& sql) {
+    std::string words;
     for (char c : sql) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!norm.empty() && norm.back() != ' ')
-                norm += ' ';
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!words.empty() && words.back() != ' ')
+                words += ' ';
         } else {
-            norm += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            words += c;
         }
-        if (norm.size() > 24)
+        if (words.size() >= 13)
             break;
     }
-    for (const char* p : prefixes)
-        if (norm.rfind(p, 0) == 0)
-            return true;
-    return false;
+    return engine::AsciiUpper(words) == "CREATE TABLE ";
 }
 
-void CreateFromArchive(sqlite3* db, const std::string& table, const std::string& sql) {
-    if (!StartsWithWords(sql, {"CREATE TABLE ", "CREATE INDEX ", "CREATE UNIQUE INDEX "}))
-        throw std::runtime_error("Érvénytelen tábla leírás a mentésben: " + table);
-    CreateGuard guard{table};
-    sqlite3_set_authorizer(db, CreateAuthorizer, &guard);
-    sqlite3_stmt* s = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, &tail);
-    sqlite3_set_authorizer(db, nullptr, nullptr);
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(s, sqlite3_finalize);
-    bool singleStatement = tail && std::all_of(tail, tail + std::strlen(tail),
-                                               [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    if (rc != SQLITE_OK || !s || !singleStatement)
-        throw std::runtime_error("Érvénytelen tábla leírás a mentésben: " + table +
-                                 (rc != SQLITE_OK ? " (" + std::string(sqlite3_errmsg(db)) + ")" : ""));
-    if (sqlite3_step(s) != SQLITE_DONE)
-        throw std::runtime_error("A tábla nem hozható létre: " + table + " (" + sqlite3_errmsg(db) + ")");
+// The tables the program's definitions know in a year database whose companies are `codes`:
+// name → (base, company code).
+std::map<std::string, std::pair<std::string, std::string>> KnownTables(const std::set<std::string>& codes) {
+    std::map<std::string, std::pair<std::string, std::string>> known;
+    for (const TableInfo& info : TablaLista()) {
+        if (!FindTablaDefinicio(info.base))
+            continue;
+        if (info.scope != TableScope::CompanyFromDefinition)
+            known[info.base] = {info.base, ""}; // a year table or a company template
+        if (info.scope != TableScope::Year)
+            for (const auto& code : codes)
+                known[CegTablaNev(info.base, code)] = {info.base, code};
+    }
+    return known;
+}
+
+std::string CopySql(const ArchivedTable& t) {
+    std::string into, from;
+    for (const auto& [field, column] : t.columns) {
+        into += (into.empty() ? "" : ", ") + engine::QuoteIdentifier(field);
+        from += (from.empty() ? "" : ", ") + engine::QuoteIdentifier(column);
+    }
+    return "INSERT INTO " + engine::QuoteTableName("main." + t.name) + " (" + into + ") SELECT " + from +
+           " FROM " + engine::QuoteTableName("ment." + t.name);
+}
+
+// Creates each table from its definition and copies its archived rows, in the caller's transaction.
+void RebuildTables(engine::Database& db, const std::vector<ArchivedTable>& tables) {
+    for (const auto& t : tables) {
+        try {
+            // Named with its schema: an unqualified name would find the archive's table as long as
+            // the live database lacks one.
+            engine::TableDef def = t.def;
+            def.name = "main." + t.name;
+            db.CreateTable(def);
+            if (!t.columns.empty())
+                db.Exec(CopySql(t));
+        } catch (const engine::DatabaseError& e) {
+            throw std::runtime_error("A tábla nem tölthető vissza: " + t.name + " (" + e.what() + ")");
+        }
+    }
+}
+
+// Attaches the checked archive read-only as "ment" for as long as the object lives.
+class AttachedArchive {
+  public:
+    AttachedArchive(engine::Database& db, const fs::path& archived) : db_(db) {
+        Distrust(db_);
+        db_.Attach(archived.string(), "ment");
+    }
+    ~AttachedArchive() {
+        try {
+            db_.Detach("ment");
+        } catch (...) {
+        }
+    }
+    AttachedArchive(const AttachedArchive&) = delete;
+    AttachedArchive& operator=(const AttachedArchive&) = delete;
+
+  private:
+    engine::Database& db_;
+};
+
+// The live file is no database that SQLite can read (its header is gone): nobody can be working in
+// it, and SQLite's own copy cannot write into it. The new file is renamed over it in one step; its
+// side files go first, since SQLite would play a stale journal back into the new file.
+void RenameInPlace(const fs::path& live, const fs::path& fresh, const fs::path& workDir) {
+    std::error_code ec;
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        fs::path from = live.string() + side;
+        if (!fs::exists(fs::symlink_status(from, ec)))
+            continue;
+        fs::rename(from, workDir / (std::string("elozo") + side), ec);
+        if (ec)
+            throw std::runtime_error("Nem törölhető: " + from.string());
+    }
+    SyncToDisk(fresh);
+    fs::rename(fresh, live, ec);
+    if (ec)
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + ec.message() + ")");
+    SyncToDisk(live.parent_path());
+}
+
+bool Unreadable(const engine::EngineError& e) {
+    return e.Code() == engine::ecCorruptFile;
 }
 
 } // namespace
 
-bool IsSafeTableName(const std::string& name) {
-    if (name.empty() || name.size() > 64 || !std::isalpha(static_cast<unsigned char>(name[0])))
-        return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    });
-}
-
 bool IsSqliteDatabase(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char head[16] = {};
-    in.read(head, sizeof head);
-    return in.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
+    std::string head = ReadHeader(file);
+    return head.size() >= 16 && std::memcmp(head.data(), "SQLite format 3", 16) == 0;
 }
 
-void SnapshotDatabase(const fs::path& source, const fs::path& target, const ConnectionSetup& setup,
-                      int timeoutMs) {
-    // Read-write, so that a transaction another connection left half done is rolled back first.
-    Db src(source, SQLITE_OPEN_READWRITE, setup, timeoutMs);
-    Db dst(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, setup, timeoutMs);
-    sqlite3_backup* b = sqlite3_backup_init(dst.get(), "main", src.get(), "main");
-    if (!b)
-        throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" +
-                                 sqlite3_errmsg(dst.get()) + ")");
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int rc;
-    // One step copies every page under one read lock: the copy is one committed state.
-    while ((rc = sqlite3_backup_step(b, -1)) != SQLITE_DONE) {
-        int primary = rc & 0xff;
-        if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            continue;
-        }
-        sqlite3_backup_finish(b);
-        throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" + sqlite3_errstr(rc) +
-                                 ")");
-    }
-    if (sqlite3_backup_finish(b) != SQLITE_OK)
-        throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" +
-                                 sqlite3_errmsg(dst.get()) + ")");
+void CheckDatabaseHeader(std::string_view h, std::uint64_t fileSize, const std::string& name) {
+    if (h.size() < 100 || std::memcmp(h.data(), "SQLite format 3", 16) != 0)
+        throw std::runtime_error(Damaged(name));
+    std::uint32_t pageSize = static_cast<unsigned char>(h[16]) << 8 | static_cast<unsigned char>(h[17]);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        throw std::runtime_error(Damaged(name));
+    // The page count of the header counts only when the header vouches for it (the change counter
+    // it was written with is the current one); every database SQLite wrote since 2010 does.
+    const std::uint32_t pages = BigEndian32(h, 28);
+    if (pages == 0 || BigEndian32(h, 92) != BigEndian32(h, 24) ||
+        static_cast<std::uint64_t>(pageSize) * pages != fileSize)
+        throw std::runtime_error(Damaged(name));
 }
 
-void CheckBackupDatabase(const fs::path& file, const std::string& requiredTable, const ConnectionSetup& setup) {
-    const std::string damaged = "A mentésben lévő adatbázis sérült: " + file.filename().string();
-    if (!IsSqliteDatabase(file))
-        throw std::runtime_error(damaged);
-    Db db(file, SQLITE_OPEN_READONLY, setup, 5000);
+void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeoutMs) {
     try {
-        Stmt check(db.get(), "PRAGMA integrity_check");
-        if (!check.Step() || check.Text(0) != "ok")
-            throw std::runtime_error(damaged);
-        Stmt t(db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-        sqlite3_bind_text(t.get(), 1, requiredTable.c_str(), -1, SQLITE_TRANSIENT);
-        if (!t.Step())
-            throw std::runtime_error("A mentés nem a program adatállományának mentése: " +
-                                     file.filename().string());
-    } catch (const std::runtime_error& e) {
-        if (std::string(e.what()).rfind("Adatbázis hiba", 0) == 0)
-            throw std::runtime_error(damaged);
-        throw;
-    }
-}
-
-std::vector<std::string> TableNames(const fs::path& file, const ConnectionSetup& setup) {
-    Db db(file, SQLITE_OPEN_READONLY, setup, 5000);
-    Stmt s(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                     "ESCAPE '\\' ORDER BY name");
-    std::vector<std::string> out;
-    while (s.Step())
-        out.push_back(s.Text(0));
-    return out;
-}
-
-int CopyTables(const fs::path& live, const fs::path& archived,
-               const std::function<bool(const std::string&)>& select, const ConnectionSetup& setup,
-               int timeoutMs) {
-    Db db(live, SQLITE_OPEN_READWRITE, setup, timeoutMs);
-    {
-        Stmt attach(db.get(), "ATTACH DATABASE ? AS ment");
-        std::string p = archived.string();
-        sqlite3_bind_text(attach.get(), 1, p.c_str(), -1, SQLITE_TRANSIENT);
-        attach.Step();
-    }
-
-    struct Table {
-        std::string name, sql;
-        std::vector<std::string> indexSql;
-    };
-    std::vector<Table> tables;
-    {
-        Stmt s(db.get(), "SELECT name, sql FROM ment.sqlite_master WHERE type = 'table' ORDER BY name");
-        while (s.Step()) {
-            std::string name = s.Text(0);
-            if (!select(name))
+        engine::Database src(source.string());
+        CreatePrivateFile(target);
+        engine::Database dst(target.string());
+        sqlite3_backup* b = sqlite3_backup_init(dst.Handle(), "main", src.Handle(), "main");
+        if (!b)
+            throw std::runtime_error(sqlite3_errmsg(dst.Handle()));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int rc;
+        // One step copies every page under one read lock: the copy is one committed state.
+        while ((rc = sqlite3_backup_step(b, -1)) != SQLITE_DONE) {
+            int primary = rc & 0xff;
+            if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) &&
+                std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 continue;
-            if (!IsSafeTableName(name) || s.IsNull(1))
-                throw std::runtime_error("Érvénytelen táblanév a mentésben: " + name);
-            tables.push_back({name, s.Text(1), {}});
+            }
+            sqlite3_backup_finish(b);
+            throw std::runtime_error(sqlite3_errstr(rc));
         }
+        if (sqlite3_backup_finish(b) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(dst.Handle()));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" + e.what() + ")");
     }
-    for (auto& t : tables) {
-        Stmt s(db.get(), "SELECT name, sql FROM ment.sqlite_master WHERE type = 'index' AND tbl_name = ? "
-                         "AND sql IS NOT NULL ORDER BY name");
-        sqlite3_bind_text(s.get(), 1, t.name.c_str(), -1, SQLITE_TRANSIENT);
-        while (s.Step()) {
-            if (!IsSafeTableName(s.Text(0)))
-                throw std::runtime_error("Érvénytelen indexnév a mentésben: " + s.Text(0));
-            t.indexSql.push_back(s.Text(1));
-        }
+}
+
+std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec)
+        throw std::runtime_error(Damaged(name));
+    CheckDatabaseHeader(ReadHeader(file), size, name);
+
+    struct Stored {
+        std::string type, name, sql;
+    };
+    std::vector<Stored> schema;
+    std::set<std::string> codes;
+    std::unique_ptr<engine::Database> db;
+    try {
+        db = std::make_unique<engine::Database>(file.string());
+        Distrust(*db);
+        engine::Statement check(*db, "PRAGMA integrity_check");
+        if (!check.Step() || check.Column(0).AsString() != "ok")
+            throw std::runtime_error(Damaged(name));
+        engine::Statement s(*db, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+        while (s.Step())
+            schema.push_back({s.Column(0).AsString(), s.Column(1).AsString(),
+                              s.ColumnIsNull(2) ? std::string() : s.Column(2).AsString()});
+    } catch (const engine::DatabaseError&) {
+        throw std::runtime_error(Damaged(name));
     }
 
-    db.Exec("BEGIN IMMEDIATE", "Az adatbázis foglalt");
+    bool hasCegek = false;
+    for (const auto& o : schema)
+        hasCegek = hasCegek || (o.type == "table" && o.name == kCegek);
+    if (!hasCegek)
+        throw std::runtime_error("A mentés nem a program adatállományának mentése: " + name);
     try {
-        for (const auto& t : tables) {
-            db.Exec("DROP TABLE IF EXISTS main." + Quote(t.name), "A tábla nem törölhető: " + t.name);
-            CreateFromArchive(db.get(), t.name, t.sql);
-            db.Exec("INSERT INTO main." + Quote(t.name) + " SELECT * FROM ment." + Quote(t.name),
-                    "A tábla nem tölthető vissza: " + t.name);
-            for (const auto& ix : t.indexSql)
-                CreateFromArchive(db.get(), t.name, ix);
-        }
-        db.Exec("COMMIT", "A visszatöltés nem írható az adatbázisba");
-    } catch (...) {
-        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_exec(db.get(), "DETACH DATABASE ment", nullptr, nullptr, nullptr);
-        throw;
+        engine::Statement s(*db, "SELECT CG_KOD FROM " + engine::QuoteTableName(kCegek));
+        while (s.Step())
+            if (!s.ColumnIsNull(0))
+                codes.insert(s.Column(0).AsString());
+    } catch (const engine::DatabaseError&) {
+        throw std::runtime_error("A mentés nem a program adatállományának mentése: " + name);
     }
-    sqlite3_exec(db.get(), "DETACH DATABASE ment", nullptr, nullptr, nullptr);
+
+    const auto known = KnownTables(codes);
+    std::vector<ArchivedTable> tables;
+    for (const auto& o : schema) {
+        const std::string internal = "sqlite_";
+        if (o.type == "table" && o.name.compare(0, internal.size(), internal) == 0)
+            continue; // SQLite's own bookkeeping, never restored
+        if (o.type == "index" && o.sql.empty() && o.name.compare(0, internal.size(), internal) == 0)
+            continue; // the index of a primary key
+        if (o.type == "view")
+            throw std::runtime_error(Damaged(name) + " (ismeretlen nézet: " + o.name + ")");
+        if (o.type == "trigger")
+            throw std::runtime_error(Damaged(name) + " (ismeretlen trigger: " + o.name + ")");
+        if (o.type != "table")
+            throw std::runtime_error(Damaged(name) + " (ismeretlen index: " + o.name + ")");
+        auto k = known.find(o.name);
+        if (k == known.end() || !IsPlainTableSql(o.sql))
+            throw std::runtime_error(Damaged(name) + " (ismeretlen tábla: " + o.name + ")");
+
+        ArchivedTable t;
+        t.name = o.name;
+        t.cegKod = k->second.second;
+        t.def = TablaDefinicio(k->second.first);
+        t.def.name = o.name;
+        std::map<std::string, std::string> fields; // upper-case name → the definition's name
+        for (const auto& f : t.def.fields)
+            fields[engine::AsciiUpper(f.name)] = f.name;
+        try {
+            engine::Statement c(*db, "SELECT name, hidden FROM pragma_table_xinfo(?)");
+            c.Bind(1, engine::Value(o.name));
+            while (c.Step()) {
+                const std::string column = c.Column(0).AsString();
+                auto f = fields.find(engine::AsciiUpper(column));
+                if (f == fields.end() || c.ColumnInt(1) != 0)
+                    throw std::runtime_error(Damaged(name) + " (a(z) " + o.name +
+                                             " tábla ismeretlen mezője: " + column + ")");
+                t.columns.emplace_back(f->second, column);
+            }
+        } catch (const engine::DatabaseError&) {
+            throw std::runtime_error(Damaged(name));
+        }
+        tables.push_back(std::move(t));
+    }
+    return tables;
+}
+
+void BuildDatabase(const fs::path& target, const fs::path& archived,
+                   const std::vector<ArchivedTable>& tables) {
+    CreatePrivateFile(target);
+    engine::Database db(target.string());
+    AttachedArchive ment(db, archived);
+    engine::Database::Transaction tx(db);
+    RebuildTables(db, tables);
+    tx.Commit();
+}
+
+int CopyTables(const fs::path& live, const fs::path& archived, const std::vector<ArchivedTable>& tables) {
+    if (tables.empty())
+        return 0;
+    engine::Database db(live.string());
+    AttachedArchive ment(db, archived);
+    engine::Database::Transaction tx(db);
+    RebuildTables(db, tables);
+    tx.Commit();
     return static_cast<int>(tables.size());
+}
+
+void ReplaceDatabase(const fs::path& live, const fs::path& fresh, const fs::path& workDir, int lockTimeoutMs,
+                     const std::function<void(int percent)>& progress) {
+    const std::string inUse = "Nem törölhető: " + live.string() +
+                              "\rAz adatbázist egy másik munkaállomás használja; próbálja újra, amikor ott "
+                              "befejezték a munkát.";
+    std::unique_ptr<engine::Database> dst;
+    try {
+        dst = std::make_unique<engine::Database>(live.string());
+        sqlite3_busy_timeout(dst->Handle(), lockTimeoutMs);
+        // The database taken exclusively once: waits for the writes and reads of other
+        // workstations to end, and refuses when one goes on for too long.
+        dst->Exec("BEGIN EXCLUSIVE");
+        dst->Exec("COMMIT");
+    } catch (const engine::EngineError& e) {
+        dst.reset();
+        if (Unreadable(e)) {
+            RenameInPlace(live, fresh, workDir);
+            if (progress)
+                progress(100);
+            return;
+        }
+        if (e.Code() == engine::ecLocked)
+            throw std::runtime_error(inUse);
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + e.what() + ")");
+    }
+    if (progress)
+        progress(0);
+
+    engine::Database src(fresh.string());
+    sqlite3_backup* b = sqlite3_backup_init(dst->Handle(), "main", src.Handle(), "main");
+    if (!b)
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
+                                 sqlite3_errmsg(dst->Handle()) + ")");
+    // In steps, for the progress bar. From the first step to the last the copy holds the write lock
+    // of the live database: other workstations read the old year until the last step commits the
+    // new one, and none writes in between. Should one start a write before the first step, or keep
+    // reading past the last, the copy stops, rolled back, and the restore is refused as above.
+    int rc;
+    while ((rc = sqlite3_backup_step(b, 256)) == SQLITE_OK) {
+        const int total = sqlite3_backup_pagecount(b);
+        if (progress && total > 0)
+            progress(static_cast<int>(100LL * (total - sqlite3_backup_remaining(b)) / total));
+    }
+    const int finish = sqlite3_backup_finish(b); // rolls the live database back unless the copy was complete
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw std::runtime_error(inUse);
+    if (rc != SQLITE_DONE || finish != SQLITE_OK)
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
+                                 sqlite3_errstr(rc != SQLITE_DONE ? rc : finish) + ")");
+    if (progress)
+        progress(100);
 }
 
 } // namespace data

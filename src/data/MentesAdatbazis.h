@@ -1,47 +1,75 @@
-// The database side of backup and restore, over SQLite's C API: a consistent snapshot of a live
-// database, the check that a database from an archive is whole and is a year database of ours,
-// and the copy of chosen tables from such a database into the live one in one transaction.
+// The database side of backup and restore, over the engine's Database: a consistent snapshot of a
+// live database, the check that a database from an archive is whole and holds nothing but tables
+// the program knows, the rebuilding of those tables from the program's definitions with the
+// archive's rows, and the swap of a rebuilt year database into the live one.
 // Plain C++: no Qt. Every failure throws std::runtime_error with a text for the user.
 #pragma once
 
+#include "engine/Dataset.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-struct sqlite3;
-
 namespace data {
-
-// Called on every connection opened here, before its first statement: the place where the engine's
-// collations are registered, so that tables and indexes that use them can be checked and created.
-using ConnectionSetup = std::function<void(sqlite3*)>;
 
 // True when the file begins with SQLite's header.
 bool IsSqliteDatabase(const std::filesystem::path& file);
 
-// Copies the database `source` into the new file `target` through SQLite's online backup, which
-// reads one committed state even while other connections write. Waits up to timeoutMs for writers.
+// Checks the first 100 bytes of a database file (its header) against the size of the whole file: a
+// database is exactly its page size times the page count its header declares. Throws the damaged
+// archive message naming `name` otherwise (too short, no SQLite header, a page count the header
+// does not vouch for, a size that does not match).
+void CheckDatabaseHeader(std::string_view header, std::uint64_t fileSize, const std::string& name);
+
+// Copies the database `source` into the new private file `target` through SQLite's online backup,
+// which reads one committed state even while other connections write. Waits up to timeoutMs for
+// writers.
 void SnapshotDatabase(const std::filesystem::path& source, const std::filesystem::path& target,
-                      const ConnectionSetup& setup, int timeoutMs = 30000);
+                      int timeoutMs = 30000);
 
-// Throws unless `file` opens as a SQLite database, passes PRAGMA integrity_check and holds the
-// table `requiredTable` (the companies table every year database has).
-void CheckBackupDatabase(const std::filesystem::path& file, const std::string& requiredTable,
-                         const ConnectionSetup& setup);
+// A table of an archived year database that the program knows, and what it is rebuilt from.
+struct ArchivedTable {
+    std::string name;     // as stored ("Szamfejt_001", "Cegek")
+    std::string cegKod;   // the company whose table it is; empty for a table of the year
+    engine::TableDef def; // the program's definition under `name`
+    // The columns copied: the definition's field name and the archived column's name. A field the
+    // archived table lacks stays empty.
+    std::vector<std::pair<std::string, std::string>> columns;
+};
 
-// The table names of a database (no SQLite internals), in name order.
-std::vector<std::string> TableNames(const std::filesystem::path& file, const ConnectionSetup& setup);
+// Checks a year database unpacked from an archive and lists its tables. Throws unless the file is
+// a whole SQLite database (header, size, PRAGMA integrity_check) holding the companies table and
+// otherwise only tables the program's definitions know: the year's tables, the company templates
+// and the tables of the companies its `Cegek` lists, each with known fields only. A view, a
+// trigger, an index of its own, or any other table is refused with a message naming it.
+std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file);
 
-// Replaces in `live` every table of `archived` whose name `select` accepts: drop, create from the
-// archived definition (with its indexes), copy the rows; all in one transaction, so either every
-// chosen table is restored or the live database is as it was. Names must pass IsSafeTableName.
-// Returns the number of tables restored.
+// Builds the new private file `target` with `tables`, each created from its definition and filled
+// with the rows of the checked archive `archived`, in one transaction.
+void BuildDatabase(const std::filesystem::path& target, const std::filesystem::path& archived,
+                   const std::vector<ArchivedTable>& tables);
+
+// Replaces in the database `live` each of `tables`: created again from its definition and filled
+// with the rows of the checked archive `archived`; all in one transaction, so either every table is
+// restored or the live database is as it was. Returns the number of tables restored.
 int CopyTables(const std::filesystem::path& live, const std::filesystem::path& archived,
-               const std::function<bool(const std::string&)>& select, const ConnectionSetup& setup,
-               int timeoutMs = 30000);
+               const std::vector<ArchivedTable>& tables);
 
-// Table and index names that may be quoted into a statement: a letter, then letters, digits, "_".
-bool IsSafeTableName(const std::string& name);
+// Puts the content of the checked database `fresh` in place of the live database, so that at every
+// instant the file holds either the old or the new database, also when the process is killed: the
+// live database is first taken exclusively (refused with "Nem törölhető: " when another workstation
+// holds it for longer than lockTimeoutMs), then the new pages are written into it under SQLite's
+// rollback journal, which the next opening of the file plays back should the copy stop half way.
+// Workstations that have the file open read the new data afterwards. A live file that is no
+// readable database at all is replaced by a rename instead. `workDir` is a private folder on the
+// same disk; `progress` gets the percentage copied.
+void ReplaceDatabase(const std::filesystem::path& live, const std::filesystem::path& fresh,
+                     const std::filesystem::path& workDir, int lockTimeoutMs,
+                     const std::function<void(int percent)>& progress);
 
 } // namespace data

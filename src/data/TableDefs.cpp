@@ -35,10 +35,10 @@ const std::vector<Entry>& Entries() {
             {{"Utal", S::CompanyWithTemplate, true}, &tables::UtalDef},
         };
         // Declaration and certificate tables: their field lists come with their subsystems.
-        for (const char* n : {"Nyilat", "M30", "M29", "K30", "K32", "M292", "M294", "MAB00", "MAB04",
-                              "MAB05", "MAB06", "MAB07", "MAB08", "MAB09", "MAB09a", "MAB10", "MAB11",
-                              "MAB12", "MAB13", "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02",
-                              "MABOSZ02b", "MABOSZ02c"})
+        for (const char* n : {"Nyilat",    "M30",      "M29",       "K30",      "K32",   "M292",   "M294",
+                              "MAB00",     "MAB04",    "MAB05",     "MAB06",    "MAB07", "MAB08",  "MAB09",
+                              "MAB09a",    "MAB10",    "MAB11",     "MAB12",    "MAB13", "MABOSZ", "MABOSZ01",
+                              "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"})
             v.push_back({{n, S::CompanyOptional, false}, nullptr});
         return v;
     }();
@@ -46,14 +46,16 @@ const std::vector<Entry>& Entries() {
 }
 
 std::string_view StripDb(std::string_view base) {
-    if (base.size() > 3 && base.substr(base.size() - 3) == ".DB") base.remove_suffix(3);
+    if (base.size() > 3 && base.substr(base.size() - 3) == ".DB")
+        base.remove_suffix(3);
     return base;
 }
 
 const Entry* FindEntry(std::string_view base) {
     base = StripDb(base);
     for (const auto& e : Entries())
-        if (e.info.base == base) return &e;
+        if (e.info.base == base)
+            return &e;
     return nullptr;
 }
 
@@ -62,7 +64,8 @@ const Entry* FindEntry(std::string_view base) {
 const std::vector<TableInfo>& TablaLista() {
     static const std::vector<TableInfo> list = [] {
         std::vector<TableInfo> v;
-        for (const auto& e : Entries()) v.push_back(e.info);
+        for (const auto& e : Entries())
+            v.push_back(e.info);
         return v;
     }();
     return list;
@@ -79,7 +82,8 @@ const TableInfo* FindTablaInfo(std::string_view base) {
 }
 
 const engine::TableDef& TablaDefinicio(std::string_view base) {
-    if (const engine::TableDef* d = FindTablaDefinicio(base)) return *d;
+    if (const engine::TableDef* d = FindTablaDefinicio(base))
+        return *d;
     throw std::out_of_range("A(z) " + std::string(base) + " tábla szerkezete nincs megadva.");
 }
 

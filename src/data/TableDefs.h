@@ -14,16 +14,16 @@
 namespace data {
 
 enum class TableScope {
-    Year,                   // one table of the year directory, shared by every company
-    CompanyWithTemplate,    // one per company, copied from the template of the bare base name
-    CompanyFromDefinition,  // one per company, created from field definitions (the employee history)
-    CompanyOptional,        // one per company, made from its template by the company switch when needed
+    Year,                  // one table of the year directory, shared by every company
+    CompanyWithTemplate,   // one per company, copied from the template of the bare base name
+    CompanyFromDefinition, // one per company, created from field definitions (the employee history)
+    CompanyOptional,       // one per company, made from its template by the company switch when needed
 };
 
 struct TableInfo {
-    std::string base;   // base name: the year table's name, or the company tables' stem and template
+    std::string base; // base name: the year table's name, or the company tables' stem and template
     TableScope scope;
-    bool defined;       // false: the owning subsystem has not given the field list yet
+    bool defined; // false: the owning subsystem has not given the field list yet
 };
 
 // Every table of the year directory in the order a new directory is laid down.

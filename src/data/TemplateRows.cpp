@@ -24,8 +24,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 [[noreturn]] void Fail(std::string_view table, int lineNo, const std::string& what) {
-    throw TemplateFormatError(std::string(table) + ".tsv, line " + std::to_string(lineNo) + ": " +
-                              what);
+    throw TemplateFormatError(std::string(table) + ".tsv, line " + std::to_string(lineNo) + ": " + what);
 }
 
 } // namespace
@@ -38,26 +37,32 @@ int TemplateTable::ColumnIndex(std::string_view name) const {
 TemplateTable ParseTemplateTsv(std::string_view table, std::string_view text) {
     TemplateTable result;
     result.table = std::string(table);
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
 
     bool haveHeader = false;
     int lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
 
         const auto cells = SplitTabs(line);
         if (!haveHeader) {
             std::set<std::string_view> seen;
             for (const auto& c : cells) {
-                if (c.empty()) Fail(table, lineNo, "empty column name");
-                if (!seen.insert(c).second) Fail(table, lineNo, "column " + std::string(c) + " twice");
+                if (c.empty())
+                    Fail(table, lineNo, "empty column name");
+                if (!seen.insert(c).second)
+                    Fail(table, lineNo, "column " + std::string(c) + " twice");
                 result.columns.emplace_back(c);
             }
             haveHeader = true;
@@ -76,7 +81,8 @@ TemplateTable ParseTemplateTsv(std::string_view table, std::string_view text) {
                 row.emplace_back(std::string(c));
         }
     }
-    if (!haveHeader) Fail(table, lineNo, "no header line with the column names");
+    if (!haveHeader)
+        Fail(table, lineNo, "no header line with the column names");
     return result;
 }
 
@@ -85,8 +91,8 @@ const std::vector<TemplateTable>& ShippedTemplates() {
         std::vector<TemplateTable> v;
         for (size_t i = 0; i < detail::kEmbeddedTemplateFileCount; ++i) {
             const auto& f = detail::kEmbeddedTemplateFiles[i];
-            v.push_back(ParseTemplateTsv(
-                f.table, std::string_view(reinterpret_cast<const char*>(f.bytes), f.size)));
+            v.push_back(
+                ParseTemplateTsv(f.table, std::string_view(reinterpret_cast<const char*>(f.bytes), f.size)));
         }
         std::sort(v.begin(), v.end(),
                   [](const TemplateTable& a, const TemplateTable& b) { return a.table < b.table; });
@@ -97,7 +103,8 @@ const std::vector<TemplateTable>& ShippedTemplates() {
 
 const TemplateTable* FindShippedTemplate(std::string_view table) {
     for (const auto& t : ShippedTemplates())
-        if (t.table == table) return &t;
+        if (t.table == table)
+            return &t;
     return nullptr;
 }
 

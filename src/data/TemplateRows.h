@@ -21,8 +21,8 @@
 namespace data {
 
 struct TemplateTable {
-    std::string table;                 // the template's table name ("Jogcim")
-    std::vector<std::string> columns;  // field names, in the file's order
+    std::string table;                                         // the template's table name ("Jogcim")
+    std::vector<std::string> columns;                          // field names, in the file's order
     std::vector<std::vector<std::optional<std::string>>> rows; // one cell per column; nullopt = NULL
 
     // Index of a column, or -1 when the file does not list it.
@@ -31,7 +31,7 @@ struct TemplateTable {
 
 // A template file that breaks the format; the message names the file and the line.
 class TemplateFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -1,13 +1,17 @@
 #include "data/YearDirectory.h"
 
+#include "data/Mentes.h"
+#include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
+#include "data/TemplateRows.h"
 #include "engine/Errors.h"
 #include "engine/Table.h"
 
-#include "data/TemplateRows.h"
-
 #include <cerrno>
 #include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,7 +20,8 @@ namespace data {
 
 void CreateYearTables(engine::Database& db) {
     for (const TableInfo& info : TablaLista()) {
-        if (!info.defined || info.scope == TableScope::CompanyFromDefinition) continue;
+        if (!info.defined || info.scope == TableScope::CompanyFromDefinition)
+            continue;
         db.CreateTable(TablaDefinicio(info.base));
     }
 }
@@ -26,11 +31,13 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
     engine::Table t(&db, table);
     t.Open();
     std::vector<engine::Field*> fields;
-    for (const auto& c : columns) fields.push_back(&t.FieldByName(c));
+    for (const auto& c : columns)
+        fields.push_back(&t.FieldByName(c));
     for (const auto& row : rows) {
         t.Append();
         for (size_t i = 0; i < fields.size() && i < row.size(); ++i)
-            if (row[i]) fields[i]->SetAsString(*row[i]);
+            if (row[i])
+                fields[i]->SetAsString(*row[i]);
         t.Post();
     }
     t.Close();
@@ -41,7 +48,8 @@ void FillTable(engine::Database& db, const std::string& table, const std::vector
 // that start-up needs, the user name (type "0", code "02"), is made empty when the rows lack it, so
 // that the first start asks for the name.
 void LoadTemplateRows(engine::Database& db) {
-    for (const TemplateTable& t : ShippedTemplates()) FillTable(db, t.table, t.columns, t.rows);
+    for (const TemplateTable& t : ShippedTemplates())
+        FillTable(db, t.table, t.columns, t.rows);
     engine::Table ek(&db, "Ertekkeszlet");
     ek.Open();
     const bool hasUserRow = ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")});
@@ -72,24 +80,81 @@ bool PutInPlace(const fs::path& from, const fs::path& to) {
 
 bool EnsureYearDatabase(const std::string& folder) {
     const fs::path target = engine::DatabasePathInFolder(folder);
-    if (fs::exists(target)) return false;
+    // An interrupted restore comes first: one of an earlier build may have moved the live database
+    // aside, and an empty database must never be laid down in its place.
+    FelbeszakadtMuveletekRendezese(folder, engine::kDatabaseFileName);
+    if (fs::exists(target))
+        return false;
     fs::create_directories(folder);
 
-    const fs::path building = target.string() + ".new." + std::to_string(::getpid());
-    fs::remove(building);
-    try {
+    // Built in a private work folder beside the target: a killed set-up leaves nothing that the next
+    // start would take for a database, and the next start removes what it left.
+    const char* prefix = ".uj-";
+    RemoveStaleWorkFolders(folder, prefix);
+    WorkFolder work(folder, prefix);
+    const fs::path building = work.path() / engine::kDatabaseFileName;
+    {
         engine::Database db(building.string());
         engine::Database::Transaction tx(db);
         CreateYearTables(db);
         LoadTemplateRows(db);
         tx.Commit();
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(building, ec);
-        fs::remove(building.string() + "-journal", ec);
+    }
+    SyncToDisk(building);
+    const bool made = PutInPlace(building, target);
+    SyncToDisk(folder);
+    return made;
+}
+
+namespace {
+
+// Reads the file once from start to end. The quick check visits every page in the order of the
+// trees, which on a cold start means a random read per page; read in order first, the same pages
+// come from the system's cache (a 200 MB year: about 1 s instead of 5 s, docs/PERFORMANCE.md).
+void ReadThrough(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::vector<char> buf(1 << 20);
+    while (::read(fd, buf.data(), buf.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+std::string DamagedYear(const std::string& path) {
+    return "Az év adatbázisa sérült: " + path +
+           "\rA Szerviz menü Mentés ablakában visszatölthető egy korábbi mentés.";
+}
+
+} // namespace
+
+void CheckYearDatabase(engine::Database& db) {
+    bool whole = false;
+    ReadThrough(db.Path());
+    try {
+        // One problem is enough to know: the check stops at the first.
+        engine::Statement check(db, "PRAGMA quick_check(1)");
+        whole = check.Step() && check.Column(0).AsString() == "ok";
+    } catch (const engine::EngineError&) {
+        whole = false;
+    }
+    if (!whole)
+        throw engine::EngineError(engine::ecCorruptFile, DamagedYear(db.Path()));
+}
+
+std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
+    const std::string path = engine::DatabasePathInFolder(folder);
+    std::unique_ptr<engine::Database> db;
+    try {
+        db = std::make_unique<engine::Database>(path);
+    } catch (const engine::EngineError& e) {
+        if (e.Code() == engine::ecCorruptFile)
+            throw engine::EngineError(engine::ecCorruptFile, DamagedYear(path));
         throw;
     }
-    return PutInPlace(building, target);
+    CheckYearDatabase(*db);
+    return db;
 }
 
 } // namespace data

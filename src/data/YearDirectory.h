@@ -6,6 +6,7 @@
 
 #include "engine/Database.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,22 @@
 namespace data {
 
 // Makes sure folder holds the year's database; creates the folder and the database when missing.
-// Returns true when it created the database now. The file appears whole or not at all: it is built
-// under a temporary name and put in place only when complete, so a failure (a full disk, a template
-// row that does not fit) leaves no half-made database behind for the next start to trust.
+// Returns true when it created the database now. First it settles what killed restores and backups
+// left (FelbeszakadtMuveletekRendezese), so that an interrupted restore never gets an empty database
+// laid over it. The file appears whole or not at all: it is built in a private work folder and put
+// in place only when complete, so a failure (a full disk, a template row that does not fit) leaves
+// no half-made database behind for the next start to trust.
 // Throws engine::EngineError / std::filesystem::filesystem_error with the path on failure.
 bool EnsureYearDatabase(const std::string& folder);
+
+// SQLite's quick check of an opened year database (every page and record readable and in order):
+// damage is found when the year is opened, not when one table is read later. Throws
+// engine::EngineError with ecCorruptFile and a message for the user that names the file.
+void CheckYearDatabase(engine::Database& db);
+
+// Opens the year database of folder and checks it (CheckYearDatabase). A file that is no database
+// at all gets the same message as a damaged one.
+std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 
 // Creates, in db, every defined table of the year directory that is laid down with it: the year
 // tables and the templates of the company tables (not the employee history, which each company gets

@@ -73,30 +73,56 @@ struct Base {
 
 Base BaseOf(char32_t c) {
     switch (c) {
-    case 0xE1: return {'a', 1};        // á
-    case 0xE9: return {'e', 1};        // é
-    case 0xED: return {'i', 1};        // í
-    case 0xF3: return {'o', 1};        // ó
-    case 0xF6: return {0xF6, 0};       // ö: a letter of its own
-    case 0x151: return {0xF6, 1};      // ő
-    case 0xFA: return {'u', 1};        // ú
-    case 0xFC: return {0xFC, 0};       // ü: a letter of its own
-    case 0x171: return {0xFC, 1};      // ű
-    case 0xE0: case 0xE2: case 0xE3: case 0xE4: case 0xE5: return {'a', 2};
-    case 0xE8: case 0xEA: case 0xEB: return {'e', 2};
-    case 0xEC: case 0xEE: case 0xEF: return {'i', 2};
-    case 0xF2: case 0xF4: case 0xF5: return {'o', 2};
-    case 0xF9: case 0xFB: return {'u', 2};
-    case 0xE7: return {'c', 2};
-    case 0xF1: return {'n', 2};
-    default: return {c, 0};
+    case 0xE1:
+        return {'a', 1}; // á
+    case 0xE9:
+        return {'e', 1}; // é
+    case 0xED:
+        return {'i', 1}; // í
+    case 0xF3:
+        return {'o', 1}; // ó
+    case 0xF6:
+        return {0xF6, 0}; // ö: a letter of its own
+    case 0x151:
+        return {0xF6, 1}; // ő
+    case 0xFA:
+        return {'u', 1}; // ú
+    case 0xFC:
+        return {0xFC, 0}; // ü: a letter of its own
+    case 0x171:
+        return {0xFC, 1}; // ű
+    case 0xE0:
+    case 0xE2:
+    case 0xE3:
+    case 0xE4:
+    case 0xE5:
+        return {'a', 2};
+    case 0xE8:
+    case 0xEA:
+    case 0xEB:
+        return {'e', 2};
+    case 0xEC:
+    case 0xEE:
+    case 0xEF:
+        return {'i', 2};
+    case 0xF2:
+    case 0xF4:
+    case 0xF5:
+        return {'o', 2};
+    case 0xF9:
+    case 0xFB:
+        return {'u', 2};
+    case 0xE7:
+        return {'c', 2};
+    case 0xF1:
+        return {'n', 2};
+    default:
+        return {c, 0};
     }
 }
 
 // Primary rank of a (base) letter in the Hungarian alphabet; multi-letter units have their own.
-enum : int {
-    kCs = 1, kDz, kDzs, kGy, kLy, kNy, kSz, kTy, kZs
-};
+enum : int { kCs = 1, kDz, kDzs, kGy, kLy, kNy, kSz, kTy, kZs };
 
 // Ranks: a b c cs d dz dzs e f g gy h i j k l ly m n ny o ö p q r s sz t ty u ü v w x y z zs
 int LetterRank(char32_t base, int unit) {
@@ -177,7 +203,9 @@ void Units(std::string_view s, std::vector<Unit>& out) {
     }
 }
 
-int Sign(int64_t x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
+int Sign(int64_t x) {
+    return x < 0 ? -1 : (x > 0 ? 1 : 0);
+}
 
 int CollateCallback(void*, int la, const void* a, int lb, const void* b) {
     return HuCompare(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),

@@ -12,7 +12,9 @@ struct sqlite3;
 namespace engine {
 
 int HuCompare(std::string_view a, std::string_view b); // <0, 0, >0
-inline bool HuLess(std::string_view a, std::string_view b) { return HuCompare(a, b) < 0; }
+inline bool HuLess(std::string_view a, std::string_view b) {
+    return HuCompare(a, b) < 0;
+}
 // Lower case of Hungarian (and all Latin-1) letters in UTF-8; other characters unchanged.
 std::string HuLower(std::string_view s);
 void RegisterHuCollation(sqlite3* db);

@@ -1,7 +1,7 @@
 #include "engine/Database.h"
 
-#include "engine/Names.h"
 #include "engine/Collation.h"
+#include "engine/Names.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -29,7 +29,6 @@ void SplitTableName(const std::string& name, std::string& schema, std::string& t
     }
 }
 
-
 std::string PercentEncode(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -49,12 +48,18 @@ std::string ColumnType(const FieldDef& f) {
     switch (f.type) {
     case FieldType::String:
         return f.size > 0 ? "VARCHAR(" + std::to_string(f.size) + ")" : "VARCHAR";
-    case FieldType::SmallInt: return "SMALLINT";
-    case FieldType::Integer: return "INT";
-    case FieldType::Float: return "FLOAT";
-    case FieldType::Date: return "DATE";
-    case FieldType::Boolean: return "BOOLEAN";
-    case FieldType::Memo: return "TEXT";
+    case FieldType::SmallInt:
+        return "SMALLINT";
+    case FieldType::Integer:
+        return "INT";
+    case FieldType::Float:
+        return "FLOAT";
+    case FieldType::Date:
+        return "DATE";
+    case FieldType::Boolean:
+        return "BOOLEAN";
+    case FieldType::Memo:
+        return "TEXT";
     }
     return "TEXT";
 }
@@ -72,10 +77,22 @@ bool FieldTypeFromDecl(const std::string& declType, FieldType& t, int& size) {
             size = std::atoi(d.c_str() + p + 1);
         return true;
     }
-    if (d == "SMALLINT") { t = FieldType::SmallInt; return true; }
-    if (d == "BOOLEAN" || d == "BOOL" || d == "LOGICAL") { t = FieldType::Boolean; return true; }
-    if (d == "DATE") { t = FieldType::Date; return true; }
-    if (d.find("INT") != std::string::npos) { t = FieldType::Integer; return true; }
+    if (d == "SMALLINT") {
+        t = FieldType::SmallInt;
+        return true;
+    }
+    if (d == "BOOLEAN" || d == "BOOL" || d == "LOGICAL") {
+        t = FieldType::Boolean;
+        return true;
+    }
+    if (d == "DATE") {
+        t = FieldType::Date;
+        return true;
+    }
+    if (d.find("INT") != std::string::npos) {
+        t = FieldType::Integer;
+        return true;
+    }
     if (d.find("REAL") != std::string::npos || d.find("FLOA") != std::string::npos ||
         d.find("DOUB") != std::string::npos || d.find("NUM") != std::string::npos ||
         d.find("DEC") != std::string::npos) {
@@ -130,7 +147,8 @@ void Statement::Bind(int index, const Value& v) {
     else if (v.IsFloat())
         rc = sqlite3_bind_double(stmt_, index, v.Dbl());
     else if (v.IsString())
-        rc = sqlite3_bind_text(stmt_, index, v.Str().data(), static_cast<int>(v.Str().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt_, index, v.Str().data(), static_cast<int>(v.Str().size()),
+                               SQLITE_TRANSIENT);
     else {
         std::string iso = v.Dt().Iso();
         rc = sqlite3_bind_text(stmt_, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
@@ -147,7 +165,9 @@ void Statement::Bind(const std::string& name, const Value& v) {
     Bind(idx, v);
 }
 
-void Statement::ClearBindings() { sqlite3_clear_bindings(stmt_); }
+void Statement::ClearBindings() {
+    sqlite3_clear_bindings(stmt_);
+}
 
 bool Statement::Step() {
     int rc = sqlite3_step(stmt_);
@@ -159,7 +179,9 @@ bool Statement::Step() {
     db_->Throw(rc, sqlite3_sql(stmt_) ? sqlite3_sql(stmt_) : "");
 }
 
-void Statement::Reset() { sqlite3_reset(stmt_); }
+void Statement::Reset() {
+    sqlite3_reset(stmt_);
+}
 
 int Statement::Exec() {
     while (Step()) {
@@ -169,7 +191,9 @@ int Statement::Exec() {
     return changed;
 }
 
-int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::ColumnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 std::string Statement::ColumnName(int i) const {
     const char* n = sqlite3_column_name(stmt_, i);
     return n ? n : "";
@@ -178,9 +202,15 @@ std::string Statement::ColumnDeclType(int i) const {
     const char* n = sqlite3_column_decltype(stmt_, i);
     return n ? n : "";
 }
-int64_t Statement::ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
-bool Statement::ColumnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
-int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+int64_t Statement::ColumnInt(int i) const {
+    return sqlite3_column_int64(stmt_, i);
+}
+bool Statement::ColumnIsNull(int i) const {
+    return sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+int Statement::ParameterCount() const {
+    return sqlite3_bind_parameter_count(stmt_);
+}
 std::string Statement::ParameterName(int i) const {
     const char* n = sqlite3_bind_parameter_name(stmt_, i);
     return n ? n : "";
@@ -263,9 +293,9 @@ Database::Database(const std::string& path) : path_(path) {
     bool existed = ::stat(path.c_str(), &st) == 0;
     // A connection is only ever used by the thread that made it (the program's own code runs on
     // the main thread), so SQLite's per-call mutex is not needed: every column read took it.
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(
+        path.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -348,18 +378,6 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
     throw EngineError(code, msg, table, field);
 }
 
-std::string Database::QuoteName(const std::string& name) {
-    std::string n = name;
-    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
-        n.resize(n.size() - 3); // the old file name of a table names the table
-    if (n.empty() || n.find('"') != std::string::npos || n.find('\0') != std::string::npos)
-        throw EngineError(ecInvalidStructure, "Invalid table name '" + name + "'");
-    size_t dot = n.find('.');
-    if (dot != std::string::npos)
-        return "\"" + n.substr(0, dot) + "\".\"" + n.substr(dot + 1) + "\"";
-    return "\"" + n + "\"";
-}
-
 void Database::Exec(const std::string& sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
@@ -395,19 +413,20 @@ Statement Database::Cached(const std::string& sql) {
 bool Database::TableExists(const std::string& name) {
     std::string schema, n;
     SplitTableName(name, schema, n);
-    if (n.empty() || schema.find('"') != std::string::npos)
+    if (n.empty())
         return false;
-    Statement st(*this, "SELECT 1 FROM \"" + schema + "\".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    Statement st(*this, "SELECT 1 FROM " + QuoteIdentifier(schema) +
+                            ".sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
     st.Bind(1, Value(n));
     return st.Step();
 }
 
 void Database::DropTable(const std::string& name) {
-    Exec("DROP TABLE IF EXISTS " + QuoteName(name));
+    Exec("DROP TABLE IF EXISTS " + QuoteTableName(name));
 }
 
 void Database::CreateTable(const TableDef& def) {
-    std::string q = QuoteName(def.name);
+    std::string q = QuoteTableName(def.name);
     if (def.fields.empty())
         throw EngineError(ecInvalidStructure, "Table " + def.name + " has no fields", def.name);
     std::set<std::string> names;
@@ -420,7 +439,7 @@ void Database::CreateTable(const TableDef& def) {
             throw EngineError(ecInvalidStructure, "Duplicate field name '" + f.name + "'", def.name, f.name);
         if (f.type == FieldType::String && f.size < 0)
             throw EngineError(ecInvalidStructure, "Invalid field size of '" + f.name + "'", def.name, f.name);
-        sql += (i ? ", \"" : "\"") + f.name + "\" " + ColumnType(f);
+        sql += (i ? ", " : "") + QuoteIdentifier(f.name) + " " + ColumnType(f);
         if (f.storageRequired)
             sql += " NOT NULL";
     }
@@ -431,7 +450,7 @@ void Database::CreateTable(const TableDef& def) {
             if (!names.count(AsciiUpper(k)))
                 throw EngineError(ecInvalidStructure, "Index field '" + k + "' is not a field of the table",
                                   def.name, k);
-            sql += (i ? ", \"" : "\"") + k + "\"";
+            sql += (i ? ", " : "") + QuoteIdentifier(k);
         }
         sql += ")";
     }
@@ -480,14 +499,16 @@ void Database::CopyTable(const std::string& from, const std::string& to) {
     std::string cols;
     for (size_t i = 0; i < def.fields.size(); ++i)
         cols += (i ? ", " : "") + QuoteIdentifier(def.fields[i].name);
-    Exec("INSERT INTO " + QuoteName(to) + " (" + cols + ") SELECT " + cols + " FROM " + QuoteName(from));
+    Exec("INSERT INTO " + QuoteTableName(to) + " (" + cols + ") SELECT " + cols + " FROM " +
+         QuoteTableName(from));
     tx.Commit();
 }
 
 std::vector<std::string> Database::TableNames() {
     std::vector<std::string> out;
-    Statement st(*this, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                        "ORDER BY name");
+    Statement st(
+        *this, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "ORDER BY name");
     while (st.Step())
         out.push_back(st.Column(0).AsString());
     return out;
@@ -501,13 +522,13 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         throw EngineError(ecCannotOpen, "Cannot open database " + path + ": no such file");
-    Statement a(*this, "ATTACH DATABASE ? AS \"" + schemaName + "\"");
+    Statement a(*this, "ATTACH DATABASE ? AS " + QuoteIdentifier(schemaName));
     a.Bind(1, Value("file:" + PercentEncode(path) + "?mode=ro"));
     a.Exec();
     try {
-        Exec("SELECT count(*) FROM \"" + schemaName + "\".sqlite_master");
+        Exec("SELECT count(*) FROM " + QuoteIdentifier(schemaName) + ".sqlite_master");
     } catch (...) {
-        Exec("DETACH DATABASE \"" + schemaName + "\"");
+        Exec("DETACH DATABASE " + QuoteIdentifier(schemaName));
         throw;
     }
 }

@@ -24,30 +24,30 @@ class Database;
 // A prepared statement with Value binding. Owned ones finalize on destruction; cached ones
 // (Database::Cached) are only reset.
 class Statement {
-public:
+  public:
     Statement(Database& db, const std::string& sql); // owned
     Statement(Statement&& o) noexcept;
     Statement& operator=(Statement&&) = delete;
     ~Statement();
 
-    void Bind(int index, const Value& v);              // 1-based
+    void Bind(int index, const Value& v);               // 1-based
     void Bind(const std::string& name, const Value& v); // ":name"
     void ClearBindings();
-    bool Step();          // true: a row is ready; false: done. Throws EngineError.
+    bool Step(); // true: a row is ready; false: done. Throws EngineError.
     void Reset();
-    int Exec();           // step to the end; returns the rows changed
+    int Exec(); // step to the end; returns the rows changed
     int ColumnCount() const;
     std::string ColumnName(int i) const;
     std::string ColumnDeclType(int i) const; // "" for expressions
-    Value Column(int i) const;                // by stored kind
-    Value Column(int i, FieldType t) const;   // converted to a field's type
+    Value Column(int i) const;               // by stored kind
+    Value Column(int i, FieldType t) const;  // converted to a field's type
     int64_t ColumnInt(int i) const;
     bool ColumnIsNull(int i) const;
     int ParameterCount() const;
-    std::string ParameterName(int i) const;   // ":name", 1-based
+    std::string ParameterName(int i) const; // ":name", 1-based
     sqlite3_stmt* Handle() const { return stmt_; }
 
-private:
+  private:
     friend class Database;
     Statement(Database& db, sqlite3_stmt* s, bool owned) : db_(&db), stmt_(s), owned_(owned) {}
     Database* db_;
@@ -56,7 +56,7 @@ private:
 };
 
 class Database {
-public:
+  public:
     // Opens (creating when missing) the database file. EngineError ecCannotOpen / ecCorruptFile.
     explicit Database(const std::string& path);
     ~Database();
@@ -66,18 +66,18 @@ public:
     const std::string& Path() const { return path_; }
     sqlite3* Handle() const { return db_; }
 
-    void Exec(const std::string& sql);                                   // no parameters
+    void Exec(const std::string& sql);                                  // no parameters
     int Exec(const std::string& sql, const std::vector<Value>& params); // ?-parameters; rows changed
     // A statement prepared once per connection and kept (reset before reuse).
     Statement Cached(const std::string& sql);
 
     // --- tables
-    bool TableExists(const std::string& name);             // "schema.name" looks into an attached one
-    void DropTable(const std::string& name);               // nothing when missing
-    void CreateTable(const TableDef& def);                  // replaces a table of the same name
+    bool TableExists(const std::string& name); // "schema.name" looks into an attached one
+    void DropTable(const std::string& name);   // nothing when missing
+    void CreateTable(const TableDef& def);     // replaces a table of the same name
     void CopyTable(const std::string& from, const std::string& to); // structure, key and rows; replaces
-    std::vector<std::string> TableNames();                  // of the main database, sorted
-    TableDef StoredStructure(const std::string& name);      // EngineError ecTableNotFound
+    std::vector<std::string> TableNames();                          // of the main database, sorted
+    TableDef StoredStructure(const std::string& name);              // EngineError ecTableNotFound
 
     // --- another year's database, read-only, under a schema name ("elozo")
     void Attach(const std::string& path, const std::string& schemaName);
@@ -86,7 +86,7 @@ public:
     // Groups writes into one transaction: commits with Commit(), rolls back when destroyed without
     // (an exception unwinding). Nests: an inner scope is a savepoint of the outer one.
     class Transaction {
-    public:
+      public:
         explicit Transaction(Database& db);
         ~Transaction();
         Transaction(const Transaction&) = delete;
@@ -94,7 +94,7 @@ public:
         void Commit();
         void Rollback();
 
-    private:
+      private:
         Database& db_;
         int level_;
         bool done_ = false;
@@ -105,10 +105,8 @@ public:
 
     // Builds an EngineError from the connection's last error (codes 9729/9732 for constraints).
     [[noreturn]] void Throw(int rc, const std::string& context, const std::string& table = {}) const;
-    // Makes "name" or "schema.name" safe to put into SQL text (EngineError on anything else).
-    static std::string QuoteName(const std::string& name);
 
-private:
+  private:
     std::string path_;
     sqlite3* db_ = nullptr;
     int txDepth_ = 0;

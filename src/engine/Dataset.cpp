@@ -1089,7 +1089,7 @@ void DataSet::Post() {
             if (action == DataAction::Retry)
                 continue;
             if (action == DataAction::Abort)
-                throw AbortError();
+                throw AbortError(std::current_exception());
             throw;
         }
     }

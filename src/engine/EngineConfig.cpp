@@ -1,7 +1,7 @@
 #include "engine/EngineConfig.h"
 
-#include "engine/Names.h"
 #include "engine/Errors.h"
+#include "engine/Names.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,7 +59,8 @@ EngineConfig EngineConfig::Load(const std::string& path) {
     std::ifstream in(c.path_, std::ios::binary);
     if (!in) {
         if (errno != ENOENT)
-            throw DatabaseError("Cannot read the engine configuration " + c.path_ + ": " + std::strerror(errno));
+            throw DatabaseError("Cannot read the engine configuration " + c.path_ + ": " +
+                                std::strerror(errno));
         // A fresh installation: shared access not yet switched on.
         c.sections_.push_back({"\\SYSTEM\\INIT", {{"LOCAL SHARE", "FALSE"}}});
         return c;
@@ -175,7 +176,9 @@ const EngineConfig::Alias* EngineConfig::FindAlias(const std::string& name) cons
     return nullptr;
 }
 
-bool EngineConfig::AliasExists(const std::string& name) const { return FindAlias(name) != nullptr; }
+bool EngineConfig::AliasExists(const std::string& name) const {
+    return FindAlias(name) != nullptr;
+}
 
 void EngineConfig::AddAlias(const std::string& name, const std::string& driver, const std::string& path) {
     if (name.empty() || name.find_first_of("[]\r\n") != std::string::npos)

@@ -23,7 +23,7 @@ struct ConfigEntry {
 };
 
 class EngineConfig {
-public:
+  public:
     static std::string DefaultPath();
     // Loads the file at path (DefaultPath() when empty); a missing file is an empty configuration
     // holding "\SYSTEM\INIT" with "LOCAL SHARE=FALSE", as a fresh engine installation would.
@@ -48,7 +48,7 @@ public:
     std::string AliasDriver(const std::string& name) const;
     std::vector<std::string> AliasNames() const;
 
-private:
+  private:
     struct Section {
         std::string name;
         std::vector<ConfigEntry> entries;

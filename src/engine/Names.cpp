@@ -1,5 +1,7 @@
 #include "engine/Names.h"
 
+#include "engine/Errors.h"
+
 namespace engine {
 
 std::string AsciiUpper(std::string s) {
@@ -37,6 +39,25 @@ std::string QuoteIdentifier(const std::string& name) {
             out += '"';
     }
     return out + "\"";
+}
+
+std::string QuoteIdentifiers(const std::vector<std::string>& names, const std::string& sep) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? sep : std::string()) + QuoteIdentifier(names[i]);
+    return out;
+}
+
+std::string QuoteTableName(const std::string& name) {
+    std::string n = name;
+    if (n.size() > 3 && AsciiUpper(n.substr(n.size() - 3)) == ".DB")
+        n.resize(n.size() - 3);
+    if (n.empty() || n.find('"') != std::string::npos || n.find('\0') != std::string::npos)
+        throw EngineError(ecInvalidStructure, "Invalid table name '" + name + "'");
+    const size_t dot = n.find('.');
+    if (dot != std::string::npos)
+        return QuoteIdentifier(n.substr(0, dot)) + "." + QuoteIdentifier(n.substr(dot + 1));
+    return QuoteIdentifier(n);
 }
 
 } // namespace engine

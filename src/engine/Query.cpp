@@ -84,13 +84,16 @@ void Query::AddSQL(const std::string& line) {
     params_ = keep;
 }
 
-std::vector<std::string> Query::ParamNames() const { return ScanParams(sql_); }
+std::vector<std::string> Query::ParamNames() const {
+    return ScanParams(sql_);
+}
 
 Value& Query::ParamByName(const std::string& name) {
     for (const auto& n : ScanParams(sql_))
         if (AsciiUpper(n) == AsciiUpper(name))
             return params_[AsciiUpper(n)];
-    throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": Parameter '" + name + "' not found");
+    throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": Parameter '" + name +
+                        "' not found");
 }
 
 void Query::BindParams(Statement& st) {
@@ -146,7 +149,9 @@ void Query::Open() {
                     row[k] = v;
                     continue;
                 }
-                defs[k].type = v.IsInteger() ? FieldType::Integer : v.IsFloat() ? FieldType::Float : FieldType::Memo;
+                defs[k].type = v.IsInteger() ? FieldType::Integer
+                               : v.IsFloat() ? FieldType::Float
+                                             : FieldType::Memo;
                 known[k] = true;
             }
             row[k] = st.Column(i, defs[k].type);
@@ -182,7 +187,9 @@ int Query::ExecSQL() {
     return rowsAffected_;
 }
 
-int Query::RawCount() const { return static_cast<int>(rows_.size()); }
+int Query::RawCount() const {
+    return static_cast<int>(rows_.size());
+}
 
 void Query::RawRead(int pos, std::vector<Value>& out) const {
     const auto& r = rows_.at(static_cast<size_t>(pos));
@@ -190,13 +197,19 @@ void Query::RawRead(int pos, std::vector<Value>& out) const {
         out[i] = r[i];
 }
 
-int Query::RawFind(int64_t id, int) const { return id >= 0 && id < static_cast<int64_t>(rows_.size()) ? static_cast<int>(id) : -1; }
+int Query::RawFind(int64_t id, int) const {
+    return id >= 0 && id < static_cast<int64_t>(rows_.size()) ? static_cast<int>(id) : -1;
+}
 
-int64_t Query::RawInsert(const std::vector<Value>&, int) { throw DatabaseError("Cannot modify a read-only dataset"); }
+int64_t Query::RawInsert(const std::vector<Value>&, int) {
+    throw DatabaseError("Cannot modify a read-only dataset");
+}
 bool Query::RawUpdate(int64_t, int, const std::vector<Value>&, const std::vector<Value>&) {
     throw DatabaseError("Cannot modify a read-only dataset");
 }
-void Query::RawDelete(int64_t, int) { throw DatabaseError("Cannot modify a read-only dataset"); }
+void Query::RawDelete(int64_t, int) {
+    throw DatabaseError("Cannot modify a read-only dataset");
+}
 
 void Query::RawRefresh() {
     // Re-run the statement with the same parameters.

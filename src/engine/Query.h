@@ -14,7 +14,7 @@
 namespace engine {
 
 class Query : public DataSet {
-public:
+  public:
     explicit Query(Database* db = nullptr);
     ~Query() override;
 
@@ -34,11 +34,11 @@ public:
 
     void Open() override;
     void Close() override;
-    int ExecSQL();            // runs the statement; returns the rows changed
+    int ExecSQL(); // runs the statement; returns the rows changed
     int RowsAffected() const { return rowsAffected_; }
     bool CanModify() const override { return false; }
 
-protected:
+  protected:
     int RawCount() const override;
     void RawRead(int pos, std::vector<Value>& out) const override;
     const std::vector<Value>* RawRow(int pos) const override { return &rows_.at(static_cast<size_t>(pos)); }
@@ -49,7 +49,7 @@ protected:
     void RawDelete(int64_t, int) override;
     void RawRefresh() override;
 
-private:
+  private:
     void BindParams(Statement& st);
 
     Database* db_ = nullptr;

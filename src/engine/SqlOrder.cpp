@@ -17,8 +17,12 @@ struct Token {
     std::string text;  // words upper-cased, quoted names unquoted, punctuation as is
 };
 
-bool IsWordStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
-bool IsWordChar(unsigned char c) { return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$'; }
+bool IsWordStart(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c) {
+    return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$';
+}
 
 // Reads a quoted run starting at sql[i] (the opening character); a doubled closing character stands
 // for itself unless the quote is "[". Returns false when the text ends inside it.
@@ -89,9 +93,9 @@ bool Tokenize(const std::string& sql, std::vector<Token>& out) {
 // Words that end the table's name in FROM or make the statement one to leave alone; never an alias.
 const std::set<std::string>& Keywords() {
     static const std::set<std::string> k = {
-        "WHERE", "LIMIT", "ORDER", "GROUP", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT",
-        "JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL", "ON", "USING",
-        "INDEXED", "NOT", "AS", "SELECT", "FROM", "VALUES", "OFFSET",
+        "WHERE", "LIMIT",   "ORDER", "GROUP", "HAVING", "WINDOW", "UNION",  "INTERSECT", "EXCEPT",
+        "JOIN",  "LEFT",    "RIGHT", "FULL",  "INNER",  "OUTER",  "CROSS",  "NATURAL",   "ON",
+        "USING", "INDEXED", "NOT",   "AS",    "SELECT", "FROM",   "VALUES", "OFFSET",
     };
     return k;
 }
@@ -118,8 +122,8 @@ std::optional<KeyOrderPlace> FindKeyOrderPlace(const std::string& sql) {
     if (top.size() > 1 && top[1].kind == Kind::Word && top[1].text == "DISTINCT")
         return std::nullopt;
 
-    static const std::set<std::string> refused = {"ORDER", "GROUP", "HAVING", "WINDOW", "UNION",
-                                                  "INTERSECT", "EXCEPT", "JOIN", "VALUES"};
+    static const std::set<std::string> refused = {"ORDER",     "GROUP",  "HAVING", "WINDOW", "UNION",
+                                                  "INTERSECT", "EXCEPT", "JOIN",   "VALUES"};
     size_t from = 0;
     for (size_t i = 0; i < top.size(); ++i) {
         const Token& t = top[i];

@@ -15,9 +15,9 @@
 namespace engine {
 
 struct KeyOrderPlace {
-    std::string table;      // the table's name, unquoted
-    std::string qualifier;  // SQL text naming the table inside the statement (the alias when given)
-    size_t insertAt = 0;    // where the ORDER BY clause goes: after the WHERE clause, before LIMIT
+    std::string table;     // the table's name, unquoted
+    std::string qualifier; // SQL text naming the table inside the statement (the alias when given)
+    size_t insertAt = 0;   // where the ORDER BY clause goes: after the WHERE clause, before LIMIT
 };
 
 // Where the statement takes its table's key order; nothing when it is to be left as written:

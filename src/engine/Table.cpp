@@ -183,7 +183,7 @@ void Table::Open() {
     }
     primaryKey_ = stored.primaryKey;
     BuildFields(defs);
-    quoted_ = Database::QuoteName(tableName_);
+    quoted_ = QuoteTableName(tableName_);
 
     std::string cols, marks;
     for (size_t i = 0; i < defs.size(); ++i) {
@@ -880,7 +880,7 @@ void Table::EmptyTable() {
     if (Active())
         CheckBrowseMode();
     try {
-        db_->Exec("DELETE FROM " + Database::QuoteName(tableName_));
+        db_->Exec("DELETE FROM " + QuoteTableName(tableName_));
         ownChanges_ += sqlite3_changes64(db_->Handle());
     } catch (const EngineError& e) {
         Rethrow(e);

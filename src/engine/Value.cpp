@@ -67,7 +67,9 @@ Date Date::FromYmd(int y, int m, int d) {
                                      kOriginFrom1970));
 }
 
-void Date::ToYmd(int& y, int& m, int& d) const { CivilFromDays(days + kOriginFrom1970, y, m, d); }
+void Date::ToYmd(int& y, int& m, int& d) const {
+    CivilFromDays(days + kOriginFrom1970, y, m, d);
+}
 
 std::string Date::Iso() const {
     int y, m, d;

@@ -14,18 +14,18 @@ struct Date {
     int32_t days = 0;
     constexpr Date() = default;
     constexpr explicit Date(int32_t d) : days(d) {}
-    static Date FromYmd(int y, int m, int d);          // throws DatabaseError on an invalid day
+    static Date FromYmd(int y, int m, int d); // throws DatabaseError on an invalid day
     static bool ValidYmd(int y, int m, int d);
     void ToYmd(int& y, int& m, int& d) const;
-    std::string Iso() const;                           // "2015-01-31"
-    static Date FromIso(const std::string& s);         // throws DatabaseError on malformed text
+    std::string Iso() const;                   // "2015-01-31"
+    static Date FromIso(const std::string& s); // throws DatabaseError on malformed text
     // "YYYY.MM.DD", "YYYY-MM-DD" or "YYYY/MM/DD"; false when not a real day.
     static bool TryParse(const std::string& s, Date& out);
     auto operator<=>(const Date&) const = default;
 };
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(int v) : v_(static_cast<int64_t>(v)) {}
     Value(int64_t v) : v_(v) {}
@@ -59,7 +59,7 @@ public:
     const std::string& Str() const { return std::get<std::string>(v_); }
     Date Dt() const { return std::get<Date>(v_); }
 
-private:
+  private:
     std::variant<std::monostate, int64_t, double, std::string, Date> v_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 // The tax rate as a percent (16). Amounts are whole forints in the main, and amount x 16 / 100 and
 // amount x 100 / 16 come out as decimal arithmetic has them, where amount x 0.16 carries the binary
 // error of 0.16.
-const double kAdoSzazalek = std::round(ev::kSzjaKulcs * 1e6) / 1e4;
+const double kAdoSzazalek = Szazalekban(ev::kSzjaKulcs);
 
 // The tax on a base, and the base that a tax amount stands for.
 double Ado(double alap) {
@@ -36,16 +36,12 @@ Jarulek ElsoJarulek(const TetelLista& l, std::string_view kod) {
     return {};
 }
 
-double Forint(double x) {
-    return static_cast<double>(common::Kerekit(x));
-}
-
 // The step's item of a code: written when its condition holds, otherwise removed, so that no item
 // written under the employee's earlier data survives a recalculation.
 void TetelVagyTorles(const Kornyezet& k, TetelLista& l, bool kell, std::string_view kod, double osszeg,
                      double jaralap = 0) {
     if (kell)
-        JogcimFelvitel(k, l, kod, Forint(osszeg), Forint(jaralap));
+        JogcimFelvitel(k, l, kod, Kerek(osszeg), Kerek(jaralap));
     else
         l.TorolMind(kod);
 }
@@ -140,8 +136,8 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     TetelVagyTorles(k, l, elsoHazas > 0, "313A", EU);
     TetelVagyTorles(k, l, csaladi > 0, "314A", FU);
     TetelVagyTorles(k, l, fogyatekos, "315", PU);
-    JogcimFelvitel(k, l, "309", Forint(X), 0, Forint(B));
-    JogcimFelvitel(k, l, "320", Forint(A), 0, Forint(U));
+    JogcimFelvitel(k, l, "309", Kerek(X), 0, Kerek(B));
+    JogcimFelvitel(k, l, "320", Kerek(A), 0, Kerek(U));
 }
 
 } // namespace payroll

@@ -1,6 +1,7 @@
 #include "payroll/CegAdatok.h"
 
 #include "data/TableDefs.h"
+#include "engine/Names.h"
 #include "payroll/Hibak.h"
 
 namespace payroll {
@@ -27,7 +28,7 @@ CegAdatok CegAdatok::Betolt(engine::Database& db, const std::string& cegKod) {
     c.parameterek = data::EvParameterek::Betolt(db, c.Tabla("Ertekkeszlet"));
     c.jogcimek = Jogcimek::Betolt(db, c.Tabla("Jogcim"));
     c.naptar = Naptar::Betolt(db);
-    engine::Statement st(db, "SELECT * FROM " + engine::Database::QuoteName(c.Tabla("MHely")));
+    engine::Statement st(db, "SELECT * FROM " + engine::QuoteTableName(c.Tabla("MHely")));
     for (Rekord& mh : RekordokOlvasasa(st, c.Tabla("MHely"))) {
         std::string kod = mh.Szoveg("MH_KOD");
         c.munkahelyek.emplace(std::move(kod), std::move(mh));

@@ -8,14 +8,6 @@
 
 namespace payroll {
 
-namespace {
-
-double Kerek(long double x) {
-    return static_cast<double>(common::Kerekit(x));
-}
-
-} // namespace
-
 void Osszesen270(Kornyezet& k, TetelLista& l) {
     JogcimFelvitel(k, l, "270", Kerek(JelzoOsszeg(k, l, "JC_BERJELL", &Tetel::SF_OSSZEG)));
     JogcimFelvitel(k, l, "271", Kerek(JelzoOsszeg(k, l, "JC_KERESET", &Tetel::SF_OSSZEG)));
@@ -26,10 +18,7 @@ void Tagdij280(Kornyezet& k, TetelLista& l) {
         return;
     const double alap = JelzoOsszeg(k, l, "JC_SZAKSZKOT", &Tetel::SF_OSSZEG);
     const double dij = Kerek(alap * k.Parameter("21") / 100);
-    if (dij != 0)
-        JogcimFelvitel(k, l, "280", dij, Kerek(alap), -dij);
-    else
-        l.TorolElso("280");
+    JogcimFelvitelVagyTorles(k, l, "280", dij, Kerek(alap), -dij);
 }
 
 void Ekho282A(Kornyezet& k, TetelLista& l) {
@@ -51,11 +40,8 @@ void Ekho282A(Kornyezet& k, TetelLista& l) {
 
 void Eho341(Kornyezet& k, TetelLista& l) {
     const double s = JelzoOsszeg(k, l, "JC_EHOSZAZ", &Tetel::SF_ADOALAP);
-    const double osszeg = Kerek(s * k.Parameter("26") / 100);
-    if (osszeg != 0)
-        JogcimFelvitel(k, l, "341", osszeg, s); // the base as summed, not rounded
-    else
-        l.TorolElso("341");
+    // The base as summed, not rounded.
+    JogcimFelvitelVagyTorles(k, l, "341", Kerek(s * k.Parameter("26") / 100), s);
 }
 
 void KulonAdozo321(Kornyezet& k, TetelLista& l) {

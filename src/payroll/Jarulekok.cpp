@@ -2,6 +2,7 @@
 
 #include "common/SegedUnit.h"
 #include "payroll/JarulekNapok.h"
+#include "payroll/MinJaralap.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -17,17 +18,9 @@ bool KivaAlany(const Kornyezet& k) {
 // The entrepreneur's floor of 351 applies only to the data-service kind "30".
 constexpr std::string_view kSzakkepzesiMinimumAdatszolgaltatas = "30";
 
-// Money rounded to whole forints, as the items hold it.
-double Kerek(long double x) {
-    return static_cast<double>(common::Kerekit(x));
-}
-
 // Writes the item with its amount and rounded base, or removes it when the amount is 0.
 void JarulekTetel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg, double alap) {
-    if (osszeg != 0)
-        JogcimFelvitel(k, l, kod, osszeg, Kerek(alap));
-    else
-        l.TorolElso(kod);
+    JogcimFelvitelVagyTorles(k, l, kod, osszeg, Kerek(alap));
 }
 
 // The common course: the liable bases, a step's own additions already in `alap`, the rate of the
@@ -56,7 +49,7 @@ void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::
 } // namespace
 
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo) {
-    if (k.dolgozo.Szoveg("DG_BERFORM") != "0" || k.dolgozo.Szoveg("DG_ALKMIN") != "6")
+    if (!VallalkozoTag(k))
         return alap;
     const int napok = JarulekNapok(k, l);
     const double sajat = k.dolgozo.Szam("DG_VALLALKMINBER") * szorzo / ev::kMinAlapNapok * napok;

@@ -27,10 +27,11 @@ namespace payroll {
 inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32", "44",
                                                            "45", "55", "58", "59", "60"};
 
-// The floor of an entrepreneur's contribution base: for an employee with pay form "0" and employment
-// kind "6", the greatest of `alap`, the employee's own minimum wage (DG_VALLALKMINBER) and the
+// The floor of an entrepreneur's contribution base: for an entrepreneur member (VallalkozoTag,
+// MinJaralap.h), the greatest of `alap`, the employee's own minimum wage (DG_VALLALKMINBER) and the
 // monthly minimum wage (parameter "32"), each times `szorzo`, on the contribution days of the month
-// (JarulekNapok) out of 30. For anyone else `alap` itself.
+// (JarulekNapok) out of 30. For anyone else `alap` itself. (The entry dialog's minimum of MinJaralap.h
+// is another rule: the base a hand-entered item must bring, prorated over the calendar days.)
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo);
 
 // 304, when the employee pays it (DG_MPJDOLG): parameter "20" of the bases of the items liable

@@ -1,12 +1,13 @@
 #include "payroll/Jogcimek.h"
 
+#include "engine/Names.h"
 #include "payroll/Hibak.h"
 
 namespace payroll {
 
 Jogcimek Jogcimek::Betolt(engine::Database& db, const std::string& tabla) {
     Jogcimek j;
-    engine::Statement st(db, "SELECT * FROM " + engine::Database::QuoteName(tabla));
+    engine::Statement st(db, "SELECT * FROM " + engine::QuoteTableName(tabla));
     for (Rekord& r : RekordokOlvasasa(st, tabla))
         j.Beallit(std::move(r));
     return j;

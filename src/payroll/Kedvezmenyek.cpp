@@ -144,9 +144,7 @@ void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz
         break;
     }
     if (R != 0) {
-        // The rate as a percent (14.5): R x 14.5 / 100 lands on a half forint exactly where the decimal
-        // figure does, while 0.145 in binary lies just below it and would round such a half down.
-        const double szazalek = std::round(sz.kulcs * 1e6) / 1e4;
+        const double szazalek = Szazalekban(sz.kulcs);
         JogcimFelvitel(k, l, sz.alapKod, static_cast<double>(common::Kerekit(R)));
         JogcimFelvitel(k, l, sz.kedvKod, static_cast<double>(common::Kerekit(R * szazalek / 100)));
     } else {

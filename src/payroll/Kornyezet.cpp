@@ -1,6 +1,7 @@
 #include "payroll/Kornyezet.h"
 
 #include "common/Datum.h"
+#include "engine/Names.h"
 
 namespace payroll {
 
@@ -41,12 +42,12 @@ Kornyezet Kornyezet::Betolt(const CegAdatok& ceg, const Fejadatok& fej, std::str
 
     const std::string rj = ceg.Tabla("RJogcim");
     engine::Statement rst =
-        db.Cached("SELECT * FROM " + engine::Database::QuoteName(rj) +
+        db.Cached("SELECT * FROM " + engine::QuoteTableName(rj) +
                   " WHERE RJ_DGTORZSSZAM = ?1 ORDER BY RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM");
     rst.Bind(1, engine::Value(id));
     std::vector<Rekord> rjogcimek = RekordokOlvasasa(rst, rj);
 
-    engine::Statement hst = db.Cached("SELECT 1 FROM " + engine::Database::QuoteName(ceg.Tabla("Szamfejt")) +
+    engine::Statement hst = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(ceg.Tabla("Szamfejt")) +
                                       " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 LIMIT 1");
     hst.Bind(1, engine::Value(id));
     hst.Bind(2, engine::Value(fej.honap));

@@ -1,5 +1,6 @@
 #include "payroll/Naptar.h"
 
+#include "engine/Names.h"
 #include "payroll/Hibak.h"
 
 namespace payroll {
@@ -9,7 +10,7 @@ Naptar Naptar::Betolt(engine::Database& db, const std::string& tabla) {
     std::string sql = "SELECT NT_HONAP, NT_NAP, NT_DATUM, NT_ERTEK";
     for (int i = 1; i <= 9; ++i)
         sql += ", NT_ERTEK" + std::to_string(i);
-    engine::Statement st(db, sql + " FROM " + engine::Database::QuoteName(tabla) + " ORDER BY NT_DATUM");
+    engine::Statement st(db, sql + " FROM " + engine::QuoteTableName(tabla) + " ORDER BY NT_DATUM");
     while (st.Step()) {
         NaptarNap d;
         d.honap = static_cast<int>(st.Column(0, engine::FieldType::SmallInt).AsInteger());

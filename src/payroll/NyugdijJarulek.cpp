@@ -6,22 +6,6 @@
 
 namespace payroll {
 
-namespace {
-
-double Kerek(long double x) {
-    return static_cast<double>(common::Kerekit(x));
-}
-
-// Writes the item with its amount and base, or removes it when the amount is 0.
-void Felvitel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg, double alap) {
-    if (osszeg != 0)
-        JogcimFelvitel(k, l, kod, osszeg, alap);
-    else
-        l.TorolElso(kod);
-}
-
-} // namespace
-
 void Jarulek700A(Kornyezet& k, TetelLista& l) {
     double p = 0;
     double q = 0;
@@ -45,15 +29,15 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
     p = VallalkozoiMinimumAlap(k, l, p, ev::kMinAlap700Szorzo);
     if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
         l.TorolElso("700A");
-        Felvitel(k, l, "701A", Kerek(p * k.Parameter("17") / 100), p);
+        JogcimFelvitelVagyTorles(k, l, "701A", Kerek(p * k.Parameter("17") / 100), p);
     } else {
-        Felvitel(k, l, "700A", Kerek(p * (k.Parameter("17") + k.Parameter("18")) / 100), p);
+        JogcimFelvitelVagyTorles(k, l, "700A", Kerek(p * (k.Parameter("17") + k.Parameter("18")) / 100), p);
     }
 }
 
 void Levonas300A(Kornyezet& k, TetelLista& l) {
     const double s = KodOsszeg(l, "220A");
-    Felvitel(k, l, "300A", Kerek(s * ev::k300AKulcs), s);
+    JogcimFelvitelVagyTorles(k, l, "300A", Kerek(s * ev::k300AKulcs), s);
 }
 
 void Jarulek706A(Kornyezet& k, TetelLista& l) {
@@ -64,8 +48,8 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
     h = VallalkozoiMinimumAlap(k, l, h, ev::kMinAlap304Szorzo);
     const double alap = Kerek(h);
-    Felvitel(k, l, "706A", termeszetbeni ? Kerek(h * k.Parameter("19") / 100) : 0, alap);
-    Felvitel(k, l, "707A", penzbeli ? Kerek(h * k.Parameter("19p") / 100) : 0, alap);
+    JogcimFelvitelVagyTorles(k, l, "706A", termeszetbeni ? Kerek(h * k.Parameter("19") / 100) : 0, alap);
+    JogcimFelvitelVagyTorles(k, l, "707A", penzbeli ? Kerek(h * k.Parameter("19p") / 100) : 0, alap);
 }
 
 } // namespace payroll

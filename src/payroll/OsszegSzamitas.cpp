@@ -98,10 +98,6 @@ double Alap(const Kornyezet& k, const TetelLista& l, int keplet, std::string_vie
     }
 }
 
-double Kerek(long double x) {
-    return static_cast<double>(common::Kerekit(x));
-}
-
 // The checked divisors of the wage formulas: a month without workdays and paid holidays in the
 // employee's schedule, or daily hours of 0, is the employee's data to mend, not an amount.
 long double HonapNapjai(const Kornyezet& k) {

@@ -86,7 +86,7 @@ std::vector<Rekord> RekordokOlvasasa(engine::Statement& st, const std::string& t
 
 std::optional<Rekord> RekordKulcsra(engine::Database& db, const std::string& tabla, const std::string& mezo,
                                     const engine::Value& ertek) {
-    engine::Statement st = db.Cached("SELECT * FROM " + engine::Database::QuoteName(tabla) + " WHERE " +
+    engine::Statement st = db.Cached("SELECT * FROM " + engine::QuoteTableName(tabla) + " WHERE " +
                                      engine::QuoteIdentifier(mezo) + " = ?1 LIMIT 1");
     st.Bind(1, ertek);
     std::vector<Rekord> sorok = RekordokOlvasasa(st, tabla);

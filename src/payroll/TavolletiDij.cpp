@@ -1,4 +1,5 @@
 #include "payroll/TavolletiDij.h"
+#include "engine/Names.h"
 
 #include <cmath>
 #include <cstdint>
@@ -107,10 +108,10 @@ std::string ElozoEviCegKod(const Kornyezet& k) {
 double Korrekcio(const Kornyezet& k) {
     engine::Database& db = *k.ceg.db;
     const TavolletiHonapok honapok = TavolletiDijHonapok(k.honap);
-    const std::string jogcim = engine::Database::QuoteName("main." + k.ceg.Tabla("Jogcim"));
+    const std::string jogcim = engine::QuoteTableName("main." + k.ceg.Tabla("Jogcim"));
     Osszegek o;
     if (honapok.ezEv)
-        Hozzaad(o, db, engine::Database::QuoteName("main." + k.ceg.Tabla("Szamfejt")), jogcim, k.Torzsszam(),
+        Hozzaad(o, db, engine::QuoteTableName("main." + k.ceg.Tabla("Szamfejt")), jogcim, k.Torzsszam(),
                 *honapok.ezEv);
     if (honapok.elozoEv) {
         const std::string elozoKod = ElozoEviCegKod(k);
@@ -120,7 +121,7 @@ double Korrekcio(const Kornyezet& k) {
             const std::string tabla = csatolas.Sema() + ".Szamfejt_" + elozoKod;
             // A previous year without the company's payroll counts as no previous year.
             if (db.TableExists(tabla))
-                Hozzaad(o, db, engine::Database::QuoteName(tabla), jogcim, k.Torzsszam(), *honapok.elozoEv);
+                Hozzaad(o, db, engine::QuoteTableName(tabla), jogcim, k.Torzsszam(), *honapok.elozoEv);
         }
     }
     if (o.ora == 0)

@@ -178,7 +178,7 @@ TetelLista TetelekBetoltese(engine::Database& db, const std::string& tabla, cons
     std::string sql = "SELECT ";
     for (size_t i = 0; i < Oszlopok().size(); ++i)
         sql += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
-    sql += " FROM " + engine::Database::QuoteName(tabla) +
+    sql += " FROM " + engine::QuoteTableName(tabla) +
            " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 ORDER BY SF_SORSZAM";
     engine::Statement st = db.Cached(sql);
     st.Bind(1, Value(kulcs.torzsszam));
@@ -214,7 +214,7 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
         sorok.push_back(std::move(sor));
     }
 
-    const std::string q = engine::Database::QuoteName(tabla);
+    const std::string q = engine::QuoteTableName(tabla);
     std::string mezok, helyek;
     for (size_t i = 0; i < Oszlopok().size(); ++i) {
         mezok += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);

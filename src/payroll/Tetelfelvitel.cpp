@@ -48,6 +48,14 @@ Tetel& JogcimFelvitel(const Kornyezet& k, TetelLista& l, std::string_view kod, d
     return l.Hozzaad(std::move(t));
 }
 
+void JogcimFelvitelVagyTorles(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg,
+                              double jaralap, double adoalap) {
+    if (osszeg != 0)
+        JogcimFelvitel(k, l, kod, osszeg, jaralap, adoalap);
+    else
+        l.TorolElso(kod);
+}
+
 double JogcimOsszeg(const Kornyezet& k, const TetelLista& l,
                     const std::function<bool(const Rekord& jc)>& felt, SzamMezo mezo) {
     double s = 0;

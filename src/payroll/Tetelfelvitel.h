@@ -3,9 +3,11 @@
 // of their pay item code.
 #pragma once
 
+#include "common/SegedUnit.h"
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
+#include <cmath>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +31,23 @@ Tetel UjTetel(const Kornyezet& k, std::string_view kod);
 // stays valid until it is removed.
 Tetel& JogcimFelvitel(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg,
                       double jaralap = 0, double adoalap = 0);
+
+// Writes the item of the code through JogcimFelvitel when the amount is not 0, otherwise removes the
+// first item of the code: the course of the steps whose item exists only while it carries an amount.
+void JogcimFelvitelVagyTorles(const Kornyezet& k, TetelLista& l, std::string_view kod, double osszeg,
+                              double jaralap = 0, double adoalap = 0);
+
+// Money rounded to whole forints (halves away from zero), as the items hold it.
+inline double Kerek(long double x) {
+    return static_cast<double>(common::Kerekit(x));
+}
+
+// A rate held as a fraction (0.145) as the percent it stands for (14.5), to apply as amount x percent
+// / 100: a half forint then falls where the decimal figure puts it, while amount x 0.145 carries the
+// binary error of 0.145 and may round such a half down.
+inline double Szazalekban(double kulcs) {
+    return std::round(kulcs * 1e6) / 1e4;
+}
 
 // The sum of a number field over the items whose pay item code passes `felt`; an item whose code the
 // company does not have counts in no sum.

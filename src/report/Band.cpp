@@ -36,8 +36,8 @@ DBText* Band::AddDBText(const std::string& name, const std::string& field, doubl
     return static_cast<DBText*>(Adopt(std::move(t)));
 }
 
-SysData* Band::AddSysData(const std::string& name, SysDataKind data, double left, double top,
-                          double width, double height) {
+SysData* Band::AddSysData(const std::string& name, SysDataKind data, double left, double top, double width,
+                          double height) {
     auto s = std::make_unique<SysData>();
     s->Name = name;
     s->Data = data;
@@ -55,8 +55,8 @@ Shape* Band::AddShape(const std::string& name, ShapeKind shape, double left, dou
     return static_cast<Shape*>(Adopt(std::move(s)));
 }
 
-Image* Band::AddImage(const std::string& name, std::shared_ptr<const QImage> picture, double left,
-                      double top, double width, double height) {
+Image* Band::AddImage(const std::string& name, std::shared_ptr<const QImage> picture, double left, double top,
+                      double width, double height) {
     auto im = std::make_unique<Image>();
     im->Name = name;
     im->Picture = std::move(picture);
@@ -66,7 +66,8 @@ Image* Band::AddImage(const std::string& name, std::shared_ptr<const QImage> pic
 
 Item* Band::FindItem(const std::string& name) const {
     for (const auto& i : items_)
-        if (i->Name == name) return i.get();
+        if (i->Name == name)
+            return i.get();
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ enum class BandType {
 };
 
 class Band {
-public:
+  public:
     Band(Report& report, BandType type, std::string name, double height);
     virtual ~Band();
     Band(const Band&) = delete;
@@ -40,8 +40,8 @@ public:
     BandType Type() const { return type_; }
     Report& ParentReport() const { return *report_; }
 
-    double Height;            // mm; a handler may change it; 0 prints nothing
-    bool Enabled = true;      // a disabled band is skipped with its handlers and child bands
+    double Height;             // mm; a handler may change it; 0 prints nothing
+    bool Enabled = true;       // a disabled band is skipped with its handlers and child bands
     bool ForceNewPage = false; // start a new page before printing (not when the page has no body yet)
 
     // BeforePrint may clear print to skip this print; AfterPrint learns whether it printed.
@@ -52,12 +52,12 @@ public:
                     double width = 0, double height = 0);
     DBText* AddDBText(const std::string& name, const std::string& field, double left, double top,
                       double width, double height = 0, CellFormat format = CellFormat::AsStored);
-    SysData* AddSysData(const std::string& name, SysDataKind data, double left, double top,
-                        double width = 0, double height = 0);
+    SysData* AddSysData(const std::string& name, SysDataKind data, double left, double top, double width = 0,
+                        double height = 0);
     Shape* AddShape(const std::string& name, ShapeKind shape, double left, double top, double width,
                     double height);
-    Image* AddImage(const std::string& name, std::shared_ptr<const QImage> picture, double left,
-                    double top, double width, double height);
+    Image* AddImage(const std::string& name, std::shared_ptr<const QImage> picture, double left, double top,
+                    double width, double height);
 
     const std::vector<std::unique_ptr<Item>>& Items() const { return items_; }
     Item* FindItem(const std::string& name) const;
@@ -65,7 +65,7 @@ public:
     // The child band printed after this one (set by Report::AddChildBand).
     Band* ChildBand() const { return child_; }
 
-private:
+  private:
     friend class Report;
     Item* Adopt(std::unique_ptr<Item> item);
     Report* report_;
@@ -79,18 +79,18 @@ private:
 // groups that ended. The key is the field Expression of the report's rows (bound reports) or the
 // text KeyFunction returns (any report).
 class GroupBand : public Band {
-public:
+  public:
     using Band::Band;
-    std::string Expression;                  // field name of the report's DataSet
+    std::string Expression; // field name of the report's DataSet
     std::function<std::string()> KeyFunction;
-    Band* FooterBand = nullptr;              // set by Report::AddGroupFooter
+    Band* FooterBand = nullptr; // set by Report::AddGroupFooter
 };
 
 // A sub-detail: after each master record (detail and its child bands) it prints its own rows:
 // from DataSet (from its first row each time) or while NeedData answers true; with neither it
 // prints once. Header and footer frame the rows; with no rows they print only with PrintIfEmpty.
 class SubDetailBand : public Band {
-public:
+  public:
     using Band::Band;
     RowSource* DataSet = nullptr;
     std::function<bool()> NeedData;

@@ -28,60 +28,63 @@ struct Frame {
 };
 
 class Item {
-public:
+  public:
     virtual ~Item() = default;
     virtual ItemKind Kind() const = 0;
 
     std::string Name;
     double Left = 0, Top = 0, Width = 0, Height = 0; // mm within the band
-    bool Enabled = true;                           // a disabled item does not print
+    bool Enabled = true;                             // a disabled item does not print
     report::Frame Frame;
 
     void SetBounds(double left, double top, double width, double height) {
-        Left = left; Top = top; Width = width; Height = height;
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
     }
     Band* Parent() const { return band_; }
 
-private:
+  private:
     friend class Band;
     Band* band_ = nullptr;
 };
 
 // The common part of every item that prints text.
 class TextItem : public Item {
-public:
+  public:
     Align Alignment = Align::Left; // within the item's width
     bool WordWrap = false;         // break at word boundaries within the width
     bool AutoSize = false;         // width from the text (also when Width is 0)
     bool AutoStretch = false;      // wrapped text taller than the item makes the band taller
     // Font: the report's font unless set here.
-    std::string FontFamily;        // empty: the report's
-    double FontSize = 0;           // points; 0: the report's
+    std::string FontFamily; // empty: the report's
+    double FontSize = 0;    // points; 0: the report's
     bool Bold = false, Italic = false, Underline = false;
 };
 
 // A fixed or computed text (QRLabel): Caption is set at design time or by a handler.
 class Label : public TextItem {
-public:
+  public:
     ItemKind Kind() const override { return ItemKind::Label; }
     std::string Caption;
 };
 
 // The value of a field of the current row (QRDBText), formatted.
 class DBText : public TextItem {
-public:
+  public:
     ItemKind Kind() const override { return ItemKind::DBText; }
     std::string DataField;
     RowSource* DataSet = nullptr; // null: the band's own rows (sub-detail) or the report's
     CellFormat Format = CellFormat::AsStored;
-    std::string Mask;             // number picture for CellFormat::Mask
+    std::string Mask; // number picture for CellFormat::Mask
 };
 
 enum class SysDataKind { PageNumber, Date, Time, ReportTitle };
 
 // Data of the report itself: the page number, the date of the program's clock ("YYYY.MM.DD").
 class SysData : public TextItem {
-public:
+  public:
     ItemKind Kind() const override { return ItemKind::SysData; }
     SysDataKind Data = SysDataKind::PageNumber;
     std::string Prefix; // printed before the value
@@ -91,14 +94,14 @@ enum class ShapeKind { HorizontalLine, VerticalLine, Rectangle };
 
 // Lines are drawn through the middle of the item's rectangle (a rule of height 0 at its Top).
 class Shape : public Item {
-public:
+  public:
     ItemKind Kind() const override { return ItemKind::Shape; }
     ShapeKind ShapeType = ShapeKind::HorizontalLine;
     double Pen = 0.2; // mm
 };
 
 class Image : public Item {
-public:
+  public:
     ItemKind Kind() const override { return ItemKind::Image; }
     std::shared_ptr<const QImage> Picture;
 };

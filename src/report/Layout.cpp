@@ -25,12 +25,17 @@ struct Scratch {
     std::vector<ImageRun> images;
     Unit height = 0;
     void Clear() {
-        fonts.clear(); texts.clear(); lines.clear(); boxes.clear(); images.clear();
+        fonts.clear();
+        texts.clear();
+        lines.clear();
+        boxes.clear();
+        images.clear();
         height = 0;
     }
     uint16_t Font(const FontSpec& f) {
         for (size_t i = 0; i < fonts.size(); ++i)
-            if (fonts[i] == f) return static_cast<uint16_t>(i);
+            if (fonts[i] == f)
+                return static_cast<uint16_t>(i);
         fonts.push_back(f);
         return static_cast<uint16_t>(fonts.size() - 1);
     }
@@ -38,11 +43,11 @@ struct Scratch {
 } // namespace
 
 class Layouter {
-public:
+  public:
     Layouter(Report& r, const Report::PageSink& sink) : r_(r), sink_(sink), out_(*r.printer_) {}
     PrepareStatus Run();
 
-private:
+  private:
     Report& r_;
     const Report::PageSink& sink_;
     PreparedPages& out_;
@@ -55,10 +60,12 @@ private:
     int depth_ = 0;
 
     void CheckCancel() {
-        if (out_.CancelRequested()) throw CancelledRun{};
+        if (out_.CancelRequested())
+            throw CancelledRun{};
     }
     void EnsurePage() {
-        if (!page_) StartPage();
+        if (!page_)
+            StartPage();
     }
     void BreakIfBody() {
         r_.newPagePending_ = false;
@@ -82,7 +89,8 @@ private:
     std::string GroupKey(GroupBand& g) const;
 
     Scratch& Acquire() {
-        if (static_cast<int>(pool_.size()) <= depth_) pool_.emplace_back();
+        if (static_cast<int>(pool_.size()) <= depth_)
+            pool_.emplace_back();
         Scratch& s = pool_[depth_++];
         s.Clear();
         return s;
@@ -105,9 +113,11 @@ PrepareStatus Layouter::Run() {
     timeText_ = buf;
 
     try {
-        if (r_.BeforePrint) r_.BeforePrint();
+        if (r_.BeforePrint)
+            r_.BeforePrint();
         RowSource* ds = r_.DataSet;
-        if (ds) ds->First();
+        if (ds)
+            ds->First();
         const auto& groups = r_.groups_;
         std::vector<std::string> keys(groups.size());
         bool started = false;
@@ -115,38 +125,52 @@ PrepareStatus Layouter::Run() {
         for (;;) {
             CheckCancel();
             bool more = ds ? !ds->Eof() : (r_.NeedData ? r_.NeedData() : false);
-            if (!more) break;
+            if (!more)
+                break;
             ++r_.recordNumber_;
             EnsurePage(); // the page header sees the record about to print
             size_t changed = groups.size();
             std::vector<std::string> now(groups.size());
-            for (size_t i = 0; i < groups.size(); ++i) now[i] = GroupKey(*groups[i]);
-            if (!started) changed = 0;
+            for (size_t i = 0; i < groups.size(); ++i)
+                now[i] = GroupKey(*groups[i]);
+            if (!started)
+                changed = 0;
             else
                 for (size_t i = 0; i < groups.size(); ++i)
-                    if (now[i] != keys[i]) { changed = i; break; }
+                    if (now[i] != keys[i]) {
+                        changed = i;
+                        break;
+                    }
             if (changed < groups.size()) {
                 if (started)
                     for (size_t j = groups.size(); j-- > changed;)
-                        if (groups[j]->FooterBand) PrintBody(*groups[j]->FooterBand);
-                for (size_t j = changed; j < groups.size(); ++j) PrintBody(*groups[j]);
+                        if (groups[j]->FooterBand)
+                            PrintBody(*groups[j]->FooterBand);
+                for (size_t j = changed; j < groups.size(); ++j)
+                    PrintBody(*groups[j]);
             }
             keys = std::move(now);
             started = true;
-            if (detail) PrintDetail(*detail);
-            else PrintSubDetails();
-            if (ds) ds->Next();
+            if (detail)
+                PrintDetail(*detail);
+            else
+                PrintSubDetails();
+            if (ds)
+                ds->Next();
         }
         if (started)
             for (size_t j = groups.size(); j-- > 0;)
-                if (groups[j]->FooterBand) PrintBody(*groups[j]->FooterBand);
+                if (groups[j]->FooterBand)
+                    PrintBody(*groups[j]->FooterBand);
         if (started || r_.PrintIfEmpty) {
-            if (Band* summary = r_.BandOf(BandType::Summary)) PrintBody(*summary);
+            if (Band* summary = r_.BandOf(BandType::Summary))
+                PrintBody(*summary);
             EnsurePage();
             EndPage(true);
         }
         out_.status_ = PrepareStatus::Finished;
-        if (r_.AfterPrint) r_.AfterPrint();
+        if (r_.AfterPrint)
+            r_.AfterPrint();
     } catch (const CancelledRun&) {
         page_.reset();
         out_.status_ = PrepareStatus::Cancelled;
@@ -159,8 +183,10 @@ PrepareStatus Layouter::Run() {
 }
 
 std::string Layouter::GroupKey(GroupBand& g) const {
-    if (g.KeyFunction) return g.KeyFunction();
-    if (g.Expression.empty()) return {};
+    if (g.KeyFunction)
+        return g.KeyFunction();
+    if (g.Expression.empty())
+        return {};
     if (!r_.DataSet)
         throw std::logic_error("Group " + g.Name() + " needs a KeyFunction: the report has no DataSet");
     return FormatCell(r_.DataSet->Value(g.Expression), CellFormat::AsStored);
@@ -175,8 +201,10 @@ void Layouter::StartPage() {
     page_->orientation = r_.PageOrientation;
     y_ = MmToUnits(r_.Margins.top);
     body_ = false;
-    if (r_.pageNumber_ > 1 || r_.FirstPageHeader) PrintFixed(r_.BandOf(BandType::PageHeader));
-    if (r_.pageNumber_ == 1) PrintFixed(r_.BandOf(BandType::Title));
+    if (r_.pageNumber_ > 1 || r_.FirstPageHeader)
+        PrintFixed(r_.BandOf(BandType::PageHeader));
+    if (r_.pageNumber_ == 1)
+        PrintFixed(r_.BandOf(BandType::Title));
     PrintFixed(r_.BandOf(BandType::ColumnHeader));
 }
 
@@ -184,7 +212,8 @@ void Layouter::EndPage(bool last) {
     Band* footer = r_.BandOf(BandType::PageFooter);
     if (footer && footer->Enabled && (!last || r_.LastPageFooter)) {
         bool print = true;
-        if (footer->BeforePrint) footer->BeforePrint(*footer, print);
+        if (footer->BeforePrint)
+            footer->BeforePrint(*footer, print);
         if (print) {
             Scratch& s = Acquire();
             LayoutBand(*footer, s);
@@ -193,12 +222,14 @@ void Layouter::EndPage(bool last) {
             Commit(s, std::max(y_, MmToUnits(r_.PageHeight() - r_.Margins.bottom) - s.height));
             Release();
         }
-        if (footer->AfterPrint) footer->AfterPrint(*footer, print);
+        if (footer->AfterPrint)
+            footer->AfterPrint(*footer, print);
     }
     out_.pages_.push_back(std::move(*page_));
     page_.reset();
     const int index = out_.PageCount() - 1;
-    if (sink_ && !sink_(out_.pages_[index], index)) throw CancelledRun{};
+    if (sink_ && !sink_(out_.pages_[index], index))
+        throw CancelledRun{};
     CheckCancel();
 }
 
@@ -210,9 +241,11 @@ Unit Layouter::BodyLimit() const {
 }
 
 void Layouter::PrintFixed(Band* b) {
-    if (!b || !b->Enabled) return;
+    if (!b || !b->Enabled)
+        return;
     bool print = true;
-    if (b->BeforePrint) b->BeforePrint(*b, print);
+    if (b->BeforePrint)
+        b->BeforePrint(*b, print);
     if (print) {
         Scratch& s = Acquire();
         LayoutBand(*b, s);
@@ -220,77 +253,98 @@ void Layouter::PrintFixed(Band* b) {
         Release();
         for (Band* c = b->ChildBand(); c && c->Enabled; c = c->ChildBand()) {
             bool cp = true;
-            if (c->BeforePrint) c->BeforePrint(*c, cp);
+            if (c->BeforePrint)
+                c->BeforePrint(*c, cp);
             if (cp) {
                 Scratch& cs = Acquire();
                 LayoutBand(*c, cs);
                 PlaceBand(*c, cs, true);
                 Release();
             }
-            if (c->AfterPrint) c->AfterPrint(*c, cp);
-            if (!cp) break;
+            if (c->AfterPrint)
+                c->AfterPrint(*c, cp);
+            if (!cp)
+                break;
         }
     }
-    if (b->AfterPrint) b->AfterPrint(*b, print);
+    if (b->AfterPrint)
+        b->AfterPrint(*b, print);
 }
 
 bool Layouter::PrintBody(Band& b) {
-    if (!b.Enabled) return false;
+    if (!b.Enabled)
+        return false;
     EnsurePage();
-    if (b.ForceNewPage || r_.newPagePending_) BreakIfBody();
+    if (b.ForceNewPage || r_.newPagePending_)
+        BreakIfBody();
     bool print = true;
-    if (b.BeforePrint) b.BeforePrint(b, print);
+    if (b.BeforePrint)
+        b.BeforePrint(b, print);
     if (print) {
         Scratch& s = Acquire();
         LayoutBand(b, s);
         PlaceBand(b, s, false);
         Release();
-        if (b.ChildBand()) PrintBody(*b.ChildBand());
+        if (b.ChildBand())
+            PrintBody(*b.ChildBand());
     }
-    if (b.AfterPrint) b.AfterPrint(b, print);
+    if (b.AfterPrint)
+        b.AfterPrint(b, print);
     return print;
 }
 
 void Layouter::PrintDetail(Band& detail) {
     bool print = false;
     if (detail.Enabled) {
-        if (detail.ForceNewPage || r_.newPagePending_) BreakIfBody();
+        if (detail.ForceNewPage || r_.newPagePending_)
+            BreakIfBody();
         print = true;
-        if (detail.BeforePrint) detail.BeforePrint(detail, print);
+        if (detail.BeforePrint)
+            detail.BeforePrint(detail, print);
         if (print) {
             Scratch& s = Acquire();
             LayoutBand(detail, s);
             PlaceBand(detail, s, false);
             Release();
-            if (detail.ChildBand()) PrintBody(*detail.ChildBand());
+            if (detail.ChildBand())
+                PrintBody(*detail.ChildBand());
         }
     }
     PrintSubDetails();
-    if (detail.Enabled && detail.AfterPrint) detail.AfterPrint(detail, print);
+    if (detail.Enabled && detail.AfterPrint)
+        detail.AfterPrint(detail, print);
 }
 
 void Layouter::PrintSubDetails() {
     for (SubDetailBand* sd : r_.subDetails_) {
-        if (!sd->Enabled) continue;
+        if (!sd->Enabled)
+            continue;
         RowSource* ds = sd->DataSet;
-        if (ds) ds->First();
+        if (ds)
+            ds->First();
         int rows = 0;
         for (;;) {
             CheckCancel();
             bool more = ds ? !ds->Eof() : (sd->NeedData ? sd->NeedData() : rows == 0);
-            if (!more) break;
-            if (rows == 0 && sd->HeaderBand) PrintBody(*sd->HeaderBand);
+            if (!more)
+                break;
+            if (rows == 0 && sd->HeaderBand)
+                PrintBody(*sd->HeaderBand);
             PrintBody(*sd);
             ++rows;
-            if (ds) ds->Next();
+            if (ds)
+                ds->Next();
         }
-        if (rows == 0 && sd->PrintIfEmpty && sd->HeaderBand) PrintBody(*sd->HeaderBand);
-        if ((rows > 0 || sd->PrintIfEmpty) && sd->FooterBand) PrintBody(*sd->FooterBand);
+        if (rows == 0 && sd->PrintIfEmpty && sd->HeaderBand)
+            PrintBody(*sd->HeaderBand);
+        if ((rows > 0 || sd->PrintIfEmpty) && sd->FooterBand)
+            PrintBody(*sd->FooterBand);
     }
 }
 
 void Layouter::PlaceBand(Band& b, Scratch& s, bool fixed) {
-    if (s.height <= 0) return;
+    if (s.height <= 0)
+        return;
     if (!fixed) {
         EnsurePage();
         if (y_ + s.height > BodyLimit() && body_) {
@@ -308,41 +362,53 @@ void Layouter::PlaceBand(Band& b, Scratch& s, bool fixed) {
 
 std::string Layouter::TextOf(const Item& it) const {
     switch (it.Kind()) {
-    case ItemKind::Label: return static_cast<const Label&>(it).Caption;
+    case ItemKind::Label:
+        return static_cast<const Label&>(it).Caption;
     case ItemKind::DBText: {
         const auto& t = static_cast<const DBText&>(it);
         RowSource* src = t.DataSet;
         if (!src && it.Parent()->Type() == BandType::SubDetail)
             src = static_cast<SubDetailBand*>(it.Parent())->DataSet;
-        if (!src) src = r_.DataSet;
-        if (!src || src->Eof()) return {};
+        if (!src)
+            src = r_.DataSet;
+        if (!src || src->Eof())
+            return {};
         return FormatCell(src->Value(t.DataField), t.Format, t.Mask);
     }
     case ItemKind::SysData: {
         const auto& sd = static_cast<const SysData&>(it);
         switch (sd.Data) {
-        case SysDataKind::PageNumber: return sd.Prefix + std::to_string(r_.pageNumber_);
-        case SysDataKind::Date: return sd.Prefix + dateText_;
-        case SysDataKind::Time: return sd.Prefix + timeText_;
-        case SysDataKind::ReportTitle: return sd.Prefix + r_.ReportTitle;
+        case SysDataKind::PageNumber:
+            return sd.Prefix + std::to_string(r_.pageNumber_);
+        case SysDataKind::Date:
+            return sd.Prefix + dateText_;
+        case SysDataKind::Time:
+            return sd.Prefix + timeText_;
+        case SysDataKind::ReportTitle:
+            return sd.Prefix + r_.ReportTitle;
         }
         return {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s, Unit& bottom) {
     FontSpec f = r_.Font;
-    if (!it.FontFamily.empty()) f.family = it.FontFamily;
-    if (it.FontSize > 0) f.pointSize = it.FontSize;
+    if (!it.FontFamily.empty())
+        f.family = it.FontFamily;
+    if (it.FontSize > 0)
+        f.pointSize = it.FontSize;
     f.bold = f.bold || it.Bold;
     f.italic = f.italic || it.Italic;
     f.underline = f.underline || it.Underline;
     Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width), h = MmToUnits(it.Height);
-    if (it.AutoSize || w <= 0) w = MmToUnits(tm_.WidthMm(text, f)) + 2;
+    if (it.AutoSize || w <= 0)
+        w = MmToUnits(tm_.WidthMm(text, f)) + 2;
     const Unit lineH = std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f)));
-    if (h <= 0) h = lineH;
+    if (h <= 0)
+        h = lineH;
     const uint16_t fi = s.Font(f);
     if (it.WordWrap && !it.AutoSize) {
         auto lines = tm_.Wrap(text, f, UnitsToMm(w));
@@ -350,8 +416,10 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s,
         size_t n = std::min(lines.size(), maxLines);
         for (size_t i = 0; i < n; ++i)
             if (!lines[i].empty())
-                s.texts.push_back({x, static_cast<Unit>(y + i * lineH), w, lineH, std::move(lines[i]), fi, it.Alignment});
-        if (it.AutoStretch) h = std::max<Unit>(h, static_cast<Unit>(n * lineH));
+                s.texts.push_back(
+                    {x, static_cast<Unit>(y + i * lineH), w, lineH, std::move(lines[i]), fi, it.Alignment});
+        if (it.AutoStretch)
+            h = std::max<Unit>(h, static_cast<Unit>(n * lineH));
     } else if (!text.empty()) {
         s.texts.push_back({x, y, w, h, text, fi, it.Alignment});
     }
@@ -360,10 +428,14 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s,
         if (it.Frame.top && it.Frame.bottom && it.Frame.left && it.Frame.right) {
             s.boxes.push_back({x, y, w, h, pen});
         } else {
-            if (it.Frame.top) s.lines.push_back({x, y, x + w, y, pen});
-            if (it.Frame.bottom) s.lines.push_back({x, y + h, x + w, y + h, pen});
-            if (it.Frame.left) s.lines.push_back({x, y, x, y + h, pen});
-            if (it.Frame.right) s.lines.push_back({x + w, y, x + w, y + h, pen});
+            if (it.Frame.top)
+                s.lines.push_back({x, y, x + w, y, pen});
+            if (it.Frame.bottom)
+                s.lines.push_back({x, y + h, x + w, y + h, pen});
+            if (it.Frame.left)
+                s.lines.push_back({x, y, x, y + h, pen});
+            if (it.Frame.right)
+                s.lines.push_back({x + w, y, x + w, y + h, pen});
         }
     }
     bottom = std::max(bottom, y + h);
@@ -371,12 +443,17 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s,
 
 void Layouter::LayoutBand(Band& b, Scratch& s) {
     s.height = MmToUnits(b.Height);
-    if (s.height <= 0) { s.height = 0; return; }
+    if (s.height <= 0) {
+        s.height = 0;
+        return;
+    }
     Unit stretch = 0;
     for (const auto& up : b.Items()) {
         const Item& it = *up;
-        if (!it.Enabled) continue;
-        const Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width), h = MmToUnits(it.Height);
+        if (!it.Enabled)
+            continue;
+        const Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width),
+                   h = MmToUnits(it.Height);
         switch (it.Kind()) {
         case ItemKind::Label:
         case ItemKind::DBText:
@@ -384,22 +461,30 @@ void Layouter::LayoutBand(Band& b, Scratch& s) {
             const auto& ti = static_cast<const TextItem&>(it);
             Unit bottom = 0;
             EmitText(ti, TextOf(it), s, bottom);
-            if (ti.AutoStretch) stretch = std::max(stretch, bottom);
+            if (ti.AutoStretch)
+                stretch = std::max(stretch, bottom);
             break;
         }
         case ItemKind::Shape: {
             const auto& sh = static_cast<const Shape&>(it);
             const Unit pen = std::max<Unit>(1, MmToUnits(sh.Pen));
             switch (sh.ShapeType) {
-            case ShapeKind::HorizontalLine: s.lines.push_back({x, y + h / 2, x + w, y + h / 2, pen}); break;
-            case ShapeKind::VerticalLine: s.lines.push_back({x + w / 2, y, x + w / 2, y + h, pen}); break;
-            case ShapeKind::Rectangle: s.boxes.push_back({x, y, w, h, pen}); break;
+            case ShapeKind::HorizontalLine:
+                s.lines.push_back({x, y + h / 2, x + w, y + h / 2, pen});
+                break;
+            case ShapeKind::VerticalLine:
+                s.lines.push_back({x + w / 2, y, x + w / 2, y + h, pen});
+                break;
+            case ShapeKind::Rectangle:
+                s.boxes.push_back({x, y, w, h, pen});
+                break;
             }
             break;
         }
         case ItemKind::Image: {
             const auto& im = static_cast<const Image&>(it);
-            if (im.Picture) s.images.push_back({x, y, w, h, im.Picture});
+            if (im.Picture)
+                s.images.push_back({x, y, w, h, im.Picture});
             break;
         }
         }
@@ -412,20 +497,37 @@ void Layouter::Commit(const Scratch& s, Unit top) {
     const Unit left = MmToUnits(r_.Margins.left);
     uint16_t map[64];
     const size_t nf = std::min<size_t>(s.fonts.size(), 64);
-    for (size_t i = 0; i < nf; ++i) map[i] = p.FontIndex(s.fonts[i]);
+    for (size_t i = 0; i < nf; ++i)
+        map[i] = p.FontIndex(s.fonts[i]);
     for (const auto& t : s.texts) {
         TextRun r = t;
-        r.x += left; r.y += top;
+        r.x += left;
+        r.y += top;
         r.font = t.font < nf ? map[t.font] : p.FontIndex(s.fonts[t.font]);
         p.texts.push_back(std::move(r));
     }
-    for (auto l : s.lines) { l.x1 += left; l.x2 += left; l.y1 += top; l.y2 += top; p.lines.push_back(l); }
-    for (auto b : s.boxes) { b.x += left; b.y += top; p.boxes.push_back(b); }
-    for (auto im : s.images) { im.x += left; im.y += top; p.images.push_back(std::move(im)); }
+    for (auto l : s.lines) {
+        l.x1 += left;
+        l.x2 += left;
+        l.y1 += top;
+        l.y2 += top;
+        p.lines.push_back(l);
+    }
+    for (auto b : s.boxes) {
+        b.x += left;
+        b.y += top;
+        p.boxes.push_back(b);
+    }
+    for (auto im : s.images) {
+        im.x += left;
+        im.y += top;
+        p.images.push_back(std::move(im));
+    }
 }
 
 PrepareStatus Report::Prepare(const PageSink& sink) {
-    if (printer_->Busy()) throw std::logic_error("Report::Prepare: the report is already being prepared");
+    if (printer_->Busy())
+        throw std::logic_error("Report::Prepare: the report is already being prepared");
     Layouter l(*this, sink);
     return l.Run();
 }

@@ -8,7 +8,8 @@ namespace report {
 
 uint16_t Page::FontIndex(const FontSpec& f) {
     for (size_t i = 0; i < fonts.size(); ++i)
-        if (fonts[i] == f) return static_cast<uint16_t>(i);
+        if (fonts[i] == f)
+            return static_cast<uint16_t>(i);
     fonts.push_back(f);
     return static_cast<uint16_t>(fonts.size() - 1);
 }
@@ -21,9 +22,12 @@ struct DumpLine {
 };
 const char* AlignName(Align a) {
     switch (a) {
-    case Align::Left: return "L";
-    case Align::Center: return "C";
-    case Align::Right: return "R";
+    case Align::Left:
+        return "L";
+    case Align::Center:
+        return "C";
+    case Align::Right:
+        return "R";
     }
     return "?";
 }
@@ -55,18 +59,21 @@ std::string Page::Dump() const {
     });
     std::snprintf(buf, sizeof buf, "page %d %dx%d\n", number, width, height);
     std::string s = buf;
-    for (const auto& l : out) s += l.text + "\n";
+    for (const auto& l : out)
+        s += l.text + "\n";
     return s;
 }
 
 std::vector<std::string> Page::Texts() const {
     std::vector<const TextRun*> runs;
-    for (const auto& t : texts) runs.push_back(&t);
+    for (const auto& t : texts)
+        runs.push_back(&t);
     std::stable_sort(runs.begin(), runs.end(), [](const TextRun* a, const TextRun* b) {
         return std::tie(a->y, a->x) < std::tie(b->y, b->x);
     });
     std::vector<std::string> out;
-    for (const auto* t : runs) out.push_back(t->text);
+    for (const auto* t : runs)
+        out.push_back(t->text);
     return out;
 }
 

@@ -28,7 +28,7 @@ struct FontSpec {
 // One line of text inside its box. The box clips the text, as a fixed-width label does on paper.
 struct TextRun {
     Unit x = 0, y = 0, w = 0, h = 0;
-    std::string text; // UTF-8
+    std::string text;  // UTF-8
     uint16_t font = 0; // index into Page::fonts
     Align align = Align::Left;
 };
@@ -49,7 +49,7 @@ struct ImageRun {
 };
 
 struct Page {
-    int number = 0;           // 1-based
+    int number = 0; // 1-based
     Unit width = 2100, height = 2970;
     Orientation orientation = Orientation::Portrait;
     std::vector<FontSpec> fonts;

@@ -11,7 +11,8 @@
 namespace report {
 
 void RenderPage(QPainter& p, const Page& page, const QRectF& target) {
-    if (page.width <= 0) return;
+    if (page.width <= 0)
+        return;
     const double s = target.width() / page.width; // device pixels per unit
     const double ox = target.left(), oy = target.top();
     auto X = [&](Unit u) { return ox + u * s; };
@@ -36,7 +37,8 @@ void RenderPage(QPainter& p, const Page& page, const QRectF& target) {
         p.drawLine(QPointF(X(l.x1), Y(l.y1)), QPointF(X(l.x2), Y(l.y2)));
     }
     for (const auto& im : page.images) {
-        if (im.image) p.drawImage(QRectF(X(im.x), Y(im.y), im.w * s, im.h * s), *im.image);
+        if (im.image)
+            p.drawImage(QRectF(X(im.x), Y(im.y), im.w * s, im.h * s), *im.image);
     }
     // Font sizes: a point is 254/72 units; the device converts points with its own resolution.
     const double dpiY = p.device() ? p.device()->logicalDpiY() : 96.0;
@@ -56,7 +58,9 @@ void RenderPage(QPainter& p, const Page& page, const QRectF& target) {
             current = t.font;
         }
         int flags = Qt::AlignTop | Qt::TextSingleLine;
-        flags |= t.align == Align::Left ? Qt::AlignLeft : t.align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+        flags |= t.align == Align::Left    ? Qt::AlignLeft
+                 : t.align == Align::Right ? Qt::AlignRight
+                                           : Qt::AlignHCenter;
         QRectF box(X(t.x), Y(t.y), t.w * s, t.h * s);
         p.save();
         p.setClipRect(box.adjusted(0, 0, 0, s * 5), Qt::IntersectClip); // room for descenders

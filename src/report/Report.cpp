@@ -7,9 +7,15 @@ namespace report {
 Report::Report() : printer_(std::make_shared<PreparedPages>()) {}
 Report::~Report() = default;
 
-double Report::PageWidth() const { return PageOrientation == Orientation::Portrait ? 210.0 : 297.0; }
-double Report::PageHeight() const { return PageOrientation == Orientation::Portrait ? 297.0 : 210.0; }
-double Report::BandWidth() const { return PageWidth() - Margins.left - Margins.right; }
+double Report::PageWidth() const {
+    return PageOrientation == Orientation::Portrait ? 210.0 : 297.0;
+}
+double Report::PageHeight() const {
+    return PageOrientation == Orientation::Portrait ? 297.0 : 210.0;
+}
+double Report::BandWidth() const {
+    return PageWidth() - Margins.left - Margins.right;
+}
 
 Band* Report::AddBand(BandType type, const std::string& name, double height) {
     switch (type) {
@@ -31,7 +37,8 @@ Band* Report::AddBand(BandType type, const std::string& name, double height) {
 
 Band* Report::AddChildBand(Band* parent, const std::string& name, double height) {
     Band* last = parent;
-    while (last->child_) last = last->child_;
+    while (last->child_)
+        last = last->child_;
     bands_.push_back(std::make_unique<Band>(*this, BandType::Child, name, height));
     last->child_ = bands_.back().get();
     return last->child_;
@@ -72,18 +79,21 @@ Band* Report::AddSubDetailFooter(SubDetailBand* sub, const std::string& name, do
 
 Band* Report::FindBand(const std::string& name) const {
     for (const auto& b : bands_)
-        if (b->Name() == name) return b.get();
+        if (b->Name() == name)
+            return b.get();
     return nullptr;
 }
 
 Band* Report::BandOf(BandType type) const {
     for (const auto& b : bands_)
-        if (b->Type() == type) return b.get();
+        if (b->Type() == type)
+            return b.get();
     return nullptr;
 }
 
 void Report::Preview() {
-    if (OnPreview) OnPreview();
+    if (OnPreview)
+        OnPreview();
 }
 
 } // namespace report

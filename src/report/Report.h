@@ -43,7 +43,7 @@ enum class PrepareStatus { Idle, Busy, Finished, Cancelled, Failed };
 // The prepared pages of a report (the report's "printer"): what the preview shows, the printer
 // prints and the PDF export turns into pictures. Pages are appended while the report is prepared.
 class PreparedPages {
-public:
+  public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const Page& GetPage(int index) const { return pages_.at(index); } // 0-based
     const std::vector<Page>& Pages() const { return pages_; }
@@ -54,7 +54,7 @@ public:
     void Cancel() { cancelRequested_ = true; }
     bool CancelRequested() const { return cancelRequested_; }
 
-private:
+  private:
     friend class Report;
     friend class Layouter;
     std::vector<Page> pages_;
@@ -64,7 +64,7 @@ private:
 };
 
 class Report {
-public:
+  public:
     Report();
     ~Report();
     Report(const Report&) = delete;
@@ -72,19 +72,21 @@ public:
 
     // --- page set-up (A4, millimetres)
     Orientation PageOrientation = Orientation::Portrait;
-    struct MarginsMm { double left = 10, top = 10, right = 10, bottom = 10; } Margins;
-    FontSpec Font; // the default font of every text item
-    double PageWidth() const;   // mm, by orientation
+    struct MarginsMm {
+        double left = 10, top = 10, right = 10, bottom = 10;
+    } Margins;
+    FontSpec Font;            // the default font of every text item
+    double PageWidth() const; // mm, by orientation
     double PageHeight() const;
-    double BandWidth() const;   // page width less the side margins
+    double BandWidth() const; // page width less the side margins
 
     // --- options
     bool FirstPageHeader = true; // page header also on the first page
     bool LastPageFooter = true;  // page footer also on the last page
     bool PrintIfEmpty = true;    // one page (headers, summary) even without records
 
-    std::string ReportTitle;     // the PDF export names its file after it
-    int Tag = 0;                 // free for the form (the preview marks "not printed" in it)
+    std::string ReportTitle; // the PDF export names its file after it
+    int Tag = 0;             // free for the form (the preview marks "not printed" in it)
 
     // --- data: bound (DataSet) or unbound (NeedData answers whether another record follows)
     RowSource* DataSet = nullptr;
@@ -112,7 +114,7 @@ public:
     // --- during preparation (for handlers)
     int PageNumber() const { return pageNumber_; } // the page being filled, 1-based
     int RecordNumber() const { return recordNumber_; }
-    void NewPage() { newPagePending_ = true; }     // the next band starts a new page
+    void NewPage() { newPagePending_ = true; } // the next band starts a new page
 
     // --- preparation
     // Called with each finished page (and its 0-based index); returning false stops the run.
@@ -128,7 +130,7 @@ public:
     // The form's preview handler (OnPreview) shows the report; without one nothing happens.
     void Preview();
 
-private:
+  private:
     friend class Layouter;
     std::vector<std::unique_ptr<Band>> bands_;
     std::vector<GroupBand*> groups_;

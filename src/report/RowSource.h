@@ -18,7 +18,7 @@ struct CellDate {
 
 // One field value: null, integer, floating-point number, text or calendar day.
 class Cell {
-public:
+  public:
     Cell() = default;
     Cell(int v) : v_(static_cast<int64_t>(v)) {}
     Cell(int64_t v) : v_(v) {}
@@ -41,12 +41,12 @@ public:
 
     bool operator==(const Cell&) const = default;
 
-private:
+  private:
     std::variant<std::monostate, int64_t, double, std::string, CellDate> v_;
 };
 
 class RowSource {
-public:
+  public:
     virtual ~RowSource() = default;
     virtual void First() = 0;
     virtual void Next() = 0;
@@ -57,21 +57,27 @@ public:
 
 // Rows held in memory: a list of field names and the rows' values in that order.
 class MemoryRowSource : public RowSource {
-public:
+  public:
     MemoryRowSource() = default;
     explicit MemoryRowSource(std::vector<std::string> fields) : fields_(std::move(fields)) {}
     void SetFields(std::vector<std::string> fields) { fields_ = std::move(fields); }
     void AddRow(std::vector<Cell> row) { rows_.push_back(std::move(row)); }
-    void Clear() { rows_.clear(); pos_ = 0; }
+    void Clear() {
+        rows_.clear();
+        pos_ = 0;
+    }
     size_t RowCount() const { return rows_.size(); }
     size_t Position() const { return pos_; }
 
     void First() override { pos_ = 0; }
-    void Next() override { if (pos_ < rows_.size()) ++pos_; }
+    void Next() override {
+        if (pos_ < rows_.size())
+            ++pos_;
+    }
     bool Eof() const override { return pos_ >= rows_.size(); }
     Cell Value(const std::string& field) const override;
 
-private:
+  private:
     std::vector<std::string> fields_;
     std::vector<std::vector<Cell>> rows_;
     size_t pos_ = 0;

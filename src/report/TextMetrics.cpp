@@ -23,7 +23,8 @@ struct TextMetrics::Impl {
     }
     QFontMetricsF& Metrics(const FontSpec& f) {
         for (auto& [spec, m] : cache)
-            if (spec == f) return *m;
+            if (spec == f)
+                return *m;
         cache.emplace_back(f, std::make_unique<QFontMetricsF>(ToQFont(f), &device));
         return *cache.back().second;
     }
@@ -74,7 +75,8 @@ std::vector<std::string> TextMetrics::Wrap(const std::string& text, const FontSp
             // A word longer than the width is cut between characters.
             while (m.horizontalAdvance(word) > limit && word.size() > 1) {
                 int n = 1;
-                while (n < word.size() && m.horizontalAdvance(word.left(n + 1)) <= limit) ++n;
+                while (n < word.size() && m.horizontalAdvance(word.left(n + 1)) <= limit)
+                    ++n;
                 out.push_back(word.left(n).toStdString());
                 word = word.mid(n);
             }

@@ -14,7 +14,7 @@ class QFont;
 namespace report {
 
 class TextMetrics {
-public:
+  public:
     TextMetrics();
     ~TextMetrics();
     double WidthMm(const std::string& text, const FontSpec& font);
@@ -26,7 +26,7 @@ public:
     // The QFont a FontSpec stands for (unhinted), shared with the renderer.
     static QFont ToQFont(const FontSpec& font);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

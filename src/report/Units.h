@@ -12,14 +12,22 @@ using Unit = int32_t; // 0.1 mm
 
 constexpr double kUnitsPerMm = 10.0;
 
-inline Unit MmToUnits(double mm) { return static_cast<Unit>(std::lround(mm * kUnitsPerMm)); }
-inline double UnitsToMm(Unit u) { return u / kUnitsPerMm; }
+inline Unit MmToUnits(double mm) {
+    return static_cast<Unit>(std::lround(mm * kUnitsPerMm));
+}
+inline double UnitsToMm(Unit u) {
+    return u / kUnitsPerMm;
+}
 
 // Band heights and positions of the older forms are given in screen pixels of the designer
 // (96 per inch); Px converts them to millimetres.
-constexpr double Px(double pixels) { return pixels * 25.4 / 96.0; }
+constexpr double Px(double pixels) {
+    return pixels * 25.4 / 96.0;
+}
 
 // Points (font sizes) to millimetres.
-constexpr double PtToMm(double pt) { return pt * 25.4 / 72.0; }
+constexpr double PtToMm(double pt) {
+    return pt * 25.4 / 72.0;
+}
 
 } // namespace report

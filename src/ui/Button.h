@@ -26,7 +26,8 @@ class Button : public QPushButton {
         const auto mods = e->modifiers() & ~Qt::KeypadModifier;
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
             e->accept();
-            if (isEnabled()) click();
+            if (isEnabled())
+                click();
             return;
         }
         QPushButton::keyPressEvent(e);

@@ -1,31 +1,26 @@
 #include "ui/DateEdit.h"
 
+#include "common/Datum.h"
 #include "common/Dialogs.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
 
 namespace ui {
 
 QDate ParseDate(const QString& text) {
-    const QStringList parts = text.split(QChar('.'));
-    if (parts.size() != 3)
+    // Every position filled: a half-typed "2015.02.3 " is no day yet.
+    const std::string s = text.toStdString();
+    if (s.size() != 10 || s[4] != '.' || s[7] != '.' || s.find(' ') != std::string::npos)
         return {};
-    // Every position filled with a digit: a half-typed "2015.02.3 " is no day yet.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
+    const std::optional<engine::Date> d = common::ParseDate(s);
+    if (!d)
         return {};
-    for (const QString& p : parts)
-        if (!digits.match(p).hasMatch())
-            return {};
-    int y = parts[0].toInt();
-    int m = parts[1].toInt();
-    int d = parts[2].toInt();
-    return QDate(y, m, d); // invalid when the day does not exist
+    const common::Ymd v = common::SplitDate(*d);
+    return QDate(v.year, v.month, v.day);
 }
 
 QString FormatDate(const QDate& d) {
@@ -95,14 +90,15 @@ bool CheckDateOnExit(DateEdit& edit) {
     case DateEdit::TextKind::Empty:
         return true;
     case DateEdit::TextKind::NoDate:
-        common::Dlg().ShowMessage("Ilyen dátum nem létezik!");
+        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
         edit.ClearDate();
         edit.setFocus();
         return false;
     case DateEdit::TextKind::Date: {
-        QDate d = *edit.Date();
-        if (d < QDate(1900, 1, 1) || d > QDate(2020, 12, 31)) {
-            common::Dlg().ShowMessage("Ellenőrizze le helyesen írta-e be a dátumot!");
+        const QDate d = *edit.Date();
+        const common::Ymd v{d.year(), d.month(), d.day()};
+        if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last) {
+            common::Dlg().ShowMessage(common::kMsgCheckDate);
             edit.setFocus();
             return false;
         }

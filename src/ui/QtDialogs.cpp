@@ -108,8 +108,11 @@ std::optional<std::string> QtDialogs::OpenFile(const std::string& caption, const
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const std::string& caption, const std::string& proposed,
-                                               const std::string& filter) {
-    return Chosen(QFileDialog::getSaveFileName(Parent(), Q(caption), Q(proposed), Q(filter)));
+                                               const std::string& filter, bool askOverwrite) {
+    const QFileDialog::Options options =
+        askOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return Chosen(
+        QFileDialog::getSaveFileName(Parent(), Q(caption), Q(proposed), Q(filter), nullptr, options));
 }
 
 std::optional<std::string> QtDialogs::ChooseFolder(const std::string& caption, const std::string& dir) {

@@ -17,7 +17,7 @@ class QtDialogs : public common::Dialogs {
     std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                         const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
-                                        const std::string& filter) override;
+                                        const std::string& filter, bool askOverwrite = true) override;
     std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
 };
 

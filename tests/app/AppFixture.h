@@ -2,6 +2,8 @@
 // window over it, scripted dialogs, and helpers that lay down companies and optional templates.
 #pragma once
 
+#include "../support/YearDataFixture.h"
+
 #include "app/Adatbazis.h"
 #include "app/Fomenu.h"
 #include "app/Program.h"
@@ -27,10 +29,14 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
-inline const char* const kOpcionalis[] = {
-    "Nyilat", "M30",    "M29",      "K30",       "K32",      "M292",      "M294",     "MAB00", "MAB04",
-    "MAB05",  "MAB06",  "MAB07",    "MAB08",     "MAB09",    "MAB09a",    "MAB10",    "MAB11", "MAB12",
-    "MAB13",  "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"};
+// The optional company tables of the registry (declarations and certificates).
+inline std::vector<std::string> Opcionalisak() {
+    std::vector<std::string> r;
+    for (const data::TableInfo& t : data::TablaLista())
+        if (t.scope == data::TableScope::CompanyOptional)
+            r.push_back(t.base);
+    return r;
+}
 
 class AppTest : public ::testing::Test {
   protected:
@@ -87,18 +93,13 @@ class AppTest : public ::testing::Test {
         engine::Database& db = Konyvtar();
         db.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES (?, ?, ?, '12345678-1-12')",
                 {engine::Value(kod), engine::Value(nev), engine::Value(nev.substr(0, 8))});
-        for (const auto& t : data::TablaLista()) {
-            if (t.scope == data::TableScope::CompanyWithTemplate)
-                db.CopyTable(t.base, data::CegTablaNev(t.base, kod));
-            else if (t.scope == data::TableScope::CompanyFromDefinition)
-                db.CreateTable(data::CegTablaDefinicio(t.base, kod));
-        }
+        testsupport::CegTablakLetrehoz(db, kod);
     }
 
     // Empty templates of the optional company tables (their subsystems give the real fields).
     void OpcionalisSablonok() {
         engine::Database& db = Konyvtar();
-        for (const char* n : kOpcionalis) {
+        for (const std::string& n : Opcionalisak()) {
             engine::TableDef d;
             d.name = n;
             d.fields = {{"AZON", engine::FieldType::Integer}, {"NEV", engine::FieldType::String, 20}};

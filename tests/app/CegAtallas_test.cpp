@@ -1,9 +1,11 @@
 // The company switch, its optional tables and menu states, and the selection dialog.
 #include "AppFixture.h"
 
+#include "data/AktualisCeg.h"
+
 #include "app/CegAtallas.h"
 #include "app/CegKival.h"
-#include "common/forms/Kivalaszt.h"
+#include "forms/Kivalaszt.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
 #include "ui/Modal.h"
@@ -39,7 +41,7 @@ class CegAtallasTest : public AppTest {
 TEST_F(CegAtallasTest, OptionalTablesAreCopiedFromTheirTemplates) {
     Indit();
     ASSERT_TRUE(app::CegAtallas("001"));
-    for (const char* n : kOpcionalis)
+    for (const std::string& n : Opcionalisak())
         EXPECT_TRUE(Letezik(std::string(n) + "_001")) << n;
     EXPECT_TRUE(w_->MNU_MAdo->menuAction()->isEnabled());
     EXPECT_EQ(dm_->TableMAB09a.TableName(), "MAB09a_001");
@@ -61,7 +63,7 @@ TEST_F(CegAtallasTest, MissingDeclarationTemplateDisablesTheMonthlyMenuOnly) {
     ASSERT_TRUE(app::CegAtallas("002"));
     EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());
     int letrehozva = 0;
-    for (const char* n : kOpcionalis)
+    for (const std::string& n : Opcionalisak())
         if (std::string(n).rfind("MAB", 0) == 0 && Letezik(std::string(n) + "_002"))
             ++letrehozva;
     EXPECT_EQ(letrehozva, 17);
@@ -113,6 +115,7 @@ TEST_F(CegAtallasTest, AFailedSwitchLeavesNoCompany) {
     EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{"Hiba az átállás során!"});
     EXPECT_EQ(w_->Label2->text(), "");
     EXPECT_EQ(w_->Label4->text(), "");
+    EXPECT_EQ(data::AktualisCegKod(), "");
     for (engine::Table* t : CegesTablak())
         EXPECT_EQ(t->TableName(), "") << t->Name;
     EXPECT_FALSE(Be("MNU_Szamf_Egyedi"));
@@ -123,6 +126,7 @@ TEST_F(CegAtallasTest, AFailedSwitchLeavesNoCompany) {
     // A later switch succeeds again.
     EXPECT_TRUE(app::CegAtallas("002"));
     EXPECT_EQ(w_->Label2->text(), "002");
+    EXPECT_EQ(data::AktualisCegKod(), "002");
 }
 
 TEST_F(CegAtallasTest, TemplateCopyAndExistence) {

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <fstream>
+
 using namespace apptest;
 
 namespace {
@@ -173,4 +175,48 @@ TEST_F(AppTest, YearCaptionsOfThe2015Build) {
     EXPECT_EQ(app::AlapKonyvtar, (tmp_ / "Pelonar").string());
     EXPECT_EQ(app::AliasNev, "QX15");
     EXPECT_EQ(app::ElozoEviAliasNev, "QX14");
+}
+
+// A damaged year database is found when the year is opened: one clear message, reduced mode (in
+// which a backup can be restored), and the file left as it was. Without the check a file cut short
+// started normally and failed later, on whichever table was read first.
+TEST_F(AppTest, ADamagedYearDatabaseStartsInReducedModeWithOneMessage) {
+    Ceg("001", "Első Kft.");
+    db_.reset();
+    const fs::path file = engine::DatabasePathInFolder(Adatkonyvtar());
+    const std::string whole = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_GT(whole.size(), 20u * 4096);
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"cut short by three pages", whole.substr(0, whole.size() - 3 * 4096)},
+        {"a page in the middle overwritten",
+         whole.substr(0, 12 * 4096) + std::string(4096, '\x5a') + whole.substr(13 * 4096)},
+        {"no database at all", "nem adatbazis, hanem szemet" + std::string(8192, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UjraIndit();
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << c.content;
+        }
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_TRUE(w_->Csokkentett());
+        ASSERT_EQ(dialogs_->shown.size(), 1u);
+        const auto& r = dialogs_->shown[0].request;
+        EXPECT_EQ(r.icon, common::MsgIcon::Error);
+        EXPECT_EQ(r.text, "Hiba az adatállományban!\rA program csökkentett módban fog elindulni!\r"
+                          "Az év adatbázisa sérült: " +
+                              file.string() +
+                              "\rA Szerviz menü Mentés ablakában visszatölthető egy korábbi mentés.");
+        EXPECT_TRUE(Be("MNU_Szerviz_Ment"));
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
+    }
 }

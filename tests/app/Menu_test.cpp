@@ -165,5 +165,6 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     });
     w_->MenuClick("MNU_Torzsk_KH");
     w_->MenuClick("MNU_Torzsk_MH");
-    EXPECT_EQ(megnyitott, (std::vector<std::string>{"TTorzskezKifhelyForm", "TTorzskezMhelyForm"}));
+    EXPECT_EQ(megnyitott, (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm",
+                                                    "masterdata::TTorzskezMhelyForm"}));
 }

@@ -1,17 +1,10 @@
 #include "common/CodePage.h"
 
+#include "Bytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace common;
-
-namespace {
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
-} // namespace
 
 TEST(CodePage, TheEighteenLettersIn1250And852) {
     const std::string letters = "ÁÉÍÓŐÖÚŰÜáéíóőöúűü";

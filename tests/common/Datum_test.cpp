@@ -9,8 +9,8 @@ TEST(Datum, DayNumbersCountFrom18991230) {
         Ymd ymd;
         int32_t days;
     } cases[] = {
-        {{1899, 12, 30}, 0},    {{1899, 12, 29}, -1},    {{1900, 1, 1}, 2},        {{1900, 3, 1}, 61},
-        {{2000, 2, 29}, 36585}, {{2015, 1, 31}, 42035},  {{2015, 3, 9}, 42072},    {{2020, 12, 31}, 44196},
+        {{1899, 12, 30}, 0},    {{1899, 12, 29}, -1},      {{1900, 1, 1}, 2},     {{1900, 3, 1}, 61},
+        {{2000, 2, 29}, 36585}, {{2015, 1, 31}, 42035},    {{2015, 3, 9}, 42072}, {{2020, 12, 31}, 44196},
         {{1, 1, 1}, -693593},   {{9999, 12, 31}, 2958465},
     };
     for (const auto& c : cases) {
@@ -41,8 +41,9 @@ TEST(Datum, TextForm) {
     EXPECT_EQ(ParseDate("2015.03.09"), DateFromYmd(2015, 3, 9));
     EXPECT_EQ(ParseDate("2015. 3. 9"), DateFromYmd(2015, 3, 9));
     EXPECT_EQ(ParseDate("2015.3 .9 "), DateFromYmd(2015, 3, 9));
-    for (const char* bad : {"", "2015", "2015.03", "2015.03.09.", "2015-03-09", "2015.02.30", "2015.13.01",
-                            "2015.00.10", "2015.1a.01", "20150.01.01", "2015.001.01", "    .  .  ", "2015..09"})
+    for (const char* bad :
+         {"", "2015", "2015.03", "2015.03.09.", "2015-03-09", "2015.02.30", "2015.13.01", "2015.00.10",
+          "2015.1a.01", "20150.01.01", "2015.001.01", "    .  .  ", "2015..09"})
         EXPECT_FALSE(ParseDate(bad)) << bad;
 }
 
@@ -51,11 +52,11 @@ TEST(Datum, EntryCheckKeepsTheRangeLimitsInside) {
         const char* text;
         DateEntry result;
     } cases[] = {
-        {"    .  .  ", DateEntry::Empty},        {"", DateEntry::Empty},
-        {"1900.01.01", DateEntry::Valid},        {"2020.12.31", DateEntry::Valid},
-        {"2015.06.15", DateEntry::Valid},        {"1899.12.31", DateEntry::OutOfRange},
-        {"2021.01.01", DateEntry::OutOfRange},   {"0015.06.15", DateEntry::OutOfRange},
-        {"2015.02.29", DateEntry::NotADate},     {"2015.  .15", DateEntry::NotADate},
+        {"    .  .  ", DateEntry::Empty},      {"", DateEntry::Empty},
+        {"1900.01.01", DateEntry::Valid},      {"2020.12.31", DateEntry::Valid},
+        {"2015.06.15", DateEntry::Valid},      {"1899.12.31", DateEntry::OutOfRange},
+        {"2021.01.01", DateEntry::OutOfRange}, {"0015.06.15", DateEntry::OutOfRange},
+        {"2015.02.29", DateEntry::NotADate},   {"2015.  .15", DateEntry::NotADate},
         {"abc", DateEntry::NotADate},
     };
     for (const auto& c : cases)

@@ -18,7 +18,7 @@ using namespace common;
 namespace {
 
 class DbSetup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-dbsetup-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
@@ -48,8 +48,8 @@ TEST_F(DbSetup, LocalShareValues) {
     struct Case {
         const char* stored;
         bool on;
-    } cases[] = {{"TRUE", true}, {"  true  ", true}, {"True", true}, {"YES", false}, {"1", false},
-                 {"", false},    {"FALSE", false}};
+    } cases[] = {{"TRUE", true}, {"  true  ", true}, {"True", true},  {"YES", false},
+                 {"1", false},   {"", false},        {"FALSE", false}};
     for (const auto& c : cases) {
         WriteConfig(std::string("[\\SYSTEM\\INIT]\nLOCAL SHARE=") + c.stored + "\n");
         EXPECT_EQ(LocalShareVizsgal(), c.on) << "'" << c.stored << "'";
@@ -77,7 +77,8 @@ TEST_F(DbSetup, ConfigurationErrorsAreShownAndChangeNothing) {
     ASSERT_EQ(dialogs->Messages().size(), 2u);
     EXPECT_EQ(dialogs->Messages()[0],
               "Invalid parameter passed to function. There must be a semi-colon delimited sting passed.");
-    EXPECT_EQ(dialogs->Messages()[1], "\\SYSTEM\\INIT\\;LOCAL SHAR entry was not found in configuration file");
+    EXPECT_EQ(dialogs->Messages()[1],
+              "\\SYSTEM\\INIT\\;LOCAL SHAR entry was not found in configuration file");
     EXPECT_EQ(dialogs->shown[0].request.icon, MsgIcon::Error);
     EXPECT_EQ(ReadConfig(), before);
 }
@@ -106,7 +107,8 @@ TEST_F(DbSetup, TableCreationFromArrays) {
     const std::vector<std::string> names = {"DOLGOZO_KOD", "BLOKK", "SOR", "TH_JC", "OSSZEG", "DATUM", "DB"};
     const std::vector<uint8_t> types = {ftString, ftString, ftString, ftString, ftFloat, ftDate, ftInteger};
     const std::vector<int32_t> sizes = {11, 2, 3, 4, 0, 0, 0};
-    ASSERT_TRUE(ParadoxTablaLetrehoz("PELONAR2015", "List_Proba", names, "DOLGOZO_KOD; BLOKK; SOR;", types, sizes));
+    ASSERT_TRUE(
+        ParadoxTablaLetrehoz("PELONAR2015", "List_Proba", names, "DOLGOZO_KOD; BLOKK; SOR;", types, sizes));
     {
         engine::Database db(engine::DatabasePathInFolder(dir));
         engine::TableDef def = db.StoredStructure("List_Proba");
@@ -140,15 +142,16 @@ TEST_F(DbSetup, TableCreationFailures) {
         std::string index;
         std::string why;
     } cases[] = {
-        {{"A", "B"}, {ftInteger, ftString}, {0}, "", "Range check error"},  // size missing
-        {{"A", "B"}, {ftString}, {1, 1}, "", "Range check error"},          // type missing
+        {{"A", "B"}, {ftInteger, ftString}, {0}, "", "Range check error"}, // size missing
+        {{"A", "B"}, {ftString}, {1, 1}, "", "Range check error"},         // type missing
         {{"A", "A"}, {ftString, ftString}, {1, 1}, "", "Duplicate field"},
         {{"A"}, {ftString}, {1}, "B", "not a field"},
         {{"A"}, {42}, {1}, "", "Invalid field type"},
     };
     for (const auto& c : cases) {
         dialogs->shown.clear();
-        EXPECT_FALSE(ParadoxTablaLetrehoz("PELONAR2015", "Hibas", c.names, c.index, c.types, c.sizes)) << c.why;
+        EXPECT_FALSE(ParadoxTablaLetrehoz("PELONAR2015", "Hibas", c.names, c.index, c.types, c.sizes))
+            << c.why;
         ASSERT_EQ(dialogs->Messages().size(), 1u) << c.why;
         const std::string m = dialogs->Messages()[0];
         EXPECT_EQ(m.rfind("HIBA történt a tábla létrehozásakor! \r", 0), 0u) << m;

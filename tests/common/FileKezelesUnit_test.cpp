@@ -3,18 +3,16 @@
 #include "common/Datum.h"
 #include "common/Errors.h"
 
+#include "Bytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace common;
 
 namespace {
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
+engine::Date D(int y, int m, int d) {
+    return *DateFromYmd(y, m, d);
 }
-engine::Date D(int y, int m, int d) { return *DateFromYmd(y, m, d); }
 } // namespace
 
 TEST(SzovegMezo, ArvizturoByteByByteIn852) {
@@ -114,11 +112,11 @@ TEST(CimResz, SplitsAddressesAtThePublicPlaceWord) {
     } cases[] = {
         {"Kossuth Lajos utca 12/A", "Kossuth Lajos", "utca", "12/A"},
         {"PETŐFI TÉR 3", "PETŐFI", "tÉr", "3"},
-        {"Fő utca", "", "", ""},             // the word at the very end has no trailing blank
-        {"Budapest Pf. 12", "", "", ""},     // no word of the table
+        {"Fő utca", "", "", ""},         // the word at the very end has no trailing blank
+        {"Budapest Pf. 12", "", "", ""}, // no word of the table
         {"", "", "", ""},
         {"Szent István körút 5", "Szent István", "körút", "5"},
-        {"Árpád ÚT 7", "Árpád", "Út", "7"},  // " út " does not match "ÚT": only a-z are upper-cased
+        {"Árpád ÚT 7", "Árpád", "Út", "7"}, // " út " does not match "ÚT": only a-z are upper-cased
         {"Ady Endre ut 1.", "Ady Endre", "ut", "1."},
         {"Rózsa KÖZ 2", "Rózsa", "kÖz", "2"},
         {"Dózsa György út  14 ", "Dózsa György", "út", "14"},

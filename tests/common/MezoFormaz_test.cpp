@@ -13,26 +13,15 @@ using engine::MemTable;
 
 namespace {
 
-FieldDef Def(const char* name, FieldType type, int size = 0) {
-    FieldDef d;
-    d.name = name;
-    d.type = type;
-    d.size = size;
-    return d;
-}
-
 class MezoFormazTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dialogs = std::make_shared<ScriptedDialogs>();
         previous = SetDialogs(dialogs);
-        table.SetFieldDefs({Def("NEV", FieldType::String, 30),
-                            Def("JEL", FieldType::String, 1),
-                            Def("DB", FieldType::SmallInt),
-                            Def("SZAM", FieldType::Integer),
-                            Def("OSSZEG", FieldType::Float),
-                            Def("DATUM", FieldType::Date),
-                            Def("LOGIKAI", FieldType::Boolean)});
+        table.SetFieldDefs({FieldDef{"NEV", FieldType::String, 30}, FieldDef{"JEL", FieldType::String, 1},
+                            FieldDef{"DB", FieldType::SmallInt}, FieldDef{"SZAM", FieldType::Integer},
+                            FieldDef{"OSSZEG", FieldType::Float}, FieldDef{"DATUM", FieldType::Date},
+                            FieldDef{"LOGIKAI", FieldType::Boolean}});
         table.Open();
         table.Append();
     }
@@ -41,7 +30,8 @@ protected:
         SetDialogs(previous);
     }
     void Set(const char* field, const engine::Value& v) { table.FieldByName(field).SetValue(v); }
-    std::string Format(const char* field, uint16_t width, std::string_view pad = " ", uint8_t flag = kPadRight) {
+    std::string Format(const char* field, uint16_t width, std::string_view pad = " ",
+                       uint8_t flag = kPadRight) {
         return MezoFormaz(table.FieldByName(field), width, pad, flag);
     }
 

@@ -49,7 +49,9 @@ inline std::string ReadAll(const std::filesystem::path& p) {
 }
 
 // qpdf --check must pass without a warning (exit 0, no repair).
-inline CommandResult QpdfCheck(const std::string& file) { return Run("qpdf --check " + Quote(file)); }
+inline CommandResult QpdfCheck(const std::string& file) {
+    return Run("qpdf --check " + Quote(file));
+}
 
 // pdfinfo's fields by name ("Pages", "Page size", "Title"); "_status" and "_raw" added.
 inline std::map<std::string, std::string> PdfInfo(const std::string& file) {
@@ -73,7 +75,8 @@ inline std::map<std::string, std::string> PdfInfo(const std::string& file) {
 // True when poppler said nothing about syntax problems.
 inline bool PopplerClean(const std::map<std::string, std::string>& info) {
     const std::string& raw = info.at("_raw");
-    for (const char* bad : {"Syntax Error", "Syntax Warning", "Internal Error", "I/O Error", "Command Line Error"})
+    for (const char* bad :
+         {"Syntax Error", "Syntax Warning", "Internal Error", "I/O Error", "Command Line Error"})
         if (raw.find(bad) != std::string::npos)
             return false;
     return info.at("_status") == "0";

@@ -18,12 +18,11 @@ using common::TPrintPDF;
 namespace {
 
 class PrintPdfTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pel_pdf_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("pel_pdf_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -88,7 +87,8 @@ TEST_F(PrintPdfTest, DocumentWithoutDrawingHasOnePageWithEmptyContent) {
         ASSERT_EQ(file, pdf.Bytes());
         auto p = pdftest::Parse(file);
         ASSERT_EQ(p.error, "");
-        // 1 info, 2 content, 3 its length, 4 outlines, 5..18 fonts, 19 pages, 20 resources, 21 page, 22 catalog
+        // 1 info, 2 content, 3 its length, 4 outlines, 5..18 fonts, 19 pages, 20 resources, 21 page, 22
+        // catalog
         EXPECT_EQ(p.size, 23);
         EXPECT_NE(file.find("/Root 22 0 R\r\n/Info 1 0 R"), std::string::npos);
         const std::string lengthObj = p.Object(file, 3);
@@ -154,8 +154,9 @@ TEST_F(PrintPdfTest, LandscapeMediaBoxesAndImagePlacement) {
         const char* pdfinfoSize;
         const char* placement; // of a 960 x 720 pixel bitmap drawn at 96 dpi, 52 points from the left
     };
-    for (const Case& c : {Case{612, 792, "/MediaBox [ 0 0 612 792]", "612 x 792 pts (letter)", "612 0 0 499 52 293 cm"},
-                          Case{792, 612, "/MediaBox [ 0 0 792 612]", "792 x 612 pts (letter)", "609 0 0 573 52 39 cm"}}) {
+    for (const Case& c :
+         {Case{612, 792, "/MediaBox [ 0 0 612 792]", "612 x 792 pts (letter)", "612 0 0 499 52 293 cm"},
+          Case{792, 612, "/MediaBox [ 0 0 792 612]", "792 x 612 pts (letter)", "609 0 0 573 52 39 cm"}}) {
         TPrintPDF pdf;
         pdf.FileName = Path("orient.pdf");
         pdf.Compress = false;

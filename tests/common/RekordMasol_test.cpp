@@ -14,20 +14,13 @@ using engine::Value;
 
 namespace {
 
-FieldDef Def(const char* name, FieldType type, int size = 0) {
-    FieldDef d;
-    d.name = name;
-    d.type = type;
-    d.size = size;
-    return d;
-}
-
 std::vector<FieldDef> Layout(const char* a, const char* b, const char* c, const char* d) {
-    return {Def(a, FieldType::String, 10), Def(b, FieldType::Float), Def(c, FieldType::Date), Def(d, FieldType::Integer)};
+    return {FieldDef{a, FieldType::String, 10}, FieldDef{b, FieldType::Float}, FieldDef{c, FieldType::Date},
+            FieldDef{d, FieldType::Integer}};
 }
 
 class RekordMasolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         source.Name = "Forras";
         source.SetFieldDefs(Layout("SF_A", "SF_B", "SF_C", "SF_D"));
@@ -74,7 +67,7 @@ TEST_F(RekordMasolTest, TargetInBrowseStateIsRefusedAndUnchanged) {
 TEST_F(RekordMasolTest, TargetWithFewerFieldsIsARangeErrorAndNothingIsWritten) {
     MemTable narrow;
     narrow.Name = "Szuk";
-    narrow.SetFieldDefs({Def("X", FieldType::String, 10), Def("Y", FieldType::Float)});
+    narrow.SetFieldDefs({FieldDef{"X", FieldType::String, 10}, FieldDef{"Y", FieldType::Float}});
     narrow.Open();
     narrow.Append();
     EXPECT_THROW(RekordMasol(source, narrow), RangeError);

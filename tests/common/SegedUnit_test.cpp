@@ -11,7 +11,9 @@
 using namespace common;
 
 namespace {
-engine::Date D(int y, int m, int d) { return *DateFromYmd(y, m, d); }
+engine::Date D(int y, int m, int d) {
+    return *DateFromYmd(y, m, d);
+}
 } // namespace
 
 TEST(Kerekit, HalvesGoAwayFromZero) {
@@ -19,8 +21,18 @@ TEST(Kerekit, HalvesGoAwayFromZero) {
         long double x;
         int64_t expected;
     } cases[] = {
-        {0.5, 1},   {-0.5, -1}, {1.49999, 1}, {-1.5, -2}, {2.5, 3},   {-2.5, -3},
-        {2.4999, 2}, {0.49, 0}, {0.0, 0},     {-0.49, 0}, {1234.5, 1235}, {99.49, 99},
+        {0.5, 1},
+        {-0.5, -1},
+        {1.49999, 1},
+        {-1.5, -2},
+        {2.5, 3},
+        {-2.5, -3},
+        {2.4999, 2},
+        {0.49, 0},
+        {0.0, 0},
+        {-0.49, 0},
+        {1234.5, 1235},
+        {99.49, 99},
         // The binary value of 0.49999999999999994 lies below the half: no decimal correction.
         {0.49999999999999994, 0},
     };
@@ -46,12 +58,18 @@ TEST(KerekitTizedes, RoundsTheBinaryValueHalvesAwayFromZero) {
         double x;
         double expected;
     } cases[] = {
-        {3, 1.0625, 1.063}, {2, 0.125, 0.13}, {0, -2.5, -3.0}, {1, 0.25, 0.3},
+        {3, 1.0625, 1.063},
+        {2, 0.125, 0.13},
+        {0, -2.5, -3.0},
+        {1, 0.25, 0.3},
         // 2.675 is 2.67499999999999982... in binary. In double arithmetic 2.675 * 100 would round
         // up to 267.5 and give 2.68; the extended-precision product stays below the half.
         {2, 2.675, 2.67},
         {2, -1.005, -1.0}, // binary value just below -1.005
-        {-2, 1250.0, 1300.0}, {-1, -15.0, -20.0}, {3, 12.3456, 12.346}, {0, 7.0, 7.0},
+        {-2, 1250.0, 1300.0},
+        {-1, -15.0, -20.0},
+        {3, 12.3456, 12.346},
+        {0, 7.0, 7.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KerekitTizedes(c.n, c.x), c.expected) << "n=" << c.n << " x=" << c.x;
@@ -119,7 +137,8 @@ TEST(SzamBetuvel, EveryListedValueAndTheHyphenRules) {
         {1000000000, "Egymilliárd"},
         {-45, "Mínusz negyvenöt"},
         {2147483647, "Kettőmilliárd-száznegyvenhétmillió-négyszáznyolcvanháromezer-hatszáznegyvenhét"},
-        {-2147483647, "Mínusz kettőmilliárd-száznegyvenhétmillió-négyszáznyolcvanháromezer-hatszáznegyvenhét"},
+        {-2147483647,
+         "Mínusz kettőmilliárd-száznegyvenhétmillió-négyszáznyolcvanháromezer-hatszáznegyvenhét"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SzamBetuvel(c.n), c.text) << c.n;

@@ -17,12 +17,13 @@ struct Controls : data::FilterControls {
 } // namespace
 
 class FilterTest : public DataModuleTest {
-protected:
+  protected:
     // The values of field in the rows the filter lets through, in the table's order.
     std::vector<std::string> Walk(engine::DataSet& ds, data::TDM1::RecordFilter f, const char* field) {
         dm_->SzuroBe(ds, f);
         std::vector<std::string> seen;
-        for (ds.First(); !ds.Eof(); ds.Next()) seen.push_back(ds.FieldByName(field).AsString());
+        for (ds.First(); !ds.Eof(); ds.Next())
+            seen.push_back(ds.FieldByName(field).AsString());
         data::TDM1::SzuroKi(ds);
         return seen;
     }
@@ -50,7 +51,8 @@ TEST_F(FilterTest, RecurringItemsSplitByStringOrderOfTheCode) {
     AddEmployee("1");
     AddEmployee("2");
     dm_->TableRJogcim.Open();
-    for (const char* code : {"269", "270", "299", "300", "9", "1000"}) AddRecurring("1", code);
+    for (const char* code : {"269", "270", "299", "300", "9", "1000"})
+        AddRecurring("1", code);
     AddRecurring("2", "100");
     ASSERT_TRUE(dm_->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value("1")}));
 
@@ -70,10 +72,11 @@ TEST_F(FilterTest, BroughtForwardItemsAreTheCodesFrom800) {
     OpenPayroll();
     AddEmployee("1");
     AddEmployee("2");
-    for (const char* code : {"799", "80", "800", "9"}) AddItem("1", 3, "2015.03.10", code);
-    AddItem("1", 4, "2015.03.10", "801");  // another month
-    AddItem("1", 3, "2015.03.11", "802");  // another payment date
-    AddItem("2", 3, "2015.03.10", "803");  // another employee
+    for (const char* code : {"799", "80", "800", "9"})
+        AddItem("1", 3, "2015.03.10", code);
+    AddItem("1", 4, "2015.03.10", "801"); // another month
+    AddItem("1", 3, "2015.03.11", "802"); // another payment date
+    AddItem("2", 3, "2015.03.10", "803"); // another employee
     ASSERT_TRUE(dm_->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value("1")}));
 
     Controls w;
@@ -171,7 +174,8 @@ TEST_F(FilterTest, DeclarationSheetRowsFollowTheHeaderRow) {
         t.FieldByName("JELLEG").SetAsString("N");
         t.FieldByName("TOL").SetAsString("2015.03.01");
         t.FieldByName("IG").SetAsString("2015.03.31");
-        if (amount) t.FieldByName("S04A").SetAsFloat(amount);
+        if (amount)
+            t.FieldByName("S04A").SetAsFloat(amount);
         t.Post();
     };
     auto& mab04 = dm_->TableMAB04;

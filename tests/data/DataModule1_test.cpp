@@ -8,7 +8,8 @@ using engine::DataSetState;
 
 TEST_F(DataModuleTest, ModuleHoldsEveryDatasetClosed) {
     EXPECT_EQ(dm_->Tablak().size(), 40u);
-    for (engine::Table* t : dm_->Tablak()) EXPECT_FALSE(t->Active()) << t->Name;
+    for (engine::Table* t : dm_->Tablak())
+        EXPECT_FALSE(t->Active()) << t->Name;
     EXPECT_EQ(dm_->FindTable("TableSzamfejt"), &dm_->TableSzamfejt);
     EXPECT_EQ(dm_->TableSzamfejt.TableName(), "Szamfejt");
     EXPECT_EQ(dm_->TableNyugP.TableName(), "NyugP");
@@ -52,7 +53,14 @@ TEST_F(DataModuleTest, DuplicateKeyIsToldOnceAndTheRecordStaysBeingEdited) {
     t.Append();
     t.FieldByName("KH_KOD").SetAsString("1");
     t.FieldByName("KH_NEV").SetAsString("Telephely");
-    EXPECT_THROW(t.Post(), engine::AbortError);
+    // The abort is silent, but the caller learns the cause (for its log or its transaction).
+    try {
+        t.Post();
+        FAIL() << "a duplicate key was posted";
+    } catch (const engine::AbortError& e) {
+        EXPECT_EQ(e.CauseCode(), engine::ecKeyViolation);
+        EXPECT_NE(e.CauseMessage().find("KifHely"), std::string::npos) << e.CauseMessage();
+    }
     ASSERT_EQ(dialogs_->Messages().size(), 1u);
     EXPECT_EQ(dialogs_->Messages()[0], "Ez a rekord már szerepel a nyilvántartásban!");
     EXPECT_EQ(t.State(), DataSetState::Insert);
@@ -132,7 +140,8 @@ TEST_F(DataModuleTest, RxMemory1IsInKeyOrderAfterAPost) {
         m.FieldByName("SF_HONAP").SetAsInteger(3);
         m.FieldByName("SF_KIFIZDAT").SetAsString("2015.03.10");
         m.FieldByName("SF_JCKOD").SetAsString(it.code);
-        if (it.serial) m.FieldByName("SF_SORSZAM").SetAsInteger(it.serial);
+        if (it.serial)
+            m.FieldByName("SF_SORSZAM").SetAsInteger(it.serial);
         m.Post();
     }
     std::vector<std::string> order;
@@ -162,7 +171,8 @@ TEST_F(DataModuleTest, AnInsertIntoTheCalendarIsCancelledWhileItsHandlerIsOn) {
 
 TEST_F(DataModuleTest, TablaBezarWithNothingOpenDoesNothing) {
     EXPECT_NO_THROW(dm_->TablaBezar());
-    for (engine::Table* t : dm_->Tablak()) EXPECT_FALSE(t->Active());
+    for (engine::Table* t : dm_->Tablak())
+        EXPECT_FALSE(t->Active());
 }
 
 TEST_F(DataModuleTest, TablaBezarWritesAPendingEditBeforeClosing) {

@@ -18,7 +18,7 @@
 namespace datatest {
 
 class DataModuleTest : public testsupport::YearDataTest {
-protected:
+  protected:
     // Appends an employee with every field the data module requires.
     void AddEmployee(const std::string& id, const std::string& mhkod = "1") {
         auto& t = dm_->TableDolgozo;

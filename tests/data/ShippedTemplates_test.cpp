@@ -17,7 +17,8 @@ namespace {
 
 const TemplateTable& Shipped(const char* table) {
     const TemplateTable* t = data::FindShippedTemplate(table);
-    if (!t) throw std::runtime_error(std::string("no shipped template ") + table);
+    if (!t)
+        throw std::runtime_error(std::string("no shipped template ") + table);
     return *t;
 }
 
@@ -28,17 +29,20 @@ std::optional<std::string> Cell(const TemplateTable& t, size_t row, const char* 
 }
 
 std::optional<double> Number(const std::optional<std::string>& s) {
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     double v = 0;
     const auto r = std::from_chars(s->data(), s->data() + s->size(), v);
-    if (r.ec != std::errc() || r.ptr != s->data() + s->size()) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != s->data() + s->size())
+        return std::nullopt;
     return v;
 }
 
 size_t Utf8Length(const std::string& s) {
     size_t n = 0;
     for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+        if ((c & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
@@ -54,7 +58,8 @@ std::map<std::pair<std::string, std::string>, size_t> ValueSetIndex() {
 std::map<std::string, size_t> JogcimIndex() {
     const auto& t = Shipped("Jogcim");
     std::map<std::string, size_t> idx;
-    for (size_t r = 0; r < t.rows.size(); ++r) idx[Cell(t, r, "JC_KOD").value_or("")] = r;
+    for (size_t r = 0; r < t.rows.size(); ++r)
+        idx[Cell(t, r, "JC_KOD").value_or("")] = r;
     return idx;
 }
 
@@ -62,7 +67,8 @@ std::map<std::string, size_t> JogcimIndex() {
 
 TEST(ShippedTemplates, EveryTemplateTableIsShippedAndParses) {
     std::vector<std::string> names;
-    for (const auto& t : data::ShippedTemplates()) names.push_back(t.table);
+    for (const auto& t : data::ShippedTemplates())
+        names.push_back(t.table);
     EXPECT_EQ(names, (std::vector<std::string>{"Ertekkeszlet", "FEOR", "Jogcim", "KonSP", "Naptar"}));
     const auto& konsp = Shipped("KonSP");
     EXPECT_EQ(konsp.columns, (std::vector<std::string>{"KON_PELOTABLA", "KON_PELOMEZO", "KON_SIGMTABLA",
@@ -78,9 +84,11 @@ TEST(ShippedTemplates, TextsFitTheirFields) {
             const auto f = std::find_if(def.fields.begin(), def.fields.end(),
                                         [&](const engine::FieldDef& fd) { return fd.name == t.columns[c]; });
             ASSERT_NE(f, def.fields.end()) << t.table << " has no field " << t.columns[c];
-            if (f->type != engine::FieldType::String) continue;
+            if (f->type != engine::FieldType::String)
+                continue;
             for (const auto& row : t.rows) {
-                if (!row[c]) continue;
+                if (!row[c])
+                    continue;
                 EXPECT_LE(Utf8Length(*row[c]), static_cast<size_t>(f->size)) << t.table << " " << *row[c];
             }
         }
@@ -95,10 +103,10 @@ TEST(ShippedValueSets, ParametersReadByKeyExistWithAValueOfTheirKind) {
         const char* key;
         double value;
     } numbers[] = {
-        {"17", 10},    {"18", 0},     {"19", 4},     {"19p", 3},     {"20", 1.5},   {"21", 1},
-        {"23", 27},    {"26", 27},    {"28", 6930},  {"31", 5250},   {"32", 105000}, {"32a", 122000},
-        {"33", 62500}, {"34", 62500}, {"35", 206250}, {"43", 105000}, {"44", 1.5},  {"45", 37},
-        {"46", 16},    {"52", 14},    {"55", 0},     {"58", 16},     {"59", 27},    {"60", 14},
+        {"17", 10},    {"18", 0},     {"19", 4},      {"19p", 3},     {"20", 1.5},    {"21", 1},
+        {"23", 27},    {"26", 27},    {"28", 6930},   {"31", 5250},   {"32", 105000}, {"32a", 122000},
+        {"33", 62500}, {"34", 62500}, {"35", 206250}, {"43", 105000}, {"44", 1.5},    {"45", 37},
+        {"46", 16},    {"52", 14},    {"55", 0},      {"58", 16},     {"59", 27},     {"60", 14},
     };
     for (const auto& n : numbers) {
         const auto it = idx.find({"0", n.key});
@@ -122,11 +130,19 @@ TEST(ShippedValueSets, CodeListsHoldTheCodesTheProgramTestsAndOffers) {
     const std::map<std::string, std::vector<std::string>> required = {
         {"1", {"0", "1", "2"}},
         {"2", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-        {"3", {"0", "1", "2", "3", "4", "5", "6", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I",
-               "J", "K", "L", "M", "N", "T", "U", "V", "X", "Y"}},
+        {"3", {"0", "1", "2", "3", "4", "5", "6", "8", "9", "A", "B", "C", "D", "E",
+               "F", "G", "H", "I", "J", "K", "L", "M", "N", "T", "U", "V", "X", "Y"}},
         {"4", {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}},
         {"5", {"1", "2"}},
-        {"8", {}}, {"A", {}}, {"B", {}}, {"E", {}}, {"K", {}}, {"P", {}}, {"Q", {}}, {"R", {}}, {"T", {}},
+        {"8", {}},
+        {"A", {}},
+        {"B", {}},
+        {"E", {}},
+        {"K", {}},
+        {"P", {}},
+        {"Q", {}},
+        {"R", {}},
+        {"T", {}},
         {"D", {"00", "23"}},
         {"G", {"30"}},
         {"H", {"0"}},
@@ -137,7 +153,8 @@ TEST(ShippedValueSets, CodeListsHoldTheCodesTheProgramTestsAndOffers) {
         {"U", {"1", "2", "3"}},
     };
     for (const auto& [type, codes] : required) {
-        for (const auto& code : codes) EXPECT_TRUE(idx.count({type, code})) << type << "/" << code;
+        for (const auto& code : codes)
+            EXPECT_TRUE(idx.count({type, code})) << type << "/" << code;
         // Each list offers at least one code, and every row of a type carries the type's one name.
         std::set<std::string> names;
         int rows = 0;
@@ -164,30 +181,34 @@ TEST(ShippedValueSets, NoTypeAndCodeTwice) {
 TEST(ShippedJogcim, EveryCodeTheCalculationUsesExists) {
     const auto idx = JogcimIndex();
     std::vector<std::string> codes = {
-        "100", "101", "102", "102F", "105", "106", "107", "107F", "108", "200", "204", "205", "210",
-        "220A", "230", "232", "270", "271", "280", "282A", "300", "300A", "301", "304", "306", "307",
-        "309", "313A", "314A", "315", "320", "320A", "320B", "320C", "321", "322", "326", "330", "334",
-        "334A", "334B", "339", "340A", "340B", "340C", "341", "342", "351", "360", "390", "394",
-        "700A", "701A", "706A", "707A", "999X"};
-    for (int c = 748; c <= 757; ++c) codes.push_back(std::to_string(c));
+        "100", "101",  "102", "102F", "105",  "106",  "107",  "107F", "108",  "200",  "204", "205",
+        "210", "220A", "230", "232",  "270",  "271",  "280",  "282A", "300",  "300A", "301", "304",
+        "306", "307",  "309", "313A", "314A", "315",  "320",  "320A", "320B", "320C", "321", "322",
+        "326", "330",  "334", "334A", "334B", "339",  "340A", "340B", "340C", "341",  "342", "351",
+        "360", "390",  "394", "700A", "701A", "706A", "707A", "999X"};
+    for (int c = 748; c <= 757; ++c)
+        codes.push_back(std::to_string(c));
     for (const char* s : {"J", "K", "L", "M", "N", "P", "R", "S", "T", "U", "V", "W", "X", "Y", "1", "2"}) {
         codes.push_back(std::string("327") + s);
         codes.push_back(std::string("328") + s);
     }
-    for (const auto& c : codes) EXPECT_TRUE(idx.count(c)) << "pay item code " << c;
+    for (const auto& c : codes)
+        EXPECT_TRUE(idx.count(c)) << "pay item code " << c;
     EXPECT_EQ(idx.size(), Shipped("Jogcim").rows.size()) << "a code twice";
 }
 
 TEST(ShippedJogcim, RowsAreCompleteAndCodedFromTheValueSets) {
     const auto& t = Shipped("Jogcim");
     const auto vs = ValueSetIndex();
-    const char* yesNo[] = {"JC_KIFIZ", "JC_SZJAKOT", "JC_NYJKOT", "JC_EBJKOT", "JC_MPJDOLGKOT",
-                           "JC_SZHAKOT", "JC_SZAKKEPZES", "JC_MADOJKOT", "JC_SZAKSZKOT", "JC_BALJKOT",
-                           "JC_EVAKOT", "JC_EHOSZAZ", "JC_EHOLEV", "JC_BKJ", "JC_BKJEHO",
-                           "JC_KEDVBKJEHO", "JC_LETILT", "JC_ALAP1", "JC_ALAP2", "JC_RENDSZ",
-                           "JC_BERJELL", "JC_KERESET", "JC_ELKULADO", "JC_BERKARTONRA",
+    const char* yesNo[] = {"JC_KIFIZ",        "JC_SZJAKOT",      "JC_NYJKOT",     "JC_EBJKOT",
+                           "JC_MPJDOLGKOT",   "JC_SZHAKOT",      "JC_SZAKKEPZES", "JC_MADOJKOT",
+                           "JC_SZAKSZKOT",    "JC_BALJKOT",      "JC_EVAKOT",     "JC_EHOSZAZ",
+                           "JC_EHOLEV",       "JC_BKJ",          "JC_BKJEHO",     "JC_KEDVBKJEHO",
+                           "JC_LETILT",       "JC_ALAP1",        "JC_ALAP2",      "JC_RENDSZ",
+                           "JC_BERJELL",      "JC_KERESET",      "JC_ELKULADO",   "JC_BERKARTONRA",
                            "JC_BESZAMOSSZEG", "JC_BESZAMIDOSZTO"};
-    for (const char* col : yesNo) ASSERT_GE(t.ColumnIndex(col), 0) << col;
+    for (const char* col : yesNo)
+        ASSERT_GE(t.ColumnIndex(col), 0) << col;
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const std::string kod = Cell(t, r, "JC_KOD").value_or("");
         EXPECT_TRUE(kod.size() == 3 || kod.size() == 4) << kod;
@@ -219,12 +240,13 @@ TEST(ShippedJogcim, RowsAreCompleteAndCodedFromTheValueSets) {
 TEST(ShippedJogcim, HelperAndTotalItemsStayOutOfTheTotals) {
     const auto& t = Shipped("Jogcim");
     const auto idx = JogcimIndex();
-    const std::set<std::string> classTypes = {"1", "2", "3", "4", "F", "B", "M", "8", "9", "A", "D",
-                                              "X", "Y", "E", "6", "C", "G", "H", "I", "J", "K",
-                                              "L", "N", "T", "U", "V"};
-    std::vector<std::string> helpers = {"270", "271", "309", "313A", "314A", "315", "360", "390",
-                                        "394", "700A", "701A", "706A", "707A", "999X"};
-    for (int c = 748; c <= 757; ++c) helpers.push_back(std::to_string(c));
+    const std::set<std::string> classTypes = {"1", "2", "3", "4", "F", "B", "M", "8", "9",
+                                              "A", "D", "X", "Y", "E", "6", "C", "G", "H",
+                                              "I", "J", "K", "L", "N", "T", "U", "V"};
+    std::vector<std::string> helpers = {"270", "271", "309",  "313A", "314A", "315",  "360",
+                                        "390", "394", "700A", "701A", "706A", "707A", "999X"};
+    for (int c = 748; c <= 757; ++c)
+        helpers.push_back(std::to_string(c));
     for (const char* s : {"J", "K", "L", "M", "N", "P", "R", "S", "T", "U", "V", "W", "X", "Y", "1", "2"}) {
         helpers.push_back(std::string("327") + s);
         helpers.push_back(std::string("328") + s);
@@ -234,8 +256,8 @@ TEST(ShippedJogcim, HelperAndTotalItemsStayOutOfTheTotals) {
         EXPECT_FALSE(classTypes.count(Cell(t, idx.at(h), "JC_TIPUS").value_or(""))) << h;
         EXPECT_EQ(Cell(t, idx.at(h), "JC_KIFIZ"), "N") << h;
     }
-    const std::set<std::string> netTypes = {"1", "2", "3", "4", "F", "M", "6", "8", "9", "A",
-                                            "B", "D", "E", "X", "Y"};
+    const std::set<std::string> netTypes = {"1", "2", "3", "4", "F", "M", "6", "8",
+                                            "9", "A", "B", "D", "E", "X", "Y"};
     for (size_t r = 0; r < t.rows.size(); ++r) {
         if (Cell(t, r, "JC_KIFIZ") == "I") {
             EXPECT_TRUE(netTypes.count(Cell(t, r, "JC_TIPUS").value_or("")))
@@ -254,17 +276,17 @@ TEST(ShippedJogcim, FlagsOfThe2015Calculation) {
         const char* column;
         const char* value;
     } cases[] = {
-        {"300", "JC_TIPUS", "8"},   {"300", "JC_KIFIZ", "I"},  {"301", "JC_KIFIZ", "I"},
-        {"306", "JC_TIPUS", "9"},   {"306", "JC_KIFIZ", "I"},  {"307", "JC_TIPUS", "9"},
-        {"307", "JC_KIFIZ", "I"},   {"304", "JC_TIPUS", "A"},  {"304", "JC_KIFIZ", "I"},
-        {"320", "JC_TIPUS", "E"},   {"320", "JC_KIFIZ", "I"},  {"280", "JC_TIPUS", "F"},
-        {"280", "JC_KIFIZ", "I"},   {"330", "JC_TIPUS", "C"},  {"330", "JC_KIFIZ", "N"},
-        {"351", "JC_TIPUS", "H"},   {"342", "JC_KIFIZ", "N"},  {"341", "JC_KIFIZ", "N"},
-        {"100", "JC_SZAMKEP", "01"}, {"101", "JC_SZAMKEP", "01"}, {"102", "JC_SZAMKEP", "01"},
-        {"102F", "JC_SZAMKEP", "02"}, {"107F", "JC_SZAMKEP", "02"}, {"110", "JC_SZABTIP", "1"},
-        {"120", "JC_SZABTIP", "2"}, {"230", "JC_JARULKOD", "23"},
-        {"272", "JC_BKJ", "I"},     {"272", "JC_KEDVBKJEHO", "I"}, {"274", "JC_BKJEHO", "I"},
-        {"108", "JC_SZHAKOT", "N"}, {"108", "JC_SZAKKEPZES", "N"},
+        {"300", "JC_TIPUS", "8"},      {"300", "JC_KIFIZ", "I"},     {"301", "JC_KIFIZ", "I"},
+        {"306", "JC_TIPUS", "9"},      {"306", "JC_KIFIZ", "I"},     {"307", "JC_TIPUS", "9"},
+        {"307", "JC_KIFIZ", "I"},      {"304", "JC_TIPUS", "A"},     {"304", "JC_KIFIZ", "I"},
+        {"320", "JC_TIPUS", "E"},      {"320", "JC_KIFIZ", "I"},     {"280", "JC_TIPUS", "F"},
+        {"280", "JC_KIFIZ", "I"},      {"330", "JC_TIPUS", "C"},     {"330", "JC_KIFIZ", "N"},
+        {"351", "JC_TIPUS", "H"},      {"342", "JC_KIFIZ", "N"},     {"341", "JC_KIFIZ", "N"},
+        {"100", "JC_SZAMKEP", "01"},   {"101", "JC_SZAMKEP", "01"},  {"102", "JC_SZAMKEP", "01"},
+        {"102F", "JC_SZAMKEP", "02"},  {"107F", "JC_SZAMKEP", "02"}, {"110", "JC_SZABTIP", "1"},
+        {"120", "JC_SZABTIP", "2"},    {"230", "JC_JARULKOD", "23"}, {"272", "JC_BKJ", "I"},
+        {"272", "JC_KEDVBKJEHO", "I"}, {"274", "JC_BKJEHO", "I"},    {"108", "JC_SZHAKOT", "N"},
+        {"108", "JC_SZAKKEPZES", "N"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(idx.count(c.kod)) << c.kod;
@@ -312,26 +334,45 @@ TEST(ShippedCalendar, HolidaysSwapsAndMonthCountsOf2015) {
         const char* kind;
     } days[] = {
         // Public holidays on a weekday: paid holidays.
-        {"2015-01-01", "2"}, {"2015-04-06", "2"}, {"2015-05-01", "2"}, {"2015-05-25", "2"},
-        {"2015-08-20", "2"}, {"2015-10-23", "2"}, {"2015-12-25", "2"},
+        {"2015-01-01", "2"},
+        {"2015-04-06", "2"},
+        {"2015-05-01", "2"},
+        {"2015-05-25", "2"},
+        {"2015-08-20", "2"},
+        {"2015-10-23", "2"},
+        {"2015-12-25", "2"},
         // Public holidays on a weekend, and Good Friday (a workday until 2017).
-        {"2015-03-15", "0"}, {"2015-04-05", "0"}, {"2015-05-24", "0"}, {"2015-11-01", "0"},
-        {"2015-12-26", "0"}, {"2015-04-03", "1"},
+        {"2015-03-15", "0"},
+        {"2015-04-05", "0"},
+        {"2015-05-24", "0"},
+        {"2015-11-01", "0"},
+        {"2015-12-26", "0"},
+        {"2015-04-03", "1"},
         // Swapped rest days and the Saturdays worked for them.
-        {"2015-01-02", "0"}, {"2015-01-10", "1"}, {"2015-08-21", "0"}, {"2015-08-08", "1"},
-        {"2015-12-24", "0"}, {"2015-12-12", "1"},
+        {"2015-01-02", "0"},
+        {"2015-01-10", "1"},
+        {"2015-08-21", "0"},
+        {"2015-08-08", "1"},
+        {"2015-12-24", "0"},
+        {"2015-12-12", "1"},
         // Ordinary days.
-        {"2015-01-05", "1"}, {"2015-01-03", "0"}, {"2015-01-04", "0"}, {"2015-12-31", "1"},
+        {"2015-01-05", "1"},
+        {"2015-01-03", "0"},
+        {"2015-01-04", "0"},
+        {"2015-12-31", "1"},
     };
-    for (const auto& d : days) EXPECT_EQ(kind[d.date], d.kind) << d.date;
+    for (const auto& d : days)
+        EXPECT_EQ(kind[d.date], d.kind) << d.date;
 
     const int workdays[] = {21, 20, 22, 21, 19, 22, 23, 20, 22, 21, 21, 22};
     int work[13] = {}, paid[13] = {};
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const int m = std::stoi(Cell(t, r, "NT_HONAP").value_or("0"));
         const auto k = Cell(t, r, "NT_ERTEK");
-        if (k == "1") ++work[m];
-        if (k == "2") ++paid[m];
+        if (k == "1")
+            ++work[m];
+        if (k == "2")
+            ++paid[m];
     }
     int totalWork = 0, totalPaid = 0;
     for (int m = 1; m <= 12; ++m) {

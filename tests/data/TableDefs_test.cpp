@@ -10,7 +10,8 @@ namespace {
 
 const engine::FieldDef* FindField(const engine::TableDef& t, const std::string& name) {
     for (const auto& f : t.fields)
-        if (f.name == name) return &f;
+        if (f.name == name)
+            return &f;
     return nullptr;
 }
 
@@ -18,9 +19,9 @@ const engine::FieldDef* FindField(const engine::TableDef& t, const std::string& 
 
 TEST(TableDefs, FieldCountsMatchTheTableDescriptions) {
     const std::pair<const char*, int> expected[] = {
-        {"Cegek", 70},  {"Ertekkeszlet", 6}, {"KifHely", 7},   {"MHely", 10},   {"Naptar", 14},
-        {"NyugP", 15},  {"Dolgozo", 201},    {"DolgRegi", 202}, {"Jogcim", 82},  {"RJogcim", 39},
-        {"Szamfejt", 52}, {"FEOR", 2},       {"Utal", 18},     {"FokFel", 4},   {"KonSP", 5},
+        {"Cegek", 70},    {"Ertekkeszlet", 6}, {"KifHely", 7},    {"MHely", 10},  {"Naptar", 14},
+        {"NyugP", 15},    {"Dolgozo", 201},    {"DolgRegi", 202}, {"Jogcim", 82}, {"RJogcim", 39},
+        {"Szamfejt", 52}, {"FEOR", 2},         {"Utal", 18},      {"FokFel", 4},  {"KonSP", 5},
     };
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);
@@ -32,7 +33,8 @@ TEST(TableDefs, FieldCountsMatchTheTableDescriptions) {
 // without a size, a field of another table's prefix.
 TEST(TableDefs, EveryDefinitionIsWellFormed) {
     for (const auto& info : data::TablaLista()) {
-        if (!info.defined) continue;
+        if (!info.defined)
+            continue;
         SCOPED_TRACE(info.base);
         const auto& t = data::TablaDefinicio(info.base);
         EXPECT_EQ(t.name, info.base);
@@ -129,18 +131,20 @@ TEST(TableDefs, HistoryFollowsTheEmployeeTable) {
     }
     // The data module marks twelve employee fields required.
     int required = 0;
-    for (const auto& f : dg.fields) required += f.required;
+    for (const auto& f : dg.fields)
+        required += f.required;
     EXPECT_EQ(required, 12);
 }
 
 TEST(TableDefs, PayItemYesNoFields) {
-    const char* yesNo[] = {"JC_KIFIZ", "JC_SZJAKOT", "JC_AANOV", "JC_NYJKOT", "JC_EBJKOT", "JC_VJAR",
-                           "JC_SZAKSZKOT", "JC_MPJDOLGKOT", "JC_MADOJKOT", "JC_SZHAKOT", "JC_BALJKOT",
-                           "JC_EVAKOT", "JC_EHOKIES", "JC_EHOSZAZ", "JC_LETILT", "JC_ALAP1", "JC_ALAP2",
-                           "JC_ALAP3", "JC_ALAP4", "JC_ALAP5", "JC_BKJ", "JC_BKJEHO", "JC_KEDVBKJEHO",
-                           "JC_KEDVTERM", "JC_KULONADOZO", "JC_SZAKKEPZES", "JC_EHOLEV", "JC_RENDSZ",
-                           "JC_BERJELL", "JC_KERESET", "JC_ELKULADO", "JC_BERKARTONRA",
-                           "JC_BESZAMOSSZEG", "JC_BESZAMIDOSZTO"};
+    const char* yesNo[] = {
+        "JC_KIFIZ",      "JC_SZJAKOT",     "JC_AANOV",        "JC_NYJKOT",       "JC_EBJKOT",
+        "JC_VJAR",       "JC_SZAKSZKOT",   "JC_MPJDOLGKOT",   "JC_MADOJKOT",     "JC_SZHAKOT",
+        "JC_BALJKOT",    "JC_EVAKOT",      "JC_EHOKIES",      "JC_EHOSZAZ",      "JC_LETILT",
+        "JC_ALAP1",      "JC_ALAP2",       "JC_ALAP3",        "JC_ALAP4",        "JC_ALAP5",
+        "JC_BKJ",        "JC_BKJEHO",      "JC_KEDVBKJEHO",   "JC_KEDVTERM",     "JC_KULONADOZO",
+        "JC_SZAKKEPZES", "JC_EHOLEV",      "JC_RENDSZ",       "JC_BERJELL",      "JC_KERESET",
+        "JC_ELKULADO",   "JC_BERKARTONRA", "JC_BESZAMOSSZEG", "JC_BESZAMIDOSZTO"};
     ASSERT_EQ(std::size(yesNo), 34u);
     const auto& jc = data::TablaDefinicio("Jogcim");
     for (const char* n : yesNo) {

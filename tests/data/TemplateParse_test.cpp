@@ -7,23 +7,23 @@ using data::ParseTemplateTsv;
 using data::TemplateFormatError;
 
 TEST(TemplateParse, CommentsBlankLinesAndNullCells) {
-    const auto t = ParseTemplateTsv("Proba",
-                                    "# leading comment\n"
-                                    "\n"
-                                    "A\tB\tC\n"
-                                    "# a comment between rows\n"
-                                    "1\t\tx y\n"
-                                    "\t\t\n"
-                                    "#\tnot a row either\n"
-                                    "2\t#kept\t\n");
+    const auto t = ParseTemplateTsv("Proba", "# leading comment\n"
+                                             "\n"
+                                             "A\tB\tC\n"
+                                             "# a comment between rows\n"
+                                             "1\t\tx y\n"
+                                             "\t\t\n"
+                                             "#\tnot a row either\n"
+                                             "2\t#kept\t\n");
     EXPECT_EQ(t.table, "Proba");
     ASSERT_EQ(t.columns, (std::vector<std::string>{"A", "B", "C"}));
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[0][0], "1");
     EXPECT_FALSE(t.rows[0][1].has_value()); // empty cell = NULL, distinct from ""
-    EXPECT_EQ(t.rows[0][2], "x y");          // inner blanks stay
-    for (const auto& cell : t.rows[1]) EXPECT_FALSE(cell.has_value());
-    EXPECT_EQ(t.rows[2][1], "#kept");        // "#" only starts a comment at the line's start
+    EXPECT_EQ(t.rows[0][2], "x y");         // inner blanks stay
+    for (const auto& cell : t.rows[1])
+        EXPECT_FALSE(cell.has_value());
+    EXPECT_EQ(t.rows[2][1], "#kept"); // "#" only starts a comment at the line's start
     EXPECT_FALSE(t.rows[2][2].has_value());
     EXPECT_EQ(t.ColumnIndex("C"), 2);
     EXPECT_EQ(t.ColumnIndex("D"), -1);

@@ -14,10 +14,11 @@
 namespace fs = std::filesystem;
 
 class YearDirectoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("pelonar_year_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        base_ =
+            fs::temp_directory_path() /
+            ("pelonar_year_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(base_);
     }
     void TearDown() override { fs::remove_all(base_); }
@@ -30,7 +31,8 @@ TEST_F(YearDirectoryTest, ANewDirectoryGetsEveryTemplateWithItsFields) {
     ASSERT_TRUE(fs::exists(year / engine::kDatabaseFileName));
     // Nothing of the build is left beside it.
     int files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(year)) ++files;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(year))
+        ++files;
     EXPECT_EQ(files, 1);
 
     engine::Database db(engine::DatabasePathInFolder(year.string()));
@@ -106,7 +108,8 @@ TEST_F(YearDirectoryTest, ANewCompanysCopiesEqualTheTemplates) {
     engine::Database db(engine::DatabasePathInFolder(year.string()));
     int copied = 0;
     for (const data::TableInfo& info : data::TablaLista()) {
-        if (!info.defined || info.scope != data::TableScope::CompanyWithTemplate) continue;
+        if (!info.defined || info.scope != data::TableScope::CompanyWithTemplate)
+            continue;
         SCOPED_TRACE(info.base);
         const std::string copy = data::CegTablaNev(info.base, "001");
         db.CopyTable(info.base, copy);
@@ -114,7 +117,8 @@ TEST_F(YearDirectoryTest, ANewCompanysCopiesEqualTheTemplates) {
         // Same rows both ways round, NULLs included (EXCEPT treats NULLs as equal).
         for (const auto& [a, b] : {std::pair{info.base, copy}, std::pair{copy, info.base}}) {
             engine::Query q(&db);
-            q.SetSQL("SELECT COUNT(*) AS N FROM (SELECT * FROM \"" + a + "\" EXCEPT SELECT * FROM \"" + b + "\")");
+            q.SetSQL("SELECT COUNT(*) AS N FROM (SELECT * FROM \"" + a + "\" EXCEPT SELECT * FROM \"" + b +
+                     "\")");
             q.Open();
             EXPECT_EQ(q.FieldByName("N").AsInteger(), 0) << a << " has rows " << b << " lacks";
         }

@@ -1,71 +1,20 @@
 // Backup and restore of the data directory: the name rule, the archive, the restore modes and the
 // safety of a restore from a damaged or hostile archive.
-#include "common/Dialogs.h"
-#include "data/Mentes.h"
+#include "MentesFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <atomic>
-#include <fstream>
-#include <map>
+#include <cstring>
+#include <functional>
 #include <thread>
 
-namespace fs = std::filesystem;
 using namespace data;
+using namespace mentestest;
 
 namespace {
-
-void Exec(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-    sqlite3_busy_timeout(h, 10000);
-    char* err = nullptr;
-    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err);
-    std::string msg = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(h);
-    ASSERT_EQ(rc, SQLITE_OK) << msg << "\n" << sql;
-}
-
-std::string Scalar(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    sqlite3_open(db.c_str(), &h);
-    sqlite3_stmt* s = nullptr;
-    std::string out = "<error>";
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
-        out = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0)
-                  ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
-                  : "";
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(h);
-    return out;
-}
-
-// Every table's definition and rows, in a fixed order: two databases hold the same data exactly
-// when their dumps are equal.
-std::string Dump(const fs::path& db) {
-    std::string out;
-    for (const auto& t : TableNames(db, {})) {
-        out += "[" + t + "] " + Scalar(db, "SELECT sql FROM sqlite_master WHERE name = '" + t + "'") + "\n";
-        out += Scalar(db, "SELECT group_concat(r, '|') FROM (SELECT quote(a) || ',' || quote(b) AS r FROM \"" + t +
-                              "\" ORDER BY a, b)") +
-               "\n";
-    }
-    return out;
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& p, const std::string& s) {
-    std::ofstream out(p, std::ios::binary);
-    out << s;
-}
 
 // Builds an archive by hand, entry name → content.
 void MakeZip(const fs::path& archive, const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -81,68 +30,24 @@ void MakeZip(const fs::path& archive, const std::vector<std::pair<std::string, s
     ASSERT_EQ(zip_close(z), 0);
 }
 
-class MentesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("pelonar-mentes-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        dir = root / "2015";
-        fs::create_directories(MentesKonyvtar(dir));
-        k.adatkonyvtar = dir;
-        k.aliasNev = "QX15";
-        k.adatbazisNev = "QX15.db";
-        k.tablaBezar = [this] { ++closed; };
-        Exec(db(), "CREATE TABLE Cegek (a TEXT PRIMARY KEY, b TEXT);"
-                   "INSERT INTO Cegek VALUES ('001', 'Alfa Kft'), ('002', 'Béta Bt');"
-                   "CREATE TABLE Szamfejt (a TEXT, b INTEGER, PRIMARY KEY (a, b));"
-                   "INSERT INTO Szamfejt VALUES ('sablon', 1);");
-        for (std::string c : {"001", "002"}) {
-            Exec(db(), "CREATE TABLE Szamfejt_" + c + " (a TEXT, b INTEGER, PRIMARY KEY (a, b));"
-                       "CREATE INDEX Szamfejt_" + c + "_b ON Szamfejt_" + c + " (b);"
-                       "INSERT INTO Szamfejt_" + c + " VALUES ('" + c + "', 1), ('" + c + "', 2);"
-                       "CREATE TABLE Dolgozo_" + c + " (a TEXT PRIMARY KEY, b TEXT);"
-                       "INSERT INTO Dolgozo_" + c + " VALUES ('" + c + "-1', 'Kovács Ágnes');");
-        }
-        WriteFile(dir / "pelonar.log", "naplo eredeti\n");
-        dialogs = std::make_shared<common::ScriptedDialogs>();
-        previous = common::SetDialogs(dialogs);
+// The year database of `from` changed by `sql`, as the content of an archive entry.
+std::string ChangedCopy(const fs::path& from, const fs::path& work, const std::string& sql) {
+    fs::remove(work);
+    fs::copy_file(from, work);
+    {
+        engine::Database d(work.string());
+        d.Exec(sql);
     }
-    void TearDown() override {
-        common::SetDialogs(previous);
-        fs::remove_all(root);
-    }
+    return ReadFile(work);
+}
 
-    fs::path db() const { return dir / "QX15.db"; }
-    fs::path Backup() {
-        fs::path a = MentesKonyvtar(dir) / "QX15_15-03-07_09-05-01.zip";
-        MuveletEredmeny e = AdatkonyvtarMentes(k, a);
-        EXPECT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-        return a;
-    }
-    // Changes in every kind of table and file after the backup.
-    void ChangeEverything() {
-        Exec(db(), "INSERT INTO Cegek VALUES ('003', 'Gamma Zrt');"
-                   "UPDATE Szamfejt SET b = 99;"
-                   "DELETE FROM Szamfejt_001; INSERT INTO Szamfejt_001 VALUES ('uj', 7);"
-                   "DROP TABLE Dolgozo_001;"
-                   "INSERT INTO Szamfejt_002 VALUES ('uj', 7);");
-        WriteFile(dir / "pelonar.log", "naplo uj\n");
-    }
-    std::vector<std::string> DataDirNames() const {
-        std::vector<std::string> v;
-        for (const auto& de : fs::directory_iterator(dir))
-            v.push_back(de.path().filename().string());
-        std::sort(v.begin(), v.end());
-        return v;
-    }
+mode_t Mode(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
 
-    fs::path root, dir;
-    MentesKornyezet k;
-    int closed = 0;
-    std::shared_ptr<common::ScriptedDialogs> dialogs;
-    std::shared_ptr<common::Dialogs> previous;
-};
+} // namespace
 
 TEST(MentesNev, StampAndProposedNamePassTheRule) {
     std::tm t{};
@@ -162,7 +67,7 @@ TEST(MentesNev, RuleChecksShapeAndDigitsOnly) {
         const char* name;
         FajlnevEredmeny want;
     } cases[] = {
-        {"QX15_15-13-07_09-61-01.zip", FajlnevEredmeny::Jo},    // month 13, minute 61: digits only
+        {"QX15_15-13-07_09-61-01.zip", FajlnevEredmeny::Jo}, // month 13, minute 61: digits only
         {"QX15_99-99-99_99-99-99.zip", FajlnevEredmeny::Jo},
         {"QX15_15-03-07_09-05-1.zip", FajlnevEredmeny::RosszHossz},
         {"QX15_15-03-07_09-05-011.zip", FajlnevEredmeny::RosszHossz},
@@ -186,46 +91,51 @@ TEST(MentesNev, MessagesOfTheRule) {
     EXPECT_TRUE(MentesFajlnevUzenettel("QX15_15-03-07_09-05-01.zip", "QX15", "(#01)"));
     EXPECT_TRUE(d->Messages().empty());
     EXPECT_FALSE(MentesFajlnevUzenettel("QX15_rossz.zip", "QX15", "(#01)"));
-    EXPECT_EQ(d->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
-                                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
+    EXPECT_EQ(d->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév hossza nem megfelelő! (#03)",
+                                        "A kiválasztott fájlnév nem felel meg az előírásoknak! (#01)"}));
     d->shown.clear();
     EXPECT_FALSE(MentesFajlnevUzenettel("QX15_15-03-07_09-05-01.ZIP", "QX15", "(#02)"));
-    EXPECT_EQ(d->Messages(), (std::vector<std::string>{"A kiválasztott fájlnév nem felel meg az előírásoknak! (#02)"}));
+    EXPECT_EQ(d->Messages(),
+              (std::vector<std::string>{"A kiválasztott fájlnév nem felel meg az előírásoknak! (#02)"}));
     EXPECT_EQ(d->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(d->shown[0].request.icon, common::MsgIcon::Exclamation);
     common::SetDialogs(prev);
 }
 
-TEST(MentesNev, CompanyTableNames) {
-    EXPECT_TRUE(CegTablaNev("Szamfejt_001", "001"));
-    EXPECT_TRUE(CegTablaNev("Szamfejt_001", " 001"));
-    EXPECT_FALSE(CegTablaNev("Szamfejt_002", "001"));
-    EXPECT_FALSE(CegTablaNev("Szamfejt_0011", "001"));
-    EXPECT_FALSE(CegTablaNev("Cegek", "001"));
-    EXPECT_FALSE(CegTablaNev("_001", "001"));
-    EXPECT_TRUE(CegTablaNev("Szamfejt_001", ""));
-    EXPECT_TRUE(CegTablaNev("MAB09a_123", "   "));
-    EXPECT_FALSE(CegTablaNev("Cegek", ""));
-    EXPECT_FALSE(CegTablaNev("Szamfejt", ""));
-    EXPECT_FALSE(CegTablaNev("JC2015", ""));
-    EXPECT_FALSE(CegTablaNev("x\"; DROP TABLE Cegek; --_001", "001")); // names come from a file
-}
-
-TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnly) {
+TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnlyAndIsPrivate) {
     WriteFile(db().string() + "-journal", ""); // a side file of SQLite is never packed
     WriteFile(MentesKonyvtar(dir) / "regi.zip", "x");
     std::vector<int> total;
     MentesFolyamat f;
     f.events.totalPercentDone = [&](int p) { total.push_back(p); };
-    fs::path a = MentesKonyvtar(dir) / "QX15_15-03-07_09-05-01.zip";
-    MuveletEredmeny e = AdatkonyvtarMentes(k, a, &f);
+    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive(), &f);
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
     EXPECT_EQ(e.fajlok, 2);
     EXPECT_EQ(MentesUzenet(e), "2 Fájl sikeresen becsomagolva!");
-    ZipArchive z(a);
-    EXPECT_EQ(z.EntryNames(), (std::vector<std::string>{"QX15.db", "pelonar.log"}));
+    EXPECT_EQ(ZipArchive(Archive()).EntryNames(), (std::vector<std::string>{"pelonar.db", "pelonar.log"}));
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.back(), 100);
+
+    // Payroll data: the archive and what it unpacks to are the user's own.
+    EXPECT_EQ(Mode(Archive()), 0600u);
+    int err = 0;
+    zip_t* z = zip_open(Archive().c_str(), ZIP_RDONLY, &err);
+    ASSERT_NE(z, nullptr);
+    for (zip_uint64_t i = 0; i < 2; ++i) {
+        zip_uint8_t os = 0;
+        zip_uint32_t attr = 0;
+        ASSERT_EQ(zip_file_get_external_attributes(z, i, 0, &os, &attr), 0);
+        EXPECT_EQ(os, ZIP_OPSYS_UNIX);
+        EXPECT_EQ((attr >> 16) & 0777, 0600u);
+    }
+    zip_discard(z);
+    // Nothing of the run is left beside the archive.
+    std::vector<std::string> ment;
+    for (const auto& de : fs::directory_iterator(MentesKonyvtar(dir)))
+        ment.push_back(de.path().filename().string());
+    std::sort(ment.begin(), ment.end());
+    EXPECT_EQ(ment, (std::vector<std::string>{"QX15_15-03-07_09-05-01.zip", "regi.zip"}));
 
     MentesEredmenyMutat(e);
     ASSERT_EQ(dialogs->shown.size(), 1u);
@@ -249,55 +159,55 @@ TEST_F(MentesTest, BackupResultMessages) {
     EXPECT_EQ(dialogs->shown.at(0).request.icon, common::MsgIcon::Error);
 }
 
-TEST_F(MentesTest, CancelledBackupLeavesNoArchive) {
+TEST_F(MentesTest, CancelledBackupLeavesNothing) {
     MentesFolyamat f;
     f.events.totalPercentDone = [&](int) { f.megszakit = true; };
-    fs::path a = MentesKonyvtar(dir) / "QX15_15-03-07_09-05-01.zip";
-    MuveletEredmeny e = AdatkonyvtarMentes(k, a, &f);
+    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive(), &f);
     EXPECT_EQ(e.allapot, MuveletAllapot::Megszakitva);
-    EXPECT_FALSE(fs::exists(a));
-    EXPECT_EQ(fs::directory_iterator(MentesKonyvtar(dir)), fs::directory_iterator());
+    EXPECT_TRUE(fs::is_empty(MentesKonyvtar(dir)));
 }
 
 TEST_F(MentesTest, CompanyRestoreTakesOnlyThatCompanysTables) {
     fs::path a = Backup();
-    std::string before = Dump(db());
     ChangeEverything();
     MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Ceg, "001");
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(e.fajlok, 2);
-    EXPECT_EQ(VisszatoltesUzenet(e), "2 Fájl sikeresen kicsomagolva!");
+    const int companyTables =
+        static_cast<int>(std::count_if(TablaLista().begin(), TablaLista().end(),
+                                       [](auto& t) { return t.defined && t.scope != TableScope::Year; }));
+    EXPECT_EQ(e.fajlok, companyTables);
+    EXPECT_EQ(VisszatoltesUzenet(e), std::to_string(companyTables) + " Fájl sikeresen kicsomagolva!");
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(Scalar(db(), "SELECT group_concat(a || b) FROM Szamfejt_001"), "0011,0012");
-    EXPECT_EQ(Scalar(db(), "SELECT b FROM Dolgozo_001"), "Kovács Ágnes");
-    EXPECT_EQ(Scalar(db(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Szamfejt_001' "
-                           "AND sql IS NOT NULL"),
-              "Szamfejt_001_b");
+    EXPECT_EQ(Scalar("SELECT group_concat(KH_KOD || KH_NEV, '|') FROM KifHely_001"),
+              "01Központ 001|02Telep 001");
+    EXPECT_TRUE(engine::Database(db().string()).TableExists("Dolgozo_001"));
     // Untouched: the companies table, the template, the other company, the other files.
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Cegek"), "3");
-    EXPECT_EQ(Scalar(db(), "SELECT b FROM Szamfejt"), "99");
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Szamfejt_002"), "3");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Cegek"), "3");
+    EXPECT_EQ(Scalar("SELECT KH_NEV FROM KifHely"), "Sablon uj");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_002"), "3");
     EXPECT_EQ(ReadFile(dir / "pelonar.log"), "naplo uj\n");
-    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "QX15.db", "pelonar.log"}));
+    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
 }
 
 // A restore writes inside the data directory only: the archived year is unpacked there, never into
 // the machine's shared temporary folder (which may not even be usable).
-TEST_F(MentesTest, CompanyRestoreWritesNothingOutsideTheDataDirectory) {
+TEST_F(MentesTest, RestoreWritesNothingOutsideTheDataDirectory) {
     fs::path a = Backup();
     ChangeEverything();
     const char* old = std::getenv("TMPDIR");
     const std::string oldTmp = old ? old : "";
     setenv("TMPDIR", (root / "nincs-ilyen").c_str(), 1);
-    MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Ceg, "001");
+    MuveletEredmeny ceg = MentesVisszatoltes(k, a, VisszatoltesMod::Ceg, "001");
+    MuveletEredmeny teljes = MentesVisszatoltes(k, a, VisszatoltesMod::Teljes, "");
     if (old)
         setenv("TMPDIR", oldTmp.c_str(), 1);
     else
         unsetenv("TMPDIR");
-    ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Szamfejt_001"), "2");
+    ASSERT_EQ(ceg.allapot, MuveletAllapot::Kesz) << ceg.hiba;
+    ASSERT_EQ(teljes.allapot, MuveletAllapot::Kesz) << teljes.hiba;
+    EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_001"), "2");
     EXPECT_FALSE(fs::exists(root / "nincs-ilyen"));
-    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "QX15.db", "pelonar.log"}));
+    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
 }
 
 TEST_F(MentesTest, EmptyCodeRestoresEveryCompany) {
@@ -305,12 +215,11 @@ TEST_F(MentesTest, EmptyCodeRestoresEveryCompany) {
     ChangeEverything();
     MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Ceg, "   ");
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(e.fajlok, 4);
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Szamfejt_001"), "2");
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Szamfejt_002"), "2");
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Dolgozo_001"), "1");
-    EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Cegek"), "3");
-    EXPECT_EQ(Scalar(db(), "SELECT b FROM Szamfejt"), "99");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_001"), "2");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_002"), "2");
+    EXPECT_TRUE(engine::Database(db().string()).TableExists("Dolgozo_001"));
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Cegek"), "3");
+    EXPECT_EQ(Scalar("SELECT KH_NEV FROM KifHely"), "Sablon uj");
     EXPECT_EQ(ReadFile(dir / "pelonar.log"), "naplo uj\n");
 }
 
@@ -324,20 +233,78 @@ TEST_F(MentesTest, UnknownCompanyRestoresNothing) {
 }
 
 TEST_F(MentesTest, FullRestoreRoundTrip) {
+    const int tables = TableCount();
     fs::path a = Backup();
     std::string before = Dump(db());
     ChangeEverything();
-    // A transaction another workstation left half done: its journal must not reach the new file.
+    // A transaction another workstation left half done: its journal must not reach the new data.
     WriteFile(db().string() + "-journal", std::string(4096, '\x5a'));
     MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Teljes, "");
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(e.fajlok, 6); // tables
+    EXPECT_EQ(e.fajlok, tables);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Dump(db()), before);
-    EXPECT_EQ(Scalar(db(), "PRAGMA integrity_check"), "ok");
-    // Only the database is restored; no temporary folder or side file is left behind.
+    EXPECT_EQ(Scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Mode(db()), 0600u);
+    // Only the database is restored; no work folder or side file is left behind.
     EXPECT_EQ(ReadFile(dir / "pelonar.log"), "naplo uj\n");
-    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "QX15.db", "pelonar.log"}));
+    EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
+}
+
+// Whatever the archive declares, the restored tables are built from the program's own definitions:
+// another column order, constraints or storage of a known table do not come along, its rows do.
+TEST_F(MentesTest, RestoredTablesAreBuiltFromTheDefinitions) {
+    const std::string schema = Dump(db()).substr(0, Dump(db()).find('['));
+    const std::string odd = ChangedCopy(db(), root / "odd.db",
+                                        "DROP TABLE KifHely_001;"
+                                        "CREATE TABLE KifHely_001 (KH_NEV VARCHAR(50) CHECK (KH_NEV <> "
+                                        "'tilos'), KH_KOD VARCHAR(6) PRIMARY KEY) "
+                                        "WITHOUT ROWID;"
+                                        "INSERT INTO KifHely_001 VALUES ('Másik sorrend', '05');");
+    MakeZip(Archive(2), {{"pelonar.db", odd}});
+    for (auto mod : {VisszatoltesMod::Ceg, VisszatoltesMod::Teljes}) {
+        MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "001");
+        ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+        EXPECT_EQ(Dump(db()).substr(0, Dump(db()).find('[')), schema);
+        EXPECT_EQ(Scalar("SELECT KH_KOD || ' ' || KH_NEV FROM KifHely_001"), "05 Másik sorrend");
+    }
+}
+
+// Anything the program does not make is refused, with the object named, and changes nothing: a
+// trigger planted in an archive would otherwise run on a later post and rewrite another table.
+TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
+    ChangeEverything();
+    const std::string changed = Dump(db());
+    const std::vector<std::string> names = DataDirNames();
+    struct Case {
+        const char* sql;
+        const char* named;
+    } cases[] = {
+        {"CREATE TRIGGER Beultetett AFTER INSERT ON KifHely_001 BEGIN UPDATE Cegek SET CG_NEV = 'x'; END;",
+         "(ismeretlen trigger: Beultetett)"},
+        {"CREATE VIEW Nezet AS SELECT * FROM Cegek;", "(ismeretlen nézet: Nezet)"},
+        {"CREATE TABLE Idegen (a);", "(ismeretlen tábla: Idegen)"},
+        {"CREATE TABLE Gonosz_001 (a);", "(ismeretlen tábla: Gonosz_001)"}, // ends in a company's code
+        {"CREATE TABLE KifHely_009 (KH_KOD, KH_NEV);", "(ismeretlen tábla: KifHely_009)"}, // no such company
+        {"CREATE TABLE Nyilat_001 (a);", "(ismeretlen tábla: Nyilat_001)"}, // no definition yet
+        {"CREATE TABLE Tetel (a PRIMARY KEY) WITHOUT ROWID;", "(ismeretlen tábla: Tetel)"},
+        {"CREATE INDEX Sajat ON KifHely_001 (KH_NEV);", "(ismeretlen index: Sajat)"},
+        {"ALTER TABLE KifHely_001 ADD COLUMN Titok TEXT;",
+         "(a(z) KifHely_001 tábla ismeretlen mezője: Titok)"},
+        {"CREATE VIRTUAL TABLE Szamfejt_002_x USING rtree(id, a, b);", "(ismeretlen tábla: Szamfejt_002_x)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        MakeZip(Archive(2), {{"pelonar.db", ChangedCopy(db(), root / "idegen.db", c.sql)}});
+        for (auto mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
+            MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "");
+            EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+            EXPECT_EQ(e.hiba.rfind("A mentésben lévő adatbázis sérült: pelonar.db", 0), 0u) << e.hiba;
+            EXPECT_NE(e.hiba.find(c.named), std::string::npos) << e.hiba;
+            EXPECT_EQ(Dump(db()), changed);
+            EXPECT_EQ(DataDirNames(), names);
+        }
+    }
 }
 
 TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
@@ -348,36 +315,67 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
     std::string changed = Dump(db());
     std::vector<std::string> names = DataDirNames();
 
-    fs::path bad = MentesKonyvtar(dir) / "QX15_15-03-07_09-05-02.zip";
+    fs::path bad = Archive(2);
     struct Case {
         const char* what;
         std::function<void()> make;
     } cases[] = {
-        {"parent", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"../x", "betolakodo"}}); }},
-        {"parent first", [&] { MakeZip(bad, {{"../QX15.db", dbContent}, {"QX15.db", dbContent}}); }},
-        {"absolute", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"/tmp/pelonar-x", "x"}}); }},
-        {"backslash", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"..\\x", "x"}}); }},
-        {"folder", [&] { MakeZip(bad, {{"QX15.db", dbContent}, {"sub/x", "x"}}); }},
+        {"parent",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", dbContent}, {"../x", "betolakodo"}});
+         }},
+        {"parent first",
+         [&] {
+             MakeZip(bad, {{"../pelonar.db", dbContent}, {"pelonar.db", dbContent}});
+         }},
+        {"absolute",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", dbContent}, {"/tmp/pelonar-x", "x"}});
+         }},
+        {"backslash",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", dbContent}, {"..\\x", "x"}});
+         }},
+        {"folder",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", dbContent}, {"sub/x", "x"}});
+         }},
         {"truncated", [&] { WriteFile(bad, goodZip.substr(0, goodZip.size() / 2)); }},
-        {"corrupted", [&] {
+        {"corrupted",
+         [&] {
              std::string z = goodZip;
              for (size_t i = 100; i < 400 && i < z.size(); ++i)
                  z[i] = static_cast<char>(z[i] ^ 0x55);
              WriteFile(bad, z);
          }},
         {"not a zip", [&] { WriteFile(bad, "PK nem archivum"); }},
-        {"no database", [&] { MakeZip(bad, {{"pelonar.log", "x"}}); }},
-        {"not a database", [&] { MakeZip(bad, {{"QX15.db", "SQLite format 3 nem"}}); }},
-        {"foreign database", [&] {
-             fs::path other = root / "QX15.db";
-             Exec(other, "CREATE TABLE Szamfejt_001 (a, b);");
-             MakeZip(bad, {{"QX15.db", ReadFile(other)}});
+        {"no database",
+         [&] {
+             MakeZip(bad, {{"pelonar.log", "x"}});
          }},
-        {"damaged database", [&] {
+        {"not a database",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", "SQLite format 3 nem"}});
+         }},
+        {"foreign database",
+         [&] {
+             fs::path other = root / "idegen.db";
+             {
+                 engine::Database d(other.string());
+                 d.Exec("CREATE TABLE KifHely_001 (a, b);");
+             }
+             MakeZip(bad, {{"pelonar.db", ReadFile(other)}});
+         }},
+        {"damaged database",
+         [&] {
              std::string d = dbContent;
              for (size_t i = 100; i < d.size(); i += 7)
                  d[i] = static_cast<char>(d[i] ^ 0xa5);
-             MakeZip(bad, {{"QX15.db", d}});
+             MakeZip(bad, {{"pelonar.db", d}});
+         }},
+        {"cut short by a page",
+         [&] {
+             MakeZip(bad, {{"pelonar.db", dbContent.substr(0, dbContent.size() - 4096)}});
          }},
     };
     for (const auto& c : cases) {
@@ -398,42 +396,93 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
     }
 }
 
+// An archive naming one file twice is damaged, and says so in the program's words.
+TEST_F(MentesTest, DuplicateEntryNamesAreADamagedArchive) {
+    const std::string content = ReadFile(db());
+    MakeZip(Archive(2), {{"pelonar.db", content}, {"pelonar.dc", content}});
+    std::string z = ReadFile(Archive(2));
+    for (size_t at = z.find("pelonar.dc"); at != std::string::npos; at = z.find("pelonar.dc", at))
+        z[at + 9] = 'b';
+    WriteFile(Archive(2), z);
+    const std::string before = Dump(db());
+    for (auto mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
+        MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "");
+        EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(e.hiba.rfind("A zip archívum sérült, egy fájlnév kétszer szerepel benne: ", 0), 0u)
+            << e.hiba;
+        EXPECT_EQ(e.hiba.find("exists"), std::string::npos) << e.hiba;
+        EXPECT_EQ(Dump(db()), before);
+    }
+}
+
+// The declared size of the database entry is judged before anything is unpacked: a database is as
+// long as its own header says, not a byte more or less.
+TEST_F(MentesTest, OversizedDatabaseEntriesAreRefusedBeforeTheyAreWritten) {
+    const std::string content = ReadFile(db());
+    const std::string before = Dump(db());
+    struct Case {
+        const char* what;
+        std::string entry;
+    } cases[] = {
+        {"64 MiB of zeros", std::string(64u << 20, '\0')},
+        {"a database with padding", content + std::string(1u << 20, '\0')},
+        {"a database with one page more", content + std::string(4096, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeZip(Archive(2), {{"pelonar.db", c.entry}});
+        int written = 0;
+        MentesFolyamat f;
+        f.events.filePercentDone = [&](int) { ++written; };
+        MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), VisszatoltesMod::Teljes, "", &f);
+        EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(e.hiba, "A mentésben lévő adatbázis sérült: QX15_15-03-07_09-05-02.zip");
+        EXPECT_EQ(written, 0); // not a byte of it unpacked
+        EXPECT_EQ(Dump(db()), before);
+    }
+}
+
 TEST_F(MentesTest, BackupWhileAnotherConnectionWritesIsConsistent) {
-    // Enough rows that the copy takes a while, and an invariant every committed state keeps:
-    // Osszeg.n always equals the number of rows of Tetel.
-    std::string fill = "CREATE TABLE Tetel (a TEXT, b INTEGER); CREATE TABLE Osszeg (n INTEGER);"
-                       "INSERT INTO Osszeg VALUES (0); BEGIN;";
-    for (int i = 0; i < 2000; ++i)
-        fill += "INSERT INTO Tetel VALUES ('" + std::string(200, 'x') + "', " + std::to_string(i) + ");";
-    fill += "UPDATE Osszeg SET n = 2000; COMMIT;";
-    Exec(db(), fill);
+    // Enough rows that the copy takes a while, and an invariant every committed state keeps: the
+    // number of payment places of company 001 is kept in the name of company 002's place "00".
+    {
+        engine::Database d(db().string());
+        engine::Database::Transaction tx(d);
+        engine::Statement ins(d, "INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, ?)");
+        for (int i = 0; i < 2000; ++i) {
+            ins.Bind(1, engine::Value("a" + std::to_string(i)));
+            ins.Bind(2, engine::Value(std::string(45, 'x')));
+            ins.Exec();
+        }
+        d.Exec("INSERT INTO KifHely_002 (KH_KOD, KH_NEV) VALUES ('00', '2002')");
+        tx.Commit();
+    }
 
     std::atomic<bool> stop{false};
     std::atomic<int> commits{0};
     std::thread writer([&] {
-        sqlite3* h = nullptr;
-        sqlite3_open(db().c_str(), &h);
-        sqlite3_busy_timeout(h, 10000);
+        engine::Database d(db().string());
+        int n = 0;
         while (!stop) {
-            std::string tx = "BEGIN IMMEDIATE;";
-            for (int i = 0; i < 10; ++i)
-                tx += "INSERT INTO Tetel VALUES ('" + std::string(200, 'y') + "', -1);";
-            tx += "UPDATE Osszeg SET n = n + 10; COMMIT;";
-            if (sqlite3_exec(h, tx.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            try {
+                engine::Database::Transaction tx(d);
+                for (int i = 0; i < 10; ++i)
+                    d.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, 'y')",
+                           {engine::Value("b" + std::to_string(n++))});
+                d.Exec("UPDATE KifHely_002 SET KH_NEV = CAST(KH_NEV + 10 AS TEXT) WHERE KH_KOD = '00'");
+                tx.Commit();
                 ++commits;
-            else
-                sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            } catch (const engine::EngineError&) {
+            }
         }
-        sqlite3_close(h);
     });
     std::vector<fs::path> archives;
     for (int i = 0; i < 4; ++i) {
         while (commits < (i + 1) * 3)
             std::this_thread::yield();
-        fs::path a = MentesKonyvtar(dir) / ("QX15_15-03-07_09-05-0" + std::to_string(i) + ".zip");
-        MuveletEredmeny e = AdatkonyvtarMentes(k, a);
+        archives.push_back(Archive(i + 2));
+        MuveletEredmeny e = AdatkonyvtarMentes(k, archives.back());
         ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-        archives.push_back(a);
     }
     stop = true;
     writer.join();
@@ -441,11 +490,9 @@ TEST_F(MentesTest, BackupWhileAnotherConnectionWritesIsConsistent) {
     for (const auto& a : archives) {
         MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Teljes, "");
         ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-        EXPECT_EQ(Scalar(db(), "PRAGMA integrity_check"), "ok");
-        std::string n = Scalar(db(), "SELECT n FROM Osszeg");
-        EXPECT_EQ(Scalar(db(), "SELECT count(*) FROM Tetel"), n);
-        EXPECT_GE(std::stoi(n), 2000);
+        EXPECT_EQ(Scalar("PRAGMA integrity_check"), "ok");
+        std::string n = Scalar("SELECT KH_NEV FROM KifHely_002 WHERE KH_KOD = '00'");
+        EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_001"), n);
+        EXPECT_GE(std::stoi(n), 2002);
     }
 }
-
-} // namespace

@@ -13,7 +13,7 @@ using enginetest::TempDir;
 namespace {
 
 class QueryOrder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = std::make_unique<Database>(dir.File("y.db"));
         db->CreateTable(ItemsDef());
@@ -36,7 +36,8 @@ protected:
 
 TEST_F(QueryOrder, RowsComeInKeyOrderWithCodesAsByteStrings) {
     Query q(db.get());
-    const std::string sql = "SELECT SF_JCKOD AS SF_DGTORZSSZAM, SF_JCKOD, SF_OSSZEG FROM Items WHERE SF_SORSZAM = :s";
+    const std::string sql =
+        "SELECT SF_JCKOD AS SF_DGTORZSSZAM, SF_JCKOD, SF_OSSZEG FROM Items WHERE SF_SORSZAM = :s";
     q.SetSQL(sql);
     q.ParamByName("s") = Value(1);
     q.Open();

@@ -17,7 +17,7 @@ using enginetest::TempDir;
 namespace {
 
 class TableBrowse : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = std::make_unique<Database>(dir.File("y.db"));
         db->CreateTable(ItemsDef());
@@ -56,12 +56,12 @@ TEST_F(TableBrowse, TextRules) {
         std::string in;
         Value stored;
     } cases[] = {
-        {"abcdefgh", Value("abcde")},      // cut to the size
-        {"ab   ", Value("ab")},            // trailing blanks dropped
-        {"  ab", Value("  ab")},           // leading blanks stay
-        {"", Value()},                     // empty is NULL
-        {"   ", Value()},                  // blanks only is NULL
-        {"ÁÉÍÓÖŐÚ", Value("ÁÉÍÓÖ")},      // the size counts characters
+        {"abcdefgh", Value("abcde")}, // cut to the size
+        {"ab   ", Value("ab")},       // trailing blanks dropped
+        {"  ab", Value("  ab")},      // leading blanks stay
+        {"", Value()},                // empty is NULL
+        {"   ", Value()},             // blanks only is NULL
+        {"ÁÉÍÓÖŐÚ", Value("ÁÉÍÓÖ")},  // the size counts characters
     };
     int serial = 1;
     for (const auto& c : cases) {
@@ -162,8 +162,10 @@ TEST_F(TableBrowse, FilterExpressions) {
 TEST_F(TableBrowse, RecordFilterCallbackWithNavigation) {
     for (int i = 1; i <= 9; ++i)
         AddItem(*t, "1", std::to_string(i), 1, i);
-    t->OnFilterRecord = [](DataSet& ds) { return ds.FieldByName("SF_NAPOK").IsNull() &&
-                                                  static_cast<int>(ds.FieldByName("SF_OSSZEG").AsFloat()) % 3 == 0; };
+    t->OnFilterRecord = [](DataSet& ds) {
+        return ds.FieldByName("SF_NAPOK").IsNull() &&
+               static_cast<int>(ds.FieldByName("SF_OSSZEG").AsFloat()) % 3 == 0;
+    };
     t->SetFiltered(true);
     EXPECT_EQ(Codes(), (std::vector<std::string>{"3", "6", "9"}));
     EXPECT_EQ(t->RecordCount(), 3);
@@ -193,7 +195,7 @@ TEST_F(TableBrowse, LocateVariantsAndLookup) {
     EXPECT_FALSE(t->Locate("SF_DGTORZSSZAM", {Value("ábel")}));
     EXPECT_TRUE(t->Locate("SF_DGTORZSSZAM", {Value("Bé")}, loPartialKey));
     EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "200");
-    EXPECT_TRUE(t->Locate("SF_MEGJ", {Value()})); // an empty field is found by NULL
+    EXPECT_TRUE(t->Locate("SF_MEGJ", {Value()}));            // an empty field is found by NULL
     EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "200"); // "B" < "Á" as bytes: first in key order
     ASSERT_TRUE(t->Locate("SF_JCKOD", {Value("100")}));
     EXPECT_EQ(t->Lookup("SF_JCKOD", {Value("200")}, "SF_OSSZEG"), Value(3.0));
@@ -357,7 +359,8 @@ TEST(TableStructure, CreateCopyDropAndList) {
     bad = ItemsDef("Bad");
     bad.primaryKey = {"NOPE"};
     EXPECT_THROW(db.CreateTable(bad), EngineError);
-    EXPECT_THROW(db.CreateTable(TableDef{"x\"; DROP TABLE Szamfejt; --", ItemsDef().fields, {}}), EngineError);
+    EXPECT_THROW(db.CreateTable(TableDef{"x\"; DROP TABLE Szamfejt; --", ItemsDef().fields, {}}),
+                 EngineError);
     EXPECT_TRUE(db.TableExists("Szamfejt"));
 }
 
@@ -475,12 +478,12 @@ TEST(Query, PreviousYearIsAttachedReadOnly) {
 }
 
 TEST(Collation, HungarianOrderOfNames) {
-    std::vector<std::string> names = {"Zsolt", "Csaba", "Cecília", "ábel", "Ábel", "Adorján", "Ödön", "Olga",
-                                      "Szabó", "Sándor", "Gyula", "Gábor", "Éva", "Erika", "Őze", "Ötvös",
-                                      "Zoltán", "Nyiri", "Nagy", "Dzsida", "Dávid"};
-    std::vector<std::string> expected = {"ábel", "Ábel", "Adorján", "Cecília", "Csaba", "Dávid", "Dzsida",
-                                         "Erika", "Éva", "Gábor", "Gyula", "Nagy", "Nyiri", "Olga", "Ödön",
-                                         "Ötvös", "Őze", "Sándor", "Szabó", "Zoltán", "Zsolt"};
+    std::vector<std::string> names = {"Zsolt", "Csaba", "Cecília", "ábel",  "Ábel",  "Adorján", "Ödön",
+                                      "Olga",  "Szabó", "Sándor",  "Gyula", "Gábor", "Éva",     "Erika",
+                                      "Őze",   "Ötvös", "Zoltán",  "Nyiri", "Nagy",  "Dzsida",  "Dávid"};
+    std::vector<std::string> expected = {"ábel",  "Ábel",  "Adorján", "Cecília", "Csaba", "Dávid",  "Dzsida",
+                                         "Erika", "Éva",   "Gábor",   "Gyula",   "Nagy",  "Nyiri",  "Olga",
+                                         "Ödön",  "Ötvös", "Őze",     "Sándor",  "Szabó", "Zoltán", "Zsolt"};
     auto sorted = names;
     std::sort(sorted.begin(), sorted.end(), HuLess);
     EXPECT_EQ(sorted, expected);

@@ -36,7 +36,7 @@ struct PostErrorRecorder {
 };
 
 class TablePost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = std::make_unique<Database>(dir.File("y.db"));
         db->CreateTable(ItemsDef());

@@ -14,7 +14,7 @@
 namespace enginetest {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-engine-XXXXXX").string();
         path_ = ::mkdtemp(tmpl.data());
@@ -26,7 +26,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,27 +1,31 @@
 // The selection windows and their report forms: defaults, code checks, F2, Enter, the run button,
 // the common page header, and the clean-up of both run protocols after an error.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/ListForm.h"
-#include "masterdata/List_TorzsKifhely.h"
-#include "masterdata/List_TorzsMhely.h"
+#include "common/Szoveg.h"
+
+#include "forms/ListForm.h"
+#include "masterdata/windows/List_TorzsKifhely.h"
+#include "masterdata/windows/List_TorzsMhely.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class ListWindow : public MasterDataTest {
-protected:
+class ListWindow : public FormsTest {
+  protected:
     template <class W> std::unique_ptr<W> Open() {
         auto w = std::make_unique<W>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
-    static std::string V(ui::MaskEdit* e) { return masterdata::Trim(e->Value()); }
+    static std::string V(ui::MaskEdit* e) { return common::Trim(e->Value()); }
 };
 
 TEST_F(ListWindow, EmptyTableLeavesTheRangeEmptyAndTheRunButtonDisabled) {
@@ -81,9 +85,7 @@ TEST_F(ListWindow, F2InTheToFieldWritesThePickedCodeThereOnly) {
     w->MaskEdit4->setFocus();
     QTest::keyClick(w->MaskEdit4, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
-    EXPECT_EQ(picks[0].mezo2, "KH_NEV");
-    EXPECT_EQ(picks[0].szel2, 226);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 0);
     EXPECT_EQ(V(w->MaskEdit3), "1");
     EXPECT_EQ(V(w->MaskEdit4), "2");
@@ -159,18 +161,19 @@ TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_EQ(previews.size(), 1u);
     const auto texts = previews[0][0].Texts();
-    for (const char* t : {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
+    for (const char* t :
+         {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 
 // A payroll list of the kind the other subsystems build: month, payment date and a workplace
 // range from the payroll, the date option, a record filter and a work table.
-class PayrollList : public masterdata::TListForm {
-public:
+class PayrollList : public forms::TListForm {
+  public:
     PayrollList() : TListForm("Kifizetési listák/Próba") {
         CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
         DateEdit1 = DatumMezo("DateEdit1", 2);
-        std::tie(MaskEdit3, MaskEdit4) = Tartomany(masterdata::MezoFajta::Munkahely, {"MaskEdit3", 3, "Label7", "Label15"},
+        std::tie(MaskEdit3, MaskEdit4) = Tartomany(forms::kMunkahely, {"MaskEdit3", 3, "Label7", "Label15"},
                                                    {"MaskEdit4", 3, "Label8", "Label16"});
         AktualisDatumOpcio();
         Folyamatjelzo();
@@ -178,7 +181,8 @@ public:
         FormCreate();
     }
     void BitBtn1Click() override {
-        if (Futtat) Futtat();
+        if (Futtat)
+            Futtat();
     }
     std::function<void()> Futtat;
     ui::NumEdit* CurrencyEdit1;
@@ -187,9 +191,10 @@ public:
 };
 
 class PayrollListTest : public ListWindow {
-protected:
+  protected:
     void AddItem(const std::string& dg, int month, const std::string& date, const std::string& mh) {
-        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_DGMHKOD) "
+        db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, "
+                  "SF_DGMHKOD) "
                   "VALUES (?, ?, ?, '100', ?, ?)",
                   {engine::Value(dg), engine::Value(month), engine::Value(date), engine::Value(++serial_),
                    engine::Value(mh)});
@@ -242,6 +247,30 @@ TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) 
     EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
 }
 
+TEST_F(PayrollListTest, TheMonthTakesOneToTwelveAndShowsTwoDigits) {
+    AddKifhely("1", "Központ");
+    AddMhely("10", "Iroda", "1");
+    AddItem("1", 3, "2015-03-05", "10");
+    auto w = Open<PayrollList>();
+    ui::NumEdit* h = w->CurrencyEdit1;
+    struct Case {
+        const char* typed;
+        const char* left; // the text after leaving the field
+    };
+    for (const Case& c : {Case{"3", "03"}, Case{"12", "12"}, Case{"13", "01"}, Case{"0", ""}, Case{"00", ""},
+                          Case{"1,5", "01"}, Case{"-2", "02"}}) {
+        SCOPED_TRACE(c.typed);
+        h->setFocus();
+        h->selectAll();
+        QTest::keyClick(h, Qt::Key_Delete);
+        QTest::keyClicks(h, c.typed);
+        QTest::keyClick(h, Qt::Key_Return);
+        EXPECT_EQ(h->text(), c.left);
+    }
+    // No month: the list cannot run.
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+}
+
 TEST_F(PayrollListTest, AReportErrorLeavesNoFilterNoQueryAndAWorkingButton) {
     AddKifhely("1", "Központ");
     AddMhely("10", "Iroda", "1");
@@ -249,7 +278,7 @@ TEST_F(PayrollListTest, AReportErrorLeavesNoFilterNoQueryAndAWorkingButton) {
     CapturePreviews();
     auto w = Open<PayrollList>();
     std::vector<std::string> errors;
-    masterdata::SetHibaKezelo([&](const std::exception& e) { errors.push_back(e.what()); });
+    ui::SetHibaKezelo([&](const QObject*, const std::exception& e) { errors.push_back(e.what()); });
     // A report whose detail fails while the payroll table is filtered for it.
     TList_TorzsKifhelyQRForm form;
     form.QRBand2->BeforePrint = [](report::Band&, bool&) { throw std::runtime_error("hibás sor"); };
@@ -296,11 +325,11 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
         ~Form() override { *freed = true; }
     };
     w->MunkatablaFuttat(
-        "List_Proba", [] () -> bool { throw std::runtime_error("lemez megtelt"); },
+        "List_Proba", []() -> bool { throw std::runtime_error("lemez megtelt"); },
         [&] {
             auto f = std::make_unique<Form>();
             f->freed = &formFreed;
-            return std::unique_ptr<masterdata::TListQRForm>(std::move(f));
+            return std::unique_ptr<forms::TListQRForm>(std::move(f));
         });
     EXPECT_EQ(LastMessage(), "HIBA történt a lista megjelenítésekor! \nlemez megtelt");
     EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
@@ -315,8 +344,9 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
     db_->Exec("CREATE TABLE List_Proba (KH_KOD VARCHAR(6) PRIMARY KEY, KH_NEV VARCHAR(50))");
     db_->Exec("INSERT INTO List_Proba VALUES ('7', 'Munkatábla sora')");
     w->AktualisDatumCheckBox->setChecked(false);
-    w->MunkatablaFuttat("List_Proba", [] { return true; },
-                        [] { return std::unique_ptr<masterdata::TListQRForm>(new TList_TorzsKifhelyQRForm); });
+    w->MunkatablaFuttat(
+        "List_Proba", [] { return true; },
+        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); });
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0][0].HasText("Munkatábla sora"));
     EXPECT_FALSE(previews[0][0].HasText("Dátum :"));

@@ -1,22 +1,24 @@
 // The master-data window behaviour, driven with keys on the payment-place window.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/List_TorzsKifhely.h"
-#include "masterdata/TorzskezKifhely.h"
-#include "masterdata/Torzskezeles.h"
+#include "masterdata/windows/List_TorzsKifhely.h"
+#include "masterdata/windows/TorzskezKifhely.h"
+#include "masterdata/windows/Torzskezeles.h"
 
 #include <QTest>
 
 using common::MsgButton;
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class KifhelyWindow : public MasterDataTest {
-protected:
+class KifhelyWindow : public FormsTest {
+  protected:
     std::unique_ptr<TTorzskezKifhelyForm> Open() {
         auto w = std::make_unique<TTorzskezKifhelyForm>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
     engine::Table& T() { return dm_->TableKifhely; }
@@ -39,10 +41,11 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn5);
 
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
     EXPECT_TRUE(w->BitBtn9->isEnabled());
-    for (auto* b : {w->BitBtn1, w->BitBtn5, w->BitBtn6, w->BitBtn10, w->BitBtn11}) EXPECT_FALSE(b->isEnabled());
+    for (auto* b : {w->BitBtn1, w->BitBtn5, w->BitBtn6, w->BitBtn10, w->BitBtn11})
+        EXPECT_FALSE(b->isEnabled());
 
     Type(w->DBEdit1, "12");
     EXPECT_FALSE(w->BitBtn11->isEnabled()); // the name is still missing
@@ -50,7 +53,7 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
     Enter(w->DBEdit2); // the last edit while "Rögzítés" is disabled: the focus stays
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
-    mdtest::Keys(w->DBEdit2, "Központ");
+    testsupport::Keys(w->DBEdit2, "Központ");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     Enter(w->DBEdit2);
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
@@ -59,7 +62,7 @@ TEST_F(KifhelyWindow, FirstRecordIntoAnEmptyTableWithKeysAndTheSaveQuestion) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Valóban hozzá szeretné adni a rekordot?");
     EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenet");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 1);
     // The mask's unfilled positions are not stored: the code is the two digits typed.
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "12");
@@ -86,11 +89,11 @@ TEST_F(KifhelyWindow, ExistingKeyIsRefusedAndTheWindowKeepsAdding) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     Type(w->DBEdit1, "12");
     Enter(w->DBEdit1);
-    mdtest::Keys(w->DBEdit2, "Másik");
+    testsupport::Keys(w->DBEdit2, "Másik");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Ez a rekord már szerepel a nyilvántartásban!");
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(w->DBEdit2->text(), "Másik");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     // Corrected, it saves.
@@ -99,7 +102,7 @@ TEST_F(KifhelyWindow, ExistingKeyIsRefusedAndTheWindowKeepsAdding) {
     QTest::keyClicks(w->DBEdit1, "13");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 2);
 }
 
@@ -107,26 +110,27 @@ TEST_F(KifhelyWindow, NoToTheSaveQuestionDiscardsTheValues) {
     AddKifhely("1", "Egy");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
-    EXPECT_EQ(w->Allapot, 2);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_FALSE(w->DBEdit1->isEnabled()); // the key cannot change
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit2);
-    mdtest::Keys(w->DBEdit2, " módosítva");
+    testsupport::Keys(w->DBEdit2, " módosítva");
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Egy");
     EXPECT_TRUE(w->DBEdit1->isEnabled());
 }
 
 TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) {
-    for (const char* k : {"1", "2", "3"}) AddKifhely(k, std::string("Hely ") + k);
+    for (const char* k : {"1", "2", "3"})
+        AddKifhely(k, std::string("Hely ") + k);
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_End);
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::keyClicks(w->DBEdit1, "9");
     QTest::keyClick(w->DBEdit1, Qt::Key_Escape);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().RecordCount(), 3);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "1");
     EXPECT_EQ(w->MegsemJel, "Nincs lenyomva");
@@ -135,14 +139,15 @@ TEST_F(KifhelyWindow, CancelWhileAddingGoesToTheFirstRecordWhileModifyingStays) 
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     QTest::keyClicks(w->DBEdit2, "xx");
     QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "3");
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Hely 3");
     EXPECT_EQ(w->DBEdit2->text(), "Hely 3");
 }
 
 TEST_F(KifhelyWindow, BrowseKeysMoveWhereverTheFocusIs) {
-    for (int i = 1; i <= 25; ++i) AddKifhely(QString::asprintf("%02d", i).toStdString(), "Hely");
+    for (int i = 1; i <= 25; ++i)
+        AddKifhely(QString::asprintf("%02d", i).toStdString(), "Hely");
     auto w = Open();
     QWidget* f = w->DBEdit2; // keys act with the focus in an edit too
     f->setFocus();
@@ -168,11 +173,7 @@ TEST_F(KifhelyWindow, BrowseKeysMoveWhereverTheFocusIs) {
     pickAnswer = "07";
     QTest::keyClick(f, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
-    EXPECT_EQ(picks[0].mezo1, "KH_KOD");
-    EXPECT_EQ(picks[0].szel1, 43);
-    EXPECT_EQ(picks[0].mezo2, "KH_NEV");
-    EXPECT_EQ(picks[0].szel2, 226);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 1);
     EXPECT_EQ(kod(), "07");
     EXPECT_EQ(w->DBEdit1->Value().substr(0, 2), "07");
@@ -206,11 +207,12 @@ TEST_F(KifhelyWindow, DeleteChecksTheWorkplacesAndAsksWithNoAsDefault) {
     EXPECT_FALSE(w->BitBtn8->isEnabled());
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete); // the key acts on an empty table too
     EXPECT_EQ(LastMessage(), "Üres az adatbázis!");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
 }
 
 TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) {
-    for (const char* k : {"1", "2", "3"}) AddKifhely(k, std::string("Hely") + k);
+    for (const char* k : {"1", "2", "3"})
+        AddKifhely(k, std::string("Hely") + k);
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Plus, Qt::KeypadModifier);
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
@@ -222,13 +224,13 @@ TEST_F(KifhelyWindow, ModifyingWithKeysOnlyEnterReachesAndPressesTheSaveButton) 
     Answer({MsgButton::Yes});
     Enter(w->BitBtn11);
     EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("KH_KOD").AsString(), "2");
     EXPECT_EQ(T().FieldByName("KH_NEV").AsString(), "Hely2Z");
     // In browse the focus is on "Felvitel": Enter starts adding.
     ASSERT_EQ(QApplication::focusWidget(), w->BitBtn5);
     Enter(w->BitBtn5);
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
 }
 
 TEST_F(KifhelyWindow, ClosingWhileAddingAsksAndNoKeepsTheValues) {
@@ -240,13 +242,13 @@ TEST_F(KifhelyWindow, ClosingWhileAddingAsksAndNoKeepsTheValues) {
     EXPECT_EQ(LastMessage(), "Félbeszakítja a műveletet?");
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Allapot, 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(w->DBEdit1->Value().substr(0, 1), "5");
 
     Answer({MsgButton::Yes});
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_FALSE(T().Active()); // the window's tables are closed with it
     EXPECT_EQ(T().RecordCount(), 0);
 }
@@ -264,14 +266,16 @@ TEST_F(KifhelyWindow, EscInBrowseAsksTheExitQuestion) {
 }
 
 TEST_F(KifhelyWindow, ListButtonOpensTheListWithTheTableClosedAndReturnsToTheFirstRecord) {
-    for (const char* k : {"1", "2"}) AddKifhely(k, "Hely");
+    for (const char* k : {"1", "2"})
+        AddKifhely(k, "Hely");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_End);
     bool tableWasClosed = false;
     QString shown;
     ui::ScopedModalScript script([&](QDialog& d) {
         shown = d.objectName();
-        tableWasClosed = dm_->TableKifhely.ReadOnly; // the list opened it read-only after the window closed it
+        tableWasClosed =
+            dm_->TableKifhely.ReadOnly; // the list opened it read-only after the window closed it
         return 0;
     });
     QTest::mouseClick(w->BitBtn8, Qt::LeftButton);
@@ -296,7 +300,7 @@ TEST_F(KifhelyWindow, MenuEntryCreatesShowsAndFreesTheWindow) {
 TEST_F(KifhelyWindow, WithoutAHookF2ShowsTheSharedPickDialog) {
     AddKifhely("1", "Egy");
     auto w = Open();
-    masterdata::SetKivalaszt({});
+    forms::SetKivalaszt({});
     QString shown;
     ui::ScopedModalScript script([&](QDialog& d) {
         shown = d.metaObject()->className();

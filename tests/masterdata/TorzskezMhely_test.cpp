@@ -1,22 +1,26 @@
 // The workplace window: its payment-place field checked against KifHely, picked with F2, named
 // beside the code; adding refused without payment places; the employee delete check.
-#include "Fixture.h"
+#include "../support/FormsFixture.h"
 
-#include "masterdata/TorzskezMhely.h"
+#include "common/Szoveg.h"
+
+#include "masterdata/windows/TorzskezMhely.h"
 
 #include <QLabel>
 #include <QTest>
 
 using common::MsgButton;
-using mdtest::MasterDataTest;
+using testsupport::FormsTest;
+
+using namespace masterdata;
 
 namespace {
 
-class MhelyWindow : public MasterDataTest {
-protected:
+class MhelyWindow : public FormsTest {
+  protected:
     std::unique_ptr<TTorzskezMhelyForm> Open() {
         auto w = std::make_unique<TTorzskezMhelyForm>();
-        mdtest::ShowActive(*w);
+        testsupport::ShowActive(*w);
         return w;
     }
     engine::Table& T() { return dm_->TableMhely; }
@@ -27,9 +31,10 @@ TEST_F(MhelyWindow, WithoutPaymentPlacesAddingIsRefusedByButtonAndKey) {
     EXPECT_EQ(w->windowTitle(), "Törzskezelés/Munkehely");
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
-    const std::string refusal = "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!";
+    const std::string refusal =
+        "Nincs Kifizetőhely! Nem tud Munkahely-et felvinni!\nVigyen fel Kifizetőhely-et!";
     EXPECT_EQ(Messages(), (std::vector<std::string>{refusal, refusal}));
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().State(), engine::DataSetState::Browse);
 }
 
@@ -39,7 +44,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::keyClicks(w->DBEdit1, "7");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
-    mdtest::Keys(w->DBEdit2, "Szerelő műhely");
+    testsupport::Keys(w->DBEdit2, "Szerelő műhely");
     QTest::keyClick(w->DBEdit2, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), w->DBEdit5);
     QTest::keyClick(w->DBEdit5, Qt::Key_Home);
@@ -56,9 +61,9 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     pickAnswer = "1";
     QTest::keyClick(w->DBEdit5, Qt::Key_F2);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].mod, 2);
+    EXPECT_EQ(picks[0].mezo, &forms::kKifizetohely);
     EXPECT_EQ(picks[0].pozicio, 0);
-    EXPECT_EQ(masterdata::Trim(w->DBEdit5->Value()), "1");
+    EXPECT_EQ(common::Trim(w->DBEdit5->Value()), "1");
     EXPECT_EQ(w->Label6->text(), "Központ");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
     QTest::keyClick(w->DBEdit5, Qt::Key_Return);
@@ -67,7 +72,7 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
     Answer({MsgButton::Yes});
     QTest::keyClick(w->BitBtn11, Qt::Key_Space);
-    EXPECT_EQ(w->Allapot, 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("MH_KOD").AsString(), "7");
     EXPECT_EQ(T().FieldByName("MH_KHKOD").AsString(), "1");
     EXPECT_EQ(w->Label6->text(), "Központ");
@@ -87,8 +92,7 @@ TEST_F(MhelyWindow, MovingShowsThePaymentPlaceNameAndAGoneOneShowsNothing) {
     EXPECT_EQ(w->Label6->text(), "");
     pickAnswer = "20";
     QTest::keyClick(w->BitBtn5, Qt::Key_F2);
-    EXPECT_EQ(picks.back().mod, 3);
-    EXPECT_EQ(picks.back().mezo1, "MH_KOD");
+    EXPECT_EQ(picks.back().mezo, &forms::kMunkahely);
     EXPECT_EQ(w->Label6->text(), "Telephely");
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert); // adding empties the name
     EXPECT_EQ(w->Label6->text(), "");

@@ -51,6 +51,11 @@ inline const std::vector<DolgozoSor>& Dolgozok() {
         {"10000000007", "Kilépő Klára",        "2", "2011.06.01", "1", "1", "160000", {{"DG_KILEPDAT", "2015.03.20"}}},
         {"10000000008", "Vállalkozó Viktor",   "1", "2015.01.01", "0", "6", "0",      {{"DG_VALLALKMINBER", "105000"}}},
         {"10000000009", "Eltévedt Elemér",     "9", "2015.01.01", "1", "1", "120000", {}}, // no workplace "9"
+        {"10000000010", "Kétgyermekes Kálmán", "1", "2010.01.01", "1", "1", "300000", {{"DG_CSALKEDV", "125000"}}},
+        {"10000000011", "Nagycsaládos Nóra",   "1", "2012.09.01", "1", "1", "150000", {{"DG_CSALKEDV", "618750"}}},
+        {"10000000012", "Ifjú Házas Ildikó",   "1", "2014.02.01", "1", "1", "200000", {{"DG_ELSOHAZASOSSZ", "31250"}, {"DG_ELSOHAZASVEGE", "2017.01.31"}}},
+        {"10000000013", "Kafetériás Kornél",   "2", "2013.04.01", "1", "1", "150000", {}},
+        {"10000000014", "Pályakezdő Péter",    "1", "2015.01.05", "1", "1", "150000", {{"DG_PKEZDO", "I"}, {"DG_PKEZDOKEZD", "2015.01.05"}, {"DG_PKEZDOVALT", "2017.01.05"}, {"DG_PKEZDOVEG", "2018.01.04"}}},
     };
     // clang-format on
     return v;
@@ -148,10 +153,7 @@ class SzamfejtesTest : public testsupport::YearDataTest {
 
   private:
     void CegLetrehozas() {
-        for (const data::TableInfo& t : data::TablaLista())
-            if (t.scope == data::TableScope::CompanyWithTemplate)
-                db_->CopyTable(t.base, Tabla(t.base));
-        db_->CreateTable(data::CegTablaDefinicio("DolgRegi", kCeg));
+        testsupport::CegTablakLetrehoz(*db_, kCeg);
         data::FillTable(
             *db_, "Cegek",
             {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},

@@ -36,13 +36,21 @@ TEST(ReportEventOrder, UnboundReportWithEveryKindOfBand) {
     };
     for (auto t : {BandType::PageHeader, BandType::Title, BandType::ColumnHeader, BandType::Detail,
                    BandType::Summary, BandType::PageFooter})
-        log.Hook(r.AddBand(t, t == BandType::PageHeader ? "pageheader" : t == BandType::Title ? "title"
-                              : t == BandType::ColumnHeader ? "colheader" : t == BandType::Detail ? "detail"
-                              : t == BandType::Summary ? "summary" : "pagefooter", 5));
+        log.Hook(r.AddBand(t,
+                           t == BandType::PageHeader     ? "pageheader"
+                           : t == BandType::Title        ? "title"
+                           : t == BandType::ColumnHeader ? "colheader"
+                           : t == BandType::Detail       ? "detail"
+                           : t == BandType::Summary      ? "summary"
+                                                         : "pagefooter",
+                           5));
     Band* detail = r.BandOf(BandType::Detail);
     log.Hook(r.AddChildBand(detail, "child", 5));
     auto* g = r.AddGroup("group", 5);
-    g->KeyFunction = [&] { ev.push_back("groupkey"); return keys.at(record); };
+    g->KeyFunction = [&] {
+        ev.push_back("groupkey");
+        return keys.at(record);
+    };
     log.Hook(g);
     log.Hook(r.AddGroupFooter(g, "groupfooter", 5));
     auto* sd = r.AddSubDetail("sub", 5);
@@ -66,29 +74,24 @@ TEST(ReportEventOrder, UnboundReportWithEveryKindOfBand) {
     });
 
     const std::vector<std::string> want{
-        "report.before",
-        "needdata 0",
-        "pageheader.before", "pageheader.after", "title.before", "title.after", "colheader.before", "colheader.after",
-        "groupkey",
-        "group.before", "group.after",
-        "detail.before",
-        "sub.needdata no",
-        "detail.after(skipped)",
-        "needdata 1",
-        "groupkey",
-        "detail.before",
-        "child.before", "child.after",
-        "sub.needdata yes",
-        "subheader.before", "subheader.after",
-        "sub.before", "sub.after",
-        "sub.needdata no",
-        "subfooter.before", "subfooter.after",
-        "detail.after",
-        "needdata 2",
-        "groupfooter.before", "groupfooter.after",
-        "summary.before", "summary.after",
-        "pagefooter.before", "pagefooter.after",
-        "page 1 done",
+        "report.before",     "needdata 0",
+        "pageheader.before", "pageheader.after",
+        "title.before",      "title.after",
+        "colheader.before",  "colheader.after",
+        "groupkey",          "group.before",
+        "group.after",       "detail.before",
+        "sub.needdata no",   "detail.after(skipped)",
+        "needdata 1",        "groupkey",
+        "detail.before",     "child.before",
+        "child.after",       "sub.needdata yes",
+        "subheader.before",  "subheader.after",
+        "sub.before",        "sub.after",
+        "sub.needdata no",   "subfooter.before",
+        "subfooter.after",   "detail.after",
+        "needdata 2",        "groupfooter.before",
+        "groupfooter.after", "summary.before",
+        "summary.after",     "pagefooter.before",
+        "pagefooter.after",  "page 1 done",
         "report.after",
     };
     EXPECT_EQ(ev, want);
@@ -104,7 +107,10 @@ TEST(ReportEventOrder, OverflowPrintsFooterThenHeaderAfterTheBandsOwnHandler) {
     auto* pf = r.AddBand(BandType::PageFooter, "pf", 10);
     pf->BeforePrint = [&](Band&, bool&) { ev.push_back("pagefooter"); };
     auto* d = r.AddBand(BandType::Detail, "d", 200);
-    d->BeforePrint = [&](Band&, bool&) { ev.push_back("detail " + std::to_string(record)); ++record; };
+    d->BeforePrint = [&](Band&, bool&) {
+        ev.push_back("detail " + std::to_string(record));
+        ++record;
+    };
     r.Prepare();
     EXPECT_EQ(ev, (std::vector<std::string>{"pageheader sees 0", "detail 0", "detail 1", "pagefooter",
                                             "pageheader sees 2", "pagefooter"}));

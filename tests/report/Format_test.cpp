@@ -5,7 +5,12 @@
 using namespace report;
 
 TEST(ReportFormat, CellsByFormat) {
-    struct Case { Cell cell; CellFormat fmt; std::string mask; std::string want; };
+    struct Case {
+        Cell cell;
+        CellFormat fmt;
+        std::string mask;
+        std::string want;
+    };
     const Case cases[] = {
         {Cell(), CellFormat::AsStored, "", ""},
         {Cell("ABC "), CellFormat::AsStored, "", "ABC "},

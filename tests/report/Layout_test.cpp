@@ -14,7 +14,8 @@ std::vector<std::string> AllTexts(const PreparedPages& p) {
     std::vector<std::string> out;
     for (const auto& page : p.Pages()) {
         out.push_back("--page " + std::to_string(page.number));
-        for (auto& t : page.Texts()) out.push_back(t);
+        for (auto& t : page.Texts())
+            out.push_back(t);
     }
     return out;
 }
@@ -50,7 +51,8 @@ struct ListFixture : ::testing::Test {
     void TearDown() override { common::Clock::Reset(); }
     void AddRows(int n, int perEmployee = 1000000) {
         for (int i = 0; i < n; ++i)
-            rows.AddRow({"E" + std::to_string(i / perEmployee), "N" + std::to_string(i), Cell(int64_t{i + 1})});
+            rows.AddRow(
+                {"E" + std::to_string(i / perEmployee), "N" + std::to_string(i), Cell(int64_t{i + 1})});
     }
 };
 
@@ -69,7 +71,9 @@ TEST_F(ListFixture, OnePageHasHeaderAndAllRows) {
     EXPECT_EQ(CountText(page, "N"), 3);
     // Rows sit one under the other, 10 mm apart, under the 20 mm header and the 10 mm margin.
     std::vector<Unit> ys;
-    for (const auto& t : page.texts) if (t.text.rfind("N", 0) == 0) ys.push_back(t.y);
+    for (const auto& t : page.texts)
+        if (t.text.rfind("N", 0) == 0)
+            ys.push_back(t.y);
     EXPECT_EQ(ys, (std::vector<Unit>{300, 400, 500}));
 }
 
@@ -85,7 +89,8 @@ TEST_F(ListFixture, ManyPagesSplitAtTheBottomMargin) {
     EXPECT_EQ(CountText(p->GetPage(2), "N"), 10);
     EXPECT_TRUE(p->GetPage(2).HasText("Lapszám : 3"));
     for (const auto& page : p->Pages())
-        for (const auto& t : page.texts) EXPECT_LE(t.y + t.h, 2870) << t.text;
+        for (const auto& t : page.texts)
+            EXPECT_LE(t.y + t.h, 2870) << t.text;
 }
 
 TEST_F(ListFixture, EmptyReportPrintsOnePageWithItsHeaderUnlessTold) {
@@ -110,14 +115,21 @@ TEST_F(ListFixture, GroupStartsNewPageAndHeaderSeesTheNextRecord) {
     auto* footer = r.AddGroupFooter(g, "QRBand3", 8);
     auto* fl = footer->AddLabel("Sum", "", 0, 0, 50);
     detail->AfterPrint = [&](Band&, bool) { total += static_cast<int>(rows.Value("AMOUNT").Integer()); };
-    footer->BeforePrint = [&](Band&, bool&) { fl->Caption = "sum " + std::to_string(total); total = 0; };
+    footer->BeforePrint = [&](Band&, bool&) {
+        fl->Caption = "sum " + std::to_string(total);
+        total = 0;
+    };
     r.Prepare();
     auto p = r.Printer();
     ASSERT_EQ(p->PageCount(), 3);
-    EXPECT_EQ(AllTexts(*p), (std::vector<std::string>{
-        "--page 1", "Lista", "Lapszám : 1", "2015.03.07", "emp E0", "group E0", "E0", "N0", "E0", "N1", "E0", "N2", "sum 6",
-        "--page 2", "Lista", "Lapszám : 2", "2015.03.07", "emp E1", "group E1", "E1", "N3", "E1", "N4", "E1", "N5", "sum 15",
-        "--page 3", "Lista", "Lapszám : 3", "2015.03.07", "emp E2", "group E2", "E2", "N6", "sum 7"}));
+    EXPECT_EQ(
+        AllTexts(*p),
+        (std::vector<std::string>{
+            "--page 1",    "Lista",       "Lapszám : 1", "2015.03.07", "emp E0",   "group E0", "E0",
+            "N0",          "E0",          "N1",          "E0",         "N2",       "sum 6",    "--page 2",
+            "Lista",       "Lapszám : 2", "2015.03.07",  "emp E1",     "group E1", "E1",       "N3",
+            "E1",          "N4",          "E1",          "N5",         "sum 15",   "--page 3", "Lista",
+            "Lapszám : 3", "2015.03.07",  "emp E2",      "group E2",   "E2",       "N6",       "sum 7"}));
 }
 
 TEST_F(ListFixture, UnboundReportWithForcedPageBreakAfterALine) {
@@ -160,7 +172,8 @@ TEST_F(ListFixture, BandThatDoesNotFitMovesWholeWithFooterOnEveryPage) {
     EXPECT_EQ(CountText(p->GetPage(1), "N"), 1);
     EXPECT_EQ(CountText(p->GetPage(1), "bottom"), 1);
     for (const auto& page : p->Pages()) {
-        auto it = std::find_if(page.texts.begin(), page.texts.end(), [](auto& t) { return t.text == "lábléc"; });
+        auto it =
+            std::find_if(page.texts.begin(), page.texts.end(), [](auto& t) { return t.text == "lábléc"; });
         ASSERT_NE(it, page.texts.end());
         EXPECT_EQ(it->y, 2870 - 150);
     }
@@ -183,8 +196,9 @@ TEST_F(ListFixture, ChildBandSwitchedPerRecordAndHeightChangedAtRunTime) {
     };
     r.Prepare();
     const Page& page = r.Printer()->GetPage(0);
-    EXPECT_EQ(page.Texts(), (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0",
-                                                      "E0", "N1", "child 2", "E0", "N2", "E0", "N3", "child 4"}));
+    EXPECT_EQ(page.Texts(),
+              (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0", "E0",
+                                        "N1", "child 2", "E0", "N2", "E0", "N3", "child 4"}));
     auto y = [&](const std::string& s) {
         return std::find_if(page.texts.begin(), page.texts.end(), [&](auto& t) { return t.text == s; })->y;
     };
@@ -221,13 +235,13 @@ TEST_F(ListFixture, SubDetailPrintsItsRowsAndWhenEmptyOnlyIfAsked) {
     };
     r.Prepare();
     EXPECT_EQ(r.Printer()->GetPage(0).Texts(),
-              (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0", "tételek", "I1", "I2",
-                                        "vége", "E0", "N1"}));
+              (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0", "tételek",
+                                        "I1", "I2", "vége", "E0", "N1"}));
     sd->PrintIfEmpty = true;
     r.Prepare();
     EXPECT_EQ(r.Printer()->GetPage(0).Texts(),
-              (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0", "tételek", "I1", "I2",
-                                        "vége", "E0", "N1", "tételek", "vége"}));
+              (std::vector<std::string>{"Lista", "Lapszám : 1", "2015.03.07", "emp E0", "E0", "N0", "tételek",
+                                        "I1", "I2", "vége", "E0", "N1", "tételek", "vége"}));
 }
 
 TEST_F(ListFixture, UnboundSubDetailsEachOnANewPageLikeAFormOfThreeSheets) {
@@ -260,7 +274,8 @@ TEST_F(ListFixture, UnboundSubDetailsEachOnANewPageLikeAFormOfThreeSheets) {
 
 TEST(ReportSummary, TotalsOverAllRecordsAndEmptySummary) {
     MemoryRowSource rows({"AMOUNT"});
-    for (int v : {100, 250, 7}) rows.AddRow({Cell(int64_t{v})});
+    for (int v : {100, 250, 7})
+        rows.AddRow({Cell(int64_t{v})});
     Report r;
     r.DataSet = &rows;
     r.AddBand(BandType::ColumnHeader, "QRBand2", 6)->AddLabel("H", "Összeg", 0, 0);
@@ -304,7 +319,11 @@ TEST(ReportItems, WrapStretchFrameAndLandscape) {
     int wrapLines = 0;
     Unit lastWrapBottom = 0;
     for (const auto& t : p.texts)
-        if (t.x == 100 && t.text != "után") { ++wrapLines; lastWrapBottom = t.y + t.h; EXPECT_EQ(t.w, 300); }
+        if (t.x == 100 && t.text != "után") {
+            ++wrapLines;
+            lastWrapBottom = t.y + t.h;
+            EXPECT_EQ(t.w, 300);
+        }
     EXPECT_GE(wrapLines, 3);
     auto after_it = std::find_if(p.texts.begin(), p.texts.end(), [](auto& t) { return t.text == "után"; });
     EXPECT_EQ(after_it->y, lastWrapBottom); // the band stretched to the wrapped text
@@ -333,7 +352,8 @@ TEST(ReportProgress, PagesArriveOneByOneAndTheSinkCanStop) {
     // Cancel from outside (the preview's stop button) is honoured at the next page.
     n = 0;
     status = r.Prepare([&](const Page& p, int) {
-        if (p.number == 3) r.Cancel();
+        if (p.number == 3)
+            r.Cancel();
         return true;
     });
     EXPECT_EQ(status, PrepareStatus::Cancelled);
@@ -348,7 +368,10 @@ TEST(ReportProgress, HandlerErrorStopsThePreparationAndPropagates) {
     int n = 0;
     r.NeedData = [&] { return n++ < 100; };
     auto* d = r.AddBand(BandType::Detail, "D", 50);
-    d->BeforePrint = [&](Band&, bool&) { if (n == 12) throw std::runtime_error("range error"); };
+    d->BeforePrint = [&](Band&, bool&) {
+        if (n == 12)
+            throw std::runtime_error("range error");
+    };
     EXPECT_THROW(r.Prepare(), std::runtime_error);
     EXPECT_EQ(r.Printer()->Status(), PrepareStatus::Failed);
     EXPECT_EQ(r.Printer()->PageCount(), 2);
@@ -380,8 +403,10 @@ TEST(ReportPageBreak, PageFooterThatGrowsNeverCoversTheBody) {
     for (const Page& page : r.Printer()->Pages()) {
         Unit rowsEnd = 0, footerTop = page.height;
         for (const auto& t : page.texts)
-            if (t.text == "row") rowsEnd = std::max(rowsEnd, t.y + t.h);
-            else footerTop = std::min(footerTop, t.y);
+            if (t.text == "row")
+                rowsEnd = std::max(rowsEnd, t.y + t.h);
+            else
+                footerTop = std::min(footerTop, t.y);
         EXPECT_GE(footerTop, rowsEnd) << "page " << page.number;
     }
 }

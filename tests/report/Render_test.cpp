@@ -30,8 +30,8 @@ void BuildSample(Report& r, MemoryRowSource& rows) {
     title->Alignment = Align::Center;
     title->Bold = true;
     title->FontSize = 14;
-    for (auto [name, text, left, width] : {std::tuple{"H1", "Kód", 0.0, 30.0}, {"H2", "Név", 30.0, 110.0},
-                                           {"H3", "Összeg", 140.0, 50.0}}) {
+    for (auto [name, text, left, width] :
+         {std::tuple{"H1", "Kód", 0.0, 30.0}, {"H2", "Név", 30.0, 110.0}, {"H3", "Összeg", 140.0, 50.0}}) {
         auto* h = ph->AddLabel(name, text, left, 25, width, 6);
         h->Frame.All();
         h->Alignment = Align::Center;
@@ -45,10 +45,11 @@ void BuildSample(Report& r, MemoryRowSource& rows) {
     amount->Alignment = Align::Right;
     d->AddShape("Rule", ShapeKind::HorizontalLine, 0, 5.8, r.BandWidth(), 0)->Pen = 0.1;
     auto* note = r.AddBand(BandType::Summary, "QRBand3", 20);
-    auto* wrap = note->AddLabel("Note",
-                                "A lista a kifizető helyeket kód szerint rendezve mutatja; a hosszú megjegyzés "
-                                "szóhatáron törik a címke szélességén belül.",
-                                0, 3, 90, 5);
+    auto* wrap =
+        note->AddLabel("Note",
+                       "A lista a kifizető helyeket kód szerint rendezve mutatja; a hosszú megjegyzés "
+                       "szóhatáron törik a címke szélességén belül.",
+                       0, 3, 90, 5);
     wrap->WordWrap = true;
     wrap->AutoStretch = true;
     note->AddShape("Box", ShapeKind::Rectangle, 100, 2, 90, 15);
@@ -59,7 +60,8 @@ void BuildSample(Report& r, MemoryRowSource& rows) {
 TEST(ReportRender, SamplePageToPng) {
     common::Clock::Set({2015, 3, 7, 10, 0, 0});
     MemoryRowSource rows({"KH_KOD", "KH_NEV", "OSSZEG"});
-    const char* names[] = {"Központ", "Győri telephely", "Szegedi iroda", "Árpád úti raktár", "Éjszakai műszak"};
+    const char* names[] = {"Központ", "Győri telephely", "Szegedi iroda", "Árpád úti raktár",
+                           "Éjszakai műszak"};
     for (int i = 0; i < 5; ++i)
         rows.AddRow({"00010" + std::to_string(i + 1), names[i], Cell(int64_t{1234567} * (i + 1))});
     Report r;
@@ -78,11 +80,13 @@ TEST(ReportRender, SamplePageToPng) {
         int dark = 0;
         for (int py = int(y * s); py < int((y + h) * s); ++py)
             for (int px = int(x * s); px < int((x + w) * s); ++px)
-                if (qGray(img.pixel(px, py)) < 128) ++dark;
+                if (qGray(img.pixel(px, py)) < 128)
+                    ++dark;
         return dark;
     };
     // Ink where the title is, none in the empty lower half of the page.
-    auto title = std::find_if(page.texts.begin(), page.texts.end(), [](auto& t) { return t.text == "Kifizető hely lista"; });
+    auto title = std::find_if(page.texts.begin(), page.texts.end(),
+                              [](auto& t) { return t.text == "Kifizető hely lista"; });
     ASSERT_NE(title, page.texts.end());
     EXPECT_GT(inkIn(title->x, title->y, title->w, title->h), 50);
     EXPECT_EQ(inkIn(100, 2000, 1900, 800), 0);

@@ -10,7 +10,8 @@ char* g_argv[] = {g_arg0, nullptr};
 struct GuiEnvironment : ::testing::Environment {
     void SetUp() override {
         if (!QCoreApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+            qputenv("QT_QPA_PLATFORM",
+                    qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
             new QGuiApplication(g_argc, g_argv);
         }
     }

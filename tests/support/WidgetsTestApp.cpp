@@ -9,6 +9,8 @@ class QtEnvironment : public ::testing::Environment {
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (QCoreApplication::instance())
+            return; // a test of this program made its own already
         static int argc = 1;
         static char name[] = "pelonar_tests";
         static char* argv[] = {name, nullptr};

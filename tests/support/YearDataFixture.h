@@ -1,9 +1,12 @@
-// A fresh year directory in a temporary folder, the data module over it, and scripted dialogs:
-// the ground of every test that works on the program's tables.
+// The one year-directory fixture: a fresh year directory in a private temporary folder, the data
+// module over it and scripted dialogs. Tests of plain code over the program's tables derive from
+// YearDataTest; window tests derive from testsupport::FormsTest (FormsFixture.h), which adds a
+// company and the window hooks.
 #pragma once
 
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
+#include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 
@@ -16,8 +19,19 @@
 
 namespace testsupport {
 
+// A company's tables as the company window makes them: a copy of every template and the tables
+// made from their definitions.
+inline void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
+    for (const data::TableInfo& t : data::TablaLista()) {
+        if (t.scope == data::TableScope::CompanyWithTemplate)
+            db.CopyTable(t.base, data::CegTablaNev(t.base, kod));
+        else if (t.scope == data::TableScope::CompanyFromDefinition)
+            db.CreateTable(data::CegTablaDefinicio(t.base, kod));
+    }
+}
+
 class YearDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("pelonar_year_" + std::to_string(::getpid()) + "_" +
@@ -32,11 +46,30 @@ protected:
     }
     void TearDown() override {
         common::SetDialogs(previous_);
-        for (engine::Table* t : dm_->Tablak()) t->Close();
+        for (engine::Table* t : dm_->Tablak())
+            t->Close();
         dm_.reset();
         db_.reset();
         std::filesystem::remove_all(dir_);
     }
+
+    // A company with its row in Cegek and its tables, made the current one: the data module's
+    // company tables carry its names, as after the company switch.
+    void Ceg(const std::string& kod, const std::string& nev) {
+        db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES (?, ?)",
+                  {engine::Value(kod), engine::Value(nev)});
+        CegTablakLetrehoz(*db_, kod);
+        for (const data::TDM1::CegesTabla& c : dm_->CegesTablak())
+            if (db_->TableExists(data::CegTablaNev(c.alap, kod)))
+                c.tabla->SetTableName(data::CegTablaNev(c.alap, kod));
+        dm_->SetCegKod(kod);
+    }
+
+    std::vector<std::string> Messages() const { return dialogs_->Messages(); }
+    std::string LastMessage() const {
+        return dialogs_->shown.empty() ? "" : dialogs_->shown.back().request.text;
+    }
+    void Answer(std::initializer_list<common::MsgButton> b) { dialogs_->buttonAnswers.assign(b); }
 
     std::filesystem::path dir_;
     std::unique_ptr<engine::Database> db_;

@@ -10,7 +10,7 @@ namespace data::tables {
 
 // A field under construction: F::Text("KH_KOD", 6).Label("Kód").Mask("999999;1;_").Req()
 class F {
-public:
+  public:
     static F Text(std::string name, int size) { return F(std::move(name), engine::FieldType::String, size); }
     static F SmallInt(std::string name) { return F(std::move(name), engine::FieldType::SmallInt, 0); }
     static F Int(std::string name) { return F(std::move(name), engine::FieldType::Integer, 0); }
@@ -20,13 +20,25 @@ public:
     // No routine fills these stamp fields, so the choice only fixes the column's shape.
     static F Time(std::string name) { return F(std::move(name), engine::FieldType::String, 8); }
 
-    F& Label(std::string s) { d_.displayLabel = std::move(s); return *this; }
-    F& Mask(std::string s) { d_.editMask = std::move(s); return *this; }
-    F& Req() { d_.required = true; return *this; }
-    F& NotNull() { d_.storageRequired = true; return *this; }
+    F& Label(std::string s) {
+        d_.displayLabel = std::move(s);
+        return *this;
+    }
+    F& Mask(std::string s) {
+        d_.editMask = std::move(s);
+        return *this;
+    }
+    F& Req() {
+        d_.required = true;
+        return *this;
+    }
+    F& NotNull() {
+        d_.storageRequired = true;
+        return *this;
+    }
     operator engine::FieldDef() const { return d_; }
 
-private:
+  private:
     F(std::string name, engine::FieldType t, int size) {
         d_.name = std::move(name);
         d_.type = t;
@@ -46,17 +58,22 @@ inline void AddStamps(std::vector<engine::FieldDef>& v, const std::string& prefi
 
 // The numbered spare fields: n numbers, n integers, n texts of 30, n dates, in that order.
 inline void AddSpares(std::vector<engine::FieldDef>& v, const std::string& prefix, int n) {
-    for (int i = 1; i <= n; ++i) v.push_back(F::Num(prefix + "_TNUM" + std::to_string(i)));
-    for (int i = 1; i <= n; ++i) v.push_back(F::Int(prefix + "_TINT" + std::to_string(i)));
-    for (int i = 1; i <= n; ++i) v.push_back(F::Text(prefix + "_TSTR" + std::to_string(i), 30));
-    for (int i = 1; i <= n; ++i) v.push_back(F::Date(prefix + "_TDAT" + std::to_string(i)));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(F::Num(prefix + "_TNUM" + std::to_string(i)));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(F::Int(prefix + "_TINT" + std::to_string(i)));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(F::Text(prefix + "_TSTR" + std::to_string(i), 30));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(F::Date(prefix + "_TDAT" + std::to_string(i)));
 }
 
 // Marks the key fields NOT NULL in the store: a key with an empty part would not be a key.
 inline void MarkKeyNotNull(engine::TableDef& t) {
     for (auto& f : t.fields)
         for (const auto& k : t.primaryKey)
-            if (f.name == k) f.storageRequired = true;
+            if (f.name == k)
+                f.storageRequired = true;
 }
 
 } // namespace data::tables

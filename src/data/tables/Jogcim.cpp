@@ -5,7 +5,9 @@
 namespace data::tables {
 
 namespace {
-F YesNo(const char* name) { return F::Text(name, 1); }
+F YesNo(const char* name) {
+    return F::Text(name, 1);
+}
 } // namespace
 
 const engine::TableDef& JogcimDef() {

@@ -11,9 +11,9 @@ const engine::TableDef& KonSPDef() {
         t.name = "KonSP";
         t.fields = {
             F::Text("KON_PELOTABLA", 20),
-            F::Text("KON_PELOMEZO", 25),  // our longest field name has 20 characters
+            F::Text("KON_PELOMEZO", 25), // our longest field name has 20 characters
             F::Text("KON_SIGMTABLA", 20),
-            F::Text("KON_SIGMMEZO", 10),  // dBase field names have at most 10 characters
+            F::Text("KON_SIGMMEZO", 10), // dBase field names have at most 10 characters
             F::Text("KON_PELOALAPERT", 60),
         };
         // The import looks a mapping up by the pair target table and field, and expects the rows of

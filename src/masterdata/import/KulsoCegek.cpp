@@ -2,6 +2,7 @@
 
 #include "common/DBaseFile.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "masterdata/import/SigmaniSzabalyok.h"
 #include "masterdata/import/Uzenetek.h"
 
@@ -22,7 +23,7 @@ std::vector<KulsoCeg> KulsoCegekFelgyujt(const std::filesystem::path& mappa) {
         out.reserve(cegek.RecordCount());
         for (std::size_t r = 0; r < cegek.RecordCount(); ++r)
             out.push_back(
-                {SzokozNullara(cegek.Text(r, sorszam)), common::TrimBlanks(cegek.Value(r, nev).AsString())});
+                {SzokozNullara(cegek.Text(r, sorszam)), common::Trim(cegek.Value(r, nev).AsString())});
         return out;
     } catch (const common::DBaseError& e) {
         throw ImportHiba(e.what());

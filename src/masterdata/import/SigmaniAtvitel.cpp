@@ -1,6 +1,7 @@
 #include "masterdata/import/SigmaniAtvitel.h"
 
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "engine/MemTable.h"
 #include "engine/Names.h"
@@ -113,7 +114,7 @@ std::vector<KonSPSor> KonSPBeolvas(engine::Database& db) {
     t.Open();
     std::vector<KonSPSor> out;
     for (t.First(); !t.Eof(); t.Next()) {
-        auto s = [&](const char* f) { return common::TrimBlanks(t.FieldByName(f).AsString()); };
+        auto s = [&](const char* f) { return common::Trim(t.FieldByName(f).AsString()); };
         out.push_back({s("KON_PELOTABLA"), s("KON_PELOMEZO"), s("KON_SIGMTABLA"), s("KON_SIGMMEZO"),
                        s("KON_PELOALAPERT")});
     }
@@ -230,7 +231,7 @@ engine::Value ForrasErtek(const common::DBaseFile& f, std::size_t rec, const Sig
                           const engine::Field& cel) {
     if (m.forras < 0)
         return m.alapert;
-    const std::string szoveg = common::TrimBlanks(f.Text(rec, m.forras));
+    const std::string szoveg = common::Trim(f.Text(rec, m.forras));
     if (szoveg.empty())
         return m.alapert;
     const char tipus = f.Fields()[static_cast<std::size_t>(m.forras)].type;

@@ -2,6 +2,7 @@
 
 #include "common/CodePage.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "masterdata/import/Uzenetek.h"
 
 #include <array>
@@ -50,7 +51,7 @@ void MezokKellenek(const common::DBaseFile& f, const auto& names) {
 std::string Szoveg(const common::DBaseFile& f, std::size_t rec, const char* field) {
     if (rec >= f.RecordCount())
         return {};
-    return common::TrimBlanks(f.Value(rec, field).AsString());
+    return common::Trim(f.Value(rec, field).AsString());
 }
 
 } // namespace
@@ -62,7 +63,7 @@ CegMezok SigmaniCegMezok(const common::DBaseFile& kparam, const common::DBaseFil
     auto k = [&](const char* field) { return Szoveg(kparam, 0, field); };
 
     std::string nev = k("CEG1");
-    std::string rnev = common::TrimBlanks(common::Utf8Left(nev, 20));
+    std::string rnev = common::Trim(common::Utf8Left(nev, 20));
     std::string adoszam = common::SzamjegySzur(k("ADOSZAM"));
     if (nev.empty())
         nev = kUresNev;
@@ -174,7 +175,7 @@ void Torol(engine::DataSet& ds, const char* name) {
 
 void SzakTipusBeallit(engine::DataSet& dolgozo, std::string_view szhaktip, const engine::Value& kezd,
                       const engine::Value& veg, const engine::Value& valt) {
-    std::string kod = common::TrimBlanks(szhaktip);
+    std::string kod = common::Trim(szhaktip);
     if (kod.size() == 1)
         kod.insert(0, "0");
     for (const SzakTipus& t : kSzakTipusok) {

@@ -7,6 +7,7 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Names.h"
 #include "engine/Table.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ class SigmaniImport : public ::testing::Test {
     }
 
     int Sorok(const std::string& tabla) {
-        engine::Statement st(*db_, "SELECT COUNT(*) FROM " + engine::Database::QuoteName(tabla));
+        engine::Statement st(*db_, "SELECT COUNT(*) FROM " + engine::QuoteTableName(tabla));
         st.Step();
         return static_cast<int>(st.ColumnInt(0));
     }

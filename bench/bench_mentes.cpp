@@ -1,0 +1,110 @@
+// What the integrity checks of the year database cost on a large year: SQLite's quick check run at
+// every start (data::CheckYearDatabase, through data::OpenYearDatabase), and for comparison the full
+// integrity check that every restore runs on the archived database.
+// The year: a data directory laid down by the program with one company whose payroll item table
+// holds about 200 MB of rows. Run: build-bench/bench/bench_mentes
+// (PELONAR_BENCH_MB sets another size; the year is built once in the temporary folder, in about a
+// minute, and removed at the end.)
+#include "data/Mentes.h"
+#include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Folder() {
+    return fs::temp_directory_path() / ("pelonar-bench-mentes-" + std::to_string(::getpid()));
+}
+
+// Fills Szamfejt_001 until the file reaches the wanted size: rows shaped like payroll items (an
+// employee, a month, a payment date, a pay code, amounts and texts).
+void BuildYear(std::uintmax_t megabytes) {
+    fs::remove_all(Folder());
+    data::EnsureYearDatabase(Folder().string());
+    engine::Database db(engine::DatabasePathInFolder(Folder().string()));
+    db.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES ('001', 'Mérő Kft')");
+    db.CreateTable(data::CegTablaDefinicio("Szamfejt", "001"));
+    const std::string fill =
+        "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ? + 99999) "
+        "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_DGNEV, "
+        "SF_JCNEV, SF_OSSZEG, SF_ADOALAP, SF_JARALAP, SF_NAP, SF_ORA, SF_MHKOD, SF_SZAMLA) "
+        "SELECT printf('%011d', i / 120), i % 12 + 1, printf('2015-%02d-10', i % 12 + 1), printf('%04d', i % "
+        "900), "
+        "i, printf('Dolgozó %d', i / 120), printf('Jogcím %d', i % 900), i * 17 % 900000, i * 13 % 800000, "
+        "i * 11 % 700000, i % 23, i % 180, printf('%06d', i % 40), '11700000-22222222-33333333' FROM n";
+    std::int64_t from = 0;
+    while (fs::file_size(engine::DatabasePathInFolder(Folder().string())) < megabytes << 20) {
+        engine::Database::Transaction tx(db);
+        db.Exec(fill, {engine::Value(from), engine::Value(from)});
+        tx.Commit();
+        from += 100000;
+    }
+}
+
+void BM_QuickCheckAtStart(benchmark::State& state) {
+    for (auto _ : state) {
+        auto db = data::OpenYearDatabase(Folder().string());
+        benchmark::DoNotOptimize(db.get());
+    }
+    state.counters["MB"] =
+        static_cast<double>(fs::file_size(engine::DatabasePathInFolder(Folder().string())) >> 20);
+}
+
+// The same from a cold start: the file's pages dropped from the system's cache first, as after a
+// reboot (only this file's pages; the machine's cache is left alone).
+void BM_QuickCheckAtStartCold(benchmark::State& state) {
+    const std::string path = engine::DatabasePathInFolder(Folder().string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        int fd = ::open(path.c_str(), O_RDONLY);
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+        state.ResumeTiming();
+        auto db = data::OpenYearDatabase(Folder().string());
+        benchmark::DoNotOptimize(db.get());
+    }
+}
+
+void BM_OpenWithoutCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Database db(engine::DatabasePathInFolder(Folder().string()));
+        benchmark::DoNotOptimize(db.Handle());
+    }
+}
+
+void BM_FullIntegrityCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Database db(engine::DatabasePathInFolder(Folder().string()));
+        engine::Statement s(db, "PRAGMA integrity_check");
+        s.Step();
+        benchmark::DoNotOptimize(s.Column(0).AsString());
+    }
+}
+
+BENCHMARK(BM_OpenWithoutCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickCheckAtStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickCheckAtStartCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* mb = std::getenv("PELONAR_BENCH_MB");
+    BuildYear(mb ? std::strtoull(mb, nullptr, 10) : 200);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(Folder());
+    return 0;
+}

@@ -1,0 +1,303 @@
+// A whole workplace's December: 1 000 employees (monthly and hourly wages, children, recurring
+// payments, benefits and deductions, leave and sick leave in the earlier months), January to
+// November stored; the calculation and storing of December for the whole workplace
+// (payroll::MunkahelySzamfejtes) against raw SQLite prepared statements that only write the same
+// December rows, one transaction per employee, on the same database in the same run.
+//
+// Run: build-bench/bench/bench_payroll (a minute of set-up: the eleven earlier months are calculated
+// through the same pipeline first).
+#include "NyersKotes.h"
+#include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
+#include "engine/Names.h"
+#include "payroll/CegAdatok.h"
+#include "payroll/MunkahelySzamfejtes.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/Szamf.h"
+#include "payroll/TetelTarolas.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDolgozok = 1000;
+constexpr const char* kCeg = "001";
+constexpr const char* kMunkahely = "1";
+
+std::string Torzsszam(int i) {
+    char b[16];
+    std::snprintf(b, sizeof b, "2%010d", i);
+    return b;
+}
+
+engine::Date Kifizetes(int honap) {
+    return honap == 12 ? engine::Date::FromYmd(2016, 1, 8) : engine::Date::FromYmd(2015, honap + 1, 10);
+}
+
+// The company: 1 000 employees of one workplace; one in ten paid by the hour, one in six with
+// children, one in eight with a union fee; recurring bonus, SZÉP card, other deduction and garnishment
+// on every third, fourth, fifth and twentieth.
+void CegLetrehozas(engine::Database& db) {
+    const auto tabla = [](const std::string& alap) { return data::CegTablaNev(alap, kCeg); };
+    // The company's tables as the company window makes them.
+    for (const data::TableInfo& t : data::TablaLista()) {
+        if (t.scope == data::TableScope::CompanyWithTemplate)
+            db.CopyTable(t.base, tabla(t.base));
+        else if (t.scope == data::TableScope::CompanyFromDefinition)
+            db.CreateTable(data::CegTablaDefinicio(t.base, kCeg));
+    }
+    data::FillTable(db, "Cegek",
+                    {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
+                    {{kCeg, "Mérő Kft.", "Mérő", "12345678213", "N", "N", "M"}});
+    data::FillTable(db, tabla("KifHely"), {"KH_KOD", "KH_NEV"}, {{"01", "Központi pénztár"}});
+    data::FillTable(db, tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD", "MH_MUNKSZAM", "MH_GYUJTO"},
+                    {{kMunkahely, "Központ", "01", "100", "200"}});
+
+    const std::vector<std::string> alap = {
+        "DG_ADOAZ=8123456789",   "DG_NAPIKOTORA=8",    "DG_HETIKOTORA=40", "DG_NAPIATL=0",
+        "DG_MUNKAREND=1",        "DG_BETEGSZABKER=15", "DG_SZABKER=25",    "DG_JSORSZADATSZ=1",
+        "DG_EHOLEV=I",           "DG_CSJARKEDVERV=I",  "DG_NYUGJAR=I",     "DG_EGBIZJARTERM=I",
+        "DG_EGBIZJARPENZ=I",     "DG_MPJDOLG=I",       "DG_SZHA=I",        "DG_NYUGDIJAS=N",
+        "DG_BALJAR=N",           "DG_EVA=N",           "DG_FOGYKEDV=N",    "DG_KOZFOGL=N",
+        "DG_GYGONDKEDV=N",       "DG_SZAKKEPZETLEN=N", "DG_REHAB=N",       "DG_IDOSKORU=N",
+        "DG_PKEZDO=N",           "DG_ALLASKER=N",      "DG_GYESUTAN=N",    "DG_SZABADVALL=N",
+        "DG_EKHOVALTELJ=N",      "DG_NYITMOD=M",       "DG_ALKMIN=1",      "DG_MHKOD=1",
+        "DG_BELEPDAT=2010.01.01"};
+    std::vector<std::string> oszlopok = {"DG_TORZSSZAM", "DG_NEV",       "DG_BERFORM", "DG_ALAPBER",
+                                         "DG_CSALKEDV",  "DG_ERDEKTAGD", "DG_MNYP"};
+    for (const std::string& a : alap)
+        oszlopok.push_back(a.substr(0, a.find('=')));
+    std::vector<std::vector<std::optional<std::string>>> dolgozok, rjogcimek;
+    for (int i = 0; i < kDolgozok; ++i) {
+        const bool orabe = i % 10 == 9;
+        std::vector<std::optional<std::string>> sor = {
+            Torzsszam(i),
+            "Dolgozó " + std::to_string(i),
+            orabe ? "2" : "1",
+            std::to_string(orabe ? 1000 + i : 105000 + (i % 40) * 12500),
+            i % 6 == 0 ? std::optional<std::string>(std::to_string(62500 * (1 + i % 3))) : std::nullopt,
+            i % 8 == 0 ? "I" : "N",
+            i % 7 == 0 ? std::optional<std::string>("0001") : std::nullopt};
+        for (const std::string& a : alap)
+            sor.push_back(a.substr(a.find('=') + 1));
+        dolgozok.push_back(std::move(sor));
+        const auto rj = [&](const char* kod, std::optional<std::string> osszeg,
+                            std::optional<std::string> szaz) {
+            rjogcimek.push_back({Torzsszam(i), kod, "1", "Dolgozó " + std::to_string(i), osszeg, szaz});
+        };
+        if (i % 3 == 0)
+            rj("140", "10000", std::nullopt);
+        if (i % 4 == 0)
+            rj("273", "10000", std::nullopt);
+        if (i % 5 == 0)
+            rj("410", "3000", std::nullopt);
+        if (i % 20 == 0)
+            rj("400", std::nullopt, "33");
+    }
+    data::FillTable(db, tabla("Dolgozo"), oszlopok, dolgozok);
+    data::FillTable(db, tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_SZAZ"},
+                    rjogcimek);
+}
+
+// An absence the clerk enters after the calculation: days of leave or sick leave, paid by the code's
+// formula, then the partial recalculation.
+void Tavollet(payroll::Kornyezet& k, payroll::TetelLista& l, const char* kod, int napok) {
+    payroll::Tetel t = payroll::UjTetel(k, kod);
+    t.SF_NAP = napok;
+    t.SF_ORA = 8.0 * napok;
+    const double osszeg = payroll::OsszegSzamitas(k, l, t);
+    t.SF_OSSZEG = osszeg;
+    t.SF_ADOALAP = t.SF_JARALAP = payroll::UresHaNulla(osszeg);
+    l.Hozzaad(std::move(t));
+    payroll::UjraSzamol(k, l, kod);
+}
+
+struct Adatok {
+    std::string dir;
+    std::unique_ptr<engine::Database> db;
+    std::unique_ptr<payroll::CegAdatok> ceg;
+    // December's rows as the calculation stored them, by employee: what the raw writer writes.
+    std::vector<std::vector<std::vector<engine::Value>>> december;
+};
+
+void DecemberTorlese(engine::Database& db) {
+    db.Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", kCeg)) +
+                " WHERE SF_HONAP = ?",
+            {engine::Value(12)});
+}
+
+Adatok& Ceg() {
+    static Adatok* a = [] {
+        auto* d = new Adatok;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-bench-payroll-XXXXXX").string();
+        d->dir = ::mkdtemp(tmpl.data());
+        data::EnsureYearDatabase(d->dir);
+        d->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(d->dir));
+        CegLetrehozas(*d->db);
+        d->ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(*d->db, kCeg));
+
+        // January to November, calculated and stored as the clerk would, with absences entered by hand.
+        // Only the set-up goes without the durable commit.
+        d->db->Exec("PRAGMA synchronous = OFF");
+        const std::string sf = d->ceg->Tabla("Szamfejt");
+        for (int honap = 1; honap <= 11; ++honap) {
+            engine::Database::Transaction tx(*d->db);
+            for (int i = 0; i < kDolgozok; ++i) {
+                payroll::Kornyezet k =
+                    payroll::Kornyezet::Betolt(*d->ceg, {2015, honap, Kifizetes(honap)}, Torzsszam(i));
+                payroll::TetelLista l;
+                payroll::Szamf(k, l);
+                if (i % 10 == 3 && honap % 2 == 1)
+                    Tavollet(k, l, "110", 2);
+                if (i % 25 == 7 && honap % 3 == 0)
+                    Tavollet(k, l, "120", 3);
+                payroll::TetelekRogzitese(*d->db, sf, {Torzsszam(i), honap, Kifizetes(honap)}, l);
+            }
+            tx.Commit();
+        }
+        d->db->Exec("PRAGMA synchronous = FULL");
+
+        // December once, to learn the rows the raw writer writes.
+        payroll::MunkahelySzamfejtes(*d->ceg, {2015, 12, Kifizetes(12)}, kMunkahely);
+        const auto& mezok = data::TablaDefinicio("Szamfejt").fields;
+        engine::Statement st(*d->db, "SELECT * FROM " + engine::QuoteTableName(sf) +
+                                         " WHERE SF_HONAP = 12 ORDER BY SF_DGTORZSSZAM, SF_SORSZAM");
+        std::string elozo;
+        while (st.Step()) {
+            std::vector<engine::Value> sor;
+            for (int c = 0; c < st.ColumnCount(); ++c)
+                sor.push_back(st.Column(c, mezok[static_cast<size_t>(c)].type));
+            const std::string id = st.Column(0).AsString(); // SELECT * leads with SF_DGTORZSSZAM
+            if (id != elozo) {
+                d->december.emplace_back();
+                elozo = id;
+            }
+            d->december.back().push_back(std::move(sor));
+        }
+        DecemberTorlese(*d->db);
+        return d;
+    }();
+    return *a;
+}
+
+long CsucsKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Starts the peak resident size afresh, so that the set-up's peak does not count.
+void CsucsTorlese() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Szamlalok(benchmark::State& state, std::size_t sorok) {
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kDolgozok);
+    state.counters["per_employee"] = benchmark::Counter(
+        kDolgozok, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["rows"] = static_cast<double>(sorok);
+}
+
+void BM_December_Pelonar(benchmark::State& state) {
+    Adatok& a = Ceg();
+    std::size_t rogzitve = 0;
+    long csucs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DecemberTorlese(*a.db);
+        CsucsTorlese();
+        state.ResumeTiming();
+        const payroll::MunkahelyEredmeny m =
+            payroll::MunkahelySzamfejtes(*a.ceg, {2015, 12, Kifizetes(12)}, kMunkahely);
+        state.PauseTiming();
+        csucs = CsucsKb();
+        rogzitve = 0;
+        for (const payroll::DolgozoSzamfejtes& d : m.dolgozok)
+            rogzitve += d.eredmeny == payroll::DolgozoSzamfejtes::Eredmeny::Rogzitve;
+        if (rogzitve != kDolgozok)
+            state.SkipWithError("not every employee was stored");
+        state.ResumeTiming();
+    }
+    std::size_t sorok = 0;
+    for (const auto& d : a.december)
+        sorok += d.size();
+    Szamlalok(state, sorok);
+    state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
+}
+
+void BM_December_RawSqlite(benchmark::State& state) {
+    Adatok& a = Ceg();
+    const std::string sf = engine::QuoteTableName(a.ceg->Tabla("Szamfejt"));
+    const std::size_t n = a.december.front().front().size();
+    std::string helyek;
+    for (std::size_t i = 0; i < n; ++i)
+        helyek += i ? ",?" : "?";
+    // The positions of the payment's key fields in a row.
+    std::size_t kulcs[3] = {};
+    const auto& mezok = data::TablaDefinicio("Szamfejt").fields;
+    for (std::size_t i = 0; i < mezok.size(); ++i) {
+        if (mezok[i].name == "SF_DGTORZSSZAM")
+            kulcs[0] = i;
+        else if (mezok[i].name == "SF_HONAP")
+            kulcs[1] = i;
+        else if (mezok[i].name == "SF_KIFIZDAT")
+            kulcs[2] = i;
+    }
+    sqlite3* h = a.db->Handle();
+    sqlite3_stmt* torol = nullptr;
+    sqlite3_stmt* beir = nullptr;
+    sqlite3_prepare_v2(
+        h,
+        ("DELETE FROM " + sf + " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3").c_str(),
+        -1, &torol, nullptr);
+    sqlite3_prepare_v2(h, ("INSERT INTO " + sf + " VALUES (" + helyek + ")").c_str(), -1, &beir, nullptr);
+    std::size_t sorok = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DecemberTorlese(*a.db);
+        state.ResumeTiming();
+        sorok = 0;
+        for (const auto& dolgozo : a.december) {
+            sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int i = 0; i < 3; ++i)
+                NyersKotes(torol, i + 1, dolgozo.front()[kulcs[static_cast<std::size_t>(i)]]);
+            sqlite3_step(torol);
+            sqlite3_reset(torol);
+            for (const auto& sor : dolgozo) {
+                for (std::size_t i = 0; i < n; ++i)
+                    NyersKotes(beir, static_cast<int>(i + 1), sor[i]);
+                if (sqlite3_step(beir) != SQLITE_DONE)
+                    state.SkipWithError(sqlite3_errmsg(h));
+                sqlite3_reset(beir);
+                ++sorok;
+            }
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_finalize(torol);
+    sqlite3_finalize(beir);
+    Szamlalok(state, sorok);
+}
+
+} // namespace
+
+BENCHMARK(BM_December_Pelonar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_December_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+
+BENCHMARK_MAIN();

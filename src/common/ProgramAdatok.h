@@ -1,0 +1,19 @@
+// What the shared windows need to know of the program: the page header's title and maker line, and
+// the program folder (where the help, the files for authorities and the PDF exports go). The
+// program sets them once at start-up; until then they are empty.
+#pragma once
+
+#include <string>
+
+namespace common {
+
+struct ProgramAdatok {
+    std::string ProgramCim;   // the program title, the header's first line
+    std::string KeszitoSor;   // the maker line, the header's second line
+    std::string AlapKonyvtar; // the program folder
+};
+
+void SetProgramAdatok(ProgramAdatok p);
+const ProgramAdatok& GetProgramAdatok();
+
+} // namespace common

@@ -1,0 +1,28 @@
+#include "data/AktualisCeg.h"
+
+#include "data/DataModule1.h"
+
+namespace data {
+
+std::string AktualisCegKod() {
+    return DM1 ? DM1->CegKod() : std::string();
+}
+
+std::string AktualisCegNev() {
+    if (!DM1 || !DM1->TableCegek.Active())
+        return {};
+    auto& cegek = DM1->TableCegek;
+    if (!cegek.Locate("CG_KOD", {engine::Value(AktualisCegKod())}))
+        return {};
+    return cegek.FieldByName("CG_NEV").AsString();
+}
+
+std::string FelhasznaloNev() {
+    if (!DM1 || !DM1->TableErtekkeszlet.Active())
+        return {};
+    return DM1->TableErtekkeszlet
+        .Lookup("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}, "EK_ERTEKCHAR")
+        .AsString();
+}
+
+} // namespace data

@@ -1,0 +1,19 @@
+// The current company and user as every window, list and file reads them: one context, kept by the
+// data module, never a window's label. The company switch sets the company's code once the
+// company's tables carry its name and clears it when a switch fails.
+#pragma once
+
+#include <string>
+
+namespace data {
+
+// CG_KOD of the current company ("001"); empty without a company or without the data module.
+std::string AktualisCegKod();
+// CG_NEV of the current company ("" when Cegek is closed or holds no such company). Leaves
+// TableCegek on that company, as the report headers expect.
+std::string AktualisCegNev();
+// The user name: EK_ERTEKCHAR of the value set's parameter row "0"/"02" in the value-set table open
+// at that moment (the current company's copy); "" when it is closed.
+std::string FelhasznaloNev();
+
+} // namespace data

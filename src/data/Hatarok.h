@@ -1,0 +1,18 @@
+// The defaults of the lists' entry fields, read from the stored data through the data module's shared
+// query (closed and cleared again afterwards, also after an error).
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace data {
+
+// The first and the last stored value of a field in the store's order (codes as byte strings); rows
+// without a value are passed over. Both empty when there is none.
+std::pair<std::string, std::string> Hatarok(const std::string& tabla, const std::string& mezo);
+
+// The latest payment date (SF_KIFIZDAT, "YYYY.MM.DD") of a month in the current company's payroll;
+// "" when the month has none.
+std::string UtolsoKifizDatum(int honap);
+
+} // namespace data

@@ -1,0 +1,98 @@
+#include "forms/ExportPack.h"
+
+#include "common/Bitmap.h"
+#include "common/Dialogs.h"
+#include "common/PrintPDF.h"
+#include "forms/Prgrs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace forms {
+
+common::RgbBitmap ToRgbBitmap(const QImage& image, double dpi) {
+    if (image.isNull())
+        throw std::runtime_error("The report page could not be drawn");
+    common::RgbBitmap bmp(image.width(), image.height());
+    bmp.dpiX = dpi;
+    bmp.dpiY = dpi;
+    if (image.format() == QImage::Format_RGB32) {
+        // The renderer's usual format: copied straight, without an intermediate image.
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            std::uint8_t* dst = bmp.Pixel(0, y);
+            for (int x = 0; x < image.width(); ++x, dst += 3) {
+                dst[0] = static_cast<std::uint8_t>(qRed(src[x]));
+                dst[1] = static_cast<std::uint8_t>(qGreen(src[x]));
+                dst[2] = static_cast<std::uint8_t>(qBlue(src[x]));
+            }
+        }
+        return bmp;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(bmp.Pixel(0, y), rgb.constScanLine(y), row);
+    return bmp;
+}
+
+bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int source) {
+    try {
+        const ExportPageSource* pages = source == 0 ? Report : Preview;
+        if (!pages)
+            throw std::logic_error("No report to export");
+        const int count = pages->PageCount();
+
+        auto progress = std::make_unique<TFPrgrs>(parent_);
+        progress->setWindowTitle(QStringLiteral("Exporting..."));
+        progress->PB->setMinimum(0);
+        progress->PB->setMaximum(std::max(0, count - 1));
+        progress->PB->setValue(0);
+        progress->Accion->setText(QStringLiteral("Page... 1 of%1").arg(count));
+        progress->show();
+
+        common::TPrintPDF pdf;
+        pdf.FileName = fileName + ".PDF";
+        pdf.BeginDoc();
+        if (source == 0 && pages->Landscape()) {
+            pdf.PageWidth = 792;
+            pdf.PageHeight = 612;
+        }
+        for (int i = 1; i <= count; ++i) {
+            progress->Accion->setText(QStringLiteral("Page... %1 of %2").arg(i).arg(count));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            common::RgbBitmap bmp = ToRgbBitmap(pages->RenderPage(i - 1, Dpi), Dpi);
+            if (source == 0) {
+                // The report's pages go in as 8-bit images (a JPEG is made from the reduced page).
+                common::IndexedBitmap reduced = common::ReduceTo8Bit(bmp);
+                if (palette)
+                    pdf.DrawBitmap(reduced, Dpi, Dpi, 52, 0);
+                else
+                    pdf.DrawBitmap(common::ExpandTo24Bit(reduced, Dpi, Dpi), common::PdfImageKind::Jpeg, 52,
+                                   0);
+            } else {
+                pdf.DrawBitmap(bmp, palette ? common::PdfImageKind::Palette : common::PdfImageKind::Jpeg, 52,
+                               0);
+            }
+            if (i < count)
+                pdf.NewPage();
+            progress->PB->setValue(progress->PB->value() + 1);
+        }
+        pdf.EndDoc();
+        return true;
+    } catch (...) {
+        common::Dlg().Message({"Error",
+                               "Error exporting report",
+                               common::MsgIcon::Error,
+                               {common::MsgButton::Ok},
+                               common::MsgButton::Ok});
+        return false;
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,164 @@
+#include "forms/KVSearch.h"
+
+#include "common/Dialogs.h"
+#include "common/ProgramAdatok.h"
+#include "common/Szoveg.h"
+#include "engine/Errors.h"
+#include "forms/uKVSearch.h"
+#include "forms/uKVSearchLanguage.h"
+#include "ui/DBGrid.h"
+#include "ui/Modal.h"
+#include "ui/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+
+struct KVError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool Supported(engine::FieldType t) {
+    return t != engine::FieldType::Memo; // strings, integers, booleans, floats and dates
+}
+
+void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, const std::vector<int>& tags) {
+    engine::Table& t = f.Table1;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        t.Fields(i).Tag = -1;
+    QFont bold = f.DBGrid1->font();
+    bold.setBold(true);
+    QFontMetrics fm(bold);
+    for (size_t i = 0; i < names.size(); ++i) {
+        engine::Field& fl = t.FieldByName(names[i]);
+        fl.Tag = tags[i];
+        if (fl.Tag > 0) {
+            const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
+            if (fl.Tag == 1)
+                fl.Tag = chars * 7 + 7;
+            fl.Tag = std::max(fl.Tag, fm.horizontalAdvance(QString::fromStdString(fl.DisplayLabel())) + 4);
+        }
+    }
+}
+
+} // namespace
+
+bool KVTalalat::Raall(engine::DataSet& ds) const {
+    return !mezok.empty() && ds.Locate(common::Join(mezok, ";"), ertekek);
+}
+
+KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
+                         const std::vector<std::string>& labels, engine::Database* databaseIn,
+                         const std::string& tableNameIn, engine::DataSet* fieldsIn,
+                         const engine::Bookmark& startIn, const std::string& whereIn, char language) {
+    KVTalalat result;
+    std::unique_ptr<TfrmKVSearch> f;
+    std::unique_ptr<engine::Database> picked; // the database of a table file the user picked
+    engine::Database* database = databaseIn;
+    std::string tableName = tableNameIn, where = whereIn;
+    engine::DataSet* fields = fieldsIn;
+    engine::Bookmark start = startIn;
+    try {
+        if (tags.size() != fieldNames.size())
+            throw KVError("Count of array not identical. (001)");
+        f = std::make_unique<TfrmKVSearch>();
+        f->NyelvBeallit(language);
+        if (common::IsBlank(tableName)) {
+            const std::string mind = KVSzoveg("AllFiles", language);
+            const auto file = common::Dlg().OpenFile(KVSzoveg("SelectFile", language),
+                                                     common::GetProgramAdatok().AlapKonyvtar,
+                                                     "paradox (*.db);;dbase (*.dbf);;" + mind + " (*)");
+            if (!file || file->empty())
+                return {};
+            const std::filesystem::path p(*file);
+            // A table of the year database that lives in the picked file's folder.
+            const std::string db = engine::DatabasePathInFolder(p.parent_path().string());
+            if (!std::filesystem::is_regular_file(db))
+                throw engine::EngineError(engine::ecCannotOpen,
+                                          "Cannot open database " + db + ": no such file");
+            picked = std::make_unique<engine::Database>(db);
+            database = picked.get();
+            tableName = p.filename().string();
+            where.clear();
+            fields = nullptr;
+            start = nullptr;
+        }
+        auto wait = std::make_unique<ui::WaitCursor>();
+        const bool noAbout = where.size() > 8 && where.compare(0, 9, "#NoAbout#") == 0;
+        if (noAbout)
+            where.erase(0, 9);
+        f->MNU_Sugo_Nevjegy->setVisible(!noAbout);
+
+        f->Table1.SetDatabase(database);
+        f->Table1.SetTableName(tableName);
+        f->Table1.Open();
+        if (fields)
+            for (int i = 0; i < f->Table1.FieldCount(); ++i)
+                f->Table1.Fields(i).SetDisplayLabel(
+                    fields->FieldByName(f->Table1.Fields(i).FieldName()).DisplayLabel());
+        f->Query1.SetDatabase(database);
+        std::vector<std::string> names = fieldNames;
+        std::vector<int> tg = tags;
+        if (names.empty()) {
+            for (int i = 0; i < f->Table1.FieldCount(); ++i) {
+                engine::Field& fl = f->Table1.Fields(i);
+                names.push_back(fl.FieldName());
+                const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
+                tg.push_back(chars * 7 + 7);
+            }
+        } else {
+            for (size_t i = 0; i < labels.size() && i < names.size(); ++i)
+                f->Table1.FieldByName(names[i]).SetDisplayLabel(labels[i]);
+        }
+        TableTagBeallit(*f, names, tg);
+        for (int i = 0; i < f->Table1.FieldCount(); ++i)
+            if (f->Table1.Fields(i).Tag != -1 && !Supported(f->Table1.Fields(i).DataType()))
+                throw KVError("Type of field not supported. (002)");
+        f->KezdetiSQLosszeallit(tableName, where, names);
+        f->SzelessegBeallit();
+        f->Nyit();
+        if (start && fields && fields->BookmarkValid(start)) {
+            const engine::Bookmark keep = fields->GetBookmark();
+            fields->GotoBookmark(start);
+            std::vector<std::string> names2;
+            std::vector<engine::Value> values;
+            for (int i = 0; i < f->Query1.FieldCount(); ++i) {
+                names2.push_back(f->Query1.Fields(i).FieldName());
+                values.push_back(fields->FieldByName(names2.back()).AsValue());
+            }
+            f->Query1.Locate(common::Join(names2, ";"), values);
+            if (keep)
+                fields->GotoBookmark(keep);
+        }
+        wait.reset();
+        f->DBGrid1->setFocus();
+        ui::ShowModal(*f);
+        if (f->Chosen() && !f->Query1.IsEmpty()) {
+            // The chosen record: the same values in every field of the query.
+            for (int i = 0; i < f->Query1.FieldCount(); ++i) {
+                result.mezok.push_back(f->Query1.Fields(i).FieldName());
+                result.ertekek.push_back(f->Query1.Fields(i).AsValue());
+            }
+        }
+    } catch (const std::exception& e) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        common::Dlg().Message({"", std::string("KVSearch Error") + "\r" + e.what(), common::MsgIcon::Error});
+        result = {};
+    }
+    if (f) {
+        f->Table1.Close();
+        f->Query1.Close();
+    }
+    return result;
+}
+
+} // namespace forms

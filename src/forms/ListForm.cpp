@@ -1,0 +1,421 @@
+#include "forms/ListForm.h"
+
+#include "common/Dialogs.h"
+#include "common/ScopeGuard.h"
+#include "common/Szoveg.h"
+#include "data/DataModule1.h"
+#include "data/Hatarok.h"
+#include "ui/EnterNavigator.h"
+#include "ui/Tag.h"
+#include "ui/Vedett.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+
+namespace forms {
+
+namespace {
+
+constexpr int kSorMagas = 30;
+constexpr int kEditX = 160;
+constexpr int kNevX = 262;
+constexpr int kSzelesseg = 620;
+
+} // namespace
+
+TListForm::TListForm(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    BitBtn1 = ui::Named(new ui::Button(QStringLiteral("Lekérdezés"), this), "BitBtn1");
+    BitBtn2 = ui::Named(new ui::Button(QStringLiteral("Kilépés"), this), "BitBtn2");
+    BitBtn1->setEnabled(false);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { ui::Vedett(this, [this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+TListForm::~TListForm() {
+    try {
+        FormClose();
+    } catch (...) {
+    }
+}
+
+// --- building
+
+void TListForm::Sor(const QString& caption, QWidget* a, QLabel* nev, QLabel* uto) {
+    const int y = 14 + kSorMagas * sor_++;
+    if (!caption.isEmpty()) {
+        auto* l = new QLabel(caption, this);
+        l->setGeometry(12, y + 3, kEditX - 20, 20);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setBuddy(a);
+    }
+    a->move(kEditX, y);
+    if (nev)
+        nev->move(kNevX, y + 3);
+    if (uto)
+        uto->move(kNevX, y + 3);
+}
+
+std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
+                                                             engine::Table* alapTabla,
+                                                             const std::string& alapMezo) {
+    ui::MaskEdit* edits[2];
+    int i = 0;
+    for (const Nevek& n : {tol, ig}) {
+        auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
+        e->SetTag(n.tag);
+        e->SetEditMask(kod.maszk);
+        e->resize(i == 0 && &kod == &kDolgozo ? 96 : 90, 24);
+        auto* nev = new QLabel(this);
+        nev->setObjectName(n.nevLabel);
+        auto* uto = new QLabel(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), this);
+        uto->setObjectName(n.utoLabel);
+        uto->adjustSize();
+        Sor(i == 0 ? QString::fromUtf8(kod.felirat) : QString(), e, nev, uto);
+        mezok_.push_back({MezoFajta::Kod, &kod, e, nev, uto});
+        edits[i++] = e;
+    }
+    tartomanyok_.push_back({edits[0], edits[1], alapTabla, alapMezo.empty() ? kod.szamfejtMezo : alapMezo});
+    return {edits[0], edits[1]};
+}
+
+ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
+    auto* e = ui::Named(new ui::NumEdit(this), name, tag);
+    e->SetTag(tag);
+    // A month: whole numbers 1 to 12 only (13, a sign or a fraction cannot be typed); shown as "00".
+    e->SetDecimals(0);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[0-9]?|1[0-2]?|[2-9])?")), e));
+    e->setMaxLength(2);
+    e->resize(40, 24);
+    Sor("Hónap :", e);
+    mezok_.push_back({MezoFajta::Honap, nullptr, e, nullptr, nullptr});
+    return e;
+}
+
+ui::DateEdit* TListForm::DatumMezo(const char* name, int tag, const QString& caption) {
+    auto* e = ui::Named(new ui::DateEdit(this), name, tag);
+    e->SetTag(tag);
+    e->resize(110, 24);
+    Sor(caption, e);
+    mezok_.push_back({MezoFajta::KifizDatum, nullptr, e, nullptr, nullptr});
+    return e;
+}
+
+QCheckBox* TListForm::Opcio(const QString& caption, const char* name, bool checked) {
+    auto* c = new QCheckBox(this);
+    c->setObjectName(name);
+    c->setChecked(checked);
+    c->setLayoutDirection(Qt::RightToLeft); // the caption before the box, as the lists show it
+    c->setText(caption);
+    c->adjustSize();
+    const int y = 14 + kSorMagas * sor_++;
+    c->move(kEditX - c->width() + 16, y);
+    return c;
+}
+
+QCheckBox* TListForm::AktualisDatumOpcio(const char* name) {
+    AktualisDatumCheckBox = Opcio(QStringLiteral("Aktuális dátum megjelenítése :"), name, true);
+    return AktualisDatumCheckBox;
+}
+
+QProgressBar* TListForm::Folyamatjelzo() {
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    return ProgressBar1;
+}
+
+void TListForm::Elhelyez() {
+    const int y = 20 + kSorMagas * sor_;
+    BitBtn1->setGeometry(kEditX, y, 110, 28);
+    BitBtn2->setGeometry(kSzelesseg - 130, y, 110, 28);
+    int h = y + 44;
+    if (ProgressBar1) {
+        ProgressBar1->setGeometry(0, h, kSzelesseg, 16);
+        h += 16;
+    }
+    setFixedSize(kSzelesseg, h);
+}
+
+void TListForm::FormCreate() {
+    QWidget* prev = nullptr;
+    for (const Mezo& m : mezok_) {
+        if (prev)
+            setTabOrder(prev, m.edit);
+        prev = m.edit;
+        m.edit->installEventFilter(this);
+        connect(m.edit, &QLineEdit::textChanged, this, [this] { NyomtatasMehet(); });
+    }
+    if (prev)
+        setTabOrder(prev, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    Elhelyez();
+
+    auto nyit = [this](engine::Table& t, bool readOnly) {
+        if (t.Active())
+            return;
+        megnyitott_.push_back({&t, t.ReadOnly});
+        if (readOnly)
+            t.ReadOnly = true;
+        t.Open();
+    };
+    nyitva_ = true;
+    nyit(data::DM1->TableErtekkeszlet, false);
+    for (engine::Table* t : MesterTablak)
+        nyit(*t, true);
+}
+
+void TListForm::FormClose() {
+    if (!nyitva_)
+        return;
+    nyitva_ = false;
+    for (auto it = megnyitott_.rbegin(); it != megnyitott_.rend(); ++it) {
+        it->ds->Close();
+        if (auto* t = dynamic_cast<engine::Table*>(it->ds))
+            t->ReadOnly = it->readOnly;
+    }
+    megnyitott_.clear();
+}
+
+void TListForm::done(int r) {
+    ui::Vedett(this, [this] { FormClose(); });
+    QDialog::done(r);
+}
+
+void TListForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui::Vedett(this, [this] { FormShow(); });
+}
+
+// --- defaults, names, enabling
+
+void TListForm::FormShow() {
+    for (const Tartomanyadat& t : tartomanyok_) {
+        const std::string tabla = t.tabla ? t.tabla->TableName() : data::DM1->TableSzamfejt.TableName();
+        auto [elso, utolso] = data::Hatarok(tabla, t.mezo);
+        t.tol->SetValue(elso);
+        t.ig->SetValue(utolso);
+    }
+    ui::NumEdit* honap = nullptr;
+    for (const Mezo& m : mezok_)
+        if (m.fajta == MezoFajta::Honap)
+            honap = static_cast<ui::NumEdit*>(m.edit);
+    if (honap) {
+        auto [elso, utolso] = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_HONAP");
+        if (!utolso.empty())
+            honap->setText(QString::asprintf("%02d", std::stoi(utolso)));
+    }
+    for (const Mezo& m : mezok_) {
+        if (m.fajta != MezoFajta::KifizDatum)
+            continue;
+        std::string d;
+        if (honap && honap->Value())
+            d = data::UtolsoKifizDatum(static_cast<int>(*honap->Value()));
+        else if (!honap)
+            d = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_KIFIZDAT").second;
+        static_cast<ui::DateEdit*>(m.edit)->SetDate(
+            d.empty() ? std::nullopt : std::optional(ui::ParseDate(QString::fromStdString(d))));
+    }
+    Frissit();
+    NyomtatasMehet();
+}
+
+void TListForm::Frissit() {
+    for (const Mezo& m : mezok_) {
+        if (!m.kod || !m.nevLabel)
+            continue;
+        const std::string kod = common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value());
+        engine::Table& t = m.kod->Tabla();
+        std::string nev;
+        if (!kod.empty() && t.Active())
+            nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
+        m.nevLabel->setText(QString::fromStdString(nev));
+        m.nevLabel->adjustSize();
+        m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
+    }
+}
+
+bool TListForm::Kitoltve() const {
+    for (const Mezo& m : mezok_) {
+        switch (m.fajta) {
+        case MezoFajta::Honap:
+            if (m.edit->text().trimmed().isEmpty())
+                return false;
+            break;
+        case MezoFajta::KifizDatum:
+            if (static_cast<ui::DateEdit*>(m.edit)->Kind() == ui::DateEdit::TextKind::Empty)
+                return false;
+            break;
+        default:
+            if (common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value()).empty())
+                return false;
+        }
+    }
+    return true;
+}
+
+void TListForm::NyomtatasMehet() {
+    BitBtn1->setEnabled(Kitoltve());
+}
+
+bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
+    engine::Table& t = m.Tabla();
+    return t.Active() && t.Locate(m.kod, {engine::Value(kod)});
+}
+
+void TListForm::SzerkesztesExit(QLineEdit* edit) {
+    const Mezo* m = MezoOf(edit);
+    if (!m)
+        return;
+    if (m->fajta == MezoFajta::Honap) {
+        auto* h = static_cast<ui::NumEdit*>(edit);
+        // "0" or "00" is no month: the field is emptied, so the list cannot run on it.
+        if (const auto v = h->Value(); v && *v >= 1 && *v <= 12)
+            h->setText(QString::asprintf("%02d", static_cast<int>(*v)));
+        else
+            h->clear();
+        for (const Mezo& d : mezok_)
+            if (d.fajta == MezoFajta::KifizDatum && h->Value()) {
+                const std::string s = data::UtolsoKifizDatum(static_cast<int>(*h->Value()));
+                static_cast<ui::DateEdit*>(d.edit)->SetDate(
+                    s.empty() ? std::nullopt : std::optional(ui::ParseDate(QString::fromStdString(s))));
+            }
+    } else if (m->fajta == MezoFajta::KifizDatum) {
+        ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(edit));
+    } else {
+        auto* e = static_cast<ui::MaskEdit*>(edit);
+        const std::string kod = common::Trim(e->Value());
+        if (!kod.empty() && !KodLetezik(*m->kod, kod)) {
+            common::Dlg().ShowMessage(m->kod->listaUzenet);
+            e->setFocus();
+            e->SetValue({});
+        }
+    }
+    Frissit();
+    NyomtatasMehet();
+}
+
+// --- keys
+
+const TListForm::Mezo* TListForm::MezoOf(QObject* o) const {
+    for (const Mezo& m : mezok_)
+        if (m.edit == o)
+            return &m;
+    return nullptr;
+}
+
+void TListForm::Kivalaszt(const Mezo& m) {
+    if (!m.kod)
+        return;
+    if (forms::Kivalaszt({.mezo = m.kod})) {
+        static_cast<ui::MaskEdit*>(m.edit)->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
+        Frissit();
+    }
+}
+
+void TListForm::SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        handled = true;
+        if (&m == &mezok_.back())
+            ui::EnterNavigator::FocusIfEnabled(BitBtn1);
+        else
+            ui::EnterNavigator::FocusNext(m.edit);
+    } else if (e->key() == Qt::Key_F2) {
+        handled = true;
+        Kivalaszt(m);
+    }
+}
+
+bool TListForm::eventFilter(QObject* watched, QEvent* event) {
+    const Mezo* m = MezoOf(watched);
+    if (!m)
+        return false;
+    bool handled = false;
+    if (event->type() == QEvent::KeyPress) {
+        ui::Vedett(this, [&] { SzerkesztesKeyDown(*m, static_cast<QKeyEvent*>(event), handled); });
+    } else if (event->type() == QEvent::FocusOut) {
+        auto r = static_cast<QFocusEvent*>(event)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            ui::Vedett(this, [&] { SzerkesztesExit(m->edit); });
+    }
+    return handled;
+}
+
+// --- running
+
+void TListForm::LekerdezesFuttat(TListQRForm& form, const std::function<void(engine::Query&)>& lines,
+                                 engine::DataSet* szurtTabla, std::function<bool(engine::DataSet&)> szuro) {
+    auto& q = data::DM1->Query1;
+    BitBtn1->setEnabled(false);
+    // Whatever happens, the shared query and table are left as found and the button works again.
+    const common::ScopeGuard takarit(common::NoThrow([this, &q, szurt = szuro ? szurtTabla : nullptr] {
+        if (szurt)
+            data::TDM1::SzuroKi(*szurt);
+        q.Close();
+        q.ClearSQL();
+        NyomtatasMehet();
+    }));
+    q.Close();
+    q.ClearSQL();
+    lines(q);
+    q.Open();
+    q.First();
+    if (szurtTabla && szuro) {
+        szurtTabla->OnFilterRecord = std::move(szuro);
+        szurtTabla->SetFiltered(true);
+    }
+    form.Adatok = &q;
+    if (AktualisDatumCheckBox)
+        form.AktualisDatum = AktualisDatumCheckBox->isChecked();
+    form.QuickRep1.Preview();
+}
+
+void TListForm::MunkatablaFuttat(const std::string& munkatabla, const std::function<bool()>& fill,
+                                 const std::function<std::unique_ptr<TListQRForm>()>& makeForm,
+                                 const std::function<void(TListQRForm&)>& options) {
+    std::vector<QWidget*> tiltott{BitBtn1};
+    tiltott.insert(tiltott.end(), FutasAlattTiltva.begin(), FutasAlattTiltva.end());
+    for (QWidget* w : tiltott)
+        w->setEnabled(false);
+    try {
+        std::unique_ptr<TListQRForm> form;
+        auto& t1 = data::DM1->Table1;
+        const common::ScopeGuard takarit([&] {
+            common::NoThrow([&] {
+                t1.Close();
+                t1.SetTableName({});
+            })();
+            form.reset();
+        });
+        form = makeForm();
+        if (fill()) {
+            t1.Close();
+            t1.SetTableName(munkatabla);
+            t1.Open();
+            t1.First();
+            form->Adatok = &t1;
+            if (AktualisDatumCheckBox)
+                form->AktualisDatum = AktualisDatumCheckBox->isChecked();
+            if (options)
+                options(*form);
+            form->QuickRep1.Preview();
+        }
+    } catch (const engine::AbortError&) {
+    } catch (const std::exception& e) {
+        common::Dlg().Error(std::string("HIBA történt a lista megjelenítésekor! ") + "\n" + e.what());
+    }
+    for (QWidget* w : tiltott)
+        w->setEnabled(true);
+    NyomtatasMehet();
+}
+
+} // namespace forms

@@ -1,0 +1,152 @@
+// The base of every list's selection window: entry fields in from-to ranges (each with the looked-up
+// name and a "-tól"/"-ig" suffix 9 pixels after it), a month and a payment date, option check
+// boxes, a progress bar, the run button "Lekérdezés" (enabled only while every field is filled) and
+// "Kilépés" (Esc). Defaults come from the smallest and largest stored values; a code typed by hand
+// is checked on leaving its field; F2 in a code field opens the pick dialog; Enter moves on, and
+// from the last field to the run button when it is enabled.
+//
+// Two run protocols: a query list (Query1 with bound values, an optional record filter, the
+// preview) and a work-table list (a fill routine, Table1 on the work table, the preview); both
+// always clean up, also after an error: the query is closed and cleared, the filter switched off,
+// Table1 detached, the run button enabled again.
+//
+//   class TList_TorzsKifhelyForm : public forms::TListForm {
+//       TList_TorzsKifhelyForm() : TListForm("Listázás/Kifizető hely") {
+//           auto [tol, ig] = Tartomany(forms::kKifizetohely, {"MaskEdit3", 1, "Label7", "Label15"},
+//                                      {"MaskEdit4", 2, "Label8", "Label16"}, &DM1->TableKifhely, "KH_KOD");
+//           MesterTablak = {&DM1->TableKifhely, &DM1->TableCegek};
+//           FormCreate();
+//       }
+//       void BitBtn1Click() override { LekerdezesFuttat(QRForm, [&](engine::Query& q) { ... }); }
+//   };
+#pragma once
+
+#include "engine/Query.h"
+#include "engine/Table.h"
+#include "forms/Kivalaszt.h"
+#include "forms/KodMezo.h"
+#include "forms/ListQRForm.h"
+#include "ui/Button.h"
+#include "ui/DateEdit.h"
+#include "ui/MaskEdit.h"
+#include "ui/NumEdit.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+
+namespace forms {
+
+// The kinds of entry field the lists share: the month, the payment date, and a code of a declared
+// code field (forms/KodMezo.h).
+enum class MezoFajta { Honap, KifizDatum, Kod };
+
+class TListForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TListForm(const QString& caption, QWidget* parent = nullptr);
+    ~TListForm() override;
+
+    ui::Button* BitBtn1;                        // "Lekérdezés"
+    ui::Button* BitBtn2;                        // "Kilépés"
+    QProgressBar* ProgressBar1 = nullptr;       // when the list asked for one (Folyamatjelzo)
+    QCheckBox* AktualisDatumCheckBox = nullptr; // "Aktuális dátum megjelenítése :", when asked for
+
+    // One entry field.
+    struct Mezo {
+        MezoFajta fajta;
+        const KodMezo* kod = nullptr; // the code field (MezoFajta::Kod)
+        QLineEdit* edit = nullptr;    // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
+        QLabel* nevLabel = nullptr;   // the name of the code (code fields)
+        QLabel* utoLabel = nullptr;   // "-tól" / "-ig"
+    };
+    const std::vector<Mezo>& Mezok() const { return mezok_; }
+
+    // The tables opened read-only while the window is open (KifHely, MHely, Jogcim, Dolgozo,
+    // Szamfejt, Cegek as the list reads them); the value sets are opened too, for the user name.
+    std::vector<engine::Table*> MesterTablak;
+    // Also disabled while a work-table list runs (further run buttons; the exit button when asked).
+    std::vector<QWidget*> FutasAlattTiltva;
+
+    // --- handlers
+    void FormCreate();             // after the fields are built: opens the tables
+    virtual void FormShow();       // defaults, then Frissit and NyomtatasMehet
+    void Frissit();                // name labels and suffixes
+    void NyomtatasMehet();         // the run button's enabling
+    bool Kitoltve() const;         // every field filled
+    virtual void BitBtn1Click() {} // the run; a list calls one of the protocols below
+    void BitBtn2Click() { reject(); }
+    void SzerkesztesExit(QLineEdit* edit);
+
+    // --- the two run protocols
+    // Query list: lines adds the statement's lines to Query1 and binds its values; a record filter
+    // of the data module (szuro on szurtTabla) is switched on for the preview and off afterwards.
+    // An error goes to the application's error handling, after the clean-up.
+    void LekerdezesFuttat(TListQRForm& form, const std::function<void(engine::Query&)>& lines,
+                          engine::DataSet* szurtTabla = nullptr,
+                          std::function<bool(engine::DataSet&)> szuro = {});
+    // Work-table list: fill creates and fills the table named munkatabla and says whether to show
+    // it; the report form is made for the run and freed after it; options sets the form up.
+    // An error shows "HIBA történt a lista megjelenítésekor! " and the error's text.
+    void MunkatablaFuttat(const std::string& munkatabla, const std::function<bool()>& fill,
+                          const std::function<std::unique_ptr<TListQRForm>()>& makeForm,
+                          const std::function<void(TListQRForm&)>& options = {});
+
+  protected:
+    struct Nevek {
+        const char* edit;
+        int tag;
+        const char* nevLabel;
+        const char* utoLabel;
+    };
+    // A from-to pair of edits of a declared code field (mask, caption, check, name and pick from its
+    // declaration). Defaults from alapTabla's alapMezo (default: the payroll table and the field's
+    // payroll field).
+    std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
+                                                      engine::Table* alapTabla = nullptr,
+                                                      const std::string& alapMezo = {});
+    ui::NumEdit* HonapMezo(const char* name, int tag);
+    ui::DateEdit* DatumMezo(const char* name, int tag, const QString& caption = "Kifizetés dátuma :");
+    QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
+    QCheckBox* AktualisDatumOpcio(const char* name = "CheckBox1");
+    QProgressBar* Folyamatjelzo();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+  private:
+    struct Tartomanyadat {
+        ui::MaskEdit* tol;
+        ui::MaskEdit* ig;
+        engine::Table* tabla;
+        std::string mezo;
+    };
+    const Mezo* MezoOf(QObject* o) const;
+    void SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled);
+    void Kivalaszt(const Mezo& m);
+    static bool KodLetezik(const KodMezo& m, const std::string& kod);
+    void Sor(const QString& caption, QWidget* a, QLabel* nev = nullptr, QLabel* uto = nullptr);
+    void Elhelyez();
+    void FormClose();
+
+    std::vector<Mezo> mezok_;
+    std::vector<Tartomanyadat> tartomanyok_;
+    struct Megnyitott {
+        engine::DataSet* ds;
+        bool readOnly;
+    };
+    std::vector<Megnyitott> megnyitott_;
+    int sor_ = 0;
+    bool shown_ = false;
+    bool nyitva_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,714 @@
+#include "forms/TorzskezForm.h"
+
+#include "common/Dialogs.h"
+#include "common/ScopeGuard.h"
+#include "common/Szoveg.h"
+#include "ui/EnterNavigator.h"
+#include "ui/Tag.h"
+#include "ui/Vedett.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace forms {
+
+namespace {
+ui::Button* MakeButton(QWidget* parent, const char* name, const QString& caption, int tag,
+                       const QString& hint) {
+    auto* b = ui::Named(new ui::Button(caption, parent), name, tag);
+    b->SetTag(tag);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
+}
+
+// Focus on an edit as a clerk expects it: the whole text selected, so typing starts at the first
+// position (a masked code edit would otherwise go on after its blanks).
+void Fokusz(QWidget* w) {
+    if (!w)
+        return;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->selectAll();
+}
+} // namespace
+
+TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidget* parent)
+    : QDialog(parent), Tabla(tabla) {
+    setWindowTitle(caption);
+    DataSource1 = new ui::DataSource(&Tabla, this);
+    DataSource1->setObjectName("DataSource1");
+
+    auto* main = new QVBoxLayout(this);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    grid_ = new QGridLayout(Panel1);
+    grid_->setColumnStretch(2, 1);
+    main->addWidget(Panel1);
+    main_ = main;
+
+    auto* gombok = new QWidget(this);
+    gombok->setObjectName("Panel2");
+    auto* row = new QHBoxLayout(gombok);
+    row->setContentsMargins(0, 0, 0, 0);
+    BitBtn1 = MakeButton(gombok, "BitBtn1", QStringLiteral("◀"), 1, "-");
+    BitBtn2 = MakeButton(gombok, "BitBtn2", QStringLiteral("▶"), 2, "+");
+    BitBtn3 = MakeButton(gombok, "BitBtn3", QStringLiteral("|◀"), 3, "Home");
+    BitBtn4 = MakeButton(gombok, "BitBtn4", QStringLiteral("▶|"), 4, "End");
+    BitBtn5 = MakeButton(gombok, "BitBtn5", QStringLiteral("Felvitel"), 5, "Ins");
+    BitBtn6 = MakeButton(gombok, "BitBtn6", QStringLiteral("Módosít"), 6, "F12");
+    BitBtn7 = MakeButton(gombok, "BitBtn7", QStringLiteral("Törlés"), 7, "Del");
+    BitBtn8 = MakeButton(gombok, "BitBtn8", QStringLiteral("Listázás"), 8, {});
+    BitBtn9 = MakeButton(gombok, "BitBtn9", QStringLiteral("Mégsem"), 9, {});
+    BitBtn11 = MakeButton(gombok, "BitBtn11", QStringLiteral("Rögzítés"), 11, {});
+    BitBtn10 = MakeButton(gombok, "BitBtn10", QStringLiteral("Kilépés"), 0, "ESC");
+    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
+        b->setFixedWidth(36);
+        row->addWidget(b);
+    }
+    row->addSpacing(8);
+    for (ui::Button* b : {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11})
+        row->addWidget(b);
+    row->addStretch(1);
+    row->addWidget(BitBtn10);
+    main->addStretch(1);
+    main->addWidget(gombok);
+    for (ui::Button* b :
+         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11}) {
+        const int tag = b->Tag();
+        connect(b, &QPushButton::clicked, this, [this, tag] { ui::Vedett(this, [&] { BitBtnClick(tag); }); });
+    }
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
+    BitBtn9->setEnabled(false);
+    BitBtn11->setEnabled(false);
+}
+
+TTorzskezForm::~TTorzskezForm() {
+    if (nyitva_) {
+        try {
+            if (Allapot != AblakAllapot::Bongeszes)
+                Tabla.Cancel();
+            TableNyitZar(1);
+        } catch (...) {
+        }
+    }
+}
+
+ui::DBEdit* TTorzskezForm::Edit(const QString& caption, const std::string& field, const char* name, int tag,
+                                QLabel** nevLabel, const char* nevLabelName) {
+    auto* e = ui::Named(new ui::DBEdit(Epites()), name, tag);
+    e->SetTag(tag);
+    e->Bind(DataSource1, field);
+    QLabel* nev = nullptr;
+    if (nevLabel) {
+        nev = new QLabel(Epites());
+        nev->setObjectName(QString::fromUtf8(nevLabelName));
+        *nevLabel = nev;
+    }
+    AddRow(caption, e, nev);
+    return e;
+}
+
+QWidget* TTorzskezForm::Epites() const {
+    return lapok_.empty() ? Panel1 : lapok_.back().lap;
+}
+
+void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
+    QGridLayout* grid = lapok_.empty() ? grid_ : lapok_.back().grid;
+    QWidget* hely = Epites();
+    if (control->parentWidget() != hely)
+        control->setParent(hely);
+    if (extra && extra->parentWidget() != hely)
+        extra->setParent(hely);
+    const int r = grid->rowCount();
+    if (!caption.isEmpty()) {
+        auto* l = new QLabel(caption, hely);
+        l->setBuddy(control);
+        grid->addWidget(l, r, 0, Qt::AlignRight);
+    }
+    grid->addWidget(control, r, 1);
+    if (extra)
+        grid->addWidget(extra, r, 2);
+    vezerlok_.push_back(control);
+    if (!lapok_.empty() && !lapok_.back().elso)
+        lapok_.back().elso = control;
+}
+
+QWidget* TTorzskezForm::Lap(const QString& caption) {
+    if (!PageControl1) {
+        PageControl1 = new QTabWidget(this);
+        PageControl1->setObjectName("PageControl1");
+        main_->insertWidget(main_->indexOf(Panel1) + 1, PageControl1);
+    }
+    auto* lap = new QWidget(PageControl1);
+    lap->setObjectName(QStringLiteral("TabSheet%1").arg(lapok_.size() + 1));
+    auto* grid = new QGridLayout(lap);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(100, 1);
+    PageControl1->addTab(lap, caption);
+    lapok_.push_back({lap, grid, nullptr});
+    return lap;
+}
+
+void TTorzskezForm::LapokEngedelyez(bool be) {
+    for (const LapAdat& l : lapok_)
+        l.lap->setEnabled(be);
+    if (PageControl1)
+        PageControl1->setCurrentIndex(0);
+}
+
+void TTorzskezForm::TagraLep(int tag) {
+    const int lapok = static_cast<int>(lapok_.size());
+    if (tag >= 1 && tag <= lapok) {
+        // Tag k ends the section before page k: the page is shown and its first control focused.
+        PageControl1->setCurrentIndex(tag - 1);
+        Fokusz(lapok_[static_cast<size_t>(tag - 1)].elso);
+    } else if (tag == lapok + 1) {
+        ui::EnterNavigator::FocusIfEnabled(BitBtn11);
+    }
+}
+
+void TTorzskezForm::DBCheckBoxBeallit() {
+    if (Allapot == AblakAllapot::Hozzaadas) {
+        for (ui::DBCheckBox* c : IgenNemMezok)
+            if (engine::Field* f = c->Link().Field())
+                f->SetAsString("N");
+    } else if (Allapot == AblakAllapot::Bongeszes && (!Tabla.Active() || Tabla.IsEmpty())) {
+        // No record to show: no box may look ticked.
+        for (ui::DBCheckBox* c : findChildren<ui::DBCheckBox*>()) {
+            const QSignalBlocker csend(c);
+            c->setChecked(false);
+        }
+    }
+}
+
+void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) {
+    kodosMezok_.push_back(m);
+}
+
+ui::Button* TTorzskezForm::Gomb(int tag) const {
+    switch (tag) {
+    case 1:
+        return BitBtn1;
+    case 2:
+        return BitBtn2;
+    case 3:
+        return BitBtn3;
+    case 4:
+        return BitBtn4;
+    case 5:
+        return BitBtn5;
+    case 6:
+        return BitBtn6;
+    case 7:
+        return BitBtn7;
+    case 8:
+        return BitBtn8;
+    case 9:
+        return BitBtn9;
+    case 11:
+        return BitBtn11;
+    default:
+        return BitBtn10;
+    }
+}
+
+void TTorzskezForm::FormCreate() {
+    // Tab order: the edits in the order built, then the buttons.
+    QWidget* prev = nullptr;
+    QList<QWidget*> order;
+    for (QWidget* w : vezerlok_)
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    order << BitBtn1 << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << BitBtn8 << BitBtn9
+          << BitBtn11 << BitBtn10;
+    for (QWidget* w : order) {
+        if (prev)
+            setTabOrder(prev, w);
+        prev = w;
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->installEventFilter(this);
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            connect(l, &QLineEdit::textChanged, this, [this] { SzerkesztesChange(); });
+    }
+    for (ui::DBCheckBox* c : IgenNemMezok)
+        connect(c, &QCheckBox::clicked, this, [this] {
+            if (Allapot == AblakAllapot::Modositas)
+                SzerkesztesChange();
+        });
+    navigator_ = new ui::EnterNavigator(this);
+    navigator_->Active = [this] { return Szerkesztes(); };
+    navigator_->OnTag = [this](int tag, QWidget*) { TagraLep(tag); };
+
+    TableNyitZar(0);
+    nyitva_ = true;
+    Allapot = AblakAllapot::Bongeszes;
+    GombEngedelyez();
+    Frissit();
+    created_ = true;
+}
+
+void TTorzskezForm::TableNyitZar(int mit) {
+    if (mit == 0) {
+        for (engine::Table* t : OlvasottTablak) {
+            t->ReadOnly = true;
+            t->Open();
+        }
+        Tabla.Open();
+    } else {
+        Tabla.Close();
+        for (auto it = OlvasottTablak.rbegin(); it != OlvasottTablak.rend(); ++it) {
+            (*it)->Close();
+            (*it)->ReadOnly = false;
+        }
+    }
+}
+
+void TTorzskezForm::FormClose() {
+    if (!nyitva_)
+        return;
+    nyitva_ = false;
+    TableNyitZar(1);
+}
+
+// --- buttons
+
+void TTorzskezForm::BitBtnClick(int tag) {
+    switch (tag) {
+    case 1:
+        Tabla.Prior();
+        Frissit();
+        break;
+    case 2:
+        Tabla.Next();
+        Frissit();
+        break;
+    case 3:
+        Tabla.First();
+        Frissit();
+        break;
+    case 4:
+        Tabla.Last();
+        Frissit();
+        break;
+    case 5:
+        Felvitel();
+        break;
+    case 6:
+        Modositas();
+        break;
+    case 7:
+        Torles();
+        break;
+    case 8:
+        ListaMegnyit();
+        break;
+    case 9:
+        Megsem();
+        break;
+    case 11:
+        Postazas();
+        break;
+    default:
+        break;
+    }
+}
+
+void TTorzskezForm::ListaMegnyit() {
+    // The list window reads the tables with its own settings: they are closed meanwhile and opened
+    // again afterwards, also when the list failed (its error is raised after the reopening).
+    TableNyitZar(1);
+    std::exception_ptr hiba;
+    try {
+        if (Listazas)
+            Listazas();
+    } catch (...) {
+        hiba = std::current_exception();
+    }
+    TableNyitZar(0);
+    if (hiba)
+        std::rethrow_exception(hiba);
+    GombAllapot();
+    Frissit();
+}
+
+void TTorzskezForm::BitBtn10Click() {
+    if (!common::Dlg().Confirm(KilepesKerdes))
+        return;
+    closing_ = true;
+    QDialog::reject();
+}
+
+// --- states
+
+void TTorzskezForm::GombAllapot() {
+    const bool van = Tabla.Active() && !Tabla.IsEmpty();
+    BitBtn6->setEnabled(van);
+    BitBtn7->setEnabled(van);
+    BitBtn8->setEnabled(van);
+}
+
+void TTorzskezForm::GombLetilt() {
+    for (ui::Button* b :
+         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11})
+        b->setEnabled(false);
+    BitBtn9->setEnabled(true);
+    keyPreview_ = false;
+    LapokEngedelyez(true);
+}
+
+void TTorzskezForm::GombEngedelyez() {
+    GombAllapot();
+    for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10})
+        b->setEnabled(true);
+    BitBtn9->setEnabled(false);
+    BitBtn11->setEnabled(false);
+    keyPreview_ = true;
+    if (KulcsEdit)
+        KulcsEdit->setEnabled(true);
+    LapokEngedelyez(false);
+    DBCheckBoxBeallit();
+    BitBtn5->setFocus();
+}
+
+void TTorzskezForm::Felvitel() {
+    if (FelvitelEngedely && !FelvitelEngedely())
+        return;
+    Allapot = AblakAllapot::Hozzaadas;
+    GombLetilt();
+    LabelTorol();
+    Tabla.Append();
+    DBCheckBoxBeallit();
+    if (FelvitelElokeszites)
+        FelvitelElokeszites();
+    SzerkesztesChange();
+    Fokusz(KulcsEdit);
+}
+
+void TTorzskezForm::Modositas() {
+    // Editing an empty table would start a new record under the modify state: nothing to modify.
+    if (Tabla.IsEmpty())
+        return;
+    Allapot = AblakAllapot::Modositas;
+    GombLetilt();
+    if (KulcsEdit)
+        KulcsEdit->setEnabled(false);
+    Tabla.Edit();
+    SzerkesztesChange();
+    Fokusz(ElsoEdit);
+}
+
+void TTorzskezForm::Torles() {
+    if (Tabla.IsEmpty()) {
+        common::Dlg().ShowMessage("Üres az adatbázis!");
+        return;
+    }
+    // The key is the table's first field in every master table.
+    const engine::Value kulcs = Tabla.Fields(0).AsValue();
+    for (const Hivatkozas& h : TorlesEllenorzes) {
+        bool talalt = false;
+        {
+            h.tabla->ReadOnly = true;
+            const common::ScopeGuard zar(common::NoThrow([t = h.tabla] {
+                t->Close();
+                t->ReadOnly = false;
+            }));
+            h.tabla->Open();
+            talalt = h.tabla->Locate(h.mezo, {kulcs});
+        }
+        if (talalt) {
+            common::Dlg().ShowMessage(h.uzenet);
+            return;
+        }
+    }
+    if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
+        if (TorlesElott)
+            TorlesElott();
+        Tabla.Delete();
+        Frissit();
+    }
+    GombAllapot();
+    DBCheckBoxBeallit();
+}
+
+void TTorzskezForm::Megsem() {
+    MegsemJel = "Lenyomva";
+    const common::ScopeGuard vissza([this] { MegsemJel = "Nincs lenyomva"; });
+    if (Szerkesztes())
+        Tabla.Cancel();
+    if (Allapot == AblakAllapot::Hozzaadas)
+        Tabla.First();
+    Allapot = AblakAllapot::Bongeszes;
+    Frissit();
+    GombEngedelyez();
+}
+
+void TTorzskezForm::Postazas() {
+    const char* kerdes = Allapot == AblakAllapot::Hozzaadas ? "Valóban hozzá szeretné adni a rekordot?"
+                                                            : "Valóban módosítani szeretné a rekordot?";
+    if (!common::Dlg().Confirm(kerdes)) {
+        Megsem();
+        return;
+    }
+    Frissit();
+    if (PostElott)
+        PostElott();
+    if (KulcsTrim) {
+        engine::Field& k = Tabla.Fields(0);
+        if (!k.IsNull())
+            k.SetAsString(common::Trim(k.AsString()));
+    }
+    try {
+        Tabla.Post();
+    } catch (const engine::AbortError&) {
+        return; // the data module has said why; the user corrects or cancels
+    }
+    Allapot = AblakAllapot::Bongeszes;
+    GombEngedelyez();
+    if (PostUtan)
+        PostUtan();
+}
+
+// --- "Rögzítés" and the name labels
+
+bool TTorzskezForm::RogzitesMehet() const {
+    for (ui::MaskEdit* e : KotelezoEditek)
+        if (common::Trim(e->Value()).empty())
+            return false;
+    return true;
+}
+
+void TTorzskezForm::SzerkesztesChange() {
+    if (MegsemJel != "Nincs lenyomva" || !Szerkesztes())
+        return;
+    BitBtn11->setEnabled(RogzitesMehet());
+}
+
+namespace {
+// The name of a code in its master table ("" for an unknown code); a value-set code is looked up
+// under its type.
+engine::Value KodNeve(const TTorzskezForm::KodosMezo& m, const std::string& kod, const char* mezo) {
+    engine::Table& t = m.kod->Tabla();
+    if (m.kod->Ertekkeszlet())
+        return t.Lookup("EK_TIPUS;EK_ERTEK", {engine::Value(m.tipus), engine::Value(kod)}, mezo);
+    return t.Lookup(m.kod->kod, {engine::Value(kod)}, mezo);
+}
+} // namespace
+
+bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const {
+    return m.kod->Tabla().Active() && !KodNeve(m, kod, m.kod->kod).IsNull();
+}
+
+void TTorzskezForm::Frissit() {
+    // The pick dialog's value-set mode leaves the value sets filtered on a type; the filter goes off
+    // before the labels are read by their own type, so that the shared table is whole again.
+    for (const KodosMezo& m : kodosMezok_)
+        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered())
+            m.kod->Tabla().SetFiltered(false);
+    for (const KodosMezo& m : kodosMezok_) {
+        if (!m.nevLabel)
+            continue;
+        const std::string kod = common::Trim(m.edit->Value());
+        std::string nev;
+        if (!kod.empty() && m.kod->Tabla().Active())
+            nev = KodNeve(m, kod, m.kod->nev).AsString();
+        m.nevLabel->setText(QString::fromStdString(nev));
+    }
+}
+
+void TTorzskezForm::LabelTorol() {
+    for (const KodosMezo& m : kodosMezok_)
+        if (m.nevLabel)
+            m.nevLabel->clear();
+}
+
+void TTorzskezForm::DBEditClick(const KodosMezo& m) {
+    if (!Szerkesztes())
+        return;
+    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
+        m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
+    Frissit();
+}
+
+void TTorzskezForm::DBEditExit(const KodosMezo& m) {
+    if (!Szerkesztes())
+        return;
+    const std::string kod = common::Trim(m.edit->Value());
+    if (!kod.empty() && !KodLetezik(m, kod)) {
+        common::Dlg().ShowMessage(m.kod->ablakUzenet);
+        m.edit->setFocus();
+        m.edit->SetValue({});
+    }
+    Frissit();
+}
+
+const TTorzskezForm::KodosMezo* TTorzskezForm::KodosMezoOf(QObject* o) const {
+    for (const KodosMezo& m : kodosMezok_)
+        if (m.edit == o)
+            return &m;
+    return nullptr;
+}
+
+// --- keys and closing
+
+bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_PageUp:
+        Tabla.MoveBy(-10);
+        break;
+    case Qt::Key_PageDown:
+        Tabla.MoveBy(10);
+        break;
+    case Qt::Key_Home:
+        Tabla.First();
+        break;
+    case Qt::Key_End:
+        Tabla.Last();
+        break;
+    case Qt::Key_Insert:
+        Felvitel();
+        return true;
+    case Qt::Key_Delete:
+        Torles();
+        return true;
+    case Qt::Key_F12:
+        Modositas();
+        return true;
+    case Qt::Key_Escape:
+        BitBtn10Click();
+        return true;
+    case Qt::Key_Plus:
+        if (!keypad)
+            return false;
+        Tabla.Next();
+        break;
+    case Qt::Key_Minus:
+        if (!keypad)
+            return false;
+        Tabla.Prior();
+        break;
+    case Qt::Key_F2: {
+        if (Kivalasztas.mezo)
+            forms::Kivalaszt(Kivalasztas);
+        break;
+    }
+    default:
+        return false;
+    }
+    Frissit();
+    return true;
+}
+
+bool TTorzskezForm::SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e) {
+    if (!Szerkesztes())
+        return false;
+    if (e->key() == Qt::Key_Escape) {
+        Megsem();
+        return true;
+    }
+    if (e->key() == Qt::Key_F2) {
+        if (const KodosMezo* m = KodosMezoOf(edit))
+            DBEditClick(*m);
+        return true;
+    }
+    return false;
+}
+
+bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!created_)
+        return false;
+    bool handled = false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        ui::Vedett(this, [&] {
+            if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
+                handled = FormKeyDown(k);
+            else if (auto* w = qobject_cast<QLineEdit*>(watched))
+                handled = SzerkesztesKeyDown(w, k);
+        });
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (const KodosMezo* m = KodosMezoOf(watched); m && (Szerkesztes())) {
+            const KodosMezo copy = *m;
+            QMetaObject::invokeMethod(
+                this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::FocusOut: {
+        auto* f = static_cast<QFocusEvent*>(event);
+        // Leaving for another window (a message box, the pick dialog) is not leaving the field.
+        if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason)
+            break;
+        if (const KodosMezo* m = KodosMezoOf(watched))
+            ui::Vedett(this, [&] { DBEditExit(*m); });
+        else
+            for (ui::DBDateEdit* d : DatumEditek)
+                if (d == watched && (Szerkesztes()))
+                    ui::CheckDateOnExit(*d);
+        break;
+    }
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TTorzskezForm::keyPressEvent(QKeyEvent* e) {
+    bool handled = false;
+    ui::Vedett(this, [&] {
+        if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
+            handled = FormKeyDown(e);
+        else if (e->key() == Qt::Key_Escape)
+            handled = true; // "Kilépés" is disabled while editing
+    });
+    if (!handled)
+        QDialog::keyPressEvent(e);
+}
+
+bool TTorzskezForm::FormCloseQuery() {
+    if (Allapot == AblakAllapot::Bongeszes)
+        return true;
+    if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation))
+        return false;
+    Megsem();
+    return true;
+}
+
+void TTorzskezForm::closeEvent(QCloseEvent* e) {
+    if (!closing_) {
+        bool ok = false;
+        ui::Vedett(this, [&] { ok = FormCloseQuery(); });
+        if (!ok) {
+            e->ignore();
+            return;
+        }
+        closing_ = true;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TTorzskezForm::reject() {
+    if (closing_) {
+        QDialog::reject();
+        return;
+    }
+    if (Allapot == AblakAllapot::Bongeszes)
+        BitBtn10Click();
+}
+
+void TTorzskezForm::done(int r) {
+    ui::Vedett(this, [&] { FormClose(); });
+    QDialog::done(r);
+}
+
+} // namespace forms

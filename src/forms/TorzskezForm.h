@@ -1,0 +1,177 @@
+// The base of every master-data window: one table of the data module edited in place, one record
+// at a time, through data-aware controls.
+//
+// States (Allapot): browse, adding, modifying (AblakAllapot, kept as the byte 0, 1, 2). Buttons by Tag: 1
+// prior, 2 next, 3 first, 4 last, 5 "Felvitel", 6 "Módosít", 7 "Törlés", 8 "Listázás", 9 "Mégsem", 11
+// "Rögzítés", and "Kilépés" (BitBtn10). In browse the window sees every key first (PgUp/PgDn 10 rows, Home,
+// End, Ins, Del, numpad + and -, F2 pick, F12 modify, Esc exit); while editing, Enter moves on by the edits'
+// Tag (tag 1: to "Rögzítés"), Esc cancels, F2 picks in a code edit.
+//
+// A concrete window builds its controls in its constructor, fills the hooks and calls FormCreate:
+//
+//   TTorzskezKifhelyForm::TTorzskezKifhelyForm() : TTorzskezForm(data::DM1->TableKifhely) {
+//       DBEdit1 = Edit("Kifizetőhely :", "KH_KOD", "DBEdit1", 0);
+//       DBEdit2 = Edit("Kifzetőhely neve :", "KH_NEV", "DBEdit2", 1);
+//       KulcsEdit = DBEdit1; ElsoEdit = DBEdit2; KotelezoEditek = {DBEdit1, DBEdit2};
+//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban
+//       van!"}}; Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1}; Listazas = [] {
+//       ui::RunModal<TList_TorzsKifhelyForm>(); }; FormCreate();
+//   }
+#pragma once
+
+#include "engine/Table.h"
+#include "forms/Kivalaszt.h"
+#include "forms/KodMezo.h"
+#include "ui/Button.h"
+#include "ui/DBControls.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace ui {
+class EnterNavigator;
+}
+
+namespace forms {
+
+// The editing state of a master-data window.
+enum class AblakAllapot : std::uint8_t { Bongeszes = 0, Hozzaadas = 1, Modositas = 2 };
+
+class TTorzskezForm : public QDialog {
+    Q_OBJECT
+  public:
+    TTorzskezForm(engine::Table& tabla, const QString& caption, QWidget* parent = nullptr);
+    ~TTorzskezForm() override;
+
+    engine::Table& Tabla;
+    ui::DataSource* DataSource1;
+    AblakAllapot Allapot = AblakAllapot::Bongeszes;
+    // Adding or modifying: the edits write into the table's record.
+    bool Szerkesztes() const { return Allapot != AblakAllapot::Bongeszes; }
+    // The cancel-in-progress mark: "Lenyomva" only while a cancel runs.
+    std::string MegsemJel = "Nincs lenyomva";
+
+    ui::Button *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9,
+        *BitBtn10, *BitBtn11;
+    QWidget* Panel1; // the edits of the window's head (all of them in a window without pages)
+    QTabWidget* PageControl1 = nullptr; // the tab pages, when the window has any (Lap)
+
+    // --- what the concrete window tells the base
+    QWidget* KulcsEdit = nullptr;              // the key edit: focused when adding, disabled while modifying
+    QWidget* ElsoEdit = nullptr;               // the first edit after the key: focused when modifying
+    std::vector<ui::MaskEdit*> KotelezoEditek; // "Rögzítés" needs text in each
+    struct Hivatkozas {
+        engine::Table* tabla; // the referring table, opened read-only for the search
+        std::string mezo;     // its field holding this table's key
+        std::string uzenet;   // the refusal
+    };
+    std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
+    std::function<void()> TorlesElott;          // rows deleted with the record, before it
+    std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
+    KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Listazas;             // "Listázás": the table's list window, modal
+    std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
+    std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
+    std::function<void()> PostElott;            // before the post: defaults of empty fields
+    std::function<void()> PostUtan;             // after a successful post
+    bool KulcsTrim = true;                      // the key is saved without surrounding blanks
+    std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
+
+    // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
+    // editing picks, its name shown in nevLabel.
+    struct KodosMezo {
+        ui::DBEdit* edit = nullptr;
+        const KodMezo* kod = nullptr; // kKifizetohely, kErtekkeszlet, ...
+        std::string tipus;            // the value-set type of a value-set code (kErtekkeszlet)
+        QLabel* nevLabel = nullptr;   // nullptr: no name shown
+    };
+    void KodosMezoFelvesz(const KodosMezo& m);
+    std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
+    std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
+
+    // --- the window's operations
+    void FormCreate();                  // after the controls are built: opens the tables, browse state
+    virtual void TableNyitZar(int mit); // 0 opens, 1 closes the window's tables
+    void BitBtnClick(int tag);
+    void BitBtn10Click();
+    void ListaMegnyit(); // "Listázás"
+    void Felvitel();
+    void Modositas();
+    void Torles();
+    void Megsem();
+    void Postazas();
+    void GombLetilt();
+    void GombEngedelyez();
+    void SzerkesztesChange();
+    bool RogzitesMehet() const;
+    virtual void Frissit();
+    void LabelTorol();
+    // Yes/no boxes: "N" in the fields of a new record (adding); every box unticked in browse on an
+    // empty table.
+    void DBCheckBoxBeallit();
+    // Enter on an edit whose tag k is not 0: k up to the number of pages shows page k and focuses
+    // its first control; the next number focuses "Rögzítés" when it is enabled.
+    void TagraLep(int tag);
+    bool FormCloseQuery();
+    bool KeyPreview() const { return keyPreview_; }
+    ui::Button* Gomb(int tag) const;
+
+  protected:
+    // A labelled data-aware edit, bound to the field; tag steers Enter. It goes on Panel1, or on the
+    // page last added with Lap.
+    ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
+                     QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
+    // A row of any control (a check box, a date edit) with its caption and an optional control
+    // beside it (a name label), in the same place; the tab order follows the order of the rows.
+    void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+    // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
+    // Pages are enabled while adding or modifying, and inert (but shown) in browse.
+    QWidget* Lap(const QString& caption);
+    // Where the next control is built: Panel1, or the last page.
+    QWidget* Epites() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+  private:
+    bool FormKeyDown(QKeyEvent* e);
+    bool SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e);
+    void DBEditClick(const KodosMezo& m);
+    void DBEditExit(const KodosMezo& m);
+    const KodosMezo* KodosMezoOf(QObject* o) const;
+    bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
+    void GombAllapot();
+    void FormClose();
+
+    void LapokEngedelyez(bool be);
+
+    struct LapAdat {
+        QWidget* lap;
+        QGridLayout* grid;
+        QWidget* elso; // the page's first control
+    };
+    std::vector<KodosMezo> kodosMezok_;
+    std::vector<LapAdat> lapok_;
+    std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
+    QGridLayout* grid_;
+    QVBoxLayout* main_ = nullptr;
+    ui::EnterNavigator* navigator_ = nullptr;
+    bool keyPreview_ = true;
+    bool nyitva_ = false;
+    bool closing_ = false;
+    bool created_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,123 @@
+#include "payroll/MunkahelySzamfejtes.h"
+
+#include "common/Szoveg.h"
+#include "engine/Names.h"
+#include "payroll/Szamf.h"
+#include "payroll/TetelTarolas.h"
+
+#include <exception>
+#include <utility>
+
+namespace payroll {
+
+std::vector<Rekord> MunkahelyDolgozoi(const CegAdatok& ceg, std::string_view mhkod) {
+    const std::string tabla = ceg.Tabla("Dolgozo");
+    engine::Statement st = ceg.db->Cached("SELECT * FROM " + engine::QuoteTableName(tabla) +
+                                          " WHERE DG_MHKOD = ?1 ORDER BY DG_TORZSSZAM");
+    st.Bind(1, engine::Value(common::Trim(mhkod)));
+    return RekordokOlvasasa(st, tabla);
+}
+
+std::optional<std::string> KihagyasOka(const Rekord& dolgozo, engine::Date kifizDat) {
+    const std::optional<engine::Date> kilep = dolgozo.Datum("DG_KILEPDAT");
+    const std::optional<engine::Date> belep = dolgozo.Datum("DG_BELEPDAT");
+    if ((kilep && kifizDat > *kilep) || (belep && kifizDat < *belep))
+        return std::string(kKilepettDolgozo);
+    return std::nullopt;
+}
+
+std::vector<std::string> DolgozoAdatFigyelmeztetesek(const Rekord& dolgozo) {
+    std::vector<std::string> f;
+    if (dolgozo.Szoveg("DG_ALKMIN") != "6")
+        return f;
+    if (dolgozo.Szoveg("DG_BERFORM") != "0")
+        f.emplace_back("A dolgozó bérformája nem 0!");
+    if (dolgozo.Null("DG_VALLALKMINBER"))
+        f.emplace_back(
+            "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói minimálbér\" mezőt ki "
+            "kell tölteni!");
+    return f;
+}
+
+namespace {
+
+// Calculates one employee and stores the list. Returns false when storing failed for a reason that
+// would stop every employee after it (the database), with the reason in `d`.
+bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord& dolgozo,
+                        DolgozoSzamfejtes& d) {
+    using E = DolgozoSzamfejtes::Eredmeny;
+    if (std::optional<std::string> ok = KihagyasOka(dolgozo, fej.kifizDat)) {
+        d.eredmeny = E::Kihagyva;
+        d.uzenet = std::move(*ok);
+        return true;
+    }
+    d.figyelmeztetesek = DolgozoAdatFigyelmeztetesek(dolgozo);
+    const std::string tabla = ceg.Tabla("Szamfejt");
+    const TetelKulcs kulcs{d.torzsszam, fej.honap, fej.kifizDat};
+
+    TetelLista l;
+    try {
+        l = TetelekBetoltese(*ceg.db, tabla, kulcs);
+        if (!l.Ures()) {
+            d.eredmeny = E::MarSzamfejtett;
+            d.vegosszegek = VegosszegKiir(ceg, l);
+            return true;
+        }
+        Kornyezet k = Kornyezet::Betolt(ceg, fej, d.torzsszam);
+        SzamfejtesEredmeny e = Szamf(k, l);
+        d.figyelmeztetesek.insert(d.figyelmeztetesek.end(), e.figyelmeztetesek.begin(),
+                                  e.figyelmeztetesek.end());
+        d.vegosszegek = e.vegosszegek;
+    } catch (const std::exception& e) {
+        d.eredmeny = E::Hiba;
+        d.uzenet = e.what();
+        return true;
+    }
+
+    try {
+        TetelekRogzitese(*ceg.db, tabla, kulcs, l);
+    } catch (const SzamfejtesHiba& e) {
+        // This employee's items cannot be stored as they stand; the others can.
+        d.eredmeny = E::Hiba;
+        d.uzenet = e.what();
+        return true;
+    } catch (const std::exception& e) {
+        d.eredmeny = E::Hiba;
+        d.uzenet = e.what();
+        return false;
+    }
+    d.eredmeny = E::Rogzitve;
+    return true;
+}
+
+} // namespace
+
+MunkahelyEredmeny MunkahelySzamfejtes(const CegAdatok& ceg, const Fejadatok& fej, std::string_view mhkod,
+                                      const MunkahelyFolyamat& folyamat) {
+    if (!ceg.Munkahely(common::Trim(mhkod)))
+        throw SzamfejtesHiba("Ilyen munkahely nem létezik!");
+    const std::vector<Rekord> dolgozok = MunkahelyDolgozoi(ceg, mhkod);
+    if (dolgozok.empty())
+        throw SzamfejtesHiba("A munkahelyhez nem tartozik dolgozó!");
+    // A missing rate would stop every employee alike: refused once, before anyone is calculated.
+    SzamfejtesParameterei(ceg.parameterek);
+
+    MunkahelyEredmeny m;
+    m.dolgozok.reserve(dolgozok.size());
+    for (const Rekord& dolgozo : dolgozok) {
+        DolgozoSzamfejtes& d = m.dolgozok.emplace_back();
+        d.torzsszam = dolgozo.Szoveg("DG_TORZSSZAM");
+        d.nev = dolgozo.Szoveg("DG_NEV");
+        if (folyamat)
+            folyamat(m.dolgozok.size() - 1, dolgozok.size(), d.torzsszam);
+        if (!DolgozoSzamfejtese(ceg, fej, dolgozo, d)) {
+            m.megszakadt = true;
+            break;
+        }
+    }
+    if (folyamat)
+        folyamat(m.dolgozok.size(), dolgozok.size(), {});
+    return m;
+}
+
+} // namespace payroll

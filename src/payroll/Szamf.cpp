@@ -1,0 +1,177 @@
+#include "payroll/Szamf.h"
+
+#include "payroll/AdoelolegSzamitas.h"
+#include "payroll/AlapberTetel.h"
+#include "payroll/EhoTagdij.h"
+#include "payroll/Jarulekok.h"
+#include "payroll/Kedvezmenyek.h"
+#include "payroll/NyugdijJarulek.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/Osszesen.h"
+#include "payroll/ParameterEllenorzes.h"
+#include "payroll/RJogcimFelvitel.h"
+#include "payroll/Sorszam.h"
+#include "payroll/SzabadsagKeret.h"
+
+#include <utility>
+
+namespace payroll {
+
+void SzamfejtesParameterei(const data::EvParameterek& p) {
+    ParameterekEllenorzese(p, {kKeresetParameterek, kEhoTagdijParameterek, kJarulekParameterek,
+                               kNyugdijParameterek, kAdoelolegParameterek, kKedvezmenyParameterek});
+}
+
+namespace {
+
+// One run over the working copy of the list: each step under LepesFuttat, so that its error names
+// the employee and the step, and the progress position.
+class Futas {
+  public:
+    Futas(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat) : k_(k), l_(l), folyamat_(folyamat) {}
+
+    // Runs a step without moving the progress bar (the base items; parts of a grouped step).
+    template <class F> void Futtat(std::string_view lepes, F&& f) {
+        LepesFuttat(k_, lepes, [&] { f(k_, l_); });
+    }
+    void Halad() {
+        ++pozicio_;
+        if (folyamat_)
+            folyamat_(pozicio_);
+    }
+    // A numbered step: run, then one step on the bar.
+    template <class F> void Lepes(std::string_view lepes, F&& f) {
+        Futtat(lepes, std::forward<F>(f));
+        Halad();
+    }
+    // A step that runs only when `kell`; the bar moves either way.
+    template <class F> void Lepes(bool kell, std::string_view lepes, F&& f) {
+        if (kell)
+            Futtat(lepes, std::forward<F>(f));
+        Halad();
+    }
+
+  private:
+    Kornyezet& k_;
+    TetelLista& l_;
+    const FolyamatJelzo& folyamat_;
+    int pozicio_ = 0;
+};
+
+void Osszesites(Kornyezet& k, TetelLista&) {
+    OsszesenSzamol(k);
+}
+void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
+}
+void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
+    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
+}
+void Levonasok(Kornyezet& k, TetelLista& l) {
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
+}
+void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
+    SzabadsagKeretEllenoriz(k, l);
+}
+
+// The common frame of both runs: the parameter check, the steps over a copy of the list, the serials,
+// the progress bar's last jump; the caller's list is replaced only when all of it succeeded.
+template <class Lepesek>
+SzamfejtesEredmeny Keret(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat, Lepesek&& lepesek) {
+    k.figyelmeztetesek.clear();
+    TetelLista munka = l;
+    SzamfejtesEredmeny e;
+    try {
+        LepesFuttat(k, "Paraméterek", [&] { SzamfejtesParameterei(k.ceg.parameterek); });
+        Futas futas(k, munka, folyamat);
+        lepesek(futas, e);
+        SorszamKiosztas(munka);
+    } catch (...) {
+        if (folyamat)
+            folyamat(0);
+        throw;
+    }
+    if (folyamat) {
+        folyamat(kFolyamatMaximum);
+        folyamat(0);
+    }
+    e.figyelmeztetesek = k.figyelmeztetesek;
+    l = std::move(munka);
+    return e;
+}
+
+} // namespace
+
+SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat) {
+    return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
+        f.Lepes("OsszesenSzamol", Osszesites);
+        f.Futtat("AlapberTetel", AlapTetelek); // the only step that does not move the bar
+        f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}); });
+        f.Lepes("270/271", Osszesen270);
+        f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);
+        f.Lepes("280", Tagdij280);
+        f.Lepes("282A", Ekho282A);
+        f.Lepes("304", Jarulek304);
+        f.Lepes("360", Jarulek360);
+        f.Futtat("700A/701A", Jarulek700A);
+        f.Lepes("300A", Levonas300A);
+        f.Lepes("706A/707A", Jarulek706A);
+        f.Lepes("AdoelolegSzamitas", AdoelolegSzamitas);
+        f.Lepes("327/328", Kedvezmenyek);
+        f.Lepes("334", Jarulek334);
+        f.Lepes("330", Jarulek330);
+        f.Lepes("339", Jarulek339);
+        f.Lepes("341", Eho341);
+        f.Lepes("342", Jarulek342);
+        f.Lepes("321/322", KulonAdozo321);
+        f.Lepes("326", Jarulek326);
+        f.Lepes("351", Jarulek351);
+        f.Lepes("RJogcimFelvitel 2", Levonasok);
+        f.Lepes("VegosszegTetelek", VegosszegTetelek);
+        f.Lepes("NettoSzamitas", NettoSzamitas);
+        f.Lepes("NemKifizetendo", NemKifizetendo);
+        f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
+        f.Futtat("VegosszegKiir",
+                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
+    });
+}
+
+SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
+                              const FolyamatJelzo& folyamat) {
+    const std::string c(modositottKod);
+    // C < X: byte order, a prefix before the longer code ("300A" < "301", "30" < "300").
+    const auto alatta = [&](std::string_view x) { return std::string_view(c) < x; };
+    return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
+        f.Lepes("OsszesenSzamol", Osszesites);
+        f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
+        f.Lepes("270/271", Osszesen270);
+        f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);
+        f.Lepes(alatta("280"), "280", Tagdij280);
+        f.Lepes(c == "282A", "282A", Ekho282A);
+        f.Lepes(alatta("304"), "304", Jarulek304);
+        f.Lepes(alatta("360"), "360", Jarulek360);
+        if (alatta("300"))
+            f.Futtat("700A/701A", Jarulek700A);
+        f.Lepes(c == "220A", "300A", Levonas300A); // only its base's edit reruns it, not its own
+        f.Lepes(alatta("306"), "706A/707A", Jarulek706A);
+        f.Lepes(alatta("300"), "AdoelolegSzamitas", AdoelolegSzamitas);
+        f.Lepes(alatta("327"), "327/328", Kedvezmenyek);
+        f.Lepes(alatta("334"), "334", Jarulek334);
+        f.Lepes(alatta("330"), "330", Jarulek330);
+        f.Lepes(alatta("339"), "339", Jarulek339);
+        f.Lepes(alatta("341"), "341", Eho341);
+        f.Lepes(alatta("342"), "342", Jarulek342);
+        f.Lepes(alatta("321"), "321/322", KulonAdozo321);
+        f.Lepes(alatta("326"), "326", Jarulek326);
+        f.Lepes(alatta("351"), "351", Jarulek351);
+        f.Lepes("RJogcimFelvitel 2", Levonasok);
+        f.Lepes("VegosszegTetelek", VegosszegTetelek);
+        f.Lepes("NettoSzamitas", NettoSzamitas);
+        f.Lepes("NemKifizetendo", NemKifizetendo);
+        f.Lepes("VegosszegKiir",
+                [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
+        f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
+    });
+}
+
+} // namespace payroll

@@ -1,0 +1,61 @@
+// The calculation of one employee's payment: the full calculation (Szamf) and the partial
+// recalculation after the user added, changed or deleted one item (UjraSzamol).
+//
+// Both run the steps in their fixed order over a copy of the item list and put the copy in the
+// caller's place only when every step succeeded: on an error the caller's list is as it was, and the
+// error (LepesHiba) names the employee and the step. Nothing half-calculated can therefore be stored.
+//
+// Before the first step the value-set parameters of every step family are checked at once, so that a
+// missing rate is reported in one message before anything is calculated.
+//
+// The window shows the progress on a bar of kFolyamatMaximum: the callback gets the position after
+// each step (1, 2, ...), then kFolyamatMaximum, then 0 when the run is over (0 also after an error).
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+#include "payroll/Vegosszeg.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace payroll {
+
+// The maximum of the payroll window's progress bar.
+inline constexpr int kFolyamatMaximum = 50;
+// The position of the progress bar.
+using FolyamatJelzo = std::function<void(int pozicio)>;
+
+// What a run gives back besides the list.
+struct SzamfejtesEredmeny {
+    // The warnings of the run (the leave-limit check, a relief skipped for a missing date), in the
+    // order they arose; the window shows them when the run is over. Also left in k.figyelmeztetesek.
+    std::vector<std::string> figyelmeztetesek;
+    // The totals of the calculated list (VegosszegKiir over it).
+    Vegosszegek vegosszegek;
+};
+
+// The full calculation of the employee's payment of k (run when the payment has no stored items):
+// the year-to-date totals, the base wage items (only on the first payment of the month, k.honapbanVolt
+// false), the recurring payments and benefits, the totals 270/271, the union fee, the EKHO items, the
+// labour-market contribution, the EVA item, the pension items, the tax advance, the employer's reliefs,
+// the taxes on fringe benefits and the employer's contributions, EHO and the separately taxed items,
+// the recurring deductions, the totals and the net pay, and the leave-limit check; the serials 1..n.
+// `l` is what the list holds before (normally nothing). k.figyelmeztetesek is emptied at the start.
+SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat = {});
+
+// The partial recalculation after the user changed the item of code `modositottKod` (added, changed
+// or deleted it): the year-to-date totals, the recurring items, the totals, the net pay and the leave
+// check always, each other step only when the edited code lies below the code the step is tied to
+// (codes compare as byte strings: "2999" < "300" and "300A" < "301"), the EKHO items only for "282A",
+// 300A only for "220A". Never adds base wage items.
+SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
+                              const FolyamatJelzo& folyamat = {});
+
+// Every value-set parameter any step of a run may read: data::ParameterHiba naming each one that is
+// missing, empty or not a number, in one message. Szamf and UjraSzamol run it before their first step.
+void SzamfejtesParameterei(const data::EvParameterek& p);
+
+} // namespace payroll

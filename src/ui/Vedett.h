@@ -1,0 +1,36 @@
+// Where an error that a window's handler lets through goes: the program installs its exception
+// handling (log, then the "Üzenetkezelő" box) once; until then the box alone. The silent abort of a
+// post that the data module has already explained (engine::AbortError) never arrives there.
+//
+// Every handler of a window runs under Vedett, so that no error travels through Qt's event loop:
+//
+//   connect(b, &QPushButton::clicked, this, [this] { ui::Vedett(this, [&] { BitBtn1Click(); }); });
+#pragma once
+
+#include "engine/Errors.h"
+
+#include <exception>
+#include <functional>
+
+class QObject;
+
+namespace ui {
+
+// sender: the window (or control) in whose handling the error arose; the log names its class.
+using HibaKezeloFn = std::function<void(const QObject* sender, const std::exception& e)>;
+// Installs the program's handling; empty: back to the plain error box.
+void SetHibaKezelo(HibaKezeloFn fn);
+// Hands an error to the installed handling (an AbortError is dropped here).
+void HibaKezeles(const QObject* sender, const std::exception& e);
+
+// Runs fn; an error it lets through goes to HibaKezeles.
+template <class F> void Vedett(const QObject* sender, F&& fn) {
+    try {
+        fn();
+    } catch (const engine::AbortError&) {
+    } catch (const std::exception& e) {
+        HibaKezeles(sender, e);
+    }
+}
+
+} // namespace ui

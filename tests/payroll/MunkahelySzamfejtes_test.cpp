@@ -1,0 +1,176 @@
+// The calculation of a whole workplace: each employee calculated and stored on their own, the skipped
+// ones with the window's message, the stored ones left alone, a failing employee stopping nobody else.
+#include "SzamfejtesFixture.h"
+
+#include "engine/Names.h"
+#include "payroll/MunkahelySzamfejtes.h"
+#include "payroll/TetelTarolas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using payroll::DolgozoSzamfejtes;
+using E = payroll::DolgozoSzamfejtes::Eredmeny;
+
+namespace {
+
+// Workplace "2": an hourly worker, one who entered on 2015.03.10, one who left on 2015.03.20, and one
+// more monthly worker.
+constexpr const char* kOrabere = "10000000003";
+constexpr const char* kBelepo = "10000000006";
+constexpr const char* kKilepo = "10000000007";
+constexpr const char* kKafeterias = "10000000013";
+
+class MunkahelySzamfejtesTest : public payrolltest::SzamfejtesTest {
+  protected:
+    payroll::MunkahelyEredmeny Marcius(const payroll::MunkahelyFolyamat& f = {}) {
+        return payroll::MunkahelySzamfejtes(Ceg(), {2015, 3, Datum("2015.04.10")}, " 2 ", f);
+    }
+    payroll::TetelLista Tarolt(const std::string& id) {
+        return payroll::TetelekBetoltese(*db_, Tabla("Szamfejt"), {id, 3, Datum("2015.04.10")});
+    }
+    static std::vector<std::tuple<std::string, E, std::string>>
+    Osszefoglalo(const payroll::MunkahelyEredmeny& m) {
+        std::vector<std::tuple<std::string, E, std::string>> v;
+        for (const DolgozoSzamfejtes& d : m.dolgozok)
+            v.emplace_back(d.torzsszam, d.eredmeny, d.uzenet);
+        return v;
+    }
+};
+
+TEST_F(MunkahelySzamfejtesTest, EveryEmployeeIsCalculatedAndStoredExceptThoseWhoLeft) {
+    std::vector<std::tuple<size_t, size_t, std::string>> folyamat;
+    const payroll::MunkahelyEredmeny m = Marcius(
+        [&](size_t kesz, size_t osszes, const std::string& id) { folyamat.emplace_back(kesz, osszes, id); });
+
+    EXPECT_FALSE(m.megszakadt);
+    EXPECT_EQ(Osszefoglalo(m), (std::vector<std::tuple<std::string, E, std::string>>{
+                                   {kOrabere, E::Rogzitve, ""},
+                                   {kBelepo, E::Rogzitve, ""},
+                                   {kKilepo, E::Kihagyva, payroll::kKilepettDolgozo},
+                                   {kKafeterias, E::Rogzitve, ""}}));
+    EXPECT_EQ(folyamat,
+              (std::vector<std::tuple<size_t, size_t, std::string>>{
+                  {0, 4, kOrabere}, {1, 4, kBelepo}, {2, 4, kKilepo}, {3, 4, kKafeterias}, {4, 4, ""}}));
+
+    for (const DolgozoSzamfejtes& d : m.dolgozok) {
+        const payroll::TetelLista l = Tarolt(d.torzsszam);
+        if (d.eredmeny == E::Kihagyva) {
+            EXPECT_TRUE(l.Ures()) << d.torzsszam;
+            continue;
+        }
+        ASSERT_TRUE(l.Elso("750")) << d.torzsszam;
+        EXPECT_EQ(d.vegosszegek.kifizetendo, l.Elso("750")->SF_OSSZEG) << d.torzsszam;
+        EXPECT_EQ(d.vegosszegek, payroll::VegosszegKiir(Ceg(), l));
+        int n = 0;
+        for (const payroll::Tetel& t : l)
+            EXPECT_EQ(t.SF_SORSZAM, ++n);
+    }
+    EXPECT_EQ(m.dolgozok[3].vegosszegek.kifizetendo, 98250) << "150 000 less 34.5 %";
+}
+
+TEST_F(MunkahelySzamfejtesTest, APaymentAlreadyStoredIsLeftAsItIs) {
+    Marcius();
+    db_->Exec("UPDATE " + Tabla("Szamfejt") +
+                  " SET SF_OSSZEG = 1 WHERE SF_DGTORZSSZAM = ? AND SF_JCKOD = '750'",
+              {engine::Value(kBelepo)});
+    const payroll::MunkahelyEredmeny m = Marcius();
+    for (const DolgozoSzamfejtes& d : m.dolgozok)
+        EXPECT_EQ(d.eredmeny, d.torzsszam == kKilepo ? E::Kihagyva : E::MarSzamfejtett) << d.torzsszam;
+    EXPECT_EQ(Tarolt(kBelepo).Elso("750")->SF_OSSZEG, 1) << "the clerk's stored payment is not recalculated";
+    EXPECT_EQ(m.dolgozok[1].vegosszegek.kifizetendo, 1);
+}
+
+TEST_F(MunkahelySzamfejtesTest, AnEmployeeWhoseCalculationFailsStopsNobodyAndGetsNothingStored) {
+    // A recurring item of a code the company does not have.
+    data::FillTable(*db_, Tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG"},
+                    {{kBelepo, "199", "1", "Belépő Benedek", "5000"}});
+    const payroll::MunkahelyEredmeny m = Marcius();
+    ASSERT_EQ(m.dolgozok.size(), 4u);
+    const DolgozoSzamfejtes& d = m.dolgozok[1];
+    EXPECT_EQ(d.eredmeny, E::Hiba);
+    EXPECT_NE(d.uzenet.find("Lépés: RJogcimFelvitel 0"), std::string::npos) << d.uzenet;
+    EXPECT_NE(d.uzenet.find("Nem létezik a jogcím! (199)"), std::string::npos) << d.uzenet;
+    EXPECT_TRUE(Tarolt(kBelepo).Ures());
+    EXPECT_EQ(m.dolgozok[3].eredmeny, E::Rogzitve) << "the employees after it are calculated";
+}
+
+TEST_F(MunkahelySzamfejtesTest, AStoreThatFailsStopsTheRunAndKeepsWhatWasStored) {
+    db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON " + engine::QuoteTableName(Tabla("Szamfejt")) +
+              " WHEN NEW.SF_DGTORZSSZAM = '" + kBelepo +
+              "' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    const payroll::MunkahelyEredmeny m = Marcius();
+    EXPECT_TRUE(m.megszakadt);
+    ASSERT_EQ(m.dolgozok.size(), 2u) << "the employees after the failure are not taken";
+    EXPECT_EQ(m.dolgozok[1].eredmeny, E::Hiba);
+    EXPECT_NE(m.dolgozok[1].uzenet.find("disk is full"), std::string::npos) << m.dolgozok[1].uzenet;
+    EXPECT_FALSE(Tarolt(kOrabere).Ures());
+    EXPECT_TRUE(Tarolt(kBelepo).Ures()) << "no half-stored payment";
+}
+
+TEST_F(MunkahelySzamfejtesTest, AWorkplaceThatCannotBeCalculatedIsRefusedBeforeAnything) {
+    const payroll::Fejadatok marcius{2015, 3, Datum("2015.04.10")};
+    EXPECT_THROW(
+        {
+            try {
+                payroll::MunkahelySzamfejtes(Ceg(), marcius, "7");
+            } catch (const payroll::SzamfejtesHiba& h) {
+                EXPECT_STREQ(h.what(), "Ilyen munkahely nem létezik!");
+                throw;
+            }
+        },
+        payroll::SzamfejtesHiba);
+    data::FillTable(*db_, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD"}, {{"3", "Üres telephely", "01"}});
+    Ujratolt();
+    try {
+        payroll::MunkahelySzamfejtes(Ceg(), marcius, "3");
+        FAIL();
+    } catch (const payroll::SzamfejtesHiba& h) {
+        EXPECT_STREQ(h.what(), "A munkahelyhez nem tartozik dolgozó!");
+    }
+}
+
+TEST(KihagyasOka, AnEmployeeOutsideEmploymentOnThePaymentDateIsSkipped) {
+    struct Eset {
+        const char *belep, *kilep, *kifiz;
+        bool kihagyva;
+    };
+    for (const Eset& e :
+         {Eset{"2015.03.10", "", "2015.03.10", false}, Eset{"2015.03.10", "", "2015.03.09", true},
+          Eset{"", "2015.03.20", "2015.03.20", false}, Eset{"", "2015.03.20", "2015.03.21", true},
+          Eset{"", "", "2015.03.21", false}}) {
+        auto sema = std::make_shared<payroll::Rekord::Sema>();
+        sema->tabla = "Dolgozo_001";
+        sema->mezok = {"DG_BELEPDAT", "DG_KILEPDAT"};
+        sema->index = {{"DG_BELEPDAT", 0}, {"DG_KILEPDAT", 1}};
+        const auto datum = [](const char* s) {
+            engine::Date d;
+            return engine::Date::TryParse(s, d) ? engine::Value(d) : engine::Value();
+        };
+        const payroll::Rekord dolgozo(sema, {datum(e.belep), datum(e.kilep)});
+        engine::Date kifiz;
+        ASSERT_TRUE(engine::Date::TryParse(e.kifiz, kifiz));
+        EXPECT_EQ(payroll::KihagyasOka(dolgozo, kifiz).has_value(), e.kihagyva)
+            << e.belep << " " << e.kilep << " " << e.kifiz;
+    }
+}
+
+TEST(DolgozoAdatFigyelmeztetesek, AnEntrepreneurMembersPayFormAndOwnMinimumAreNoticed) {
+    auto sema = std::make_shared<payroll::Rekord::Sema>();
+    sema->tabla = "Dolgozo_001";
+    sema->mezok = {"DG_ALKMIN", "DG_BERFORM", "DG_VALLALKMINBER"};
+    sema->index = {{"DG_ALKMIN", 0}, {"DG_BERFORM", 1}, {"DG_VALLALKMINBER", 2}};
+    using V = engine::Value;
+    EXPECT_TRUE(payroll::DolgozoAdatFigyelmeztetesek({sema, {V("6"), V("0"), V(105000.0)}}).empty());
+    EXPECT_TRUE(payroll::DolgozoAdatFigyelmeztetesek({sema, {V("1"), V("1"), V()}}).empty());
+    EXPECT_EQ(payroll::DolgozoAdatFigyelmeztetesek({sema, {V("6"), V("1"), V()}}),
+              (std::vector<std::string>{"A dolgozó bérformája nem 0!",
+                                        "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói "
+                                        "minimálbér\" mezőt ki kell tölteni!"}));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The fixture of window tests: the year directory of YearDataTest with one company ("001", "Minta
+// Kft.", user "Kovács Anna") made current, a fixed clock, the program's header data, and a pick
+// dialog stand-in that records each showing and chooses pickAnswer. Window test programs link
+// tests/support/WidgetsTestApp.cpp for their application object.
+#pragma once
+
+#include "YearDataFixture.h"
+
+#include "common/Clock.h"
+#include "common/ProgramAdatok.h"
+#include "forms/Kivalaszt.h"
+#include "forms/Nyomtatas.h"
+#include "report/Render.h"
+#include "ui/Modal.h"
+#include "ui/Vedett.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+template <class Pred> bool PumpUntil(Pred pred, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return pred();
+}
+
+inline void ShowActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Types text as a clerk would, accented letters included (QTest's own typing knows ASCII only).
+inline void Keys(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        const int key = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(c), Qt::NoModifier);
+    }
+}
+
+class FormsTest : public YearDataTest {
+  protected:
+    void SetUp() override {
+        YearDataTest::SetUp();
+        Ceg("001", "Minta Kft.");
+        db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = ? WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'",
+                  {engine::Value("Kovács Anna")});
+        common::Clock::Set({2015, 3, 31, 10, 0, 0});
+        common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők"});
+        forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
+            picks.push_back(b);
+            if (pickAnswer.empty())
+                return false;
+            return b.mezo->Tabla().Locate(b.mezo->kod, {engine::Value(pickAnswer)});
+        });
+        ui::SetHibaKezelo({});
+    }
+    void TearDown() override {
+        forms::SetKivalaszt({});
+        common::SetProgramAdatok({});
+        ui::SetModalScript({});
+        common::Clock::Reset();
+        YearDataTest::TearDown();
+    }
+
+    void AddKifhely(const std::string& kod, const std::string& nev) {
+        db_->Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, ?)",
+                  {engine::Value(kod), engine::Value(nev)});
+    }
+    void AddMhely(const std::string& kod, const std::string& nev, const std::string& khkod) {
+        db_->Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES (?, ?, ?)",
+                  {engine::Value(kod), engine::Value(nev), engine::Value(khkod)});
+    }
+    void AddEmployee(const std::string& id, const std::string& mhkod) {
+        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD) VALUES (?, ?, ?)",
+                  {engine::Value(id), engine::Value("Dolgozó " + id), engine::Value(mhkod)});
+    }
+
+    // Previews go through this: the pages of every preview shown, as texts and as the page models.
+    std::vector<std::vector<report::Page>> previews;
+    void CapturePreviews() {
+        ui::SetModalScript([this](QDialog& d) {
+            auto* w = dynamic_cast<TNyomtatasForm*>(&d);
+            if (!w) { // the wait window
+                d.show();
+                return 0;
+            }
+            bool ended = false;
+            QObject::connect(w, &TNyomtatasForm::preparationEnded, [&] { ended = true; });
+            QPointer<TNyomtatasForm> alive(w);
+            d.show();
+            PumpUntil([&] { return ended || !alive; });
+            if (!alive)
+                return 0; // a failed preparation closes (and frees) the preview itself
+            previews.push_back(w->Report()->Printer()->Pages());
+            w->close();
+            return 0;
+        });
+    }
+
+    std::vector<forms::KivalasztBeallitas> picks;
+    std::string pickAnswer;
+};
+
+} // namespace testsupport
