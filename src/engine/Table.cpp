@@ -318,7 +318,6 @@ void Table::LoadOrder() const {
         Rethrow(e);
     }
     orderStale_ = false;
-    filterExact_ = filterApplied_;
 }
 
 int Table::RawCount() const {
@@ -535,6 +534,7 @@ int64_t Table::RawInsert(const std::vector<Value>& row, int) {
     // Its place in the order is found when a position is next needed: appending many rows reads
     // the ids once, not once a row.
     orderStale_ = true;
+    KeepUnderFilter(row);
     return sqlite3_last_insert_rowid(db_->Handle());
 }
 
@@ -626,9 +626,18 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
             moves = true;
     if (moves)
         orderStale_ = true;
-    if (filterApplied_ && filterExact_ && filterProgram_ && !filterProgram_->Eval(row))
-        filterExact_ = false; // the row stays under the cursor; the dataset filters row by row again
+    KeepUnderFilter(row);
     return moves;
+}
+
+void Table::KeepUnderFilter(const std::vector<Value>& row) {
+    if (!filterApplied_ || !filterProgram_ || filterProgram_->Eval(row))
+        return;
+    // A row written here that the filter leaves out: the ids read through the filter would lose the
+    // current record, so the ids are read whole and the dataset tests each row, as before.
+    filterApplied_ = false;
+    BuildWhere();
+    orderStale_ = true;
 }
 
 void Table::RawDelete(int64_t id, int hint) {

@@ -81,7 +81,7 @@ class Table : public DataSet {
     RawLocateResult RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
                               unsigned options, int64_t& id, std::vector<Value>& row) const override;
     void RawFilterChanged(const FilterProgram* program) override;
-    bool RawFilterExact() const override { return filterApplied_ && (orderStale_ || filterExact_); }
+    bool RawFilterExact() const override { return filterApplied_; }
     void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
                        std::vector<Value>& out) const override;
 
@@ -124,13 +124,14 @@ class Table : public DataSet {
     std::vector<Value> rangeStart_, rangeEnd_;
     std::string selectSql_, insertSql_;
 
-    // The filter expression applied in SQL (filterApplied_), and whether every id still passes it
-    // (an update of ours can make a row leave the filter until the ids are read again).
+    // The filter expression applied in SQL (filterApplied_). A row of the table's own writes that
+    // fails it stays under the cursor, as it always did: the table then gives up the SQL form and
+    // the dataset filters row by row, until the filter is set again (DropSqlFilter).
     const FilterProgram* filterProgram_ = nullptr;
     bool filterApplied_ = false;
     std::string filterSql_;
     std::vector<Value> filterParams_;
-    mutable bool filterExact_ = false;
+    void KeepUnderFilter(const std::vector<Value>& row);
     std::string whereSql_; // " WHERE ..." or empty
     std::vector<Value> whereParams_;
 

@@ -122,9 +122,9 @@ TEST_F(FilterSql, TheQueryGivesExactlyTheRowsOfTheRowFilter) {
     }
 }
 
-// A row the table's own update takes out of the filter stays under the cursor (as before), and the
-// count is right both before and after the ids are read again.
-TEST_F(FilterSql, AnUpdateThatLeavesTheFilterKeepsTheCursorAndTheCount) {
+// A row the table's own writes take out of the filter (or append outside it) stays under the cursor,
+// as it always did: the table filters row by row then, until the filter is set again.
+TEST_F(FilterSql, RowsWrittenOutsideTheFilterStayUnderTheCursor) {
     t->SetFilter("SF_NAPOK = 3");
     t->SetFiltered(true);
     EXPECT_EQ(Codes(*t), (std::vector<std::string>{"100", "130", "160"}));
@@ -137,7 +137,25 @@ TEST_F(FilterSql, AnUpdateThatLeavesTheFilterKeepsTheCursorAndTheCount) {
     t->Next();
     EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "130");
     EXPECT_EQ(t->RecNo(), 1);
-    t->Refresh();
+
+    // Appended outside the filter, and worked on at once (a key change moves it too).
+    t->Append();
+    t->FieldByName("SF_DGTORZSSZAM").SetAsString("1");
+    t->FieldByName("SF_JCKOD").SetAsString("135");
+    t->FieldByName("SF_SORSZAM").SetAsInteger(99);
+    t->Post();
+    EXPECT_EQ(t->RecNo(), 1); // not a record of the filter, but still the current row
+    t->Edit();                // edits it, never inserts another
+    t->FieldByName("SF_JCKOD").SetAsString("145");
+    t->Post();
+    EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "145");
+    EXPECT_EQ(enginetest::CountRows(*db, "Items WHERE SF_JCKOD IN ('135', '145')"), 1);
+    t->Next();
+    EXPECT_EQ(t->FieldByName("SF_JCKOD").AsString(), "160");
+    EXPECT_EQ(Codes(*t), (std::vector<std::string>{"130", "160"}));
+
+    // Set again, the filter runs in the query once more.
+    t->SetFilter("SF_NAPOK = 3");
     EXPECT_TRUE(t->RecordsAreRows());
     EXPECT_EQ(Codes(*t), (std::vector<std::string>{"130", "160"}));
 
