@@ -6,6 +6,7 @@
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
 #include "forms/PdfExport.h"
+#include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
 
 namespace app {
@@ -24,6 +25,11 @@ void AblakokBekotese(TFomenuForm& w) {
         return r;
     });
 
+    // "Cégek karbantartása", also opened by the start-up when the year has no company.
+    w.CegekAblak = [] {
+        masterdata::TorzskezCegekMegnyit(
+            {std::stoi(TargyEv), ElozoEviAliasNev, AlapKonyvtar, [](const std::string& s) { Naplozas(s); }});
+    };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
 }

@@ -23,6 +23,7 @@ const std::vector<Entry>& Entries() {
             {{"NyugP", S::Year, true}, &tables::NyugPDef},
             {{"FokFel", S::Year, true}, &tables::FokFelDef},
             {{"KonSP", S::Year, true}, &tables::KonSPDef},
+            {{"Berminimum", S::Year, true}, &tables::BerminimumDef},
             // The company tables in the order a new company gets them.
             {{"Ertekkeszlet", S::CompanyWithTemplate, true}, &tables::ErtekkeszletDef},
             {{"KifHely", S::CompanyWithTemplate, true}, &tables::KifHelyDef},

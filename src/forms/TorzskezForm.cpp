@@ -136,6 +136,8 @@ void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* ex
     if (extra)
         grid->addWidget(extra, r, 2);
     vezerlok_.push_back(control);
+    if (extra)
+        vezerlok_.push_back(extra); // a second edit on the row comes next in the tab order
     if (!lapok_.empty() && !lapok_.back().elso)
         lapok_.back().elso = control;
 }
@@ -150,7 +152,6 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
     lap->setObjectName(QStringLiteral("TabSheet%1").arg(lapok_.size() + 1));
     auto* grid = new QGridLayout(lap);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(100, 1);
     PageControl1->addTab(lap, caption);
     lapok_.push_back({lap, grid, nullptr});
     return lap;
@@ -220,6 +221,9 @@ ui::Button* TTorzskezForm::Gomb(int tag) const {
 }
 
 void TTorzskezForm::FormCreate() {
+    // A page's rows at its top, the space below them.
+    for (const LapAdat& l : lapok_)
+        l.grid->setRowStretch(l.grid->rowCount(), 1);
     // Tab order: the edits in the order built, then the buttons.
     QWidget* prev = nullptr;
     QList<QWidget*> order;

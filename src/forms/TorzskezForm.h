@@ -106,11 +106,13 @@ class TTorzskezForm : public QDialog {
     void ListaMegnyit(); // "Listázás"
     void Felvitel();
     void Modositas();
-    void Torles();
+    // A window with rules of its own (the company window: no delete, its own saving, more controls
+    // to enable) overrides these four.
+    virtual void Torles();
     void Megsem();
-    void Postazas();
-    void GombLetilt();
-    void GombEngedelyez();
+    virtual void Postazas();
+    virtual void GombLetilt();
+    virtual void GombEngedelyez();
     void SzerkesztesChange();
     bool RogzitesMehet() const;
     virtual void Frissit();
@@ -131,7 +133,8 @@ class TTorzskezForm : public QDialog {
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
                      QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
     // A row of any control (a check box, a date edit) with its caption and an optional control
-    // beside it (a name label), in the same place; the tab order follows the order of the rows.
+    // beside it (a name label, a second edit), in the same place; the tab order follows the order of
+    // the rows.
     void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
     // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
     // Pages are enabled while adding or modifying, and inert (but shown) in browse.

@@ -69,7 +69,8 @@ TEST(ShippedTemplates, EveryTemplateTableIsShippedAndParses) {
     std::vector<std::string> names;
     for (const auto& t : data::ShippedTemplates())
         names.push_back(t.table);
-    EXPECT_EQ(names, (std::vector<std::string>{"Ertekkeszlet", "FEOR", "Jogcim", "KonSP", "Naptar"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Berminimum", "Ertekkeszlet", "FEOR", "Jogcim", "KonSP", "Naptar"}));
     const auto& konsp = Shipped("KonSP");
     EXPECT_EQ(konsp.columns, (std::vector<std::string>{"KON_PELOTABLA", "KON_PELOMEZO", "KON_SIGMTABLA",
                                                        "KON_SIGMMEZO", "KON_PELOALAPERT"}));
@@ -103,10 +104,11 @@ TEST(ShippedValueSets, ParametersReadByKeyExistWithAValueOfTheirKind) {
         const char* key;
         double value;
     } numbers[] = {
-        {"17", 10},    {"18", 0},     {"19", 4},      {"19p", 3},     {"20", 1.5},    {"21", 1},
-        {"23", 27},    {"26", 27},    {"28", 6930},   {"31", 5250},   {"32", 105000}, {"32a", 122000},
-        {"33", 62500}, {"34", 62500}, {"35", 206250}, {"43", 105000}, {"44", 1.5},    {"45", 37},
-        {"46", 16},    {"52", 14},    {"55", 0},      {"58", 16},     {"59", 27},     {"60", 14},
+        {"17", 10},     {"18", 0},     {"19", 4},      {"19p", 3},     {"20", 1.5},    {"21", 1},
+        {"23", 27},     {"26", 27},    {"28", 6930},   {"31", 5250},   {"32", 105000}, {"32a", 122000},
+        {"33", 62500},  {"34", 62500}, {"35", 206250}, {"43", 105000}, {"44", 1.5},    {"45", 37},
+        {"46", 16},     {"52", 14},    {"55", 0},      {"58", 16},     {"59", 27},     {"60", 14},
+        {"61", 100000}, {"62", 12.5},  {"63", 27},
     };
     for (const auto& n : numbers) {
         const auto it = idx.find({"0", n.key});

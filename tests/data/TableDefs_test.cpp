@@ -19,9 +19,10 @@ const engine::FieldDef* FindField(const engine::TableDef& t, const std::string& 
 
 TEST(TableDefs, FieldCountsMatchTheTableDescriptions) {
     const std::pair<const char*, int> expected[] = {
-        {"Cegek", 70},    {"Ertekkeszlet", 6}, {"KifHely", 7},    {"MHely", 10},  {"Naptar", 14},
-        {"NyugP", 15},    {"Dolgozo", 201},    {"DolgRegi", 202}, {"Jogcim", 82}, {"RJogcim", 39},
-        {"Szamfejt", 52}, {"FEOR", 2},         {"Utal", 18},      {"FokFel", 4},  {"KonSP", 5},
+        {"Cegek", 70},  {"Ertekkeszlet", 6}, {"KifHely", 7},   {"MHely", 10},
+        {"Naptar", 14}, {"NyugP", 15},       {"Dolgozo", 201}, {"DolgRegi", 202},
+        {"Jogcim", 82}, {"RJogcim", 39},     {"Szamfejt", 52}, {"FEOR", 2},
+        {"Utal", 18},   {"FokFel", 4},       {"KonSP", 5},     {"Berminimum", 3},
     };
     for (const auto& [name, count] : expected) {
         SCOPED_TRACE(name);

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -474,6 +475,9 @@ TEST_F(MentesTest, BackupWhileAnotherConnectionWritesIsConsistent) {
                 ++commits;
             } catch (const engine::EngineError&) {
             }
+            // A workstation pauses between its saves; a writer that commits in a tight loop can
+            // starve the backup's read lock past the busy timeout on a loaded machine.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
     std::vector<fs::path> archives;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "data/CegTablak.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -19,15 +20,9 @@
 
 namespace testsupport {
 
-// A company's tables as the company window makes them: a copy of every template and the tables
-// made from their definitions.
+// A company's tables as the company window makes them (the program's own routine).
 inline void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
-    for (const data::TableInfo& t : data::TablaLista()) {
-        if (t.scope == data::TableScope::CompanyWithTemplate)
-            db.CopyTable(t.base, data::CegTablaNev(t.base, kod));
-        else if (t.scope == data::TableScope::CompanyFromDefinition)
-            db.CreateTable(data::CegTablaDefinicio(t.base, kod));
-    }
+    data::CegTablakLetrehoz(db, kod);
 }
 
 class YearDataTest : public ::testing::Test {

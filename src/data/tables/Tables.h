@@ -15,6 +15,7 @@ const engine::TableDef& NyugPDef();
 const engine::TableDef& FEORDef();
 const engine::TableDef& FokFelDef();
 const engine::TableDef& KonSPDef();
+const engine::TableDef& BerminimumDef();
 const engine::TableDef& DolgozoDef();
 const engine::TableDef& DolgRegiDef();
 const engine::TableDef& JogcimDef();

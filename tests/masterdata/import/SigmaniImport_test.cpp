@@ -4,6 +4,7 @@
 #include "masterdata/import/SigmaniAtvitel.h"
 #include "masterdata/import/Uzenetek.h"
 
+#include "data/CegTablak.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -86,9 +87,7 @@ class SigmaniImport : public ::testing::Test {
         for (const MezoErtek& m : mezok)
             cegek.FieldByName(m.mezo).SetValue(m.ertek);
         cegek.Post();
-        for (const data::TableInfo& t : data::TablaLista())
-            if (t.scope == data::TableScope::CompanyWithTemplate && t.defined)
-                db_->CopyTable(t.base, data::CegTablaNev(t.base, kod));
+        data::CegTablakLetrehoz(*db_, kod);
     }
 
     int Sorok(const std::string& tabla) {

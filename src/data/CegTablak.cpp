@@ -1,0 +1,48 @@
+#include "data/CegTablak.h"
+
+#include "data/TableDefs.h"
+#include "engine/Names.h"
+
+namespace data {
+
+namespace {
+
+bool VanSora(engine::Database& db, const std::string& tabla) {
+    engine::Statement st(db, "SELECT 1 FROM " + engine::QuoteTableName(tabla) + " LIMIT 1");
+    return st.Step();
+}
+
+} // namespace
+
+void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
+    engine::Database::Transaction tx(db);
+    // Another company's data is never replaced: every table of the code is looked at first.
+    for (const TableInfo& t : TablaLista()) {
+        if (t.scope != TableScope::CompanyWithTemplate && t.scope != TableScope::CompanyFromDefinition)
+            continue;
+        const std::string nev = CegTablaNev(t.base, kod);
+        if (db.TableExists(nev) && VanSora(db, nev))
+            throw CegTablaHiba(CegTablaHiba::Ok::Foglalt, nev,
+                               "A(z) " + nev + " tábla már létezik és adatokat tartalmaz.");
+    }
+
+    for (const TableInfo& t : TablaLista()) {
+        const std::string nev = CegTablaNev(t.base, kod);
+        if (t.scope == TableScope::CompanyWithTemplate) {
+            try {
+                db.CopyTable(t.base, nev); // a missing template fails here, naming itself
+            } catch (const engine::DatabaseError& e) {
+                throw CegTablaHiba(CegTablaHiba::Ok::Sablon, t.base, e.what());
+            }
+        } else if (t.scope == TableScope::CompanyFromDefinition) {
+            try {
+                db.CreateTable(CegTablaDefinicio(t.base, kod));
+            } catch (const engine::DatabaseError& e) {
+                throw CegTablaHiba(CegTablaHiba::Ok::Tortenet, nev, e.what());
+            }
+        }
+    }
+    tx.Commit();
+}
+
+} // namespace data

@@ -1,0 +1,319 @@
+#include "masterdata/ElozoEviCeg.h"
+
+#include "data/EvParameterek.h"
+#include "data/TableDefs.h"
+#include "engine/Errors.h"
+#include "engine/Table.h"
+#include "masterdata/Cegek.h"
+#include "masterdata/import/SigmaniSzabalyok.h"
+
+#include <set>
+#include <tuple>
+
+namespace masterdata {
+
+namespace {
+
+// The schema name of the attachment; one transfer at a time runs in a window.
+constexpr const char* kSema = "elozoev";
+
+std::string ElozoTabla(const std::string& sema, const std::string& base, const std::string& kod) {
+    return sema + "." + data::CegTablaNev(base, kod);
+}
+
+// A row's fields into the target: each field of the target, in field order, except the spare
+// fields, takes the value of the source field of the same name; a field the source lacks, or that
+// cannot take the value, stays empty.
+class SorMasolo {
+  public:
+    SorMasolo(engine::Table& forras, engine::Table& cel) : forras_(forras) {
+        for (int i = 0; i < cel.FieldCount(); ++i) {
+            engine::Field& f = cel.Fields(i);
+            if (SzamitottMezo(f.FieldName()))
+                continue;
+            if (engine::Field* s = forras.FindField(f.FieldName()))
+                parok_.push_back({&f, s});
+        }
+    }
+    void Masol() {
+        for (auto& [cel, forras] : parok_) {
+            try {
+                cel->SetValue(forras->AsValue());
+            } catch (const engine::DatabaseError&) {
+                // a value the field cannot take: the field stays empty
+            }
+        }
+    }
+
+  private:
+    engine::Table& forras_;
+    std::vector<std::pair<engine::Field*, engine::Field*>> parok_;
+};
+
+void Megnyit(engine::Table& t, bool csakOlvas) {
+    t.ReadOnly = csakOlvas;
+    t.Open();
+}
+
+std::string Mezo(const engine::DataSet& ds, const char* nev) {
+    return ds.FieldByName(nev).AsString();
+}
+void Beir(engine::DataSet& ds, const char* nev, const engine::Value& v) {
+    ds.FieldByName(nev).SetValue(v);
+}
+void Torol(engine::DataSet& ds, const char* nev) {
+    ds.FieldByName(nev).Clear();
+}
+
+// One step of the transfer: every source row the filter lets through appended to the target, the
+// rule applied before the post. Progress over every source row, the skipped ones included.
+template <class Szuro, class Szabaly>
+std::size_t Lepes(engine::Database& db, const std::string& lepes, const std::string& forrasNev,
+                  const std::string& celNev, const ElozoEviFolyamat& folyamat, Szuro szuro, Szabaly szabaly) {
+    engine::Table forras(&db, forrasNev);
+    Megnyit(forras, true);
+    engine::Table cel(&db, celNev);
+    Megnyit(cel, false);
+    SorMasolo masolo(forras, cel);
+    const auto n = static_cast<std::size_t>(forras.RecordCount());
+    if (folyamat)
+        folyamat(lepes, 0, n);
+    std::size_t kesz = 0, masolt = 0;
+    for (forras.First(); !forras.Eof(); forras.Next()) {
+        if (szuro(forras)) {
+            cel.Append();
+            masolo.Masol();
+            szabaly(cel);
+            cel.Post();
+            ++masolt;
+        }
+        if (folyamat)
+            folyamat(lepes, ++kesz, n);
+    }
+    cel.Close();
+    forras.Close();
+    return masolt;
+}
+
+std::set<std::string> Kodok(engine::Database& db, const std::string& tabla, const char* mezo) {
+    std::set<std::string> out;
+    engine::Table t(&db, tabla);
+    Megnyit(t, true);
+    for (t.First(); !t.Eof(); t.Next())
+        out.insert(Mezo(t, mezo));
+    return out;
+}
+
+// The previous year's employees still employed this year (their registration numbers).
+std::set<std::string> MaradoDolgozok(engine::Database& db, const std::string& tabla, int programEv) {
+    std::set<std::string> out;
+    engine::Table t(&db, tabla);
+    Megnyit(t, true);
+    for (t.First(); !t.Eof(); t.Next())
+        if (!KilepettEvElott(t, programEv))
+            out.insert(Mezo(t, "DG_TORZSSZAM"));
+    return out;
+}
+
+} // namespace
+
+ElozoEviCsatolas::ElozoEviCsatolas(engine::Database& db, const std::string& utvonal) : db_(db), sema_(kSema) {
+    // An attachment an earlier run could not detach is let go first.
+    try {
+        db_.Detach(sema_);
+    } catch (const engine::DatabaseError&) {
+    }
+    try {
+        db_.Attach(utvonal, sema_);
+    } catch (const engine::DatabaseError& e) {
+        throw engine::EngineError(engine::ecCannotOpen,
+                                  "Az előző évi adatbázis nem olvasható: " + utvonal + " (" + e.what() + ")");
+    }
+}
+
+ElozoEviCsatolas::~ElozoEviCsatolas() {
+    try {
+        db_.Detach(sema_);
+    } catch (...) {
+        // a detach that fails leaves a read-only attachment until the connection closes
+    }
+}
+
+std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::string& sema,
+                                            const std::string& elozoKod, engine::Date ma) {
+    engine::Table cegek(&db, sema + ".Cegek");
+    Megnyit(cegek, true);
+    if (!cegek.Locate("CG_KOD", {engine::Value(elozoKod)}))
+        return std::nullopt;
+    MezoErtekek out = {{"CG_NYITDAT", engine::Value(ma)},
+                       {"CG_NYITMOD", engine::Value("E")},
+                       {"CG_ELOZOEVIKOD", engine::Value(elozoKod)}};
+    for (const engine::FieldDef& f : data::TablaDefinicio("Cegek").fields) {
+        if (f.name == "CG_KOD" || f.name == "CG_NYITDAT" || f.name == "CG_NYITMOD" ||
+            f.name == "CG_ELOZOEVIKOD" || SzamitottMezo(f.name))
+            continue;
+        if (const engine::Field* s = cegek.FindField(f.name))
+            out.push_back({f.name, s->AsValue()});
+    }
+    return out;
+}
+
+namespace {
+
+// A wage minimum of a year from the table of wage minimums (mezo: BM_MINBER or BM_GARBERMIN).
+double Berminimum(engine::Database& db, int ev, const char* mezo, const char* nev) {
+    engine::Statement st(db, std::string("SELECT ") + mezo + " FROM Berminimum WHERE BM_EV = ?");
+    st.Bind(1, engine::Value(std::to_string(ev)));
+    if (!st.Step() || st.ColumnIsNull(0))
+        throw ElozoEviHiba("A bérminimumok táblájából (Berminimum) hiányzik a(z) " + std::to_string(ev) +
+                           ". év " + nev + ".");
+    return st.Column(0, engine::FieldType::Float).AsFloat();
+}
+
+double Garantalt(engine::Database& db, int ev) {
+    return Berminimum(db, ev, "BM_GARBERMIN", "garantált bérminimuma");
+}
+
+} // namespace
+
+ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, const std::string& sema,
+                                    const std::string& elozoKod, int programEv, engine::Date ma) {
+    const double regiMinber =
+        data::EvParameterek::Betolt(db, ElozoTabla(sema, "Ertekkeszlet", elozoKod)).Szam("32");
+    const double ujMinber = data::EvParameterek::Betolt(db, "Ertekkeszlet").Szam("32");
+    ElozoEviAdatok ev;
+    ev.programEv = programEv;
+    ev.ma = ma;
+    ev.minberEmelesek = {{regiMinber, ujMinber}, {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
+    return ev;
+}
+
+std::vector<std::pair<double, double>> BerminimumEmelesek(engine::Database& db, int programEv) {
+    auto minber = [&](int ev) { return Berminimum(db, ev, "BM_MINBER", "minimálbére"); };
+    return {{minber(programEv - 1), minber(programEv)},
+            {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
+}
+
+bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv) {
+    const engine::Field& kilep = dolgozo.FieldByName("DG_KILEPDAT");
+    return !kilep.IsNull() && kilep.AsDate() < engine::Date::FromYmd(programEv, 1, 1);
+}
+
+void ElozoEviDolgozoSzabalyok(engine::DataSet& d, const ElozoEviAdatok& ev) {
+    Beir(d, "DG_NYITDAT", engine::Value(ev.ma));
+    Beir(d, "DG_NYITMOD", engine::Value("E"));
+
+    const std::string alkmin = Mezo(d, "DG_ALKMIN");
+    if (Mezo(d, "DG_BERFORM") != "0" && alkmin == "6")
+        Beir(d, "DG_BERFORM", engine::Value("0"));
+    if (d.FieldByName("DG_MUNKAREND").IsNull())
+        Beir(d, "DG_MUNKAREND", engine::Value("1"));
+    if (d.FieldByName("DG_JSORSZADATSZ").IsNull())
+        Beir(d, "DG_JSORSZADATSZ", engine::Value(int64_t{1}));
+
+    for (const char* f : {"DG_CSALKEDV", "DG_ELOZOMNYP", "DG_ELOZOMNYPBEDAT", "DG_ELOZOMNYPKIDAT"})
+        Torol(d, f);
+    for (const char* f : {"DG_CSJARKEDVERV", "DG_MADOMEGALL", "DG_EKHOVALTELJ"})
+        Beir(d, f, engine::Value("N"));
+
+    engine::Field& minber = d.FieldByName("DG_VALLALKMINBER");
+    for (const auto& [regi, uj] : ev.minberEmelesek)
+        if (!minber.IsNull() && minber.AsFloat() == regi)
+            minber.SetValue(engine::Value(uj));
+
+    for (const char* f : {"DG_VEGZDAT", "DG_STARTKEZD", "DG_STARTVEG", "DG_STARTVALT"})
+        Torol(d, f);
+    for (const char* f :
+         {"DG_STARTNORMAL", "DG_STARTPLUSZ", "DG_STARTEXTRA", "DG_STARTBONUS", "DG_KARRIERHID"})
+        Beir(d, f, engine::Value("N"));
+
+    if (alkmin == "1" || alkmin == "2" || alkmin == "5") {
+        const int evi = import::AlapszabadsagKor(d.FieldByName("DG_SZULDAT").AsValue(), ev.programEv);
+        Beir(d, "DG_EVISZAB", engine::Value(int64_t{evi}));
+        Torol(d, "DG_ELOSZAB");
+        Beir(d, "DG_SZABKER", engine::Value(evi + d.FieldByName("DG_POTSZAB").AsFloat()));
+        Beir(d, "DG_BETEGSZABKER", engine::Value(int64_t{15}));
+    } else {
+        for (const char* f : {"DG_EVISZAB", "DG_ELOSZAB", "DG_SZABKER", "DG_POTSZAB", "DG_BETEGSZABKER"})
+            Torol(d, f);
+    }
+}
+
+ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string& sema,
+                                        const std::string& elozoKod, const std::string& ujKod,
+                                        const ElozoEviAdatok& ev, const ElozoEviFolyamat& folyamat) {
+    ElozoEviEredmeny e;
+    engine::Database::Transaction tx(db);
+    auto minden = [](engine::DataSet&) { return true; };
+    auto semmi = [](engine::DataSet&) {};
+    auto forras = [&](const char* base) { return ElozoTabla(sema, base, elozoKod); };
+    auto cel = [&](const char* base) { return data::CegTablaNev(base, ujKod); };
+
+    e.kifhely = Lepes(db, "Kifizetőhely", forras("KifHely"), cel("KifHely"), folyamat, minden, semmi);
+    e.mhely = Lepes(db, "Munkahely", forras("MHely"), cel("MHely"), folyamat, minden, semmi);
+
+    std::set<std::string> dolgozok;
+    e.dolgozo = Lepes(
+        db, "Dolgozó", forras("Dolgozo"), cel("Dolgozo"), folyamat,
+        [&](engine::DataSet& d) {
+            if (KilepettEvElott(d, ev.programEv)) {
+                ++e.kilepett;
+                return false;
+            }
+            dolgozok.insert(Mezo(d, "DG_TORZSSZAM"));
+            return true;
+        },
+        [&](engine::DataSet& d) { ElozoEviDolgozoSzabalyok(d, ev); });
+
+    e.dolgRegi = Lepes(db, "Dolgozó módosításai", forras("DolgRegi"), cel("DolgRegi"), folyamat, minden,
+                       [](engine::DataSet& d) { Beir(d, "DG_EKHOVALTELJ", engine::Value("N")); });
+
+    // Only the codes this year's template still has: a code dropped this year would have no rules.
+    const std::set<std::string> jogcimek = Kodok(db, "Jogcim", "JC_KOD");
+    e.rjogcim = Lepes(
+        db, "Rendszeres Jogcim", forras("RJogcim"), cel("RJogcim"), folyamat,
+        [&](engine::DataSet& r) {
+            const bool marad =
+                jogcimek.count(Mezo(r, "RJ_JCKOD")) > 0 && dolgozok.count(Mezo(r, "RJ_DGTORZSSZAM")) > 0;
+            if (!marad)
+                ++e.rjogcimMaradt;
+            return marad;
+        },
+        semmi);
+    tx.Commit();
+    if (folyamat)
+        folyamat("", 0, 0);
+    return e;
+}
+
+std::size_t RendszeresJogcimekAtvitele(engine::Database& db, const std::string& sema,
+                                       const std::string& elozoKod, const std::string& kod, int programEv,
+                                       const ElozoEviFolyamat& folyamat) {
+    engine::Database::Transaction tx(db);
+    const std::set<std::string> dolgozok =
+        MaradoDolgozok(db, ElozoTabla(sema, "Dolgozo", elozoKod), programEv);
+    const std::set<std::string> jogcimek = Kodok(db, data::CegTablaNev("Jogcim", kod), "JC_KOD");
+    using Kulcs = std::tuple<std::string, std::string, std::string>;
+    std::set<Kulcs> meglevok;
+    {
+        engine::Table t(&db, data::CegTablaNev("RJogcim", kod));
+        Megnyit(t, true);
+        for (t.First(); !t.Eof(); t.Next())
+            meglevok.insert({Mezo(t, "RJ_DGTORZSSZAM"), Mezo(t, "RJ_JCKOD"), Mezo(t, "RJ_SORSZAM")});
+    }
+    const std::size_t n = Lepes(
+        db, "Rendszeres Jogcim", ElozoTabla(sema, "RJogcim", elozoKod), data::CegTablaNev("RJogcim", kod),
+        folyamat,
+        [&](engine::DataSet& r) {
+            return jogcimek.count(Mezo(r, "RJ_JCKOD")) > 0 && dolgozok.count(Mezo(r, "RJ_DGTORZSSZAM")) > 0 &&
+                   meglevok.count({Mezo(r, "RJ_DGTORZSSZAM"), Mezo(r, "RJ_JCKOD"), Mezo(r, "RJ_SORSZAM")}) ==
+                       0;
+        },
+        [](engine::DataSet&) {});
+    tx.Commit();
+    if (folyamat)
+        folyamat("", 0, 0);
+    return n;
+}
+
+} // namespace masterdata

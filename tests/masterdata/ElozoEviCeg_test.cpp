@@ -1,0 +1,203 @@
+// Company codes and the transfer of a company from the previous year, without the window.
+#include "../support/YearDataFixture.h"
+#include "ElozoEvFixture.h"
+
+#include "masterdata/Cegek.h"
+#include "masterdata/ElozoEviCeg.h"
+
+#include <map>
+
+using namespace masterdata;
+
+namespace {
+
+class CegKod : public testsupport::YearDataTest {
+  protected:
+    void Kodok(std::initializer_list<const char*> kodok) {
+        for (const char* k : kodok)
+            db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES (?, 'x')", {engine::Value(k)});
+    }
+};
+
+TEST_F(CegKod, TheNextCodeFollowsTheLastOneInKeyOrder) {
+    EXPECT_EQ(KovetkezoCegKod(*db_), "001");
+    Kodok({"001", "002", "005"});
+    EXPECT_EQ(KovetkezoCegKod(*db_), "006"); // the gap is not filled
+    Kodok({"099"});
+    EXPECT_EQ(KovetkezoCegKod(*db_), "100");
+    Kodok({"998"});
+    EXPECT_EQ(KovetkezoCegKod(*db_), "999");
+    Kodok({"999"});
+    EXPECT_THROW(KovetkezoCegKod(*db_), CegKodHiba); // a four-digit code would not fit
+}
+
+TEST(CegKodFormaz, LeadingZerosUpToThreeDigits) {
+    EXPECT_EQ(CegKodFormaz(7), "007");
+    EXPECT_EQ(CegKodFormaz(42), "042");
+    EXPECT_EQ(CegKodFormaz(123), "123");
+}
+
+TEST_F(CegKod, ATaxNumberIsTakenOnceAnyCompanyHasItThePlaceholderNever) {
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_ADOSZAM) VALUES ('001', 'x', '12345678112'), "
+              "('002', 'y', '00000000000')");
+    EXPECT_TRUE(AdoszamLetezik(*db_, "12345678112"));
+    EXPECT_FALSE(AdoszamLetezik(*db_, "87654321112"));
+    EXPECT_FALSE(AdoszamLetezik(*db_, "00000000000"));
+    EXPECT_FALSE(AdoszamLetezik(*db_, ""));
+}
+
+// The new company "001" of this year made from last year's "003".
+class ElozoEviAtvitel : public testsupport::YearDataTest {
+  protected:
+    void SetUp() override {
+        YearDataTest::SetUp();
+        elozo_ = std::make_unique<mdtest::ElozoEv>(dir_ / "elozo" / "2014");
+        elozo_->Ceg("003", "Tavalyi Kft.", "12345678112");
+        db_->Exec(
+            "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Tavalyi Kft.', 'T', "
+            "'12345678112')");
+        data::CegTablakLetrehoz(*db_, "001");
+    }
+    ElozoEviAdatok Ev(ElozoEviCsatolas& cs) {
+        return ElozoEviAdatokBetolt(*db_, cs.Sema(), "003", 2015, engine::Date::FromYmd(2015, 1, 5));
+    }
+    // One employee's stored fields, by name.
+    std::map<std::string, engine::Value> Dolgozo(const std::string& torzsszam) {
+        engine::Table t(db_.get(), "Dolgozo_001");
+        t.Open();
+        std::map<std::string, engine::Value> out;
+        if (t.Locate("DG_TORZSSZAM", {engine::Value(torzsszam)}))
+            for (int i = 0; i < t.FieldCount(); ++i)
+                out[t.Fields(i).FieldName()] = t.Fields(i).AsValue();
+        return out;
+    }
+    int Sorok(const std::string& tabla) {
+        engine::Statement st(*db_, "SELECT count(*) FROM " + tabla);
+        st.Step();
+        return static_cast<int>(st.ColumnInt(0));
+    }
+    std::unique_ptr<mdtest::ElozoEv> elozo_;
+};
+
+TEST_F(ElozoEviAtvitel, TheCompanyRecordComesWithoutItsCodeAndSpareFields) {
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    EXPECT_FALSE(ElozoEviCegMezok(*db_, cs.Sema(), "007", engine::Date::FromYmd(2015, 1, 5)).has_value());
+    const auto m = ElozoEviCegMezok(*db_, cs.Sema(), "003", engine::Date::FromYmd(2015, 1, 5));
+    ASSERT_TRUE(m.has_value());
+    std::map<std::string, engine::Value> f(m->begin(), m->end());
+    EXPECT_EQ(f.count("CG_KOD"), 0u);
+    EXPECT_EQ(f.count("CG_TSTR1"), 0u);
+    EXPECT_EQ(f.count("CG_TNUM1"), 0u);
+    EXPECT_EQ(f["CG_NEV"].AsString(), "Tavalyi Kft.");
+    EXPECT_EQ(f["CG_VAROS"].AsString(), "Szeged");
+    EXPECT_EQ(f["CG_KIVA"].AsString(), "I");
+    EXPECT_EQ(f["CG_NYITMOD"].AsString(), "E");
+    EXPECT_EQ(f["CG_ELOZOEVIKOD"].AsString(), "003");
+    EXPECT_EQ(f["CG_NYITDAT"].AsString(), "2015.01.05");
+}
+
+TEST_F(ElozoEviAtvitel, TheUpliftsComeFromYearData) {
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    EXPECT_EQ(Ev(cs).minberEmelesek,
+              (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
+    // Without last year's value sets (an imported company) the table gives both.
+    EXPECT_EQ(BerminimumEmelesek(*db_, 2015),
+              (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
+    db_->Exec("DELETE FROM Berminimum WHERE BM_EV = '2014'");
+    EXPECT_THROW(Ev(cs), ElozoEviHiba);
+    EXPECT_THROW(BerminimumEmelesek(*db_, 2015), ElozoEviHiba);
+}
+
+TEST_F(ElozoEviAtvitel, EmployeesStillEmployedArriveWithTheYearsValues) {
+    using D = mdtest::ElozoEv::Dolgozo;
+    for (const D& d : {
+             D{"1", "2014-12-31", "1", "1982-03-01"},            // left last year: stays behind
+             D{"2", "2015-01-01", "1", "1982-03-01", 101500, 3}, // leaves this year: comes
+             D{"3", "", "3", "1970-01-01", 118000},
+             D{"4", "", "2", "2016-02-01", 110000}, // a birth year after the program year: 20 days
+             D{"5", "", "5", ""},                   // no birth date: 20 days
+         })
+        elozo_->AddDolgozo("003", d);
+    elozo_->Db().Exec("INSERT INTO KifHely_003 (KH_KOD, KH_NEV) VALUES ('1', 'Központ'), ('2', 'Telep')");
+    elozo_->Db().Exec("INSERT INTO MHely_003 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('10', 'Műhely', '1')");
+    elozo_->Db().Exec("INSERT INTO DolgRegi_003 (DG_SORSZAM, DG_TORZSSZAM, DG_NEV, DG_EKHOVALTELJ) VALUES "
+                      "(1, '1', 'Régi', 'I'), (2, '2', 'Régi', 'I')");
+
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    std::vector<std::string> lepesek;
+    const ElozoEviEredmeny e = ElozoEviAdatokAtvitele(
+        *db_, cs.Sema(), "003", "001", Ev(cs), [&](const std::string& l, size_t k, size_t) {
+            if (k == 0 && (lepesek.empty() || lepesek.back() != l))
+                lepesek.push_back(l);
+        });
+    EXPECT_EQ(lepesek, (std::vector<std::string>{"Kifizetőhely", "Munkahely", "Dolgozó",
+                                                 "Dolgozó módosításai", "Rendszeres Jogcim", ""}));
+    EXPECT_EQ(e.kifhely, 2u);
+    EXPECT_EQ(e.mhely, 1u);
+    EXPECT_EQ(e.dolgozo, 4u);
+    EXPECT_EQ(e.kilepett, 1u);
+    EXPECT_EQ(e.dolgRegi, 2u); // the history comes whole
+    EXPECT_TRUE(Dolgozo("1").empty());
+    EXPECT_EQ(Sorok("KifHely_001"), 2);
+    EXPECT_EQ(Sorok("DolgRegi_001 WHERE DG_EKHOVALTELJ = 'N'"), 2);
+
+    auto d2 = Dolgozo("2");
+    EXPECT_EQ(d2["DG_NYITMOD"].AsString(), "E");
+    EXPECT_EQ(d2["DG_NYITDAT"].AsString(), "2015.01.05");
+    EXPECT_EQ(d2["DG_VALLALKMINBER"].AsFloat(), 105000);
+    EXPECT_EQ(d2["DG_EVISZAB"].AsFloat(), 24); // born 1982: 33 years old in 2015
+    EXPECT_TRUE(d2["DG_ELOSZAB"].IsNull());
+    EXPECT_EQ(d2["DG_SZABKER"].AsFloat(), 27);
+    EXPECT_EQ(d2["DG_BETEGSZABKER"].AsFloat(), 15);
+    EXPECT_TRUE(d2["DG_CSALKEDV"].IsNull());
+    EXPECT_EQ(d2["DG_EKHOVALTELJ"].AsString(), "N");
+    EXPECT_EQ(d2["DG_STARTNORMAL"].AsString(), "N");
+    EXPECT_EQ(d2["DG_KARRIERHID"].AsString(), "N");
+    EXPECT_TRUE(d2["DG_VEGZDAT"].IsNull());
+    EXPECT_EQ(d2["DG_MUNKAREND"].AsString(), "1");
+    EXPECT_EQ(d2["DG_JSORSZADATSZ"].AsInteger(), 1);
+    EXPECT_TRUE(d2["DG_TSTR1"].IsNull());
+    EXPECT_EQ(d2["DG_KILEPDAT"].AsString(), "2015.01.01");
+
+    auto d3 = Dolgozo("3"); // category 3: no leave of the year
+    EXPECT_EQ(d3["DG_VALLALKMINBER"].AsFloat(), 122000);
+    for (const char* f : {"DG_EVISZAB", "DG_ELOSZAB", "DG_SZABKER", "DG_POTSZAB", "DG_BETEGSZABKER"})
+        EXPECT_TRUE(d3[f].IsNull()) << f;
+    auto d4 = Dolgozo("4");
+    EXPECT_EQ(d4["DG_VALLALKMINBER"].AsFloat(), 110000);
+    EXPECT_EQ(d4["DG_EVISZAB"].AsFloat(), 20);
+    EXPECT_EQ(Dolgozo("5")["DG_EVISZAB"].AsFloat(), 20);
+}
+
+TEST_F(ElozoEviAtvitel, RecurringItemsOfAMissingCodeWaitForRendszJogc) {
+    using D = mdtest::ElozoEv::Dolgozo;
+    elozo_->AddDolgozo("003", D{"2", "", "1", "1980-01-01"});
+    elozo_->AddDolgozo("003", D{"9", "2014-05-31", "1", "1980-01-01"});
+    elozo_->AddRJogcim("003", "2", "100", 1);
+    elozo_->AddRJogcim("003", "2", "ZZ9", 1); // a code this year does not have
+    elozo_->AddRJogcim("003", "9", "100", 1); // of an employee who left
+    {
+        ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+        const ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
+        EXPECT_EQ(e.rjogcim, 1u);
+        EXPECT_EQ(e.rjogcimMaradt, 2u);
+    }
+    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV) VALUES ('ZZ9', 'Új kód')");
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015), 1u);
+    EXPECT_EQ(Sorok("RJogcim_001"), 2);
+    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015), 0u); // twice adds nothing
+    EXPECT_EQ(Sorok("RJogcim_001"), 2);
+}
+
+TEST_F(ElozoEviAtvitel, AFailureHalfWayLeavesTheNewTablesEmpty) {
+    elozo_->AddDolgozo("003", {"2", "", "1", "1980-01-01"});
+    elozo_->Db().Exec("INSERT INTO KifHely_003 (KH_KOD, KH_NEV) VALUES ('1', 'Központ')");
+    elozo_->Db().DropTable("DolgRegi_003"); // a company of last year without a change history
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    EXPECT_THROW(ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs)), engine::DatabaseError);
+    EXPECT_EQ(Sorok("KifHely_001"), 0);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 0);
+}
+
+} // namespace

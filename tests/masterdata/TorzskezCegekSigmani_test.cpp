@@ -1,0 +1,229 @@
+// The company window's import from the other payroll program, driven with the committed dBase
+// fixtures (tests/masterdata/import/testdata/sigmani) and a mapping of the test's own: the program
+// ships no rows of KonSP, so the tests bring the employee mapping the import reads.
+#include "CegekFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <filesystem>
+
+using common::MsgButton;
+using masterdata::TTorzskezCegekForm;
+using mdtest::CegekWindow;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSigmani = PELONAR_SIGMANI_TEST_DATA;
+
+class SigmaniWindow : public CegekWindow {
+  protected:
+    void SetUp() override {
+        CegekWindow::SetUp();
+        // The employee mapping: fields of "DOLGOZO", a default for an empty source, a default only.
+        for (const auto& [cel, forras] :
+             std::vector<std::pair<const char*, const char*>>{{"DG_TORZSSZAM", "TORZSSZAM"},
+                                                              {"DG_NEV", "NEV"},
+                                                              {"DG_BELEPDAT", "BELEPDAT"},
+                                                              {"DG_KILEPDAT", "KILEPDAT"},
+                                                              {"DG_SZULDAT", "SZULDAT"},
+                                                              {"DG_ALKMIN", "ALKMIN"},
+                                                              {"DG_BERFORM", "BERFORM"},
+                                                              {"DG_ALAPBER", "ALAPBER"},
+                                                              {"DG_VALLALKMINBER", "VALLMINBER"},
+                                                              {"DG_POTSZAB", "POTSZAB"}})
+            Mapping("Dolgozo", cel, "DOLGOZO", forras, "");
+        Mapping("Dolgozo", "DG_MHKOD", "DOLGOZO", "MHKOD", "000001");
+        Mapping("Dolgozo", "DG_ALLAMP", "", "", "HUN");
+    }
+    void Mapping(const char* tabla, const char* mezo, const char* forras, const char* forrasMezo,
+                 const char* alap) {
+        auto v = [](const char* s) { return *s ? engine::Value(s) : engine::Value(); };
+        db_->Exec(
+            "INSERT INTO KonSP (KON_PELOTABLA, KON_PELOMEZO, KON_SIGMTABLA, KON_SIGMMEZO, KON_PELOALAPERT) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {v(tabla), v(mezo), v(forras), v(forrasMezo), v(alap)});
+    }
+    // Collects the folder through the folder dialog (Edit1 left empty).
+    void Felgyujt(TTorzskezCegekForm& w, const fs::path& mappa) {
+        dialogs_->textAnswers = {mappa.string()};
+        QTest::mouseClick(w.BitBtn14, Qt::LeftButton);
+    }
+    // Imports the company at index i of the list, answering the save question with Yes.
+    void Atvisz(TTorzskezCegekForm& w, int i) {
+        w.ComboBox1->setCurrentIndex(i);
+        Answer({MsgButton::Yes});
+        QTest::mouseClick(w.BitBtn15, Qt::LeftButton);
+    }
+    // A copy of the fixture folder that tests may change.
+    fs::path Masolat() {
+        const fs::path m = dir_ / "sigmani";
+        fs::copy(kSigmani, m, fs::copy_options::recursive);
+        return m;
+    }
+};
+
+TEST_F(SigmaniWindow, CollectingFillsTheListAndLocksTheFolder) {
+    auto w = Open();
+    EXPECT_TRUE(w->Edit1->isEnabled());
+    EXPECT_TRUE(w->Edit1->text().isEmpty()); // no Windows drive path: the folder is chosen
+    EXPECT_FALSE(w->ComboBox1->isEnabled());
+    EXPECT_FALSE(w->BitBtn15->isEnabled());
+
+    Felgyujt(*w, kSigmani);
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    EXPECT_EQ(dialogs_->shown[0].kind, "folder");
+    ASSERT_EQ(w->ComboBox1->count(), 2); // the deleted company 7 is left out
+    EXPECT_EQ(w->ComboBox1->itemText(0).toStdString(), "00012   ");
+    EXPECT_EQ(w->ComboBox1->itemText(1).toStdString(), "00003   Kovács és Fiai Kft.");
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
+    EXPECT_TRUE(w->ComboBox1->isEnabled());
+    EXPECT_TRUE(w->BitBtn15->isEnabled());
+    EXPECT_FALSE(w->BitBtn14->isEnabled());
+    EXPECT_FALSE(w->Edit1->isEnabled());
+    EXPECT_EQ(w->Edit1->text().toStdString(), kSigmani.string());
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(QString(PELONAR_MASTERDATA_SHOTS) + "/cegek_sigmani.png"));
+
+    // Adding and cancelling leaves the folder locked and the list usable.
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_FALSE(w->BitBtn15->isEnabled());
+    EXPECT_FALSE(w->ComboBox1->isEnabled());
+    QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+    EXPECT_TRUE(w->BitBtn15->isEnabled());
+    EXPECT_TRUE(w->ComboBox1->isEnabled());
+    EXPECT_FALSE(w->Edit1->isEnabled());
+}
+
+TEST_F(SigmaniWindow, EnterInTheFolderEditCollectsAFolderWithoutCompanyListSays05) {
+    auto w = Open();
+    w->Edit1->setFocus();
+    QTest::keyClicks(w->Edit1, QString::fromStdString((kSigmani / "3").string()));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(LastMessage().rfind("A megadott helyen nem található a Sigmani! #05\r", 0), 0u)
+        << LastMessage();
+    EXPECT_NE(LastMessage().find("cegek.dbf"), std::string::npos);
+    EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
+    EXPECT_EQ(w->ComboBox1->count(), 0);
+    EXPECT_FALSE(w->BitBtn15->isEnabled());
+    EXPECT_TRUE(w->BitBtn14->isEnabled()); // another folder can be tried
+    EXPECT_TRUE(w->Edit1->isEnabled());
+
+    w->Edit1->clear();
+    QTest::keyClicks(w->Edit1, QString::fromStdString(kSigmani.string()));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(w->ComboBox1->count(), 2);
+}
+
+TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
+    auto w = Open();
+    Felgyujt(*w, kSigmani);
+    Atvisz(*w, 1);
+    EXPECT_EQ(dialogs_->shown[1].request.text, "Valóban végrehajtja a rögzítést?");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
+    EXPECT_EQ(T().FieldByName("CG_NYITMOD").AsString(), "S");
+    EXPECT_EQ(T().FieldByName("CG_ELOZOEVIKOD").AsString(), "SM");
+    EXPECT_EQ(T().FieldByName("CG_ADOSZAM").AsString(), "12345678208");
+    EXPECT_EQ(T().FieldByName("CG_UGYINT").AsString(), "Szabó Éva"); // company 3's own row of the list
+    EXPECT_EQ(Sorok("Jogcim_001"), Sorok("Jogcim"));
+    EXPECT_EQ(Sorok("Dolgozo_001"), 3);
+    EXPECT_EQ(
+        Sorok("Dolgozo_001 WHERE DG_TORZSSZAM = '00001' AND DG_GYESUTAN = 'I' AND DG_NEV = 'Kiss Ágnes' AND "
+              "DG_VALLALKMINBER = 105000 AND DG_ALLAMP = 'HUN'"),
+        1);
+    EXPECT_EQ(Sorok("Dolgozo_001 WHERE DG_TORZSSZAM = '00002' AND DG_BALJAR = 'I'"), 1);
+
+    // Two source rows the store refused: named in the closing message and in the log.
+    const std::string zaro = LastMessage();
+    EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("[00001]"), std::string::npos) << zaro;
+    ASSERT_EQ(naplo.size(), 1u);
+    EXPECT_NE(naplo[0].find("Dolgozo_001 [00001] Ez a rekord már szerepel a nyilvántartásban!"),
+              std::string::npos)
+        << naplo[0];
+    EXPECT_EQ(w->ProgressBar2->value(), 0);
+
+    // After the last company of the list the list shows none.
+    EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+    EXPECT_FALSE(w->BitBtn15->isEnabled());
+}
+
+TEST_F(SigmaniWindow, ASecondImportInTheSameWindowReadsItsOwnEmployees) {
+    const fs::path m = Masolat();
+    fs::copy_file(m / "3" / "DOLGOZO.DBF", m / "12" / "DOLGOZO.DBF");
+    auto w = Open();
+    Felgyujt(*w, m);
+    Atvisz(*w, 0); // company 12, with a copy of company 3's employees
+    EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Üres");
+    EXPECT_EQ(T().FieldByName("CG_ADOSZAM").AsString(), "00000000000");
+    EXPECT_EQ(Sorok("Dolgozo_001"), 3);
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 1); // the next company
+    Atvisz(*w, 1);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "002");
+    EXPECT_EQ(Sorok("Dolgozo_002"), 3);
+}
+
+TEST_F(SigmaniWindow, RefusalsAndErrorsChangeNothing) {
+    db_->Exec(
+        "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '12345678208')");
+    data::CegTablakLetrehoz(*db_, "001");
+    const auto elotte = Tablak();
+    auto w = Open();
+    EXPECT_FALSE(w->Edit1->isEnabled()); // the year has a company: the folder comes from the dialog
+    Felgyujt(*w, kSigmani);
+    ASSERT_EQ(w->ComboBox1->count(), 2);
+
+    // The same tax number exists this year.
+    Atvisz(*w, 1);
+    EXPECT_EQ(LastMessage(), "Ilyen Cég (Adószám) már létezik...");
+    // Company 12 has no employee file the mapping names: stopped before anything is written.
+    Atvisz(*w, 0);
+    EXPECT_EQ(LastMessage().rfind("HIBA történt! #06\r", 0), 0u) << LastMessage();
+    EXPECT_NE(LastMessage().find("DOLGOZO.dbf"), std::string::npos) << LastMessage();
+    EXPECT_EQ(Tablak(), elotte);
+    EXPECT_EQ(Sorok("Cegek"), 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_TRUE(w->BitBtn15->isEnabled()); // the company is still shown, to be imported again
+}
+
+TEST_F(SigmaniWindow, AMappingNamingAMissingSourceFieldStopsWith06) {
+    Mapping("Dolgozo", "DG_TAJSZ", "DOLGOZO", "TAJSZAM", "");
+    const auto elotte = Tablak();
+    auto w = Open();
+    Felgyujt(*w, kSigmani);
+    Atvisz(*w, 1);
+    EXPECT_EQ(LastMessage().rfind("HIBA történt! #06\r", 0), 0u) << LastMessage();
+    EXPECT_NE(LastMessage().find("TAJSZAM"), std::string::npos) << LastMessage();
+    EXPECT_EQ(Tablak(), elotte);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+}
+
+TEST_F(SigmaniWindow, AValueThatDoesNotFitRollsTheCompanyBackToo) {
+    Mapping("Dolgozo", "DG_JSORSZADATSZ", "DOLGOZO", "MEGJ", ""); // "hét" in the fourth row is no number
+    const auto elotte = Tablak();
+    auto w = Open();
+    Felgyujt(*w, kSigmani);
+    Atvisz(*w, 1);
+    EXPECT_EQ(LastMessage().rfind("HIBA történt! #06\r", 0), 0u) << LastMessage();
+    EXPECT_NE(LastMessage().find("DG_JSORSZADATSZ"), std::string::npos) << LastMessage();
+    EXPECT_EQ(Tablak(), elotte);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_EQ(T().RecordCount(), 0);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(w->ProgressBar2->value(), 0);
+
+    // No to the question: nothing either.
+    db_->Exec("DELETE FROM KonSP WHERE KON_PELOMEZO = 'DG_JSORSZADATSZ'");
+    w->ComboBox1->setCurrentIndex(1);
+    Answer({MsgButton::No});
+    QTest::mouseClick(w->BitBtn15, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Valóban végrehajtja a rögzítést?");
+    EXPECT_EQ(Tablak(), elotte);
+}
+
+} // namespace

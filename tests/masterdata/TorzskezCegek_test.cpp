@@ -1,0 +1,343 @@
+// The company window driven as a clerk would: the first company of a year, its tables, the save
+// question, the refusals, the bottom panel's states and a company brought over from last year.
+#include "CegekFixture.h"
+
+#include "engine/EngineConfig.h"
+#include "forms/KivalasztSQL.h"
+#include "masterdata/windows/TorzskezCegek.h"
+#include "ui/DBGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+
+using common::MsgButton;
+using mdtest::CegekWindow;
+using namespace masterdata;
+
+namespace {
+
+TEST_F(CegekWindow, TheFirstCompanyOfTheYearWithItsTablesFromTheTemplates) {
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "Törzskezelés/Cégek");
+    for (auto* b : {w->BitBtn6, w->BitBtn7, w->BitBtn9, w->BitBtn11})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(w->BitBtn8->isVisible());
+    EXPECT_FALSE(w->MezoEdit("CG_KOD")->isEnabled());
+
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
+    EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_NEV"));
+    EXPECT_EQ(w->MezoEdit("CG_KOD")->Value(), "001");
+    EXPECT_FALSE(w->MezoEdit("CG_KOD")->isEnabled());
+    EXPECT_EQ(T().FieldByName("CG_KIVA").AsString(), "N");
+    EXPECT_EQ(T().FieldByName("CG_POTLSZAMFIX").AsString(), "N");
+    EXPECT_EQ(T().FieldByName("CG_NYITMOD").AsString(), "M");
+    EXPECT_EQ(T().FieldByName("CG_NYITDAT").AsString(), "2015.01.05");
+
+    // Enter walks the key area, then each page from its first field; the last one reaches "Rögzítés".
+    testsupport::Keys(w->MezoEdit("CG_NEV"), "Első Kft.");
+    QTest::keyClick(w->MezoEdit("CG_NEV"), Qt::Key_Return);
+    testsupport::Keys(w->MezoEdit("CG_RNEV"), "Első");
+    QTest::keyClick(w->MezoEdit("CG_RNEV"), Qt::Key_Return);
+    EXPECT_FALSE(w->BitBtn11->isEnabled()); // the tax number is still missing
+    QTest::keyClicks(w->MezoEdit("CG_ADOSZAM"), "12345678112");
+    EXPECT_TRUE(w->BitBtn11->isEnabled());
+    QTest::keyClick(w->MezoEdit("CG_ADOSZAM"), Qt::Key_Return);
+    QTest::keyClick(w->MezoEdit("CG_JOGELADOSZ"), Qt::Key_Return);
+    QTest::keyClick(w->MezoEdit("CG_TBTORZSSZAM"), Qt::Key_Return);
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_IRSZ"));
+    const std::pair<const char*, const char*> lapVegek[] = {
+        {"CG_AJTO", "CG_LEVIRSZ"}, {"CG_LEVAJTO", "CG_KULFMNEV"}, {"CG_KULFMAJTO", "CG_BANKSZLA"}};
+    for (const auto& [utolso, kovetkezo] : lapVegek) {
+        QTest::keyClick(w->MezoEdit(utolso), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit(kovetkezo)) << utolso;
+    }
+    QTest::keyClick(w->DBCheckBox2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_UGYINT"));
+    QTest::keyClick(w->MezoEdit("CG_ASZOLGTEL"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_EVADOAZ"));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 5);
+    QTest::keyClick(w->MezoEdit("CG_FOTEV"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
+
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Valóban végrehajtja a rögzítést?"});
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
+    EXPECT_EQ(T().FieldByName("CG_ADOSZAM").AsString(), "12345678112"); // the hyphens are not stored
+    EXPECT_TRUE(w->BitBtn6->isEnabled());
+    for (const char* t : {"Ertekkeszlet_001", "KifHely_001", "MHely_001", "Dolgozo_001", "DolgRegi_001",
+                          "Jogcim_001", "RJogcim_001", "Szamfejt_001", "Utal_001"})
+        EXPECT_TRUE(db_->TableExists(t)) << t;
+    EXPECT_EQ(Sorok("Ertekkeszlet_001"), Sorok("Ertekkeszlet"));
+    EXPECT_EQ(Sorok("Jogcim_001"), Sorok("Jogcim"));
+    EXPECT_EQ(Sorok("Dolgozo_001"), 0);
+
+    // The next one gets the next code.
+    Felvesz(*w, "Második Bt.", "87654321112");
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "002");
+    EXPECT_TRUE(db_->TableExists("Utal_002"));
+}
+
+TEST_F(CegekWindow, NoToTheSaveQuestionMakesNothing) {
+    const auto elotte = Tablak();
+    auto w = Open();
+    Felvesz(*w, "Első Kft.", "12345678112", MsgButton::No);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_EQ(Tablak(), elotte);
+    EXPECT_FALSE(w->BitBtn6->isEnabled());
+}
+
+TEST_F(CegekWindow, AMissingTemplateRollsTheCompanyBackAndTheCodeComesAgain) {
+    const engine::TableDef mhely = db_->StoredStructure("MHely");
+    db_->DropTable("MHely");
+    const auto elotte = Tablak();
+    auto w = Open();
+    Felvesz(*w, "Első Kft.", "12345678112");
+    EXPECT_EQ(LastMessage(), "Nem hozható létre a tábla! #01");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_EQ(Tablak(), elotte); // no "Ertekkeszlet_001", no "KifHely_001"
+    EXPECT_EQ(T().RecordCount(), 0);
+
+    db_->CreateTable(mhely);
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_EQ(w->MezoEdit("CG_KOD")->Value(), "001");
+}
+
+TEST_F(CegekWindow, AFailedHistoryTableRollsBackLikeAnyOtherStep) {
+    // A name the history table cannot take: creating it fails after the copies were made.
+    db_->Exec("CREATE VIEW \"DolgRegi_001\" AS SELECT 1 AS X");
+    auto w = Open();
+    Felvesz(*w, "Első Kft.", "12345678112");
+    EXPECT_EQ(LastMessage().rfind("HIBA történt a DolgRegi_001.DB létrehozásakor! \r", 0), 0u)
+        << LastMessage();
+    EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_FALSE(db_->TableExists("Ertekkeszlet_001"));
+    EXPECT_FALSE(db_->TableExists("Utal_001"));
+}
+
+TEST_F(CegekWindow, TablesOfTheCodeHoldingAnotherCompanysRowsAreNotReplaced) {
+    data::CegTablakLetrehoz(*db_, "001"); // the tables of a company whose Cegek row was lost
+    db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV) VALUES ('1', 'Megmaradt')");
+    auto w = Open();
+    Felvesz(*w, "Első Kft.", "12345678112");
+    EXPECT_EQ(LastMessage().rfind("Nem hozható létre a cég: a(z) ", 0), 0u) << LastMessage();
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 1);
+}
+
+TEST_F(CegekWindow, ACodeTakenMeanwhileByAnotherWorkstationGivesTheNextOne) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_EQ(w->MezoEdit("CG_KOD")->Value(), "001");
+    // Another workstation saves its company meanwhile.
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Másik', 'M', "
+              "'11111111111')");
+    data::CegTablakLetrehoz(*db_, "001");
+    Type(w->MezoEdit("CG_NEV"), "Első Kft.");
+    Type(w->MezoEdit("CG_RNEV"), "Első");
+    Type(w->MezoEdit("CG_ADOSZAM"), "12345678112");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "002");
+    EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Első Kft.");
+    EXPECT_TRUE(db_->TableExists("Dolgozo_002"));
+}
+
+TEST_F(CegekWindow, AfterCode999NoCompanyCanBeAdded) {
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('999', 'Utolsó', 'U', '1')");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_EQ(LastMessage(), "Új cég nem vehető fel: a cégkód legfeljebb 999 lehet!");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().State(), engine::DataSetState::Browse);
+}
+
+TEST_F(CegekWindow, CountryCodeUpperCaseNoDeleteAndModifying) {
+    auto w = Open();
+    EXPECT_FALSE(w->BitBtn7->isEnabled());
+    w->Torles();
+    EXPECT_EQ(LastMessage(), "Üres az adatbázis!");
+    Felvesz(*w, "Első Kft.", "12345678112");
+
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(QApplication::focusWidget(), w->MezoEdit("CG_NEV"));
+    w->PageControl1->setCurrentIndex(2);
+    Type(w->MezoEdit("CG_KULFMORSZAG"), "hu");
+    w->MezoEdit("CG_KULFMNEV")->setFocus();
+    EXPECT_EQ(w->MezoEdit("CG_KULFMORSZAG")->Value(), "HU");
+    // A click on a check box while modifying tests "Rögzítés" again.
+    Type(w->MezoEdit("CG_RNEV"), "");
+    w->MezoEdit("CG_RNEV")->clear();
+    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    Type(w->MezoEdit("CG_RNEV"), "Első");
+    w->PageControl1->setCurrentIndex(3);
+    w->DBCheckBox1->setFocus();
+    QTest::keyClick(w->DBCheckBox1, Qt::Key_Space);
+    EXPECT_TRUE(w->BitBtn11->isEnabled());
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KULFMORSZAG").AsString(), "HU");
+    EXPECT_EQ(T().FieldByName("CG_KIVA").AsString(), "I");
+
+    const size_t uzenetek = Messages().size();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Delete); // the key does nothing
+    EXPECT_EQ(Messages().size(), uzenetek);
+    QTest::mouseClick(w->BitBtn7, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "A cég nem torolhető!");
+    EXPECT_EQ(Sorok("Cegek"), 1);
+
+    QTest::keyClick(w->BitBtn5, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].mezo, &forms::kCeg);
+    EXPECT_EQ(picks[0].pozicio, 1);
+
+    QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(QString(PELONAR_MASTERDATA_SHOTS) + "/cegek_window.png"));
+}
+
+TEST_F(CegekWindow, WithoutAPreviousYearItsButtonsStayDisabledForGood) {
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '1')");
+    auto w = Open();
+    EXPECT_TRUE(w->ElozoEviKonyvtar().empty());
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w->BitBtn12, w->BitBtn13, w->Edit1, w->BitBtn15, w->ComboBox1})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w->BitBtn14->isEnabled());
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_FALSE(w->BitBtn12->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->BitBtn12, w->BitBtn13, w->Edit1})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+}
+
+class ElozoEvCegekWindow : public CegekWindow {
+  protected:
+    void SetUp() override {
+        CegekWindow::SetUp();
+        ElozoEv().Ceg("003", "Tavalyi Kft.", "12345678112");
+        using D = mdtest::ElozoEv::Dolgozo;
+        ElozoEv().AddDolgozo("003", D{"1", "2014-12-31", "1", "1982-03-01"});
+        ElozoEv().AddDolgozo("003", D{"2", "2015-01-01", "1", "1982-03-01", 101500});
+        ElozoEv().AddRJogcim("003", "2", "100", 1);
+        ElozoEv().AddRJogcim("003", "2", "ZZ9", 1);
+        ElozoEv().Db().Exec("INSERT INTO KifHely_003 (KH_KOD, KH_NEV) VALUES ('1', 'Központ')");
+    }
+};
+
+TEST_F(ElozoEvCegekWindow, EgyCegreBringsTheCompanyOverOnceByItsTaxNumber) {
+    auto w = Open();
+    EXPECT_EQ(w->ElozoEviKonyvtar(), (dir_ / "alap" / "2014").string());
+    EXPECT_TRUE(w->BitBtn12->isEnabled());
+    EXPECT_TRUE(w->BitBtn13->isEnabled());
+    EXPECT_TRUE(w->Edit1->isEnabled()); // the year has no company yet
+
+    ValasztElozoCeg("003");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Valóban végrehajtja a rögzítést?", "Cég létrehozva..."}));
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
+    EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Tavalyi Kft.");
+    EXPECT_EQ(T().FieldByName("CG_VAROS").AsString(), "Szeged");
+    EXPECT_EQ(T().FieldByName("CG_NYITMOD").AsString(), "E");
+    EXPECT_EQ(T().FieldByName("CG_ELOZOEVIKOD").AsString(), "003");
+    EXPECT_TRUE(T().FieldByName("CG_TSTR1").IsNull());
+    EXPECT_EQ(Sorok("KifHely_001"), 1);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 1); // the one who left last year stayed behind
+    EXPECT_EQ(Sorok("Dolgozo_001 WHERE DG_VALLALKMINBER = 105000 AND DG_EVISZAB = 24"), 1);
+    EXPECT_EQ(Sorok("RJogcim_001"), 1); // "ZZ9" is no code of this year
+    EXPECT_EQ(Sorok("Jogcim_001"), Sorok("Jogcim"));
+    EXPECT_TRUE(w->Label15->text().isEmpty());
+
+    // "Rendsz. Jogc." brings the item once its code is added; twice adds nothing.
+    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV) VALUES ('ZZ9', 'Új kód')");
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(w->BitBtn13, Qt::LeftButton);
+        EXPECT_EQ(LastMessage(), "Az átvitel megtörtént...");
+        EXPECT_EQ(Sorok("RJogcim_001"), 2);
+    }
+
+    // The same company again: refused by its tax number.
+    ValasztElozoCeg("003");
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Ilyen Cég (Adószám) már létezik...");
+    EXPECT_EQ(Sorok("Cegek"), 1);
+}
+
+TEST_F(ElozoEvCegekWindow, AFailureHalfWayLeavesTheYearAsItWasAndTheCompanyCanComeAgain) {
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '1')");
+    data::CegTablakLetrehoz(*db_, "001");
+    const auto elotte = Tablak();
+    const engine::TableDef regi = ElozoEv().Db().StoredStructure("DolgRegi_003");
+    ElozoEv().Db().DropTable("DolgRegi_003"); // a company of last year without its change history
+    auto w = Open();
+    ValasztElozoCeg("003");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(LastMessage().rfind("HIBA történt! #03\r", 0), 0u) << LastMessage();
+    EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
+    EXPECT_EQ(Tablak(), elotte);
+    EXPECT_EQ(Sorok("Cegek"), 1);
+    EXPECT_EQ(T().RecordCount(), 1);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(w->ProgressBar1->value(), 0);
+
+    ElozoEv().Db().CreateTable(regi);
+    ValasztElozoCeg("003");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Cég létrehozva...");
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "002");
+    EXPECT_EQ(Sorok("Dolgozo_002"), 1);
+}
+
+TEST_F(ElozoEvCegekWindow, RendszJogcOnlyForACompanyBroughtOver) {
+    db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM, CG_NYITMOD) VALUES "
+              "('001', 'Első', 'E', '1', 'M')");
+    auto w = Open();
+    QTest::mouseClick(w->BitBtn13, Qt::LeftButton);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"A kiválasztott cég nem az előző évi programból lett áthozva!"});
+}
+
+TEST_F(CegekWindow, AFolderWithoutLastYearsDataIsChosenAgainAndBecomesTheAlias) {
+    std::filesystem::create_directories(dir_ / "alap" / "2014"); // the default place, but empty
+    mdtest::ElozoEv masutt(dir_ / "masutt" / "adatok2014");
+    masutt.Ceg("005", "Máshol Kft.", "99999999112");
+    auto w = Open();
+    EXPECT_TRUE(w->BitBtn12->isEnabled());
+
+    // This year's own folder is no previous year.
+    dialogs_->textAnswers = {dir_.string()};
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(dialogs_->shown.front().kind, "folder");
+    EXPECT_EQ(LastMessage(), "A kiválasztott mappa az idei adatokat tartalmazza!\r" + dir_.string());
+
+    dialogs_->textAnswers = {masutt.Folder().string()};
+    ValasztElozoCeg("005");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Cég létrehozva...");
+    EXPECT_EQ(T().FieldByName("CG_ELOZOEVIKOD").AsString(), "005");
+    EXPECT_EQ(w->ElozoEviKonyvtar(), masutt.Folder().string());
+    EXPECT_TRUE(engine::EngineConfig::Load().AliasExists("QX14"));
+}
+
+} // namespace
