@@ -5,9 +5,12 @@
 #include "app/Program.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/Szamfejt.h"
+#include "ui/Modal.h"
 
 namespace app {
 
@@ -32,6 +35,14 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
+    w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
+    w.SzamfejtAblak = [](int mod) {
+        payroll::TSzamfejtForm f;
+        f.SzamfejtBeallit(mod);
+        ui::ShowModal(f);
+    };
+    w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
 } // namespace app

@@ -194,9 +194,11 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(fields_.size());
 }
 
-QVariant DataSetModel::Cell(const engine::Value& v) const {
+QVariant DataSetModel::Cell(const engine::Value& v, int column) const {
     if (v.IsNull())
         return QString();
+    if (column < static_cast<int>(columns_.size()) && columns_[static_cast<size_t>(column)].format)
+        return columns_[static_cast<size_t>(column)].format(v);
     return QString::fromStdString(v.AsString());
 }
 
@@ -207,9 +209,9 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         const size_t c = static_cast<size_t>(index.column());
         engine::DataSet* ds = ActiveDataSet();
         if (ds && index.row() == current_ && ds->State() != engine::DataSetState::Browse)
-            return fieldIdx_[c] >= 0 ? Cell(ds->Fields(fieldIdx_[c]).AsValue()) : QString();
+            return fieldIdx_[c] >= 0 ? Cell(ds->Fields(fieldIdx_[c]).AsValue(), index.column()) : QString();
         const std::vector<engine::Value>* r = Row(index.row());
-        return r ? Cell((*r)[c]) : QString();
+        return r ? Cell((*r)[c], index.column()) : QString();
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(

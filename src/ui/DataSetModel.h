@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct GridColumn {
     QString title;  // empty: the field's display label
     int width = 64; // pixels
     bool visible = true;
+    // The cell's text from the value (a number picture such as "## ### ##0"); empty: the value's
+    // own text. An empty value always shows as an empty cell.
+    std::function<QString(const engine::Value&)> format;
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -60,7 +64,7 @@ class DataSetModel : public QAbstractTableModel {
     void OnRecordChanged();
     void OnStateChanged();
     std::vector<std::string> ColumnFields() const;
-    QVariant Cell(const engine::Value& v) const;
+    QVariant Cell(const engine::Value& v, int column) const;
     engine::DataSet* ActiveDataSet() const;
     // The shown values of a row, read with its block when first needed; nullptr when unreadable.
     const std::vector<engine::Value>* Row(int row) const;
