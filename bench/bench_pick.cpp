@@ -1,6 +1,7 @@
 // The pick dialog on 10 000 employees: opening it, the heap it holds while open, the first key
 // stroke after opening and key strokes in the name column, against raw SQLite queries of the shown
-// columns on the same data. Run: build-bench/bench/bench_pick --benchmark_repetitions=5
+// columns on the same data (the first key stroke also against a prefix query run right after a read
+// of every employee). Run: build-bench/bench/bench_pick --benchmark_repetitions=5
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -159,6 +161,30 @@ void BM_SqlitePrefix_Code(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_SqlitePrefix_Code)->Unit(benchmark::kMicrosecond);
+
+// The raw counterpart of the first key stroke: the prefix query right after the shown columns of
+// every employee were read, as the dialog's first key stroke comes right after its open.
+void BM_SqlitePrefix_CodeAfterRead(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            auto s =
+                E().db->Cached("SELECT DG_TORZSSZAM, DG_NEV, DG_MHKOD FROM Dolgozo ORDER BY DG_TORZSSZAM");
+            std::vector<std::array<std::string, 3>> rows;
+            while (s.Step())
+                rows.push_back({s.Column(0).AsString(), s.Column(1).AsString(), s.Column(2).AsString()});
+            s.Reset();
+            benchmark::DoNotOptimize(rows.data());
+        }
+        st.ResumeTiming();
+        auto s = E().db->Cached("SELECT DG_TORZSSZAM, DG_NEV, DG_MHKOD FROM Dolgozo WHERE DG_TORZSSZAM >= ? "
+                                "ORDER BY DG_TORZSSZAM LIMIT 1");
+        s.Bind(1, engine::Value(std::string("0")));
+        benchmark::DoNotOptimize(s.Step());
+        s.Reset();
+    }
+}
+BENCHMARK(BM_SqlitePrefix_CodeAfterRead)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_SqlitePrefix_Name(benchmark::State& st) {
     for (auto _ : st)
