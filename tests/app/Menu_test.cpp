@@ -55,13 +55,36 @@ TEST_F(AppTest, ToolButtonsAndMenuShareTheDispatcher) {
     EXPECT_EQ(modok, (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(dolgozo, 2);
 
-    // A window of another subsystem: one line wires it; unwired items show and log nothing.
+    // A window of another subsystem: one line wires it.
     int kifhely = 0;
     w_->AblakBekot("MNU_Torzsk_KH", [&] { ++kifhely; });
     w_->MenuClick("MNU_Torzsk_KH");
-    w_->MenuClick("MNU_LIST_Kifiz_Berlap");
     EXPECT_EQ(kifhely, 1);
     EXPECT_TRUE(dialogs_->shown.empty());
+}
+
+// An item whose window is not built yet says so in one line, by the caption the clerk chose, from
+// the menu and from the tool buttons alike; nothing else happens.
+TEST_F(AppTest, AnItemWithoutItsWindowSaysSo) {
+    w_->SzamfejtAblak = nullptr;
+    w_->DolgozoAblak = nullptr;
+    w_->CegekAblak = nullptr;
+    w_->Menu("MNU_LIST_Kifiz_Berlap")->setEnabled(true);
+    w_->Menu("MNU_LIST_Kifiz_Berlap")->trigger();
+    w_->MenuClick("MNU_Torzsk_CG");
+    w_->BitBtnClick(2);
+    w_->BitBtnClick(4);
+    w_->MenuClick("MNU_MAdo_MABosszesites");
+    EXPECT_EQ(dialogs_->Messages(), (std::vector<std::string>{
+                                        "A(z) \"Bérlap\" ablak még nem készült el.",
+                                        "A(z) \"Cégek karbantartása\" ablak még nem készült el.",
+                                        "A(z) \"Dolgozó\" ablak még nem készült el.",
+                                        "A(z) \"Csoportos\" ablak még nem készült el.",
+                                        "A(z) \"1508M összesítés\" ablak még nem készült el.",
+                                    }));
+    for (const auto& s : dialogs_->shown)
+        EXPECT_EQ(s.request.icon, common::MsgIcon::None);
+    EXPECT_FALSE(w_->ProgramVege());
 }
 
 TEST_F(AppTest, AnErrorOfAMenuWindowGoesToTheHandlerAndTheWindowStays) {
@@ -152,8 +175,9 @@ TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
 }
 
-// The master-data windows of payment places, workplaces, pay item codes and recurring items open
-// from "Törzskezelés" once a company is chosen, over that company's tables.
+// The master-data windows of payment places, workplaces, employees, pay item codes and recurring
+// items open from "Törzskezelés" once a company is chosen, over that company's tables; the employees
+// through the dispatcher.
 TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     Konyvtar();
     Ceg("001", "Első Kft.");
@@ -166,11 +190,13 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     });
     w_->MenuClick("MNU_Torzsk_KH");
     w_->MenuClick("MNU_Torzsk_MH");
+    w_->MenuClick("MNU_Torzsk_DG");
     w_->MenuClick("MNU_Torzsk_JC");
     w_->MenuClick("MNU_Torzsk_RJ");
-    EXPECT_EQ(megnyitott, (std::vector<std::string>{
-                              "masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
-                              "masterdata::TTorzskezJogcimForm", "masterdata::TTorzskezRJogcimForm"}));
+    EXPECT_EQ(megnyitott,
+              (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
+                                        "masterdata::TTorzskezDolgozoForm", "masterdata::TTorzskezJogcimForm",
+                                        "masterdata::TTorzskezRJogcimForm"}));
 }
 
 // "Számfejtés": "Egyedi" and "Csoportos" open the payroll window in its single and workplace mode,
