@@ -76,10 +76,10 @@ void BevalSegLekerdezes(engine::Query& q, const std::string& szamfejtTabla, cons
 
 // One payroll row as the sheet reads it.
 struct BevalSegTetel {
-    std::string dolgozo; // SF_DGTORZSSZAM
-    int honap = 0;       // SF_HONAP
-    std::string jcKod;   // SF_JCKOD
-    double osszeg = 0;   // SF_OSSZEG
+    std::string dolgozo;   // SF_DGTORZSSZAM
+    int honap = 0;         // SF_HONAP
+    std::string jcKod;     // SF_JCKOD
+    double osszeg = 0;     // SF_OSSZEG
     bool kulfoldi = false; // the employee has a foreign postal code (DG_KULFIRSZ not blank)
 };
 // The current row of the statement of BevalSegLekerdezes.

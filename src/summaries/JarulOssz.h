@@ -31,8 +31,8 @@ inline constexpr int kJarulOszlopok = 13;
 inline constexpr int kKod328Oszlop = 11;
 
 struct JarulOszlop {
-    const char* felirat;              // the lower caption, over the amount
-    bool alap;                        // the column has an upper figure, the base ("alap")
+    const char* felirat;                 // the lower caption, over the amount
+    bool alap;                           // the column has an upper figure, the base ("alap")
     std::vector<std::string_view> kodok; // the pay item codes it sums (none: the 328 allowance)
 };
 extern const std::array<JarulOszlop, kJarulOszlopok> kJarulOszlopokLeirasa;

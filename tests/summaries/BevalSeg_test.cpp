@@ -40,14 +40,14 @@ TEST(BevalSeg, TheTwentyTwoLinesOfASamplePayrollAsWorkedByHand) {
     BevalSegOsszesito o(p);
     const std::string hazai = "10000000001", kulfoldi = "10000000002";
     for (auto [dg, honap, jc, osszeg] : std::vector<std::tuple<std::string, int, const char*, double>>{
-             {hazai, 3, "320", 45000},  {hazai, 3, "321", 1000},   {hazai, 3, "334", 5000},
-             {hazai, 3, "150", 10000},  {hazai, 3, "152", 100000}, {hazai, 3, "341", 2000},
-             {hazai, 3, "304", 3000},   {hazai, 3, "330", 54000},  {hazai, 3, "328A", 5000},
-             {hazai, 3, "328L", 3000},  {hazai, 3, "3281", 1000},  {hazai, 3, "300", 1500},
-             {hazai, 3, "301", 18500},  {hazai, 3, "205", 50000},  {hazai, 3, "306", 8000},
-             {hazai, 3, "307", 6000},   {hazai, 3, "339", 700},    {hazai, 3, "342", 7000},
-             {hazai, 3, "326", 1200},   {hazai, 3, "351", 3000},   {hazai, 3, "281B", 1000},
-             {hazai, 3, "334B", 2800},  {hazai, 3, "100", 300000}, {hazai, 3, "750", 200000},
+             {hazai, 3, "320", 45000},    {hazai, 3, "321", 1000},     {hazai, 3, "334", 5000},
+             {hazai, 3, "150", 10000},    {hazai, 3, "152", 100000},   {hazai, 3, "341", 2000},
+             {hazai, 3, "304", 3000},     {hazai, 3, "330", 54000},    {hazai, 3, "328A", 5000},
+             {hazai, 3, "328L", 3000},    {hazai, 3, "3281", 1000},    {hazai, 3, "300", 1500},
+             {hazai, 3, "301", 18500},    {hazai, 3, "205", 50000},    {hazai, 3, "306", 8000},
+             {hazai, 3, "307", 6000},     {hazai, 3, "339", 700},      {hazai, 3, "342", 7000},
+             {hazai, 3, "326", 1200},     {hazai, 3, "351", 3000},     {hazai, 3, "281B", 1000},
+             {hazai, 3, "334B", 2800},    {hazai, 3, "100", 300000},   {hazai, 3, "750", 200000},
              {hazai, 4, "328L", 2000}, // another month of the same employee: an allowance of its own
              {kulfoldi, 3, "152", 50000}, {kulfoldi, 3, "328A", 3000}, {kulfoldi, 3, "328L", 3000}})
         o.Hozzaad({dg, honap, jc, osszeg, dg == kulfoldi});
@@ -155,7 +155,10 @@ TEST(BevalSeg, TheHeadcountCountsTheDaysOfEmploymentInThePeriod) {
     const std::optional<engine::Date> nincs;
     for (const Eset& e : std::vector<Eset>{
              {"whole month", {nincs, nincs, 40}, 3, 1},
-             {"20 hours from the 11th of a 30-day month", {D(2015, 4, 11), nincs, 20}, 4, 20.0L * (20.0L / 30) / 40},
+             {"20 hours from the 11th of a 30-day month",
+              {D(2015, 4, 11), nincs, 20},
+              4,
+              20.0L * (20.0L / 30) / 40},
              {"left on the 15th of a 31-day month", {D(2010, 1, 1), D(2015, 3, 15), 40}, 3, 15.0L / 31},
              {"in and out in the month", {D(2015, 3, 10), D(2015, 3, 19), 40}, 3, 10.0L / 31},
              {"February of 2015", {D(2015, 2, 15), nincs, 40}, 2, 14.0L / 28},
@@ -173,8 +176,9 @@ TEST(BevalSeg, TheHeadcountCountsTheDaysOfEmploymentInThePeriod) {
         EXPECT_NEAR(static_cast<double>(l), static_cast<double>(e.vart), 1e-12) << e.mi;
     }
     // Employees add up.
-    EXPECT_NEAR(static_cast<double>(HaviAllomanyiLetszam({{nincs, nincs, 40}, {D(2015, 3, 17), nincs, 40}}, 3)),
-                1 + 15.0 / 31, 1e-12);
+    EXPECT_NEAR(
+        static_cast<double>(HaviAllomanyiLetszam({{nincs, nincs, 40}, {D(2015, 3, 17), nincs, 40}}, 3)),
+        1 + 15.0 / 31, 1e-12);
     EXPECT_EQ(HonapNapjai(2), 28);
     EXPECT_EQ(HonapNapjai(4), 30);
     EXPECT_EQ(HonapNapjai(12), 31);

@@ -45,21 +45,24 @@ class BevallasTest : public testsupport::FormsTest {
         auto datum = [](const std::string& s) {
             return s.empty() ? engine::Value() : engine::Value(engine::Date::FromIso(s));
         };
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALKMIN, DG_BELEPDAT, DG_KILEPDAT, "
-                  "DG_HETIKOTORA, DG_JOGIALL, DG_KULFIRSZ) VALUES (?, ?, '1', ?, ?, ?, ?, ?, ?)",
-                  {engine::Value(d.kod), engine::Value(d.nev), szoveg(d.alkmin), datum(d.belep), datum(d.kilep),
-                   engine::Value(d.hetiOra), szoveg(d.jogiall), szoveg(d.kulfirsz)});
+        db_->Exec(
+            "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALKMIN, DG_BELEPDAT, DG_KILEPDAT, "
+            "DG_HETIKOTORA, DG_JOGIALL, DG_KULFIRSZ) VALUES (?, ?, '1', ?, ?, ?, ?, ?, ?)",
+            {engine::Value(d.kod), engine::Value(d.nev), szoveg(d.alkmin), datum(d.belep), datum(d.kilep),
+             engine::Value(d.hetiOra), szoveg(d.jogiall), szoveg(d.kulfirsz)});
     }
 
     void Tarol(const std::vector<Tetel>& tetelek) {
         engine::Database::Transaction tx(*db_);
         for (const Tetel& t : tetelek)
-            db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
-                      "SF_OSSZEG, SF_JARALAP, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '1', "
-                      "'01')",
-                      {engine::Value(t.dg), engine::Value(t.honap), engine::Value(engine::Date::FromIso(t.datum)),
-                       engine::Value(++sorszamok_[t.dg + t.datum]), engine::Value(t.jc), engine::Value(t.osszeg),
-                       t.jaralap ? engine::Value(*t.jaralap) : engine::Value(), engine::Value(t.mh)});
+            db_->Exec(
+                "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+                "SF_OSSZEG, SF_JARALAP, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "'1', "
+                "'01')",
+                {engine::Value(t.dg), engine::Value(t.honap), engine::Value(engine::Date::FromIso(t.datum)),
+                 engine::Value(++sorszamok_[t.dg + t.datum]), engine::Value(t.jc), engine::Value(t.osszeg),
+                 t.jaralap ? engine::Value(*t.jaralap) : engine::Value(), engine::Value(t.mh)});
         tx.Commit();
     }
 

@@ -7,9 +7,9 @@
 
 #include "../documents/Lapok.h"
 
+using summaries::TList_BevalSegForm;
 using summariestest::Dg;
 using summariestest::Sorok;
-using summaries::TList_BevalSegForm;
 
 namespace {
 
@@ -17,9 +17,10 @@ class BevalSegAblak : public summariestest::BevallasTest {
   protected:
     void SetUp() override {
         BevallasTest::SetUp();
-        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345678-2-42', CG_BANKSZLA = '11111111-22222222-33333333', "
-                  "CG_IRSZ = '1111', CG_VAROS = 'Budapest', CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', "
-                  "CG_HAZSZ = '1', CG_UGYINT = 'Kiss Éva' WHERE CG_KOD = '001'");
+        db_->Exec(
+            "UPDATE Cegek SET CG_ADOSZAM = '12345678-2-42', CG_BANKSZLA = '11111111-22222222-33333333', "
+            "CG_IRSZ = '1111', CG_VAROS = 'Budapest', CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', "
+            "CG_HAZSZ = '1', CG_UGYINT = 'Kiss Éva' WHERE CG_KOD = '001'");
         Dolgozo({"10000000001", "Egész Ede"});
         Dolgozo({.kod = "10000000002", .nev = "Kilépő Kata", .kilep = "2015-03-15", .kulfirsz = "A-1010"});
         Dolgozo({.kod = "10000000004", .nev = "Belépő Béla", .belep = "2015-03-11", .hetiOra = 20});
@@ -105,9 +106,9 @@ TEST_F(BevalSegAblak, TheSheetOfAMonthWithItsHeadcount) {
     // Each line by hand: the legal staff's and the leaver's items count in the sums, not in the
     // headcount; the April payment and the April month do not count.
     const std::vector<std::pair<std::string, std::string>> vart = {
-        {"Munkáltatói személyi jövedelemadó :", "43500"},  // 40000 + 500 + 1000 + 2000
+        {"Munkáltatói személyi jövedelemadó :", "43500"}, // 40000 + 500 + 1000 + 2000
         {"Osztalékelőleg adója :", "0"},
-        {"Magánszemély osztaléka utáni adó :", "25600"},        // 16% of 160000
+        {"Magánszemély osztaléka utáni adó :", "25600"},          // 16% of 160000
         {"Belföldi magánszemély osztaléka utáni adó :", "17600"}, // 100000 and the unregistered 10000
         {"16%-os forrásadó :", "25600"},
         {"Külföldi magánszemély osztaléka utáni adó :", "8000"},
@@ -148,7 +149,8 @@ TEST_F(BevalSegAblak, TheHeadcountLineFollowsTheMonthRange) {
     sorok = Lap(*w, 3, 5);
     EXPECT_EQ(Sor(sorok, "Statisztikai"), "(none: Statisztikai)");
     EXPECT_EQ(Sor(sorok, "Éves"), "(none: Éves)");
-    EXPECT_EQ(Sor(sorok, "Munkáltatói személyi jövedelemadó :"), "Munkáltatói személyi jövedelemadó : | 43500");
+    EXPECT_EQ(Sor(sorok, "Munkáltatói személyi jövedelemadó :"),
+              "Munkáltatói személyi jövedelemadó : | 43500");
 }
 
 TEST_F(BevalSegAblak, TheMailingAddressWhenTheCompanyHasOne) {

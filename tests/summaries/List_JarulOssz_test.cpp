@@ -10,9 +10,9 @@
 
 #include <QCheckBox>
 
+using summaries::TList_JarulOsszForm;
 using summariestest::Dg;
 using summariestest::Sorok;
-using summaries::TList_JarulOsszForm;
 
 namespace {
 
@@ -30,8 +30,13 @@ class JarulOsszAblak : public summariestest::BevallasTest {
             {"10000000001", 3, "2015-03-10", "330", 27000.5, 100000.4},
             {"10000000001", 3, "2015-03-10", "328A", 5000},
             {"10000000001", 3, "2015-03-10", "328L", 5000},
-            {.dg = "10000000001", .honap = 3, .datum = "2015-03-10", .jc = "306", .osszeg = 7000,
-             .jaralap = 100000, .mh = "2"},
+            {.dg = "10000000001",
+             .honap = 3,
+             .datum = "2015-03-10",
+             .jc = "306",
+             .osszeg = 7000,
+             .jaralap = 100000,
+             .mh = "2"},
             {"10000000001", 2, "2015-02-10", "320", 99999}, // another month
             {"10000000002", 3, "2015-03-10", "330", 0.5, 1.5},
             {"10000000003", 3, "2015-03-10", "320", 10000},
@@ -122,12 +127,14 @@ TEST_F(JarulOsszAblak, GroupTotalsAreTheSameWithAndWithoutTheEmployeeLines) {
         if (s.rfind("Összesen", 0) == 0 || s.rfind("Alkalmazási", 0) == 0)
             csak.push_back(s);
     EXPECT_EQ(osszesenek, csak);
-    const std::vector<std::string> aladar = {"0 | 100000 | 0 | 0 | 100000 | 0 | 0 | 0 | 0 | 0",
-                                             "10000000001 | Alap Aladár | 30000 | 0 | 7000 | 0 | 0 | 27001 | 0 | "
-                                             "0 | 0 | 0 | 0 | -5000 | 0"};
-    const std::vector<std::string> ferenc = {"0 | 0 | 0 | 0 | 2 | 0 | 0 | 0 | 0 | 0",
-                                             "10000000002 | Fél Ferenc | 0 | 0 | 0 | 0 | 0 | 1 | 0 | 0 | 0 | 0 | 0 "
-                                             "| 0 | 0"};
+    const std::vector<std::string> aladar = {
+        "0 | 100000 | 0 | 0 | 100000 | 0 | 0 | 0 | 0 | 0",
+        "10000000001 | Alap Aladár | 30000 | 0 | 7000 | 0 | 0 | 27001 | 0 | "
+        "0 | 0 | 0 | 0 | -5000 | 0"};
+    const std::vector<std::string> ferenc = {
+        "0 | 0 | 0 | 0 | 2 | 0 | 0 | 0 | 0 | 0",
+        "10000000002 | Fél Ferenc | 0 | 0 | 0 | 0 | 0 | 1 | 0 | 0 | 0 | 0 | 0 "
+        "| 0 | 0"};
     auto hol = std::find(tetelesen.begin(), tetelesen.end(), aladar[0]);
     ASSERT_NE(hol, tetelesen.end());
     EXPECT_EQ(std::vector<std::string>(hol, hol + 4),
@@ -156,14 +163,15 @@ TEST_F(JarulOsszAblak, AnEmptySelectionPrintsTheHeadingsAndZeroTotals) {
     const auto lapok = Futtat(w->BitBtn1);
     ASSERT_EQ(lapok.size(), 1u);
     const auto sorok = Sorok(lapok[0]);
-    EXPECT_EQ(Test(lapok), (std::vector<std::string>{
-                               "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
-                               "Összesen : | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"}));
+    EXPECT_EQ(Test(lapok),
+              (std::vector<std::string>{"0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
+                                        "Összesen : | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"}));
     EXPECT_EQ(std::count_if(sorok.begin(), sorok.end(),
                             [](const std::string& s) { return s.find("Dátum :") != std::string::npos; }),
               0);
-    EXPECT_NE(std::find(sorok.begin(), sorok.end(), "Hónap : | 05 | Munkahely : | 1 - 2 | Dolgozó : | "
-                                                    "10000000001 - 10000000005"),
+    EXPECT_NE(std::find(sorok.begin(), sorok.end(),
+                        "Hónap : | 05 | Munkahely : | 1 - 2 | Dolgozó : | "
+                        "10000000001 - 10000000005"),
               sorok.end());
 }
 

@@ -25,8 +25,8 @@ TList_BevalSegQRForm::TList_BevalSegQRForm()
     QRBand2->Height = 0;
     QRBand2->Enabled = false;
 
-    QRBand3 = QuickRep1.AddBand(report::BandType::Title, "QRBand3",
-                                kTetelTeto + kBevalSegSorok * kTetelSor + 14);
+    QRBand3 =
+        QuickRep1.AddBand(report::BandType::Title, "QRBand3", kTetelTeto + kBevalSegSorok * kTetelSor + 14);
     QRBand3->BeforePrint = [this](report::Band&, bool&) { QRBand3BeforePrint(); };
     auto sor = [&](const char* nev, const char* felirat, double left, double top, double cimSzeles,
                    double szeles) {
@@ -43,13 +43,14 @@ TList_BevalSegQRForm::TList_BevalSegQRForm()
     QRLabelNev = sor("QRLabelNev", "Neve :", kFeliratBal, 22 + 2 * kSor, 32, 140);
     QRLabelCim = sor("QRLabelCim", "Levelezési címe :", kFeliratBal, 22 + 3 * kSor, 32, 140);
     QRLabelUgyintezo = sor("QRLabelUgyintezo", "Ügyintéző :", kFeliratBal, 22 + 4 * kSor, 32, 140);
-    QRBand3->AddLabel("QRLabelKerekites", "A bevallást ezer forintra kerekítve kell elvégezni!", 0, 22 + 6 * kSor,
-                      150)
+    QRBand3
+        ->AddLabel("QRLabelKerekites", "A bevallást ezer forintra kerekítve kell elvégezni!", 0,
+                   22 + 6 * kSor, 150)
         ->Bold = true;
     for (int i = 0; i < kBevalSegSorok; ++i) {
         const double top = kTetelTeto + i * kTetelSor;
-        Feliratok[i] = QRBand3->AddLabel("QRLabelFelirat" + std::to_string(i + 1), "", kFeliratBal, top,
-                                         kFeliratSzeles);
+        Feliratok[i] =
+            QRBand3->AddLabel("QRLabelFelirat" + std::to_string(i + 1), "", kFeliratBal, top, kFeliratSzeles);
         Ertekek[i] =
             QRBand3->AddLabel("QRLabelErtek" + std::to_string(i + 1), "", kErtekBal, top, kErtekSzeles);
         Ertekek[i]->Alignment = report::Align::Right;

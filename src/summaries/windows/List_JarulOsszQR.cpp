@@ -59,9 +59,8 @@ TList_JarulOsszQRForm::Racs TList_JarulOsszQRForm::RacsEpit(report::Band& band, 
 TList_JarulOsszQRForm::TList_JarulOsszQRForm() : TListQRForm("List_JarulOsszQRForm", "Járulék összesítő") {
     FekvoLap();
     QRBand1->Height = kFejlecMagas;
-    auto fej = [&](const std::string& nev, const std::string& felirat, double left, double top, double width) {
-        return QRBand1->AddLabel(nev, felirat, left, top, width);
-    };
+    auto fej = [&](const std::string& nev, const std::string& felirat, double left, double top,
+                   double width) { return QRBand1->AddLabel(nev, felirat, left, top, width); };
     fej("QRLabel9", "Hónap :", 0, kValasztasTeto, 22);
     QRLabel10 = fej("QRLabel10", "", 22, kValasztasTeto, 30);
     fej("QRLabel23", "Munkahely :", 60, kValasztasTeto, 22);
@@ -69,8 +68,8 @@ TList_JarulOsszQRForm::TList_JarulOsszQRForm() : TListQRForm("List_JarulOsszQRFo
     fej("QRLabel25", "Dolgozó :", 140, kValasztasTeto, 22);
     QRLabel26 = fej("QRLabel26", "", 162, kValasztasTeto, 70);
     // The column headings (on every page): framed, "alap" over the caption.
-    auto fejlec = [&](const std::string& nev, const std::string& felirat, double left, double top, double width,
-                      double height) {
+    auto fejlec = [&](const std::string& nev, const std::string& felirat, double left, double top,
+                      double width, double height) {
         auto* l = fej(nev, felirat, left, top, width);
         l->Height = height;
         l->Frame.All();
@@ -83,7 +82,8 @@ TList_JarulOsszQRForm::TList_JarulOsszQRForm() : TListQRForm("List_JarulOsszQRFo
     for (int i = 0; i < kJarulOszlopok; ++i) {
         const auto& o = kJarulOszlopokLeirasa[i];
         if (o.alap)
-            fejlec("QRLabelAlapFej" + std::to_string(i + 1), "alap", OszlopBal(i), kOszlopTeto, kRacsSzeles, 4.5);
+            fejlec("QRLabelAlapFej" + std::to_string(i + 1), "alap", OszlopBal(i), kOszlopTeto, kRacsSzeles,
+                   4.5);
         fejlec("QRLabelFej" + std::to_string(i + 1), o.felirat, OszlopBal(i), kOszlopTeto + 4.5, kRacsSzeles,
                4.5);
     }
@@ -117,20 +117,25 @@ TList_JarulOsszQRForm::TList_JarulOsszQRForm() : TListQRForm("List_JarulOsszQRFo
     };
     osszesen(*QRBand4, "QRLabel40", 2 + kAlsoSor);
     Csoport = RacsEpit(*QRBand4, "QRLabelCsoport", 2, true);
-    QRBand4->BeforePrint = [this](report::Band&, bool&) { Csoport.Kitolt(Szeles(CsoportOsszeg.alap), Szeles(CsoportOsszeg.osszeg)); };
+    QRBand4->BeforePrint = [this](report::Band&, bool&) {
+        Csoport.Kitolt(Szeles(CsoportOsszeg.alap), Szeles(CsoportOsszeg.osszeg));
+    };
 
     QRBand5 = QuickRep1.AddBand(report::BandType::Summary, "QRBand5", 13);
     QRBand5->AddShape("QRShape2", report::ShapeKind::HorizontalLine, 0, 1, w, 0);
     QRBand5->AddShape("QRShape3", report::ShapeKind::HorizontalLine, 0, 2, w, 0);
     osszesen(*QRBand5, "QRLabel50", 3 + kAlsoSor);
     Osszesen = RacsEpit(*QRBand5, "QRLabelOsszesen", 3, true);
-    QRBand5->BeforePrint = [this](report::Band&, bool&) { Osszesen.Kitolt(Szeles(VegOsszeg.alap), Szeles(VegOsszeg.osszeg)); };
+    QRBand5->BeforePrint = [this](report::Band&, bool&) {
+        Osszesen.Kitolt(Szeles(VegOsszeg.alap), Szeles(VegOsszeg.osszeg));
+    };
 }
 
 void TList_JarulOsszQRForm::Beallit(const std::string& tabla, const JarulOsszValasztas& v,
                                     const JarulOsszFejlec& fejlec, bool tetelek) {
     auto& dm = *data::DM1;
-    Query2 = std::make_unique<data::ReszletLekerdezes>(*dm.GetDatabase(), dm.Query1, JarulOsszTetelekSql(tabla, v));
+    Query2 = std::make_unique<data::ReszletLekerdezes>(*dm.GetDatabase(), dm.Query1,
+                                                       JarulOsszTetelekSql(tabla, v));
     JarulOsszTetelFeltetelek(v).Kot(Query2->Sorok());
     QRLabel10->Caption = fejlec.honap;
     QRLabel24->Caption = fejlec.munkahely;

@@ -37,7 +37,8 @@ class TList_JarulOsszQRForm : public forms::TListQRForm {
     // The 13 columns of one line: the bases above, the amounts below.
     struct Racs {
         std::array<report::Label*, kJarulOszlopok> alap{}, osszeg{};
-        void Kitolt(const std::array<int64_t, kJarulOszlopok>& a, const std::array<int64_t, kJarulOszlopok>& o);
+        void Kitolt(const std::array<int64_t, kJarulOszlopok>& a,
+                    const std::array<int64_t, kJarulOszlopok>& o);
     };
 
     report::Label *QRLabel10, *QRLabel24, *QRLabel26; // the month, the workplaces, the employees
