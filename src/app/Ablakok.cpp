@@ -18,7 +18,7 @@ namespace app {
 void AblakokBekotese(TFomenuForm& w) {
     // What the other subsystems' windows read of the program: the report page header's lines and
     // the program folder.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar, std::stoi(TargyEv)});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {
@@ -36,6 +36,7 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.SzamfejtAblak = [](int mod) {
@@ -52,6 +53,10 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Ossz_BevalSeg", [] { summaries::List_BevalSegMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
 }
 
 } // namespace app
