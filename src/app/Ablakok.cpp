@@ -17,7 +17,7 @@ namespace app {
 void AblakokBekotese(TFomenuForm& w) {
     // What the other subsystems' windows read of the program: the report page header's lines and
     // the program folder.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar, std::stoi(TargyEv)});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {
