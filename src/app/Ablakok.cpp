@@ -10,6 +10,7 @@
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
 #include "payroll/windows/Szamfejt.h"
+#include "summaries/windows/Osszesitok.h"
 #include "ui/Modal.h"
 
 namespace app {
@@ -43,6 +44,10 @@ void AblakokBekotese(TFomenuForm& w) {
         ui::ShowModal(f);
     };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Jogcimenkent", [] { summaries::List_JogcimMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Cimletjegyz", [] { summaries::List_CimletjegyzMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Kifiz", [] { summaries::List_KifizMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
 }
