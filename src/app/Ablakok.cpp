@@ -50,6 +50,8 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_EKHO", [] { documents::List_EKHOigazolasMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_EFO", [] { documents::List_EFOigazolasMegnyit(); });
 }
 
 } // namespace app

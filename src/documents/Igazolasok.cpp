@@ -1,6 +1,7 @@
 #include "documents/Igazolasok.h"
 
 #include "common/Errors.h"
+#include "common/SzamSzoveg.h"
 #include "data/Cimek.h"
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
@@ -14,7 +15,8 @@ std::string IgazolasDolgozoCime(const engine::DataSet& dolgozo) {
            dolgozo.FieldByName("DG_IRSZ").AsString();
 }
 
-EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKod, const std::string& torzsszam) {
+EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKod,
+                                  const std::string& torzsszam) {
     // One pass over the employee's rows gives the five figures; a sum without items reads as 0.
     engine::Query q(&db);
     q.SetSQL("SELECT "
@@ -33,6 +35,31 @@ EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKo
     o.ekho111 = q.FieldByName("ekho111").AsFloat();
     o.szja95 = q.FieldByName("szja95").AsFloat();
     return o;
+}
+
+EkhoIgazolasAdat EkhoIgazolasKitolt(const engine::DataSet* ceg, const engine::DataSet& dolgozo,
+                                    const EkhoOsszegek& o, int ev) {
+    EkhoIgazolasAdat a;
+    const std::string evSzoveg = std::to_string(ev);
+    a.cim = "Igazolás a magánszemély részére a " + evSzoveg +
+            " adóévben az egyszerüsített közteherviselési hozzájárulás szerint adózott bevételekről és a "
+            "levont adóról, valamint a magánszemély által átvállalt kötelezettségekről";
+    if (ceg) {
+        a.cegNev = ceg->FieldByName("CG_NEV").AsString();
+        a.cegCim = data::CegCime(*ceg);
+        a.cegAdoszam = ceg->FieldByName("CG_ADOSZAM").AsString();
+    }
+    a.nev = dolgozo.FieldByName("DG_NEV").AsString();
+    a.adoaz = dolgozo.FieldByName("DG_ADOAZ").AsString();
+    a.dolgozoCim = IgazolasDolgozoCime(dolgozo);
+    a.feor = dolgozo.FieldByName("DG_FEOR").AsString();
+    a.bevetel = common::SzamSzoveg(o.bevetel);
+    a.ekho15 = common::SzamSzoveg(o.ekho15);
+    a.ekho111 = common::SzamSzoveg(o.ekho111);
+    a.honapok = std::to_string(o.honapok);
+    a.szja = common::SzamSzoveg(o.szja95);
+    a.kelt = KeltSor(evSzoveg);
+    return a;
 }
 
 void EfoLekerdezes(engine::Query& q, const std::string& cegKod, const EfoBeallitas& b) {

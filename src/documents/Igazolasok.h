@@ -20,13 +20,28 @@ std::string IgazolasDolgozoCime(const engine::DataSet& dolgozo);
 
 // The figures of the EKHO certificate over every month and payment of the year.
 struct EkhoOsszegek {
-    double bevetel = 0;   // "282A": income from employment taxed under EKHO
-    int64_t honapok = 0;  // the distinct months of "282A" items
-    double ekho15 = 0;    // "320A", "320B", "320C": EKHO deducted at 15 %
-    double ekho111 = 0;   // "340C": EKHO deducted at 11.1 %
-    double szja95 = 0;    // "320A": of the deducted EKHO, the 9.5 % personal income tax part
+    double bevetel = 0;  // "282A": income from employment taxed under EKHO
+    int64_t honapok = 0; // the distinct months of "282A" items
+    double ekho15 = 0;   // "320A", "320B", "320C": EKHO deducted at 15 %
+    double ekho111 = 0;  // "340C": EKHO deducted at 11.1 %
+    double szja95 = 0;   // "320A": of the deducted EKHO, the 9.5 % personal income tax part
 };
-EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKod, const std::string& torzsszam);
+EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKod,
+                                  const std::string& torzsszam);
+
+// The EKHO certificate's texts: the issuer (without the company's row, empty), the person, the
+// figures, and the year's lines; ev is the program year (2015).
+struct EkhoIgazolasAdat {
+    std::string cim;
+    std::string cegNev, cegCim, cegAdoszam;
+    std::string nev, adoaz, dolgozoCim, feor;
+    std::string ertekhatar = "1";
+    std::string bevetel, ekho15, ekho111, ekho95 = "0";
+    std::string honapok, szja;
+    std::string kelt;
+};
+EkhoIgazolasAdat EkhoIgazolasKitolt(const engine::DataSet* ceg, const engine::DataSet& dolgozo,
+                                    const EkhoOsszegek& o, int ev);
 
 // The selection of the EFO certificate.
 struct EfoBeallitas {
@@ -55,8 +70,8 @@ class EfoSzamlalo {
 };
 
 // The EFO certificate's year lines; ev is the program year (2015).
-std::string EfoAdoevMondat(int ev);     // "Az igazolást a 2015. évi adóbevalláshoz állítottuk ki."
-std::string EfoKeltSor(int ev);         // "......................... 2016. ............hó ......nap"
-std::string EfoMegorzesMondat(int ev);  // "Az igazolást a magánszemélynek 2020. XII. 31-éig kell megőriznie."
+std::string EfoAdoevMondat(int ev); // "Az igazolást a 2015. évi adóbevalláshoz állítottuk ki."
+std::string EfoKeltSor(int ev);     // "......................... 2016. ............hó ......nap"
+std::string EfoMegorzesMondat(int ev); // "Az igazolást a magánszemélynek 2020. XII. 31-éig kell megőriznie."
 
 } // namespace documents

@@ -8,4 +8,14 @@ void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
 void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
 void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
 
+void List_EKHOigazolasMegnyit(); // "Eseti listák" / "EKHO igazolás"
+void List_EFOigazolasMegnyit();  // "Eseti listák" / "EFO igazolás"
+
+// The employee window's printouts, about the employee it shows (the current row of TableDolgozo;
+// the window keeps Cegek open read-only around them): previewed at once.
+void List_NyilvTartVetNyomtat();     // "Nyilvántartásba vétel"
+void List_EgysMunkugyNyilvNyomtat(); // "Egys. Munkaügyi Nyilvántart."
+// The master sheets' window ("Törzslap"), modal; the employee window has closed its tables.
+void List_TorzslapMegnyit();
+
 } // namespace documents

@@ -31,8 +31,8 @@ template <class Adat> struct UrlapTetel {
 template <class Adat> class Urlap {
   public:
     // The labels are named elotag + a number, captions and values in the table's order.
-    Urlap(report::Band& band, const std::vector<UrlapTetel<Adat>>& tetelek, const std::string& elotag = "QRLabel",
-          int elso = 100) {
+    Urlap(report::Band& band, const std::vector<UrlapTetel<Adat>>& tetelek,
+          const std::string& elotag = "QRLabel", int elso = 100) {
         const double w = band.ParentReport().BandWidth();
         int n = elso;
         for (const UrlapTetel<Adat>& t : tetelek) {
@@ -40,6 +40,7 @@ template <class Adat> class Urlap {
                 auto* l = band.AddLabel(elotag + std::to_string(n++), t.felirat, t.bal, t.teto,
                                         (t.ertek ? t.ertekBal : w) - t.bal);
                 l->Bold = t.felkover;
+                feliratok_.push_back(l);
             }
             if (t.ertek) {
                 auto* l = band.AddLabel(elotag + std::to_string(n++), "", t.ertekBal, t.teto,
@@ -62,7 +63,16 @@ template <class Adat> class Urlap {
         return nullptr;
     }
 
+    // The label of a caption.
+    report::Label* Felirat(const std::string& szoveg) const {
+        for (report::Label* l : feliratok_)
+            if (l->Caption == szoveg)
+                return l;
+        return nullptr;
+    }
+
   private:
+    std::vector<report::Label*> feliratok_;
     std::vector<std::pair<report::Label*, std::string Adat::*>> ertekek_;
 };
 
