@@ -4,6 +4,8 @@
 #include "app/Ablakok.h"
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
+#include "documents/windows/List_EFOigazolas.h"
+#include "documents/windows/List_EKHOigazolas.h"
 #include "documents/windows/List_Foglig.h"
 #include "forms/Nyomtatas.h"
 #include "ui/Modal.h"
@@ -104,4 +106,56 @@ TEST_F(AppTest, WageCardsAbsencesAndCertificatesPrintFromTheMenu) {
     EXPECT_TRUE(lapok[1].at(0).HasText("2015.05.11"));
     EXPECT_TRUE(lapok[2].at(0).HasText("Első Ede"));
     EXPECT_TRUE(lapok[2].at(0).HasText("1400"));
+}
+
+// "Eseti listák/EKHO igazolás" and "Eseti listák/EFO igazolás" print the certificates of the stored
+// payroll; the EFO certificate's years come from the program year.
+TEST_F(AppTest, TheEkhoAndEfoCertificatesPrintFromTheMenu) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec(
+        "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD) VALUES ('10000000001', 'Első Ede', '1')");
+    db.Exec("DELETE FROM Jogcim_001 WHERE JC_KOD = '281A'");
+    db.Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS) VALUES ('281A', 'EFO bér', '1')");
+    for (auto [sorszam, jc, osszeg] : {std::tuple{1, "282A", 50000.0}, std::tuple{2, "281A", 7000.0}})
+        db.Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+                "SF_JCKOD, SF_OSSZEG, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
+                "'2015-06-05', ?, ?, ?, '1', '01')",
+                {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::vector<std::vector<report::Page>> lapok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (auto* ekho = dynamic_cast<documents::TList_EKHOigazolasForm*>(&d)) {
+            d.show();
+            ekho->MaskEdit5->SetValue("10000000001");
+            QTest::mouseClick(ekho->BitBtn1, Qt::LeftButton);
+        } else if (auto* efo = dynamic_cast<documents::TList_EFOigazolasForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(efo->BitBtn1, Qt::LeftButton);
+        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+            bool kesz = false;
+            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+            d.show();
+            for (int i = 0; i < 500 && !kesz; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            lapok.push_back(elonezet->Report()->Printer()->Pages());
+            elonezet->close();
+        }
+        return 0;
+    });
+    w_->MenuClick("MNU_LIST_Eseti_EKHO");
+    w_->MenuClick("MNU_LIST_Eseti_EFO");
+    ASSERT_GE(megnyitott.size(), 2u);
+    EXPECT_EQ(megnyitott[0], "documents::TList_EKHOigazolasForm");
+    EXPECT_EQ(std::count(megnyitott.begin(), megnyitott.end(), "documents::TList_EFOigazolasForm"), 1);
+    ASSERT_EQ(lapok.size(), 2u);
+    EXPECT_TRUE(lapok[0].at(0).HasText("Első Ede"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("50000"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Első Ede"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("7000"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("......................... 2016. ............hó ......nap"));
 }

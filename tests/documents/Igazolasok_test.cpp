@@ -39,7 +39,8 @@ TEST(EfoSzamlalo, ADifferentMonthCountsOnceMoreAndANewPersonStartsAgain) {
 TEST(EfoEvSorok, TheYearTheReturnAndTheRetention) {
     EXPECT_EQ(documents::EfoAdoevMondat(2015), "Az igazolást a 2015. évi adóbevalláshoz állítottuk ki.");
     EXPECT_EQ(documents::EfoKeltSor(2015), "......................... 2016. ............hó ......nap");
-    EXPECT_EQ(documents::EfoMegorzesMondat(2015), "Az igazolást a magánszemélynek 2020. XII. 31-éig kell megőriznie.");
+    EXPECT_EQ(documents::EfoMegorzesMondat(2015),
+              "Az igazolást a magánszemélynek 2020. XII. 31-éig kell megőriznie.");
 }
 
 class Igazolasok : public EsetiTest {
@@ -50,9 +51,10 @@ class Igazolasok : public EsetiTest {
                   "'utca', CG_HAZSZ = '1', CG_ADOSZAM = '12345678-2-06' WHERE CG_KOD = '001'");
         Dg("10000000001", "Kiss Ilona", "1");
         Dg("10000000002", "Nagy Péter", "2");
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789', DG_FEOR = '3612', DG_VAROS = 'Szeged', "
-                  "DG_KOZTER = 'Kossuth', DG_KOZTERJEL = 'tér', DG_HAZSZ = '5', DG_LEPCSOHAZ = 'B', DG_IRSZ = "
-                  "'6725' WHERE DG_TORZSSZAM = '10000000001'");
+        db_->Exec(
+            "UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789', DG_FEOR = '3612', DG_VAROS = 'Szeged', "
+            "DG_KOZTER = 'Kossuth', DG_KOZTERJEL = 'tér', DG_HAZSZ = '5', DG_LEPCSOHAZ = 'B', DG_IRSZ = "
+            "'6725' WHERE DG_TORZSSZAM = '10000000001'");
         CapturePreviews();
     }
     template <class W> std::vector<report::Page> Futtat(W& w) {
@@ -114,7 +116,8 @@ TEST_F(Igazolasok, TheEkhoWindowPrintsTheCertificateOfTheEmployeeTyped) {
     const std::vector<std::string> vart = {
         "Pelonar bérszámfejtés 2015 | Lapszám : | 1",
         "Felhasználó : | Kovács Anna",
-        "Igazolás a magánszemély részére a 2015 adóévben az egyszerüsített közteherviselési hozzájárulás szerint "
+        "Igazolás a magánszemély részére a 2015 adóévben az egyszerüsített közteherviselési hozzájárulás "
+        "szerint "
         "adózott",
         "bevételekről és a levont adóról, valamint a magánszemély által átvállalt kötelezettségekről",
         "Az igazolás kiállítójának neve : | Minta Kft.",

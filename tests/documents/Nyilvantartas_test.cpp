@@ -30,7 +30,10 @@ class Nyilvantartas : public EsetiTest {
         db_->Exec("UPDATE Cegek SET CG_IRSZ = '6720', CG_VAROS = 'Szeged', CG_KOZTER = 'Fő', CG_KOZTERJEL = "
                   "'utca', CG_HAZSZ = '1', CG_ADOSZAM = '12345678-2-06' WHERE CG_KOD = '001'");
         Dg("10000000001", "Kiss Ilona", "1",
-           {.belep = "2015.03.02", .anyjaNev = "Szabó Éva", .szulhely = "Szeged", .szuldat = "1980.02.29",
+           {.belep = "2015.03.02",
+            .anyjaNev = "Szabó Éva",
+            .szulhely = "Szeged",
+            .szuldat = "1980.02.29",
             .taj = "123456789"});
         db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789', DG_NEM = '2', DG_ALLAMP = 'HU', "
                   "DG_ALKMIN = '1', DG_BERFORM = '1', DG_HETIKOTORA = 40, DG_ALAPBER = 250000, DG_VAROS = "
@@ -71,7 +74,8 @@ TEST_F(Nyilvantartas, TheRegistrationCertificateOfTheEmployeeTheWindowShows) {
         "Neve : | Minta Kft.",
         "Címe : | Szeged | Fő utca 1     | 6720",
         "Adószáma : | 12345678-2-06",
-        "Igazolom, hogy a TBJ. 46.§ (1) bek. értelmében ............................ számú munkaszerződés alapján "
+        "Igazolom, hogy a TBJ. 46.§ (1) bek. értelmében ............................ számú munkaszerződés "
+        "alapján "
         "2015.03.02 nappal",
         "nyilvántartásba vettük.",
         "A munkavállaló :",
@@ -98,14 +102,15 @@ TEST_F(Nyilvantartas, TheLabourRegisterSheetNamesTheCodesFromTheValueSets) {
     const auto lapok = Nyomtat(&documents::List_EgysMunkugyNyilvNyomtat, "10000000001");
     ASSERT_EQ(lapok.size(), 1u);
     const auto sorok = Sorok(lapok[0]);
-    for (const char* sor : {"Adatlap az Egységes Munkaügyi Nyilvántartásba történő bejelentésekhez",
-                            "Megnevezés : | Minta Kft.", "Székhely címe : | Szeged | Fő utca 1     | 6720",
-                            "Adószám/adóazonosító jel : | 12345678-2-06", "Név : | Kiss Ilona", "Neme : | Nő",
-                            "Állampolgársága : | HU | Kód : | ...................................",
-                            "Munkaviszony kezdete : | 2015.03.02", "Munkaviszony vége :",
-                            "Munkaidő hossza : | Teljes munkaidős munkaviszony", "Heti munkaidő hossza : | 40",
-                            "Személyi alapbére : | 250000", "Fajtája : | Havibéres",
-                            "Dátum : | 2015. ............hó ......nap", "P.H. | munkáltató"})
+    for (const char* sor :
+         {"Adatlap az Egységes Munkaügyi Nyilvántartásba történő bejelentésekhez",
+          "Megnevezés : | Minta Kft.", "Székhely címe : | Szeged | Fő utca 1     | 6720",
+          "Adószám/adóazonosító jel : | 12345678-2-06", "Név : | Kiss Ilona", "Neme : | Nő",
+          "Állampolgársága : | HU | Kód : | ...................................",
+          "Munkaviszony kezdete : | 2015.03.02",
+          "Munkaviszony vége :", "Munkaidő hossza : | Teljes munkaidős munkaviszony",
+          "Heti munkaidő hossza : | 40", "Személyi alapbére : | 250000", "Fajtája : | Havibéres",
+          "Dátum : | 2015. ............hó ......nap", "P.H. | munkáltató"})
         EXPECT_TRUE(VanSor(sorok, sor)) << sor;
     EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, "egysmunkugynyilv"));
 }

@@ -13,15 +13,16 @@
 namespace documents {
 
 namespace {
-constexpr double kS = 5.5;     // line pitch (mm)
-constexpr double kErtek = 62;  // the values after the captions
+constexpr double kS = 5.5;    // line pitch (mm)
+constexpr double kErtek = 62; // the values after the captions
 // The payment columns: payment date, month, work from, work to, amount.
 constexpr double kOszlop[] = {0, 38, 76, 114, 152};
 constexpr double kOszlopSzeles = 36;
 } // namespace
 
 TList_EFOigazolasQRForm::TList_EFOigazolasQRForm(engine::DataSet* adatok)
-    : ReportForm("List_EFOigazolasQRForm"), Adatok(adatok ? adatok : (data::DM1 ? &data::DM1->Query1 : nullptr)) {
+    : ReportForm("List_EFOigazolasQRForm"),
+      Adatok(adatok ? adatok : (data::DM1 ? &data::DM1->Query1 : nullptr)) {
     QuickRep1.PageOrientation = report::Orientation::Portrait;
     QuickRep1.Margins = {10, 10, 10, 10};
     QuickRep1.FirstPageHeader = true;
@@ -67,7 +68,8 @@ TList_EFOigazolasQRForm::TList_EFOigazolasQRForm(engine::DataSet* adatok)
     int i = 0;
     for (const char* fej :
          {"Kifizetés dátuma", "Érintett hónap", "Munkavégzés -tól", "Munkavégzés -ig", "Kifizetett összeg"}) {
-        auto* l = QRGroup1->AddLabel("QRLabel4" + std::to_string(i), fej, kOszlop[i], 9.5 * kS, kOszlopSzeles, 6);
+        auto* l =
+            QRGroup1->AddLabel("QRLabel4" + std::to_string(i), fej, kOszlop[i], 9.5 * kS, kOszlopSzeles, 6);
         l->Frame.All();
         l->Alignment = report::Align::Center;
         ++i;
@@ -77,7 +79,8 @@ TList_EFOigazolasQRForm::TList_EFOigazolasQRForm(engine::DataSet* adatok)
     QRBand2 = QuickRep1.AddBand(report::BandType::Detail, "QRBand2", kS);
     report::Label** oszlopok[] = {&QRLabel20, &QRLabel21, &QRLabel22, &QRLabel23, &QRLabel24};
     for (int k = 0; k < 5; ++k) {
-        *oszlopok[k] = QRBand2->AddLabel("QRLabel2" + std::to_string(k), "", kOszlop[k] + 1, 0.5, kOszlopSzeles - 2);
+        *oszlopok[k] =
+            QRBand2->AddLabel("QRLabel2" + std::to_string(k), "", kOszlop[k] + 1, 0.5, kOszlopSzeles - 2);
         (*oszlopok[k])->Alignment = k == 4 ? report::Align::Right : report::Align::Center;
     }
 
@@ -124,8 +127,9 @@ void TList_EFOigazolasQRForm::QRGroup1BeforePrint() {
     QRLabel11->Caption = ceg ? data::CegCime(*ceg) : std::string();
     QRLabel12->Caption = ceg ? ceg->FieldByName("CG_ADOSZAM").AsString() : std::string();
     auto& dolgozo = data::DM1->TableDolgozo;
-    const bool van = dolgozo.Active() &&
-                     dolgozo.Locate("DG_TORZSSZAM", {engine::Value(Adatok->FieldByName("SF_DGTORZSSZAM").AsString())});
+    const bool van =
+        dolgozo.Active() &&
+        dolgozo.Locate("DG_TORZSSZAM", {engine::Value(Adatok->FieldByName("SF_DGTORZSSZAM").AsString())});
     QRLabel13->Caption = van ? dolgozo.FieldByName("DG_NEV").AsString() : std::string();
     QRLabel14->Caption = van ? dolgozo.FieldByName("DG_ADOAZ").AsString() : std::string();
     QRLabel15->Caption = van ? IgazolasDolgozoCime(dolgozo) : std::string();

@@ -20,13 +20,13 @@ class TList_EFOigazolasQRForm : public forms::ReportForm {
 
     engine::DataSet* Adatok = nullptr;
 
-    report::Band* QRBand1;       // page header
-    report::GroupBand* QRGroup1; // the person: issuer, person, column heads
-    report::Band* QRBand2;       // a payment
-    report::Band* QRBand3;       // the person's footer
-    report::Label *QRLabel1, *QRLabel2;                              // program, maker
-    report::Label *QRLabel10, *QRLabel11, *QRLabel12;                // issuer: name, address, tax number
-    report::Label *QRLabel13, *QRLabel14, *QRLabel15;                // person: name, tax id, address
+    report::Band* QRBand1;                            // page header
+    report::GroupBand* QRGroup1;                      // the person: issuer, person, column heads
+    report::Band* QRBand2;                            // a payment
+    report::Band* QRBand3;                            // the person's footer
+    report::Label *QRLabel1, *QRLabel2;               // program, maker
+    report::Label *QRLabel10, *QRLabel11, *QRLabel12; // issuer: name, address, tax number
+    report::Label *QRLabel13, *QRLabel14, *QRLabel15; // person: name, tax id, address
     report::Label *QRLabel20, *QRLabel21, *QRLabel22, *QRLabel23, *QRLabel24; // a payment's columns
     report::Label *QRLabel30, *QRLabel31, *QRLabel32, *QRLabel33, *QRLabel34; // total, months, texts
 

@@ -9,8 +9,8 @@ namespace documents {
 namespace {
 
 using A = EkhoIgazolasAdat;
-constexpr double kS = 6;        // line pitch (mm)
-constexpr double kErtek = 62;   // the values after the captions
+constexpr double kS = 6;      // line pitch (mm)
+constexpr double kErtek = 62; // the values after the captions
 // The table's four columns: income, and the EKHO deducted at 15 %, 11.1 % and 9.5 %.
 constexpr double kOszlop[] = {96, 120, 144, 168};
 constexpr double kOszlopSzeles = 22;

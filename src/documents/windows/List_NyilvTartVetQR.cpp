@@ -46,8 +46,8 @@ const std::vector<UrlapTetel<A>> kTabla = {
 } // namespace
 
 TList_NyilvTartVetQRForm::TList_NyilvTartVetQRForm()
-    : TEgyLaposQRForm("List_NyilvTartVetQRForm", "Munkáltatói igazolás a munkavállaló nyilvántartásba vételéről",
-                      31 * kS),
+    : TEgyLaposQRForm("List_NyilvTartVetQRForm",
+                      "Munkáltatói igazolás a munkavállaló nyilvántartásba vételéről", 31 * kS),
       urlap_(*QRBand3, kTabla) {
     QRBand1->Height = 27;
     // The certificate's sentence runs over two lines.
@@ -58,7 +58,8 @@ TList_NyilvTartVetQRForm::TList_NyilvTartVetQRForm()
 }
 
 void TList_NyilvTartVetQRForm::QRBand3BeforePrint() {
-    urlap_.Kitolt(NyilvTartVetKitolt(AktualisCegSor(), data::DM1->TableDolgozo, data::AktualisEvParameterek()));
+    urlap_.Kitolt(
+        NyilvTartVetKitolt(AktualisCegSor(), data::DM1->TableDolgozo, data::AktualisEvParameterek()));
 }
 
 } // namespace documents

@@ -9,7 +9,8 @@
 
 namespace documents {
 
-TList_TorzslapForm::TList_TorzslapForm(QWidget* parent) : TListForm(QStringLiteral("Listázás/Dolgozó"), parent) {
+TList_TorzslapForm::TList_TorzslapForm(QWidget* parent)
+    : TListForm(QStringLiteral("Listázás/Dolgozó"), parent) {
     setObjectName("List_TorzslapForm");
     auto& dm = *data::DM1;
     std::tie(MaskEdit1, MaskEdit2) =
@@ -29,7 +30,8 @@ void TList_TorzslapForm::BitBtn1Click() {
         f.Tartomany("DG_TORZSSZAM", common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()));
         // Without "ABC sorrend :" the register's key order.
         q.SetSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableDolgozo.TableName()) + f.Where() +
-                 (CheckBox1->isChecked() ? " ORDER BY DG_NEV COLLATE HU, DG_TORZSSZAM" : " ORDER BY DG_TORZSSZAM"));
+                 (CheckBox1->isChecked() ? " ORDER BY DG_NEV COLLATE HU, DG_TORZSSZAM"
+                                         : " ORDER BY DG_TORZSSZAM"));
         f.Kot(q);
     });
 }

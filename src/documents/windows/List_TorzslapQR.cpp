@@ -33,7 +33,8 @@ TList_TorzslapQRForm::TList_TorzslapQRForm() : TListQRForm("List_TorzslapQRForm"
         top += kS;
     }
     const double lakhely = top - kS; // the last line: "Lakhely :"
-    utca_ = QRBand2->AddLabel("QRLabel" + std::to_string(n++), "", kFelirat, lakhely + kS, kFel - kFelirat - 1);
+    utca_ =
+        QRBand2->AddLabel("QRLabel" + std::to_string(n++), "", kFelirat, lakhely + kS, kFel - kFelirat - 1);
     irsz_ = QRBand2->AddLabel("QRLabel" + std::to_string(n++), "", kFelirat, lakhely + 2 * kS, 20);
     QRBand2->Height = top + 2 * kS;
 }
