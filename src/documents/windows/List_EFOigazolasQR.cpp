@@ -40,17 +40,16 @@ TList_EFOigazolasQRForm::TList_EFOigazolasQRForm(engine::DataSet* adatok)
     QRLabel1 = QRBand1->AddLabel("QRLabel1", "", 0, 0, 80);
     QRLabel1->Bold = true;
     QRLabel2 = QRBand1->AddLabel("QRLabel2", "", 0, 5, 80);
-    int n = 3;
-    double top = 12;
-    for (const char* sor : {"Igazolás",
-                            "az egyszerűsített foglalkozás alapján történő foglalkoztatás során kifizetett "
-                            "összegekről",
-                            ""}) {
-        auto* l = QRBand1->AddLabel("QRLabel" + std::to_string(n++), sor, 0, top, w);
+    auto kozep = [&](const char* nev, const char* szoveg, double top) {
+        auto* l = QRBand1->AddLabel(nev, szoveg, 0, top, w);
         l->Alignment = report::Align::Center;
         l->Bold = true;
-        top += 5;
-    }
+        return l;
+    };
+    kozep("QRLabel3", "Igazolás", 12);
+    kozep("QRLabel4",
+          "az egyszerűsített foglalkozás alapján történő foglalkoztatás során kifizetett összegekről", 17);
+    QRLabel5 = kozep("QRLabel5", "", 22);
 
     // --- the person
     QRGroup1 = QuickRep1.AddGroup("QRGroup1", 9.5 * kS + 7, "SF_DGTORZSSZAM");
@@ -116,8 +115,7 @@ void TList_EFOigazolasQRForm::QRBand1BeforePrint() {
     const common::ProgramAdatok& p = common::GetProgramAdatok();
     QRLabel1->Caption = p.ProgramCim;
     QRLabel2->Caption = p.KeszitoSor;
-    static_cast<report::Label*>(QRBand1->FindItem("QRLabel5"))->Caption =
-        "a " + std::to_string(ev_) + ". évi SZJA bevalláshoz";
+    QRLabel5->Caption = "a " + std::to_string(ev_) + ". évi SZJA bevalláshoz";
 }
 
 void TList_EFOigazolasQRForm::QRGroup1BeforePrint() {

@@ -25,6 +25,7 @@ class TList_EFOigazolasQRForm : public forms::ReportForm {
     report::Band* QRBand2;                            // a payment
     report::Band* QRBand3;                            // the person's footer
     report::Label *QRLabel1, *QRLabel2;               // program, maker
+    report::Label* QRLabel5;                          // "a 2015. évi SZJA bevalláshoz"
     report::Label *QRLabel10, *QRLabel11, *QRLabel12; // issuer: name, address, tax number
     report::Label *QRLabel13, *QRLabel14, *QRLabel15; // person: name, tax id, address
     report::Label *QRLabel20, *QRLabel21, *QRLabel22, *QRLabel23, *QRLabel24; // a payment's columns

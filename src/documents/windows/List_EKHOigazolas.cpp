@@ -10,6 +10,7 @@ TList_EKHOigazolasForm::TList_EKHOigazolasForm(QWidget* parent)
     : TListForm(QStringLiteral("Eseti listák/EKHO igazolás"), parent) {
     setObjectName("List_EKHOigazolasForm");
     auto& dm = *data::DM1;
+    // A single field without a default: it starts blank.
     MaskEdit5 = EgyKod(forms::kDolgozo, {"MaskEdit5", 5, "Label9", nullptr});
     MesterTablak = {&dm.TableDolgozo, &dm.TableSzamfejt, &dm.TableCegek};
     FormCreate();
@@ -17,12 +18,6 @@ TList_EKHOigazolasForm::TList_EKHOigazolasForm(QWidget* parent)
 }
 
 TList_EKHOigazolasForm::~TList_EKHOigazolasForm() = default;
-
-void TList_EKHOigazolasForm::FormShow() {
-    // No default from the payroll: the field starts blank.
-    Frissit();
-    NyomtatasMehet();
-}
 
 void TList_EKHOigazolasForm::BitBtn1Click() {
     BitBtn1->setEnabled(false);

@@ -17,7 +17,6 @@ class TList_EKHOigazolasForm : public forms::TListForm {
 
     ui::MaskEdit* MaskEdit5; // the employee
 
-    void FormShow() override;
     void BitBtn1Click() override;
     TList_EKHOigazolasQRForm& QRForm() { return *qrForm_; }
 
