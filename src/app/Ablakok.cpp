@@ -36,6 +36,7 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.SzamfejtAblak = [](int mod) {
@@ -50,6 +51,10 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_EKHO", [] { documents::List_EKHOigazolasMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_EFO", [] { documents::List_EFOigazolasMegnyit(); });
 }

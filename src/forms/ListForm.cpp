@@ -70,7 +70,7 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
         auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
         e->SetTag(n.tag);
         e->SetEditMask(kod.maszk);
-        e->resize(i == 0 && &kod == &kDolgozo ? 96 : 90, 24);
+        e->resize(i == 0 && kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
         auto* nev = new QLabel(this);
         nev->setObjectName(n.nevLabel);
         auto* uto = new QLabel(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), this);
@@ -97,7 +97,7 @@ ui::MaskEdit* TListForm::EgyKod(const KodMezo& kod, Nevek n) {
     auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
     e->SetTag(n.tag);
     e->SetEditMask(kod.maszk);
-    e->resize(90, 24);
+    e->resize(kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
     auto* nev = new QLabel(this);
     nev->setObjectName(n.nevLabel);
     Sor(QString::fromUtf8(kod.felirat), e, nev);

@@ -7,7 +7,11 @@
 #include "documents/windows/List_EKHOigazolas.h"
 #include "documents/windows/List_EgysMunkugyNyilvQR.h"
 #include "documents/windows/List_Foglig.h"
+#include "documents/windows/List_MunkidoKedv.h"
+#include "documents/windows/List_MunkidoKedvOssz.h"
 #include "documents/windows/List_NyilvTartVetQR.h"
+#include "documents/windows/List_Szab.h"
+#include "documents/windows/List_SzabKerFelh.h"
 #include "documents/windows/List_Torzslap.h"
 #include "ui/Modal.h"
 
@@ -23,6 +27,22 @@ void List_BerkartonMegnyit() {
 
 void List_FogligMegnyit() {
     ui::RunModal<TList_FogligForm>();
+}
+
+void List_SzabMegnyit() {
+    ui::RunModal<TList_SzabForm>();
+}
+
+void List_SzabKerFelhMegnyit() {
+    ui::RunModal<TList_SzabKerFelhForm>();
+}
+
+void List_MunkidoKedvMegnyit() {
+    ui::RunModal<TList_MunkidoKedvForm>();
+}
+
+void List_MunkidoKedvOsszMegnyit() {
+    ui::RunModal<TList_MunkidoKedvOsszForm>();
 }
 
 void List_EKHOigazolasMegnyit() {

@@ -4,9 +4,13 @@
 
 namespace documents {
 
-void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
-void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
-void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
+void List_BerlapMegnyit();          // "Kifizetési listák" / "Bérlap"
+void List_BerkartonMegnyit();       // "Eseti listák" / "Bérkarton"
+void List_FogligMegnyit();          // "Eseti listák" / "Foglalkoztatói igazolás"
+void List_SzabMegnyit();            // "Eseti listák" / "Szabadság lista"
+void List_SzabKerFelhMegnyit();     // "Eseti listák" / "Szabadság keret felhasználás"
+void List_MunkidoKedvMegnyit();     // "Eseti listák" / "Munkaidő kedvezmény"
+void List_MunkidoKedvOsszMegnyit(); // "Összesítő listák" / "Munkaidő kedvezmény összesítő"
 
 void List_EKHOigazolasMegnyit(); // "Eseti listák" / "EKHO igazolás"
 void List_EFOigazolasMegnyit();  // "Eseti listák" / "EFO igazolás"
