@@ -8,6 +8,7 @@
 #include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/Torzskezeles.h"
 #include "payroll/windows/Szamfejt.h"
 #include "summaries/windows/Osszesitok.h"
@@ -37,6 +38,9 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
     w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
+    masterdata::SetDolgozoDokumentumok({.nyilvantartasbaVetel = [] { documents::List_NyilvTartVetNyomtat(); },
+                                        .egysMunkugyNyilv = [] { documents::List_EgysMunkugyNyilvNyomtat(); },
+                                        .torzslap = [] { documents::List_TorzslapMegnyit(); }});
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.SzamfejtAblak = [](int mod) {

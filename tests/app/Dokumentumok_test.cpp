@@ -8,7 +8,9 @@
 #include "documents/windows/List_EKHOigazolas.h"
 #include "documents/windows/List_Foglig.h"
 #include "documents/windows/List_MunkidoKedv.h"
+#include "documents/windows/List_Torzslap.h"
 #include "forms/Nyomtatas.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "ui/Modal.h"
 
 #include <QTest>
@@ -218,4 +220,54 @@ TEST_F(AppTest, TheEkhoAndEfoCertificatesPrintFromTheMenu) {
     EXPECT_TRUE(lapok[1].at(0).HasText("Első Ede"));
     EXPECT_TRUE(lapok[1].at(0).HasText("7000"));
     EXPECT_TRUE(lapok[1].at(0).HasText("......................... 2016. ............hó ......nap"));
+}
+
+// The employee window's buttons print the registration certificate and the labour register sheet of
+// the employee it shows, and open the master sheets' window.
+TEST_F(AppTest, TheEmployeeWindowsButtonsPrintItsDocuments) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV) VALUES ('1', 'Központ')");
+    for (const char* kod : {"10000000001", "10000000002"})
+        db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_BELEPDAT, DG_NEM) VALUES (?, ?, "
+                "'1', "
+                "'2015-03-02', '1')",
+                {engine::Value(kod), engine::Value(std::string("Dolgozó ") + kod)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::vector<std::vector<report::Page>> lapok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (auto* dolgozo = dynamic_cast<masterdata::TTorzskezDolgozoForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(dolgozo->BitBtnNyilvTartVet, Qt::LeftButton);
+            QTest::mouseClick(dolgozo->BitBtnEgysMunkugyNyilv, Qt::LeftButton);
+            QTest::mouseClick(dolgozo->BitBtnTorzslap, Qt::LeftButton);
+        } else if (auto* torzslap = dynamic_cast<documents::TList_TorzslapForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(torzslap->BitBtn1, Qt::LeftButton);
+        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+            bool kesz = false;
+            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+            d.show();
+            for (int i = 0; i < 500 && !kesz; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            lapok.push_back(elonezet->Report()->Printer()->Pages());
+            elonezet->close();
+        }
+        return 0;
+    });
+    w_->MenuClick("MNU_Torzsk_DG");
+    EXPECT_EQ(std::count(megnyitott.begin(), megnyitott.end(), "documents::TList_TorzslapForm"), 1);
+    ASSERT_EQ(lapok.size(), 3u);
+    // The window opens on its first employee.
+    EXPECT_TRUE(lapok[0].at(0).HasText("Munkáltatói igazolás a munkavállaló nyilvántartásba vételéről"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("Dolgozó 10000000001"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("Első Kft."));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Dolgozó 10000000001"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Férfi"));
+    ASSERT_EQ(lapok[2].size(), 2u); // a master sheet per employee
+    EXPECT_TRUE(lapok[2].at(1).HasText("Dolgozó 10000000002"));
 }
