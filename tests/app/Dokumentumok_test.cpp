@@ -170,6 +170,22 @@ TEST_F(AppTest, LeaveAndAllowanceListsPrintFromTheMenu) {
     }
 }
 
+namespace {
+// A preview's pages, once they are prepared; the preview is closed.
+void ElonezetLapjai(QDialog& d, std::vector<std::vector<report::Page>>& lapok) {
+    auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d);
+    if (!elonezet)
+        return;
+    bool kesz = false;
+    QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+    d.show();
+    for (int i = 0; i < 500 && !kesz; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    lapok.push_back(elonezet->Report()->Printer()->Pages());
+    elonezet->close();
+}
+} // namespace
+
 // "Eseti listák/EKHO igazolás" and "Eseti listák/EFO igazolás" print the certificates of the stored
 // payroll; the EFO certificate's years come from the program year.
 TEST_F(AppTest, TheEkhoAndEfoCertificatesPrintFromTheMenu) {
@@ -198,14 +214,8 @@ TEST_F(AppTest, TheEkhoAndEfoCertificatesPrintFromTheMenu) {
         } else if (auto* efo = dynamic_cast<documents::TList_EFOigazolasForm*>(&d)) {
             d.show();
             QTest::mouseClick(efo->BitBtn1, Qt::LeftButton);
-        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            lapok.push_back(elonezet->Report()->Printer()->Pages());
-            elonezet->close();
+        } else {
+            ElonezetLapjai(d, lapok);
         }
         return 0;
     });
@@ -248,14 +258,8 @@ TEST_F(AppTest, TheEmployeeWindowsButtonsPrintItsDocuments) {
         } else if (auto* torzslap = dynamic_cast<documents::TList_TorzslapForm*>(&d)) {
             d.show();
             QTest::mouseClick(torzslap->BitBtn1, Qt::LeftButton);
-        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            lapok.push_back(elonezet->Report()->Printer()->Pages());
-            elonezet->close();
+        } else {
+            ElonezetLapjai(d, lapok);
         }
         return 0;
     });
