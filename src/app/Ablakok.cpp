@@ -43,6 +43,9 @@ void AblakokBekotese(TFomenuForm& w) {
                                         .torzslap = [] { documents::List_TorzslapMegnyit(); }});
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_Naptar", [] { masterdata::SzervizNaptarMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_EK", [] { masterdata::SzervizErtekkeszletMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_NyugPKarb", [] { masterdata::NyugPModMegnyit(); });
     w.SzamfejtAblak = [](int mod) {
         payroll::TSzamfejtForm f;
         f.SzamfejtBeallit(mod);
@@ -59,6 +62,7 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Munkig", [] { documents::List_MunkigMegnyit(ElozoEviAliasNev); });
     w.AblakBekot("MNU_LIST_Eseti_EKHO", [] { documents::List_EKHOigazolasMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_EFO", [] { documents::List_EFOigazolasMegnyit(); });
 }
