@@ -40,6 +40,9 @@ TEST_F(AppTest, TheSummariesPrintFromTheirMenuItems) {
           Eset{"MNU_LIST_Kifiz_Jogcimenkent", "summaries::TList_JogcimForm", "100", "200000"},
           Eset{"MNU_LIST_Kifiz_Kifiz", "summaries::TList_KifizForm", nullptr, "162000"},
           Eset{"MNU_LIST_Kifiz_Cimletjegyz", "summaries::TList_CimletjegyzForm", nullptr, "162000"},
+          Eset{"MNU_LIST_Ossz_BevalSeg", "summaries::TList_BevalSegForm", nullptr, "2015/5"},
+          // The employee has no employment quality in the register: a group of its own.
+          Eset{"MNU_LIST_Ossz_Jarul", "summaries::TList_JarulOsszForm", nullptr, "Alkalmazási minőség :"},
           // The check block, then the transfers on pages of their own.
           Eset{"MNU_LIST_Ossz_BevEll", "summaries::TList_BevEllForm", nullptr, "31000", 3},
           Eset{"MNU_LIST_Ossz_Stat", "summaries::TList_StatForm", nullptr, "200"}}) {
