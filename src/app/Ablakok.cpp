@@ -52,6 +52,8 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Kifiz_Cimletjegyz", [] { summaries::List_CimletjegyzMegnyit(); });
     w.AblakBekot("MNU_LIST_Kifiz_Kifiz", [] { summaries::List_KifizMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_FokFel", [] { summaries::List_FokfelMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_KoltsFel", [] { summaries::List_KoltsFelosztMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });

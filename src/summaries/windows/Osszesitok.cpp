@@ -1,9 +1,11 @@
 #include "summaries/windows/Osszesitok.h"
 
 #include "summaries/windows/List_Cimletjegyz.h"
+#include "summaries/windows/List_Fokfel.h"
 #include "summaries/windows/List_Jogcim.h"
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
+#include "summaries/windows/List_KoltsFeloszt.h"
 #include "ui/Modal.h"
 
 namespace summaries {
@@ -22,6 +24,14 @@ void List_CimletjegyzMegnyit() {
 
 void List_KifizMegnyit() {
     ui::RunModal<TList_KifizForm>();
+}
+
+void List_FokfelMegnyit() {
+    ui::RunModal<TList_FokfelForm>();
+}
+
+void List_KoltsFelosztMegnyit() {
+    ui::RunModal<TList_KoltsFelosztForm>();
 }
 
 } // namespace summaries

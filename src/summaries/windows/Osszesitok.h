@@ -4,9 +4,11 @@
 
 namespace summaries {
 
-void List_JogcimOsszMegnyit();  // "Összesítő listák" / "Jogcím összesítő"
-void List_JogcimMegnyit();      // "Kifizetési listák" / "Listázás jogcímenként"
-void List_CimletjegyzMegnyit(); // "Kifizetési listák" / "Címletjegyzék"
-void List_KifizMegnyit();       // "Kifizetési listák" / "Kifizetési lista"
+void List_JogcimOsszMegnyit();   // "Összesítő listák" / "Jogcím összesítő"
+void List_JogcimMegnyit();       // "Kifizetési listák" / "Listázás jogcímenként"
+void List_CimletjegyzMegnyit();  // "Kifizetési listák" / "Címletjegyzék"
+void List_KifizMegnyit();        // "Kifizetési listák" / "Kifizetési lista"
+void List_FokfelMegnyit();       // "Összesítő listák" / "Főkönyvi feladás"
+void List_KoltsFelosztMegnyit(); // "Összesítő listák" / "Költségfelosztás" (hidden in the menu)
 
 } // namespace summaries
