@@ -13,7 +13,8 @@ namespace summaries {
 namespace {
 
 FokFelSor* Szamla(std::vector<FokFelSor>& sorok, const std::string& kod) {
-    const auto it = std::find_if(sorok.begin(), sorok.end(), [&](const FokFelSor& s) { return s.kod == kod; });
+    const auto it =
+        std::find_if(sorok.begin(), sorok.end(), [&](const FokFelSor& s) { return s.kod == kod; });
     return it == sorok.end() ? nullptr : &*it;
 }
 
@@ -68,8 +69,9 @@ FokFelEredmeny FokFelSzamol(const std::vector<FokFelTetel>& tetelek,
     auto levon = [&](const std::string& kod, std::optional<double> FokFelSor::*oldal, const char* nev) {
         if (kod.empty()) {
             if (e.szhaKedvezmeny != 0)
-                e.figyelmeztetesek.push_back(std::string("A ") + kSzhaJogcim + " (SZHA) jogcímnek nincs " + nev +
-                                             " számlája, az SZHA kedvezmény levonása ezen az oldalon elmaradt!");
+                e.figyelmeztetesek.push_back(
+                    std::string("A ") + kSzhaJogcim + " (SZHA) jogcímnek nincs " + nev +
+                    " számlája, az SZHA kedvezmény levonása ezen az oldalon elmaradt!");
             return;
         }
         if (FokFelSor* s = Szamla(sorok, kod))
@@ -83,7 +85,8 @@ FokFelEredmeny FokFelSzamol(const std::vector<FokFelTetel>& tetelek,
                                   "A következő jogcímek nincsenek a jogcímek között, tételeik nem kerültek "
                                   "feladásra: " +
                                       common::Join(e.ismeretlenJogcimek, ", "));
-    std::sort(sorok.begin(), sorok.end(), [](const FokFelSor& a, const FokFelSor& b) { return a.kod < b.kod; });
+    std::sort(sorok.begin(), sorok.end(),
+              [](const FokFelSor& a, const FokFelSor& b) { return a.kod < b.kod; });
     return e;
 }
 
@@ -100,8 +103,9 @@ FokFelEredmeny FokFelFeladas(engine::Database& db, const std::string& cegKod, co
         q.SetSQL("SELECT JC_KOD, JC_TARTOZIK, JC_KOVETEL FROM " + jogcim + " ORDER BY JC_KOD");
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
-            jogcimek[q.FieldByName("JC_KOD").AsString()] = {common::Trim(q.FieldByName("JC_TARTOZIK").AsString()),
-                                                            common::Trim(q.FieldByName("JC_KOVETEL").AsString())};
+            jogcimek[q.FieldByName("JC_KOD").AsString()] = {
+                common::Trim(q.FieldByName("JC_TARTOZIK").AsString()),
+                common::Trim(q.FieldByName("JC_KOVETEL").AsString())};
     }
 
     std::vector<FokFelTetel> tetelek;
@@ -114,7 +118,8 @@ FokFelEredmeny FokFelFeladas(engine::Database& db, const std::string& cegKod, co
         f.Kot(q);
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
-            tetelek.push_back({q.FieldByName("SF_JCKOD").AsString(), q.FieldByName("SF_DGTORZSSZAM").AsString(),
+            tetelek.push_back({q.FieldByName("SF_JCKOD").AsString(),
+                               q.FieldByName("SF_DGTORZSSZAM").AsString(),
                                static_cast<int>(q.FieldByName("SF_HONAP").AsInteger()),
                                q.FieldByName("SF_OSSZEG").AsFloat()});
     }

@@ -23,13 +23,14 @@ engine::FieldDef Mezo(const char* nev, engine::FieldType tipus, int meret = 0) {
 
 // The float fields after the item's own, in the table's order.
 const char* const kSzamMezok[] = {
-    "NYJALAP", "MAJALAP",   "TBJALAP",   "TBJALAP10", "TBJ",      "TBJ10",    "TBJ_EB",    "MTBJ_EB",
-    "TBJ_EBP", "MTBJ_EBP",  "TBJ_NYB",   "MTBJ_NYB",  "MAJ",      "MMAJ",     "MNYPV",     "MMNYPV",
-    "EUHOZSZAZ", "STARTA00", "STARTA10", "STARTA20",  "START10",  "MSTART10", "START20",   "MSTART20",
-    "SZAKKEPAL", "SZAKKEP", "MSZAKKEP",  "KORBIZALAP", "KORBIZJARM", "MKORBIZJAR"};
+    "NYJALAP",   "MAJALAP",  "TBJALAP",  "TBJALAP10",  "TBJ",        "TBJ10",     "TBJ_EB",  "MTBJ_EB",
+    "TBJ_EBP",   "MTBJ_EBP", "TBJ_NYB",  "MTBJ_NYB",   "MAJ",        "MMAJ",      "MNYPV",   "MMNYPV",
+    "EUHOZSZAZ", "STARTA00", "STARTA10", "STARTA20",   "START10",    "MSTART10",  "START20", "MSTART20",
+    "SZAKKEPAL", "SZAKKEP",  "MSZAKKEP", "KORBIZALAP", "KORBIZJARM", "MKORBIZJAR"};
 
 double Resz(double teher, long double s, double alap) {
-    return static_cast<double>(common::Kerekit(static_cast<long double>(teher) * s / static_cast<long double>(alap)));
+    return static_cast<double>(
+        common::Kerekit(static_cast<long double>(teher) * s / static_cast<long double>(alap)));
 }
 
 // An item of the payment being read.
@@ -94,19 +95,26 @@ KoltsReszek KoltsReszesedes(const KoltsTerhek& t, const KoltsKotelezettseg& k, d
 
 std::unique_ptr<data::MunkaTabla> KoltsFelosztTablaLetrehoz(engine::Database& db) {
     using T = engine::FieldType;
-    std::vector<engine::FieldDef> mezok = {
-        Mezo("MUNKASZAM", T::String, 6),   Mezo("DOLGOZO_KOD", T::String, 11), Mezo("JOGCIM", T::String, 4),
-        Mezo("HONAP", T::SmallInt),        Mezo("KIFIZDAT", T::Date),          Mezo("SORSZAM", T::Integer),
-        Mezo("DOLGOZO_NEV", T::String, 30), Mezo("JOGCIM_NEV", T::String, 30), Mezo("MHELY", T::String, 6),
-        Mezo("NAP", T::SmallInt),          Mezo("ORA", T::Float),              Mezo("OSSZEG", T::Float)};
+    std::vector<engine::FieldDef> mezok = {Mezo("MUNKASZAM", T::String, 6),
+                                           Mezo("DOLGOZO_KOD", T::String, 11),
+                                           Mezo("JOGCIM", T::String, 4),
+                                           Mezo("HONAP", T::SmallInt),
+                                           Mezo("KIFIZDAT", T::Date),
+                                           Mezo("SORSZAM", T::Integer),
+                                           Mezo("DOLGOZO_NEV", T::String, 30),
+                                           Mezo("JOGCIM_NEV", T::String, 30),
+                                           Mezo("MHELY", T::String, 6),
+                                           Mezo("NAP", T::SmallInt),
+                                           Mezo("ORA", T::Float),
+                                           Mezo("OSSZEG", T::Float)};
     for (const char* m : kSzamMezok)
         mezok.push_back(Mezo(m, T::Float));
     return data::MunkaTabla::Letrehoz(db, kKoltsFelosztTabla, std::move(mezok),
                                       {"MUNKASZAM", "DOLGOZO_KOD", "JOGCIM", "HONAP", "KIFIZDAT", "SORSZAM"});
 }
 
-void KoltsFelosztGyujt(engine::Database& db, const std::string& cegKod, int honap, const data::MunkaTabla& tabla,
-                       const std::function<void(int, int)>& folyamat) {
+void KoltsFelosztGyujt(engine::Database& db, const std::string& cegKod, int honap,
+                       const data::MunkaTabla& tabla, const std::function<void(int, int)>& folyamat) {
     const std::string szamfejt = engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod));
     const std::string jogcim = engine::QuoteTableName(data::CegTablaNev("Jogcim", cegKod));
 

@@ -51,7 +51,9 @@ struct KoltsKotelezettseg {
 struct KoltsReszek {
     double tbjNyb = 0, tbjEb = 0, tbjEbp = 0, start10 = 0, start20 = 0, korbizJar = 0, maj = 0, mnypv = 0,
            szakkep = 0;
-    double Osszeg() const { return tbjNyb + tbjEb + tbjEbp + start10 + start20 + korbizJar + maj + mnypv + szakkep; }
+    double Osszeg() const {
+        return tbjNyb + tbjEb + tbjEbp + start10 + start20 + korbizJar + maj + mnypv + szakkep;
+    }
 };
 
 // The shares of an item of amount s: a charge × s / the payment's base that charge was levied on,
@@ -63,7 +65,7 @@ std::unique_ptr<data::MunkaTabla> KoltsFelosztTablaLetrehoz(engine::Database& db
 
 // Fills the work table with the month's items of company cegKod that receive a positive share, one
 // transaction per payment; folyamat(done, all) counts the payments. Errors go to the caller.
-void KoltsFelosztGyujt(engine::Database& db, const std::string& cegKod, int honap, const data::MunkaTabla& tabla,
-                       const std::function<void(int, int)>& folyamat = {});
+void KoltsFelosztGyujt(engine::Database& db, const std::string& cegKod, int honap,
+                       const data::MunkaTabla& tabla, const std::function<void(int, int)>& folyamat = {});
 
 } // namespace summaries

@@ -17,11 +17,16 @@ using summariestest::Torzs;
 namespace {
 
 const std::map<std::string, FokFelSzamlak> kJogcimek = {
-    {"100", {"5411", "4711"}}, {"500", {"4711", "4711"}}, // one account on both sides
-    {"330", {"5431", "4731"}}, {"328A", {}},              // allowances carry no accounts of their own
-    {"328C", {}},              {"328E", {}},
-    {"328L", {}},              {"328M", {}},
-    {"328B", {}},              {"999", {}}};
+    {"100", {"5411", "4711"}},
+    {"500", {"4711", "4711"}}, // one account on both sides
+    {"330", {"5431", "4731"}},
+    {"328A", {}}, // allowances carry no accounts of their own
+    {"328C", {}},
+    {"328E", {}},
+    {"328L", {}},
+    {"328M", {}},
+    {"328B", {}},
+    {"999", {}}};
 
 TEST(FokFelSzamol, OneRowPerAccountTheAllowanceNettedAndUnknownCodesLeftOutAndNamed) {
     const std::vector<FokFelTetel> tetelek = {
@@ -63,8 +68,9 @@ TEST(FokFelSzamol, AMissing330AccountSkipsThatSideOnlyWithAWarning) {
         size_t figyelmeztetes;
     };
     // 330 posts its debit to 5411 and its credit to 4711 here, the accounts the items reached.
-    for (const Eset& c : {Eset{FokFelSzamlak{"5411", "4711"}, 700, 700, 0}, Eset{FokFelSzamlak{"5411", ""}, 700, 1000, 1},
-                          Eset{FokFelSzamlak{"", "4711"}, 1000, 700, 1}, Eset{std::nullopt, 1000, 1000, 2}}) {
+    for (const Eset& c :
+         {Eset{FokFelSzamlak{"5411", "4711"}, 700, 700, 0}, Eset{FokFelSzamlak{"5411", ""}, 700, 1000, 1},
+          Eset{FokFelSzamlak{"", "4711"}, 1000, 700, 1}, Eset{std::nullopt, 1000, 1000, 2}}) {
         auto jc = kJogcimek;
         jc.erase("330");
         if (c.szha)
@@ -106,15 +112,17 @@ class FokfelTest : public summariestest::OsszesitoTest {
         q.Open();
         std::vector<std::string> out;
         for (q.First(); !q.Eof(); q.Next())
-            out.push_back(q.FieldByName("FF_KOD").AsString() + " " + q.FieldByName("FF_JCKOD").AsString() + " " +
-                          q.FieldByName("FF_TARTERT").AsString() + " " + q.FieldByName("FF_KOVERT").AsString());
+            out.push_back(q.FieldByName("FF_KOD").AsString() + " " + q.FieldByName("FF_JCKOD").AsString() +
+                          " " + q.FieldByName("FF_TARTERT").AsString() + " " +
+                          q.FieldByName("FF_KOVERT").AsString());
         return out;
     }
 
     static summaries::SzamfejtValasztas Marcius() {
         summaries::SzamfejtValasztas v;
         v.honap = summaries::HonapTartomany{3, 3};
-        v.kifizDatum = summaries::DatumTartomany{engine::Date::FromIso("2015-03-01"), engine::Date::FromIso("2015-03-31")};
+        v.kifizDatum = summaries::DatumTartomany{engine::Date::FromIso("2015-03-01"),
+                                                 engine::Date::FromIso("2015-03-31")};
         v.munkahely = summaries::KodTartomany{"1", "2"};
         v.munkahelyMezo = "DG_MHKOD";
         return v;
@@ -127,7 +135,8 @@ TEST_F(FokfelTest, TheRunReplacesTheTableAndAFailedRunLeavesThePreviousPosting) 
     EXPECT_EQ(e.ismeretlenJogcimek, std::vector<std::string>{"998"});
     // Régi Rezső is not in the register: his items do not reach the workplace range.
     const std::vector<std::string> elso = FokFel();
-    EXPECT_EQ(elso, (std::vector<std::string>{"3841 750  286303", "4711 100 286603.5 650300.5", "5411 100 650000 "}));
+    EXPECT_EQ(elso, (std::vector<std::string>{"3841 750  286303", "4711 100 286603.5 650300.5",
+                                              "5411 100 650000 "}));
 
     Tarol({{"10000000002", "Ábel Anna", 3, "2015-03-10", "330", 40000}});
     db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON FokFel WHEN NEW.FF_KOD = '5431' "
@@ -155,12 +164,28 @@ TEST_F(FokfelTest, TheWindowPostsThenPrintsTheAccountsWithTheirSums) {
     ASSERT_EQ(lapok.size(), 1u);
     EXPECT_EQ(Torzs(lapok[0]),
               (std::vector<std::string>{"Hónap : | 03 - 03 | Kifiz. dát. : | 2015.03.01 - 2015.03.25",
-                                        "Név | Tartozik | Követel", "3841 | 286303", "4711 | 286603,5 | 650300,5",
-                                        "4731 | 43000", "5411 | 650000", "5431 | 43000",
-                                        "Összesen : | 979603,5 | 979603,5"}));
+                                        "Név | Tartozik | Követel", "3841 | 286303",
+                                        "4711 | 286603,5 | 650300,5", "4731 | 43000", "5411 | 650000",
+                                        "5431 | 43000", "Összesen : | 979603,5 | 979603,5"}));
     EXPECT_FALSE(lapok[0].HasText("Dátum :"));
     EXPECT_EQ(Messages().size(), 1u); // the unknown code "998"
     report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/fokfel_lap.png");
+}
+
+TEST_F(FokfelTest, AFailedPostingIsReportedAndTheWindowStaysUsable) {
+    db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON FokFel WHEN NEW.FF_KOD = '5411' "
+              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    auto w = Nyit<TList_FokfelForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(previews.empty());
+    ASSERT_FALSE(dialogs_->shown.empty());
+    const auto& hiba = dialogs_->shown.back().request;
+    EXPECT_EQ(hiba.caption, "Üzenet");
+    EXPECT_EQ(hiba.icon, common::MsgIcon::Error);
+    EXPECT_EQ(hiba.text.rfind("Hiba keletkezett a Főkönyvi feladás során!\n", 0), 0u) << hiba.text;
+    EXPECT_NE(hiba.text.find("disk full"), std::string::npos);
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace

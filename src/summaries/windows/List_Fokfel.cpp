@@ -35,8 +35,8 @@ TList_FokfelQRForm::TList_FokfelQRForm() : TListQRForm("List_FokfelQRForm", "Fő
     QRBand1->AddLabel("QRLabel19", "Kifiz. dát. :", 95, kValasztasTeto, 22);
     QRLabel20 = QRBand1->AddLabel("QRLabel20", "", 117, kValasztasTeto, 70);
     int n = 31;
-    for (auto [felirat, o] : {std::pair{"Név", kKod}, std::pair{"Tartozik", kTartozik},
-                              std::pair{"Követel", kKovetel}}) {
+    for (auto [felirat, o] :
+         {std::pair{"Név", kKod}, std::pair{"Tartozik", kTartozik}, std::pair{"Követel", kKovetel}}) {
         auto* l = QRBand1->AddLabel("QRLabel" + std::to_string(n++), felirat, o[0], kOszlopTeto, o[1], 6);
         l->Frame.All();
         l->Alignment = report::Align::Center;
@@ -92,8 +92,8 @@ TList_FokfelForm::TList_FokfelForm(QWidget* parent)
     DateEdit2 = DatumMezo("DateEdit2", 2, {}, QStringLiteral("-ig"));
     // The defaults come from the workplaces stored on the items; the selection tests the register.
     std::tie(MaskEdit1, MaskEdit2) =
-        Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"}, {"MaskEdit2", 3, "Label6", "Label14"},
-                  &dm.TableSzamfejt, "SF_DGMHKOD");
+        Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"},
+                  {"MaskEdit2", 3, "Label6", "Label14"}, &dm.TableSzamfejt, "SF_DGMHKOD");
     std::tie(MaskEdit9, MaskEdit10) =
         SzabadTartomany(QStringLiteral("Munkaszám :"), "999999;1; ", {"MaskEdit9", 7, nullptr, "Label21"},
                         {"MaskEdit10", 7, nullptr, "Label22"}, "SF_MUNKSZAM");
@@ -146,7 +146,8 @@ void TList_FokfelForm::BitBtn1Click() {
         });
     } catch (const engine::AbortError&) {
     } catch (const std::exception& ex) {
-        common::Dlg().Error(std::string("Hiba keletkezett a Főkönyvi feladás során!") + "\n" + ex.what(), "Üzenet");
+        common::Dlg().Error(std::string("Hiba keletkezett a Főkönyvi feladás során!") + "\n" + ex.what(),
+                            "Üzenet");
     }
     NyomtatasMehet();
 }

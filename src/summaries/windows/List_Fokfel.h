@@ -15,10 +15,10 @@ class TList_FokfelQRForm : public forms::TListQRForm {
   public:
     TList_FokfelQRForm();
 
-    report::Label *QRLabel10, *QRLabel20;           // the months, the payment dates
+    report::Label *QRLabel10, *QRLabel20;             // the months, the payment dates
     report::Label *QRDBText1, *QRDBText2, *QRDBText3; // account, debit, credit
-    report::Band* QRBand3;                          // the summary
-    report::Label *QRLabel13, *QRLabel14;           // the debit and credit sums
+    report::Band* QRBand3;                            // the summary
+    report::Label *QRLabel13, *QRLabel14;             // the debit and credit sums
     double Tartozik = 0, Kovetel = 0;
 
     void QuickRep1BeforePrint() override;

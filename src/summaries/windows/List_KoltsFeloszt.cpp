@@ -52,12 +52,12 @@ const Hasab& OszlopOf(const char* mezo) {
 
 // A sums line: its caption, then each sum under its column.
 std::array<report::Label*, TList_KoltsFelosztQRForm::kOsszegMezok.size()>
-OsszegSor(report::Band& b, const char* nevElotag, const char* felirat) {
-    b.AddLabel(std::string(nevElotag) + "0", felirat, 0, 0.5, 24, 4)->Bold = true;
+OsszegSor(report::Band& b, const char* nevElotag, const char* felirat, double top) {
+    b.AddLabel(std::string(nevElotag) + "0", felirat, 0, top, 24, 4)->Bold = true;
     std::array<report::Label*, TList_KoltsFelosztQRForm::kOsszegMezok.size()> out{};
     for (size_t i = 0; i < out.size(); ++i) {
         const Hasab& o = OszlopOf(TList_KoltsFelosztQRForm::kOsszegMezok[i]);
-        auto* l = b.AddLabel(std::string(nevElotag) + std::to_string(i + 1), "", o.left, 0.5, o.width - 1, 4);
+        auto* l = b.AddLabel(std::string(nevElotag) + std::to_string(i + 1), "", o.left, top, o.width - 1, 4);
         l->Alignment = report::Align::Right;
         l->Bold = true;
         out[i] = l;
@@ -85,10 +85,12 @@ TList_KoltsFelosztQRForm::TList_KoltsFelosztQRForm(engine::DataSet* adatok)
     QRLabel10 = QRBand1->AddLabel("QRLabel10", "", 16, kValasztasTeto, 20);
     for (size_t i = 0; i < kOszlopok.size(); ++i) {
         const Hasab& o = kOszlopok[i];
-        auto* h = QRBand1->AddLabel("QRLabel" + std::to_string(21 + i), o.fejlec, o.left, kOszlopTeto, o.width, 6);
+        auto* h =
+            QRBand1->AddLabel("QRLabel" + std::to_string(21 + i), o.fejlec, o.left, kOszlopTeto, o.width, 6);
         h->Frame.All();
         h->Alignment = report::Align::Center;
-        auto* d = QRBand2->AddLabel("QRDBText" + std::to_string(i + 1), "", o.left + 0.5, 0.25, o.width - 1, 4);
+        auto* d =
+            QRBand2->AddLabel("QRDBText" + std::to_string(i + 1), "", o.left + 0.5, 0.25, o.width - 1, 4);
         if (o.szam)
             d->Alignment = report::Align::Right;
         QRDBText[i] = d;
@@ -103,7 +105,7 @@ TList_KoltsFelosztQRForm::TList_KoltsFelosztQRForm(engine::DataSet* adatok)
     };
     QRGroup1->BeforePrint = [this](report::Band&, bool&) { CsoportOsszeg = {}; };
     QRBand4 = QuickRep1.AddGroupFooter(QRGroup1, "QRBand4", 7);
-    Csoport = OsszegSor(*QRBand4, "QRLabelCs", "Összesen:");
+    Csoport = OsszegSor(*QRBand4, "QRLabelCs", "Összesen:", 0.5);
     QRLabel40 = QRBand4->AddLabel("QRLabel40", "", 15, 0.5, 22, 4);
     QRLabel40->Bold = true;
     QRBand4->BeforePrint = [this](report::Band&, bool&) {
@@ -114,9 +116,7 @@ TList_KoltsFelosztQRForm::TList_KoltsFelosztQRForm(engine::DataSet* adatok)
 
     QRBand5 = QuickRep1.AddBand(report::BandType::Summary, "QRBand5", 8);
     QRBand5->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, 0.5, w, 0);
-    Mind = OsszegSor(*QRBand5, "QRLabelMind", "Mindösszesen:");
-    for (report::Label* l : Mind)
-        l->Top = 2;
+    Mind = OsszegSor(*QRBand5, "QRLabelMind", "Mindösszesen:", 2);
     QRBand5->BeforePrint = [this](report::Band&, bool&) {
         for (size_t i = 0; i < Mind.size(); ++i)
             Mind[i]->Caption = common::SzamSzoveg(MindOsszeg[i]);
@@ -139,7 +139,8 @@ void TList_KoltsFelosztQRForm::QRBand2BeforePrint() {
             continue;
         }
         const engine::Field& f = q.FieldByName(o.mezo);
-        QRDBText[i]->Caption = o.szam ? (f.IsNull() ? std::string() : common::SzamSzoveg(f.AsFloat())) : f.AsString();
+        QRDBText[i]->Caption =
+            o.szam ? (f.IsNull() ? std::string() : common::SzamSzoveg(f.AsFloat())) : f.AsString();
     }
     for (size_t i = 0; i < kOsszegMezok.size(); ++i) {
         const double v = q.FieldByName(kOsszegMezok[i]).AsFloat();
@@ -190,7 +191,9 @@ void TList_KoltsFelosztForm::BitBtn1Click() {
     MunkatablaFuttat(
         data::MunkaTabla::NevOf(kKoltsFelosztTabla), [this] { return KoltsFelosztGyujt(); },
         [] { return std::make_unique<TList_KoltsFelosztQRForm>(&data::DM1->Table1); },
-        [&honap](forms::TListQRForm& f) { static_cast<TList_KoltsFelosztQRForm&>(f).QRLabel10->Caption = honap; });
+        [&honap](forms::TListQRForm& f) {
+            static_cast<TList_KoltsFelosztQRForm&>(f).QRLabel10->Caption = honap;
+        });
     munkatabla_.reset();
 }
 

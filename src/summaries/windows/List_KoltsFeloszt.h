@@ -16,8 +16,8 @@ class TList_KoltsFelosztQRForm : public forms::TListQRForm {
   public:
     // The sums of the footer bands: OSSZEG and the shares, in the report's column order.
     static constexpr std::array<const char*, 10> kOsszegMezok = {
-        "OSSZEG", "MTBJ_EB", "MTBJ_EBP", "MTBJ_NYB", "MMAJ", "MMNYPV", "MSTART10", "MSTART20", "MSZAKKEP",
-        "MKORBIZJAR"};
+        "OSSZEG", "MTBJ_EB",  "MTBJ_EBP", "MTBJ_NYB", "MMAJ",
+        "MMNYPV", "MSTART10", "MSTART20", "MSZAKKEP", "MKORBIZJAR"};
     using Osszegek = std::array<double, kOsszegMezok.size()>;
 
     explicit TList_KoltsFelosztQRForm(engine::DataSet* adatok = nullptr);
@@ -25,7 +25,7 @@ class TList_KoltsFelosztQRForm : public forms::TListQRForm {
     report::Label* QRLabel10; // the month
     std::array<report::Label*, 15> QRDBText{};
     report::GroupBand* QRGroup1;
-    report::Band* QRBand4; // the group footer
+    report::Band* QRBand4;    // the group footer
     report::Label* QRLabel40; // the group's job number
     std::array<report::Label*, kOsszegMezok.size()> Csoport{};
     report::Band* QRBand5; // the summary
