@@ -3,10 +3,12 @@
 #include "summaries/windows/List_BevEll.h"
 #include "summaries/windows/List_BevalSeg.h"
 #include "summaries/windows/List_Cimletjegyz.h"
+#include "summaries/windows/List_Fokfel.h"
 #include "summaries/windows/List_JarulOssz.h"
 #include "summaries/windows/List_Jogcim.h"
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
+#include "summaries/windows/List_KoltsFeloszt.h"
 #include "summaries/windows/List_Stat.h"
 #include "ui/Modal.h"
 
@@ -34,6 +36,14 @@ void List_JarulOsszMegnyit() {
 
 void List_BevalSegMegnyit() {
     ui::RunModal<TList_BevalSegForm>();
+}
+
+void List_FokfelMegnyit() {
+    ui::RunModal<TList_FokfelForm>();
+}
+
+void List_KoltsFelosztMegnyit() {
+    ui::RunModal<TList_KoltsFelosztForm>();
 }
 
 void List_BevEllMegnyit() {
