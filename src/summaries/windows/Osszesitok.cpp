@@ -1,5 +1,6 @@
 #include "summaries/windows/Osszesitok.h"
 
+#include "summaries/windows/List_BevEll.h"
 #include "summaries/windows/List_BevalSeg.h"
 #include "summaries/windows/List_Cimletjegyz.h"
 #include "summaries/windows/List_Fokfel.h"
@@ -8,6 +9,7 @@
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
 #include "summaries/windows/List_KoltsFeloszt.h"
+#include "summaries/windows/List_Stat.h"
 #include "ui/Modal.h"
 
 namespace summaries {
@@ -42,6 +44,14 @@ void List_FokfelMegnyit() {
 
 void List_KoltsFelosztMegnyit() {
     ui::RunModal<TList_KoltsFelosztForm>();
+}
+
+void List_BevEllMegnyit() {
+    ui::RunModal<TList_BevEllForm>();
+}
+
+void List_StatMegnyit() {
+    ui::RunModal<TList_StatForm>();
 }
 
 } // namespace summaries

@@ -12,5 +12,7 @@ void List_JarulOsszMegnyit();    // "Összesítő listák" / "Járulék összes�
 void List_BevalSegMegnyit();     // "Összesítő listák" / "Bevallás <year>. segédlet"
 void List_FokfelMegnyit();       // "Összesítő listák" / "Főkönyvi feladás"
 void List_KoltsFelosztMegnyit(); // "Összesítő listák" / "Költségfelosztás" (hidden in the menu)
+void List_BevEllMegnyit();       // "Összesítő listák" / "Bevallás ellenőrző - Utalandó tételek"
+void List_StatMegnyit();         // "Összesítő listák" / "Munkaügyi adatok"
 
 } // namespace summaries
