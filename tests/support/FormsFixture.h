@@ -99,8 +99,10 @@ class FormsTest : public YearDataTest {
             QPointer<TNyomtatasForm> alive(w);
             d.show();
             PumpUntil([&] { return ended || !alive; });
-            if (!alive)
-                return 0; // a failed preparation closes (and frees) the preview itself
+            // A failed preparation closes (and frees) the preview itself, right after it says it
+            // ended: a preview that is gone or no longer shown printed nothing.
+            if (!alive || !w->isVisible())
+                return 0;
             previews.push_back(w->Report()->Printer()->Pages());
             w->close();
             return 0;
