@@ -8,6 +8,8 @@
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/HozottAdatok.h"
+#include "payroll/windows/SzervizJav.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_Jav", [] { payroll::SzervizJavMegnyit(); }); // kept hidden by the menu
 }
 
 } // namespace app
