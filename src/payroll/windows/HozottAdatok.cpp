@@ -410,8 +410,9 @@ void THozottAdatokForm::ListaEpites() {
         HozottDolgozoOlvasas(db, data::CegTablaNev("Dolgozo", ceg), data::CegTablaNev("MHely", ceg), id);
     if (!dolgozo)
         return; // told when the number was left
+    kulcs_ = {dolgozo->torzsszam, CurrencyEdit1->value(), *datum};
     Lista->Beallit(
-        HozottLista(db, data::CegTablaNev("Jogcim", ceg), *dolgozo, CurrencyEdit1->value(), *datum));
+        HozottLista(db, data::CegTablaNev("Jogcim", ceg), *dolgozo, kulcs_.honap, kulcs_.kifizDat));
     SzerkesztesBeallit(true);
     // The stored items of the employee, month and date: the save asks about them.
     DM().SzuroBe(DM().TableSzamfejt, &data::TDM1::HozottAdatokFilter);
@@ -430,10 +431,8 @@ void THozottAdatokForm::Rogzites() {
     const bool torles = !sz.Eof() && common::Dlg().Confirm("Törölni szeretné a tárgyhavi hozott adatokat?",
                                                            common::MsgIcon::Question, /*defaultNo=*/true);
     data::TDM1::SzuroKi(sz);
-    const TetelKulcs kulcs{DM().TableDolgozo.FieldByName("DG_TORZSSZAM").AsString(), CurrencyEdit1->value(),
-                           *Datum()};
     try {
-        HozottAdatokRogzitese(*DM().GetDatabase(), sz.TableName(), kulcs, Lista->Lista(), torles);
+        HozottAdatokRogzitese(*DM().GetDatabase(), sz.TableName(), kulcs_, Lista->Lista(), torles);
     } catch (...) {
         // Nothing was stored: the list stays for another try.
         DM().SzuroBe(sz, &data::TDM1::HozottAdatokFilter);

@@ -14,6 +14,7 @@
 
 #include "data/DataModule1.h"
 #include "payroll/Tetel.h"
+#include "payroll/TetelTarolas.h"
 #include "ui/Button.h"
 #include "ui/DateEdit.h"
 #include "ui/MaskEdit.h"
@@ -120,6 +121,7 @@ class THozottAdatokForm : public QDialog, public data::FilterControls {
     bool szerkesztes_ = false;
     bool closing_ = false;
     QWidget* belepett_ = nullptr; // the head field that has the focus
+    TetelKulcs kulcs_;            // the employee, month and date of the list being edited
     int ev_ = 0;                  // the year the date proposals are built on
 };
 
