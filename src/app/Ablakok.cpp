@@ -34,6 +34,8 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
+    w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
     w.AblakBekot("MNU_Szerviz_Jav", [] { payroll::SzervizJavMegnyit(); }); // kept hidden by the menu
 }

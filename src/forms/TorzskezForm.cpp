@@ -7,6 +7,7 @@
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     Panel1->setObjectName("Panel1");
     grid_ = new QGridLayout(Panel1);
     grid_->setColumnStretch(2, 1);
+    fej_ = {Panel1, grid_, nullptr};
     main->addWidget(Panel1);
     main_ = main;
 
@@ -120,21 +122,24 @@ QWidget* TTorzskezForm::Epites() const {
 }
 
 void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
-    QGridLayout* grid = lapok_.empty() ? grid_ : lapok_.back().grid;
+    LapAdat& h = lapok_.empty() ? fej_ : lapok_.back();
+    QGridLayout* grid = h.grid;
     QWidget* hely = Epites();
     if (control->parentWidget() != hely)
         control->setParent(hely);
     if (extra && extra->parentWidget() != hely)
         extra->setParent(hely);
-    const int r = grid->rowCount();
+    // Each column of rows takes three grid columns: caption, control, name label.
+    const int r = h.sor++;
+    const int c = h.oszlop * 3;
     if (!caption.isEmpty()) {
         auto* l = new QLabel(caption, hely);
         l->setBuddy(control);
-        grid->addWidget(l, r, 0, Qt::AlignRight);
+        grid->addWidget(l, r, c, Qt::AlignRight);
     }
-    grid->addWidget(control, r, 1);
+    grid->addWidget(control, r, c + 1);
     if (extra)
-        grid->addWidget(extra, r, 2);
+        grid->addWidget(extra, r, c + 2);
     vezerlok_.push_back(control);
     if (extra)
         vezerlok_.push_back(extra); // a second edit on the row comes next in the tab order
@@ -157,6 +162,22 @@ QWidget* TTorzskezForm::Lap(const QString& caption) {
     return lap;
 }
 
+void TTorzskezForm::UjOszlop() {
+    LapAdat& h = lapok_.empty() ? fej_ : lapok_.back();
+    ++h.oszlop;
+    h.sor = 0;
+    h.grid->setColumnStretch(h.oszlop * 3 + 2, 1);
+}
+
+void TTorzskezForm::Visszafokusz(QWidget* w) {
+    // Enter on the last edit of a section has already shown the next page when the edit's check
+    // refuses its text: the edit's own page comes back, so that the focus can return to it.
+    for (size_t i = 0; i < lapok_.size(); ++i)
+        if (lapok_[i].lap->isAncestorOf(w))
+            PageControl1->setCurrentIndex(static_cast<int>(i));
+    w->setFocus();
+}
+
 void TTorzskezForm::LapokEngedelyez(bool be) {
     for (const LapAdat& l : lapok_)
         l.lap->setEnabled(be);
@@ -167,6 +188,13 @@ void TTorzskezForm::LapokEngedelyez(bool be) {
 void TTorzskezForm::TagraLep(int tag) {
     const int lapok = static_cast<int>(lapok_.size());
     if (tag >= 1 && tag <= lapok) {
+        // The edit is left first, on its own page: when its check refuses the text, the focus is
+        // back on it and Enter goes no further.
+        if (QWidget* fw = QApplication::focusWidget(); fw && isAncestorOf(fw)) {
+            fw->clearFocus();
+            if (fw->hasFocus())
+                return;
+        }
         // Tag k ends the section before page k: the page is shown and its first control focused.
         PageControl1->setCurrentIndex(tag - 1);
         Fokusz(lapok_[static_cast<size_t>(tag - 1)].elso);
@@ -265,9 +293,13 @@ void TTorzskezForm::TableNyitZar(int mit) {
             t->ReadOnly = true;
             t->Open();
         }
+        for (engine::Table* t : EgyebTablak)
+            t->Open();
         Tabla.Open();
     } else {
         Tabla.Close();
+        for (auto it = EgyebTablak.rbegin(); it != EgyebTablak.rend(); ++it)
+            (*it)->Close();
         for (auto it = OlvasottTablak.rbegin(); it != OlvasottTablak.rend(); ++it) {
             (*it)->Close();
             (*it)->ReadOnly = false;
@@ -326,13 +358,14 @@ void TTorzskezForm::BitBtnClick(int tag) {
 }
 
 void TTorzskezForm::ListaMegnyit() {
+    if (!Listazas)
+        return; // a window without a list: its button does nothing
     // The list window reads the tables with its own settings: they are closed meanwhile and opened
     // again afterwards, also when the list failed (its error is raised after the reopening).
     TableNyitZar(1);
     std::exception_ptr hiba;
     try {
-        if (Listazas)
-            Listazas();
+        Listazas();
     } catch (...) {
         hiba = std::current_exception();
     }
@@ -356,7 +389,7 @@ void TTorzskezForm::GombAllapot() {
     const bool van = Tabla.Active() && !Tabla.IsEmpty();
     BitBtn6->setEnabled(van);
     BitBtn7->setEnabled(van);
-    BitBtn8->setEnabled(van);
+    BitBtn8->setEnabled(van || ListazasUresTablan);
 }
 
 void TTorzskezForm::GombLetilt() {
@@ -432,10 +465,16 @@ void TTorzskezForm::Torles() {
             return;
         }
     }
+    if (TorlesEngedely && !TorlesEngedely())
+        return;
     if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
-        if (TorlesElott)
-            TorlesElott();
-        Tabla.Delete();
+        if (TorlesMuvelet) {
+            TorlesMuvelet();
+        } else {
+            if (TorlesElott)
+                TorlesElott();
+            Tabla.Delete();
+        }
         Frissit();
     }
     GombAllapot();
@@ -546,8 +585,8 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
         return;
     const std::string kod = common::Trim(m.edit->Value());
     if (!kod.empty() && !KodLetezik(m, kod)) {
-        common::Dlg().ShowMessage(m.kod->ablakUzenet);
-        m.edit->setFocus();
+        common::Dlg().ShowMessage(m.uzenet ? m.uzenet : m.kod->ablakUzenet);
+        Visszafokusz(m.edit);
         m.edit->SetValue({});
     }
     Frissit();
@@ -619,7 +658,7 @@ bool TTorzskezForm::SzerkesztesKeyDown(QWidget* edit, QKeyEvent* e) {
         return true;
     }
     if (e->key() == Qt::Key_F2) {
-        if (const KodosMezo* m = KodosMezoOf(edit))
+        if (const KodosMezo* m = KodosMezoOf(edit); m && m->f2)
             DBEditClick(*m);
         return true;
     }
@@ -642,7 +681,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonPress:
-        if (const KodosMezo* m = KodosMezoOf(watched); m && (Szerkesztes())) {
+        if (const KodosMezo* m = KodosMezoOf(watched); m && m->kattintas && Szerkesztes()) {
             const KodosMezo copy = *m;
             QMetaObject::invokeMethod(
                 this, [this, copy] { ui::Vedett(this, [&] { DBEditClick(copy); }); }, Qt::QueuedConnection);
@@ -657,8 +696,8 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
             ui::Vedett(this, [&] { DBEditExit(*m); });
         else
             for (ui::DBDateEdit* d : DatumEditek)
-                if (d == watched && (Szerkesztes()))
-                    ui::CheckDateOnExit(*d);
+                if (d == watched && Szerkesztes() && !ui::CheckDateOnExit(*d))
+                    Visszafokusz(d);
         break;
     }
     default:

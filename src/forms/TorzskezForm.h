@@ -76,14 +76,20 @@ class TTorzskezForm : public QDialog {
     };
     std::vector<Hivatkozas> TorlesEllenorzes;   // a record named in any of them cannot be deleted
     std::function<void()> TorlesElott;          // rows deleted with the record, before it
+    std::function<bool()> TorlesEngedely;       // after the checks above; false: refused (it told why)
+    std::function<void()> TorlesMuvelet;        // the delete itself, when more goes with the record
     std::vector<engine::Table*> OlvasottTablak; // opened read-only with the window's table
-    KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
-    std::function<void()> Listazas;             // "Listázás": the table's list window, modal
-    std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
-    std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
-    std::function<void()> PostElott;            // before the post: defaults of empty fields
-    std::function<void()> PostUtan;             // after a successful post
-    bool KulcsTrim = true;                      // the key is saved without surrounding blanks
+    // Opened and closed with the window's table, their read-only setting left as it is (the value
+    // sets, which the data module keeps read-only; a table that a delete writes into).
+    std::vector<engine::Table*> EgyebTablak;
+    KivalasztBeallitas Kivalasztas;            // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Listazas;            // "Listázás": the table's list window, modal; none: inert
+    bool ListazasUresTablan = false;           // "Listázás" stays enabled on an empty table
+    std::function<bool()> FelvitelEngedely;    // false: adding refused (it told why)
+    std::function<void()> FelvitelElokeszites; // defaults of a new record, after Append
+    std::function<void()> PostElott;           // before the post: defaults of empty fields
+    std::function<void()> PostUtan;            // after a successful post
+    bool KulcsTrim = true;                     // the key is saved without surrounding blanks
     std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
 
     // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
@@ -93,6 +99,9 @@ class TTorzskezForm : public QDialog {
         const KodMezo* kod = nullptr; // kKifizetohely, kErtekkeszlet, ...
         std::string tipus;            // the value-set type of a value-set code (kErtekkeszlet)
         QLabel* nevLabel = nullptr;   // nullptr: no name shown
+        bool f2 = true;               // F2 picks (off: only a click does)
+        bool kattintas = true;        // a click picks (off: only F2 does)
+        const char* uzenet = nullptr; // the window's own message for an unknown code (else the field's)
     };
     void KodosMezoFelvesz(const KodosMezo& m);
     std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
@@ -139,8 +148,13 @@ class TTorzskezForm : public QDialog {
     // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
     // Pages are enabled while adding or modifying, and inert (but shown) in browse.
     QWidget* Lap(const QString& caption);
+    // The rows built after it go into a new column beside the ones before, from the top (on the
+    // page last added, or on Panel1); the tab order goes down one column, then the next.
+    void UjOszlop();
     // Where the next control is built: Panel1, or the last page.
     QWidget* Epites() const;
+    // The focus back to an edit whose check refused its text, its page shown first.
+    void Visszafokusz(QWidget* w);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -163,12 +177,15 @@ class TTorzskezForm : public QDialog {
     struct LapAdat {
         QWidget* lap;
         QGridLayout* grid;
-        QWidget* elso; // the page's first control
+        QWidget* elso;  // the page's first control
+        int oszlop = 0; // the column the rows go into (UjOszlop)
+        int sor = 0;    // the next row in it
     };
     std::vector<KodosMezo> kodosMezok_;
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
     QGridLayout* grid_;
+    LapAdat fej_{}; // the rows of Panel1
     QVBoxLayout* main_ = nullptr;
     ui::EnterNavigator* navigator_ = nullptr;
     bool keyPreview_ = true;

@@ -5,6 +5,7 @@
 // a code is refused (Kell raises IsmeretlenJogcim).
 #pragma once
 
+#include "masterdata/JogcimSzabalyok.h"
 #include "payroll/Rekord.h"
 
 #include <string>
@@ -35,7 +36,7 @@ class Jogcimek {
 // The code marks items whose period the calculation counts apart (insured-period code above "00",
 // compared as text; an empty code is not).
 inline bool JarulekKodos(const Rekord& jc) {
-    return jc.Szoveg("JC_JARULKOD") > "00";
+    return masterdata::JarulekKodos(jc.Szoveg("JC_JARULKOD"));
 }
 
 } // namespace payroll

@@ -1,6 +1,7 @@
 #include "payroll/RJogcimFelvitel.h"
 
 #include "common/SegedUnit.h"
+#include "masterdata/JogcimSzabalyok.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -9,14 +10,14 @@
 namespace payroll {
 
 bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view rjKod) {
-    // Codes compare as byte strings: "1000" is a payment, "300A" a deduction.
+    // The ranges of the pay item codes: "1000" is a payment, "300A" a deduction.
     switch (mod) {
     case RJogcimMod::Kifizetes:
-        return rjKod < "270" && (kod.empty() || rjKod > kod);
+        return masterdata::KifizetesKod(rjKod) && (kod.empty() || masterdata::KodKisebb(kod, rjKod));
     case RJogcimMod::Egyeb:
-        return rjKod >= "270" && rjKod < "300";
+        return masterdata::EgyebJuttatasKod(rjKod);
     case RJogcimMod::Levonas:
-        return rjKod >= "300";
+        return masterdata::LevonasKod(rjKod);
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "payroll/Szamf.h"
 
+#include "masterdata/JogcimSzabalyok.h"
+
 #include "payroll/AdoelolegSzamitas.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/EhoTagdij.h"
@@ -139,8 +141,8 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
                               const FolyamatJelzo& folyamat) {
     const std::string c(modositottKod);
-    // C < X: byte order, a prefix before the longer code ("300A" < "301", "30" < "300").
-    const auto alatta = [&](std::string_view x) { return std::string_view(c) < x; };
+    // C < X in the order of codes ("300A" < "301", "30" < "300").
+    const auto alatta = [&](std::string_view x) { return masterdata::KodKisebb(c, x); };
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
         f.Lepes("OsszesenSzamol", Osszesites);
         f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });

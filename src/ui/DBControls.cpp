@@ -1,5 +1,7 @@
 #include "ui/DBControls.h"
 
+#include <QRegularExpressionValidator>
+
 namespace ui {
 
 namespace {
@@ -20,6 +22,24 @@ engine::Date FromQDate(const QDate& d) {
 
 // --- DBEdit
 
+void DBEdit::SzamValidator(const engine::Field& f) {
+    // A number field takes only what can become a number (a sign, digits, "," or "." and decimals),
+    // so that the text shown is always the value the field will hold.
+    QString minta;
+    switch (f.DataType()) {
+    case engine::FieldType::SmallInt:
+    case engine::FieldType::Integer:
+        minta = QStringLiteral("[-+]?[0-9]*");
+        break;
+    case engine::FieldType::Float:
+        minta = QStringLiteral("[-+]?[0-9]*([.,][0-9]*)?");
+        break;
+    default:
+        return;
+    }
+    setValidator(new QRegularExpressionValidator(QRegularExpression(minta), this));
+}
+
 DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
     link_ = new FieldLink(
         this,
@@ -29,6 +49,8 @@ DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
                 SetEditMask(f->EditMask());
             if (f && Mask().IsEmpty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
                 setMaxLength(f->Size());
+            if (f && Mask().IsEmpty() && !validator())
+                SzamValidator(*f);
             SetValue(f && !f->IsNull() ? f->AsString() : std::string());
         },
         [this](bool editable) { setReadOnly(!editable); });

@@ -18,7 +18,8 @@
 
 namespace ui {
 
-// Edit of a text (or any) field; with the field's edit mask unless SetEditMask chose another.
+// Edit of a text (or any) field; with the field's edit mask unless SetEditMask chose another. A number
+// field without a mask takes only the characters of a number.
 class DBEdit : public MaskEdit {
     Q_OBJECT
   public:
@@ -29,6 +30,7 @@ class DBEdit : public MaskEdit {
     bool UseFieldMask = true;
 
   private:
+    void SzamValidator(const engine::Field& f);
     FieldLink* link_;
 };
 

@@ -151,8 +151,8 @@ TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
 }
 
-// The master-data windows of payment places and workplaces open from "Törzskezelés" once a
-// company is chosen, over that company's tables.
+// The master-data windows of payment places, workplaces, pay item codes and recurring items open
+// from "Törzskezelés" once a company is chosen, over that company's tables.
 TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     Konyvtar();
     Ceg("001", "Első Kft.");
@@ -165,6 +165,9 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     });
     w_->MenuClick("MNU_Torzsk_KH");
     w_->MenuClick("MNU_Torzsk_MH");
-    EXPECT_EQ(megnyitott, (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm",
-                                                    "masterdata::TTorzskezMhelyForm"}));
+    w_->MenuClick("MNU_Torzsk_JC");
+    w_->MenuClick("MNU_Torzsk_RJ");
+    EXPECT_EQ(megnyitott, (std::vector<std::string>{
+                              "masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
+                              "masterdata::TTorzskezJogcimForm", "masterdata::TTorzskezRJogcimForm"}));
 }

@@ -60,6 +60,13 @@ class YearDataTest : public ::testing::Test {
         dm_->SetCegKod(kod);
     }
 
+    // The first column of the first row of a query ("SELECT COUNT(*) FROM ...").
+    int64_t SqlSzam(const std::string& sql) {
+        engine::Statement st(*db_, sql);
+        st.Step();
+        return st.ColumnInt(0);
+    }
+
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }
     std::string LastMessage() const {
         return dialogs_->shown.empty() ? "" : dialogs_->shown.back().request.text;

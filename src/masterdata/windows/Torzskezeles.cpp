@@ -1,7 +1,9 @@
 #include "masterdata/windows/Torzskezeles.h"
 
+#include "masterdata/windows/TorzskezJogcim.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
+#include "masterdata/windows/TorzskezRJogcim.h"
 #include "ui/Modal.h"
 
 namespace masterdata {
@@ -11,6 +13,12 @@ void TorzskezKifhelyMegnyit() {
 }
 void TorzskezMhelyMegnyit() {
     ui::RunModal<TTorzskezMhelyForm>();
+}
+void TorzskezJogcimMegnyit() {
+    ui::RunModal<TTorzskezJogcimForm>();
+}
+void TorzskezRJogcimMegnyit() {
+    ui::RunModal<TTorzskezRJogcimForm>();
 }
 
 } // namespace masterdata

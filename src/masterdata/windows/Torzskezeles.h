@@ -6,5 +6,7 @@ namespace masterdata {
 
 void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
 void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
+void TorzskezJogcimMegnyit();  // "Törzskezelés" / pay item codes
+void TorzskezRJogcimMegnyit(); // "Törzskezelés" / recurring pay items
 
 } // namespace masterdata

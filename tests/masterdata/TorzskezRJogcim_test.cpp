@@ -1,0 +1,184 @@
+// The recurring pay item window: the employee and the code checked and picked with F2, the defaults
+// that enable the save at once, the employee's name kept with the item, the duplicate refused, the
+// employee locked while modifying, no list.
+#include "../support/FormsFixture.h"
+
+#include "common/Szoveg.h"
+
+#include "masterdata/windows/TorzskezRJogcim.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+using common::MsgButton;
+using testsupport::FormsTest;
+
+using namespace masterdata;
+
+namespace {
+
+class RJogcimWindow : public FormsTest {
+  protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        AddKifhely("1", "Központ");
+        AddMhely("10", "Iroda", "1");
+        AddEmployee("11111111111", "10");
+        AddEmployee("22222222222", "10");
+    }
+    std::unique_ptr<TTorzskezRJogcimForm> Open() {
+        auto w = std::make_unique<TTorzskezRJogcimForm>();
+        testsupport::ShowActive(*w);
+        return w;
+    }
+    engine::Table& T() { return dm_->TableRJogcim; }
+    static std::string V(ui::MaskEdit* e) { return common::Trim(e->Value()); }
+    static void Gepel(ui::MaskEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    // Adds an item of the employee and code through the window, saving it.
+    void Felvisz(TTorzskezRJogcimForm& w, const QString& dg, const QString& kod) {
+        QTest::keyClick(w.BitBtn5, Qt::Key_Insert);
+        Gepel(w.DBEdit1, dg);
+        QTest::keyClick(w.DBEdit1, Qt::Key_Return);
+        Gepel(w.DBEdit3, kod);
+        QTest::keyClick(w.DBEdit3, Qt::Key_Return);
+        Answer({MsgButton::Yes});
+        QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
+    }
+};
+
+TEST_F(RJogcimWindow, AnItemNeedsOnlyItsEmployeeAndCodeAndKeepsTheEmployeesNameOfThatDay) {
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "Törzskezelés/Rendszeres jogcím");
+    EXPECT_TRUE(w->BitBtn8->isHidden()); // no list
+    EXPECT_FALSE(w->BitBtn6->isEnabled());
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    EXPECT_EQ(V(w->DBEdit22), "0");
+    EXPECT_EQ(V(w->DBEdit4), "0");
+    EXPECT_EQ(V(w->DBEdit5), "0");
+    Gepel(w->DBEdit1, "11111111111");
+    EXPECT_EQ(w->DBText1->text(), "Dolgozó 11111111111");
+    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    QTest::keyClick(w->DBEdit1, Qt::Key_Return); // tag 1: the first page, the code
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit3);
+    Gepel(w->DBEdit3, "320");
+    EXPECT_TRUE(w->BitBtn11->isEnabled()); // serial, amount and percent are there already
+    EXPECT_FALSE(w->DBText2->text().isEmpty());
+    Gepel(w->DBEdit4, "2500");
+    Gepel(w->DBEdit4, "25a0"); // a number field takes no letter
+    EXPECT_EQ(V(w->DBEdit4), "250");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(
+        SqlSzam(
+            "SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '320' "
+            "AND RJ_SORSZAM = 0 AND RJ_OSSZEG = 250 AND RJ_SZAZ = 0 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
+        1);
+
+    // A later rename of the employee does not reach the stored name, not even when the item is modified;
+    // the employee cannot change while modifying, the code and the serial can.
+    db_->Exec("UPDATE Dolgozo_001 SET DG_NEV = 'Új Név' WHERE DG_TORZSSZAM = '11111111111'");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    EXPECT_FALSE(w->DBEdit1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit3);
+    Gepel(w->DBEdit3, "321");
+    Gepel(w->DBEdit22, "1");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_TRUE(w->DBEdit1->isEnabled());
+    EXPECT_EQ(
+        SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_DGTORZSSZAM = '11111111111' AND RJ_JCKOD = '321' "
+                "AND RJ_SORSZAM = 1 AND RJ_DGNEV = 'Dolgozó 11111111111'"),
+        1);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001"), 1);
+}
+
+TEST_F(RJogcimWindow, ASecondItemOfTheSameEmployeeAndCodeNeedsAnotherSerial) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    Felvisz(*w, "11111111111", "320");
+    EXPECT_EQ(LastMessage(), "Ez a rekord már szerepel a nyilvántartásban!");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas); // values kept, to correct
+    EXPECT_EQ(V(w->DBEdit1), "11111111111");
+    w->PageControl1->setCurrentIndex(0);
+    Gepel(w->DBEdit22, "1");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_JCKOD = '320'"), 2);
+}
+
+TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndCleared) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    Gepel(w->DBEdit1, "99");
+    QTest::keyClick(w->DBEdit1, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "Ilyen törzsszam nem létezik!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
+    EXPECT_TRUE(w->DBEdit1->IsBlank());
+    EXPECT_EQ(w->DBText1->text(), "");
+    Gepel(w->DBEdit1, "22222222222");
+    QTest::keyClick(w->DBEdit1, Qt::Key_Return);
+    Gepel(w->DBEdit3, "999");
+    QTest::keyClick(w->DBEdit3, Qt::Key_Tab);
+    EXPECT_EQ(LastMessage(), "Ilyen kód nem létezik!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit3);
+    EXPECT_TRUE(w->DBEdit3->IsBlank());
+    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(RJogcimWindow, F2PicksTheEmployeeAndTheCodeAClickDoesNot) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    pickAnswer = "22222222222";
+    QTest::mouseClick(w->DBEdit1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(picks.empty());
+    QTest::keyClick(w->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].mezo, &forms::kDolgozo);
+    EXPECT_EQ(picks[0].pozicio, 0);
+    EXPECT_EQ(V(w->DBEdit1), "22222222222");
+    EXPECT_EQ(w->DBText1->text(), "Dolgozó 22222222222");
+    QTest::keyClick(w->DBEdit1, Qt::Key_Return);
+    pickAnswer = "300";
+    QTest::keyClick(w->DBEdit3, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[1].mezo, &forms::kJogcim);
+    EXPECT_EQ(V(w->DBEdit3), "300");
+    EXPECT_TRUE(w->BitBtn11->isEnabled());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_altalanos.png"));
+}
+
+TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    w->DBDateEdit2->setFocus();
+    w->DBDateEdit2->selectAll();
+    QTest::keyClicks(w->DBDateEdit2, "20150230");
+    QTest::keyClick(w->DBDateEdit2, Qt::Key_Return); // tag 2: the beneficiary's page
+    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBDateEdit2);
+    QTest::keyClicks(w->DBDateEdit2, "20151231");
+    QTest::keyClick(w->DBDateEdit2, Qt::Key_Return);
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit14);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_kedvezmenyezett.png"));
+    w->DBEdit19->setFocus();
+    QTest::keyClick(w->DBEdit19, Qt::Key_Return); // tag 3: the ledger page
+    EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit20);
+    QTest::keyClick(w->DBEdit20, Qt::Key_Return);
+    QTest::keyClick(w->DBEdit21, Qt::Key_Return); // tag 4: "Rögzítés"
+    EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
+}
+
+} // namespace
