@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/SegedUnit.h"
 #include "engine/Names.h"
+#include "masterdata/JogcimSzabalyok.h"
 #include "payroll/Hibak.h"
 #include "payroll/Rekord.h"
 
@@ -45,13 +46,13 @@ std::optional<HozottDolgozo> HozottDolgozoOlvasas(engine::Database& db, const st
 
 std::vector<Tetel> HozottLista(engine::Database& db, const std::string& jogcimTabla, const HozottDolgozo& d,
                                int honap, engine::Date datum) {
-    // Texts compare as byte strings in the store, as the codes are compared everywhere.
-    engine::Statement st =
-        db.Cached("SELECT JC_KOD, JC_NEV, JC_TIPUS FROM " + engine::QuoteTableName(jogcimTabla) +
-                  " WHERE JC_KOD >= ?1 ORDER BY JC_KOD");
-    st.Bind(1, engine::Value(std::string(kHozottElsoKod)));
+    // The codes in key order, which is the order of codes (the store compares texts as bytes).
+    engine::Statement st = db.Cached("SELECT JC_KOD, JC_NEV, JC_TIPUS FROM " +
+                                     engine::QuoteTableName(jogcimTabla) + " ORDER BY JC_KOD");
     std::vector<Tetel> lista;
     while (st.Step()) {
+        if (!masterdata::HozottAdatKod(st.Column(0).AsString()))
+            continue;
         Tetel t;
         t.SF_JCKOD = st.Column(0).AsString();
         t.SF_JCNEV = st.Column(1).AsString();
@@ -88,7 +89,7 @@ int HozottAdatokRogzitese(engine::Database& db, const std::string& tabla, const 
                                  "és dátumhoz tartozik (törzsszám " +
                                  kulcs.torzsszam + ", hónap " + std::to_string(kulcs.honap) + ", dátum " +
                                  common::FormatDate(kulcs.kifizDat) + ")!");
-        if (!HozottKod(t.SF_JCKOD))
+        if (!masterdata::HozottAdatKod(t.SF_JCKOD))
             throw SzamfejtesHiba("A(z) " + t.SF_JCKOD + " jogcím nem hozott adat jogcíme!");
     }
 
@@ -101,12 +102,20 @@ int HozottAdatokRogzitese(engine::Database& db, const std::string& tabla, const 
 
     engine::Database::Transaction tx(db);
     if (regiekTorlese) {
-        engine::Statement del = db.Cached("DELETE FROM " + q +
-                                          " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3"
-                                          " AND SF_JCKOD >= ?4");
-        kotes(del);
-        del.Bind(4, engine::Value(std::string(kHozottElsoKod)));
-        del.Exec();
+        // The payment's rows are few: those of brought-forward codes are picked by the codes' rule.
+        std::vector<int64_t> torlendok;
+        engine::Statement sorok =
+            db.Cached("SELECT rowid, SF_JCKOD FROM " + q +
+                      " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
+        kotes(sorok);
+        while (sorok.Step())
+            if (masterdata::HozottAdatKod(sorok.Column(1).AsString()))
+                torlendok.push_back(sorok.ColumnInt(0));
+        engine::Statement del = db.Cached("DELETE FROM " + q + " WHERE rowid = ?1");
+        for (int64_t sor : torlendok) {
+            del.Bind(1, engine::Value(sor));
+            del.Exec();
+        }
     }
     // The serials go on after the highest one stored for the payment (a kept brought-forward item, or
     // an item of a calculation with the same date), and never start below 8001.

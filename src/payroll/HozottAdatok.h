@@ -13,17 +13,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace payroll {
 
-// The brought-forward pay codes are the codes from "800", compared as byte strings: "800", "9" and
-// "999X" are, "80" and "799" are not.
-inline constexpr std::string_view kHozottElsoKod = "800";
-inline bool HozottKod(std::string_view kod) {
-    return kod >= kHozottElsoKod;
-}
+// The brought-forward pay codes are the codes from "800" in the order of codes
+// (masterdata::HozottAdatKod): "800", "9" and "999X" are, "80" and "799" are not.
 
 // Brought-forward items are numbered from 8001, apart from the items of a calculation (1..n) that may
 // share their employee, month and date.
