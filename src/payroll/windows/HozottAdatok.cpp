@@ -252,10 +252,16 @@ THozottAdatokForm::THozottAdatokForm(QWidget* parent) : QDialog(parent) {
     // The employees are picked and located in the data module's table (the record filter reads its
     // current row); the payroll table is the one the filter walks.
     engine::Table& d = DM().TableDolgozo;
-    d.Close();
-    d.ReadOnly = true;
-    d.Open();
-    DM().TableSzamfejt.Open();
+    try {
+        d.Close();
+        d.ReadOnly = true;
+        d.Open();
+        DM().TableSzamfejt.Open();
+    } catch (...) {
+        // A window that cannot open leaves the data module's tables as they were.
+        FormClose();
+        throw;
+    }
     DM().SetHozottAdatokForm(this);
 
     FejAlaphelyzet();

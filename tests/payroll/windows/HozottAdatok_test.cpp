@@ -4,6 +4,7 @@
 #include "../../support/FormsFixture.h"
 #include "../HozottSorok.h"
 
+#include "engine/Errors.h"
 #include "payroll/HozottAdatok.h"
 #include "payroll/TetelTarolas.h"
 #include "payroll/windows/HozottAdatok.h"
@@ -254,6 +255,7 @@ TEST_F(HozottAdatokAblakTest, CancelAndTheClosingQuestions) {
     // Closed: the tables are back as they were and the filter no longer reads the window.
     EXPECT_FALSE(dm_->TableSzamfejt.Active());
     EXPECT_FALSE(dm_->TableDolgozo.ReadOnly);
+    EXPECT_THROW(dm_->HozottAdatokFilter(dm_->TableSzamfejt), engine::DatabaseError);
     EXPECT_EQ(Sorok(), V{});
 }
 
