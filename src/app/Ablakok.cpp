@@ -5,11 +5,14 @@
 #include "app/Program.h"
 #include "common/ProgramAdatok.h"
 #include "data/AktualisCeg.h"
+#include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/Torzskezeles.h"
 #include "payroll/windows/HozottAdatok.h"
+#include "payroll/windows/Szamfejt.h"
 #include "payroll/windows/SzervizJav.h"
+#include "ui/Modal.h"
 
 namespace app {
 
@@ -38,6 +41,12 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
     w.AblakBekot("MNU_Szerviz_Jav", [] { payroll::SzervizJavMegnyit(); }); // kept hidden by the menu
+    w.SzamfejtAblak = [](int mod) {
+        payroll::TSzamfejtForm f;
+        f.SzamfejtBeallit(mod);
+        ui::ShowModal(f);
+    };
+    w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
 }
 
 } // namespace app

@@ -16,8 +16,9 @@ OverflowError::OverflowError(const std::string& context)
 RangeError::RangeError(const std::string& context)
     : CheckedArithmeticError(WithContext("Range check error", context)) {}
 
-ConversionError::ConversionError(const std::string& text)
-    : CheckedArithmeticError("'" + text + "' is not a valid integer value") {}
+ConversionError::ConversionError(const std::string& text, Kind kind)
+    : CheckedArithmeticError("'" + text + "' is not a valid " +
+                             (kind == Kind::Integer ? "integer" : "floating point") + " value") {}
 
 int32_t CheckedInt32(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())

@@ -33,12 +33,40 @@ class RangeError : public CheckedArithmeticError {
 // A text that should be a number but is not.
 class ConversionError : public CheckedArithmeticError {
   public:
-    // The message names the offending text: "'abc' is not a valid integer value".
-    explicit ConversionError(const std::string& text);
+    enum class Kind { Integer, FloatingPoint };
+    // The message names the offending text: "'abc' is not a valid integer value" ("... valid
+    // floating point value" for a decimal number).
+    explicit ConversionError(const std::string& text, Kind kind = Kind::Integer);
 };
 
 // The checked conversion of a 64-bit value (a rounded amount) into 32 bits: RangeError outside
 // the signed 32-bit range.
 int32_t CheckedInt32(int64_t v);
+
+// --- checked integer arithmetic: the result in T, OverflowError when it does not fit T. The
+// counters and totals of the lists are 16- or 32-bit as the program keeps them; a total that leaves
+// its range abandons the operation instead of wrapping round.
+template <class T, class U> T CheckedAdd(T a, U b) {
+    T r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw OverflowError("adding " + std::to_string(b) + " to " + std::to_string(a));
+    return r;
+}
+template <class T, class U> T CheckedSub(T a, U b) {
+    T r;
+    if (__builtin_sub_overflow(a, b, &r))
+        throw OverflowError("subtracting " + std::to_string(b) + " from " + std::to_string(a));
+    return r;
+}
+template <class T, class U> T CheckedMul(T a, U b) {
+    T r;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw OverflowError("multiplying " + std::to_string(a) + " by " + std::to_string(b));
+    return r;
+}
+// A running total: total += value, checked in the total's type.
+template <class T, class U> void Hozzaad(T& total, U value) {
+    total = CheckedAdd(total, value);
+}
 
 } // namespace common

@@ -8,13 +8,17 @@ std::string AktualisCegKod() {
     return DM1 ? DM1->CegKod() : std::string();
 }
 
-std::string AktualisCegNev() {
+std::string AktualisCegAdat(const std::string& mezo) {
     if (!DM1 || !DM1->TableCegek.Active())
         return {};
     auto& cegek = DM1->TableCegek;
     if (!cegek.Locate("CG_KOD", {engine::Value(AktualisCegKod())}))
         return {};
-    return cegek.FieldByName("CG_NEV").AsString();
+    return cegek.FieldByName(mezo).AsString();
+}
+
+std::string AktualisCegNev() {
+    return AktualisCegAdat("CG_NEV");
 }
 
 std::string FelhasznaloNev() {
@@ -23,6 +27,10 @@ std::string FelhasznaloNev() {
     return DM1->TableErtekkeszlet
         .Lookup("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}, "EK_ERTEKCHAR")
         .AsString();
+}
+
+EvParameterek AktualisEvParameterek() {
+    return EvParameterek::Betolt(*DM1->GetDatabase(), DM1->TableErtekkeszlet.TableName());
 }
 
 } // namespace data

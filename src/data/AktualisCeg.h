@@ -3,6 +3,8 @@
 // company's tables carry its name and clears it when a switch fails.
 #pragma once
 
+#include "data/EvParameterek.h"
+
 #include <string>
 
 namespace data {
@@ -12,8 +14,16 @@ std::string AktualisCegKod();
 // CG_NEV of the current company ("" when Cegek is closed or holds no such company). Leaves
 // TableCegek on that company, as the report headers expect.
 std::string AktualisCegNev();
+// A field of the current company's Cegek row as text ("CG_RNEV", the short name the payslip
+// prints; "CG_ADOSZAM"); "" when Cegek is closed or holds no such company. Leaves TableCegek on
+// that company.
+std::string AktualisCegAdat(const std::string& mezo);
 // The user name: EK_ERTEKCHAR of the value set's parameter row "0"/"02" in the value-set table open
 // at that moment (the current company's copy); "" when it is closed.
 std::string FelhasznaloNev();
+
+// The current company's value sets, read once through the year parameter reader (the value-set
+// table the data module's TableErtekkeszlet names): the year text, code names, rates.
+EvParameterek AktualisEvParameterek();
 
 } // namespace data

@@ -127,6 +127,11 @@ std::string EvParameterek::FizetesiNap() const {
     return sor->ertekChar;
 }
 
+std::string EvParameterek::EvSzoveg() const {
+    const Sor* sor = Keres("0", "04");
+    return sor ? sor->ertekChar : std::string();
+}
+
 std::optional<std::string> EvParameterek::KodNev(std::string_view tipus, std::string_view kod) const {
     const Sor* sor = Keres(tipus, kod);
     if (!sor)

@@ -69,6 +69,9 @@ class EvParameterek {
     std::string Szoveg(std::string_view tipus, std::string_view kulcs) const;
     // The pay day ("0"/"30", EK_ERTEKCHAR): "31" when the row is missing or its text is empty.
     std::string FizetesiNap() const;
+    // The year text the documents print ("0"/"04", EK_ERTEKCHAR, "2015"); "" when the row is
+    // missing, so that a document prints its date lines empty rather than failing.
+    std::string EvSzoveg() const;
     // The name (EK_ERTEKNEV) of code `kod` in the code list of `tipus`; nullopt when the list has
     // no such code. An existing code with no name gives "".
     std::optional<std::string> KodNev(std::string_view tipus, std::string_view kod) const;

@@ -421,6 +421,8 @@ void Database::CreateTable(const TableDef& def) {
         if (f.type == FieldType::String && f.size < 0)
             throw EngineError(ecInvalidStructure, "Invalid field size of '" + f.name + "'", def.name, f.name);
         sql += (i ? ", " : "") + QuoteIdentifier(f.name) + " " + ColumnType(f);
+        if (f.huOrder)
+            sql += " COLLATE HU";
         if (f.storageRequired)
             sql += " NOT NULL";
     }
@@ -462,6 +464,11 @@ TableDef Database::StoredStructure(const std::string& name) {
         f.type = t;
         f.size = size;
         f.storageRequired = st.ColumnInt(2) != 0;
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(db_, schema.c_str(), n.c_str(), f.name.c_str(), nullptr, &collation,
+                                          nullptr, nullptr, nullptr) == SQLITE_OK &&
+            collation && std::string(collation) == "HU")
+            f.huOrder = true;
         if (st.ColumnInt(3) > 0)
             pk.emplace_back(st.ColumnInt(3), f.name);
         def.fields.push_back(f);

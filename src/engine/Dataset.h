@@ -40,6 +40,9 @@ struct FieldDef {
     std::string displayLabel;     // shown in grids and in "Field '%s' must have a value"
     std::string editMask;         // the original platform's mask language, empty when none
     bool storageRequired = false; // NOT NULL in the stored table (engine error 9732 when empty)
+    // Compares and sorts in Hungarian alphabetical order (the collation "HU"), so that a key that
+    // begins with a name gives the rows in name order; texts of other fields compare as bytes.
+    bool huOrder = false;
 };
 
 struct TableDef {

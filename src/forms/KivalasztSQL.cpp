@@ -158,7 +158,8 @@ TKivalasztSQLForm::~TKivalasztSQLForm() {
 
 void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vector<engine::Field*>& mezok,
                                             const std::vector<int>& szelessegek, const std::string& feltetel,
-                                            int pozicio) {
+                                            int pozicio,
+                                            const std::map<std::string, engine::Value>& parameterek) {
     if (mezok.size() != szelessegek.size())
         throw std::invalid_argument("KivalasztSQLBeallit: " + std::to_string(mezok.size()) + " fields but " +
                                     std::to_string(szelessegek.size()) + " widths");
@@ -195,6 +196,7 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
         return b == std::string::npos ? std::string() : feltetel;
     }();
     conditioned_ = cond.empty() ? 0 : 1;
+    feltetelParams_ = conditioned_ ? parameterek : std::map<std::string, engine::Value>{};
     lines_.clear();
     params_.clear();
     lines_.push_back({});
@@ -236,6 +238,8 @@ void TKivalasztSQLForm::Nyit() {
     ui::WaitCursor wait;
     QueryKivalaszt.Close();
     QueryKivalaszt.SetSQL(common::Join(lines_, "\n"));
+    for (const auto& [name, value] : feltetelParams_)
+        QueryKivalaszt.ParamByName(name) = value;
     for (const auto& [name, value] : params_)
         QueryKivalaszt.ParamByName(name) = value;
     QueryKivalaszt.Open();
@@ -274,6 +278,7 @@ void TKivalasztSQLForm::done(int r) {
     QueryKivalaszt.ClearSQL();
     lines_.clear();
     params_.clear();
+    feltetelParams_.clear();
     ListBox1->clear();
     QDialog::done(chosen_ == 1 ? QDialog::Accepted : r == QDialog::Accepted ? QDialog::Rejected : r);
 }

@@ -56,10 +56,12 @@ class TKivalasztSQLForm : public QDialog {
     QAction* PopupTeljesTartalom;
 
     // Prepares and opens the query; called before each showing. widths: pixels, 0 = hidden;
-    // feltetel: a complete clause beginning with "Where" (program text, never user input);
-    // pozicio 1 starts on the table's current record.
+    // feltetel: a complete clause beginning with "Where" (program text, never user input), whose
+    // values are ":name" parameters given in parameterek; pozicio 1 starts on the table's current
+    // record.
     void KivalasztSQLBeallit(engine::Table& tabla, const std::vector<engine::Field*>& mezok,
-                             const std::vector<int>& szelessegek, const std::string& feltetel, int pozicio);
+                             const std::vector<int>& szelessegek, const std::string& feltetel, int pozicio,
+                             const std::map<std::string, engine::Value>& parameterek = {});
     bool ValasztasTortent() const { return chosen_ == 1; }
     // Puts the caller's table on the query's current row and rebuilds the whole-record hint.
     void TablaRaall();
@@ -96,8 +98,9 @@ class TKivalasztSQLForm : public QDialog {
     engine::Bookmark saved_;
     std::vector<std::string> mezok_; // the fields in column order
     std::vector<std::string> lines_;
-    std::map<std::string, engine::Value> params_; // the filters' values, bound by name
-    std::vector<std::string> kulcs_;              // the table's key fields (how TablaRaall finds the record)
+    std::map<std::string, engine::Value> params_;         // the filters' values, bound by name
+    std::map<std::string, engine::Value> feltetelParams_; // the caller's condition's values
+    std::vector<std::string> kulcs_; // the table's key fields (how TablaRaall finds the record)
     QString hint_;
 };
 

@@ -132,15 +132,28 @@ QProgressBar* TListForm::Folyamatjelzo() {
 }
 
 void TListForm::Elhelyez() {
+    // A caption longer than the left column ("Aktuális dátum megjelenítése :") moves every control
+    // to the right rather than being cut at the window's edge.
+    std::vector<QWidget*> sorok;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != BitBtn1 && w != BitBtn2 && w != ProgressBar1)
+            sorok.push_back(w);
+    int balSzel = 12;
+    for (QWidget* w : sorok)
+        balSzel = std::min(balSzel, w->x());
+    const int tolas = 12 - balSzel;
+    for (QWidget* w : sorok)
+        w->move(w->x() + tolas, w->y());
+    const int szelesseg = kSzelesseg + tolas;
     const int y = 20 + kSorMagas * sor_;
-    BitBtn1->setGeometry(kEditX, y, 110, 28);
-    BitBtn2->setGeometry(kSzelesseg - 130, y, 110, 28);
+    BitBtn1->setGeometry(kEditX + tolas, y, 110, 28);
+    BitBtn2->setGeometry(szelesseg - 130, y, 110, 28);
     int h = y + 44;
     if (ProgressBar1) {
-        ProgressBar1->setGeometry(0, h, kSzelesseg, 16);
+        ProgressBar1->setGeometry(0, h, szelesseg, 16);
         h += 16;
     }
-    setFixedSize(kSzelesseg, h);
+    setFixedSize(szelesseg, h);
 }
 
 void TListForm::FormCreate() {
@@ -246,6 +259,8 @@ void TListForm::Frissit() {
 
 bool TListForm::Kitoltve() const {
     for (const Mezo& m : mezok_) {
+        if (m.edit->isHidden()) // a field the window has hidden (an option that does without it)
+            continue;
         switch (m.fajta) {
         case MezoFajta::Honap:
             if (m.edit->text().trimmed().isEmpty())

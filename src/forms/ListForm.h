@@ -80,7 +80,7 @@ class TListForm : public QDialog {
     virtual void FormShow();       // defaults, then Frissit and NyomtatasMehet
     void Frissit();                // name labels and suffixes
     void NyomtatasMehet();         // the run button's enabling
-    bool Kitoltve() const;         // every field filled
+    bool Kitoltve() const;         // every field filled (a hidden field is not asked for)
     virtual void BitBtn1Click() {} // the run; a list calls one of the protocols below
     void BitBtn2Click() { reject(); }
     void SzerkesztesExit(QLineEdit* edit);

@@ -71,7 +71,8 @@ void TListQRForm::QRBand1BeforePrint() {
     QRLabel1->Caption = p.ProgramCim;
     QRLabel2->Caption = p.KeszitoSor;
     QRLabel5->Caption = data::FelhasznaloNev();
-    QRLabel6->Caption = data::AktualisCegNev();
+    QRLabel6->Caption = CegMezo.empty() ? std::string() : data::AktualisCegAdat(CegMezo);
+    QRLabel6->Enabled = !CegMezo.empty();
     QRLabel7->Enabled = AktualisDatum;
     QRSysData2->Enabled = AktualisDatum;
     if (FejlecKiegeszites)

@@ -31,8 +31,11 @@ class TListQRForm : public forms::ReportForm {
 
     // The rows: DM1->Query1 unless given (a work-table list passes DM1->Table1).
     engine::DataSet* Adatok = nullptr;
-    // The "Aktuális dátum megjelenítése :" option: the date and its caption on or off.
+    // The variants of the common header. AktualisDatum: the "Aktuális dátum megjelenítése :"
+    // option, the date and its caption on or off. CegMezo: the company's field printed in
+    // QRLabel6: "CG_NEV" (the name), "CG_RNEV" (the short name, on the payslip), or "" (none).
     bool AktualisDatum = true;
+    std::string CegMezo = "CG_NEV";
 
     report::Band* QRBand1; // page header
     report::Band* QRBand2; // detail

@@ -18,12 +18,17 @@ std::vector<Rekord> MunkahelyDolgozoi(const CegAdatok& ceg, std::string_view mhk
     return RekordokOlvasasa(st, tabla);
 }
 
-std::optional<std::string> KihagyasOka(const Rekord& dolgozo, engine::Date kifizDat) {
-    const std::optional<engine::Date> kilep = dolgozo.Datum("DG_KILEPDAT");
-    const std::optional<engine::Date> belep = dolgozo.Datum("DG_BELEPDAT");
-    if ((kilep && kifizDat > *kilep) || (belep && kifizDat < *belep))
+std::optional<std::string> KihagyasOka(const std::optional<engine::Date>& belep,
+                                       const std::optional<engine::Date>& kilep, engine::Date kifizDat) {
+    if (kilep && kifizDat > *kilep)
         return std::string(kKilepettDolgozo);
+    if (belep && kifizDat < *belep)
+        return std::string(kMegNemLepettBe);
     return std::nullopt;
+}
+
+std::optional<std::string> KihagyasOka(const Rekord& dolgozo, engine::Date kifizDat) {
+    return KihagyasOka(dolgozo.Datum("DG_BELEPDAT"), dolgozo.Datum("DG_KILEPDAT"), kifizDat);
 }
 
 std::vector<std::string> DolgozoAdatFigyelmeztetesek(const Rekord& dolgozo) {

@@ -3,13 +3,14 @@
 // an employee who fails loses nothing of the others and nothing of what was stored for them before.
 //
 // An employee who the payroll window would not calculate in workplace mode is skipped with the
-// window's message: one who left before the payment date or enters after it. An employee who already
+// window's message: one who left before the payment date, or one who enters after it. An employee who already
 // has stored items of the payment is left as stored (the window loads such items and calculates
 // nothing).
 #pragma once
 
 #include "payroll/CegAdatok.h"
 #include "payroll/Kornyezet.h"
+#include "payroll/SzamfejtesFej.h"
 #include "payroll/Vegosszeg.h"
 
 #include <cstddef>
@@ -21,7 +22,8 @@
 
 namespace payroll {
 
-// The window's message for an employee that workplace mode skips.
+// The window's message for an employee that workplace mode skips because they left before the
+// payment date; one who enters after it is skipped with kMegNemLepettBe (SzamfejtesFej.h).
 inline constexpr const char* kKilepettDolgozo = "A dolgozó kilépett, egyedi számfejtésben számfejthető!";
 
 // What was done with one employee.
@@ -29,7 +31,7 @@ struct DolgozoSzamfejtes {
     enum class Eredmeny {
         Rogzitve,       // calculated and stored
         MarSzamfejtett, // the payment had stored items: left as it was
-        Kihagyva,       // left or not yet entered on the payment date: `uzenet` is kKilepettDolgozo
+        Kihagyva,       // left or not yet entered on the payment date: `uzenet` says which
         Hiba,           // the calculation or the storing failed: `uzenet` names the step and the cause
     };
     std::string torzsszam;
@@ -57,9 +59,11 @@ using MunkahelyFolyamat =
 // register-number order.
 std::vector<Rekord> MunkahelyDolgozoi(const CegAdatok& ceg, std::string_view mhkod);
 
-// kKilepettDolgozo when the employee left before the payment date (DG_KILEPDAT) or enters after it
-// (DG_BELEPDAT); nullopt when the employee is calculated.
+// kKilepettDolgozo when the employee left before the payment date (DG_KILEPDAT), kMegNemLepettBe when
+// they enter after it (DG_BELEPDAT); nullopt when the employee is calculated.
 std::optional<std::string> KihagyasOka(const Rekord& dolgozo, engine::Date kifizDat);
+std::optional<std::string> KihagyasOka(const std::optional<engine::Date>& belep,
+                                       const std::optional<engine::Date>& kilep, engine::Date kifizDat);
 
 // The payroll window's notices on the employee's data that never stop the calculation: an
 // entrepreneur member's pay form other than "0", and a missing entrepreneur minimum wage.

@@ -1,5 +1,7 @@
 #include "report/Format.h"
 
+#include "common/SzamSzoveg.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,19 +10,6 @@
 namespace report {
 
 namespace {
-
-// Doubles carry binary noise (0.1 + 0.2, 1.005 stored as 1.00499...); values print as their
-// 15 significant decimal digits, as the program's number formatting always did, so that sums and
-// rounding to a picture's places come out as on a calculator.
-double Significant15(double v) {
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    if (ec != std::errc())
-        return v;
-    double out = v;
-    std::from_chars(buf, p, out);
-    return out;
-}
 
 // round(a * 10^places), half away from zero, computed on a's 15 significant digits; the digits
 // of the result without leading zeros ("0" for zero). a >= 0.
@@ -59,17 +48,7 @@ std::string RoundedDigits(double a, int places) {
 } // namespace
 
 std::string FormatGeneral(double v) {
-    if (v == 0)
-        return "0";
-    v = Significant15(v);
-    char buf[64];
-    auto fmt = std::fabs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, fmt);
-    std::string s(buf, ec == std::errc() ? p : buf);
-    for (auto& c : s)
-        if (c == '.')
-            c = kDecimalSeparator;
-    return s;
+    return common::SzamSzoveg(v);
 }
 
 std::string FormatDate(const CellDate& d) {

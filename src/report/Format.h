@@ -1,6 +1,7 @@
 // Value-to-text rules of data-bound report items.
 #pragma once
 
+#include "common/SzamSzoveg.h"
 #include "report/RowSource.h"
 
 #include <string>
@@ -16,10 +17,11 @@ enum class CellFormat {
 };
 
 // The decimal separator of general numbers and number pictures (the Hungarian ",").
-constexpr char kDecimalSeparator = ',';
+constexpr char kDecimalSeparator = common::kTizedesJel;
 // The grouping separator that "," in a number picture stands for.
 constexpr char kThousandSeparator = ' ';
 
+// The program's general number text (common::SzamSzoveg).
 std::string FormatGeneral(double v);
 std::string FormatDate(const CellDate& d);
 // Number pictures: "0" a digit always printed, "#" a digit printed when significant, "." the

@@ -65,6 +65,12 @@ void DBGrid::SetTitle(int column, const QString& title) {
     model_->SetColumns(cols);
 }
 
+void DBGrid::SetColumnFormat(int column, std::function<QString(const engine::Value&)> format) {
+    auto cols = model_->Columns();
+    cols.at(column).format = std::move(format);
+    model_->SetColumns(cols);
+}
+
 void DBGrid::SetColumnsMovable(bool on) {
     horizontalHeader()->setSectionsMovable(on);
 }

@@ -27,6 +27,8 @@ class DBGrid : public QTableView {
     void SetColumnWidth(int column, int width);
     void SetColumnVisible(int column, bool visible);
     void SetTitle(int column, const QString& title);
+    // The cell text of a column from its value (GridColumn::format).
+    void SetColumnFormat(int column, std::function<QString(const engine::Value&)> format);
     // The bold title marks the column that type-ahead searches and the rows are sorted by.
     void SetBoldColumn(int column) { model_->SetBoldColumn(column); }
     int BoldColumn() const { return model_->BoldColumn(); }

@@ -142,9 +142,11 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(fields_.size());
 }
 
-QVariant DataSetModel::Cell(const engine::Value& v) const {
+QVariant DataSetModel::Cell(const engine::Value& v, int column) const {
     if (v.IsNull())
         return QString();
+    if (column < static_cast<int>(columns_.size()) && columns_[static_cast<size_t>(column)].format)
+        return columns_[static_cast<size_t>(column)].format(v);
     return QString::fromStdString(v.AsString());
 }
 
@@ -152,7 +154,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return Cell(rows_[index.row()][index.column()]);
+        return Cell(rows_[index.row()][index.column()], index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             Qt::Alignment((numeric_[index.column()] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -17,6 +18,9 @@ struct GridColumn {
     QString title;  // empty: the field's display label
     int width = 64; // pixels
     bool visible = true;
+    // The cell's text from the value (a number picture such as "## ### ##0"); empty: the value's
+    // own text. An empty value always shows as an empty cell.
+    std::function<QString(const engine::Value&)> format;
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -54,7 +58,7 @@ class DataSetModel : public QAbstractTableModel {
     void OnRecordChanged();
     void OnStateChanged();
     std::vector<std::string> ColumnFields() const;
-    QVariant Cell(const engine::Value& v) const;
+    QVariant Cell(const engine::Value& v, int column) const;
 
     QPointer<DataSource> source_;
     std::vector<GridColumn> columns_;

@@ -68,7 +68,12 @@ QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent) {
     auto* box = new QMessageBox(parent);
     // An empty caption means the program's title, as the platform's plain message box showed it.
     box->setWindowTitle(r.caption.empty() ? QApplication::applicationName() : Q(r.caption));
-    box->setText(Q(r.text));
+    // The program's texts break their lines with "\r" (the old platform's line break); Qt's plain
+    // text would show it as a blank.
+    QString text = Q(r.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box->setText(text);
     box->setIcon(ToIcon(r.icon));
     QMessageBox::StandardButtons buttons;
     for (auto b : r.buttons)

@@ -4,6 +4,7 @@
 #include "app/Ablakok.h"
 #include "app/JpegKep.h"
 #include "common/DbSetup.h"
+#include "payroll/windows/Szamfejt.h"
 #include "ui/Button.h"
 #include "ui/Modal.h"
 
@@ -170,4 +171,25 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     EXPECT_EQ(megnyitott, (std::vector<std::string>{
                               "masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
                               "masterdata::TTorzskezJogcimForm", "masterdata::TTorzskezRJogcimForm"}));
+}
+
+// "Számfejtés": "Egyedi" and "Csoportos" open the payroll window in its single and workplace mode,
+// through the dispatcher the tool buttons share.
+TEST_F(AppTest, ThePayrollWindowOpensFromTheMenuInItsMode) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::pair<std::string, int>> megnyitott;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        auto* f = dynamic_cast<payroll::TSzamfejtForm*>(&d);
+        megnyitott.emplace_back(d.metaObject()->className(), f ? f->Mode() : -1);
+        return 0;
+    });
+    w_->MenuClick("MNU_Szamf_Egyedi");
+    w_->MenuClick("MNU_Szamf_Csop");
+    w_->BitBtnClick(4);
+    EXPECT_EQ(megnyitott, (std::vector<std::pair<std::string, int>>{{"payroll::TSzamfejtForm", 0},
+                                                                    {"payroll::TSzamfejtForm", 1},
+                                                                    {"payroll::TSzamfejtForm", 1}}));
 }

@@ -503,6 +503,43 @@ TEST(Collation, HungarianOrderOfNames) {
     EXPECT_EQ(HuLower("ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP"), "árvíztűrő tükörfúrógép");
 }
 
+// A work table keyed by name and code, as the lists that print employees in name order make it:
+// a temporary table of the connection whose rows come in Hungarian order; a copy keeps the order.
+TEST(Collation, KeyFieldInHungarianOrderOrdersTheTable) {
+    TempDir dir;
+    Database db(dir.File("y.db"));
+    TableDef def{
+        "temp.Nevsor", {{"NEV", FieldType::String, 50}, {"KOD", FieldType::String, 11}}, {"NEV", "KOD"}};
+    def.fields[0].huOrder = true;
+    db.CreateTable(def);
+    EXPECT_TRUE(db.TableExists("temp.Nevsor"));
+    EXPECT_FALSE(db.TableExists("Nevsor")); // not in the data file
+    EXPECT_TRUE(db.StoredStructure("temp.Nevsor").fields[0].huOrder);
+    EXPECT_FALSE(db.StoredStructure("temp.Nevsor").fields[1].huOrder);
+    Table t(&db, "temp.Nevsor");
+    t.Open();
+    for (auto [nev, kod] : std::vector<std::pair<const char*, const char*>>{
+             {"Zsolt", "1"}, {"Csaba", "2"}, {"Ábel", "3"}, {"Cecília", "4"}, {"Ábel", "0"}}) {
+        t.Append();
+        t.FieldByName("NEV").SetAsString(nev);
+        t.FieldByName("KOD").SetAsString(kod);
+        t.Post();
+    }
+    auto order = [](Table& x) {
+        std::vector<std::string> out;
+        for (x.First(); !x.Eof(); x.Next())
+            out.push_back(x.FieldByName("NEV").AsString() + "/" + x.FieldByName("KOD").AsString());
+        return out;
+    };
+    const std::vector<std::string> expected = {"Ábel/0", "Ábel/3", "Cecília/4", "Csaba/2", "Zsolt/1"};
+    EXPECT_EQ(order(t), expected);
+    t.Close();
+    db.CopyTable("temp.Nevsor", "temp.Masolat");
+    Table c(&db, "temp.Masolat");
+    c.Open();
+    EXPECT_EQ(order(c), expected);
+}
+
 TEST(ValueTest, ConversionsAndDates) {
     EXPECT_EQ(Date::FromYmd(1899, 12, 30).days, 0);
     EXPECT_EQ(Date::FromYmd(2015, 1, 1).days, 42005);

@@ -340,15 +340,19 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(previews.empty());
 
-    // A fill that succeeds: Table1 on the work table, the date option applied, then detached.
+    // A fill that succeeds: Table1 on the work table, the date option applied, then detached. The
+    // header without its date, and (a list's own variant) without the company.
     db_->Exec("CREATE TABLE List_Proba (KH_KOD VARCHAR(6) PRIMARY KEY, KH_NEV VARCHAR(50))");
     db_->Exec("INSERT INTO List_Proba VALUES ('7', 'Munkatábla sora')");
     w->AktualisDatumCheckBox->setChecked(false);
     w->MunkatablaFuttat(
         "List_Proba", [] { return true; },
-        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); });
+        [] { return std::unique_ptr<forms::TListQRForm>(new TList_TorzsKifhelyQRForm); },
+        [](forms::TListQRForm& f) { f.CegMezo.clear(); });
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0][0].HasText("Munkatábla sora"));
+    EXPECT_TRUE(previews[0][0].HasText("Kovács Anna"));
+    EXPECT_FALSE(previews[0][0].HasText("Minta Kft."));
     EXPECT_FALSE(previews[0][0].HasText("Dátum :"));
     EXPECT_FALSE(previews[0][0].HasText("2015.03.31"));
     EXPECT_FALSE(dm_->Table1.Active());

@@ -134,15 +134,16 @@ TEST_F(MunkahelySzamfejtesTest, AWorkplaceThatCannotBeCalculatedIsRefusedBeforeA
     }
 }
 
-TEST(KihagyasOka, AnEmployeeOutsideEmploymentOnThePaymentDateIsSkipped) {
+TEST(KihagyasOka, AnEmployeeOutsideEmploymentOnThePaymentDateIsSkippedSayingWhy) {
     struct Eset {
         const char *belep, *kilep, *kifiz;
-        bool kihagyva;
+        const char* ok; // nullptr: calculated
     };
-    for (const Eset& e :
-         {Eset{"2015.03.10", "", "2015.03.10", false}, Eset{"2015.03.10", "", "2015.03.09", true},
-          Eset{"", "2015.03.20", "2015.03.20", false}, Eset{"", "2015.03.20", "2015.03.21", true},
-          Eset{"", "", "2015.03.21", false}}) {
+    for (const Eset& e : {Eset{"2015.03.10", "", "2015.03.10", nullptr},
+                          Eset{"2015.03.10", "", "2015.03.09", payroll::kMegNemLepettBe},
+                          Eset{"", "2015.03.20", "2015.03.20", nullptr},
+                          Eset{"", "2015.03.20", "2015.03.21", payroll::kKilepettDolgozo},
+                          Eset{"", "", "2015.03.21", nullptr}}) {
         auto sema = std::make_shared<payroll::Rekord::Sema>();
         sema->tabla = "Dolgozo_001";
         sema->mezok = {"DG_BELEPDAT", "DG_KILEPDAT"};
@@ -154,7 +155,8 @@ TEST(KihagyasOka, AnEmployeeOutsideEmploymentOnThePaymentDateIsSkipped) {
         const payroll::Rekord dolgozo(sema, {datum(e.belep), datum(e.kilep)});
         engine::Date kifiz;
         ASSERT_TRUE(engine::Date::TryParse(e.kifiz, kifiz));
-        EXPECT_EQ(payroll::KihagyasOka(dolgozo, kifiz).has_value(), e.kihagyva)
+        EXPECT_EQ(payroll::KihagyasOka(dolgozo, kifiz),
+                  e.ok ? std::optional<std::string>(e.ok) : std::nullopt)
             << e.belep << " " << e.kilep << " " << e.kifiz;
     }
 }

@@ -49,6 +49,11 @@ TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
     EXPECT_EQ(err->icon(), QMessageBox::Critical);
     EXPECT_EQ(err->standardButtons(), QMessageBox::Ok);
 
+    // The program's "\r" line breaks are line breaks in the box.
+    common::MessageRequest sorok{"Üzenet", "Figyelem!\rA mezőt ki kell tölteni!\r\nVége"};
+    std::unique_ptr<QMessageBox> s(ui::BuildMessageBox(sorok));
+    EXPECT_EQ(s->text(), QStringLiteral("Figyelem!\nA mezőt ki kell tölteni!\nVége"));
+
     // A plain box without caption shows the program's title.
     common::MessageRequest plain{"", "Üres az adatbázis!"};
     std::unique_ptr<QMessageBox> p(ui::BuildMessageBox(plain));

@@ -244,10 +244,7 @@ THozottAdatokForm::THozottAdatokForm(QWidget* parent) : QDialog(parent) {
         w->installEventFilter(this);
 
     // The year of the proposals, from the value sets (parameter "04").
-    const data::EvParameterek parameterek = data::EvParameterek::Betolt(
-        *DM().GetDatabase(), data::CegTablaNev("Ertekkeszlet", data::AktualisCegKod()));
-    const data::EvParameterek::Sor* ev = parameterek.Keres("0", "04");
-    ev_ = HozottEv(ev ? ev->ertekChar : std::string(), ev::kEv);
+    ev_ = HozottEv(data::AktualisEvParameterek().EvSzoveg(), ev::kEv);
 
     // The employees are picked and located in the data module's table (the record filter reads its
     // current row); the payroll table is the one the filter walks.

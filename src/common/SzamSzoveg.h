@@ -1,0 +1,25 @@
+// The program's general number text: how amounts, hours and bases are written into work tables and
+// report labels ("1234,5", "-8", "0,1"), and the reading of such a text back into a number.
+//
+// A value is written as the shortest decimal form of its 15 significant digits (binary noise such
+// as 0.1 + 0.2 does not show), without grouping, with the Hungarian decimal comma; a zero of either
+// sign is "0" (a deduction of 0 multiplied by -1 never prints "-0"). Very large or small values
+// take an exponent ("1E+20"). The report engine's general format is this one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The decimal separator of the program's number texts.
+inline constexpr char kTizedesJel = ',';
+
+std::string SzamSzoveg(double v);
+
+// The number a text stands for: optional blanks around, an optional sign, digits with a "," or "."
+// decimal separator, an optional exponent. ConversionError (floating point) for anything else,
+// the empty text included.
+double SzovegSzam(std::string_view s);
+
+} // namespace common

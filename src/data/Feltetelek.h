@@ -1,0 +1,53 @@
+// The conditions of a list's statement, built from its selection with every value bound: codes
+// compare as text, months as integers, dates as dates; nothing a user typed reaches the statement's
+// text. Field names go through the identifier quoting ("t.SF_JCKOD" names a field of the table
+// aliased t).
+//
+//   data::Feltetelek f;
+//   f.Tartomany("SF_DGTORZSSZAM", dolgozoTol, dolgozoIg)   // codes: the trimmed field texts
+//    .Egyenlo("SF_HONAP", honap)                           // a month: an int
+//    .Egyenlo("SF_KIFIZDAT", kifizDat);                    // a payment date: an engine::Date
+//   q.SetSQL("SELECT * FROM " + engine::QuoteTableName(tabla) + f.Where() + " ORDER BY SF_DGTORZSSZAM");
+//   f.Kot(q);
+#pragma once
+
+#include "engine/Query.h"
+#include "engine/Value.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace data {
+
+class Feltetelek {
+  public:
+    // Parameter names are the prefix and a number (":f1", ":f2"), so that two sets of conditions
+    // can stand in one statement under two prefixes.
+    explicit Feltetelek(std::string elotag = "f") : elotag_(std::move(elotag)) {}
+
+    // mezo >= tol AND mezo <= ig. A from value above the to value selects nothing.
+    Feltetelek& Tartomany(const std::string& mezo, engine::Value tol, engine::Value ig);
+    Feltetelek& Egyenlo(const std::string& mezo, engine::Value ertek);
+    // mezo IN (...); an empty list selects nothing.
+    Feltetelek& Bennevan(const std::string& mezo, const std::vector<engine::Value>& ertekek);
+
+    bool Ures() const { return feltetelek_.empty(); }
+    // " WHERE a AND b ..." ("" without conditions), and " AND a AND b ..." to follow a WHERE of the
+    // caller's own.
+    std::string Where() const;
+    std::string And() const;
+    // Binds the values to the statement's parameters (the statement's text must be set).
+    void Kot(engine::Query& q) const;
+
+  private:
+    std::string Parameter(engine::Value v);
+    std::string elotag_;
+    std::vector<std::string> feltetelek_;
+    std::vector<std::pair<std::string, engine::Value>> ertekek_;
+};
+
+// A field name as SQL text: "SF_JCKOD" or, with an alias, "t"."SF_JCKOD".
+std::string MezoNev(const std::string& mezo);
+
+} // namespace data

@@ -1,0 +1,32 @@
+#include "data/MunkaTabla.h"
+
+#include "common/Dialogs.h"
+
+namespace data {
+
+MunkaTabla::MunkaTabla(engine::Database& db, std::string torzs, std::vector<engine::FieldDef> mezok,
+                       std::vector<std::string> kulcs)
+    : db_(db), nev_(NevOf(torzs)) {
+    db_.CreateTable({nev_, std::move(mezok), std::move(kulcs)});
+}
+
+MunkaTabla::~MunkaTabla() {
+    try {
+        db_.DropTable(nev_);
+    } catch (...) {
+        // The connection drops it when it closes; nothing of it is in the data file.
+    }
+}
+
+std::unique_ptr<MunkaTabla> MunkaTabla::Letrehoz(engine::Database& db, std::string torzs,
+                                                 std::vector<engine::FieldDef> mezok,
+                                                 std::vector<std::string> kulcs) {
+    try {
+        return std::make_unique<MunkaTabla>(db, std::move(torzs), std::move(mezok), std::move(kulcs));
+    } catch (const std::exception& e) {
+        common::Dlg().Error(std::string("HIBA történt a tábla létrehozásakor! \n") + e.what());
+        return nullptr;
+    }
+}
+
+} // namespace data

@@ -1,0 +1,346 @@
+#include "documents/Berlap.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/ScopeGuard.h"
+#include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
+#include "data/Feltetelek.h"
+#include "data/ReszletLekerdezes.h"
+#include "data/TableDefs.h"
+#include "engine/Names.h"
+#include "payroll/Vegosszeg.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace documents {
+
+namespace {
+
+engine::FieldDef Szoveg(const char* nev, int meret) {
+    engine::FieldDef f;
+    f.name = nev;
+    f.type = engine::FieldType::String;
+    f.size = meret;
+    return f;
+}
+
+bool Egyike(const std::string& s, std::initializer_list<const char*> lista) {
+    return std::any_of(lista.begin(), lista.end(), [&](const char* x) { return s == x; });
+}
+
+// The pay item kinds of the blocks.
+bool Juttatas(const std::string& tipus) {
+    return Egyike(tipus, {"1", "2"});
+}
+bool Levonas(const std::string& tipus) {
+    return Egyike(tipus, {"3", "4", "6", "8", "9", "A", "B", "D", "E", "F", "M", "X", "Y"});
+}
+bool MunkaltatoiTeher(const std::string& tipus, const std::string& kod) {
+    // Codes compare as byte strings: "328A" to "361" holds the contributions and reliefs.
+    return Egyike(tipus, {"C", "G", "H", "I", "J", "K", "L", "N", "T", "R"}) || kod == "281B" ||
+           (kod >= "328A" && kod <= "361");
+}
+bool Tajekoztato(const std::string& kod) {
+    return Egyike(kod, {"241", "242", "243", "244"});
+}
+
+// A base column: empty rather than "0".
+std::string Alap(double v) {
+    std::string s = common::SzamSzoveg(v);
+    return s == "0" ? std::string() : s;
+}
+
+} // namespace
+
+std::unique_ptr<data::MunkaTabla> BerlapTablaLetrehoz(engine::Database& db, bool nevsorban) {
+    engine::FieldDef nev = Szoveg("DOLGOZO_NEV", 50);
+    nev.huOrder = true;
+    std::vector<engine::FieldDef> mezok;
+    if (nevsorban)
+        mezok.push_back(nev);
+    for (const engine::FieldDef& f :
+         {Szoveg("DOLGOZO_KOD", 11), Szoveg("BLOKK", 10), Szoveg("SOR", 10), Szoveg("TH_JC", 4)})
+        mezok.push_back(f);
+    if (!nevsorban)
+        mezok.push_back(nev);
+    for (const engine::FieldDef& f :
+         {Szoveg("TH_MEGN", 80), Szoveg("HONAP", 2), Szoveg("KIFIZDAT", 11), Szoveg("TH_1", 15),
+          Szoveg("TH_2", 15), Szoveg("TH_3", 15), Szoveg("TH_4", 15), Szoveg("TH_5", 15), Szoveg("TH_6", 15),
+          Szoveg("EH_JC", 4), Szoveg("EH_MEGN", 80), Szoveg("EH_1", 15), Szoveg("EH_2", 15),
+          Szoveg("EH_3", 15)})
+        mezok.push_back(f);
+    std::vector<std::string> kulcs = {"DOLGOZO_KOD", "BLOKK", "SOR", "TH_JC"};
+    if (nevsorban)
+        kulcs.insert(kulcs.begin(), "DOLGOZO_NEV");
+    return data::MunkaTabla::Letrehoz(db, kBerlapTabla, std::move(mezok), std::move(kulcs));
+}
+
+// ---------------------------------------------------------------- the run
+
+BerlapGyujto::BerlapGyujto(engine::Database& db, std::string cegKod, BerlapBeallitas beallitas,
+                           const data::MunkaTabla& tabla)
+    : db_(db), szamfejt_(data::CegTablaNev("Szamfejt", cegKod)),
+      jogcimTabla_(data::CegTablaNev("Jogcim", cegKod)), dolgozoTabla_(data::CegTablaNev("Dolgozo", cegKod)),
+      b_(std::move(beallitas)), munka_(std::make_unique<engine::Table>(&db, tabla.Nev())) {}
+
+BerlapGyujto::~BerlapGyujto() = default;
+
+void BerlapGyujto::JogcimekBetolt() {
+    engine::Query q(&db_);
+    q.SetSQL("SELECT JC_KOD, JC_NEV, JC_TIPUS, JC_KIFIZ, JC_SZJAKOT, JC_ELKULADO FROM " +
+             engine::QuoteTableName(jogcimTabla_));
+    q.Open();
+    jogcimek_.clear();
+    for (q.First(); !q.Eof(); q.Next())
+        jogcimek_[q.FieldByName("JC_KOD").AsString()] = {
+            q.FieldByName("JC_NEV").AsString(), q.FieldByName("JC_TIPUS").AsString(),
+            q.FieldByName("JC_KIFIZ").AsString(), q.FieldByName("JC_SZJAKOT").AsString(),
+            q.FieldByName("JC_ELKULADO").AsString()};
+}
+
+BerlapGyujto::Dolgozo BerlapGyujto::DolgozoBetolt(const std::string& torzsszam,
+                                                  const std::string& szamfejtettNev) {
+    Dolgozo d;
+    d.kod = torzsszam;
+    d.nev = szamfejtettNev;
+    engine::Query q(&db_);
+    q.SetSQL("SELECT DG_NEV, DG_ALAPBER, DG_SZABKER, DG_BETEGSZABKER FROM " +
+             engine::QuoteTableName(dolgozoTabla_) + " WHERE DG_TORZSSZAM = :kod");
+    q.ParamByName("kod") = engine::Value(torzsszam);
+    q.Open();
+    if (!q.Eof()) {
+        d.nev = q.FieldByName("DG_NEV").AsString();
+        d.alapber = q.FieldByName("DG_ALAPBER").AsFloat();
+        d.szabker = q.FieldByName("DG_SZABKER").AsFloat();
+        d.betegszabker = q.FieldByName("DG_BETEGSZABKER").AsFloat();
+    }
+    // An employee no longer in the register keeps the code and the name the payroll rows carry, so
+    // that the payslip is still printed, and under its own key.
+    return d;
+}
+
+bool BerlapGyujto::BerlapFelgyujt(const Folyamat& folyamat) {
+    try {
+        munka_->Open();
+        JogcimekBetolt();
+
+        data::Feltetelek f;
+        f.Tartomany("SF_DGTORZSSZAM", b_.dolgozoTol, b_.dolgozoIg)
+            .Egyenlo("SF_HONAP", b_.honap)
+            .Tartomany("SF_DGMHKOD", b_.munkahelyTol, b_.munkahelyIg)
+            .Tartomany("SF_DGKHKOD", b_.kifizetohelyTol, b_.kifizetohelyIg);
+        if (!b_.haviBerlap)
+            f.Egyenlo("SF_KIFIZDAT", b_.kifizDat);
+
+        // The employees of the selection in code order, with the name they were paid under.
+        engine::Query dolgozok(&db_);
+        dolgozok.SetSQL("SELECT SF_DGTORZSSZAM, MAX(SF_DGNEV) AS SF_DGNEV FROM " +
+                        engine::QuoteTableName(szamfejt_) + f.Where() +
+                        " GROUP BY SF_DGTORZSSZAM ORDER BY SF_DGTORZSSZAM");
+        f.Kot(dolgozok);
+        dolgozok.Open();
+
+        // Each one's rows in pay item order; a monthly payslip sums every payment of the month.
+        const std::string sql =
+            b_.haviBerlap
+                ? data::DolgozoSzamfejtSorai(szamfejt_, f,
+                                             "SF_DGTORZSSZAM, SF_HONAP, SF_JCKOD, SUM(SF_NAP) AS SF_NAP, "
+                                             "SUM(SF_ORA) AS SF_ORA, SUM(SF_OSSZEG) AS SF_OSSZEG, "
+                                             "SUM(SF_JARALAP) AS SF_JARALAP, SUM(SF_ADOALAP) AS SF_ADOALAP") +
+                      " GROUP BY SF_DGTORZSSZAM, SF_HONAP, SF_JCKOD ORDER BY SF_JCKOD"
+                : data::DolgozoSzamfejtSorai(
+                      szamfejt_, f,
+                      "SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_NAP, SF_ORA, "
+                      "SF_OSSZEG, SF_JARALAP, SF_ADOALAP") +
+                      " ORDER BY SF_JCKOD, SF_SORSZAM";
+        data::ReszletLekerdezes tetelek(db_, dolgozok, sql);
+        f.Kot(tetelek.Sorok());
+
+        const int osszes = dolgozok.RecordCount();
+        int kesz = 0;
+        if (folyamat)
+            folyamat(0, osszes);
+        for (dolgozok.First(); !dolgozok.Eof(); dolgozok.Next()) {
+            const Dolgozo d = DolgozoBetolt(dolgozok.FieldByName("SF_DGTORZSSZAM").AsString(),
+                                            dolgozok.FieldByName("SF_DGNEV").AsString());
+            tetelek.Frissit();
+            DolgozoBerlapja(d, tetelek.Sorok());
+            if (folyamat)
+                folyamat(++kesz, osszes);
+        }
+        munka_->Close();
+        if (folyamat)
+            folyamat(0, osszes);
+        return true;
+    } catch (const std::exception& e) {
+        common::NoThrow([this] { munka_->Close(); })();
+        common::Dlg().Error(std::string("HIBA történt a tárgyhavi adatok felgyűjtésekor! \n") + e.what());
+        if (folyamat)
+            folyamat(0, 0);
+        return false;
+    }
+}
+
+void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
+    dolgozo_ = &d;
+    sorszam_ = 0;
+    juttatas_ = levonas_ = netto_ = adoalap_ = 0;
+    // Read before the employee's rows are written, so that the writing holds no lock of the data file.
+    const std::string szabadsag = b_.szabadsagAdatok ? KiesoNapokSzamol(d.kod, "1") : std::string();
+    const std::string betegszabadsag = b_.szabadsagAdatok ? KiesoNapokSzamol(d.kod, "2") : std::string();
+
+    engine::Database::Transaction tx(db_);
+    for (; !tetelek.Eof(); tetelek.Next()) {
+        const std::string kod = tetelek.FieldByName("SF_JCKOD").AsString();
+        const auto jc = jogcimek_.find(kod);
+        if (jc == jogcimek_.end())
+            continue; // a pay item missing from the codes prints nothing and counts in no sum
+        tetel_ = &tetelek;
+        jogcim_ = &jc->second;
+        const std::string& tipus = jogcim_->tipus;
+        const double osszeg = tetelek.FieldByName("SF_OSSZEG").AsFloat();
+        const double jaralap = tetelek.FieldByName("SF_JARALAP").AsFloat();
+        const double adoalap = tetelek.FieldByName("SF_ADOALAP").AsFloat();
+
+        if (Juttatas(tipus)) {
+            const bool kifizetendo = jogcim_->kifiz != "N";
+            TetelSor("B01", {.th1 = std::to_string(tetelek.FieldByName("SF_NAP").AsInteger()),
+                             .th2 = common::SzamSzoveg(tetelek.FieldByName("SF_ORA").AsFloat()),
+                             .th4 = common::SzamSzoveg(osszeg),
+                             .th6 = kifizetendo ? common::SzamSzoveg(osszeg) : "0"});
+            juttatas_ += osszeg;
+            if (kifizetendo)
+                netto_ += osszeg;
+        }
+        if (jogcim_->szjakot == "I" && jogcim_->elkulado == "N")
+            adoalap_ += adoalap;
+        if (Levonas(tipus)) {
+            // The base: the tax base of a tax item, the contribution base otherwise; the income-tax
+            // advance "320" shows the tax base summed so far (its own included).
+            double alap = tipus == "E" ? adoalap : jaralap;
+            if (kod == "320")
+                alap = adoalap_;
+            TetelSor("B02", {.th3 = Alap(alap),
+                             .th5 = common::SzamSzoveg(osszeg),
+                             .th6 = common::SzamSzoveg(osszeg * -1)});
+            levonas_ += osszeg;
+            netto_ -= osszeg;
+        }
+        if (MunkaltatoiTeher(tipus, kod))
+            TetelSor("B04", {.th3 = Alap(jaralap), .th6 = common::SzamSzoveg(osszeg)});
+        if (Tajekoztato(kod))
+            TetelSor("B05", {.th6 = common::SzamSzoveg(osszeg)});
+    }
+    tetel_ = nullptr;
+    jogcim_ = nullptr;
+
+    SzovegSorok(d);
+    if (b_.szabadsagAdatok) {
+        BerlapSzovegSor("B06", "IR_OSSZ_01",
+                        {.megn = "Szabadság", .th1 = szabadsag, .th2 = common::SzamSzoveg(d.szabker)});
+        BerlapSzovegSor(
+            "B06", "IR_OSSZ_02",
+            {.megn = "Beteg szabadság", .th1 = betegszabadsag, .th2 = common::SzamSzoveg(d.betegszabker)});
+    }
+    BerlapSzovegSor("LAP", "VEGE");
+    tx.Commit();
+    dolgozo_ = nullptr;
+}
+
+void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
+    BerlapSzovegSor("B01", "CIM",
+                    {.megn = b_.haviBerlap ? "" : "Alapbére: " + common::SzamSzoveg(d.alapber)});
+    BerlapSzovegSor(
+        "B01", "FEJ",
+        {.jc = "Kód", .megn = "Jogcím", .th1 = "Nap", .th2 = "Óra", .th4 = "Juttatás", .th6 = "Kifizetés"});
+    BerlapSzovegSor("B01", "LAB");
+    BerlapSzovegSor("B02", "FEJ",
+                    {.jc = "Kód", .megn = "Jogcím", .th3 = "Alap", .th5 = "Levonás", .th6 = "Kifizetés"});
+    BerlapSzovegSor("B02", "LAB");
+    BerlapSzovegSor("B03", "FEJ", {.th4 = "Juttatás", .th5 = "Levonás", .th6 = "Kifizetés"});
+    BerlapSzovegSor("B03", "LAB");
+    BerlapSzovegSor("B04", "CIM", {.megn = "Munkáltatói terhek és figyelembe vehető kedvezmények"});
+    BerlapSzovegSor("B04", "FEJ", {.jc = "Kód", .megn = "Jogcím", .th3 = "Alap", .th6 = "Összeg"});
+    BerlapSzovegSor("B04", "LAB");
+    BerlapSzovegSor("B05", "CIM", {.megn = "Tájékoztató jellegű adatok"});
+    BerlapSzovegSor("B05", "FEJ", {.jc = "Kód", .megn = "Jogcím", .th6 = "Összeg"});
+    BerlapSzovegSor("B05", "LAB");
+    if (b_.szabadsagAdatok)
+        BerlapSzovegSor("B06", "FEJ", {.th1 = "Felhasznált", .th2 = "Szab. ker."});
+    // The amount paid out is a multiple of 5, as the calculation rounds the net pay (payroll/Vegosszeg.h).
+    const int64_t kulonbozet = payroll::KifizetesiKerekites(common::Kerekit(netto_));
+    BerlapSzovegSor(
+        "B03", "IR_OSSZ_01",
+        {.megn = "Összesen", .th4 = common::SzamSzoveg(juttatas_), .th5 = common::SzamSzoveg(levonas_)});
+    BerlapSzovegSor("B03", "IR_OSSZ_02",
+                    {.megn = "Kerekítési különbözet", .th6 = std::to_string(kulonbozet)});
+    BerlapSzovegSor("B03", "IR_OSSZ_03",
+                    {.jc = "KIF",
+                     .megn = "Kifizetendő",
+                     .th6 = common::SzamSzoveg(netto_ + static_cast<double>(kulonbozet))});
+}
+
+void BerlapGyujto::TetelSor(const std::string& blokk, const Szovegek& sz) {
+    common::Hozzaad(sorszam_, 1);
+    std::string sorszam = std::to_string(sorszam_);
+    if (sorszam.size() > kSorszamJegyek)
+        throw common::RangeError("payslip row number " + sorszam);
+    munka_->Append();
+    BerlapTetelSor(blokk, "IR_" + std::string(kSorszamJegyek - sorszam.size(), '0') + sorszam);
+    Oszlopok(sz, false);
+    munka_->Post();
+}
+
+void BerlapGyujto::Fej(const std::string& blokk, const std::string& sor) {
+    auto& w = *munka_;
+    w.FieldByName("DOLGOZO_KOD").SetAsString(dolgozo_->kod);
+    w.FieldByName("DOLGOZO_NEV").SetAsString(dolgozo_->nev);
+    w.FieldByName("BLOKK").SetAsString(blokk);
+    w.FieldByName("SOR").SetAsString(sor);
+    // Every row of a run carries the run's month and, but for a monthly payslip, its payment date.
+    w.FieldByName("HONAP").SetAsString(std::to_string(b_.honap));
+    if (!b_.haviBerlap)
+        w.FieldByName("KIFIZDAT").SetAsString(common::DatumSzoveg(b_.kifizDat));
+}
+
+void BerlapGyujto::Oszlopok(const Szovegek& sz, bool kodNevvel) {
+    const std::pair<const char*, const std::string*> oszlopok[] = {
+        {"TH_JC", &sz.jc}, {"TH_MEGN", &sz.megn}, {"TH_1", &sz.th1}, {"TH_2", &sz.th2},
+        {"TH_3", &sz.th3}, {"TH_4", &sz.th4},     {"TH_5", &sz.th5}, {"TH_6", &sz.th6}};
+    for (size_t i = kodNevvel ? 0 : 2; i < std::size(oszlopok); ++i)
+        munka_->FieldByName(oszlopok[i].first).SetAsString(*oszlopok[i].second);
+}
+
+void BerlapGyujto::BerlapTetelSor(const std::string& blokk, const std::string& sor) {
+    Fej(blokk, sor);
+    munka_->FieldByName("TH_JC").SetAsString(tetel_->FieldByName("SF_JCKOD").AsString());
+    munka_->FieldByName("TH_MEGN").SetAsString(jogcim_->nev);
+}
+
+void BerlapGyujto::BerlapSzovegSor(const std::string& blokk, const std::string& sor, const Szovegek& sz) {
+    munka_->Append();
+    Fej(blokk, sor);
+    Oszlopok(sz, true);
+    munka_->Post();
+}
+
+std::string BerlapGyujto::KiesoNapokSzamol(const std::string& torzsszam, const std::string& szabTip) {
+    try {
+        engine::Query q(&db_);
+        q.SetSQL("SELECT SUM(tSzamf.SF_NAP) AS KIESONAPOK FROM " + engine::QuoteTableName(szamfejt_) +
+                 " tSzamf INNER JOIN " + engine::QuoteTableName(jogcimTabla_) +
+                 " tJogc ON tJogc.JC_KOD = tSzamf.SF_JCKOD"
+                 " WHERE tSzamf.SF_DGTORZSSZAM = :torzsszam AND tJogc.JC_SZABTIP = :szabtip");
+        q.ParamByName("torzsszam") = engine::Value(torzsszam);
+        q.ParamByName("szabtip") = engine::Value(szabTip);
+        q.Open();
+        return std::to_string(q.FieldByName("KIESONAPOK").AsInteger());
+    } catch (const std::exception& e) {
+        common::Dlg().Error(e.what());
+        return {};
+    }
+}
+
+} // namespace documents

@@ -1,0 +1,114 @@
+// The payslip lines: every line of every selected employee's payslip, computed from the stored
+// payroll and written as a row of the work table "List_Berlap", which the payslip report prints row
+// by row in key order.
+//
+// Per employee, block by block: B01 earnings (title with the base wage, captions, one row per
+// earning), B02 deductions, B03 totals (earnings, deductions, the rounding difference, the amount to
+// pay), B04 employer's charges, B05 information items, B06 leave (an option), then the end mark
+// "LAP"/"VEGE". Item rows are numbered per employee ("IR_0000001", ...); captions, titles and totals
+// are text rows ("CIM", "FEJ", "IR_OSSZ_01" .. "IR_OSSZ_03", "LAB"). Every value is text; numbers
+// are written in the program's general number text (common/SzamSzoveg.h).
+//
+// The employees and their rows are read by a master/detail walk (data/ReszletLekerdezes.h): the
+// employees of the selection in code order, and for each one its rows of the month (and payment
+// date) in pay item order, by the payroll table's key.
+#pragma once
+
+#include "data/MunkaTabla.h"
+#include "engine/Database.h"
+#include "engine/Query.h"
+#include "engine/Table.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace documents {
+
+// The selection of a payslip run, as the payslip window gathers it (codes trimmed).
+struct BerlapBeallitas {
+    int honap = 0;
+    engine::Date kifizDat; // the payment date; not used for a monthly payslip
+    std::string munkahelyTol, munkahelyIg;
+    std::string kifizetohelyTol, kifizetohelyIg;
+    std::string dolgozoTol, dolgozoIg;
+    bool haviBerlap = false;     // "Havi bérlap :": every payment of the month summed per pay item
+    bool szabadsagAdatok = true; // "Szabadság adatok :": the leave rows of block B06
+    bool nevsorban = false;      // "Névsorba rendezve :": employees in name order
+};
+
+// The work table's stem.
+inline constexpr const char* kBerlapTabla = "List_Berlap";
+
+// Creates the empty work table: 19 text fields, key DOLGOZO_KOD; BLOKK; SOR; TH_JC, or, in name
+// order, DOLGOZO_NEV (in Hungarian order) before them. A failure is shown and gives nullptr.
+std::unique_ptr<data::MunkaTabla> BerlapTablaLetrehoz(engine::Database& db, bool nevsorban);
+
+// The number of the employee's item rows is written with this many digits after "IR_", so that
+// item rows sort in the order written and before the "IR_OSSZ_" rows.
+inline constexpr int kSorszamJegyek = 7;
+
+// One run's filling of the work table.
+class BerlapGyujto {
+  public:
+    // Progress: the employees done so far and their number.
+    using Folyamat = std::function<void(int kesz, int osszes)>;
+
+    // cegKod: the company whose tables are read ("001").
+    BerlapGyujto(engine::Database& db, std::string cegKod, BerlapBeallitas beallitas,
+                 const data::MunkaTabla& tabla);
+    ~BerlapGyujto();
+
+    // Fills the work table. Any error is shown ("HIBA történt a tárgyhavi adatok felgyűjtésekor! "
+    // and the reason) and gives false; the rows of the employees finished before it stay.
+    bool BerlapFelgyujt(const Folyamat& folyamat = {});
+
+    // The texts of a row's columns.
+    struct Szovegek {
+        std::string jc, megn, th1, th2, th3, th4, th5, th6;
+    };
+    // Fills the common fields of the item row just appended: employee code and name, block and row
+    // code, month, payment date (not for a monthly payslip), and the current payroll row's pay item
+    // code and name.
+    void BerlapTetelSor(const std::string& blokk, const std::string& sor);
+    // Appends, fills and posts one text row of the current employee.
+    void BerlapSzovegSor(const std::string& blokk, const std::string& sor, const Szovegek& sz = {});
+    // The days of the employee's items whose pay item has the leave type ("1" leave, "2" sick
+    // leave), over every month in the payroll table, as text. A failure is shown and gives "".
+    std::string KiesoNapokSzamol(const std::string& torzsszam, const std::string& szabTip);
+
+  private:
+    struct Jogcim {
+        std::string nev, tipus, kifiz, szjakot, elkulado;
+    };
+    struct Dolgozo {
+        std::string kod, nev;
+        double alapber = 0, szabker = 0, betegszabker = 0;
+    };
+    void JogcimekBetolt();
+    Dolgozo DolgozoBetolt(const std::string& torzsszam, const std::string& szamfejtettNev);
+    void DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek);
+    void TetelSor(const std::string& blokk, const Szovegek& sz);
+    // The fields every row of the employee shares, and the value columns (with the code and name
+    // columns, or without them for an item row, which takes those from its pay item).
+    void Fej(const std::string& blokk, const std::string& sor);
+    void Oszlopok(const Szovegek& sz, bool kodNevvel);
+    void SzovegSorok(const Dolgozo& d);
+
+    engine::Database& db_;
+    std::string szamfejt_, jogcimTabla_, dolgozoTabla_;
+    BerlapBeallitas b_;
+    std::unique_ptr<engine::Table> munka_;
+    std::map<std::string, Jogcim> jogcimek_;
+
+    // The employee being written and the payroll row being read.
+    const Dolgozo* dolgozo_ = nullptr;
+    engine::Query* tetel_ = nullptr;
+    const Jogcim* jogcim_ = nullptr;
+    int sorszam_ = 0;
+    double juttatas_ = 0, levonas_ = 0, netto_ = 0, adoalap_ = 0;
+};
+
+} // namespace documents

@@ -1,0 +1,86 @@
+// The rules of the pay item entry dialog: one item of the employee's list added or changed by hand.
+//
+// The dialog edits a copy of one item (TetelBevitel::tetel) and hands it back on "OK"; the list
+// itself is never touched here. As the clerk leaves a field the dialog calls the field's routine,
+// which fills what follows from it:
+//
+//   code (adding)       the item's head, bookings and code fields; its amount by the code's formula
+//                       ("100" and "102" as the base wage and paid holiday items of a calculation);
+//                       an entrepreneur member's item gets the month's workdays and the missing
+//                       contribution base instead
+//   amount              the bases (AlapSzamitas)
+//   days                the hours (days x daily hours), the amount by the formula, the bases
+//   hours, percentage   the amount by the formula, the bases
+//   tax base            copied into the contribution base for a code liable to income tax
+//
+// The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
+//   entrepreneur member   pension-liable or EVA-liable codes: the contribution base reaches the
+//                         month's minimum; "210": contribution base A; tax base R(A)
+//   codes below "280"     by DG_ALKMIN: 6 taxed apart: both R(A x P / 100); 9: both R(A x P / 100);
+//                         others: formula "08" with P < 100: both R(A x P / 100), else both R(A)
+//   codes from "280"      type "F": tax base R(-A)
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/MinJaralap.h"
+#include "payroll/TetelLista.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace payroll {
+
+// The dialog's refusal of a period whose start is after its end, or that has only one of its dates.
+inline constexpr const char* kDatumSorrendHiba = "A 'Tól' mezőnek kisebbnek kel lennie mint az 'Ig' mezőnek!";
+
+class TetelBevitel {
+  public:
+    // Adding an item to `l`: no code yet (KodKilepes gives the item its code).
+    TetelBevitel(const Kornyezet& k, const TetelLista& l);
+    // Changing `modositott`, an item of `l`: `tetel` starts as its copy. An entrepreneur member's
+    // minimum base leaves that item out of its sums.
+    TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott);
+
+    // The item being edited (a copy: the list is not changed).
+    Tetel tetel;
+
+    bool Modositas() const { return modositott_ != nullptr; }
+    // Adding: a valid code has been entered and the item filled for it.
+    bool KodMegadva() const { return Modositas() || kodMegadva_; }
+    // The employee is an entrepreneur member: the values of the minimum contribution base, computed
+    // when the dialog opened; nullptr for any other employee.
+    const VallalkozoiMinAlap* MinAlap() const { return vallalkozo_ ? &*vallalkozo_ : nullptr; }
+
+    // Leaving the code field while adding: fills `tetel` for the code (see above). IsmeretlenJogcim,
+    // with nothing changed, for a code the company does not have; the formula's own errors likewise.
+    void KodKilepes(std::string_view kod);
+    // Leaving the amount, days, hours, percentage and tax base fields (see above). Each reads the
+    // item's fields as they stand.
+    void OsszegKilepes();
+    void NapKilepes();
+    void OraKilepes();
+    void SzazalekKilepes();
+    void AdoalapKilepes();
+
+    // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
+    // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.
+    void AlapSzamitas();
+
+  private:
+    // The amount by the code's formula, over the list as it stands.
+    void OsszegSzamitasa();
+
+    const Kornyezet& k_;
+    const TetelLista& l_;
+    const Tetel* modositott_ = nullptr;
+    bool kodMegadva_ = false;
+    std::optional<VallalkozoiMinAlap> vallalkozo_;
+};
+
+// The closing rule of the period dates: nullopt when both are empty, or both are given and the start
+// is not after the end; otherwise kDatumSorrendHiba.
+std::optional<std::string> DatumSorrendHiba(const std::optional<engine::Date>& tol,
+                                            const std::optional<engine::Date>& ig);
+
+} // namespace payroll

@@ -1,0 +1,922 @@
+#include "payroll/windows/Szamfejt.h"
+
+#include "common/Clock.h"
+#include "common/Datum.h"
+#include "common/Dialogs.h"
+#include "common/Szoveg.h"
+#include "data/AktualisCeg.h"
+#include "data/TableDefs.h"
+#include "engine/Names.h"
+#include "forms/Kivalaszt.h"
+#include "forms/KivalasztSQL.h"
+#include "forms/KodMezo.h"
+#include "payroll/Ev2015.h"
+#include "payroll/MunkahelySzamfejtes.h"
+#include "payroll/Osszesen.h"
+#include "payroll/SzamfejtesFej.h"
+#include "payroll/TetelTarolas.h"
+#include "payroll/windows/UjJogcim.h"
+#include "report/Format.h"
+#include "ui/DBControls.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/EnterNavigator.h"
+#include "ui/Modal.h"
+#include "ui/Tag.h"
+#include "ui/Vedett.h"
+#include "ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace payroll {
+
+namespace {
+
+constexpr const char* kRogzitesNelkul =
+    "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az aktuális "
+    "módosításokat nem tárolja el a számítógép!";
+
+engine::MemTable& Tetelek() {
+    return data::DM1->RxMemory1;
+}
+
+ui::Button* Gomb(QWidget* parent, const char* nev, const QString& felirat, int tag, const QString& sugo) {
+    auto* b = ui::Named(new ui::Button(felirat, parent), nev, tag);
+    b->SetTag(tag);
+    if (!sugo.isEmpty())
+        b->setToolTip(sugo);
+    return b;
+}
+
+std::string Ertek(const ui::MaskEdit& e) {
+    return e.IsBlank() ? std::string() : common::Trim(e.Value());
+}
+
+// The Yes/No question of the window ("Üzenet", question icon).
+bool Kerdes(const std::string& szoveg, bool nemAlapertelmezett = false) {
+    return common::Dlg().Confirm(szoveg, common::MsgIcon::Question, nemAlapertelmezett);
+}
+
+} // namespace
+
+HonapEdit::HonapEdit(QWidget* parent) : QSpinBox(parent) {
+    setRange(1, 12);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValue(1);
+}
+
+QString HonapEdit::textFromValue(int v) const {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("SzamfejtForm");
+    setWindowTitle(QStringLiteral("Számfejtés"));
+
+    // What the calculation reads of the company: loaded once, the window being modal.
+    ceg_ = std::make_unique<CegAdatok>(CegAdatok::Betolt(*data::DM1->GetDatabase(), data::AktualisCegKod()));
+
+    auto* main = new QVBoxLayout(this);
+
+    // --- the header
+    auto* fej = new QWidget(this);
+    fej->setObjectName("Panel1");
+    auto* fg = new QGridLayout(fej);
+    fg->setColumnStretch(4, 1);
+    CurrencyEdit1 = ui::Named(new HonapEdit(fej), "CurrencyEdit1", 1);
+    CurrencyEdit1->setFixedWidth(44);
+    DateEdit1 = ui::Named(new ui::DateEdit(fej), "DateEdit1", 2);
+    DateEdit1->SetTag(2);
+    DateEdit1->setFixedWidth(110);
+    MaskEdit3 = ui::Named(new ui::MaskEdit(fej), "MaskEdit3", 3);
+    MaskEdit3->SetTag(3);
+    MaskEdit3->SetEditMask("999999;1; ");
+    MaskEdit3->setFixedWidth(70);
+    MaskEdit4 = ui::Named(new ui::MaskEdit(fej), "MaskEdit4", 4);
+    MaskEdit4->SetTag(4);
+    MaskEdit4->SetEditMask("99999999999;1; ");
+    MaskEdit4->setFixedWidth(110);
+    auto* honapLabel = new QLabel(QStringLiteral("Hónap :"), fej);
+    honapLabel->setBuddy(CurrencyEdit1);
+    auto* datumLabel = new QLabel(QStringLiteral("Kifizetés dátuma :"), fej);
+    datumLabel->setBuddy(DateEdit1);
+    Label3 = ui::Named(new QLabel(QStringLiteral("Munkahely (F2) :"), fej), "Label3");
+    Label3->setBuddy(MaskEdit3);
+    Label4 = ui::Named(new QLabel(QStringLiteral("Törzsszám (F2) :"), fej), "Label4");
+    Label4->setBuddy(MaskEdit4);
+    Label5 = ui::Named(new QLabel(fej), "Label5");
+    Label6 = ui::Named(new QLabel(fej), "Label6");
+    Label5->setMinimumWidth(260);
+    Label6->setMinimumWidth(260);
+    fg->addWidget(honapLabel, 0, 0, Qt::AlignRight);
+    fg->addWidget(CurrencyEdit1, 0, 1);
+    fg->addWidget(datumLabel, 0, 2, Qt::AlignRight);
+    fg->addWidget(DateEdit1, 0, 3);
+    fg->addWidget(Label3, 1, 0, Qt::AlignRight);
+    fg->addWidget(MaskEdit3, 1, 1, 1, 2);
+    fg->addWidget(Label5, 1, 3, 1, 2);
+    fg->addWidget(Label4, 2, 0, Qt::AlignRight);
+    fg->addWidget(MaskEdit4, 2, 1, 1, 2);
+    fg->addWidget(Label6, 2, 3, 1, 2);
+    Label28 = ui::Named(new QLabel(QStringLiteral("F3 - még nem számfejtett dolgozók kiválasztása"), fej),
+                        "Label28");
+    fg->addWidget(Label28, 3, 0, 1, 5);
+    main->addWidget(fej);
+
+    // --- the items and their totals
+    auto* kozep = new QHBoxLayout();
+    DataSourceRxMemory1 = new ui::DataSource(&Tetelek(), this);
+    DataSourceRxMemory1->setObjectName("DataSourceRxMemory1");
+    DBGrid1 = ui::Named(new ui::DBGrid(this), "DBGrid1");
+    DBGrid1->SetDataSource(DataSourceRxMemory1);
+    DBGrid1->AddColumn("SF_JCKOD", 84, QStringLiteral("Jogcím kód"));
+    DBGrid1->AddColumn("SF_JCNEV", 250, QStringLiteral("Jogcím név"));
+    DBGrid1->AddColumn("SF_NAP", 40, QStringLiteral("Nap"));
+    DBGrid1->AddColumn("SF_ORA", 50, QStringLiteral("Óra"));
+    const int osszeg = DBGrid1->AddColumn("SF_OSSZEG", 100, QStringLiteral("Összeg"));
+    DBGrid1->SetColumnFormat(osszeg, [](const engine::Value& v) {
+        return QString::fromStdString(report::FormatNumberMask(v.AsFloat(), "## ### ##0"));
+    });
+    DBGrid1->SetBoldColumn(-1); // no searched column here
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    DBGrid1->setMinimumSize(540, 320);
+    kozep->addWidget(DBGrid1, 1);
+
+    auto* osszesen = new QGroupBox(this);
+    osszesen->setObjectName("Panel3");
+    auto* og = new QGridLayout(osszesen);
+    const auto sor = [&](const char* felirat, const char* nev) {
+        const int r = og->rowCount();
+        og->addWidget(new QLabel(QString::fromUtf8(felirat), osszesen), r, 0, Qt::AlignRight);
+        auto* l = ui::Named(new QLabel(osszesen), nev);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(90);
+        og->addWidget(l, r, 1);
+        return l;
+    };
+    Label16 = sor("Jövedelem :", "Label16");
+    Label17 = sor("Egyéb juttat. :", "Label17");
+    Label18 = sor("Levonások :", "Label18");
+    Label19 = sor("Tagdíjak :", "Label19");
+    Label20 = sor("Járulékok :", "Label20");
+    Label21 = sor("Adók :", "Label21");
+    Label22 = sor("Vállalati terhek :", "Label22");
+    Label23 = sor("Nem kifizetendő :", "Label23");
+    Label24 = sor("Kifizetendő :", "Label24");
+    Label27 = sor("Törv. szerinti adó :", "Label27");
+    og->setRowStretch(og->rowCount(), 1);
+    kozep->addWidget(osszesen);
+    ListBox1 = ui::Named(new QListWidget(this), "ListBox1");
+    ListBox1->setMaximumWidth(200);
+    ListBox1->hide();
+    kozep->addWidget(ListBox1);
+    main->addLayout(kozep, 1);
+
+    // --- the buttons
+    auto* gombok = new QHBoxLayout();
+    BitBtn5 = Gomb(this, "BitBtn5", QStringLiteral("Felvitel"), 5, QStringLiteral("Ins"));
+    BitBtn6 = Gomb(this, "BitBtn6", QStringLiteral("Módosít"), 6, QStringLiteral("F2"));
+    BitBtn7 = Gomb(this, "BitBtn7", QStringLiteral("Törlés"), 7, QStringLiteral("Del"));
+    BitBtn11 = Gomb(this, "BitBtn11", QStringLiteral("Rögzítés"), 11, {});
+    BitBtn9 = Gomb(this, "BitBtn9", QStringLiteral("Mégsem"), 9, {});
+    BitBtn12 = Gomb(this, "BitBtn12", QStringLiteral("Számf. törlés"), 12, {});
+    BitBtn10 = Gomb(this, "BitBtn10", QStringLiteral("Kilépés"), 0, QStringLiteral("ESC"));
+    for (ui::Button* b : {BitBtn5, BitBtn6, BitBtn7, BitBtn11, BitBtn9, BitBtn12}) {
+        gombok->addWidget(b);
+        const int tag = b->Tag();
+        connect(b, &QPushButton::clicked, this, [this, tag] { ui::Vedett(this, [&] { BitBtnClick(tag); }); });
+    }
+    gombok->addStretch(1);
+    gombok->addWidget(BitBtn10);
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { ui::Vedett(this, [&] { BitBtn10Click(); }); });
+    main->addLayout(gombok);
+
+    ProgressBar1 = ui::Named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1->setRange(0, kFolyamatMaximum);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    main->addWidget(ProgressBar1);
+
+    setTabOrder(CurrencyEdit1, DateEdit1);
+    setTabOrder(DateEdit1, MaskEdit3);
+    setTabOrder(MaskEdit3, MaskEdit4);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CurrencyEdit1, DateEdit1, MaskEdit3, MaskEdit4, DBGrid1, BitBtn5,
+                                         BitBtn6, BitBtn7, BitBtn11, BitBtn9, BitBtn12, BitBtn10})
+        w->installEventFilter(this);
+
+    // FormCreate: the tables the window reads, and the window for the filters that read it.
+    for (engine::Table* t : {&data::DM1->TableMhely, &data::DM1->TableJogcim, &data::DM1->TableDolgozo}) {
+        t->Close();
+        t->ReadOnly = true;
+        t->Open();
+    }
+    data::DM1->SetSzamfejtForm(this);
+    // The grid's list has the fields of the stored items.
+    std::vector<engine::FieldDef> mezok = data::TablaDefinicio("Szamfejt").fields;
+    for (engine::FieldDef& f : mezok)
+        f.required = f.storageRequired = false;
+    Tetelek().Close();
+    Tetelek().SetFieldDefs(mezok);
+    GombLetilt();
+}
+
+TSzamfejtForm::~TSzamfejtForm() {
+    try {
+        FormClose();
+    } catch (...) {
+    }
+}
+
+void TSzamfejtForm::SzamfejtBeallit(int mode) {
+    if (mode == 0 || mode == 1)
+        mode_ = mode;
+}
+
+// --- showing and the header
+
+void TSzamfejtForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        ui::Vedett(this, [&] { FormShow(); });
+    }
+}
+
+void TSzamfejtForm::FormShow() {
+    const bool egyedi = mode_ == 0;
+    MaskEdit3->setEnabled(!egyedi);
+    Label3->setEnabled(!egyedi);
+    Label5->setEnabled(!egyedi);
+    MaskEdit4->setEnabled(egyedi);
+    Label4->setEnabled(egyedi);
+    Label6->setEnabled(egyedi);
+    Label28->setEnabled(egyedi);
+
+    FizNap = ceg_->parameterek.FizetesiNap();
+    int fizNap = 31;
+    try {
+        fizNap = FizetesiNapSzam(FizNap);
+    } catch (const SzamfejtesHiba& h) {
+        common::Dlg().ShowMessage(h.what()); // the date is then typed by hand
+    }
+    CurrencyEdit1->setValue(AlapertelmezettHonap(common::Clock::Now(), fizNap));
+    KifizDatumSzam();
+    DolgFelvitel();
+}
+
+void TSzamfejtForm::KifizDatumSzam() {
+    int fizNap = 0;
+    try {
+        fizNap = FizetesiNapSzam(FizNap);
+    } catch (const SzamfejtesHiba&) {
+        DateEdit1->ClearDate(); // told when the window opened
+        return;
+    }
+    const engine::Date d = payroll::KifizDatumSzam(ev::kEv, CurrencyEdit1->value(), fizNap);
+    DateEdit1->SetDate(ui::ToQDate(d));
+}
+
+void TSzamfejtForm::DolgFelvitel() {
+    SzamfejtesNyitott = false;
+    MaskEdit3->SetValue({});
+    MaskEdit4->SetValue({});
+    Frissit();
+    GombLetilt();
+    CurrencyEdit1->setFocus(Qt::OtherFocusReason);
+    CurrencyEdit1->selectAll();
+    InditasKert = false;
+    VegosszegTorol();
+    Label27->clear();
+    ListBox1->clear();
+}
+
+engine::Table& TSzamfejtForm::Dolgozo() const {
+    return data::DM1->TableDolgozo;
+}
+
+void TSzamfejtForm::Frissit() {
+    Label6->setText(!MaskEdit4->IsBlank() && Dolgozo().Active() && !Dolgozo().IsEmpty()
+                        ? QString::fromStdString(Dolgozo().FieldByName("DG_NEV").AsString())
+                        : QString());
+    const Rekord* mh = MaskEdit3->IsBlank() ? nullptr : ceg_->Munkahely(Ertek(*MaskEdit3));
+    Label5->setText(mh ? QString::fromStdString(mh->Szoveg("MH_NEV")) : QString());
+}
+
+void TSzamfejtForm::GombLetilt() {
+    for (ui::Button* b : {BitBtn9, BitBtn11, BitBtn5, BitBtn6, BitBtn7, BitBtn12})
+        b->setEnabled(false);
+    keyPreview_ = false;
+    CurrencyEdit1->setReadOnly(false);
+    DateEdit1->setReadOnly(false);
+    MaskEdit3->setReadOnly(false);
+    MaskEdit4->setReadOnly(false);
+}
+
+void TSzamfejtForm::GombEngedelyez() {
+    for (ui::Button* b : {BitBtn9, BitBtn11, BitBtn5, BitBtn6, BitBtn7, BitBtn12})
+        b->setEnabled(true);
+    keyPreview_ = true;
+    CurrencyEdit1->setReadOnly(true);
+    DateEdit1->setReadOnly(true);
+    MaskEdit3->setReadOnly(true);
+    MaskEdit4->setReadOnly(true);
+}
+
+std::optional<engine::Date> TSzamfejtForm::KifizDatum() const {
+    const std::optional<QDate> d = DateEdit1->Date();
+    if (!d)
+        return std::nullopt;
+    return ui::FromQDate(*d);
+}
+
+std::string TSzamfejtForm::MonthText() const {
+    return CurrencyEdit1->text().toStdString();
+}
+
+std::string TSzamfejtForm::PaymentDateText() const {
+    return DateEdit1->Value();
+}
+
+std::string TSzamfejtForm::WorkplaceText() const {
+    return MaskEdit3->Value();
+}
+
+// --- keys and leaving the header fields
+
+bool TSzamfejtForm::SzerkesztesKeyDown(QWidget* w, QKeyEvent* e) {
+    if (SzamfejtesNyitott)
+        return false;
+    const int key = e->key();
+    const int tag = ui::TagOf(w);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tag == 1 || tag == 2) {
+            ui::EnterNavigator::FocusNext(w);
+        } else {
+            InditasKert = true;
+            DBGrid1->setFocus(Qt::OtherFocusReason); // leaving the field starts the work
+        }
+        return true;
+    }
+    if (key == Qt::Key_F2 && tag == 4) {
+        DolgozoKivalasztas(false);
+        return true;
+    }
+    if (key == Qt::Key_F3 && tag == 4) {
+        DolgozoKivalasztas(true);
+        return true;
+    }
+    if (key == Qt::Key_F2 && tag == 3) {
+        MunkahelyKivalasztas();
+        return true;
+    }
+    return false;
+}
+
+void TSzamfejtForm::DolgozoKivalasztas(bool csakSzamfejtetlen) {
+    bool valasztott = false;
+    if (!csakSzamfejtetlen) {
+        valasztott = forms::Kivalaszt({.mezo = &forms::kDolgozo});
+    } else {
+        // The employees without any stored item in the month (any payment date); the month is bound.
+        engine::Table& d = Dolgozo();
+        forms::TKivalasztSQLForm f(this);
+        f.KivalasztSQLBeallit(d, {&d.FieldByName("DG_TORZSSZAM"), &d.FieldByName("DG_NEV")}, {73, 336},
+                              "Where DG_TORZSSZAM Not In (Select SF_DGTORZSSZAM From " +
+                                  engine::QuoteTableName(ceg_->Tabla("Szamfejt")) +
+                                  " Where SF_HONAP = :Honap)",
+                              0, {{"Honap", engine::Value(CurrencyEdit1->value())}});
+        ui::ShowModal(f);
+        valasztott = f.ValasztasTortent();
+    }
+    if (valasztott)
+        DolgozoValasztva();
+}
+
+void TSzamfejtForm::DolgozoValasztva() {
+    MaskEdit4->SetValue(Dolgozo().FieldByName("DG_TORZSSZAM").AsString());
+    MaskEdit3->SetValue(Dolgozo().FieldByName("DG_MHKOD").AsString());
+    Frissit();
+    InditasKert = true;
+    DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TSzamfejtForm::MunkahelyKivalasztas() {
+    if (!forms::Kivalaszt({.mezo = &forms::kMunkahely}))
+        return;
+    MaskEdit3->SetValue(forms::kMunkahely.Tabla().FieldByName("MH_KOD").AsString());
+    if (!MunkahelySzures()) {
+        common::Dlg().ShowMessage("A munkahelyhez nem tartozik dolgozó!");
+        return;
+    }
+    InditasKert = true;
+    DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// The employees of the workplace field's workplace, the first in the employee field; false when the
+// workplace has none.
+bool TSzamfejtForm::MunkahelySzures() {
+    engine::Table& d = Dolgozo();
+    data::DM1->SzuroBe(d, &data::TDM1::MunkahelyFilter);
+    d.First();
+    MaskEdit4->SetValue(d.IsEmpty() ? std::string() : d.FieldByName("DG_TORZSSZAM").AsString());
+    Frissit();
+    return !d.IsEmpty();
+}
+
+bool TSzamfejtForm::ElsoDolgozoMehet() {
+    const std::optional<engine::Date> kifiz = KifizDatum();
+    if (!kifiz)
+        return true; // SzamfejtesMehet waits for a date
+    engine::Table& d = Dolgozo();
+    const auto datum = [&](const char* mezo) -> std::optional<engine::Date> {
+        const engine::Field& f = d.FieldByName(mezo);
+        if (f.IsNull())
+            return std::nullopt;
+        return f.AsDate();
+    };
+    if (std::optional<std::string> ok = KihagyasOka(datum("DG_BELEPDAT"), datum("DG_KILEPDAT"), *kifiz)) {
+        common::Dlg().ShowMessage(*ok);
+        return false;
+    }
+    return true;
+}
+
+void TSzamfejtForm::SzerkesztesExit(QWidget* w) {
+    if (SzamfejtesNyitott)
+        return;
+    switch (ui::TagOf(w)) {
+    case 1:
+        KifizDatumSzam();
+        break;
+    case 2:
+        ui::CheckDateOnExit(*DateEdit1);
+        break;
+    case 3: {
+        const std::string kod = Ertek(*MaskEdit3);
+        if (kod.empty()) {
+            data::TDM1::SzuroKi(Dolgozo());
+            MaskEdit4->SetValue({});
+            Frissit();
+            break;
+        }
+        if (!ceg_->Munkahely(kod)) {
+            data::TDM1::SzuroKi(Dolgozo());
+            common::Dlg().ShowMessage("Ilyen munkahely nem létezik!");
+            MaskEdit3->setFocus();
+            MaskEdit3->SetValue({});
+            MaskEdit4->SetValue({});
+            Frissit();
+            break;
+        }
+        if (!MunkahelySzures()) {
+            common::Dlg().ShowMessage("A munkahelyhez nem tartozik dolgozó!");
+            MaskEdit3->setFocus();
+            break;
+        }
+        if (!InditasKert)
+            break;
+        if (ElsoDolgozoMehet())
+            SzamfejtesMehet();
+        else
+            Kovetkezo();
+        break;
+    }
+    case 4: {
+        const std::string id = Ertek(*MaskEdit4);
+        if (id.empty()) {
+            MaskEdit3->SetValue({});
+            Frissit();
+            break;
+        }
+        if (!Dolgozo().Locate("DG_TORZSSZAM", {engine::Value(id)})) {
+            common::Dlg().ShowMessage("Ilyen törzsszám nem létezik!");
+            MaskEdit4->setFocus();
+            MaskEdit3->SetValue({});
+            MaskEdit4->SetValue({});
+            Frissit();
+            break;
+        }
+        MaskEdit3->SetValue(Dolgozo().FieldByName("DG_MHKOD").AsString());
+        Frissit();
+        if (InditasKert)
+            SzamfejtesMehet();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- one employee's calculation
+
+void TSzamfejtForm::SzamfejtesMehet() {
+    const std::string id = Ertek(*MaskEdit4);
+    if (DateEdit1->Kind() == ui::DateEdit::TextKind::Empty || id.empty())
+        return;
+    const std::optional<engine::Date> kifiz = KifizDatum();
+    if (!kifiz) {
+        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+        DateEdit1->setFocus();
+        return;
+    }
+    ui::WaitCursor homokora;
+    const Fejadatok fej{ev::kEv, CurrencyEdit1->value(), *kifiz};
+    try {
+        k_.emplace(Kornyezet::Betolt(*ceg_, fej, id));
+    } catch (const SzamfejtesHiba& h) {
+        // The employee's data cannot be calculated (a workplace that does not exist): nothing opens;
+        // a workplace goes on with its next employee.
+        common::Dlg().Error(h.what(), "Üzenet");
+        if (mode_ == 1)
+            Kovetkezo();
+        return;
+    }
+
+    if (mode_ == 0)
+        for (const std::string& u : BelepesKilepesUzenetek(k_->dolgozo, fej.ev, fej.honap, fej.kifizDat))
+            common::Dlg().ShowMessage(u);
+    for (const std::string& u : DolgozoAdatFigyelmeztetesek(k_->dolgozo)) {
+        if (u.rfind("Figyelem!", 0) == 0)
+            common::Dlg().Warning(u, "Üzenet");
+        else
+            common::Dlg().Error(u, "Üzenet");
+    }
+
+    SzamfejtesNyitott = true;
+    GombEngedelyez();
+    Tetelek().Close();
+    Tetelek().Open();
+
+    const TetelKulcs kulcs{id, fej.honap, fej.kifizDat};
+    lista_ = TetelekBetoltese(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs);
+    ListaMutat();
+    const std::string korabbi =
+        KorabbiKifizetesekUzenet(KorabbiKifizetesekOlvasasa(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs));
+    if (!korabbi.empty())
+        common::Dlg().ShowMessage(korabbi);
+
+    if (lista_.Ures()) {
+        TetelLista uj;
+        Futtat(uj, std::nullopt);
+    } else {
+        // The year-to-date totals as a calculation would see them: the entry dialog's minimum base of
+        // an entrepreneur member reads them.
+        OsszesenSzamol(*k_);
+        VegosszegMutat(VegosszegKiir(*ceg_, lista_));
+    }
+    Tetelek().First();
+}
+
+bool TSzamfejtForm::Futtat(TetelLista& uj, const std::optional<std::string>& modositottKod) {
+    const FolyamatJelzo folyamat = [this](int p) { ProgressBar1->setValue(p); };
+    SzamfejtesEredmeny e;
+    try {
+        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat) : Szamf(*k_, uj, folyamat);
+    } catch (const SzamfejtesHiba& h) {
+        // Nothing of the run reached the list: what was shown stays, the clerk sees why.
+        common::Dlg().Error(h.what(), "Üzenet");
+        return false;
+    }
+    lista_ = std::move(uj);
+    ListaMutat();
+    VegosszegMutat(e.vegosszegek);
+    Figyelmeztetesek(e.figyelmeztetesek);
+    return true;
+}
+
+void TSzamfejtForm::Figyelmeztetesek(const std::vector<std::string>& f) {
+    for (const std::string& u : f)
+        common::Dlg().ShowMessage(u);
+}
+
+// The list into the grid's table, in list order, the cursor on row `sor`.
+void TSzamfejtForm::ListaMutat(int sor) {
+    engine::MemTable& m = Tetelek();
+    if (!m.Active())
+        return;
+    m.DisableControls();
+    try {
+        m.EmptyTable();
+        for (const Tetel& t : lista_) {
+            const std::vector<engine::Value> ertekek = TetelSor(t);
+            m.Append();
+            for (size_t i = 0; i < ertekek.size(); ++i)
+                m.Fields(static_cast<int>(i)).SetValue(ertekek[i]);
+            m.Post();
+        }
+        m.First();
+        if (sor > 0 && sor < m.RecordCount())
+            m.MoveBy(sor);
+    } catch (...) {
+        m.EnableControls();
+        throw;
+    }
+    m.EnableControls();
+}
+
+int TSzamfejtForm::AktualisSor() const {
+    engine::MemTable& m = Tetelek();
+    if (!m.Active() || m.IsEmpty())
+        return -1;
+    const int sor = m.RecNo() - 1;
+    return sor >= 0 && sor < static_cast<int>(lista_.Meret()) ? sor : -1;
+}
+
+void TSzamfejtForm::VegosszegMutat(const Vegosszegek& v) {
+    const auto ir = [](QLabel* l, int64_t x) { l->setText(QString::number(x)); };
+    ir(Label16, v.jovedelem);
+    ir(Label17, v.egyebJuttatas);
+    ir(Label18, v.levonasok);
+    ir(Label19, v.tagdijak);
+    ir(Label20, v.jarulekok);
+    ir(Label21, v.adok);
+    ir(Label22, v.vallalatiTerhek);
+    ir(Label23, v.nemKifizetendo);
+    ir(Label24, v.kifizetendo);
+}
+
+void TSzamfejtForm::VegosszegTorol() {
+    for (QLabel* l : {Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24})
+        l->clear();
+}
+
+// --- the item buttons and keys
+
+void TSzamfejtForm::Felvitel() {
+    if (!SzamfejtesNyitott || !k_)
+        return;
+    TUjJogcimForm f(*k_, lista_, this);
+    f.UjJogcimBeallit(0);
+    if (ui::ShowModal(f) == QDialog::Accepted) {
+        ModositottKod = f.tetel().SF_JCKOD;
+        TetelLista uj = lista_;
+        uj.Hozzaad(f.tetel());
+        Futtat(uj, ModositottKod);
+    }
+    const bool van = !lista_.Ures();
+    for (ui::Button* b : {BitBtn6, BitBtn7, BitBtn11})
+        b->setEnabled(van);
+}
+
+void TSzamfejtForm::Modositas() {
+    if (!SzamfejtesNyitott || !k_)
+        return;
+    const int sor = AktualisSor();
+    if (sor < 0)
+        return;
+    TUjJogcimForm f(*k_, lista_, this);
+    f.UjJogcimBeallit(1, &lista_[static_cast<size_t>(sor)]);
+    if (ui::ShowModal(f) == QDialog::Accepted) {
+        ModositottKod = f.tetel().SF_JCKOD;
+        TetelLista uj = lista_;
+        uj[static_cast<size_t>(sor)] = f.tetel();
+        Futtat(uj, ModositottKod);
+    }
+}
+
+void TSzamfejtForm::Torles() {
+    if (!SzamfejtesNyitott || !k_)
+        return;
+    const int sor = AktualisSor();
+    if (lista_.Ures() || sor < 0) {
+        common::Dlg().ShowMessage("Üres az adatbázis!");
+        return;
+    }
+    if (!Kerdes("Valóban törölni szeretné a rekordot?", true))
+        return;
+    ModositottKod = lista_[static_cast<size_t>(sor)].SF_JCKOD;
+    TetelLista uj = lista_;
+    uj.Torol(uj[static_cast<size_t>(sor)]);
+    Futtat(uj, ModositottKod);
+    if (lista_.Ures())
+        for (ui::Button* b : {BitBtn6, BitBtn7, BitBtn11})
+            b->setEnabled(false);
+}
+
+void TSzamfejtForm::BitBtnClick(int tag) {
+    switch (tag) {
+    case 5:
+        Felvitel();
+        DBGrid1->setFocus();
+        break;
+    case 6:
+        Modositas();
+        DBGrid1->setFocus();
+        break;
+    case 7:
+        Torles();
+        DBGrid1->setFocus();
+        break;
+    case 9:
+        lista_.Urit();
+        KozosVeg();
+        break;
+    case 11:
+        Rogzites();
+        break;
+    case 12:
+        // The calculation stays open: "Rögzítés" then stores the empty list.
+        lista_.Urit();
+        ListaMutat();
+        VegosszegMutat(VegosszegKiir(*ceg_, lista_));
+        break;
+    default:
+        break;
+    }
+}
+
+void TSzamfejtForm::Rogzites() {
+    if (!SzamfejtesNyitott || !k_)
+        return;
+    const TetelKulcs kulcs{k_->Torzsszam(), k_->honap, k_->kifizDat};
+    const std::string tabla = ceg_->Tabla("Szamfejt");
+    if (lista_.Ures() && !TetelekBetoltese(*ceg_->db, tabla, kulcs).Ures() &&
+        !Kerdes("Valóban törli a tárgyhavi számfejtést?", true))
+        return;
+    try {
+        ui::WaitCursor homokora;
+        TetelekRogzitese(*ceg_->db, tabla, kulcs, lista_);
+    } catch (const std::exception& e) {
+        // One transaction: the payment's stored rows are as they were, and the list is still here.
+        common::Dlg().Error(std::string("A számfejtés rögzítése nem sikerült, a tárolt tételek nem "
+                                        "változtak!\r") +
+                                e.what(),
+                            "Üzenet");
+        return;
+    }
+    lista_.Urit();
+    KozosVeg();
+}
+
+void TSzamfejtForm::KozosVeg() {
+    Tetelek().Close();
+    k_.reset();
+    ProgressBar1->setValue(0);
+    if (mode_ == 0)
+        DolgFelvitel();
+    else
+        Kovetkezo();
+}
+
+void TSzamfejtForm::Kovetkezo() {
+    engine::Table& d = Dolgozo();
+    const std::optional<engine::Date> kifiz = KifizDatum();
+    d.Next();
+    MaskEdit4->SetValue({});
+    while (!d.Eof()) {
+        MaskEdit4->SetValue(d.FieldByName("DG_TORZSSZAM").AsString());
+        Frissit();
+        if (!kifiz || ElsoDolgozoMehet())
+            break;
+        MaskEdit4->SetValue({});
+        d.Next();
+    }
+    if (d.Eof() && MaskEdit4->IsBlank()) {
+        Frissit();
+        VegosszegTorol();
+        common::Dlg().ShowMessage("Nincs több dolgozó!");
+        SzamfejtesNyitott = false;
+        GombLetilt();
+        MaskEdit3->setFocus(Qt::OtherFocusReason);
+        InditasKert = false;
+    }
+    SzamfejtesMehet();
+}
+
+bool TSzamfejtForm::FormKeyDown(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
+        Felvitel();
+        return true;
+    }
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+        Torles();
+        return true;
+    }
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        Modositas();
+        return true;
+    }
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & Qt::ControlModifier)) {
+        ListBox1->setVisible(!ListBox1->isVisible());
+        return true;
+    }
+    return false;
+}
+
+bool TSzamfejtForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || closing_)
+        return false;
+    bool handled = false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        ui::Vedett(this, [&] {
+            if (keyPreview_)
+                handled = FormKeyDown(k);
+            if (!handled && (w == CurrencyEdit1 || w == DateEdit1 || w == MaskEdit3 || w == MaskEdit4))
+                handled = SzerkesztesKeyDown(w, k);
+        });
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        // A click in the workplace or employee field selects the whole text.
+        if (w == MaskEdit3 || w == MaskEdit4)
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(w), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving for another window (a message box, a pick dialog) is not leaving the field.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (w == CurrencyEdit1 || w == DateEdit1 || w == MaskEdit3 || w == MaskEdit4)
+            ui::Vedett(this, [&] { SzerkesztesExit(w); });
+        break;
+    }
+    default:
+        break;
+    }
+    return handled;
+}
+
+// --- closing
+
+void TSzamfejtForm::BitBtn10Click() {
+    if (SzamfejtesNyitott) {
+        close(); // the close question asks
+        return;
+    }
+    if (Kerdes("Valóban kilép a számfejtésből?"))
+        close();
+}
+
+bool TSzamfejtForm::FormCloseQuery() {
+    if (!SzamfejtesNyitott)
+        return true;
+    return common::Dlg().Confirm(kRogzitesNelkul, common::MsgIcon::Exclamation);
+}
+
+void TSzamfejtForm::closeEvent(QCloseEvent* e) {
+    if (!closing_) {
+        bool ok = false;
+        ui::Vedett(this, [&] { ok = FormCloseQuery(); });
+        if (!ok) {
+            e->ignore();
+            return;
+        }
+        closing_ = true;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TSzamfejtForm::reject() {
+    // Esc is "Kilépés".
+    if (closing_) {
+        QDialog::reject();
+        return;
+    }
+    ui::Vedett(this, [&] { BitBtn10Click(); });
+}
+
+void TSzamfejtForm::done(int r) {
+    closing_ = true;
+    ui::Vedett(this, [&] { FormClose(); });
+    QDialog::done(r);
+}
+
+void TSzamfejtForm::FormClose() {
+    if (!data::DM1)
+        return;
+    data::DM1->SetSzamfejtForm(nullptr);
+    // Unsaved items are lost.
+    lista_.Urit();
+    k_.reset();
+    if (Tetelek().Active()) {
+        if (Tetelek().State() != engine::DataSetState::Browse)
+            Tetelek().Cancel();
+        Tetelek().Close();
+    }
+    data::TDM1::SzuroKi(Tetelek());
+    engine::Table& d = Dolgozo();
+    data::TDM1::SzuroKi(d);
+    for (engine::Table* t : {&data::DM1->TableMhely, &data::DM1->TableJogcim, &d}) {
+        t->Close();
+        t->ReadOnly = false;
+    }
+}
+
+} // namespace payroll

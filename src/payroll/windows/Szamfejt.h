@@ -1,0 +1,151 @@
+// The payroll window ("Számfejtés"): the month's pay of one employee (single mode, 0) or of the
+// employees of one workplace one after the other (workplace mode, 1).
+//
+// The clerk gives the month (the payment date is proposed from the pay day, value set "30"), then the
+// employee (F2, or F3 for those not yet calculated in the month) or the workplace (F2), and Enter. The
+// window checks the employee, loads the stored items of the month and payment date or, when there are
+// none, runs the full calculation (payroll::Szamf); then Ins, F2 and Del add, change and delete items
+// through the entry dialog (TUjJogcimForm) with the partial recalculation (payroll::UjraSzamol), and
+// "Rögzítés" stores the list in one transaction. In workplace mode "Rögzítés" and "Mégsem" go on to the
+// next employee of the workplace until "Nincs több dolgozó!".
+//
+// The calculation works on the window's own list (payroll::TetelLista); the grid shows it through the
+// data module's RxMemory1, refilled after every change. The record filters that read the window's
+// month, payment date and workplace (data::TDM1::MunkahelyFilter, ...) find it through
+// data::FilterControls while it is open.
+#pragma once
+
+#include "data/DataModule1.h"
+#include "payroll/CegAdatok.h"
+#include "payroll/Kornyezet.h"
+#include "payroll/Szamf.h"
+#include "payroll/TetelLista.h"
+#include "ui/Button.h"
+#include "ui/DateEdit.h"
+#include "ui/MaskEdit.h"
+
+#include <QDialog>
+#include <QSpinBox>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+
+namespace ui {
+class DBGrid;
+class DataSource;
+} // namespace ui
+
+namespace payroll {
+
+// The month edit: 1 to 12, shown with two digits ("03").
+class HonapEdit : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit HonapEdit(QWidget* parent = nullptr);
+
+  protected:
+    QString textFromValue(int v) const override;
+};
+
+class TSzamfejtForm : public QDialog, public data::FilterControls {
+    Q_OBJECT
+  public:
+    explicit TSzamfejtForm(QWidget* parent = nullptr);
+    ~TSzamfejtForm() override;
+
+    // 0 single employee, 1 workplace; any other value leaves the mode as it is.
+    void SzamfejtBeallit(int mode);
+    int Mode() const { return mode_; }
+
+    // --- components
+    HonapEdit* CurrencyEdit1; // the month
+    ui::DateEdit* DateEdit1;  // the payment date
+    ui::MaskEdit* MaskEdit3;  // workplace (workplace mode)
+    ui::MaskEdit* MaskEdit4;  // employee register number (single mode)
+    QLabel *Label3, *Label4;  // the captions of the workplace and employee fields
+    QLabel *Label5, *Label6;  // the names of the workplace and the employee
+    ui::DBGrid* DBGrid1;      // the items
+    ui::DataSource* DataSourceRxMemory1;
+    ui::Button *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn11, *BitBtn9, *BitBtn12, *BitBtn10;
+    QLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;
+    QLabel* Label27; // "Törv. szerinti adó :", never filled
+    QLabel* Label28; // the F3 hint
+    QProgressBar* ProgressBar1;
+    QListWidget* ListBox1; // hidden; Ctrl+F1 shows it
+
+    // --- state
+    bool SzamfejtesNyitott = false; // an employee's calculation is open, not yet stored
+    bool InditasKert = false;       // Enter or a pick asked to start on the workplace or employee
+    std::string ModositottKod;      // the code of the item last added, changed or deleted
+    std::string FizNap;             // the pay day, as the value set holds it
+    // The open calculation: the list, and what it was calculated with.
+    const TetelLista& Lista() const { return lista_; }
+    const Kornyezet* Szamfejtes() const { return k_ ? &*k_ : nullptr; }
+    bool KeyPreview() const { return keyPreview_; }
+
+    // --- behaviour
+    void KifizDatumSzam();
+    void Frissit();
+    void GombLetilt();
+    void GombEngedelyez();
+    void DolgFelvitel();
+    void Kovetkezo();
+    void SzamfejtesMehet();
+    void Felvitel();
+    void Modositas();
+    void Torles();
+    void BitBtnClick(int tag);
+    void BitBtn10Click();
+    bool FormCloseQuery();
+
+    // --- data::FilterControls
+    std::string MonthText() const override;
+    std::string PaymentDateText() const override;
+    std::string WorkplaceText() const override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+  private:
+    void FormShow();
+    void FormClose();
+    bool FormKeyDown(QKeyEvent* e);
+    bool SzerkesztesKeyDown(QWidget* w, QKeyEvent* e);
+    void SzerkesztesExit(QWidget* w);
+    void MunkahelyKivalasztas();
+    void DolgozoKivalasztas(bool csakSzamfejtetlen);
+    void DolgozoValasztva();
+    bool MunkahelySzures();
+    // The first (or next) employee of the workplace: skipped with the reason when outside employment.
+    bool ElsoDolgozoMehet();
+    std::optional<engine::Date> KifizDatum() const;
+    engine::Table& Dolgozo() const;
+    // Runs the full or the partial calculation over `uj`; the list becomes `uj` only when it succeeded.
+    bool Futtat(TetelLista& uj, const std::optional<std::string>& modositottKod);
+    void Rogzites();
+    void KozosVeg();
+    void ListaMutat(int sor = 0);
+    void VegosszegMutat(const Vegosszegek& v);
+    void VegosszegTorol();
+    int AktualisSor() const;
+    void Figyelmeztetesek(const std::vector<std::string>& f);
+
+    int mode_ = 0;
+    bool keyPreview_ = false;
+    bool shown_ = false;
+    bool closing_ = false;
+    std::unique_ptr<CegAdatok> ceg_;
+    std::optional<Kornyezet> k_;
+    TetelLista lista_;
+};
+
+} // namespace payroll

@@ -1,0 +1,411 @@
+#include "payroll/windows/UjJogcim.h"
+
+#include "common/Dialogs.h"
+#include "common/Szoveg.h"
+#include "data/DataModule1.h"
+#include "forms/Kivalaszt.h"
+#include "forms/KodMezo.h"
+#include "payroll/Hibak.h"
+#include "ui/DBControls.h"
+#include "ui/EnterNavigator.h"
+#include "ui/Tag.h"
+#include "ui/Vedett.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+
+constexpr const char* kNincsKod = "Ez a kód nem létezik!";
+
+std::optional<engine::Date> Datum(const ui::DateEdit& e) {
+    const std::optional<QDate> d = e.Date();
+    if (!d)
+        return std::nullopt;
+    return ui::FromQDate(*d);
+}
+
+std::optional<int> Egesz(const std::optional<double>& v) {
+    if (!v)
+        return std::nullopt;
+    return static_cast<int>(std::lround(*v));
+}
+
+std::string Kod(const ui::MaskEdit& e) {
+    return e.IsBlank() ? std::string() : common::Trim(e.Value());
+}
+
+void Szam(ui::NumEdit* e, const std::optional<double>& v) {
+    if (e->Value() != v)
+        e->SetValue(v);
+}
+
+void Szoveg(ui::MaskEdit* e, const std::string& s) {
+    if (Kod(*e) != s)
+        e->SetValue(s);
+}
+
+void DatumKi(ui::DateEdit* e, const std::optional<engine::Date>& d) {
+    // A text that is no day yet is the clerk's unfinished typing: its own exit check deals with it.
+    if (e->Kind() == ui::DateEdit::TextKind::NoDate || Datum(*e) == d)
+        return;
+    e->SetDate(d ? std::optional<QDate>(ui::ToQDate(*d)) : std::nullopt);
+}
+
+} // namespace
+
+TUjJogcimForm::TUjJogcimForm(const Kornyezet& k, const TetelLista& l, QWidget* parent)
+    : QDialog(parent), k_(k), l_(l) {
+    setObjectName("UjJogcimForm");
+    setWindowTitle(QStringLiteral("Új jogcím"));
+
+    auto* main = new QVBoxLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    auto* grid = new QGridLayout(panel);
+    grid->setColumnStretch(1, 1);
+    main->addWidget(panel);
+
+    int sor = 0;
+    const auto add = [&](const QString& felirat, QWidget* w, QWidget* mellette = nullptr) {
+        auto* l = new QLabel(felirat, panel);
+        l->setBuddy(w);
+        grid->addWidget(l, sor, 0, Qt::AlignRight);
+        if (mellette) {
+            // The name right beside its code.
+            auto* sav = new QHBoxLayout();
+            sav->addWidget(w);
+            sav->addWidget(mellette, 1);
+            grid->addLayout(sav, sor, 1);
+        } else {
+            grid->addWidget(w, sor, 1, Qt::AlignLeft);
+        }
+        ++sor;
+        w->installEventFilter(this);
+    };
+    const auto maszkos = [&](const char* nev, int tag, const char* maszk, int szel) {
+        auto* e = ui::Named(new ui::MaskEdit(panel), nev, tag);
+        e->SetTag(tag);
+        e->SetEditMask(maszk);
+        e->setFixedWidth(szel);
+        return e;
+    };
+    const auto szamos = [&](const char* nev, int tag, int hossz, int szel) {
+        auto* e = ui::Named(new ui::NumEdit(panel), nev, tag);
+        e->SetTag(tag);
+        e->setMaxLength(hossz);
+        e->setFixedWidth(szel);
+        return e;
+    };
+    const auto datumos = [&](const char* nev) {
+        auto* e = ui::Named(new ui::DateEdit(panel), nev, 0);
+        e->setFixedWidth(110);
+        return e;
+    };
+
+    MaskEdit1 = maszkos("MaskEdit1", 1, "999a;1; ", 60);
+    Label13 = ui::Named(new QLabel(panel), "Label13");
+    DBEdit2 = szamos("DBEdit2", 2, 8, 100);
+    DBEdit3 = szamos("DBEdit3", 3, 2, 40);
+    DBEdit3->SetDecimals(0);
+    DBEdit4 = szamos("DBEdit4", 4, 5, 60);
+    DBDateEdit1 = datumos("DBDateEdit1");
+    DBDateEdit2 = datumos("DBDateEdit2");
+    DBEdit7 = szamos("DBEdit7", 7, 5, 60);
+    DBEdit8 = maszkos("DBEdit8", 8, "999999;1; ", 70);
+    Label14 = ui::Named(new QLabel(panel), "Label14");
+    DBEdit9 = maszkos("DBEdit9", 9, "999999;1; ", 70);
+    DBEdit10 = maszkos("DBEdit10", 10, "999999;1; ", 70);
+    DBEdit11 = szamos("DBEdit11", 11, 8, 100);
+    DBEdit13 = szamos("DBEdit13", 13, 8, 100);
+    DBEdit12 = maszkos("DBEdit12", 12, "99999999-99999999-99999999;1; ", 230);
+    DBEdit1 = szamos("DBEdit1", 0, 5, 60);
+
+    add(QStringLiteral("Jogcím (F2) :"), MaskEdit1, Label13);
+    add(QStringLiteral("Összeg :"), DBEdit2);
+    add(QStringLiteral("Nap :"), DBEdit3);
+    add(QStringLiteral("Óra :"), DBEdit4);
+    add(QStringLiteral("Tól :"), DBDateEdit1);
+    add(QStringLiteral("Ig :"), DBDateEdit2);
+    add(QStringLiteral("Százalék :"), DBEdit7);
+    add(QStringLiteral("Munkahely (F2) :"), DBEdit8, Label14);
+    add(QStringLiteral("Munkaszám :"), DBEdit9);
+    add(QStringLiteral("Gyüjtő :"), DBEdit10);
+    add(QStringLiteral("Adóalap :"), DBEdit11);
+    add(QStringLiteral("Járulék alap :"), DBEdit13);
+    add(QStringLiteral("Számla :"), DBEdit12);
+    add(QStringLiteral("EHO száz. lev. :"), DBEdit1);
+    Label13->setMinimumWidth(220);
+
+    auto* gombok = new QHBoxLayout();
+    BitBtn1 = ui::Named(new ui::Button(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn2 = ui::Named(new ui::Button(QStringLiteral("Mégsem"), this), "BitBtn2");
+    BitBtn2->setToolTip(QStringLiteral("ESC"));
+    BitBtn1->setEnabled(false);
+    gombok->addStretch(1);
+    gombok->addWidget(BitBtn1);
+    gombok->addWidget(BitBtn2);
+    main->addLayout(gombok);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
+    connect(MaskEdit1, &QLineEdit::textChanged, this, [this] {
+        // "OK" only with a code.
+        BitBtn1->setEnabled(!MaskEdit1->IsBlank());
+    });
+}
+
+TUjJogcimForm::~TUjJogcimForm() = default;
+
+std::vector<QWidget*> TUjJogcimForm::AdatMezok() const {
+    return {DBEdit2, DBEdit3,  DBEdit4,  DBDateEdit1, DBDateEdit2, DBEdit7, DBEdit8,
+            DBEdit9, DBEdit10, DBEdit11, DBEdit13,    DBEdit12,    DBEdit1};
+}
+
+void TUjJogcimForm::UjJogcimBeallit(int mode, const Tetel* aktualis) {
+    if (mode == 1) {
+        if (!aktualis)
+            throw std::logic_error("TUjJogcimForm: modifying needs the item");
+        bevitel_ = std::make_unique<TetelBevitel>(k_, l_, *aktualis);
+        MaskEdit1->SetValue(bevitel_->tetel.SF_JCKOD);
+        MaskEdit1->setEnabled(false);
+        AdatMezokEngedelyez(true);
+        Kiir();
+    } else {
+        bevitel_ = std::make_unique<TetelBevitel>(k_, l_);
+        MaskEdit1->setEnabled(true);
+        AdatMezokEngedelyez(false);
+    }
+    Frissit();
+}
+
+void TUjJogcimForm::AdatMezokEngedelyez(bool be) {
+    // Before a code is given only the EHO deduction is open.
+    for (QWidget* w : AdatMezok())
+        w->setEnabled(be || w == DBEdit1);
+    Label14->setEnabled(be);
+}
+
+void TUjJogcimForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        ui::Vedett(this, [&] { FormShow(); });
+    }
+}
+
+void TUjJogcimForm::FormShow() {
+    if (MaskEdit1->isEnabled())
+        MaskEdit1->setFocus(Qt::TabFocusReason);
+    else
+        DBEdit3->setFocus(Qt::TabFocusReason);
+    Frissit();
+}
+
+void TUjJogcimForm::Frissit() {
+    const Rekord* jc = k_.Jogcim(Kod(*MaskEdit1));
+    Label13->setText(jc ? QString::fromStdString(jc->Szoveg("JC_NEV")) : QString());
+    const Rekord* mh = k_.ceg.Munkahely(Kod(*DBEdit8));
+    Label14->setText(mh ? QString::fromStdString(mh->Szoveg("MH_NEV")) : QString());
+}
+
+void TUjJogcimForm::Beolvas() {
+    Tetel& t = bevitel_->tetel;
+    t.SF_OSSZEG = DBEdit2->Value();
+    t.SF_NAP = Egesz(DBEdit3->Value());
+    t.SF_ORA = DBEdit4->Value();
+    if (DBDateEdit1->Kind() != ui::DateEdit::TextKind::NoDate)
+        t.SF_TOL = Datum(*DBDateEdit1);
+    if (DBDateEdit2->Kind() != ui::DateEdit::TextKind::NoDate)
+        t.SF_IG = Datum(*DBDateEdit2);
+    t.SF_SZAZALEK = DBEdit7->Value();
+    t.SF_MHKOD = Kod(*DBEdit8);
+    t.SF_MUNKSZAM = Kod(*DBEdit9);
+    t.SF_GYUJTO = Kod(*DBEdit10);
+    t.SF_ADOALAP = DBEdit11->Value();
+    t.SF_JARALAP = DBEdit13->Value();
+    t.SF_SZAMLA = DBEdit12->IsBlank() ? std::string() : common::Trim(DBEdit12->Value());
+    t.SF_EHOSZAZLEV = DBEdit1->Value();
+}
+
+void TUjJogcimForm::Kiir() {
+    const Tetel& t = bevitel_->tetel;
+    Szam(DBEdit2, t.SF_OSSZEG);
+    if (Egesz(DBEdit3->Value()) != t.SF_NAP)
+        DBEdit3->SetValue(t.SF_NAP ? std::optional<double>(*t.SF_NAP) : std::nullopt);
+    Szam(DBEdit4, t.SF_ORA);
+    DatumKi(DBDateEdit1, t.SF_TOL);
+    DatumKi(DBDateEdit2, t.SF_IG);
+    Szam(DBEdit7, t.SF_SZAZALEK);
+    Szoveg(DBEdit8, t.SF_MHKOD);
+    Szoveg(DBEdit9, t.SF_MUNKSZAM);
+    Szoveg(DBEdit10, t.SF_GYUJTO);
+    Szam(DBEdit11, t.SF_ADOALAP);
+    Szam(DBEdit13, t.SF_JARALAP);
+    if ((DBEdit12->IsBlank() ? std::string() : common::Trim(DBEdit12->Value())) != t.SF_SZAMLA)
+        DBEdit12->SetValue(t.SF_SZAMLA);
+    Szam(DBEdit1, t.SF_EHOSZAZLEV);
+}
+
+void TUjJogcimForm::KodExit() {
+    if (!MaskEdit1->isEnabled() || bevitel_->KodMegadva() || MaskEdit1->IsBlank())
+        return;
+    const std::string kod = Kod(*MaskEdit1);
+    Beolvas();
+    try {
+        bevitel_->KodKilepes(kod);
+    } catch (const IsmeretlenJogcim&) {
+        common::Dlg().ShowMessage(kNincsKod);
+        MaskEdit1->setFocus();
+        MaskEdit1->SetValue({});
+        Frissit();
+        return;
+    }
+    Kiir();
+    AdatMezokEngedelyez(true);
+    DBEdit3->setFocus(Qt::TabFocusReason);
+    MaskEdit1->setEnabled(false);
+    Frissit();
+}
+
+void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
+    if (!bevitel_)
+        return;
+    if (w == MaskEdit1) {
+        KodExit();
+        return;
+    }
+    if (w == DBDateEdit1 || w == DBDateEdit2) {
+        ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(w));
+        return;
+    }
+    if (!bevitel_->KodMegadva())
+        return;
+    switch (ui::TagOf(w)) {
+    case 2:
+        Beolvas();
+        bevitel_->OsszegKilepes();
+        Kiir();
+        break;
+    case 3:
+        Beolvas();
+        bevitel_->NapKilepes();
+        Kiir();
+        break;
+    case 4:
+        Beolvas();
+        bevitel_->OraKilepes();
+        Kiir();
+        break;
+    case 7:
+        Beolvas();
+        bevitel_->SzazalekKilepes();
+        Kiir();
+        break;
+    case 8: {
+        const std::string kod = Kod(*DBEdit8);
+        if (!kod.empty() && !k_.ceg.Munkahely(kod)) {
+            common::Dlg().ShowMessage(kNincsKod);
+            DBEdit8->setFocus();
+            DBEdit8->SetValue({});
+        }
+        Frissit();
+        break;
+    }
+    case 11:
+        Beolvas();
+        bevitel_->AdoalapKilepes();
+        Kiir();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TUjJogcimForm::SzerkesztesKeyDown(QWidget* w, int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (w == MaskEdit1) {
+            if (!MaskEdit1->IsBlank())
+                KodExit();
+        } else if (w == DBEdit12) {
+            BitBtn1->setFocus(Qt::TabFocusReason);
+        } else {
+            ui::EnterNavigator::FocusNext(w);
+        }
+        return true; // Enter never reaches an edit or a default button
+    }
+    if (key == Qt::Key_F2) {
+        if (w == MaskEdit1 && MaskEdit1->isEnabled()) {
+            if (forms::Kivalaszt({.mezo = &forms::kJogcim}))
+                MaskEdit1->SetValue(forms::kJogcim.Tabla().FieldByName("JC_KOD").AsString());
+            Frissit();
+            return true;
+        }
+        if (w == DBEdit8) {
+            if (forms::Kivalaszt({.mezo = &forms::kMunkahely}))
+                DBEdit8->SetValue(forms::kMunkahely.Tabla().FieldByName("MH_KOD").AsString());
+            Frissit();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TUjJogcimForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || zaras_)
+        return false;
+    bool handled = false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        ui::Vedett(this, [&] { handled = SzerkesztesKeyDown(w, key); });
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving for another window (a message box, the pick dialog) is not leaving the field, and
+        // the way to "Mégsem" checks nothing: it drops the change anyway.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            QApplication::focusWidget() != BitBtn2)
+            ui::Vedett(this, [&] { SzerkesztesExit(w); });
+    }
+    return handled;
+}
+
+bool TUjJogcimForm::FormCloseQuery() {
+    if (const std::optional<std::string> hiba = DatumSorrendHiba(Datum(*DBDateEdit1), Datum(*DBDateEdit2))) {
+        common::Dlg().ShowMessage(*hiba);
+        DBDateEdit1->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void TUjJogcimForm::accept() {
+    ui::Vedett(this, [&] {
+        if (!bevitel_)
+            return;
+        if (!bevitel_->KodMegadva()) {
+            KodExit();
+            if (!bevitel_->KodMegadva())
+                return;
+        }
+        if (!FormCloseQuery())
+            return;
+        Beolvas();
+        QDialog::accept();
+    });
+}
+
+void TUjJogcimForm::done(int r) {
+    zaras_ = true;
+    QDialog::done(r);
+}
+
+} // namespace payroll

@@ -1,0 +1,616 @@
+// The payroll window driven as a clerk drives it: the month and the proposed payment date, the
+// employee with Enter, F2 or F3, the items edited through the entry dialog, "Rögzítés", "Mégsem" and
+// "Számf. törlés", a whole workplace to "Nincs több dolgozó!", and the closing questions.
+#include "SzamfejtAblakFixture.h"
+
+#include "common/Datum.h"
+#include "common/Szoveg.h"
+#include "engine/Names.h"
+#include "forms/KivalasztSQL.h"
+#include "payroll/MunkahelySzamfejtes.h"
+#include "payroll/windows/Szamfejt.h"
+#include "payroll/windows/UjJogcim.h"
+#include "ui/DBGrid.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTest>
+
+using common::MsgButton;
+using payroll::TSzamfejtForm;
+using payroll::TUjJogcimForm;
+
+namespace {
+
+constexpr const char* kHavibe = "10000000002";     // monthly wage 300 000, workplace "1"
+constexpr const char* kSzabados = "10000000004";   // workplace "1"
+constexpr const char* kOrabere = "10000000003";    // workplace "2"
+constexpr const char* kBelepo = "10000000006";     // workplace "2", entered 2015.03.10
+constexpr const char* kKilepo = "10000000007";     // workplace "2", left 2015.03.20
+constexpr const char* kKafeterias = "10000000013"; // workplace "2"
+
+class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
+  protected:
+    void SetUp() override {
+        SzamfejtAblakTest::SetUp();
+        FizNap("10");
+    }
+    std::unique_ptr<TSzamfejtForm> Nyit(int mode = 0) {
+        auto w = std::make_unique<TSzamfejtForm>();
+        w->SzamfejtBeallit(mode);
+        testsupport::ShowActive(*w);
+        return w;
+    }
+    static void Enter() { QTest::keyClick(Fokusz(), Qt::Key_Return); }
+    static void Gepel(const QString& s) {
+        QWidget* w = Fokusz();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, s);
+    }
+    static std::string Datum(const TSzamfejtForm& w) { return w.DateEdit1->Value(); }
+    // The month typed over, Enter to the payment date (proposed anew), Enter to the next field.
+    static void Honap(const QString& h, const QString& kifiz = {}) {
+        Gepel(h);
+        Enter();
+        if (!kifiz.isEmpty())
+            Gepel(kifiz);
+        Enter();
+    }
+    // From the month field: the month, the payment date, the employee, Enter.
+    void Dolgozora(TSzamfejtForm& w, const std::string& id, const QString& honap = "3",
+                   const QString& kifiz = {}) {
+        w.CurrencyEdit1->setFocus();
+        Honap(honap, kifiz);
+        ASSERT_EQ(Fokusz(), w.MaskEdit4);
+        Gepel(QString::fromStdString(id));
+        Enter();
+    }
+    static const payroll::Tetel* Tetel(const TSzamfejtForm& w, const std::string& kod) {
+        for (const payroll::Tetel& t : w.Lista())
+            if (t.SF_JCKOD == kod)
+                return &t;
+        return nullptr;
+    }
+    static double Osszeg(const TSzamfejtForm& w, const std::string& kod) {
+        const payroll::Tetel* t = Tetel(w, kod);
+        return t ? payroll::Szam(t->SF_OSSZEG) : 0;
+    }
+    // The grid's cursor to the first row of the code, with the arrow keys.
+    static void Sorra(TSzamfejtForm& w, const std::string& kod) {
+        w.DBGrid1->setFocus();
+        QTest::keyClick(w.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        for (size_t i = 0; i < w.Lista().Meret(); ++i) {
+            if (dm_Tetel() == kod)
+                return;
+            QTest::keyClick(w.DBGrid1, Qt::Key_Down);
+        }
+        FAIL() << "no row of " << kod;
+    }
+    static std::string dm_Tetel() { return data::DM1->RxMemory1.FieldByName("SF_JCKOD").AsString(); }
+
+    // The entry dialog, when it opens, gets the code (Enter), the amount (with days and hours left
+    // as they are) and "OK".
+    static ui::ScopedModalScript Bevitel(const QString& kod, const QString& osszeg) {
+        return ui::ScopedModalScript([kod, osszeg](QDialog& d) {
+            auto* f = dynamic_cast<TUjJogcimForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (!f)
+                return 0;
+            testsupport::ShowActive(d);
+            if (f->MaskEdit1->isEnabled()) {
+                QTest::keyClicks(f->MaskEdit1, kod);
+                QTest::keyClick(f->MaskEdit1, Qt::Key_Return);
+            }
+            f->DBEdit2->setFocus();
+            QTest::keyClick(f->DBEdit2, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->DBEdit2, osszeg);
+            QTest::keyClick(f->DBEdit2, Qt::Key_Return);
+            f->BitBtn1->setFocus();
+            QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+            return d.result();
+        });
+    }
+    static std::vector<int> Sorszamok(const payroll::TetelLista& l) {
+        std::vector<int> v;
+        for (const payroll::Tetel& t : l)
+            v.push_back(payroll::Szam(t.SF_SORSZAM));
+        return v;
+    }
+    static std::vector<int> EgytolN(size_t n) {
+        std::vector<int> v;
+        for (size_t i = 1; i <= n; ++i)
+            v.push_back(static_cast<int>(i));
+        return v;
+    }
+};
+
+TEST_F(SzamfejtTest, TheMonthAndPaymentDateAreProposedFromThePayDayAndTheClock) {
+    struct Eset {
+        const char* fizNap;
+        common::DateTime ma;
+        const char* gepelt; // the month typed; nullptr: the proposed one
+        int honap;
+        const char* kifiz;
+    };
+    for (const Eset& e : {
+             Eset{"10", {2015, 3, 31}, nullptr, 3, "2015.04.10"},
+             Eset{"10", {2015, 3, 31}, "12", 12, "2016.01.10"},
+             Eset{"31", {2015, 3, 31}, "2", 2, "2015.02.28"},
+             Eset{"31", {2015, 3, 31}, "4", 4, "2015.04.30"},
+             Eset{"20", {2015, 3, 31}, nullptr, 3, "2015.03.20"},
+             Eset{"8", {2015, 3, 5}, nullptr, 2, "2015.03.08"},
+             Eset{"8", {2015, 1, 5}, nullptr, 1, "2015.02.08"},
+             Eset{"12", {2015, 3, 5}, nullptr, 3, "2015.04.12"},
+             Eset{"", {2015, 3, 31}, nullptr, 3, "2015.03.31"},
+         }) {
+        FizNap(e.fizNap);
+        common::Clock::Set(e.ma);
+        auto w = Nyit();
+        EXPECT_EQ(w->windowTitle(), "Számfejtés");
+        EXPECT_EQ(Fokusz(), w->CurrencyEdit1);
+        if (e.gepelt)
+            Honap(e.gepelt);
+        EXPECT_EQ(w->CurrencyEdit1->value(), e.honap) << e.fizNap << " " << (e.gepelt ? e.gepelt : "");
+        EXPECT_EQ(Datum(*w), e.kifiz) << e.fizNap << " " << (e.gepelt ? e.gepelt : "");
+    }
+    EXPECT_TRUE(Uzenetek().empty());
+}
+
+TEST_F(SzamfejtTest, OneEmployeeIsCalculatedShownAndStoredOverOnlyItsOwnPayment) {
+    Rogzit({TaroltTetel(kHavibe, 2, "2015.03.10", "100", 300000)});   // February's pay stays
+    Rogzit({TaroltTetel(kSzabados, 3, "2015.04.10", "100", 200000)}); // another employee's stays
+    auto w = Nyit();
+    EXPECT_FALSE(w->MaskEdit3->isEnabled()) << "single mode";
+    Dolgozora(*w, kHavibe);
+
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(w->Label6->text(), "Havibéres Henrik");
+    EXPECT_EQ(w->Label5->text(), "Központ");
+    EXPECT_TRUE(w->KeyPreview());
+    EXPECT_TRUE(w->MaskEdit4->isReadOnly());
+    EXPECT_TRUE(w->BitBtn11->isEnabled());
+    ASSERT_NE(Tetel(*w, "100"), nullptr);
+    ASSERT_NE(Tetel(*w, "750"), nullptr);
+    EXPECT_EQ(w->Label24->text().toStdString(), std::to_string(static_cast<int64_t>(Osszeg(*w, "750"))));
+    EXPECT_EQ(w->Label16->text(), "300000") << "income, a plain integer";
+    EXPECT_EQ(Sorszamok(w->Lista()), EgytolN(w->Lista().Meret()));
+    EXPECT_EQ(w->ProgressBar1->value(), 0);
+    // The grid: the list's rows in order, the amount grouped by thousands.
+    auto* m = w->DBGrid1->Model();
+    ASSERT_EQ(m->rowCount(), static_cast<int>(w->Lista().Meret()));
+    EXPECT_EQ(m->index(0, 0).data().toString(), "100");
+    EXPECT_EQ(m->index(0, 1).data().toString(), "Havi alapbér");
+    EXPECT_EQ(m->index(0, 4).data().toString(), "300 000");
+    EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+    payrolltest::Kepernyokep(*w, "Szamfejtes");
+
+    const std::vector<payroll::Tetel> szamitott = w->Lista().Masolat();
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_EQ(w->Label24->text(), "");
+    EXPECT_EQ(Fokusz(), w->CurrencyEdit1);
+    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.10").Masolat(), szamitott);
+    EXPECT_EQ(Tarolt(kHavibe, 2, "2015.03.10").Meret(), 1u);
+    EXPECT_EQ(Tarolt(kSzabados, 3, "2015.04.10").Meret(), 1u);
+}
+
+TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseItems) {
+    Rogzit({TaroltTetel(kHavibe, 3, "2015.04.10", "140", 10000)});
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(Datum(*w), "2015.04.20");
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Az adott hónapra már létezik számfejtés!\r\r"
+                                                    "A hónap számfejtései : \r2015.04.10"}));
+    EXPECT_EQ(Tetel(*w, "100"), nullptr);
+    EXPECT_NE(Tetel(*w, "750"), nullptr);
+
+    // The stored payment itself is loaded as it was, not calculated.
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return); // "Mégsem"
+    UzenetekTorlese();
+    Dolgozora(*w, kHavibe, "3", "20150410");
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Az adott hónapra már létezik számfejtés!\r\r"
+                                                    "A hónap számfejtései : \r2015.04.10"}));
+    EXPECT_EQ(w->Lista().Masolat(), Tarolt(kHavibe, 3, "2015.04.10").Masolat());
+}
+
+TEST_F(SzamfejtTest, ItemsEditedThroughTheDialogRerunTheStepsAfterThem) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    const double ado = Osszeg(*w, "320");
+    const double netto = Osszeg(*w, "750");
+    ASSERT_GT(ado, 0);
+
+    {
+        // A bonus (code 140) reruns the tax advance.
+        auto s = Bevitel("140", "50000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(w->ModositottKod, "140");
+    EXPECT_EQ(Osszeg(*w, "140"), 50000);
+    EXPECT_EQ(Osszeg(*w, "320"), ado + 8000) << "16 % of the bonus";
+    const double netto2 = Osszeg(*w, "750");
+    EXPECT_LT(netto2, netto + 50000);
+    EXPECT_EQ(w->Label24->text().toStdString(), std::to_string(static_cast<int64_t>(netto2)));
+    EXPECT_EQ(Sorszamok(w->Lista()), EgytolN(w->Lista().Meret()));
+
+    {
+        // A deduction (410) lies after every step: the tax stays, the net pay goes down by it.
+        auto s = Bevitel("410", "1000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(Osszeg(*w, "320"), ado + 8000);
+    EXPECT_EQ(Osszeg(*w, "750"), netto2 - 1000);
+
+    // F2 on its row changes it; Del removes it.
+    Sorra(*w, "410");
+    {
+        auto s = Bevitel({}, "3000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "410"), 3000);
+    EXPECT_EQ(Osszeg(*w, "750"), netto2 - 3000);
+    Sorra(*w, "410");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(dialogs_->shown.back().request.text, "Valóban törölni szeretné a rekordot?");
+    EXPECT_EQ(dialogs_->shown.back().request.defaultButton, MsgButton::No);
+    EXPECT_EQ(Tetel(*w, "410"), nullptr);
+    EXPECT_EQ(Osszeg(*w, "750"), netto2);
+
+    // "Mégsem" in the dialog changes nothing.
+    const std::vector<payroll::Tetel> elotte = w->Lista().Masolat();
+    {
+        ui::ScopedModalScript s([](QDialog& d) {
+            d.show();
+            QTest::keyClick(static_cast<TUjJogcimForm&>(d).MaskEdit1, Qt::Key_Escape);
+            return d.result();
+        });
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(w->Lista().Masolat(), elotte);
+}
+
+TEST_F(SzamfejtTest, AStorageErrorLosesNeitherTheStoredPaymentNorTheList) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    const std::vector<payroll::Tetel> tarolt = Tarolt(kHavibe, 3, "2015.04.10").Masolat();
+    ASSERT_FALSE(tarolt.empty());
+
+    Dolgozora(*w, kHavibe);
+    Sorra(*w, "100");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    const std::vector<payroll::Tetel> szerkesztett = w->Lista().Masolat();
+    db_->Exec("CREATE TRIGGER tele BEFORE INSERT ON " + engine::QuoteTableName(Tabla("Szamfejt")) +
+              " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    UzenetekTorlese();
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("A számfejtés rögzítése nem sikerült"), std::string::npos) << Uzenetek()[0];
+    EXPECT_NE(Uzenetek()[0].find("disk is full"), std::string::npos) << Uzenetek()[0];
+    EXPECT_TRUE(w->SzamfejtesNyitott) << "the clerk's list is still open";
+    EXPECT_EQ(w->Lista().Masolat(), szerkesztett);
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.10").Masolat(), tarolt);
+
+    db_->Exec("DROP TRIGGER tele");
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_EQ(Sorszamok(Tarolt(kHavibe, 3, "2015.04.10")), EgytolN(szerkesztett.size()));
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.10").Elso("100"), nullptr) << "the deleted code's row is gone";
+}
+
+TEST_F(SzamfejtTest, ClearingAndStoringAnEmptyListAsksFirst) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    Dolgozora(*w, kHavibe);
+    ASSERT_FALSE(w->Lista().Ures());
+    QTest::keyClick(w->BitBtn12, Qt::Key_Return); // "Számf. törlés"
+    EXPECT_TRUE(w->Lista().Ures());
+    EXPECT_EQ(w->DBGrid1->Model()->rowCount(), 0);
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+
+    UzenetekTorlese();
+    Answer({MsgButton::No});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Valóban törli a tárgyhavi számfejtést?"}));
+    EXPECT_EQ(dialogs_->shown.back().request.defaultButton, MsgButton::No);
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_FALSE(Tarolt(kHavibe, 3, "2015.04.10").Ures());
+
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_TRUE(Tarolt(kHavibe, 3, "2015.04.10").Ures());
+}
+
+TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculation) {
+    DolgozoMezo("10000000008", "DG_BERFORM", "1"); // an entrepreneur member with a pay form
+    DolgozoMezo("10000000008", "DG_VALLALKMINBER", "");
+    struct Eset {
+        const char* id;
+        const char* kifiz;
+        std::vector<std::string> uzenetek;
+    };
+    for (const Eset& e : {
+             Eset{kBelepo, "20150410", {"A dolgozó belépés dátuma : 2015.03.10"}},
+             Eset{kBelepo,
+                  "20150305",
+                  {"A dolgozó belépés dátuma : 2015.03.10", "A dolgozó még nem lépett be!"}},
+             Eset{kKilepo, "20150410", {"A dolgozó kilépett!"}},
+             Eset{"10000000008",
+                  "20150410",
+                  {"A dolgozó bérformája nem 0!",
+                   "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói minimálbér\" mezőt ki "
+                   "kell "
+                   "tölteni!"}},
+         }) {
+        auto w = Nyit();
+        UzenetekTorlese();
+        Dolgozora(*w, e.id, "3", e.kifiz);
+        EXPECT_EQ(Uzenetek(), e.uzenetek) << e.id << " " << e.kifiz;
+        EXPECT_TRUE(w->SzamfejtesNyitott) << e.id;
+        QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    }
+    const auto& hiba = dialogs_->shown;
+    EXPECT_EQ(hiba[hiba.size() - 2].request.icon, common::MsgIcon::Error);
+    EXPECT_EQ(hiba.back().request.icon, common::MsgIcon::Warning);
+    EXPECT_EQ(hiba.back().request.caption, "Üzenet");
+
+    // An unknown register number: told, the field emptied, the focus back.
+    auto w = Nyit();
+    UzenetekTorlese();
+    Dolgozora(*w, "99999999999");
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Ilyen törzsszám nem létezik!"}));
+    EXPECT_EQ(Fokusz(), w->MaskEdit4);
+    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+}
+
+TEST_F(SzamfejtTest, F2AndF3PickTheEmployeeF3OnlyThoseNotYetCalculatedInTheMonth) {
+    Rogzit({TaroltTetel(kHavibe, 3, "2015.03.20", "140", 1000)}); // calculated in March
+    auto w = Nyit();
+    w->CurrencyEdit1->setFocus();
+    Honap("3");
+    std::vector<std::string> kinalt;
+    std::vector<std::string> sql;
+    {
+        ui::ScopedModalScript s([&](QDialog& d) {
+            auto* f = dynamic_cast<forms::TKivalasztSQLForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (!f)
+                return 0;
+            sql = f->SQLSorok();
+            d.show();
+            auto* m = f->DBGrid1->Model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                kinalt.push_back(m->index(r, 0).data().toString().toStdString());
+            while (f->QueryKivalaszt.FieldByName("DG_TORZSSZAM").AsString() != kSzabados)
+                QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+            QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+            return d.result();
+        });
+        QTest::keyClick(w->MaskEdit4, Qt::Key_F3);
+    }
+    EXPECT_EQ(std::count(kinalt.begin(), kinalt.end(), kHavibe), 0);
+    EXPECT_EQ(std::count(kinalt.begin(), kinalt.end(), kSzabados), 1);
+    EXPECT_EQ(kinalt.size(), payrolltest::Dolgozok().size() - 1);
+    ASSERT_EQ(sql.size(), 3u);
+    EXPECT_NE(sql[1].find("SF_HONAP = :Honap"), std::string::npos) << sql[1];
+    EXPECT_TRUE(w->SzamfejtesNyitott) << "a choice starts the work";
+    EXPECT_EQ(w->MaskEdit4->Value(), kSzabados);
+    EXPECT_EQ(w->Label6->text(), "Szabados Zsófia");
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+
+    pickAnswer = kOrabere;
+    w->MaskEdit4->setFocus();
+    QTest::keyClick(w->MaskEdit4, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].mezo, &forms::kDolgozo);
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(w->MaskEdit4->Value(), kOrabere);
+    EXPECT_EQ(common::Trim(w->MaskEdit3->Value()), "2") << "the employee's workplace";
+    EXPECT_EQ(w->Label5->text(), "Telephely");
+}
+
+TEST_F(SzamfejtTest, AWorkplaceIsCalculatedEmployeeByEmployeeToNincsTobbDolgozo) {
+    auto w = Nyit(1);
+    EXPECT_FALSE(w->MaskEdit4->isEnabled()) << "workplace mode";
+    w->CurrencyEdit1->setFocus();
+    Honap("3");
+    ASSERT_EQ(Fokusz(), w->MaskEdit3);
+    Gepel("2");
+    Enter();
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(w->MaskEdit4->Value(), kOrabere);
+    EXPECT_EQ(w->Label5->text(), "Telephely");
+    EXPECT_EQ(w->Label6->text(), "Órabéres Ödön");
+
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return); // stored: on to the next
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(w->MaskEdit4->Value(), kBelepo);
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return); // dropped: on to the next, the one who left is skipped
+    EXPECT_EQ(w->MaskEdit4->Value(), kKafeterias);
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{payroll::kKilepettDolgozo}));
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{payroll::kKilepettDolgozo, "Nincs több dolgozó!"}));
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_EQ(Fokusz(), w->MaskEdit3);
+    for (const char* id : {kOrabere, kKafeterias})
+        EXPECT_FALSE(Tarolt(id, 3, "2015.04.10").Ures()) << id;
+    for (const char* id : {kBelepo, kKilepo})
+        EXPECT_TRUE(Tarolt(id, 3, "2015.04.10").Ures()) << id;
+}
+
+TEST_F(SzamfejtTest, AWorkplaceSkipsAnEmployeeNotYetEnteredSayingSo) {
+    auto w = Nyit(1);
+    w->CurrencyEdit1->setFocus();
+    Honap("3", "20150305");
+    pickAnswer = "2";
+    QTest::keyClick(w->MaskEdit3, Qt::Key_F2);
+    EXPECT_EQ(picks.back().mezo, &forms::kMunkahely);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_EQ(w->MaskEdit4->Value(), kOrabere);
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    EXPECT_EQ(w->MaskEdit4->Value(), kKilepo) << "the one who enters on the 10th is skipped";
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A dolgozó még nem lépett be!"}));
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    EXPECT_EQ(Uzenetek().back(), "Nincs több dolgozó!");
+
+    // An unknown workplace, and one without employees.
+    UzenetekTorlese();
+    w->MaskEdit3->setFocus();
+    Gepel("7");
+    Enter();
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Ilyen munkahely nem létezik!"}));
+    EXPECT_EQ(Fokusz(), w->MaskEdit3);
+    data::FillTable(*db_, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD"}, {{"3", "Üres telephely", "01"}});
+    w.reset();
+    Ujratolt();
+    w = Nyit(1);
+    UzenetekTorlese();
+    w->MaskEdit3->setFocus();
+    Gepel("3");
+    Enter();
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A munkahelyhez nem tartozik dolgozó!"}));
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+}
+
+TEST_F(SzamfejtTest, WhatCannotBeCalculatedIsToldAndChangesNothing) {
+    // A pay day that is no day: told on opening, the payment date is typed by hand.
+    FizNap("x");
+    {
+        auto w = Nyit();
+        EXPECT_EQ(Uzenetek(),
+                  (std::vector<std::string>{
+                      "A fizetési nap (értékkészlet \"30\") hibás: \"x\"! 1 és 31 közötti nap lehet."}));
+        EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
+    }
+    FizNap("10");
+
+    // An employee of a workplace that does not exist: nothing opens.
+    UzenetekTorlese();
+    auto w = Nyit();
+    Dolgozora(*w, "10000000009");
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("munkahelye (9) nem létezik"), std::string::npos) << Uzenetek()[0];
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+
+    // A recalculation that fails (a stored row of month 0 appeared meanwhile) leaves the list as it was.
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    const std::vector<payroll::Tetel> elotte = w->Lista().Masolat();
+    const std::string vegosszeg = w->Label24->text().toStdString();
+    db_->Exec("INSERT INTO " + Tabla("Szamfejt") +
+                  " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, SF_OSSZEG)"
+                  " VALUES (?, 0, '2015-01-10', 1, '200', 1000)",
+              {engine::Value(kHavibe)});
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("410", "1000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("Hibás hónap (0)"), std::string::npos) << Uzenetek()[0];
+    EXPECT_EQ(w->Lista().Masolat(), elotte) << "the edit is not half applied";
+    EXPECT_EQ(w->Label24->text().toStdString(), vegosszeg);
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+}
+
+TEST_F(SzamfejtTest, AStoredPaymentOpensWithTheYearsTotalsForTheEntrepreneursMinimum) {
+    constexpr const char* kVallalkozo = "10000000008";
+    payroll::Tetel feb = TaroltTetel(kVallalkozo, 2, "2015.03.10", "140", 80000);
+    feb.SF_JARALAP = 105000;
+    Rogzit({feb});
+    Rogzit({TaroltTetel(kVallalkozo, 3, "2015.04.10", "140", 90000)});
+    auto w = Nyit();
+    Dolgozora(*w, kVallalkozo);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(w->Lista().Meret(), 1u) << "loaded, not calculated";
+    std::optional<payroll::VallalkozoiMinAlap> m;
+    {
+        ui::ScopedModalScript s([&](QDialog& d) {
+            const payroll::VallalkozoiMinAlap* v = static_cast<TUjJogcimForm&>(d).Bevitel().MinAlap();
+            if (v)
+                m = *v;
+            return 0;
+        });
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->eddigiJaralap, 105000) << "February's stored base";
+    EXPECT_EQ(m->eddigiNyjOsszeg, 80000 + 90000) << "February's and this payment's amounts";
+}
+
+TEST_F(SzamfejtTest, TheRecordFiltersReadTheWindowWhileItIsOpen) {
+    Rogzit({TaroltTetel(kHavibe, 3, "2015.04.10", "140", 1000),
+            TaroltTetel(kHavibe, 3, "2015.04.10", "410", 5)});
+    Rogzit({TaroltTetel(kHavibe, 3, "2015.03.20", "140", 1000)});
+    engine::Table& sf = dm_->TableSzamfejt;
+    {
+        auto w = Nyit();
+        dm_->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value(kHavibe)});
+        sf.Open();
+        dm_->SzuroBe(sf, &data::TDM1::TorzsszamHoKifizDatFilter);
+        EXPECT_EQ(sf.RecordCount(), 2) << "month 3 and 2015.04.10 from the window's fields";
+        dm_->SzuroBe(sf, &data::TDM1::TorzsszamHoFilter);
+        EXPECT_EQ(sf.RecordCount(), 3);
+        data::TDM1::SzuroKi(sf);
+    }
+    dm_->TableDolgozo.Open();
+    dm_->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value(kHavibe)});
+    EXPECT_THROW(
+        {
+            dm_->SzuroBe(sf, &data::TDM1::TorzsszamHoFilter);
+            sf.First();
+        },
+        engine::DatabaseError)
+        << "no payroll window to read";
+    data::TDM1::SzuroKi(sf);
+    sf.Close();
+}
+
+TEST_F(SzamfejtTest, ClosingAsksWhileACalculationIsOpenAndOtherwiseToo) {
+    auto w = Nyit();
+    Answer({MsgButton::No});
+    QTest::keyClick(w->CurrencyEdit1, Qt::Key_Escape);
+    EXPECT_EQ(LastMessage(), "Valóban kilép a számfejtésből?");
+    EXPECT_TRUE(w->isVisible());
+
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    // Ctrl+F1 shows and hides the list box.
+    QTest::keyClick(w->DBGrid1, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(w->ListBox1->isVisible());
+    QTest::keyClick(w->DBGrid1, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_FALSE(w->ListBox1->isVisible());
+
+    Answer({MsgButton::No});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(
+        LastMessage(),
+        "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az "
+        "aktuális módosításokat nem tárolja el a számítógép!");
+    EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Exclamation);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Tarolt(kHavibe, 3, "2015.04.10").Ures()) << "nothing stored";
+    EXPECT_FALSE(dm_->TableDolgozo.Active());
+    EXPECT_FALSE(dm_->TableDolgozo.ReadOnly);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The pay item entry dialog driven with the keyboard: a code taken with Enter or F2, the fields left
+// one after the other, "OK" and "Mégsem", the period dates' closing rule.
+#include "SzamfejtAblakFixture.h"
+
+#include "common/Datum.h"
+#include "payroll/Tetelfelvitel.h"
+#include "payroll/windows/UjJogcim.h"
+
+#include <QLabel>
+#include <QTest>
+
+using payroll::TUjJogcimForm;
+
+namespace {
+
+constexpr const char* kHavibe = "10000000002"; // monthly wage 300 000
+
+class UjJogcimTest : public payrolltest::SzamfejtAblakTest {
+  protected:
+    void SetUp() override {
+        SzamfejtAblakTest::SetUp();
+        dm_->TableJogcim.Open();
+        dm_->TableMhely.Open();
+    }
+    // The dialog over an employee's March payment, shown as the payroll window shows it.
+    std::unique_ptr<TUjJogcimForm> Nyit(int mode = 0, const payroll::Tetel* t = nullptr) {
+        k_.emplace(K(kHavibe, 3, "2015.04.10"));
+        auto f = std::make_unique<TUjJogcimForm>(*k_, l_);
+        f->UjJogcimBeallit(mode, t);
+        testsupport::ShowActive(*f);
+        return f;
+    }
+    // Leaves the focused field with Enter (to the next one).
+    static void Enter() { QTest::keyClick(Fokusz(), Qt::Key_Return); }
+    static void Gepel(const QString& s) {
+        QWidget* w = Fokusz();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, s);
+    }
+    std::optional<payroll::Kornyezet> k_;
+    payroll::TetelLista l_;
+};
+
+TEST_F(UjJogcimTest, ACodeTakenWithEnterFillsTheItemAndTheAmountGivesItsBases) {
+    JogcimMezo("130", "JC_SZAZ", "50"); // formula "08" at 50 %
+    auto f = Nyit();
+    EXPECT_EQ(f->windowTitle(), "Új jogcím");
+    EXPECT_EQ(Fokusz(), f->MaskEdit1);
+    EXPECT_FALSE(f->BitBtn1->isEnabled()) << "no code, no OK";
+    EXPECT_FALSE(f->DBEdit2->isEnabled());
+    EXPECT_TRUE(f->DBEdit1->isEnabled()) << "only the EHO deduction before the code";
+
+    QTest::keyClicks(f->MaskEdit1, "130");
+    EXPECT_TRUE(f->BitBtn1->isEnabled());
+    Enter();
+    EXPECT_EQ(f->Label13->text(), "Bérpótlék");
+    EXPECT_FALSE(f->MaskEdit1->isEnabled());
+    EXPECT_EQ(Fokusz(), f->DBEdit3) << "on to the days";
+    EXPECT_EQ(f->DBEdit8->text().trimmed(), "1") << "the employee's workplace";
+
+    QTest::keyClick(Fokusz(), Qt::Key_Backtab); // back to the amount
+    ASSERT_EQ(Fokusz(), f->DBEdit2);
+    Gepel("10001");
+    Enter(); // leaving the amount: both bases R(5 000.5)
+    EXPECT_EQ(f->DBEdit11->Value(), 5001);
+    EXPECT_EQ(f->DBEdit13->Value(), 5001);
+
+    // On with Enter to the bank account, from there to "OK", and Enter takes it.
+    while (Fokusz() != f->DBEdit12)
+        Enter();
+    Enter();
+    ASSERT_EQ(Fokusz(), f->BitBtn1);
+    Enter();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_JCKOD, "130");
+    EXPECT_EQ(f->tetel().SF_OSSZEG, 10001);
+    EXPECT_EQ(f->tetel().SF_ADOALAP, 5001);
+    EXPECT_EQ(f->tetel().SF_JARALAP, 5001);
+    EXPECT_TRUE(l_.Ures()) << "the list is the payroll window's to change";
+    EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+}
+
+TEST_F(UjJogcimTest, AnUnknownCodeIsEmptiedAndF2PicksOne) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "999");
+    Enter();
+    EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
+    EXPECT_TRUE(f->MaskEdit1->IsBlank());
+    EXPECT_TRUE(f->MaskEdit1->isEnabled());
+    EXPECT_EQ(Fokusz(), f->MaskEdit1);
+    EXPECT_FALSE(f->BitBtn1->isEnabled());
+
+    pickAnswer = "140";
+    QTest::keyClick(f->MaskEdit1, Qt::Key_F2);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].mezo, &forms::kJogcim);
+    EXPECT_EQ(f->Label13->text(), "Prémium, jutalom");
+    Enter();
+    EXPECT_EQ(f->tetel().SF_JCKOD, "140");
+    EXPECT_EQ(Fokusz(), f->DBEdit3);
+
+    // The workplace: an unknown one is emptied, F2 picks one and names it.
+    f->DBEdit8->setFocus();
+    Gepel("7");
+    Enter();
+    EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
+    EXPECT_EQ(Fokusz(), f->DBEdit8);
+    EXPECT_TRUE(f->DBEdit8->IsBlank());
+    pickAnswer = "2";
+    QTest::keyClick(f->DBEdit8, Qt::Key_F2);
+    EXPECT_EQ(picks.back().mezo, &forms::kMunkahely);
+    EXPECT_EQ(f->Label14->text(), "Telephely");
+}
+
+TEST_F(UjJogcimTest, PeriodDatesOutOfOrderKeepTheDialogOpenButMegsemAlwaysCloses) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "140");
+    Enter();
+    f->DBDateEdit1->setFocus();
+    Gepel("20150310");
+    Enter();
+    Gepel("20150301");
+    Enter();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "A 'Tól' mezőnek kisebbnek kel lennie mint az 'Ig' mezőnek!");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Fokusz(), f->DBDateEdit1);
+
+    // Only the start: refused the same way.
+    f->DBDateEdit2->ClearDate();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(Uzenetek().size(), 2u);
+    EXPECT_TRUE(f->isVisible());
+
+    QTest::keyClick(Fokusz(), Qt::Key_Escape); // "Mégsem", whatever the dates say
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(Uzenetek().size(), 2u);
+}
+
+TEST_F(UjJogcimTest, BothDatesEmptyOrInOrderClose) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "140");
+    Enter();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+
+    auto g = Nyit();
+    QTest::keyClicks(g->MaskEdit1, "140");
+    Enter();
+    g->DBDateEdit1->setFocus();
+    Gepel("20150301");
+    Enter();
+    Gepel("20150310");
+    Enter();
+    QTest::keyClick(g->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(g->result(), QDialog::Accepted);
+    EXPECT_EQ(common::FormatDate(*g->tetel().SF_TOL), "2015.03.01");
+    EXPECT_EQ(common::FormatDate(*g->tetel().SF_IG), "2015.03.10");
+    EXPECT_TRUE(Uzenetek().empty());
+}
+
+TEST_F(UjJogcimTest, ModifyingStartsOnTheDaysAndCopiesAnEditedTaxBase) {
+    payroll::Tetel t = payroll::UjTetel(K(kHavibe, 3, "2015.04.10"), "140");
+    t.SF_OSSZEG = 20000;
+    t.SF_ADOALAP = 20000;
+    t.SF_JARALAP = 20000;
+    t.SF_SORSZAM = 1;
+    const payroll::Tetel& tarolt = l_.Hozzaad(t);
+    auto f = Nyit(1, &tarolt);
+    EXPECT_FALSE(f->MaskEdit1->isEnabled());
+    EXPECT_EQ(f->MaskEdit1->Value(), "140 ");
+    EXPECT_EQ(f->Label13->text(), "Prémium, jutalom");
+    EXPECT_EQ(Fokusz(), f->DBEdit3);
+    EXPECT_TRUE(f->BitBtn1->isEnabled());
+    EXPECT_EQ(f->DBEdit2->Value(), 20000);
+
+    f->DBEdit11->setFocus();
+    Gepel("15000");
+    Enter(); // leaving the tax base of a code liable to income tax
+    EXPECT_EQ(f->DBEdit13->Value(), 15000);
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_ADOALAP, 15000);
+    EXPECT_EQ(f->tetel().SF_JARALAP, 15000);
+    EXPECT_EQ(f->tetel().SF_SORSZAM, 1) << "the item keeps its place";
+    EXPECT_EQ(l_[0].SF_ADOALAP, 20000) << "the list's item is untouched";
+    payrolltest::Kepernyokep(*f, "UjJogcim");
+}
+
+} // namespace
