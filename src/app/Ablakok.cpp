@@ -47,6 +47,8 @@ void AblakokBekotese(TFomenuForm& w) {
         ui::ShowModal(f);
     };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
 }
 
 } // namespace app

@@ -69,7 +69,8 @@ class TFomenuForm : public QMainWindow {
     void MNU_Torzsk_KilepClick();
 
     // --- windows of other subsystems. Each is wired in Ablakok.cpp with one line; until then the
-    // item stays in the menu and choosing it does nothing.
+    // item stays in the menu and choosing it says in one line that its window is not there yet
+    // (NemKeszult).
     // The window an item opens: create it, show it modally, free it.
     void AblakBekot(const std::string& itemName, std::function<void()> open);
     bool AblakBekotve(const std::string& itemName) const { return ablakok_.count(itemName) > 0; }
@@ -87,12 +88,18 @@ class TFomenuForm : public QMainWindow {
 
   private:
     void MenuLetrehoz();
+    // Opens the window, or says that the item's window is not built yet.
+    void Megnyit(const std::function<void()>& ablak, const std::string& itemName);
+    void NemKeszult(const std::string& itemName);
     void Kep();
     std::map<std::string, QAction*> menuk_;
     std::map<QMenu*, std::vector<QAction*>> tetelek_;
     std::map<std::string, std::function<void()>> ablakok_;
     bool programVege_ = false;
 };
+
+// The one line an item whose window is not built yet shows (felirat: the item's caption).
+std::string NemKeszultUzenet(const std::string& felirat);
 
 // The maximised window's place: the work area, one pixel lower when that is the whole screen's height.
 QRect MaximaltMeret(const QRect& munkaterulet, const QRect& kepernyo);

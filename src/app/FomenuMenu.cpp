@@ -4,6 +4,7 @@
 #include "app/Fomenu.h"
 #include "app/MentesBeallitas.h"
 #include "app/Naplo.h"
+#include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
 #include "data/DataModule1.h"
 #include "forms/MentesZipForm.h"
@@ -216,12 +217,29 @@ void TFomenuForm::MenuClick(const std::string& n) {
         MNU_ProgNaplozClick();
     else if (n == "MNU_Segits_Sugo")
         MNU_Segits_SugoClick();
-    else if (n == "MNU_Torzsk_CG") {
-        if (CegekAblak)
-            CegekAblak();
-    } else if (auto it = ablakok_.find(n); it != ablakok_.end() && it->second)
+    else if (n == "MNU_Torzsk_CG")
+        Megnyit(CegekAblak, n);
+    else if (auto it = ablakok_.find(n); it != ablakok_.end() && it->second)
         it->second();
-    // An item whose window is not built yet does nothing.
+    else
+        NemKeszult(n);
+}
+
+void TFomenuForm::Megnyit(const std::function<void()>& ablak, const std::string& itemName) {
+    if (ablak)
+        ablak();
+    else
+        NemKeszult(itemName);
+}
+
+void TFomenuForm::NemKeszult(const std::string& itemName) {
+    // The item's caption as the clerk sees it in the menu.
+    const QAction* a = Menu(itemName);
+    common::Dlg().ShowMessage(NemKeszultUzenet(a ? a->text().toStdString() : itemName));
+}
+
+std::string NemKeszultUzenet(const std::string& felirat) {
+    return "A(z) \"" + felirat + "\" ablak még nem készült el.";
 }
 
 void TFomenuForm::BitBtnClick(int tag) {
@@ -263,13 +281,14 @@ void TFomenuForm::FormHiv(int n) {
         break;
     }
     case 1:
-        if (DolgozoAblak)
-            DolgozoAblak();
+        Megnyit(DolgozoAblak, "MNU_Torzsk_DG");
         break;
     case 2:
     case 3:
         if (SzamfejtAblak)
             SzamfejtAblak(n - 2);
+        else
+            NemKeszult(n == 2 ? "MNU_Szamf_Egyedi" : "MNU_Szamf_Csop");
         break;
     case 4: {
         forms::TMentesZipForm w(MentesZipBeallitasKeszit(*this), this);

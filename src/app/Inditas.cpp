@@ -110,7 +110,10 @@ bool TFomenuForm::FormShow() {
         engine::Table& ek = d.TableErtekkeszlet;
         if (ek.Locate("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")})) {
             if (common::Trim(ek.FieldByName("EK_ERTEKCHAR").AsString()).empty()) {
-                auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "");
+                // The box stops the typing at the field's length, so that no part of the name is
+                // lost unseen.
+                auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "",
+                                               ek.FieldByName("EK_ERTEKCHAR").Size());
                 if (!nev || common::Trim(*nev).empty()) {
                     ErtekkeszletZar(d);
                     ProgramBefejez();

@@ -8,6 +8,7 @@
 #include "common/Dialogs.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
+#include "ui/Forditas.h"
 #include "ui/Vedett.h"
 
 #include <QDialog>
@@ -159,6 +160,9 @@ void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The toolkit's own texts (Igen/Nem, Mégse, the file and print dialogs) in Hungarian; without
+    // the system's catalogue they stay in English.
+    ui::MagyarForditasBetolt();
     ui::SetHibaKezelo(
         [](const QObject* sender, const std::exception& e) { ApplicationEvents1Exception(sender, e); });
 }

@@ -1,5 +1,7 @@
 #include "common/Dialogs.h"
 
+#include "common/CodePage.h"
+
 #include <filesystem>
 
 namespace common {
@@ -11,7 +13,8 @@ namespace {
 class SilentDialogs : public Dialogs {
   public:
     MsgButton Message(const MessageRequest& r) override { return r.defaultButton; }
-    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&,
+                                     int) override {
         return std::nullopt;
     }
     std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
@@ -95,9 +98,14 @@ std::optional<std::string> NextText(std::vector<std::optional<std::string>>& ans
 } // namespace
 
 std::optional<std::string> ScriptedDialogs::Input(const std::string& caption, const std::string& prompt,
-                                                  const std::string&) {
-    shown.push_back({"input", {caption, prompt}, prompt});
-    return NextText(textAnswers);
+                                                  const std::string&, int maxLength) {
+    Shown s{"input", {caption, prompt}, prompt};
+    s.maxLength = maxLength;
+    shown.push_back(s);
+    auto answer = NextText(textAnswers);
+    if (answer && maxLength > 0)
+        *answer = Utf8Left(*answer, static_cast<std::size_t>(maxLength));
+    return answer;
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const std::string& caption, const std::string&,

@@ -29,9 +29,10 @@ class Dialogs {
 
     // A general message box; returns the button pressed.
     virtual MsgButton Message(const MessageRequest& r) = 0;
-    // Input box: nullopt when cancelled.
+    // Input box: nullopt when cancelled. maxLength > 0 stops the typing at that many characters
+    // (the field the answer goes to holds no more).
     virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
-                                             const std::string& value) = 0;
+                                             const std::string& value, int maxLength = 0) = 0;
     // File dialogs: nullopt when cancelled. filter in Qt's form ("PDF (*.pdf)").
     virtual std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                                 const std::string& filter) = 0;
@@ -69,14 +70,16 @@ class ScriptedDialogs : public Dialogs {
         MessageRequest request;   // for messages
         std::string text;         // prompt or caption for the others
         bool askOverwrite = true; // save dialogs: whether the dialog itself asks about an existing file
+        int maxLength = 0;        // input boxes: the longest answer the box takes (0: any)
     };
     std::vector<Shown> shown;
     std::vector<MsgButton> buttonAnswers;                // consumed in order; empty: default button
     std::vector<std::optional<std::string>> textAnswers; // for input and file dialogs
 
     MsgButton Message(const MessageRequest& r) override;
+    // An answer longer than maxLength is cut to it, as the box stops the typing there.
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
-                                     const std::string& value) override;
+                                     const std::string& value, int maxLength = 0) override;
     std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                         const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,

@@ -16,6 +16,15 @@ namespace common {
 // some amounts differently.
 static_assert(std::numeric_limits<long double>::digits >= 64, "extended precision required");
 
+int64_t KerekitParosra(long double x) {
+    const int64_t whole = Kerekit(x); // the range checks
+    const long double t = std::trunc(x);
+    // Only an exact half differs from Kerekit: it goes back to the even one of its two neighbours.
+    if (std::fabs(x - t) == 0.5L && whole % 2 != 0)
+        return x > 0 ? whole - 1 : whole + 1;
+    return whole;
+}
+
 int64_t Kerekit(long double x) {
     if (!std::isfinite(x))
         throw OverflowError("rounding a value that is not a finite number");

@@ -29,6 +29,10 @@ namespace common {
 // infinities). Take the result into 32 bits with CheckedInt32.
 int64_t Kerekit(long double x);
 
+// x rounded to a whole number, halves to the even neighbour (6.5 -> 6, 7.5 -> 8, -2.5 -> -2): how a
+// list stores a computed sum into an integer field of its work table. OverflowError as Kerekit.
+int64_t KerekitParosra(long double x);
+
 // x rounded to n decimals, halves away from zero; n may be 0 or negative (-2 rounds to hundreds).
 double KerekitTizedes(int32_t n, long double x);
 

@@ -184,18 +184,26 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         ZipArchive zip(celFajl);
         zip.SetWorkDir(tmp.path());
         Connect(zip, folyamat);
+        // What the backup reports is what a full restore of it puts back: the tables of the year
+        // database. Other files of the folder go into the archive but are never restored.
+        int tablak = 0;
         for (const auto& de : files) {
             CheckCancel(folyamat);
             std::string name = de.path().filename().string();
             if (IsSqliteDatabase(de.path())) {
                 fs::path snap = tmp.path() / ("pillanatkep-" + name);
                 SnapshotDatabase(de.path(), snap);
+                if (name == k.adatbazisNev)
+                    tablak = RestorableTableCount(snap);
                 zip.AddFile(snap, name);
             } else {
                 zip.AddFile(de.path(), name);
             }
         }
-        return zip.Zip();
+        // Without the year database there is nothing a restore could take back: no archive.
+        if (tablak > 0)
+            zip.Zip();
+        return tablak;
     });
 }
 

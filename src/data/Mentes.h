@@ -51,7 +51,7 @@ bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& alias
 enum class MuveletAllapot { Kesz, NemFejezodottBe, Megszakitva, Hiba };
 struct MuveletEredmeny {
     MuveletAllapot allapot = MuveletAllapot::Kesz;
-    int fajlok = 0;   // files packed, tables restored
+    int fajlok = 0;   // tables of the year database saved or restored (the "Fájl" of the messages)
     std::string hiba; // the error's text (Hiba)
 };
 
@@ -62,9 +62,10 @@ struct MentesFolyamat {
 };
 
 // Packs the files of the data directory (no subfolders) into `celFajl`; every SQLite database
-// among them is packed as a consistent snapshot under its own name. The snapshots and the archive
-// are built in a private work folder beside `celFajl` (what a killed backup left there is removed
-// first); the archive is readable by its owner only.
+// among them is packed as a consistent snapshot under its own name. The count is the tables of
+// the year database saved (RestorableTableCount): a full restore of the archive reports the same. The
+// snapshots and the archive are built in a private work folder beside `celFajl` (what a killed backup left
+// there is removed first); the archive is readable by its owner only.
 MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const std::filesystem::path& celFajl,
                                    MentesFolyamat* folyamat = nullptr);
 
@@ -96,6 +97,9 @@ void MentesEredmenyMutat(const MuveletEredmeny& e);
 void VisszatoltesEredmenyMutat(const MuveletEredmeny& e);
 
 inline constexpr const char* UzenetkezeloCim = "Üzenetkezelő";
+// Said with the question before a full restore.
+inline constexpr const char* TeljesVisszatoltesUtanLeall =
+    "A visszatöltés után a program leáll; a visszatöltött adatokkal indítsa újra!";
 inline constexpr const char* ProgramLeallUzenet = "A program most automatikusan le fogja magát állítani!\rA "
                                                   "program leállása után indítsa újra a számítógépet!";
 

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -201,6 +202,29 @@ void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeou
     } catch (const std::exception& e) {
         throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" + e.what() + ")");
     }
+}
+
+int RestorableTableCount(const fs::path& file) {
+    engine::Database db(file.string());
+    Distrust(db);
+    std::set<std::string> tables;
+    {
+        engine::Statement s(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (s.Step())
+            tables.insert(s.Column(0).AsString());
+    }
+    if (!tables.count(kCegek))
+        return 0; // not the program's year database: nothing a restore would take from it
+    std::set<std::string> codes;
+    {
+        engine::Statement s(db, "SELECT CG_KOD FROM " + engine::QuoteTableName(kCegek));
+        while (s.Step())
+            if (!s.ColumnIsNull(0))
+                codes.insert(s.Column(0).AsString());
+    }
+    const auto known = KnownTables(codes);
+    return static_cast<int>(std::count_if(tables.begin(), tables.end(),
+                                          [&](const std::string& t) { return known.count(t) > 0; }));
 }
 
 std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {

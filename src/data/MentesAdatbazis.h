@@ -49,6 +49,12 @@ struct ArchivedTable {
 // trigger, an index of its own, or any other table is refused with a message naming it.
 std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file);
 
+// The number of tables of the year database `file` that a full restore of it puts back: the
+// companies table, the year's tables, the templates and the tables of the companies it lists.
+// A backup reports this count, so that it and the restore of the same archive speak of the same
+// thing (each of these tables was one file of the data directory once).
+int RestorableTableCount(const std::filesystem::path& file);
+
 // Builds the new private file `target` with `tables`, each created from its definition and filled
 // with the rows of the checked archive `archived`, in one transaction.
 void BuildDatabase(const std::filesystem::path& target, const std::filesystem::path& archived,

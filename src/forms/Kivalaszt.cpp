@@ -4,6 +4,7 @@
 #include "engine/Collation.h"
 #include "engine/MemTable.h"
 #include "forms/KivalasztSQL.h"
+#include "forms/OszlopSzelesseg.h"
 #include "forms/PickKeys.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -127,15 +128,18 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
     if (mode == 1 && tipus.empty())
         mem.FieldByName("EK_TIPUS").SetDisplayLabel(table->FieldByName("EK_TIPUS").DisplayLabel());
 
-    // Columns: set in one go, so that the grid reads the rows once.
+    // Columns: set in one go, so that the grid reads the rows once. Each width is the caller's,
+    // made to fit this screen's font (OszlopSzelesseg).
     std::vector<ui::GridColumn> cols;
     columnCount_ = 0;
     gridWidth_ = 0;
-    for (auto [field, width] : {std::pair{&elsoMezo, elsoSzel}, std::pair{&masodikMezo, masodikSzel},
-                                std::pair{&harmadikMezo, harmadikSzel}}) {
-        if (field->empty())
+    const std::string* mezok[] = {&elsoMezo, &masodikMezo, &harmadikMezo};
+    int szelessegek[] = {elsoSzel, masodikSzel, harmadikSzel};
+    for (int i = 0; i < 3; ++i) {
+        if (mezok[i]->empty())
             continue;
-        cols.push_back({*field, {}, width, width > 0});
+        szelessegek[i] = OszlopSzelesseg(*DBGrid1, table->FieldByName(*mezok[i]), szelessegek[i]);
+        cols.push_back({*mezok[i], {}, szelessegek[i], szelessegek[i] > 0});
         ++gridWidth_;
         ++columnCount_;
     }
@@ -148,7 +152,7 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
 
     // Width rule: one pixel per column line, the widths (absent columns count with the 0 their
     // callers pass) and 32 for the indicator and the frame; never narrower than 121.
-    const int sum = columnCount_ + elsoSzel + masodikSzel + harmadikSzel + 32;
+    const int sum = columnCount_ + szelessegek[0] + szelessegek[1] + szelessegek[2] + 32;
     gridWidth_ = sum > kMinGridWidth ? sum : kMinGridWidth;
     setFixedSize(gridWidth_ + 6, kClientHeight);
     Edit1->setGeometry(3, 3, gridWidth_, Edit1->sizeHint().height());

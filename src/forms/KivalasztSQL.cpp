@@ -3,6 +3,7 @@
 #include "common/Szoveg.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
+#include "forms/OszlopSzelesseg.h"
 #include "forms/PickKeys.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -214,11 +215,13 @@ void TKivalasztSQLForm::KivalasztSQLBeallit(engine::Table& tabla, const std::vec
         QueryKivalaszt.Locate(common::Join(mezok_, ";"), values);
     }
 
-    // The widths live in the fields' tags, since the query is rebuilt while the dialog is open.
+    // The widths live in the fields' tags, since the query is rebuilt while the dialog is open;
+    // each is the caller's, made to fit this screen's font (OszlopSzelesseg).
     int total = 0;
     for (size_t i = 0; i < mezok.size(); ++i) {
-        mezok[i]->Tag = szelessegek[i] == 0 ? -1 : szelessegek[i];
-        total += szelessegek[i] + 1;
+        const int szelesseg = OszlopSzelesseg(*DBGrid1, *mezok[i], szelessegek[i]);
+        mezok[i]->Tag = szelesseg == 0 ? -1 : szelesseg;
+        total += szelesseg + 1;
         if (total > std::numeric_limits<int16_t>::max())
             throw std::overflow_error("Range check error");
     }

@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -131,12 +133,23 @@ QProgressBar* TListForm::Folyamatjelzo() {
     return ProgressBar1;
 }
 
+ui::Button* TListForm::FuttatoGomb(const QString& caption, const char* name, std::function<void()> click) {
+    auto* b = ui::Named(new ui::Button(caption, this), name);
+    b->setEnabled(false);
+    connect(b, &QPushButton::clicked, this,
+            [this, click = std::move(click)] { ui::Vedett(this, [&] { click(); }); });
+    TovabbiFuttatoGombok.push_back(b);
+    return b;
+}
+
 void TListForm::Elhelyez() {
     // A caption longer than the left column ("Aktuális dátum megjelenítése :") moves every control
     // to the right rather than being cut at the window's edge.
     std::vector<QWidget*> sorok;
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != BitBtn1 && w != BitBtn2 && w != ProgressBar1)
+        if (w != BitBtn1 && w != BitBtn2 && w != ProgressBar1 &&
+            std::find(TovabbiFuttatoGombok.begin(), TovabbiFuttatoGombok.end(), w) ==
+                TovabbiFuttatoGombok.end())
             sorok.push_back(w);
     int balSzel = 12;
     for (QWidget* w : sorok)
@@ -147,6 +160,8 @@ void TListForm::Elhelyez() {
     const int szelesseg = kSzelesseg + tolas;
     const int y = 20 + kSorMagas * sor_;
     BitBtn1->setGeometry(kEditX + tolas, y, 110, 28);
+    for (size_t i = 0; i < TovabbiFuttatoGombok.size(); ++i)
+        TovabbiFuttatoGombok[i]->setGeometry(kEditX + tolas + 120 * static_cast<int>(i + 1), y, 110, 28);
     BitBtn2->setGeometry(szelesseg - 130, y, 110, 28);
     int h = y + 44;
     if (ProgressBar1) {
@@ -167,7 +182,12 @@ void TListForm::FormCreate() {
     }
     if (prev)
         setTabOrder(prev, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QWidget* gomb = BitBtn1;
+    for (ui::Button* b : TovabbiFuttatoGombok) {
+        setTabOrder(gomb, b);
+        gomb = b;
+    }
+    setTabOrder(gomb, BitBtn2);
     Elhelyez();
 
     auto nyit = [this](engine::Table& t, bool readOnly) {
@@ -279,7 +299,10 @@ bool TListForm::Kitoltve() const {
 }
 
 void TListForm::NyomtatasMehet() {
-    BitBtn1->setEnabled(Kitoltve());
+    const bool mehet = Kitoltve();
+    BitBtn1->setEnabled(mehet);
+    for (ui::Button* b : TovabbiFuttatoGombok)
+        b->setEnabled(mehet);
 }
 
 bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {

@@ -74,6 +74,9 @@ class TListForm : public QDialog {
     std::vector<engine::Table*> MesterTablak;
     // Also disabled while a work-table list runs (further run buttons; the exit button when asked).
     std::vector<QWidget*> FutasAlattTiltva;
+    // Further run buttons of a window with several reports (FuttatoGomb): beside "Lekérdezés",
+    // enabled together with it.
+    std::vector<ui::Button*> TovabbiFuttatoGombok;
 
     // --- handlers
     void FormCreate();             // after the fields are built: opens the tables
@@ -117,6 +120,8 @@ class TListForm : public QDialog {
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
     QCheckBox* AktualisDatumOpcio(const char* name = "CheckBox1");
     QProgressBar* Folyamatjelzo();
+    // A further run button after "Lekérdezés"; click runs under the window's error guard.
+    ui::Button* FuttatoGomb(const QString& caption, const char* name, std::function<void()> click);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;

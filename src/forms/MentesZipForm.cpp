@@ -348,8 +348,12 @@ void TMentesZipForm::CegVisszatoltes() {
 }
 
 void TMentesZipForm::TeljesVisszatoltes() {
-    if (!common::Dlg().Confirm("Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
-                               common::MsgIcon::Question, true, data::UzenetkezeloCim))
+    // The program ends after a full restore, whatever its result: the clerk learns it before
+    // deciding, not after.
+    if (!common::Dlg().Confirm(
+            std::string("Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?\r") +
+                data::TeljesVisszatoltesUtanLeall,
+            common::MsgIcon::Question, true, data::UzenetkezeloCim))
         return;
     MentesVisszatoltes(data::VisszatoltesMod::Teljes);
 }

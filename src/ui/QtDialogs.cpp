@@ -98,13 +98,25 @@ common::MsgButton QtDialogs::Message(const common::MessageRequest& r) {
     return ToMsgButton(box->standardButton(clicked));
 }
 
+QInputDialog* BuildInputBox(const std::string& caption, const std::string& prompt, const std::string& value,
+                            int maxLength, QWidget* parent) {
+    auto* box = new QInputDialog(parent);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(Q(caption));
+    box->setLabelText(Q(prompt));
+    box->setTextValue(Q(value));
+    if (maxLength > 0)
+        if (auto* edit = box->findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    return box;
+}
+
 std::optional<std::string> QtDialogs::Input(const std::string& caption, const std::string& prompt,
-                                            const std::string& value) {
-    bool ok = false;
-    QString text = QInputDialog::getText(Parent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
-    if (!ok)
+                                            const std::string& value, int maxLength) {
+    std::unique_ptr<QInputDialog> box(BuildInputBox(caption, prompt, value, maxLength, Parent()));
+    if (box->exec() != QDialog::Accepted)
         return std::nullopt;
-    return text.toStdString();
+    return box->textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const std::string& caption, const std::string& dir,

@@ -4,6 +4,7 @@
 
 #include "common/Dialogs.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QtDialogs : public common::Dialogs {
   public:
     common::MsgButton Message(const common::MessageRequest& r) override;
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
-                                     const std::string& value) override;
+                                     const std::string& value, int maxLength = 0) override;
     std::optional<std::string> OpenFile(const std::string& caption, const std::string& dir,
                                         const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
@@ -24,6 +25,9 @@ class QtDialogs : public common::Dialogs {
 // The message box a request describes, not yet shown (the seam shows it; tests inspect it).
 // The caller owns the box.
 QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent = nullptr);
+// The input box a request describes, not yet shown (maxLength > 0 stops the typing there).
+QInputDialog* BuildInputBox(const std::string& caption, const std::string& prompt, const std::string& value,
+                            int maxLength, QWidget* parent = nullptr);
 // The button of the seam that a standard button of a box stands for.
 common::MsgButton ToMsgButton(QMessageBox::StandardButton b);
 

@@ -26,6 +26,8 @@ TEST_F(AppTest, FreshMachineSetsUpTheYearAndAsksTheUserNameOnce) {
     ASSERT_EQ(dialogs_->shown.size(), 1u);
     EXPECT_EQ(dialogs_->shown[0].kind, "input");
     EXPECT_EQ(dialogs_->shown[0].text, "Felhasználó neve :");
+    // The box takes no more than the field holds (26 characters).
+    EXPECT_EQ(dialogs_->shown[0].maxLength, 26);
     // The alias points at <base>/2015, shared access is on, the database is there.
     EXPECT_TRUE(engine::EngineConfig::Load().AliasExists("QX15"));
     EXPECT_EQ(common::AliasUtvonal("QX15"), Adatkonyvtar());

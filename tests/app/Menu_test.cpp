@@ -55,13 +55,36 @@ TEST_F(AppTest, ToolButtonsAndMenuShareTheDispatcher) {
     EXPECT_EQ(modok, (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(dolgozo, 2);
 
-    // A window of another subsystem: one line wires it; unwired items show and log nothing.
+    // A window of another subsystem: one line wires it.
     int kifhely = 0;
     w_->AblakBekot("MNU_Torzsk_KH", [&] { ++kifhely; });
     w_->MenuClick("MNU_Torzsk_KH");
-    w_->MenuClick("MNU_LIST_Kifiz_Berlap");
     EXPECT_EQ(kifhely, 1);
     EXPECT_TRUE(dialogs_->shown.empty());
+}
+
+// An item whose window is not built yet says so in one line, by the caption the clerk chose, from
+// the menu and from the tool buttons alike; nothing else happens.
+TEST_F(AppTest, AnItemWithoutItsWindowSaysSo) {
+    w_->SzamfejtAblak = nullptr;
+    w_->DolgozoAblak = nullptr;
+    w_->CegekAblak = nullptr;
+    w_->Menu("MNU_LIST_Kifiz_Berlap")->setEnabled(true);
+    w_->Menu("MNU_LIST_Kifiz_Berlap")->trigger();
+    w_->MenuClick("MNU_Torzsk_CG");
+    w_->BitBtnClick(2);
+    w_->BitBtnClick(4);
+    w_->MenuClick("MNU_MAdo_MABosszesites");
+    EXPECT_EQ(dialogs_->Messages(), (std::vector<std::string>{
+                                        "A(z) \"Bérlap\" ablak még nem készült el.",
+                                        "A(z) \"Cégek karbantartása\" ablak még nem készült el.",
+                                        "A(z) \"Dolgozó\" ablak még nem készült el.",
+                                        "A(z) \"Csoportos\" ablak még nem készült el.",
+                                        "A(z) \"1508M összesítés\" ablak még nem készült el.",
+                                    }));
+    for (const auto& s : dialogs_->shown)
+        EXPECT_EQ(s.request.icon, common::MsgIcon::None);
+    EXPECT_FALSE(w_->ProgramVege());
 }
 
 TEST_F(AppTest, AnErrorOfAMenuWindowGoesToTheHandlerAndTheWindowStays) {

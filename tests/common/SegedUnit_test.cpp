@@ -40,6 +40,31 @@ TEST(Kerekit, HalvesGoAwayFromZero) {
         EXPECT_EQ(Kerekit(c.x), c.expected) << static_cast<double>(c.x);
 }
 
+TEST(KerekitParosra, OnlyExactHalvesGoToTheEvenNeighbour) {
+    const struct {
+        long double x;
+        int64_t expected;
+    } cases[] = {
+        {6.5, 6},
+        {7.5, 8},
+        {0.5, 0},
+        {1.5, 2},
+        {-2.5, -2},
+        {-3.5, -4},
+        {6.51, 7},
+        {6.49, 6},
+        {-6.51, -7},
+        {12.0, 12},
+        {0.0, 0},
+        // Just below the half in binary: down, as Kerekit.
+        {0.49999999999999994, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KerekitParosra(c.x), c.expected) << static_cast<double>(c.x);
+    EXPECT_THROW(KerekitParosra(1e30), OverflowError);
+    EXPECT_THROW(KerekitParosra(std::numeric_limits<double>::quiet_NaN()), OverflowError);
+}
+
 TEST(Kerekit, ResultBeyond64BitsIsAnOverflow) {
     // The largest 64-bit value is exact in extended precision; one more does not fit.
     EXPECT_EQ(Kerekit(9223372036854775807.0L), std::numeric_limits<int64_t>::max());

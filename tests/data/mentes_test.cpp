@@ -112,8 +112,10 @@ TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnlyAndIsPrivate) {
     f.events.totalPercentDone = [&](int p) { total.push_back(p); };
     MuveletEredmeny e = AdatkonyvtarMentes(k, Archive(), &f);
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(e.fajlok, 2);
-    EXPECT_EQ(MentesUzenet(e), "2 Fájl sikeresen becsomagolva!");
+    // The count is the year database's tables, what a full restore of the archive puts back; the
+    // log is packed but not counted.
+    EXPECT_EQ(e.fajlok, TableCount());
+    EXPECT_EQ(MentesUzenet(e), std::to_string(TableCount()) + " Fájl sikeresen becsomagolva!");
     EXPECT_EQ(ZipArchive(Archive()).EntryNames(), (std::vector<std::string>{"pelonar.db", "pelonar.log"}));
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.back(), 100);
@@ -158,6 +160,14 @@ TEST_F(MentesTest, BackupResultMessages) {
     EXPECT_EQ(VisszatoltesUzenet(e), "Hiba történt a kicsomagoláskor!\rok");
     VisszatoltesEredmenyMutat(e);
     EXPECT_EQ(dialogs->shown.at(0).request.icon, common::MsgIcon::Error);
+}
+
+// A folder without the year database holds nothing a restore could take back: no archive is written.
+TEST_F(MentesTest, BackupWithoutTheYearDatabaseIsNotFinished) {
+    fs::rename(db(), root / "elrakva.db");
+    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+    EXPECT_EQ(e.allapot, MuveletAllapot::NemFejezodottBe);
+    EXPECT_FALSE(fs::exists(Archive()));
 }
 
 TEST_F(MentesTest, CancelledBackupLeavesNothing) {
@@ -235,7 +245,9 @@ TEST_F(MentesTest, UnknownCompanyRestoresNothing) {
 
 TEST_F(MentesTest, FullRestoreRoundTrip) {
     const int tables = TableCount();
-    fs::path a = Backup();
+    const MuveletEredmeny mentes = AdatkonyvtarMentes(k, Archive());
+    ASSERT_EQ(mentes.allapot, MuveletAllapot::Kesz) << mentes.hiba;
+    const fs::path a = Archive();
     std::string before = Dump(db());
     ChangeEverything();
     // A transaction another workstation left half done: its journal must not reach the new data.
@@ -243,6 +255,7 @@ TEST_F(MentesTest, FullRestoreRoundTrip) {
     MuveletEredmeny e = MentesVisszatoltes(k, a, VisszatoltesMod::Teljes, "");
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
     EXPECT_EQ(e.fajlok, tables);
+    EXPECT_EQ(e.fajlok, mentes.fajlok); // the backup and its restore count the same thing
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Dump(db()), before);
     EXPECT_EQ(Scalar("PRAGMA integrity_check"), "ok");

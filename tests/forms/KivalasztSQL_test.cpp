@@ -48,6 +48,7 @@ class KivalasztSQLTest : public picktest::PickTest {
 TEST_F(KivalasztSQLTest, StatementWidthsAndEscRestoringTheTable) {
     T().Locate("DG_TORZSSZAM", {"004"});
     TKivalasztSQLForm f;
+    f.setFont(RegiBetu());
     f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_TORZSSZAM"), &T().FieldByName("DG_NEV")}, {73, 336},
                           "  ", 0);
     EXPECT_EQ(f.SQLSorok(), (Lines{"Select \"DG_TORZSSZAM\", \"DG_NEV\" From \"Dolgozo\"", "Order By 1, 2"}));
@@ -67,6 +68,28 @@ TEST_F(KivalasztSQLTest, StatementWidthsAndEscRestoringTheTable) {
 
     f.KivalasztSQLBeallit(T(), {&T().FieldByName("DG_MHKOD")}, {50}, "", 1);
     EXPECT_EQ(f.width(), 146); // 50 + 1 + 42 is below the minimum
+    f.reject();
+}
+
+// In a larger font the widths grow with it, and every heading and code fits whole.
+TEST_F(KivalasztSQLTest, ColumnsFitTheScreensFont) {
+    Employees({{"88888888888", "Próba Péter", "888888"}});
+    const picktest::NagyBetu nagy;
+    TKivalasztSQLForm f;
+    Beallit(f, {}, {73, 336, 43});
+    f.show();
+    ui::DBGrid& g = *f.DBGrid1;
+    g.scrollToBottom(); // the grid measures the rows it shows: the widest code is the last
+    EXPECT_GT(T().FieldByName("DG_NEV").Tag, 336);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(g.columnWidth(c), T().FieldByName(g.ColumnField(c)).Tag);
+        EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c));
+        if (c != 1) {
+            EXPECT_GE(g.columnWidth(c), static_cast<const QAbstractItemView&>(g).sizeHintForColumn(
+                                            c)); // the widest code, not cut
+        }
+    }
     f.reject();
 }
 

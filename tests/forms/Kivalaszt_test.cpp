@@ -221,6 +221,7 @@ TEST_F(KivalasztTest, GridAndFormWidthsFollowTheWidthRule) {
     dm_->TableFEOR.Open();
     dm_->TableCegek.Open();
     TKivalasztForm f;
+    f.setFont(RegiBetu());
     struct Case {
         int mode;
         const char *a, *b, *c;
@@ -246,6 +247,51 @@ TEST_F(KivalasztTest, GridAndFormWidthsFollowTheWidthRule) {
     f.reject();
 }
 
+// In the screen's font, larger than the old platform's, the widths grow with the font; every
+// heading and the widest code of each masked column fit whole, as the grid itself measures them;
+// the payment places' name column is headed by its caption.
+TEST_F(KivalasztTest, ColumnsFitTheScreensFont) {
+    Employees({{"88888888888", "Próba Péter", "888888"}});
+    Sql("INSERT INTO KifHely (KH_KOD, KH_NEV) VALUES ('888888', 'Központ')");
+    Sql("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV) VALUES ('888', 'Próba Kft.', 'Próba')");
+    const picktest::NagyBetu nagy;
+    for (const forms::KodMezo* m : {&forms::kKifizetohely, &forms::kDolgozo, &forms::kCeg, &forms::kJogcim}) {
+        SCOPED_TRACE(m->kod);
+        m->Tabla().Close(); // read again with the rows written above
+        m->Tabla().Open();
+        TKivalasztForm f;
+        f.KivalasztBeallit(*m, "", 0);
+        if (m != &forms::kJogcim) { // the shipped pay item codes end elsewhere
+            const auto* model = f.DBGrid1->Model();
+            ASSERT_EQ(model->index(model->rowCount() - 1, 0).data().toString().toStdString(),
+                      std::string(static_cast<size_t>(m->Tabla().FieldByName(m->kod).Size()), '8'));
+        }
+        f.show();
+        ui::DBGrid& g = *f.DBGrid1;
+        g.scrollToBottom(); // the grid measures the rows it shows: the widest code is the last
+        int osszeg = 0;
+        for (int c = 0; c < g.ColumnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const engine::Field& mezo = m->Tabla().FieldByName(g.ColumnField(c));
+            EXPECT_NE(g.Model()->headerData(c, Qt::Horizontal).toString().toStdString(), mezo.FieldName());
+            EXPECT_GT(g.columnWidth(c), m->oszlopok[static_cast<size_t>(c)].szelesseg);
+            EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c));
+            if (!mezo.EditMask().empty()) {
+                EXPECT_GE(g.columnWidth(c), static_cast<const QAbstractItemView&>(g).sizeHintForColumn(c));
+            }
+            osszeg += g.columnWidth(c) + 1;
+        }
+        EXPECT_EQ(f.GridWidth(), osszeg + 32);
+        if (m == &forms::kKifizetohely) {
+            EXPECT_EQ(g.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Név"));
+        }
+        f.grab().save(QStringLiteral(PELONAR_FORMS_SHOTS "/pick_dialog_") + QString::fromUtf8(m->kod) +
+                      QStringLiteral(".png"));
+        f.reject();
+        m->Tabla().Close();
+    }
+}
+
 TEST_F(KivalasztTest, CompanyPickForTheBackupWindowKeepsTheCurrentCompany) {
     for (auto [k, n, r] : {std::tuple{"001", "Első Kft.", "Első"},
                            {"002", "Második Bt.", "Második"},
@@ -258,7 +304,7 @@ TEST_F(KivalasztTest, CompanyPickForTheBackupWindowKeepsTheCurrentCompany) {
         ui::ScopedModalScript s([](QDialog& d) {
             auto& f = static_cast<TKivalasztForm&>(d);
             d.show();
-            EXPECT_EQ(f.width(), 512 + 6);
+            EXPECT_EQ(f.width(), f.GridWidth() + 6);
             EXPECT_EQ(f.DBGrid1->Model()->CurrentRow(), 0); // at its first row
             QTest::keyClicks(f.DBGrid1, "003");
             QTest::keyClick(f.DBGrid1, Qt::Key_Return);

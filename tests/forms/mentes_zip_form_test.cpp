@@ -186,7 +186,8 @@ TEST_F(MentesZipFormTest, BackupUnderTheProposedName) {
     EXPECT_EQ(dialogs->shown[0].kind, "save");
     EXPECT_EQ(dialogs->shown[0].request.caption, "Célkönyvtár kiválasztása");
     EXPECT_EQ(dialogs->shown[0].text, Archive().string());
-    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{"1 Fájl sikeresen becsomagolva!"}));
+    const std::string tables = Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{tables + " Fájl sikeresen becsomagolva!"}));
     EXPECT_TRUE(fs::exists(Archive()));
     EXPECT_TRUE(f->BitBtn1->isEnabled());
     EXPECT_TRUE(f->PageControl1->isEnabled());
@@ -289,12 +290,13 @@ TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
     dialogs->textAnswers = {Archive().string()};
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
 
-    EXPECT_EQ(
-        dialogs->Messages(),
-        (std::vector<std::string>{"Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?",
-                                  tables + " Fájl sikeresen kicsomagolva!",
-                                  "A program most automatikusan le fogja magát állítani!\rA program leállása "
-                                  "után indítsa újra a számítógépet!"}));
+    EXPECT_EQ(dialogs->Messages(),
+              (std::vector<std::string>{
+                  "Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?\r"
+                  "A visszatöltés után a program leáll; a visszatöltött adatokkal indítsa újra!",
+                  tables + " Fájl sikeresen kicsomagolva!",
+                  "A program most automatikusan le fogja magát állítani!\rA program leállása "
+                  "után indítsa újra a számítógépet!"}));
     EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_001"), "eredeti");
     EXPECT_EQ(log, "TablaBezar;CegekZar;ProgramVege;");

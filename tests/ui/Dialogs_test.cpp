@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,30 @@ TEST(Dialogs, QtBoxAnswersWithTheButtonClicked) {
         },
         Qt::QueuedConnection);
     EXPECT_EQ(qt.Message(confirm), common::MsgButton::No);
+}
+
+// The user name's box takes no more than its field holds: the Qt box stops the typing, the scripted
+// one cuts the answer as the box would (characters, not bytes).
+TEST(Dialogs, InputBoxStopsAtItsLength) {
+    std::unique_ptr<QInputDialog> box(ui::BuildInputBox("Felhasználó", "Felhasználó neve :", "", 26));
+    auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 26);
+    box->show();
+    // Typed key by key (QTest's own typing knows no accented letters).
+    for (QChar c : QStringLiteral("Árvíztűrő Tükörfúrógép Kovácsné")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(box->textValue(), QStringLiteral("Árvíztűrő Tükörfúrógép Kov"));
+    std::unique_ptr<QInputDialog> any(ui::BuildInputBox("Cím", "Szöveg :", "", 0));
+    EXPECT_EQ(any->findChild<QLineEdit*>()->maxLength(), 32767);
+
+    ScriptedSeam seam;
+    seam.dlg->textAnswers = {std::string("Árvíztűrő Tükörfúrógép Kovácsné"), std::string("Rövid")};
+    EXPECT_EQ(common::Dlg().Input("Felhasználó", "Felhasználó neve :", "", 26), "Árvíztűrő Tükörfúrógép Kov");
+    EXPECT_EQ(common::Dlg().Input("Felhasználó", "Felhasználó neve :", "", 26), "Rövid");
+    EXPECT_EQ(seam.dlg->shown[0].maxLength, 26);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ const engine::TableDef& KifHelyDef() {
         t.name = "KifHely";
         t.fields = {
             F::Text("KH_KOD", 6).Label("Kód").Mask("999999;1;_").Req(),
-            F::Text("KH_NEV", 50).Req(),
+            F::Text("KH_NEV", 50).Label("Név").Req(),
         };
         AddStamps(t.fields, "KH");
         t.primaryKey = {"KH_KOD"};

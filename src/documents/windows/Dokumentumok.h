@@ -4,6 +4,8 @@
 
 namespace documents {
 
-void List_BerlapMegnyit(); // "Kifizetési listák" / "Bérlap"
+void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
+void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
+void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
 
 } // namespace documents
