@@ -12,6 +12,7 @@
 #include "payroll/windows/HozottAdatok.h"
 #include "payroll/windows/Szamfejt.h"
 #include "payroll/windows/SzervizJav.h"
+#include "summaries/windows/Osszesitok.h"
 #include "ui/Modal.h"
 
 namespace app {
@@ -19,7 +20,7 @@ namespace app {
 void AblakokBekotese(TFomenuForm& w) {
     // What the other subsystems' windows read of the program: the report page header's lines and
     // the program folder.
-    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar});
+    common::SetProgramAdatok({ProgramCim, KeszitoSor, AlapKonyvtar, std::stoi(TargyEv)});
 
     // The preview's "PDF" button: the folder is chosen by the current company.
     forms::InstallPdfExport([] {
@@ -37,6 +38,7 @@ void AblakokBekotese(TFomenuForm& w) {
     };
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
+    w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
@@ -47,8 +49,16 @@ void AblakokBekotese(TFomenuForm& w) {
         ui::ShowModal(f);
     };
     w.AblakBekot("MNU_LIST_Kifiz_Berlap", [] { documents::List_BerlapMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Jogcimenkent", [] { summaries::List_JogcimMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Cimletjegyz", [] { summaries::List_CimletjegyzMegnyit(); });
+    w.AblakBekot("MNU_LIST_Kifiz_Kifiz", [] { summaries::List_KifizMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
-// What the shared windows need to know of the program: the page header's title and maker line, and
-// the program folder (where the help, the files for authorities and the PDF exports go). The
-// program sets them once at start-up; until then they are empty.
+// What the shared windows need to know of the program: the page header's title and maker line, the
+// program folder (where the help, the files for authorities and the PDF exports go) and the program
+// year. The program sets them once at start-up; until then they are empty.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ struct ProgramAdatok {
     std::string ProgramCim;   // the program title, the header's first line
     std::string KeszitoSor;   // the maker line, the header's second line
     std::string AlapKonyvtar; // the program folder
+    int TargyEv = 0;          // the program year (2015): the age for the leave, the leaving date's year
 };
 
 void SetProgramAdatok(ProgramAdatok p);

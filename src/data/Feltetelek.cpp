@@ -27,6 +27,19 @@ Feltetelek& Feltetelek::Tartomany(const std::string& mezo, engine::Value tol, en
     return *this;
 }
 
+Feltetelek& Feltetelek::NyitottTartomany(const std::string& mezo, const std::string& tol,
+                                         const std::string& ig) {
+    if (!tol.empty() && !ig.empty())
+        return Tartomany(mezo, engine::Value(tol), engine::Value(ig));
+    if (tol.empty() && ig.empty())
+        return *this;
+    const std::string m = MezoNev(mezo);
+    const std::string felt =
+        tol.empty() ? m + " <= " + Parameter(engine::Value(ig)) : m + " >= " + Parameter(engine::Value(tol));
+    feltetelek_.push_back("(" + felt + " OR " + m + " IS NULL OR TRIM(" + m + ") = '')");
+    return *this;
+}
+
 Feltetelek& Feltetelek::Egyenlo(const std::string& mezo, engine::Value ertek) {
     feltetelek_.push_back(MezoNev(mezo) + " = " + Parameter(std::move(ertek)));
     return *this;

@@ -29,6 +29,11 @@ class Feltetelek {
     // mezo >= tol AND mezo <= ig. A from value above the to value selects nothing.
     Feltetelek& Tartomany(const std::string& mezo, engine::Value tol, engine::Value ig);
     Feltetelek& Egyenlo(const std::string& mezo, engine::Value ertek);
+    // A range whose blank end leaves that side open and lets the rows without a value in (a job
+    // number, a cost collector): both ends given: mezo >= tol AND mezo <= ig, rows without a value
+    // left out; only one end given: the rows on that side and the rows without a value (NULL or
+    // blank); neither given: no condition. tol and ig are the trimmed field texts.
+    Feltetelek& NyitottTartomany(const std::string& mezo, const std::string& tol, const std::string& ig);
     // mezo IN (...); an empty list selects nothing.
     Feltetelek& Bennevan(const std::string& mezo, const std::vector<engine::Value>& ertekek);
 

@@ -34,6 +34,26 @@ std::pair<std::string, std::string> Hatarok(const std::string& tabla, const std:
     return h;
 }
 
+std::pair<std::string, std::string> HatarokUresElol(const std::string& tabla, const std::string& mezo) {
+    auto& q = DM1->Query1;
+    const common::ScopeGuard zar(Lezaro(q));
+    q.Close();
+    q.ClearSQL();
+    const std::string m = engine::QuoteIdentifier(mezo);
+    q.AddSQL("SELECT MIN(CASE WHEN " + m + " IS NULL OR TRIM(" + m +
+             ") = '' THEN 0 ELSE 1 END) AS URES, MIN(" + "NULLIF(TRIM(" + m +
+             "), '')) AS ELSO, MAX(NULLIF(TRIM(" + m + "), '')) AS UTOLSO FROM " +
+             engine::QuoteTableName(tabla));
+    q.Open();
+    std::pair<std::string, std::string> h;
+    if (q.IsEmpty() || q.FieldByName("URES").IsNull())
+        return h;
+    if (q.FieldByName("URES").AsInteger() != 0)
+        h.first = q.FieldByName("ELSO").AsString();
+    h.second = q.FieldByName("UTOLSO").AsString();
+    return h;
+}
+
 std::string UtolsoKifizDatum(int honap) {
     auto& q = DM1->Query1;
     const common::ScopeGuard zar(Lezaro(q));

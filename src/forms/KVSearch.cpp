@@ -58,7 +58,8 @@ bool KVTalalat::Raall(engine::DataSet& ds) const {
 KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
                          const std::vector<std::string>& labels, engine::Database* databaseIn,
                          const std::string& tableNameIn, engine::DataSet* fieldsIn,
-                         const engine::Bookmark& startIn, const std::string& whereIn, char language) {
+                         const engine::Bookmark& startIn, const std::string& whereIn, char language,
+                         const KVParameterek& whereParams) {
     KVTalalat result;
     std::unique_ptr<TfrmKVSearch> f;
     std::unique_ptr<engine::Database> picked; // the database of a table file the user picked
@@ -71,6 +72,7 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
             throw KVError("Count of array not identical. (001)");
         f = std::make_unique<TfrmKVSearch>();
         f->NyelvBeallit(language);
+        f->WhereParams = whereParams;
         if (common::IsBlank(tableName)) {
             const std::string mind = KVSzoveg("AllFiles", language);
             const auto file = common::Dlg().OpenFile(KVSzoveg("SelectFile", language),
@@ -88,6 +90,7 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
             database = picked.get();
             tableName = p.filename().string();
             where.clear();
+            f->WhereParams.clear();
             fields = nullptr;
             start = nullptr;
         }

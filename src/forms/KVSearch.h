@@ -5,6 +5,7 @@
 #include "engine/Dataset.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -26,11 +27,13 @@ struct KVTalalat {
 // where text (a "Where" clause, optionally after the marker "#NoAbout#"), language 'H' or 'E'. An
 // empty table name lets the user pick a table file: its folder's year database, the file's name as
 // the table. fields: a dataset whose display labels are used (nullptr: the table's own); start: a
-// bookmark of fields to begin on. Returns the chosen record, or none. Errors are shown as
+// bookmark of fields to begin on. whereParams: the values of the where text's ":name" parameters,
+// bound, never pasted into the statement. Returns the chosen record, or none. Errors are shown as
 // "KVSearch Error" and give none.
+using KVParameterek = std::vector<std::pair<std::string, engine::Value>>;
 KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
                          const std::vector<std::string>& labels, engine::Database* database,
                          const std::string& tableName, engine::DataSet* fields, const engine::Bookmark& start,
-                         const std::string& where, char language);
+                         const std::string& where, char language, const KVParameterek& whereParams = {});
 
 } // namespace forms

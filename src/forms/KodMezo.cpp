@@ -87,6 +87,20 @@ const KodMezo kNyugP{.mod = 0,
                      .nev = "NP_NEV",
                      .oszlopok = {{{"NP_KOD", 35}, {"NP_NEV", 226}}}};
 
+// Defined after the declarations they copy: within one file the constants are made in order.
+const KodMezo kMunkahelySQL = [] {
+    KodMezo k = kMunkahely;
+    k.mod = 0;
+    return k;
+}();
+
+const KodMezo kDolgozoSQL = [] {
+    KodMezo k = kDolgozo;
+    k.mod = 0;
+    k.oszlopok = {{{"DG_TORZSSZAM", 73}, {"DG_NEV", 336}}};
+    return k;
+}();
+
 std::string KodMezo::KulcsLista() const {
     std::string s;
     for (const char* k : kulcs)

@@ -64,6 +64,10 @@ extern const KodMezo kRJogcim;      // RJogcim (a recurring item of an employee)
 extern const KodMezo kCeg;          // Cegek
 extern const KodMezo kFEOR;         // FEOR (occupation codes)
 extern const KodMezo kNyugP;        // NyugP (pension funds), picked in the query pick dialog
+// A workplace and an employee picked in the query pick dialog (workplace: MH_KOD 43, MH_NEV 226;
+// employee: DG_TORZSSZAM 73, DG_NEV 336); otherwise as kMunkahely and kDolgozo.
+extern const KodMezo kMunkahelySQL;
+extern const KodMezo kDolgozoSQL;
 
 // The declaration of a pick mode 1..8; nullptr for any other number.
 const KodMezo* KodMezoMod(int mod);

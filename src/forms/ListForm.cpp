@@ -70,7 +70,7 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
         auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
         e->SetTag(n.tag);
         e->SetEditMask(kod.maszk);
-        e->resize(i == 0 && &kod == &kDolgozo ? 96 : 90, 24);
+        e->resize(i == 0 && kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
         auto* nev = new QLabel(this);
         nev->setObjectName(n.nevLabel);
         auto* uto = new QLabel(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), this);
@@ -84,7 +84,53 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
     return {edits[0], edits[1]};
 }
 
-ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
+QLabel* TListForm::Utotag(const QString& uto, QWidget* edit) {
+    if (uto.isEmpty())
+        return nullptr;
+    auto* l = new QLabel(uto, this);
+    l->adjustSize();
+    l->move(edit->x() + edit->width() + 9, edit->y() + 3);
+    return l;
+}
+
+ui::MaskEdit* TListForm::EgyKod(const KodMezo& kod, Nevek n) {
+    auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
+    e->SetTag(n.tag);
+    e->SetEditMask(kod.maszk);
+    e->resize(kod.tabla == &data::TDM1::TableDolgozo ? 96 : 90, 24);
+    auto* nev = new QLabel(this);
+    nev->setObjectName(n.nevLabel);
+    Sor(QString::fromUtf8(kod.felirat), e, nev);
+    mezok_.push_back({MezoFajta::Kod, &kod, e, nev, nullptr});
+    return e;
+}
+
+std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::SzabadTartomany(const QString& caption, const char* maszk,
+                                                                   Nevek tol, Nevek ig,
+                                                                   const std::string& alapMezo) {
+    ui::MaskEdit* edits[2];
+    int i = 0;
+    for (const Nevek& n : {tol, ig}) {
+        auto* e = ui::Named(new ui::MaskEdit(this), n.edit, n.tag);
+        e->SetTag(n.tag);
+        e->SetEditMask(maszk);
+        e->resize(90, 24);
+        Sor(i == 0 ? caption : QString(), e);
+        QLabel* uto = Utotag(i == 0 ? QStringLiteral("-tól") : QStringLiteral("-ig"), e);
+        uto->setObjectName(n.utoLabel);
+        mezok_.push_back({MezoFajta::Szabad, nullptr, e, nullptr, uto});
+        edits[i++] = e;
+    }
+    tartomanyok_.push_back({edits[0], edits[1], nullptr, alapMezo, true});
+    return {edits[0], edits[1]};
+}
+
+void TListForm::EnterLancVege(QCheckBox* opcio) {
+    enterVege_ = opcio;
+    opcio->installEventFilter(this);
+}
+
+ui::NumEdit* TListForm::HonapMezo(const char* name, int tag, const QString& caption, const QString& uto) {
     auto* e = ui::Named(new ui::NumEdit(this), name, tag);
     e->SetTag(tag);
     // A month: whole numbers 1 to 12 only (13, a sign or a fraction cannot be typed); shown as "00".
@@ -93,17 +139,17 @@ ui::NumEdit* TListForm::HonapMezo(const char* name, int tag) {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[0-9]?|1[0-2]?|[2-9])?")), e));
     e->setMaxLength(2);
     e->resize(40, 24);
-    Sor("Hónap :", e);
-    mezok_.push_back({MezoFajta::Honap, nullptr, e, nullptr, nullptr});
+    Sor(caption, e);
+    mezok_.push_back({MezoFajta::Honap, nullptr, e, nullptr, Utotag(uto, e)});
     return e;
 }
 
-ui::DateEdit* TListForm::DatumMezo(const char* name, int tag, const QString& caption) {
+ui::DateEdit* TListForm::DatumMezo(const char* name, int tag, const QString& caption, const QString& uto) {
     auto* e = ui::Named(new ui::DateEdit(this), name, tag);
     e->SetTag(tag);
     e->resize(110, 24);
     Sor(caption, e);
-    mezok_.push_back({MezoFajta::KifizDatum, nullptr, e, nullptr, nullptr});
+    mezok_.push_back({MezoFajta::KifizDatum, nullptr, e, nullptr, Utotag(uto, e)});
     return e;
 }
 
@@ -180,6 +226,10 @@ void TListForm::FormCreate() {
         m.edit->installEventFilter(this);
         connect(m.edit, &QLineEdit::textChanged, this, [this] { NyomtatasMehet(); });
     }
+    if (prev && enterVege_) {
+        setTabOrder(prev, enterVege_);
+        prev = enterVege_;
+    }
     if (prev)
         setTabOrder(prev, BitBtn1);
     QWidget* gomb = BitBtn1;
@@ -234,19 +284,20 @@ void TListForm::showEvent(QShowEvent* e) {
 void TListForm::FormShow() {
     for (const Tartomanyadat& t : tartomanyok_) {
         const std::string tabla = t.tabla ? t.tabla->TableName() : data::DM1->TableSzamfejt.TableName();
-        auto [elso, utolso] = data::Hatarok(tabla, t.mezo);
+        auto [elso, utolso] =
+            t.uresElol ? data::HatarokUresElol(tabla, t.mezo) : data::Hatarok(tabla, t.mezo);
         t.tol->SetValue(elso);
         t.ig->SetValue(utolso);
     }
+    // Every month field (both ends of a month range) starts on the latest month.
     ui::NumEdit* honap = nullptr;
     for (const Mezo& m : mezok_)
-        if (m.fajta == MezoFajta::Honap)
+        if (m.fajta == MezoFajta::Honap) {
             honap = static_cast<ui::NumEdit*>(m.edit);
-    if (honap) {
-        auto [elso, utolso] = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_HONAP");
-        if (!utolso.empty())
-            honap->setText(QString::asprintf("%02d", std::stoi(utolso)));
-    }
+            auto [elso, utolso] = data::Hatarok(data::DM1->TableSzamfejt.TableName(), "SF_HONAP");
+            if (!utolso.empty())
+                honap->setText(QString::asprintf("%02d", std::stoi(utolso)));
+        }
     for (const Mezo& m : mezok_) {
         if (m.fajta != MezoFajta::KifizDatum)
             continue;
@@ -273,7 +324,8 @@ void TListForm::Frissit() {
             nev = t.Lookup(m.kod->kod, {engine::Value(kod)}, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
         m.nevLabel->adjustSize();
-        m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
+        if (m.utoLabel)
+            m.utoLabel->move(m.nevLabel->x() + m.nevLabel->width() + 9, m.utoLabel->y());
     }
 }
 
@@ -289,6 +341,8 @@ bool TListForm::Kitoltve() const {
         case MezoFajta::KifizDatum:
             if (static_cast<ui::DateEdit*>(m.edit)->Kind() == ui::DateEdit::TextKind::Empty)
                 return false;
+            break;
+        case MezoFajta::Szabad: // a blank end leaves its side open
             break;
         default:
             if (common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value()).empty())
@@ -312,8 +366,12 @@ bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
 
 void TListForm::SzerkesztesExit(QLineEdit* edit) {
     const Mezo* m = MezoOf(edit);
-    if (!m)
+    if (!m || kilepes_)
         return;
+    // Putting the focus back into a refused field leaves the field that had it: that exit waits
+    // for its own turn, else two refused codes side by side would send the focus back and forth.
+    kilepes_ = true;
+    const common::ScopeGuard vege([this] { kilepes_ = false; });
     if (m->fajta == MezoFajta::Honap) {
         auto* h = static_cast<ui::NumEdit*>(edit);
         // "0" or "00" is no month: the field is emptied, so the list cannot run on it.
@@ -322,14 +380,14 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
         else
             h->clear();
         for (const Mezo& d : mezok_)
-            if (d.fajta == MezoFajta::KifizDatum && h->Value()) {
+            if (HonapDatumotKovet && d.fajta == MezoFajta::KifizDatum && h->Value()) {
                 const std::string s = data::UtolsoKifizDatum(static_cast<int>(*h->Value()));
                 static_cast<ui::DateEdit*>(d.edit)->SetDate(
                     s.empty() ? std::nullopt : std::optional(ui::ParseDate(QString::fromStdString(s))));
             }
     } else if (m->fajta == MezoFajta::KifizDatum) {
         ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(edit));
-    } else {
+    } else if (m->fajta == MezoFajta::Kod) {
         auto* e = static_cast<ui::MaskEdit*>(edit);
         const std::string kod = common::Trim(e->Value());
         if (!kod.empty() && !KodLetezik(*m->kod, kod)) {
@@ -363,7 +421,7 @@ void TListForm::Kivalaszt(const Mezo& m) {
 void TListForm::SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         handled = true;
-        if (&m == &mezok_.back())
+        if (&m == &mezok_.back() && !enterVege_)
             ui::EnterNavigator::FocusIfEnabled(BitBtn1);
         else
             ui::EnterNavigator::FocusNext(m.edit);
@@ -374,6 +432,14 @@ void TListForm::SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled) {
 }
 
 bool TListForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == enterVege_ && enterVege_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::EnterNavigator::FocusIfEnabled(BitBtn1);
+            return true;
+        }
+        return false;
+    }
     const Mezo* m = MezoOf(watched);
     if (!m)
         return false;

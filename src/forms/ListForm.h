@@ -44,9 +44,10 @@ class QProgressBar;
 
 namespace forms {
 
-// The kinds of entry field the lists share: the month, the payment date, and a code of a declared
-// code field (forms/KodMezo.h).
-enum class MezoFajta { Honap, KifizDatum, Kod };
+// The kinds of entry field the lists share: the month, the payment date, a code of a declared code
+// field (forms/KodMezo.h), and a free code of no master table (a job number, a cost collector: not
+// checked, not picked, not needed to run).
+enum class MezoFajta { Honap, KifizDatum, Kod, Szabad };
 
 class TListForm : public QDialog {
     Q_OBJECT
@@ -74,6 +75,9 @@ class TListForm : public QDialog {
     std::vector<engine::Table*> MesterTablak;
     // Also disabled while a work-table list runs (further run buttons; the exit button when asked).
     std::vector<QWidget*> FutasAlattTiltva;
+    // Leaving a month field moves the payment date to the month's latest payment (not in the lists
+    // whose payment dates stand on their own).
+    bool HonapDatumotKovet = true;
     // Further run buttons of a window with several reports (FuttatoGomb): beside "Lekérdezés",
     // enabled together with it.
     std::vector<ui::Button*> TovabbiFuttatoGombok;
@@ -115,8 +119,22 @@ class TListForm : public QDialog {
     std::pair<ui::MaskEdit*, ui::MaskEdit*> Tartomany(const KodMezo& kod, Nevek tol, Nevek ig,
                                                       engine::Table* alapTabla = nullptr,
                                                       const std::string& alapMezo = {});
-    ui::NumEdit* HonapMezo(const char* name, int tag);
-    ui::DateEdit* DatumMezo(const char* name, int tag, const QString& caption = "Kifizetés dátuma :");
+    // A single code field of a declared code field (no default, no suffix).
+    ui::MaskEdit* EgyKod(const KodMezo& kod, Nevek n);
+    // A from-to pair of free codes (MezoFajta::Szabad): a suffix but no name. The defaults are the
+    // smallest and largest stored value of the payroll field, the from value empty when a row has
+    // none (data::HatarokUresElol).
+    std::pair<ui::MaskEdit*, ui::MaskEdit*> SzabadTartomany(const QString& caption, const char* maszk,
+                                                            Nevek tol, Nevek ig, const std::string& alapMezo);
+    // A month or a payment date; a range's second field has no caption, and uto ("-tól", "-ig")
+    // names the end of a range.
+    ui::NumEdit* HonapMezo(const char* name, int tag,
+                           const QString& caption = "Hónap :", const QString& uto = {});
+    ui::DateEdit* DatumMezo(const char* name, int tag,
+                            const QString& caption = "Kifizetés dátuma :", const QString& uto = {});
+    // An option that ends the fields' Enter chain: Enter in the last field moves on to it as Tab does,
+    // and Enter on it focuses the run button when that is enabled.
+    void EnterLancVege(QCheckBox* opcio);
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
     QCheckBox* AktualisDatumOpcio(const char* name = "CheckBox1");
     QProgressBar* Folyamatjelzo();
@@ -133,7 +151,9 @@ class TListForm : public QDialog {
         ui::MaskEdit* ig;
         engine::Table* tabla;
         std::string mezo;
+        bool uresElol = false; // rows without a value count first (HatarokUresElol)
     };
+    QLabel* Utotag(const QString& uto, QWidget* edit);
     const Mezo* MezoOf(QObject* o) const;
     void SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled);
     void Kivalaszt(const Mezo& m);
@@ -149,6 +169,8 @@ class TListForm : public QDialog {
         bool readOnly;
     };
     std::vector<Megnyitott> megnyitott_;
+    QCheckBox* enterVege_ = nullptr;
+    bool kilepes_ = false; // a field's exit is being handled
     int sor_ = 0;
     bool shown_ = false;
     bool nyitva_ = false;

@@ -10,6 +10,7 @@ namespace {
 constexpr double kFejlecMagas = 34; // header band: four lines of text and the column headings
 constexpr double kOszlopTeto = 27;
 constexpr double kSorMagas = 5.5;
+constexpr double kFejlecSor = 6; // a line of column headings
 } // namespace
 
 TListQRForm::TListQRForm(std::string name, std::string cim, engine::DataSet* adatok)
@@ -49,13 +50,23 @@ TListQRForm::TListQRForm(std::string name, std::string cim, engine::DataSet* ada
     QRBand2->BeforePrint = [this](report::Band&, bool&) { QRBand2BeforePrint(); };
 }
 
+double TListQRForm::FejlecMagassag(int sorok) {
+    return kFejlecMagas + (sorok - 1) * kFejlecSor;
+}
+
+double TListQRForm::SorMagassag(int sorok) {
+    return sorok * kSorMagas;
+}
+
 report::Label* TListQRForm::Oszlop(const std::string& fejlec, const std::string& mezo, double left,
-                                   double width) {
+                                   double width, int sor) {
     const int n = static_cast<int>(oszlopok_.size());
-    auto* h = QRBand1->AddLabel("QRLabel" + std::to_string(21 + n), fejlec, left, kOszlopTeto, width, 6);
+    auto* h = QRBand1->AddLabel("QRLabel" + std::to_string(21 + n), fejlec, left,
+                                kOszlopTeto + sor * kFejlecSor, width, kFejlecSor);
     h->Frame.All();
     h->Alignment = report::Align::Center;
-    auto* d = QRBand2->AddLabel("QRLabel" + std::to_string(11 + n), "", left + 1, 0.5, width - 2, 5);
+    auto* d = QRBand2->AddLabel("QRLabel" + std::to_string(11 + n), "", left + 1, 0.5 + sor * kSorMagas,
+                                width - 2, 5);
     oszlopok_.push_back({mezo, d});
     return d;
 }

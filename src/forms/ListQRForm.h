@@ -53,8 +53,13 @@ class TListQRForm : public forms::ReportForm {
 
   protected:
     // A column: a framed heading in the page header and a detail label (QRLabel11, 12, ...) that
-    // prints the field as text. Millimetres from the left margin.
-    report::Label* Oszlop(const std::string& fejlec, const std::string& mezo, double left, double width);
+    // prints the field as text. Millimetres from the left margin. sor: the line of a list whose
+    // rows take several lines (0 the first); the list makes its bands high enough for its lines.
+    report::Label* Oszlop(const std::string& fejlec, const std::string& mezo, double left, double width,
+                          int sor = 0);
+    // The header band's height for n lines of column headings, the detail band's for n lines.
+    static double FejlecMagassag(int sorok);
+    static double SorMagassag(int sorok);
 
     struct OszlopAdat {
         std::string mezo;

@@ -121,7 +121,7 @@ QWidget* TTorzskezForm::Epites() const {
     return lapok_.empty() ? Panel1 : lapok_.back().lap;
 }
 
-void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
+QLabel* TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* extra) {
     LapAdat& h = lapok_.empty() ? fej_ : lapok_.back();
     QGridLayout* grid = h.grid;
     QWidget* hely = Epites();
@@ -132,25 +132,40 @@ void TTorzskezForm::AddRow(const QString& caption, QWidget* control, QWidget* ex
     // Each column of rows takes three grid columns: caption, control, name label.
     const int r = h.sor++;
     const int c = h.oszlop * 3;
+    QLabel* l = nullptr;
     if (!caption.isEmpty()) {
-        auto* l = new QLabel(caption, hely);
+        l = new QLabel(caption, hely);
         l->setBuddy(control);
-        grid->addWidget(l, r, c, Qt::AlignRight);
+        grid->addWidget(l, r, c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    grid->addWidget(control, r, c + 1);
-    if (extra)
-        grid->addWidget(extra, r, c + 2);
+    if (extra) {
+        // The name (or the second edit) stands right beside the control, whatever the widths of
+        // the other rows.
+        auto* par = new QWidget(hely);
+        auto* sor = new QHBoxLayout(par);
+        sor->setContentsMargins(0, 0, 0, 0);
+        sor->addWidget(control);
+        sor->addWidget(extra);
+        sor->addStretch(1);
+        grid->addWidget(par, r, c + 1, 1, 2);
+    } else {
+        // A control without a name beside it may use the name's room too (a long text field).
+        grid->addWidget(control, r, c + 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     vezerlok_.push_back(control);
     if (extra)
         vezerlok_.push_back(extra); // a second edit on the row comes next in the tab order
     if (!lapok_.empty() && !lapok_.back().elso)
         lapok_.back().elso = control;
+    return l;
 }
 
 QWidget* TTorzskezForm::Lap(const QString& caption) {
     if (!PageControl1) {
         PageControl1 = new QTabWidget(this);
         PageControl1->setObjectName("PageControl1");
+        // Every page's tab in sight: the window is as wide as its tabs need.
+        PageControl1->setUsesScrollButtons(false);
         main_->insertWidget(main_->indexOf(Panel1) + 1, PageControl1);
     }
     auto* lap = new QWidget(PageControl1);
@@ -187,20 +202,28 @@ void TTorzskezForm::LapokEngedelyez(bool be) {
 
 void TTorzskezForm::TagraLep(int tag) {
     const int lapok = static_cast<int>(lapok_.size());
-    if (tag >= 1 && tag <= lapok) {
-        // The edit is left first, on its own page: when its check refuses the text, the focus is
-        // back on it and Enter goes no further.
-        if (QWidget* fw = QApplication::focusWidget(); fw && isAncestorOf(fw)) {
-            fw->clearFocus();
-            if (fw->hasFocus())
-                return;
-        }
+    const bool lapra = tag >= 1 && tag <= lapok;
+    auto rogzitheto = [this] { return BitBtn11->isEnabled() && BitBtn11->isVisible(); };
+    if (!lapra && (tag != lapok + 1 || !rogzitheto()))
+        return; // "Rögzítés" is disabled: the focus stays where it is
+    // The edit is left first, on its own page: when its check refuses the text, the focus is back
+    // on it and Enter goes no further.
+    QWidget* most = QApplication::focusWidget();
+    if (most && isAncestorOf(most)) {
+        most->clearFocus();
+        if (most->hasFocus())
+            return;
+    }
+    if (lapra) {
         // Tag k ends the section before page k: the page is shown and its first control focused.
         PageControl1->setCurrentIndex(tag - 1);
         Fokusz(lapok_[static_cast<size_t>(tag - 1)].elso);
-    } else if (tag == lapok + 1) {
+    } else {
         ui::EnterNavigator::FocusIfEnabled(BitBtn11);
     }
+    // A check may have emptied a required field meanwhile: the clerk goes on from the field.
+    if (!QApplication::focusWidget() && most && isAncestorOf(most))
+        Visszafokusz(most);
 }
 
 void TTorzskezForm::DBCheckBoxBeallit() {
@@ -219,6 +242,26 @@ void TTorzskezForm::DBCheckBoxBeallit() {
 
 void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) {
     kodosMezok_.push_back(m);
+}
+
+void TTorzskezForm::ElhagyasUtan(QWidget* w, std::function<void()> fn) {
+    elhagyas_.emplace_back(w, std::move(fn));
+}
+
+ui::Button* TTorzskezForm::BongeszoGomb(const QString& caption, const char* name) {
+    if (!Panel3) {
+        Panel3 = new QWidget(this);
+        Panel3->setObjectName("Panel3");
+        auto* row = new QHBoxLayout(Panel3);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        main_->addWidget(Panel3);
+    }
+    auto* b = ui::Named(new ui::Button(caption, Panel3), name, 0);
+    auto* row = static_cast<QHBoxLayout*>(Panel3->layout());
+    row->insertWidget(row->count() - 1, b);
+    bongeszoGombok_.push_back(b);
+    return b;
 }
 
 ui::Button* TTorzskezForm::Gomb(int tag) const {
@@ -260,6 +303,8 @@ void TTorzskezForm::FormCreate() {
             order << w;
     order << BitBtn1 << BitBtn2 << BitBtn3 << BitBtn4 << BitBtn5 << BitBtn6 << BitBtn7 << BitBtn8 << BitBtn9
           << BitBtn11 << BitBtn10;
+    for (ui::Button* b : bongeszoGombok_)
+        order << b;
     for (QWidget* w : order) {
         if (prev)
             setTabOrder(prev, w);
@@ -311,6 +356,8 @@ void TTorzskezForm::FormClose() {
     if (!nyitva_)
         return;
     nyitva_ = false;
+    if (Allapot != AblakAllapot::Bongeszes)
+        Tabla.Cancel();
     TableNyitZar(1);
 }
 
@@ -396,6 +443,8 @@ void TTorzskezForm::GombLetilt() {
     for (ui::Button* b :
          {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11})
         b->setEnabled(false);
+    for (ui::Button* b : bongeszoGombok_)
+        b->setEnabled(false);
     BitBtn9->setEnabled(true);
     keyPreview_ = false;
     LapokEngedelyez(true);
@@ -404,6 +453,8 @@ void TTorzskezForm::GombLetilt() {
 void TTorzskezForm::GombEngedelyez() {
     GombAllapot();
     for (ui::Button* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10})
+        b->setEnabled(true);
+    for (ui::Button* b : bongeszoGombok_)
         b->setEnabled(true);
     BitBtn9->setEnabled(false);
     BitBtn11->setEnabled(false);
@@ -438,6 +489,8 @@ void TTorzskezForm::Modositas() {
     if (KulcsEdit)
         KulcsEdit->setEnabled(false);
     Tabla.Edit();
+    if (ModositasElokeszites)
+        ModositasElokeszites();
     SzerkesztesChange();
     Fokusz(ElsoEdit);
 }
@@ -508,22 +561,29 @@ void TTorzskezForm::Postazas() {
         if (!k.IsNull())
             k.SetAsString(common::Trim(k.AsString()));
     }
-    try {
-        Tabla.Post();
-    } catch (const engine::AbortError&) {
-        return; // the data module has said why; the user corrects or cancels
-    }
+    if (!Rogzit())
+        return; // the user corrects or cancels
     Allapot = AblakAllapot::Bongeszes;
     GombEngedelyez();
     if (PostUtan)
         PostUtan();
 }
 
+bool TTorzskezForm::Rogzit() {
+    try {
+        Tabla.Post();
+    } catch (const engine::AbortError&) {
+        return false; // the data module has said why
+    }
+    return true;
+}
+
 // --- "Rögzítés" and the name labels
 
 bool TTorzskezForm::RogzitesMehet() const {
+    // A mask's blanks and literals are no entry: a code of blanks, a date edit showing "    .  .  ".
     for (ui::MaskEdit* e : KotelezoEditek)
-        if (common::Trim(e->Value()).empty())
+        if (e->IsBlank())
             return false;
     return true;
 }
@@ -584,7 +644,7 @@ void TTorzskezForm::DBEditExit(const KodosMezo& m) {
     if (!Szerkesztes())
         return;
     const std::string kod = common::Trim(m.edit->Value());
-    if (!kod.empty() && !KodLetezik(m, kod)) {
+    if (m.ellenorzes && !kod.empty() && !KodLetezik(m, kod)) {
         common::Dlg().ShowMessage(m.uzenet ? m.uzenet : m.kod->ablakUzenet);
         Visszafokusz(m.edit);
         m.edit->SetValue({});
@@ -644,7 +704,7 @@ bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
         break;
     }
     default:
-        return false;
+        return TovabbiBillentyuk && TovabbiBillentyuk(e);
     }
     Frissit();
     return true;
@@ -672,11 +732,16 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
+        // A key whose handling failed has been handled: it must not reach the window a second time
+        // (a failed delete would be asked again).
+        handled = true;
         ui::Vedett(this, [&] {
             if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
                 handled = FormKeyDown(k);
             else if (auto* w = qobject_cast<QLineEdit*>(watched))
                 handled = SzerkesztesKeyDown(w, k);
+            else
+                handled = false;
         });
         break;
     }
@@ -698,6 +763,9 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
             for (ui::DBDateEdit* d : DatumEditek)
                 if (d == watched && Szerkesztes() && !ui::CheckDateOnExit(*d))
                     Visszafokusz(d);
+        for (const auto& [w, fn] : elhagyas_)
+            if (w == watched && Szerkesztes())
+                ui::Vedett(this, [&] { fn(); });
         break;
     }
     default:
@@ -707,12 +775,12 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTorzskezForm::keyPressEvent(QKeyEvent* e) {
-    bool handled = false;
+    bool handled = true; // stays so when the handling failed
     ui::Vedett(this, [&] {
         if (keyPreview_ && Allapot == AblakAllapot::Bongeszes)
             handled = FormKeyDown(e);
-        else if (e->key() == Qt::Key_Escape)
-            handled = true; // "Kilépés" is disabled while editing
+        else
+            handled = e->key() == Qt::Key_Escape; // "Kilépés" is disabled while editing
     });
     if (!handled)
         QDialog::keyPressEvent(e);

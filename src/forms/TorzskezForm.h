@@ -33,6 +33,7 @@
 #include <vector>
 
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QVBoxLayout;
@@ -82,14 +83,17 @@ class TTorzskezForm : public QDialog {
     // Opened and closed with the window's table, their read-only setting left as it is (the value
     // sets, which the data module keeps read-only; a table that a delete writes into).
     std::vector<engine::Table*> EgyebTablak;
-    KivalasztBeallitas Kivalasztas;            // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
-    std::function<void()> Listazas;            // "Listázás": the table's list window, modal; none: inert
-    bool ListazasUresTablan = false;           // "Listázás" stays enabled on an empty table
-    std::function<bool()> FelvitelEngedely;    // false: adding refused (it told why)
-    std::function<void()> FelvitelElokeszites; // defaults of a new record, after Append
-    std::function<void()> PostElott;           // before the post: defaults of empty fields
-    std::function<void()> PostUtan;            // after a successful post
-    bool KulcsTrim = true;                     // the key is saved without surrounding blanks
+    KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Listazas;             // "Listázás": the table's list window, modal; none: inert
+    bool ListazasUresTablan = false;            // "Listázás" stays enabled on an empty table
+    std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
+    std::function<void()> FelvitelElokeszites;  // defaults of a new record, after Append
+    std::function<void()> ModositasElokeszites; // when modifying starts, after Edit
+    std::function<void()> PostElott;            // before the post: defaults of empty fields
+    std::function<void()> PostUtan;             // after a successful post
+    // Keys of browse state beyond the common ones (F3, F4 of a window's views): true when handled.
+    std::function<bool(QKeyEvent*)> TovabbiBillentyuk;
+    bool KulcsTrim = true; // the key is saved without surrounding blanks
     std::string KilepesKerdes = "Valóban kilép a törzskezelésből?";
 
     // A code edit of a declared code field (forms/KodMezo.h): checked on leaving, a click or F2 while
@@ -102,10 +106,14 @@ class TTorzskezForm : public QDialog {
         bool f2 = true;               // F2 picks (off: only a click does)
         bool kattintas = true;        // a click picks (off: only F2 does)
         const char* uzenet = nullptr; // the window's own message for an unknown code (else the field's)
+        bool ellenorzes = true;       // false: a code not in the table is kept (no message)
     };
     void KodosMezoFelvesz(const KodosMezo& m);
     std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
     std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
+    // A field's own rule when the user leaves control w while adding or modifying, after the checks
+    // of code and date edits.
+    void ElhagyasUtan(QWidget* w, std::function<void()> fn);
 
     // --- the window's operations
     void FormCreate();                  // after the controls are built: opens the tables, browse state
@@ -123,7 +131,7 @@ class TTorzskezForm : public QDialog {
     virtual void GombLetilt();
     virtual void GombEngedelyez();
     void SzerkesztesChange();
-    bool RogzitesMehet() const;
+    virtual bool RogzitesMehet() const;
     virtual void Frissit();
     void LabelTorol();
     // Yes/no boxes: "N" in the fields of a new record (adding); every box unticked in browse on an
@@ -137,14 +145,24 @@ class TTorzskezForm : public QDialog {
     ui::Button* Gomb(int tag) const;
 
   protected:
+    // Cancels an edit in progress and closes the window's tables (once). A window whose
+    // TableNyitZar opens more than its table calls it from its own destructor, while its override
+    // is still there to close them.
+    void FormClose();
+    // The post of "Rögzítés": false when it was abandoned (the reason has been told) and the window
+    // stays in its state. Windows that write more than the record in the same transaction override it.
+    virtual bool Rogzit();
+    // A button without a tag in a row under the common ones, enabled only in browse state.
+    ui::Button* BongeszoGomb(const QString& caption, const char* name);
+
     // A labelled data-aware edit, bound to the field; tag steers Enter. It goes on Panel1, or on the
     // page last added with Lap.
     ui::DBEdit* Edit(const QString& caption, const std::string& field, const char* name, int tag,
                      QLabel** nevLabel = nullptr, const char* nevLabelName = nullptr);
     // A row of any control (a check box, a date edit) with its caption and an optional control
     // beside it (a name label, a second edit), in the same place; the tab order follows the order of
-    // the rows.
-    void AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
+    // the rows. Returns the caption's label (nullptr without a caption).
+    QLabel* AddRow(const QString& caption, QWidget* control, QWidget* extra = nullptr);
     // A new tab page of PageControl1 (TabSheet1, 2, ...); the controls built after it go on it.
     // Pages are enabled while adding or modifying, and inert (but shown) in browse.
     QWidget* Lap(const QString& caption);
@@ -170,7 +188,6 @@ class TTorzskezForm : public QDialog {
     const KodosMezo* KodosMezoOf(QObject* o) const;
     bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
     void GombAllapot();
-    void FormClose();
 
     void LapokEngedelyez(bool be);
 
@@ -182,6 +199,9 @@ class TTorzskezForm : public QDialog {
         int sor = 0;    // the next row in it
     };
     std::vector<KodosMezo> kodosMezok_;
+    std::vector<std::pair<QWidget*, std::function<void()>>> elhagyas_;
+    std::vector<ui::Button*> bongeszoGombok_;
+    QWidget* Panel3 = nullptr; // the row of BongeszoGomb buttons
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
     QGridLayout* grid_;

@@ -284,6 +284,8 @@ void TfrmKVSearch::Nyit() {
     for (const auto& l : lines_)
         sql += l + "\n";
     Query1.SetSQL(sql);
+    for (const auto& [name, value] : WhereParams)
+        Query1.ParamByName(name) = value;
     for (const auto& [name, value] : params_)
         Query1.ParamByName(name) = value;
     Query1.Open();

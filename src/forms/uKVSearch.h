@@ -52,6 +52,9 @@ class TfrmKVSearch : public QDialog {
     QAction *PopupGrid_SzuroFelt, *PopupGrid_Osszeg, *PopupGrid_SzuroFeltTorles, *PopupGrid_OsszegSzam,
         *PopupGrid_OsszegTorles, *PopupGrid_TeljesSorKijelol, *PopupTitle_Elore;
 
+    // The values of the caller's where text's parameters, bound at every opening.
+    std::vector<std::pair<std::string, engine::Value>> WhereParams;
+
     // Captions from the text table.
     void NyelvBeallit(char language);
     char Language() const { return language_; }

@@ -5,7 +5,7 @@
 #include "engine/Errors.h"
 #include "engine/Table.h"
 #include "masterdata/Cegek.h"
-#include "masterdata/import/SigmaniSzabalyok.h"
+#include "masterdata/DolgozoSzabalyok.h"
 
 #include <set>
 #include <tuple>
@@ -228,7 +228,7 @@ void ElozoEviDolgozoSzabalyok(engine::DataSet& d, const ElozoEviAdatok& ev) {
         Beir(d, f, engine::Value("N"));
 
     if (alkmin == "1" || alkmin == "2" || alkmin == "5") {
-        const int evi = import::AlapszabadsagKor(d.FieldByName("DG_SZULDAT").AsValue(), ev.programEv);
+        const int evi = AlapszabadsagKor(d.FieldByName("DG_SZULDAT").AsValue(), ev.programEv);
         Beir(d, "DG_EVISZAB", engine::Value(int64_t{evi}));
         Torol(d, "DG_ELOSZAB");
         Beir(d, "DG_SZABKER", engine::Value(evi + d.FieldByName("DG_POTSZAB").AsFloat()));

@@ -5,6 +5,7 @@
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
 #include "documents/windows/List_Foglig.h"
+#include "documents/windows/List_MunkidoKedv.h"
 #include "forms/Nyomtatas.h"
 #include "ui/Modal.h"
 
@@ -104,4 +105,63 @@ TEST_F(AppTest, WageCardsAbsencesAndCertificatesPrintFromTheMenu) {
     EXPECT_TRUE(lapok[1].at(0).HasText("2015.05.11"));
     EXPECT_TRUE(lapok[2].at(0).HasText("Első Ede"));
     EXPECT_TRUE(lapok[2].at(0).HasText("1400"));
+}
+
+// The leave lists and the working-time allowance lists print from their menu items.
+TEST_F(AppTest, LeaveAndAllowanceListsPrintFromTheMenu) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('1', 'Központ', '01')");
+    db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_SZABKER) VALUES ('10000000001', "
+            "'Első Ede', '1', 21)");
+    for (auto [sorszam, jc, nap, osszeg] :
+         {std::tuple{1, "110", 4, 40000.0}, std::tuple{2, "108", 2, 20000.0},
+          std::tuple{3, "390", 0, 5400.0}})
+        db.Exec(
+            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+            "SF_JCKOD, "
+            "SF_NAP, SF_OSSZEG, SF_JARALAP, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
+            "'2015-06-05', ?, ?, ?, ?, 20000, '1', '01')",
+            {engine::Value(sorszam), engine::Value(jc), engine::Value(nap), engine::Value(osszeg)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::vector<report::Page> lapok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (auto* lista = dynamic_cast<forms::TListForm*>(&d)) {
+            d.show();
+            if (auto* igazolas = dynamic_cast<documents::TList_MunkidoKedvForm*>(lista)) {
+                igazolas->MaskEdit5->SetValue("10000000001");
+                igazolas->NyomtatasMehet();
+            }
+            QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
+        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+            bool kesz = false;
+            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+            d.show();
+            for (int i = 0; i < 500 && !kesz; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            lapok = elonezet->Report()->Printer()->Pages();
+            elonezet->close();
+        }
+        return 0;
+    });
+    const std::vector<std::tuple<std::string, std::string, std::string>> esetek = {
+        {"MNU_LIST_Eseti_Szab", "documents::TList_SzabForm", "Szabadság lista"},
+        {"MNU_LIST_Eseti_SzabKeretFelh", "documents::TList_SzabKerFelhForm", "Összesen:"},
+        {"MNU_LIST_Eseti_MunkidoKedv", "documents::TList_MunkidoKedvForm", "A kedvezményezett napok száma :"},
+        {"MNU_LIST_Ossz_MunkidoKedvOssz", "documents::TList_MunkidoKedvOsszForm", "5400"},
+    };
+    for (const auto& [menu, ablak, szoveg] : esetek) {
+        megnyitott.clear();
+        lapok.clear();
+        w_->MenuClick(menu);
+        ASSERT_GE(megnyitott.size(), 2u) << menu;
+        EXPECT_EQ(megnyitott[0], ablak);
+        ASSERT_EQ(lapok.size(), 1u) << menu;
+        EXPECT_TRUE(lapok[0].HasText("Első Ede")) << menu;
+        EXPECT_TRUE(lapok[0].HasText(szoveg)) << menu;
+    }
 }

@@ -175,8 +175,9 @@ TEST(JpegKep, DecodesThePictureAndRefusesOtherBytes) {
     EXPECT_TRUE(app::JpegDekodol(QByteArray()).isNull());
 }
 
-// The master-data windows of payment places, workplaces, pay item codes and recurring items open
-// from "Törzskezelés" once a company is chosen, over that company's tables.
+// The master-data windows of payment places, workplaces, employees, pay item codes and recurring
+// items open from "Törzskezelés" once a company is chosen, over that company's tables; the employees
+// through the dispatcher.
 TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     Konyvtar();
     Ceg("001", "Első Kft.");
@@ -189,11 +190,13 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
     });
     w_->MenuClick("MNU_Torzsk_KH");
     w_->MenuClick("MNU_Torzsk_MH");
+    w_->MenuClick("MNU_Torzsk_DG");
     w_->MenuClick("MNU_Torzsk_JC");
     w_->MenuClick("MNU_Torzsk_RJ");
-    EXPECT_EQ(megnyitott, (std::vector<std::string>{
-                              "masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
-                              "masterdata::TTorzskezJogcimForm", "masterdata::TTorzskezRJogcimForm"}));
+    EXPECT_EQ(megnyitott,
+              (std::vector<std::string>{"masterdata::TTorzskezKifhelyForm", "masterdata::TTorzskezMhelyForm",
+                                        "masterdata::TTorzskezDolgozoForm", "masterdata::TTorzskezJogcimForm",
+                                        "masterdata::TTorzskezRJogcimForm"}));
 }
 
 // "Számfejtés": "Egyedi" and "Csoportos" open the payroll window in its single and workplace mode,

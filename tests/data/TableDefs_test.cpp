@@ -93,13 +93,13 @@ TEST(TableDefs, FieldDetailsAsDescribed) {
         {"Dolgozo", "DG_NAPIATL", FieldType::Float, 0, true, "Napi átlag", ""},
         {"Dolgozo", "DG_PIACIERT", FieldType::Float, 0, false, "", ""},
         {"Dolgozo", "DG_TINT5", FieldType::Integer, 0, false, "", ""},
-        {"DolgRegi", "DG_NAPIATL", FieldType::Float, 0, false, "", ""},
-        {"DolgRegi", "DG_SORSZAM", FieldType::Integer, 0, false, "", ""},
+        {"DolgRegi", "DG_NAPIATL", FieldType::Float, 0, false, "Napi átlag", ""},
+        {"DolgRegi", "DG_SORSZAM", FieldType::Integer, 0, false, "Sorszám", ""},
         {"Jogcim", "JC_SZAMKEP", FieldType::String, 2, true, "", "99;_"},
         {"Jogcim", "JC_ADATLOSZL", FieldType::String, 1, false, "", "l;1;_"},
         {"Jogcim", "JC_SZAZ", FieldType::Float, 0, true, "", ""},
         {"RJogcim", "RJ_SORSZAM", FieldType::SmallInt, 0, true, "", ""},
-        {"Szamfejt", "SF_KIFIZDAT", FieldType::Date, 0, false, "", "9999/99/99;1;_"},
+        {"Szamfejt", "SF_KIFIZDAT", FieldType::Date, 0, false, "Kifizetés dátuma", "9999/99/99;1;_"},
         {"Szamfejt", "SF_SORSZAM", FieldType::Integer, 0, false, "", ""},
         {"Naptar", "NT_MEGN", FieldType::String, 3, false, "", ""},
         {"NyugP", "NP_ANEM", FieldType::String, 3, false, "Adónem kód", "999;0;_"},
@@ -118,8 +118,8 @@ TEST(TableDefs, FieldDetailsAsDescribed) {
     }
 }
 
-// The employee history carries every employee field, same name, type and size, in the same order,
-// after its serial; nothing in it is required.
+// The employee history carries every employee field, same name, type, size and caption, in the same
+// order, after its serial; nothing in it is required.
 TEST(TableDefs, HistoryFollowsTheEmployeeTable) {
     const auto& dg = data::TablaDefinicio("Dolgozo");
     const auto& dr = data::TablaDefinicio("DolgRegi");
@@ -128,6 +128,7 @@ TEST(TableDefs, HistoryFollowsTheEmployeeTable) {
         EXPECT_EQ(dr.fields[i + 1].name, dg.fields[i].name);
         EXPECT_EQ(dr.fields[i + 1].type, dg.fields[i].type);
         EXPECT_EQ(dr.fields[i + 1].size, dg.fields[i].size);
+        EXPECT_EQ(dr.fields[i + 1].displayLabel, dg.fields[i].displayLabel);
         EXPECT_FALSE(dr.fields[i + 1].required);
     }
     // The data module marks twelve employee fields required.

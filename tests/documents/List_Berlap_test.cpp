@@ -1,5 +1,6 @@
 // The payslip window and its report: defaults and options, the pages a clerk gets, and the clean-up.
 #include "BerlapFixture.h"
+#include "LapSorok.h"
 
 #include "common/Szoveg.h"
 #include "documents/windows/List_Berlap.h"
@@ -14,27 +15,10 @@
 
 using documents::TList_BerlapForm;
 using documentstest::BerlapTest;
+using documentstest::Lapok;
+using documentstest::Sorok;
 
 namespace {
-
-// A page as printed lines: the texts that stand on one line, left to right, joined by " | ";
-// a rule is "____".
-std::vector<std::string> Sorok(const report::Page& p) {
-    std::map<report::Unit, std::vector<std::pair<report::Unit, std::string>>> sorok;
-    for (const auto& t : p.texts)
-        sorok[t.y].push_back({t.x, t.text});
-    for (const auto& l : p.lines)
-        sorok[l.y1].push_back({l.x1, "____"});
-    std::vector<std::string> out;
-    for (auto& [y, elemek] : sorok) {
-        std::stable_sort(elemek.begin(), elemek.end());
-        std::string s;
-        for (const auto& [x, t] : elemek)
-            s += (s.empty() ? "" : " | ") + t;
-        out.push_back(s);
-    }
-    return out;
-}
 
 const report::TextRun* Szoveg(const report::Page& p, const std::string& t) {
     for (const auto& r : p.texts)
@@ -118,20 +102,6 @@ TEST_F(BerlapAblak, OpensOnTheLatestMonthAndPaymentAndSpansTheStoredCodes) {
     EXPECT_TRUE(w->Label2->isEnabled());
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 }
-
-// The pages of a preview as the PDF export reads them.
-class Lapok : public forms::ExportPageSource {
-  public:
-    explicit Lapok(std::vector<report::Page> p) : p_(std::move(p)) {}
-    int PageCount() const override { return static_cast<int>(p_.size()); }
-    bool Landscape() const override { return false; }
-    QImage RenderPage(int index, double dpi) const override {
-        return report::RenderPageImage(p_.at(index), dpi);
-    }
-
-  private:
-    std::vector<report::Page> p_;
-};
 
 const std::vector<std::string> kFejlec = {
     "Pelonar bérszámfejtés 2015 | Pelonar fejlesztők | Lapszám : | 1",

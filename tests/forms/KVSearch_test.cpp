@@ -337,3 +337,31 @@ TEST_F(KVSearchTest, WithoutATableNameTheUserPicksATableFile) {
 }
 
 } // namespace
+
+// The caller's where text takes its values bound, so a value with an apostrophe is just a value; the
+// grid's filters come after it and still number their parameters from Param0.
+TEST_F(KVSearchTest, TheCallersWhereTextTakesBoundValuesAndTheFiltersFollowIt) {
+    std::vector<Lines> sql;
+    std::vector<int> sorok;
+    ui::ScopedModalScript s([&](QDialog& d) {
+        auto& f = static_cast<TfrmKVSearch&>(d);
+        sql.push_back(f.SQLSorok());
+        sorok.push_back(f.Query1.RecordCount());
+        f.Szures("=");
+        sql.push_back(f.SQLSorok());
+        sorok.push_back(f.Query1.RecordCount());
+        f.SzuroFeltTorles();
+        sql.push_back(f.SQLSorok());
+        sorok.push_back(f.Query1.RecordCount());
+        return 0;
+    });
+    forms::KVSearchRecord({"T_NEV", "T_KOD"}, {1, 1}, {}, db_.get(), "Tetel", nullptr, nullptr,
+                          "#NoAbout#Where T_NEV = :nev", 'H', {{"nev", engine::Value("O'Neil")}});
+    ASSERT_EQ(sql.size(), 3u);
+    EXPECT_EQ(sql[0],
+              (Lines{"Select \"T_NEV\",\"T_KOD\" From \"Tetel\" ", "Where T_NEV = :nev", "Order By 1,2"}));
+    EXPECT_EQ(sql[1][2], "And \"T_NEV\"=:Param0");
+    EXPECT_EQ(sql[2], sql[0]);
+    EXPECT_EQ(sorok, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(dialogs_->Messages().empty());
+}

@@ -55,7 +55,7 @@ class FormsTest : public YearDataTest {
         db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = ? WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'",
                   {engine::Value("Kovács Anna")});
         common::Clock::Set({2015, 3, 31, 10, 0, 0});
-        common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők"});
+        common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", "", 2015});
         forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
             picks.push_back(b);
             if (pickAnswer.empty())

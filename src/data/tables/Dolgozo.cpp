@@ -200,18 +200,19 @@ const engine::TableDef& DolgozoDef() {
 }
 
 // The history table is made from the employee table's field definitions, the way a company's
-// history table is created: a serial first, then every employee field with its name, type and size,
-// none of them required (a history row keeps whatever the employee row held).
+// history table is created: a serial first, then every employee field with its name, type, size and
+// caption, none of them required (a history row keeps whatever the employee row held).
 const engine::TableDef& DolgRegiDef() {
     static const engine::TableDef def = [] {
         engine::TableDef t;
         t.name = "DolgRegi";
-        t.fields.push_back(F::Int("DG_SORSZAM"));
+        t.fields.push_back(F::Int("DG_SORSZAM").Label("Sorszám"));
         for (const auto& f : DolgozoDef().fields) {
             engine::FieldDef c;
             c.name = f.name;
             c.type = f.type;
             c.size = f.size;
+            c.displayLabel = f.displayLabel;
             t.fields.push_back(c);
         }
         t.primaryKey = {"DG_SORSZAM", "DG_TORZSSZAM"};

@@ -3,6 +3,10 @@
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
 #include "documents/windows/List_Foglig.h"
+#include "documents/windows/List_MunkidoKedv.h"
+#include "documents/windows/List_MunkidoKedvOssz.h"
+#include "documents/windows/List_Szab.h"
+#include "documents/windows/List_SzabKerFelh.h"
 #include "ui/Modal.h"
 
 namespace documents {
@@ -17,6 +21,22 @@ void List_BerkartonMegnyit() {
 
 void List_FogligMegnyit() {
     ui::RunModal<TList_FogligForm>();
+}
+
+void List_SzabMegnyit() {
+    ui::RunModal<TList_SzabForm>();
+}
+
+void List_SzabKerFelhMegnyit() {
+    ui::RunModal<TList_SzabKerFelhForm>();
+}
+
+void List_MunkidoKedvMegnyit() {
+    ui::RunModal<TList_MunkidoKedvForm>();
+}
+
+void List_MunkidoKedvOsszMegnyit() {
+    ui::RunModal<TList_MunkidoKedvOsszForm>();
 }
 
 } // namespace documents

@@ -4,8 +4,12 @@
 
 namespace documents {
 
-void List_BerlapMegnyit();    // "Kifizetési listák" / "Bérlap"
-void List_BerkartonMegnyit(); // "Eseti listák" / "Bérkarton"
-void List_FogligMegnyit();    // "Eseti listák" / "Foglalkoztatói igazolás"
+void List_BerlapMegnyit();          // "Kifizetési listák" / "Bérlap"
+void List_BerkartonMegnyit();       // "Eseti listák" / "Bérkarton"
+void List_FogligMegnyit();          // "Eseti listák" / "Foglalkoztatói igazolás"
+void List_SzabMegnyit();            // "Eseti listák" / "Szabadság lista"
+void List_SzabKerFelhMegnyit();     // "Eseti listák" / "Szabadság keret felhasználás"
+void List_MunkidoKedvMegnyit();     // "Eseti listák" / "Munkaidő kedvezmény"
+void List_MunkidoKedvOsszMegnyit(); // "Összesítő listák" / "Munkaidő kedvezmény összesítő"
 
 } // namespace documents

@@ -117,27 +117,6 @@ CegMezok SigmaniCegMezok(const common::DBaseFile& kparam, const common::DBaseFil
     return m;
 }
 
-int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv) {
-    if (szuletesiDatum.IsNull())
-        return 20;
-    const engine::Date d = szuletesiDatum.AsDate();
-    if (d.days == 0)
-        return 20;
-    int y = 0, m = 0, day = 0;
-    d.ToYmd(y, m, day);
-    const int kor = programEv - y;
-    struct Lepcso {
-        int kortol;
-        int nap;
-    };
-    static constexpr std::array<Lepcso, 10> kLepcsok = {
-        {{45, 30}, {43, 29}, {41, 28}, {39, 27}, {37, 26}, {35, 25}, {33, 24}, {31, 23}, {28, 22}, {25, 21}}};
-    for (const Lepcso& l : kLepcsok)
-        if (kor >= l.kortol)
-            return l.nap;
-    return 20;
-}
-
 namespace {
 
 struct SzakTipus {

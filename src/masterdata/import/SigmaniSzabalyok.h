@@ -7,6 +7,7 @@
 #include "common/DBaseFile.h"
 #include "engine/Dataset.h"
 #include "engine/Value.h"
+#include "masterdata/DolgozoSzabalyok.h"
 
 #include <optional>
 #include <string>
@@ -54,10 +55,8 @@ struct EvAdatok {
     std::vector<std::pair<double, double>> vallalkMinberEmeles = {{101500, 105000}, {118000, 122000}};
 };
 
-// The yearly base leave by age: 20 days below 25 years, one day more at 25, 28, 31, 33, 35, 37,
-// 39, 41, 43 and 45 years, 30 days from 45 on. The age is the program year minus the birth year;
-// no birth date (NULL or the zero date) and a birth year after the program year give 20 days.
-int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv);
+// The yearly base leave by age is the employee record's own rule (masterdata/DolgozoSzabalyok.h).
+using masterdata::AlapszabadsagKor;
 
 // The employee's special status from the source program's code SZHAKTIP ("01" .. "11"; a one-digit
 // code is read with a leading zero): its yes/no field set to "I" and, for the statuses that have

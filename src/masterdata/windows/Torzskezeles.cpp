@@ -1,5 +1,6 @@
 #include "masterdata/windows/Torzskezeles.h"
 
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/TorzskezJogcim.h"
 #include "masterdata/windows/TorzskezKifhely.h"
 #include "masterdata/windows/TorzskezMhely.h"
@@ -13,6 +14,9 @@ void TorzskezKifhelyMegnyit() {
 }
 void TorzskezMhelyMegnyit() {
     ui::RunModal<TTorzskezMhelyForm>();
+}
+void TorzskezDolgozoMegnyit() {
+    ui::RunModal<TTorzskezDolgozoForm>();
 }
 void TorzskezJogcimMegnyit() {
     ui::RunModal<TTorzskezJogcimForm>();

@@ -6,6 +6,7 @@ namespace masterdata {
 
 void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
 void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
+void TorzskezDolgozoMegnyit(); // "Törzskezelés" / employees (and the tool bar), through the dispatcher
 void TorzskezJogcimMegnyit();  // "Törzskezelés" / pay item codes
 void TorzskezRJogcimMegnyit(); // "Törzskezelés" / recurring pay items
 

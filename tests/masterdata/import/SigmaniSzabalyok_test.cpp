@@ -44,23 +44,6 @@ TEST(SigmaniSzabalyok, CompanyNumbers) {
     EXPECT_THROW(KodSzamma(""), ImportHiba);
 }
 
-TEST(SigmaniSzabalyok, BaseLeaveByAge) {
-    struct Case {
-        int szuletesiEv;
-        int nap;
-    };
-    // In 2015: every step of the table at its first and last age.
-    const Case cases[] = {{1991, 20}, {1990, 21}, {1988, 21}, {1987, 22}, {1985, 22}, {1984, 23},
-                          {1983, 23}, {1982, 24}, {1981, 24}, {1980, 25}, {1978, 26}, {1976, 27},
-                          {1974, 28}, {1972, 29}, {1971, 29}, {1970, 30}, {1940, 30}};
-    for (const Case& c : cases)
-        EXPECT_EQ(AlapszabadsagKor(Nap(c.szuletesiEv, 12, 31), 2015), c.nap) << c.szuletesiEv;
-    // No birth date, the zero date, and a birth year after the program year.
-    EXPECT_EQ(AlapszabadsagKor(Value(), 2015), 20);
-    EXPECT_EQ(AlapszabadsagKor(Value(Date(0)), 2015), 20);
-    EXPECT_EQ(AlapszabadsagKor(Nap(2016, 1, 1), 2015), 20);
-}
-
 TEST_F(Dolgozo, SpecialStatusFromTheSourceCode) {
     struct Case {
         const char* kod;

@@ -1,0 +1,258 @@
+#include "masterdata/DolgozoSzabalyok.h"
+
+#include "common/Szoveg.h"
+
+#include <array>
+#include <charconv>
+
+namespace masterdata {
+
+// --- leave
+
+int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv) {
+    if (szuletesiDatum.IsNull())
+        return 20;
+    const engine::Date d = szuletesiDatum.AsDate();
+    if (d.days == 0)
+        return 20;
+    int y = 0, m = 0, day = 0;
+    d.ToYmd(y, m, day);
+    const int kor = programEv - y; // negative for a birth year after the program year: 20 days
+    struct Lepcso {
+        int kortol;
+        int nap;
+    };
+    static constexpr std::array<Lepcso, 10> kLepcsok = {
+        {{45, 30}, {43, 29}, {41, 28}, {39, 27}, {37, 26}, {35, 25}, {33, 24}, {31, 23}, {28, 22}, {25, 21}}};
+    for (const Lepcso& l : kLepcsok)
+        if (kor >= l.kortol)
+            return l.nap;
+    return 20;
+}
+
+double SzabadsagKeret(const engine::Value& elozoEvi, const engine::Value& targyevi,
+                      const engine::Value& pot) {
+    return elozoEvi.AsFloat() + targyevi.AsFloat() + pot.AsFloat();
+}
+
+// --- family allowance
+
+std::string CsaladiKedvezmenyParameter(int n) {
+    if (n <= 0)
+        return {};
+    if (n == 1)
+        return "33";
+    if (n == 2)
+        return "34";
+    return "35";
+}
+
+std::optional<double> CsaladiKedvezmeny(int gyermekek, int beszamitott, const data::EvParameterek& p) {
+    // The counts are small integers; their sum is taken wide so that no pair of stored values overflows.
+    const long long n = static_cast<long long>(gyermekek) + beszamitott;
+    if (n <= 0)
+        return std::nullopt;
+    const std::string kulcs = CsaladiKedvezmenyParameter(n > 2 ? 3 : static_cast<int>(n));
+    return gyermekek * p.Szam(kulcs);
+}
+
+// --- working hours
+
+double HetiOraszam(double napiOraszam) {
+    return napiOraszam * 5;
+}
+
+bool OraszamNullazo(std::string_view alkalmazasiMinoseg) {
+    return alkalmazasiMinoseg > std::string_view("5") || alkalmazasiMinoseg < std::string_view("1");
+}
+
+// --- allowance periods
+
+namespace {
+// The same day and month `evek` years later; a day that does not exist then (29 February) falls on
+// the last day of that month.
+engine::Date EvekMulva(engine::Date d, int evek, bool& hianyzoNap) {
+    int y = 0, m = 0, day = 0;
+    d.ToYmd(y, m, day);
+    hianyzoNap = !engine::Date::ValidYmd(y + evek, m, day);
+    while (!engine::Date::ValidYmd(y + evek, m, day))
+        --day;
+    return engine::Date::FromYmd(y + evek, m, day);
+}
+
+struct KedvezmenyMezok {
+    const char* kezdet;
+    const char* valtas;
+    const char* veg;
+};
+constexpr std::array<KedvezmenyMezok, 4> kKedvezmenyek = {{
+    {"DG_PKEZDOKEZD", "DG_PKEZDOVALT", "DG_PKEZDOVEG"},
+    {"DG_ALLASKERKEZD", "DG_ALLASKERVALT", "DG_ALLASKERVEG"},
+    {"DG_GYESUTANKEZD", "DG_GYESUTANVALT", "DG_GYESUTANVEG"},
+    {"DG_SZABADVALLKEZD", "DG_SZABADVALLVALT", "DG_SZABADVALLVEG"},
+}};
+} // namespace
+
+KedvezmenyIdoszak KedvezmenyIdoszaka(engine::Date kezdet) {
+    KedvezmenyIdoszak r;
+    bool hianyzo = false;
+    r.valtas = EvekMulva(kezdet, 2, hianyzo);
+    const engine::Date harom = EvekMulva(kezdet, 3, hianyzo);
+    // Three years from the start end the day before its anniversary; a start whose day has no
+    // anniversary ends on the month's last day.
+    r.veg = hianyzo ? harom : engine::Date(harom.days - 1);
+    return r;
+}
+
+const std::vector<std::string>& KedvezmenyKezdetMezok() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> r;
+        for (const KedvezmenyMezok& k : kKedvezmenyek)
+            r.emplace_back(k.kezdet);
+        return r;
+    }();
+    return v;
+}
+
+void KedvezmenyIdoszakKitolt(engine::DataSet& dolgozo, std::string_view kezdetMezo) {
+    for (const KedvezmenyMezok& k : kKedvezmenyek) {
+        if (kezdetMezo != k.kezdet)
+            continue;
+        const engine::Field& kezdet = dolgozo.FieldByName(k.kezdet);
+        if (kezdet.IsNull())
+            return;
+        const KedvezmenyIdoszak i = KedvezmenyIdoszaka(kezdet.AsDate());
+        if (engine::Field& f = dolgozo.FieldByName(k.valtas); f.IsNull())
+            f.SetAsDate(i.valtas);
+        if (engine::Field& f = dolgozo.FieldByName(k.veg); f.IsNull())
+            f.SetAsDate(i.veg);
+        return;
+    }
+}
+
+// --- field checks
+
+bool ProgramEvben(engine::Date d, int programEv) {
+    return d >= engine::Date::FromYmd(programEv, 1, 1) && d <= engine::Date::FromYmd(programEv, 12, 31);
+}
+
+namespace {
+struct Tartomany {
+    const char* mezo;
+    long long tol;
+    long long ig;
+    bool uresJo;
+    const char* uzenet;
+};
+// An empty first-marriage allowance is accepted like its sister fields: a new employee starts with
+// it empty, and empty means no allowance.
+constexpr std::array<Tartomany, 4> kTartomanyok = {{
+    {"DG_MUNKAIDOKERHO", 1, 12, true, "Üres, 1..12 érték adható meg!"},
+    {"DG_EKHOERTHAT", 1, 3, true, "Üres, 1..3 érték adható meg!"},
+    {"DG_KTGKULF", 1, 3, true, "Üres, 1..3 érték adható meg!"},
+    {"DG_ELSOHAZASOSSZ", 0, 31250, true, "0 és 31250 közötti érték adható meg!"},
+}};
+
+// A whole number written with digits and an optional sign; nullopt for anything else.
+std::optional<long long> EgeszSzam(std::string_view s) {
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    long long v = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return v;
+}
+} // namespace
+
+const char* SzamTartomanyHiba(std::string_view mezo, std::string_view szoveg) {
+    for (const Tartomany& t : kTartomanyok) {
+        if (mezo != t.mezo)
+            continue;
+        const std::string s = common::Trim(szoveg);
+        if (s.empty())
+            return t.uresJo ? nullptr : t.uzenet;
+        const std::optional<long long> v = EgeszSzam(s);
+        return v && *v >= t.tol && *v <= t.ig ? nullptr : t.uzenet;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& TartomanyosMezok() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> r;
+        for (const Tartomany& t : kTartomanyok)
+            r.emplace_back(t.mezo);
+        return r;
+    }();
+    return v;
+}
+
+// --- the new record and the saved record
+
+const std::vector<std::string>& IgenNemMezok() {
+    static const std::vector<std::string> v = {
+        "DG_NYUGDIJAS",    "DG_JOGIALL",     "DG_NYUGJAR",    "DG_EGBIZJARTERM",  "DG_EGBIZJARPENZ",
+        "DG_ERDEKTAGD",    "DG_MPJDOLG",     "DG_VALLALKJAR", "DG_EHOTETELES",    "DG_SZHA",
+        "DG_BALJAR",       "DG_MUNKADOIJAR", "DG_EVA",        "DG_KEZDOEV",       "DG_KULONADO",
+        "DG_VKMEGOSZT",    "DG_OKPKIEG1",    "DG_MADOMEGALL", "DG_EHOLEV",        "DG_EKHOVALTELJ",
+        "DG_TV1",          "DG_TV2",         "DG_TV3",        "DG_TV4",           "DG_TV5",
+        "DG_CSJARKEDVERV", "DG_FOGYKEDV",    "DG_ADOJVI",     "DG_KIEGADOJVI",    "DG_JOVNYIL",
+        "DG_KARRIERHID",   "DG_KOZFOGL",     "DG_GYGONDKEDV", "DG_SZAKKEPZETLEN", "DG_STARTNORMAL",
+        "DG_STARTPLUSZ",   "DG_STARTEXTRA",  "DG_STARTBONUS", "DG_REHAB",         "DG_IDOSKORU",
+        "DG_PKEZDO",       "DG_ALLASKER",    "DG_GYESUTAN",   "DG_SZABADVALL",
+    };
+    return v;
+}
+
+void DolgozoAlapertek(engine::DataSet& dolgozo) {
+    struct Alap {
+        const char* mezo;
+        engine::Value ertek;
+    };
+    static const Alap kAlap[] = {
+        {"DG_ALAPBER", 0.0},     {"DG_NAPIKOTORA", 8.0},    {"DG_HETIKOTORA", 40.0},
+        {"DG_NAPIATL", 0.0},     {"DG_BETEGSZABKER", 15.0}, {"DG_MNYPDOLKIEG", 0.0},
+        {"DG_MNYPVALKIEG", 0.0}, {"DG_MUNKAREND", "1"},     {"DG_JSORSZADATSZ", 1},
+    };
+    for (const Alap& a : kAlap)
+        if (engine::Field& f = dolgozo.FieldByName(a.mezo); f.IsNull())
+            f.SetValue(a.ertek);
+}
+
+void UjDolgozo(engine::DataSet& dolgozo, int programEv, engine::Date ma) {
+    for (const std::string& m : IgenNemMezok())
+        dolgozo.FieldByName(m).SetAsString("N");
+    dolgozo.FieldByName("DG_EHOLEV").SetAsString("I");
+    dolgozo.FieldByName("DG_CSJARKEDVERV").SetAsString("I");
+    dolgozo.FieldByName("DG_EVISZAB")
+        .SetAsInteger(AlapszabadsagKor(dolgozo.FieldByName("DG_SZULDAT").AsValue(), programEv));
+    dolgozo.FieldByName("DG_SZABKER")
+        .SetAsFloat(SzabadsagKeret(dolgozo.FieldByName("DG_ELOSZAB").AsValue(),
+                                   dolgozo.FieldByName("DG_EVISZAB").AsValue(),
+                                   dolgozo.FieldByName("DG_POTSZAB").AsValue()));
+    DolgozoAlapertek(dolgozo);
+    dolgozo.FieldByName("DG_NYITDAT").SetAsDate(ma);
+    dolgozo.FieldByName("DG_NYITMOD").SetAsString("M");
+}
+
+std::string MunkakorFeorbol(engine::DataSet& feor, std::string_view feorKod) {
+    const std::string kod = common::Trim(feorKod);
+    if (kod.empty() || !feor.Active())
+        return {};
+    return feor.Lookup("FE_KOD", {engine::Value(kod)}, "FE_NEV").AsString();
+}
+
+// --- history
+
+bool ElozmenyKell(const engine::Value& regiKezdet, const engine::Value& ujKezdet) {
+    if (ujKezdet.IsNull())
+        return false;
+    return regiKezdet.IsNull() || ujKezdet.AsDate() > regiKezdet.AsDate();
+}
+
+engine::Date ElozmenyVege(engine::Date ujKezdet) {
+    return engine::Date(ujKezdet.days - 1);
+}
+
+} // namespace masterdata

@@ -1,0 +1,108 @@
+// The rules of the employee record (`Dolgozo`): the values derived from other fields, the checks of
+// single fields, and what a new employee starts with. Plain C++: the employee window calls them
+// while the clerk types, the previous-year copy and the import call the leave by age.
+#pragma once
+
+#include "data/EvParameterek.h"
+#include "engine/Dataset.h"
+#include "engine/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace masterdata {
+
+// --- leave
+
+// The yearly base leave by age: 20 days below 25 years, one day more at 25, 28, 31, 33, 35, 37, 39,
+// 41, 43 and 45 years, 30 days from 45 on. The age is the program year minus the birth year (day and
+// month play no part); no birth date (NULL or the zero date) and a birth year after the program year
+// give 20 days.
+int AlapszabadsagKor(const engine::Value& szuletesiDatum, int programEv);
+
+// The leave quota of the year: previous year's leave + base leave + additional leave, an empty field
+// counting as 0.
+double SzabadsagKeret(const engine::Value& elozoEvi, const engine::Value& targyevi, const engine::Value& pot);
+
+// --- family allowance
+
+// The value-set parameter (type "0") of the family allowance for n = children + counted children:
+// 1 "33", 2 "34", 3 or more "35"; empty for n of 0 or less.
+std::string CsaladiKedvezmenyParameter(int n);
+
+// The family allowance: the entitled children times the parameter of n = children + counted
+// children; nullopt for n of 0 or less (the amount stays as typed). data::ParameterHiba, which names
+// the parameter, when it cannot be read.
+std::optional<double> CsaladiKedvezmeny(int gyermekek, int beszamitott, const data::EvParameterek& p);
+
+// --- working hours
+
+// The weekly hours of a five-day week.
+double HetiOraszam(double napiOraszam);
+// Whether an employment kind (a code of the value set "2") sets both hour fields to 0: every code
+// that, compared as text, is below "1" or above "5".
+bool OraszamNullazo(std::string_view alkalmazasiMinoseg);
+
+// --- allowance periods (career starter, jobseeker, after child care, free enterprise zone)
+
+struct KedvezmenyIdoszak {
+    engine::Date valtas; // the change date: the start's day two years later
+    engine::Date veg;    // the end: the start's day three years later, minus one day
+};
+// A start on 29 February has no such day two and three years later: both derived dates fall on the
+// last day of February.
+KedvezmenyIdoszak KedvezmenyIdoszaka(engine::Date kezdet);
+// The start fields of the four allowances (DG_PKEZDOKEZD, DG_ALLASKERKEZD, DG_GYESUTANKEZD,
+// DG_SZABADVALLKEZD).
+const std::vector<std::string>& KedvezmenyKezdetMezok();
+// After the start of an allowance was entered (kezdetMezo, one of the four): its change date and end
+// from the start, each written only when that field is empty. Nothing happens without a start.
+void KedvezmenyIdoszakKitolt(engine::DataSet& dolgozo, std::string_view kezdetMezo);
+
+// --- field checks
+
+// The leaving date must fall within the program year.
+inline constexpr const char* kMsgCsakTargyevi = "Csak adott évi dátum adható meg!";
+bool ProgramEvben(engine::Date d, int programEv);
+
+// The number ranges checked when the clerk leaves a field: the message for a text that is out of
+// range, or nullptr when it is accepted (also for a field without a range). The value is never
+// refused: the clerk is told and may keep it.
+//   DG_MUNKAIDOKERHO  empty or a whole number 1..12     "Üres, 1..12 érték adható meg!"
+//   DG_EKHOERTHAT     empty or 1..3                     "Üres, 1..3 érték adható meg!"
+//   DG_KTGKULF        empty or 1..3                     "Üres, 1..3 érték adható meg!"
+//   DG_ELSOHAZASOSSZ  empty or a whole number 0..31250  "0 és 31250 közötti érték adható meg!"
+const char* SzamTartomanyHiba(std::string_view mezo, std::string_view szoveg);
+// The fields SzamTartomanyHiba checks.
+const std::vector<std::string>& TartomanyosMezok();
+
+// --- the new record and the saved record
+
+// Every yes/no field of the employee record ("I"/"N"), the ones the window never shows included.
+const std::vector<std::string>& IgenNemMezok();
+
+// The defaults written wherever the field is still empty, when adding starts and again when any
+// record is saved: base wage 0, daily hours 8, weekly hours 40, daily average 0, sick-leave quota 15,
+// the fund supplements 0, work schedule "1", serial of the legal relationship 1.
+void DolgozoAlapertek(engine::DataSet& dolgozo);
+
+// A record that adding has just begun (the dataset in insert state): every yes/no field "N" except
+// the percentage EHO deduction and the family contribution allowance ("I"); the base leave by age and
+// the leave quota; the defaults; created today (ma), in the window ("M").
+void UjDolgozo(engine::DataSet& dolgozo, int programEv, engine::Date ma);
+
+// The job title of an occupation code: the occupation's name in feor (an open FEOR table), empty for
+// an empty code or one that is not there.
+std::string MunkakorFeorbol(engine::DataSet& feor, std::string_view feorKod);
+
+// --- history
+
+// Whether saving a modified employee keeps the old version: only when the saved validity start is
+// set and later than the old one (an empty old start is earlier than any date).
+bool ElozmenyKell(const engine::Value& regiKezdet, const engine::Value& ujKezdet);
+// The end of the old version's validity: the day before the new start.
+engine::Date ElozmenyVege(engine::Date ujKezdet);
+
+} // namespace masterdata

@@ -1,0 +1,56 @@
+// The listing by pay item "Kifizetési listák/Listázás jogcímenként": every stored item of one pay
+// item code within month, payment date, workplace (the employee's at the calculation), payment place
+// and employee ranges, one line per item in Hungarian name order then by payment date, and the
+// total rounded to whole forints.
+#pragma once
+
+#include "forms/ListForm.h"
+#include "forms/ListQRForm.h"
+#include "summaries/SzamfejtValasztas.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace summaries {
+
+class TList_JogcimQRForm : public forms::TListQRForm {
+  public:
+    TList_JogcimQRForm();
+
+    report::Label *QRLabel9, *QRLabel10;  // "Hónap :", the months
+    report::Label *QRLabel19, *QRLabel20; // "Kifiz. dát. :", the payment dates
+    report::Label *QRLabel23, *QRLabel24; // "Munkahely :", the workplaces
+    report::Label *QRLabel25, *QRLabel26; // "Dolgozó :", the employees
+    report::Label *QRLabel27, *QRLabel28; // "Jogcím :", the code and its name
+    report::Band* QRBand4;                // the summary: "összesen :" and the rounded total
+    report::Label* QRLabel30;
+
+    double Osszesen = 0; // the running total of the run
+
+    void QuickRep1BeforePrint() override;
+    void QRBand2BeforePrint() override;
+};
+
+class TList_JogcimForm : public forms::TListForm {
+    Q_OBJECT
+  public:
+    explicit TList_JogcimForm(QWidget* parent = nullptr);
+    ~TList_JogcimForm() override;
+
+    ui::NumEdit *CurrencyEdit1, *CurrencyEdit2; // months from, to
+    ui::DateEdit *DateEdit1, *DateEdit2;        // payment dates from, to
+    ui::MaskEdit *MaskEdit1, *MaskEdit2;        // workplaces (the employee's, SF_DGMHKOD)
+    ui::MaskEdit *MaskEdit3, *MaskEdit4;        // payment places
+    ui::MaskEdit *MaskEdit5, *MaskEdit6;        // employees
+    ui::MaskEdit* MaskEdit7;                    // the pay item code
+    QLabel* Label31;                            // its name
+    std::unique_ptr<TList_JogcimQRForm> List_JogcimQRForm;
+
+    SzamfejtValasztas Valasztas() const;
+
+    void FormShow() override;
+    void BitBtn1Click() override;
+};
+
+} // namespace summaries

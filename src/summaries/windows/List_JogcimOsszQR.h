@@ -1,0 +1,56 @@
+// The pay item totals report "Bérösszesítő": one total line per pay item code of the selection with
+// the code, its name and the summed amount, days and hours; with "Tételes" each code's single items
+// (in employee code order) stand above its total line, the groups parted by an empty line.
+//
+// The rows: Query1 holds the distinct codes of the selection (column pJOGCIM); each code's items
+// (Query2) and sums (Query3) are read by statements of their own for the master's current code.
+#pragma once
+
+#include "data/ReszletLekerdezes.h"
+#include "forms/ListQRForm.h"
+#include "summaries/SzamfejtValasztas.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace summaries {
+
+// The selection as the page header prints it (each "from - to").
+struct JogcimOsszFejlec {
+    std::string honap, kifizDatum, munkahely, dolgozo, jogcim;
+};
+
+class TList_JogcimOsszQRForm : public forms::TListQRForm {
+  public:
+    TList_JogcimOsszQRForm();
+
+    // Before a run: the detail statements over the payroll table for the selection (its pay item
+    // range is the master's: the details take the master's code), the header, the "Tételes" option.
+    void Beallit(const std::string& tabla, const SzamfejtValasztas& v, const JogcimOsszFejlec& fejlec,
+                 bool tetelek);
+    // After the run: the detail statements closed.
+    void Bezar();
+
+    report::Label *QRLabel9, *QRLabel10;          // "Hónap :", the months
+    report::Label *QRLabel19, *QRLabel20;         // "Kifiz. dát. :", the payment dates
+    report::Label *QRLabel23, *QRLabel24;         // "Munkahely :", the workplaces
+    report::Label *QRLabel25, *QRLabel26;         // "Dolgozó :", the employees
+    report::Label *QRLabel27, *QRLabel28;         // "Jogcím :", the pay item codes
+    report::SubDetailBand* QRSubDetail1;          // the single items
+    std::array<report::Label*, 7> QRDBText1_7{};  // code, name, amount, days, hours, employee code, name
+    report::Band* QRBand4;                        // the code's total line
+    std::array<report::Label*, 6> QRLabel41_46{}; // code, name, "összesen :", amount, days, hours
+
+    std::unique_ptr<data::ReszletLekerdezes> Query2, Query3;
+
+    void QuickRep1BeforePrint() override;
+    void QRBand2BeforePrint() override;
+    void QRSubDetail1BeforePrint();
+    void QRBand4BeforePrint();
+
+  private:
+    bool tetelek_ = false;
+};
+
+} // namespace summaries
