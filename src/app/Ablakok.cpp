@@ -43,6 +43,9 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
     w.AblakBekot("MNU_Szerviz_Jav", [] { payroll::SzervizJavMegnyit(); }); // kept hidden by the menu
+    w.AblakBekot("MNU_Szerviz_Naptar", [] { masterdata::SzervizNaptarMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_EK", [] { masterdata::SzervizErtekkeszletMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_NyugPKarb", [] { masterdata::NyugPModMegnyit(); });
     w.SzamfejtAblak = [](int mod) {
         payroll::TSzamfejtForm f;
         f.SzamfejtBeallit(mod);
@@ -59,6 +62,7 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Eseti_SzabKeretFelh", [] { documents::List_SzabKerFelhMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_Munkig", [] { documents::List_MunkigMegnyit(ElozoEviAliasNev); });
 }
 
 } // namespace app

@@ -24,12 +24,12 @@ std::string AktualisCegNev() {
 std::string FelhasznaloNev() {
     if (!DM1 || !DM1->TableErtekkeszlet.Active())
         return {};
-    return DM1->TableErtekkeszlet
-        .Lookup("EK_TIPUS;EK_ERTEK", {engine::Value("0"), engine::Value("02")}, "EK_ERTEKCHAR")
-        .AsString();
+    return AktualisEvParameterek().Szoveg(kFelhasznaloNevKulcs);
 }
 
 EvParameterek AktualisEvParameterek() {
+    if (!DM1 || !DM1->GetDatabase() || DM1->TableErtekkeszlet.TableName().empty())
+        return {};
     return EvParameterek::Betolt(*DM1->GetDatabase(), DM1->TableErtekkeszlet.TableName());
 }
 

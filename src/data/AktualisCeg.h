@@ -18,12 +18,15 @@ std::string AktualisCegNev();
 // prints; "CG_ADOSZAM"); "" when Cegek is closed or holds no such company. Leaves TableCegek on
 // that company.
 std::string AktualisCegAdat(const std::string& mezo);
-// The user name: EK_ERTEKCHAR of the value set's parameter row "0"/"02" in the value-set table open
-// at that moment (the current company's copy); "" when it is closed.
+// The user name: the value set's parameter "0"/"02" (EK_ERTEKCHAR) of the value-set table open at
+// that moment (the current company's copy); "" when it is closed. ParameterHiba when the row is
+// missing.
 std::string FelhasznaloNev();
 
-// The current company's value sets, read once through the year parameter reader (the value-set
-// table the data module's TableErtekkeszlet names): the year text, code names, rates.
+// The current company's value sets, read once through the year parameter reader: the table that the
+// data module's value-set table names at that moment (the current company's copy, or the template
+// before a company is chosen). An empty reader (every read "missing") when the module has no
+// database or names no table; engine errors go to the caller.
 EvParameterek AktualisEvParameterek();
 
 } // namespace data

@@ -121,7 +121,7 @@ std::string EvParameterek::Szoveg(std::string_view tipus, std::string_view kulcs
 }
 
 std::string EvParameterek::FizetesiNap() const {
-    const Sor* sor = Keres("0", "30");
+    const Sor* sor = Keres("0", kFizetesiNapKulcs);
     if (!sor || sor->ertekChar.empty())
         return kAlapFizetesiNap;
     return sor->ertekChar;

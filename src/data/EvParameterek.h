@@ -36,6 +36,11 @@ class ParameterHiba : public std::runtime_error {
     std::string kulcs_;
 };
 
+// Keys of type "0" that the application core reads: the user name (EK_ERTEKCHAR, printed in every
+// report header) and the pay day of the month (EK_ERTEKCHAR).
+inline constexpr std::string_view kFelhasznaloNevKulcs = "02";
+inline constexpr std::string_view kFizetesiNapKulcs = "30";
+
 class EvParameterek {
   public:
     // The pay day when the value sets do not give one.

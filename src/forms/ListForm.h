@@ -86,7 +86,7 @@ class TListForm : public QDialog {
     void FormCreate();             // after the fields are built: opens the tables
     virtual void FormShow();       // defaults, then Frissit and NyomtatasMehet
     void Frissit();                // name labels and suffixes
-    void NyomtatasMehet();         // the run button's enabling
+    virtual void NyomtatasMehet(); // the run button's enabling (a window with more run buttons adds them)
     bool Kitoltve() const;         // every field filled (a hidden field is not asked for)
     virtual void BitBtn1Click() {} // the run; a list calls one of the protocols below
     void BitBtn2Click() { reject(); }

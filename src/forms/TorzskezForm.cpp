@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
+#include "data/AktualisCeg.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -324,6 +325,7 @@ void TTorzskezForm::FormCreate() {
     navigator_->Active = [this] { return Szerkesztes(); };
     navigator_->OnTag = [this](int tag, QWidget*) { TagraLep(tag); };
 
+    ertekkeszlet_.reset();
     TableNyitZar(0);
     nyitva_ = true;
     Allapot = AblakAllapot::Bongeszes;
@@ -416,6 +418,7 @@ void TTorzskezForm::ListaMegnyit() {
     } catch (...) {
         hiba = std::current_exception();
     }
+    ertekkeszlet_.reset();
     TableNyitZar(0);
     if (hiba)
         std::rethrow_exception(hiba);
@@ -461,6 +464,8 @@ void TTorzskezForm::GombEngedelyez() {
     keyPreview_ = true;
     if (KulcsEdit)
         KulcsEdit->setEnabled(true);
+    for (QWidget* w : TovabbiKulcsEditek)
+        w->setEnabled(true);
     LapokEngedelyez(false);
     DBCheckBoxBeallit();
     BitBtn5->setFocus();
@@ -488,6 +493,8 @@ void TTorzskezForm::Modositas() {
     GombLetilt();
     if (KulcsEdit)
         KulcsEdit->setEnabled(false);
+    for (QWidget* w : TovabbiKulcsEditek)
+        w->setEnabled(false);
     Tabla.Edit();
     if (ModositasElokeszites)
         ModositasElokeszites();
@@ -594,16 +601,20 @@ void TTorzskezForm::SzerkesztesChange() {
     BitBtn11->setEnabled(RogzitesMehet());
 }
 
-namespace {
-// The name of a code in its master table ("" for an unknown code); a value-set code is looked up
-// under its type.
-engine::Value KodNeve(const TTorzskezForm::KodosMezo& m, const std::string& kod, const char* mezo) {
-    engine::Table& t = m.kod->Tabla();
-    if (m.kod->Ertekkeszlet())
-        return t.Lookup("EK_TIPUS;EK_ERTEK", {engine::Value(m.tipus), engine::Value(kod)}, mezo);
-    return t.Lookup(m.kod->kod, {engine::Value(kod)}, mezo);
+// The name of a code in its master table (NULL for an unknown code). A value-set code is read
+// through the year parameter reader, under its type: its code field (`mezo` EK_ERTEK) is the code
+// itself, any other field its name.
+engine::Value TTorzskezForm::KodNeve(const KodosMezo& m, const std::string& kod, const char* mezo) const {
+    if (m.kod->Ertekkeszlet()) {
+        if (!ertekkeszlet_)
+            ertekkeszlet_ = data::AktualisEvParameterek();
+        const std::optional<std::string> nev = ertekkeszlet_->KodNev(m.tipus, kod);
+        if (!nev)
+            return {};
+        return std::string(mezo) == m.kod->kod ? engine::Value(kod) : engine::Value(*nev);
+    }
+    return m.kod->Tabla().Lookup(m.kod->kod, {engine::Value(kod)}, mezo);
 }
-} // namespace
 
 bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const {
     return m.kod->Tabla().Active() && !KodNeve(m, kod, m.kod->kod).IsNull();
@@ -699,7 +710,9 @@ bool TTorzskezForm::FormKeyDown(QKeyEvent* e) {
         Tabla.Prior();
         break;
     case Qt::Key_F2: {
-        if (Kivalasztas.mezo)
+        if (Kereses)
+            Kereses();
+        else if (Kivalasztas.mezo)
             forms::Kivalaszt(Kivalasztas);
         break;
     }

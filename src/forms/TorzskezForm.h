@@ -19,6 +19,7 @@
 //   }
 #pragma once
 
+#include "data/EvParameterek.h"
 #include "engine/Table.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@ class TTorzskezForm : public QDialog {
     // --- what the concrete window tells the base
     QWidget* KulcsEdit = nullptr;              // the key edit: focused when adding, disabled while modifying
     QWidget* ElsoEdit = nullptr;               // the first edit after the key: focused when modifying
+    std::vector<QWidget*> TovabbiKulcsEditek;  // the other edits of a key of several fields: disabled too
     std::vector<ui::MaskEdit*> KotelezoEditek; // "Rögzítés" needs text in each
     struct Hivatkozas {
         engine::Table* tabla; // the referring table, opened read-only for the search
@@ -84,6 +87,7 @@ class TTorzskezForm : public QDialog {
     // sets, which the data module keeps read-only; a table that a delete writes into).
     std::vector<engine::Table*> EgyebTablak;
     KivalasztBeallitas Kivalasztas;             // F2 in browse: {.mezo = &kKifizetohely, .pozicio = 1}
+    std::function<void()> Kereses;              // F2 in browse instead: the grid search dialog
     std::function<void()> Listazas;             // "Listázás": the table's list window, modal; none: inert
     bool ListazasUresTablan = false;            // "Listázás" stays enabled on an empty table
     std::function<bool()> FelvitelEngedely;     // false: adding refused (it told why)
@@ -186,6 +190,7 @@ class TTorzskezForm : public QDialog {
     void DBEditClick(const KodosMezo& m);
     void DBEditExit(const KodosMezo& m);
     const KodosMezo* KodosMezoOf(QObject* o) const;
+    engine::Value KodNeve(const KodosMezo& m, const std::string& kod, const char* mezo) const;
     bool KodLetezik(const KodosMezo& m, const std::string& kod) const;
     void GombAllapot();
 
@@ -202,6 +207,9 @@ class TTorzskezForm : public QDialog {
     std::vector<std::pair<QWidget*, std::function<void()>>> elhagyas_;
     std::vector<ui::Button*> bongeszoGombok_;
     QWidget* Panel3 = nullptr; // the row of BongeszoGomb buttons
+    // The value sets as the year parameter reader holds them, read when a value-set code is first
+    // looked up after the tables were opened (they cannot change while this window is open).
+    mutable std::optional<data::EvParameterek> ertekkeszlet_;
     std::vector<LapAdat> lapok_;
     std::vector<QWidget*> vezerlok_; // the rows' controls in build order (the tab order)
     QGridLayout* grid_;

@@ -9,7 +9,13 @@
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
+#include <string_view>
+
 namespace payroll {
+
+// The value-set parameters (type "0") these routines read: the minimum wage, and the amount in its
+// place in January.
+inline constexpr std::string_view kMinJaralapParameterek[] = {"32", "43"};
 
 // The employee is an entrepreneur member, whose hand-entered items have a minimum contribution base.
 bool VallalkozoTag(const Kornyezet& k);

@@ -13,7 +13,9 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace payroll {
 
@@ -24,5 +26,8 @@ using ParameterKulcsok = std::span<const std::string_view>;
 // data::ParameterHiba naming each parameter that is missing, empty or not a number, all in one
 // message; nothing when every one can be read.
 void ParameterekEllenorzese(const data::EvParameterek& p, std::initializer_list<ParameterKulcsok> csaladok);
+
+// The keys of the lists, each once, in the place where it first comes.
+std::vector<std::string> KulcsokEgyszer(std::initializer_list<ParameterKulcsok> csaladok);
 
 } // namespace payroll

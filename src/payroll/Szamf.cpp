@@ -7,6 +7,7 @@
 #include "payroll/EhoTagdij.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/Kedvezmenyek.h"
+#include "payroll/MinJaralap.h"
 #include "payroll/NyugdijJarulek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
@@ -15,13 +16,26 @@
 #include "payroll/Sorszam.h"
 #include "payroll/SzabadsagKeret.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace payroll {
 
+std::vector<std::string> FutasParameterKulcsai() {
+    return KulcsokEgyszer({kKeresetParameterek, kEhoTagdijParameterek, kJarulekParameterek,
+                           kNyugdijParameterek, kAdoelolegParameterek, kKedvezmenyParameterek});
+}
+
 void SzamfejtesParameterei(const data::EvParameterek& p) {
-    ParameterekEllenorzese(p, {kKeresetParameterek, kEhoTagdijParameterek, kJarulekParameterek,
-                               kNyugdijParameterek, kAdoelolegParameterek, kKedvezmenyParameterek});
+    p.SzamokEllenorzese(FutasParameterKulcsai());
+}
+
+std::vector<std::string> SzamfejtesParameterKulcsai() {
+    std::vector<std::string> kulcsok = FutasParameterKulcsai();
+    for (std::string_view k : kMinJaralapParameterek)
+        if (std::find(kulcsok.begin(), kulcsok.end(), k) == kulcsok.end())
+            kulcsok.emplace_back(k);
+    return kulcsok;
 }
 
 namespace {

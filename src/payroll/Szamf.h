@@ -58,4 +58,11 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
 // missing, empty or not a number, in one message. Szamf and UjraSzamol run it before their first step.
 void SzamfejtesParameterei(const data::EvParameterek& p);
 
+// The keys (type "0") of SzamfejtesParameterei: every step family's list, each key once.
+std::vector<std::string> FutasParameterKulcsai();
+// Every key the calculation reads: a run's, and those of the pay item entry's minimum base
+// (MinJaralap.h). A key added to a family's list is here at once; the value-set window refuses to
+// delete these rows.
+std::vector<std::string> SzamfejtesParameterKulcsai();
+
 } // namespace payroll

@@ -2,10 +2,12 @@
 #include "AppFixture.h"
 
 #include "app/Ablakok.h"
+#include "common/DbSetup.h"
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
 #include "documents/windows/List_Foglig.h"
 #include "documents/windows/List_MunkidoKedv.h"
+#include "documents/windows/List_Munkig.h"
 #include "forms/Nyomtatas.h"
 #include "ui/Modal.h"
 
@@ -164,4 +166,64 @@ TEST_F(AppTest, LeaveAndAllowanceListsPrintFromTheMenu) {
         EXPECT_TRUE(lapok[0].HasText("Első Ede")) << menu;
         EXPECT_TRUE(lapok[0].HasText(szoveg)) << menu;
     }
+}
+
+// "Eseti listák/Munkáltatói igazolás" prints its four documents for this year's stored payroll and,
+// through the previous year's alias, last year's of a company brought over.
+TEST_F(AppTest, TheCertificatesOnLeavingPrintFromTheMenuWithLastYear) {
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec("UPDATE Cegek SET CG_NYITMOD = 'E', CG_ELOZOEVIKOD = '004' WHERE CG_KOD = '001'");
+    db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ADOAZ, DG_ALKMIN, DG_KILEPDAT) "
+            "VALUES ('10000000001', 'Első Ede', '1', '8111111111', '1', '2015-05-15')");
+    db.Exec(
+        "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, SF_OSSZEG, "
+        "SF_JARALAP, SF_DGMHKOD) VALUES ('10000000001', 2, '2015-03-05', 1, '100', 200000, 200000, '1')");
+    // Last year's database, reached by the previous year's alias.
+    const std::string elozo = (tmp_ / "Pelonar" / "2014").string();
+    fs::create_directories(elozo);
+    {
+        engine::Database e(engine::DatabasePathInFolder(elozo));
+        for (const char* t : {"Szamfejt", "Dolgozo", "Jogcim"})
+            e.CreateTable(data::CegTablaDefinicio(t, "004"));
+        e.Exec("INSERT INTO Jogcim_004 (JC_KOD, JC_NEV, JC_TIPUS) VALUES ('100', 'Havi alapbér', '1')");
+        e.Exec("INSERT INTO Dolgozo_004 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ADOAZ) "
+               "VALUES ('10000000001', 'Első Ede', '1', '8111111111')");
+        e.Exec("INSERT INTO Szamfejt_004 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD, "
+               "SF_OSSZEG) "
+               "VALUES ('10000000001', 11, '2014-12-05', 1, '100', 170000)");
+    }
+    common::AliasLetrehoz(app::ElozoEviAliasNev, elozo);
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+
+    std::vector<std::vector<report::Page>> dokumentumok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        if (auto* w = dynamic_cast<documents::TList_MunkigForm*>(&d)) {
+            d.show();
+            for (ui::Button* b : {w->BitBtn11, w->BitBtn12, w->BitBtn13, w->BitBtn14})
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+            bool kesz = false;
+            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+            d.show();
+            for (int i = 0; i < 500 && !kesz; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            dokumentumok.push_back(elonezet->Report()->Printer()->Pages());
+            elonezet->close();
+        }
+        return 0;
+    });
+    w_->MenuClick("MNU_LIST_Eseti_Munkig");
+    ASSERT_EQ(dokumentumok.size(), 4u)
+        << (dialogs_->shown.empty() ? "" : dialogs_->shown.back().request.text);
+    EXPECT_TRUE(dokumentumok[0][0].HasText("Munkáltatói igazolás"));
+    EXPECT_TRUE(dokumentumok[0][0].HasText("Első Ede"));
+    EXPECT_TRUE(dokumentumok[1][0].HasText("Adatlap"));
+    EXPECT_TRUE(dokumentumok[2][0].HasText("Igazolólap"));
+    EXPECT_TRUE(dokumentumok[2][0].HasText("2014.04.01"));
+    ASSERT_EQ(dokumentumok[3].size(), 2u);
+    EXPECT_TRUE(dokumentumok[3][0].HasText("170000")); // last year's November
+    EXPECT_TRUE(dokumentumok[3][0].HasText("200000"));
+    EXPECT_TRUE(dialogs_->shown.empty()); // last year's data were there: no warning
 }

@@ -199,6 +199,33 @@ TEST_F(AppTest, PaymentPlacesAndWorkplacesOpenFromTheMenu) {
                                         "masterdata::TTorzskezRJogcimForm"}));
 }
 
+// "Szerviz": the calendar, the value sets and the pension funds (whose item the menu keeps hidden,
+// its window wired all the same), over the chosen company's value sets.
+TEST_F(AppTest, CalendarValueSetsAndPensionFundsOpenFromServiceMenu) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::string ertekkeszlet;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (megnyitott.size() == 2)
+            ertekkeszlet = data::DM1->TableErtekkeszlet.TableName();
+        return 0;
+    });
+    for (const char* n : {"MNU_Szerviz_Naptar", "MNU_Szerviz_EK", "MNU_Szerviz_NyugPKarb"})
+        w_->MenuClick(n);
+    EXPECT_EQ(megnyitott, (std::vector<std::string>{"masterdata::TSzervizNaptarForm",
+                                                    "masterdata::TSzervizErtekkeszletForm",
+                                                    "masterdata::TNyugPModForm"}));
+    EXPECT_EQ(ertekkeszlet, "Ertekkeszlet_001");
+    EXPECT_FALSE(w_->Lathato(w_->Menu("MNU_Szerviz_NyugPKarb")));
+    EXPECT_TRUE(data::DM1->TableErtekkeszlet.ReadOnly);
+    EXPECT_TRUE(data::DM1->TableNyugP.ReadOnly);
+    EXPECT_FALSE(data::DM1->TableNaptar.Active());
+}
+
 // "Számfejtés": "Egyedi" and "Csoportos" open the payroll window in its single and workplace mode,
 // through the dispatcher the tool buttons share.
 TEST_F(AppTest, ThePayrollWindowOpensFromTheMenuInItsMode) {

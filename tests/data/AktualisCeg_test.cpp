@@ -37,6 +37,25 @@ TEST_F(KornyezetTest, TheCurrentCompanyAndUserComeFromTheDataModule) {
     EXPECT_EQ(data::FelhasznaloNev(), "Kovács Anna");
 }
 
+// The user name and the value sets are read through the year parameter reader, from the table the
+// data module names: a missing user row is said by its type and key, not printed as a blank.
+TEST_F(KornyezetTest, TheValueSetsOfTheTableTheDataModuleNames) {
+    dm_->TableErtekkeszlet.SetTableName("");
+    EXPECT_FALSE(data::AktualisEvParameterek().Van("0", "17")); // no table named: an empty reader
+    Ceg("001", "Első Kft.");
+    db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 18.5 WHERE EK_TIPUS = '0' AND EK_ERTEK = '17'");
+    EXPECT_EQ(data::AktualisEvParameterek().Szam("17"), 18.5);
+    dm_->TableErtekkeszlet.Open();
+    db_->Exec("DELETE FROM Ertekkeszlet_001 WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    try {
+        data::FelhasznaloNev();
+        FAIL() << "no error for a missing user row";
+    } catch (const data::ParameterHiba& e) {
+        EXPECT_EQ(e.Oka(), data::ParameterHiba::Ok::Hianyzik);
+        EXPECT_EQ(e.Kulcs(), "02");
+    }
+}
+
 TEST_F(KornyezetTest, DefaultsSpanTheStoredValuesAndLeaveTheSharedQueryEmpty) {
     Ceg("001", "Első Kft.");
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_DGMHKOD"), (std::pair<std::string, std::string>{}));

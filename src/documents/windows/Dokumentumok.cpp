@@ -1,10 +1,12 @@
 #include "documents/windows/Dokumentumok.h"
 
+#include "documents/ElozoEviTablak.h"
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
 #include "documents/windows/List_Foglig.h"
 #include "documents/windows/List_MunkidoKedv.h"
 #include "documents/windows/List_MunkidoKedvOssz.h"
+#include "documents/windows/List_Munkig.h"
 #include "documents/windows/List_Szab.h"
 #include "documents/windows/List_SzabKerFelh.h"
 #include "ui/Modal.h"
@@ -37,6 +39,10 @@ void List_MunkidoKedvMegnyit() {
 
 void List_MunkidoKedvOsszMegnyit() {
     ui::RunModal<TList_MunkidoKedvOsszForm>();
+}
+
+void List_MunkigMegnyit(const std::string& elozoEviAlias) {
+    ui::RunModal<TList_MunkigForm>(ElozoEviAdatbazis(elozoEviAlias));
 }
 
 } // namespace documents

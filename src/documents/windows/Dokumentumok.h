@@ -2,6 +2,8 @@
 // frees it.
 #pragma once
 
+#include <string>
+
 namespace documents {
 
 void List_BerlapMegnyit();          // "Kifizetési listák" / "Bérlap"
@@ -11,5 +13,8 @@ void List_SzabMegnyit();            // "Eseti listák" / "Szabadság lista"
 void List_SzabKerFelhMegnyit();     // "Eseti listák" / "Szabadság keret felhasználás"
 void List_MunkidoKedvMegnyit();     // "Eseti listák" / "Munkaidő kedvezmény"
 void List_MunkidoKedvOsszMegnyit(); // "Összesítő listák" / "Munkaidő kedvezmény összesítő"
+// "Eseti listák" / "Munkáltatói igazolás"; elozoEviAlias: the previous year's alias ("QX14"), whose
+// database the job-seeker's and the income certificate read.
+void List_MunkigMegnyit(const std::string& elozoEviAlias);
 
 } // namespace documents

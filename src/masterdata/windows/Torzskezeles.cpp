@@ -1,5 +1,8 @@
 #include "masterdata/windows/Torzskezeles.h"
 
+#include "masterdata/windows/NyugPMod.h"
+#include "masterdata/windows/SzervizErtekkeszlet.h"
+#include "masterdata/windows/SzervizNaptar.h"
 #include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/TorzskezJogcim.h"
 #include "masterdata/windows/TorzskezKifhely.h"
@@ -23,6 +26,15 @@ void TorzskezJogcimMegnyit() {
 }
 void TorzskezRJogcimMegnyit() {
     ui::RunModal<TTorzskezRJogcimForm>();
+}
+void SzervizNaptarMegnyit() {
+    ui::RunModal<TSzervizNaptarForm>();
+}
+void SzervizErtekkeszletMegnyit() {
+    ui::RunModal<TSzervizErtekkeszletForm>();
+}
+void NyugPModMegnyit() {
+    ui::RunModal<TNyugPModForm>();
 }
 
 } // namespace masterdata

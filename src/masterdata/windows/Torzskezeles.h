@@ -4,10 +4,17 @@
 
 namespace masterdata {
 
-void TorzskezKifhelyMegnyit(); // "Törzskezelés" / payment places
-void TorzskezMhelyMegnyit();   // "Törzskezelés" / workplaces
-void TorzskezDolgozoMegnyit(); // "Törzskezelés" / employees (and the tool bar), through the dispatcher
-void TorzskezJogcimMegnyit();  // "Törzskezelés" / pay item codes
-void TorzskezRJogcimMegnyit(); // "Törzskezelés" / recurring pay items
+void TorzskezKifhelyMegnyit();     // "Törzskezelés" / payment places
+void TorzskezMhelyMegnyit();       // "Törzskezelés" / workplaces
+void TorzskezDolgozoMegnyit();     // "Törzskezelés" / employees (and the tool bar), through the dispatcher
+void TorzskezJogcimMegnyit();      // "Törzskezelés" / pay item codes
+void TorzskezRJogcimMegnyit();     // "Törzskezelés" / recurring pay items
+void TorzskezKifhelyMegnyit();     // "Törzskezelés" / payment places
+void TorzskezMhelyMegnyit();       // "Törzskezelés" / workplaces
+void TorzskezJogcimMegnyit();      // "Törzskezelés" / pay item codes
+void TorzskezRJogcimMegnyit();     // "Törzskezelés" / recurring pay items
+void SzervizNaptarMegnyit();       // "Szerviz" / calendar
+void SzervizErtekkeszletMegnyit(); // "Szerviz" / value sets
+void NyugPModMegnyit();            // "Szerviz" / pension funds (a hidden item)
 
 } // namespace masterdata

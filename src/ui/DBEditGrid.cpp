@@ -1,0 +1,521 @@
+#include "ui/DBEditGrid.h"
+
+#include "ui/MaskEdit.h"
+#include "ui/Vedett.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <functional>
+
+namespace ui {
+
+struct EditGridColumn {
+    std::string field;
+    QString title;
+    int width = 64;
+    bool readOnly = false;
+    QStringList pickList;
+};
+
+// The rows of the dataset as the grid shows them: read whole in browse state (walking the dataset
+// without telling its controls, then back to the current record), the current record's values
+// taken from the record itself while it is edited, and the record being added shown after the
+// last row.
+class EditGridModel : public QAbstractTableModel {
+  public:
+    explicit EditGridModel(DBEditGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    std::vector<EditGridColumn> columns;
+    std::function<void(int)> OnCurrentRow; // the dataset's current record moved to this row
+
+    void SetDataSource(DataSource* source) {
+        for (const auto& c : connections_)
+            disconnect(c);
+        connections_.clear();
+        source_ = source;
+        if (source_) {
+            connections_ << connect(source_, &DataSource::dataSetChanged, this,
+                                    [this] { OnDataSetChanged(); });
+            connections_ << connect(source_, &DataSource::recordChanged, this, [this] { OnRecordChanged(); });
+            connections_ << connect(source_, &DataSource::stateChanged, this, [this] { OnStateChanged(); });
+        }
+        Reset();
+    }
+    DataSource* Source() const { return source_; }
+
+    engine::DataSet* ActiveDataSet() const {
+        engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
+        return ds && ds->Active() ? ds : nullptr;
+    }
+    // The dataset's record is being added or modified.
+    bool Editing() const {
+        engine::DataSet* ds = ActiveDataSet();
+        return ds &&
+               (ds->State() == engine::DataSetState::Edit || ds->State() == engine::DataSetState::Insert);
+    }
+    int CurrentRow() const { return current_; }
+
+    // Reads every row again and starts the view afresh; change runs inside (a column added).
+    void Reset(const std::function<void()>& change = {}) {
+        beginResetModel();
+        if (change)
+            change();
+        appended_ = false;
+        rows_.clear();
+        current_ = -1;
+        if (engine::DataSet* ds = ActiveDataSet()) {
+            if (ds->State() == engine::DataSetState::Browse) {
+                rows_ = ReadRows(*ds);
+                current_ = ds->RecNo() - 1;
+            }
+        }
+        endResetModel();
+        if (OnCurrentRow)
+            OnCurrentRow(current_);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + (appended_ ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(columns.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+            return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const size_t c = static_cast<size_t>(index.column());
+        if (index.row() == current_ && Editing()) {
+            engine::Field* f = ActiveDataSet()->FindField(columns[c].field);
+            return f ? Text(f->AsValue()) : QString();
+        }
+        if (index.row() >= static_cast<int>(rows_.size()))
+            return QString();
+        return Text(rows_[static_cast<size_t>(index.row())][c]);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical) // the row indicator
+            return section == current_ ? QStringLiteral("▶") : QString();
+        if (section < 0 || section >= columnCount())
+            return {};
+        const EditGridColumn& col = columns[static_cast<size_t>(section)];
+        if (!col.title.isEmpty())
+            return col.title;
+        if (engine::DataSet* ds = ActiveDataSet())
+            if (engine::Field* f = ds->FindField(col.field))
+                return QString::fromStdString(f->DisplayLabel());
+        return QString::fromStdString(col.field);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        engine::DataSet* ds = ActiveDataSet();
+        if (!grid_->CellEditing() || columns[static_cast<size_t>(index.column())].readOnly || !ds ||
+            !ds->CanModify())
+            return f;
+        if (Editing() ? index.row() == current_ : grid_->AutoEdit())
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+            return false;
+        engine::DataSet* ds = ActiveDataSet();
+        engine::Field* f = ds->FindField(columns[static_cast<size_t>(index.column())].field);
+        if (!f || index.row() != current_)
+            return false;
+        QString text = value.toString();
+        if (f->DataType() == engine::FieldType::String && f->Size() > 0)
+            text = text.left(f->Size());
+        bool written = false;
+        Vedett(grid_, [&] {
+            if (!Editing()) {
+                // Automatic editing: a cell left as it was does not start an edit.
+                if (text == Text(f->AsValue()))
+                    return;
+                ds->Edit();
+            }
+            f->SetAsString(text.toStdString());
+            written = true;
+        });
+        if (written)
+            emit dataChanged(index, index);
+        return written;
+    }
+
+  private:
+    static QString Text(const engine::Value& v) {
+        return v.IsNull() ? QString() : QString::fromStdString(v.AsString());
+    }
+
+    std::vector<std::vector<engine::Value>> ReadRows(engine::DataSet& ds) {
+        std::vector<std::vector<engine::Value>> rows;
+        std::vector<engine::Field*> fs;
+        for (const auto& c : columns)
+            fs.push_back(ds.FindField(c.field));
+        reading_ = true;
+        const int recNo = ds.RecNo();
+        ds.DisableControls();
+        try {
+            for (ds.First(); !ds.Eof(); ds.Next()) {
+                std::vector<engine::Value> row;
+                row.reserve(fs.size());
+                for (engine::Field* f : fs)
+                    row.push_back(f ? f->AsValue() : engine::Value());
+                rows.push_back(std::move(row));
+            }
+            if (recNo > 0)
+                ds.SetRecNo(recNo);
+            else
+                ds.First();
+        } catch (...) {
+            ds.EnableControls();
+            reading_ = false;
+            throw;
+        }
+        ds.EnableControls();
+        reading_ = false;
+        return rows;
+    }
+
+    void SetCurrent(int row) {
+        if (row == current_)
+            return;
+        const int old = current_;
+        current_ = row;
+        if (old >= 0 && old < rowCount())
+            emit headerDataChanged(Qt::Vertical, old, old);
+        if (current_ >= 0 && current_ < rowCount())
+            emit headerDataChanged(Qt::Vertical, current_, current_);
+        if (OnCurrentRow)
+            OnCurrentRow(current_);
+    }
+
+    void EmitRow(int row) {
+        if (row >= 0 && row < rowCount() && !columns.empty())
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    void OnDataSetChanged() {
+        if (reading_)
+            return;
+        if (Editing())
+            EmitRow(current_);
+        else
+            Reset();
+    }
+
+    void OnRecordChanged() {
+        if (reading_)
+            return;
+        engine::DataSet* ds = ActiveDataSet();
+        if (!ds)
+            return;
+        if (ds->State() == engine::DataSetState::Insert) {
+            EmitRow(current_);
+            return;
+        }
+        const int row = ds->RecNo() - 1;
+        if (row >= 0 && row < static_cast<int>(rows_.size()) && ds->State() == engine::DataSetState::Edit)
+            EmitRow(row);
+        SetCurrent(row < static_cast<int>(rows_.size()) ? row : -1);
+    }
+
+    void OnStateChanged() {
+        if (reading_)
+            return;
+        engine::DataSet* ds = ActiveDataSet();
+        if (!ds) {
+            Reset();
+            return;
+        }
+        switch (ds->State()) {
+        case engine::DataSetState::Insert: {
+            if (!appended_) {
+                const int n = static_cast<int>(rows_.size());
+                beginInsertRows({}, n, n);
+                appended_ = true;
+                endInsertRows();
+            }
+            SetCurrent(static_cast<int>(rows_.size()));
+            EmitRow(current_);
+            break;
+        }
+        case engine::DataSetState::Edit:
+            EmitRow(current_);
+            break;
+        default: {
+            // Back in browse state: a modified record keeps its place, so the rows are read again
+            // in place; anything else (a record added, the rows reordered) starts the view afresh.
+            if (appended_) {
+                Reset();
+                break;
+            }
+            std::vector<std::vector<engine::Value>> rows = ReadRows(*ds);
+            if (rows.size() != rows_.size()) {
+                Reset();
+                break;
+            }
+            rows_ = std::move(rows);
+            if (!rows_.empty() && !columns.empty())
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+            SetCurrent(ds->RecNo() - 1);
+            break;
+        }
+        }
+    }
+
+    DBEditGrid* grid_;
+    QPointer<DataSource> source_;
+    std::vector<std::vector<engine::Value>> rows_;
+    bool appended_ = false;
+    int current_ = -1;
+    bool reading_ = false;
+    QList<QMetaObject::Connection> connections_;
+};
+
+// A cell's editor: a drop-down of the column's pick list, or a masked edit with the field's mask.
+class EditGridDelegate : public QStyledItemDelegate {
+  public:
+    EditGridDelegate(DBEditGrid* grid, EditGridModel* model) : QStyledItemDelegate(grid), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        const EditGridColumn& col = model_->columns[static_cast<size_t>(index.column())];
+        if (!col.pickList.isEmpty()) {
+            auto* cb = new QComboBox(parent);
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->addItems(col.pickList);
+            // A chosen entry is the value: written into the record at once, as a typed one on Enter.
+            connect(cb, &QComboBox::activated, this, [this, cb] {
+                auto* self = const_cast<EditGridDelegate*>(this);
+                emit self->commitData(cb);
+                emit self->closeEditor(cb);
+            });
+            return cb;
+        }
+        auto* e = new MaskEdit(parent);
+        if (engine::DataSet* ds = model_->ActiveDataSet())
+            if (engine::Field* f = ds->FindField(col.field)) {
+                e->SetEditMask(f->EditMask());
+                if (f->EditMask().empty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
+                    e->setMaxLength(f->Size());
+            }
+        return e;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            cb->setCurrentIndex(-1);
+            cb->setEditText(text);
+            // As in a text cell, the first key typed replaces the value rather than adding to it.
+            if (cb->lineEdit())
+                cb->lineEdit()->selectAll();
+        } else if (auto* e = qobject_cast<MaskEdit*>(editor)) {
+            e->SetValue(text.toStdString());
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* cb = qobject_cast<QComboBox*>(editor))
+            model->setData(index, cb->currentText(), Qt::EditRole);
+        else if (auto* e = qobject_cast<MaskEdit*>(editor))
+            model->setData(index, QString::fromStdString(e->Value()), Qt::EditRole);
+    }
+
+  private:
+    EditGridModel* model_;
+};
+
+DBEditGrid::DBEditGrid(QWidget* parent) : QTableView(parent), model_(new EditGridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new EditGridDelegate(this, model_));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setFixedWidth(14); // the row indicator
+    verticalHeader()->setHighlightSections(false);
+    model_->OnCurrentRow = [this](int row) { FollowDataSet(row); };
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBEditGrid::ApplyColumns);
+}
+
+void DBEditGrid::SetDataSource(DataSource* source) {
+    model_->SetDataSource(source);
+}
+
+DataSource* DBEditGrid::Source() const {
+    return model_->Source();
+}
+
+int DBEditGrid::AddColumn(const std::string& field, int width, const QString& title) {
+    model_->Reset([&] { model_->columns.push_back({field, title, width, false, {}}); });
+    return static_cast<int>(model_->columns.size()) - 1;
+}
+
+int DBEditGrid::ColumnCount() const {
+    return static_cast<int>(model_->columns.size());
+}
+
+const std::string& DBEditGrid::ColumnField(int column) const {
+    return model_->columns.at(static_cast<size_t>(column)).field;
+}
+
+void DBEditGrid::SetColumnReadOnly(int column, bool readOnly) {
+    model_->columns.at(static_cast<size_t>(column)).readOnly = readOnly;
+}
+
+void DBEditGrid::SetPickList(int column, const QStringList& entries) {
+    model_->columns.at(static_cast<size_t>(column)).pickList = entries;
+}
+
+QStringList DBEditGrid::PickList(int column) const {
+    return model_->columns.at(static_cast<size_t>(column)).pickList;
+}
+
+void DBEditGrid::SetCellEditing(bool on) {
+    cellEditing_ = on;
+    if (!on)
+        if (QWidget* ed = CellEditor())
+            closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    setEditTriggers(on ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+void DBEditGrid::SetAutoEdit(bool on) {
+    autoEdit_ = on;
+}
+
+QWidget* DBEditGrid::CellEditor() const {
+    return currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
+}
+
+void DBEditGrid::CommitEdit() {
+    if (QWidget* ed = CellEditor()) {
+        commitData(ed);
+        closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DBEditGrid::ApplyColumns() {
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int w = model_->columns[static_cast<size_t>(c)].width;
+        setColumnHidden(c, w <= 0);
+        if (w > 0)
+            setColumnWidth(c, w);
+    }
+}
+
+void DBEditGrid::SetCurrentQuietly(int row, int column) {
+    following_ = true;
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex i = model_->index(row, std::clamp(column, 0, std::max(0, ColumnCount() - 1)));
+        setCurrentIndex(i);
+        scrollTo(i);
+    } else {
+        clearSelection();
+    }
+    following_ = false;
+    verticalHeader()->viewport()->update();
+}
+
+void DBEditGrid::FollowDataSet(int row) {
+    SetCurrentQuietly(row, currentIndex().column());
+}
+
+void DBEditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The base commits and closes the editor of the cell being left.
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid() || current.row() == previous.row())
+        return;
+    engine::DataSet* ds = model_->ActiveDataSet();
+    if (!ds)
+        return;
+    const int target = current.row();
+    if (model_->Editing()) {
+        bool posted = false;
+        if (autoEdit_)
+            Vedett(this, [&] {
+                ds->Post();
+                posted = true;
+            });
+        if (!posted) { // the edited record keeps the cursor (a failed post has told why)
+            SetCurrentQuietly(model_->CurrentRow(), current.column());
+            return;
+        }
+    }
+    if (target < model_->rowCount())
+        Vedett(this, [&] {
+            if (ds->RecNo() != target + 1)
+                ds->SetRecNo(target + 1);
+        });
+    SetCurrentQuietly(model_->CurrentRow(), current.column());
+}
+
+bool DBEditGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableView::edit(index, trigger, event);
+    // The open editor's keys pass the window's key handling first (after the delegate's own filter
+    // was installed, so that this one is asked before it).
+    if (opened)
+        if (QWidget* ed = indexWidget(index)) {
+            ed->installEventFilter(this);
+            if (auto* cb = qobject_cast<QComboBox*>(ed); cb && cb->lineEdit())
+                cb->lineEdit()->installEventFilter(this);
+        }
+    return opened;
+}
+
+void DBEditGrid::keyPressEvent(QKeyEvent* e) {
+    bool handled = false;
+    emit KeyPressed(e, handled);
+    if (!handled)
+        QTableView::keyPressEvent(e);
+}
+
+bool DBEditGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != viewport()) {
+        QWidget* ed = CellEditor();
+        if (ed && (watched == ed || ed->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            bool handled = false;
+            emit KeyPressed(k, handled);
+            if (handled)
+                return true;
+            // The row keys leave the cell for another row, as in the grid itself (Alt+Down opens
+            // a drop-down instead).
+            const bool sorValtas = k->key() == Qt::Key_Up || k->key() == Qt::Key_Down ||
+                                   k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown;
+            if (sorValtas && !(k->modifiers() & Qt::AltModifier)) {
+                CommitEdit();
+                setFocus();
+                QTableView::keyPressEvent(k);
+                return true;
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace ui

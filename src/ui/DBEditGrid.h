@@ -1,0 +1,80 @@
+// The editable grid over a dataset: the windows that edit a small table in place, row by row (the
+// calendar, the pension funds). Unlike the read-only DBGrid it reads every row of its dataset (the
+// tables it edits hold a few hundred rows at most), shows the record being added as its last row,
+// and edits the cells of the current record: a text cell through the field's edit mask, a pick-list
+// cell through a drop-down whose chosen entry is stored cut to the field's size ("0 - pihenőnap"
+// becomes "0" in a field of one character).
+//
+// Cell editing is on only while the window says so (SetCellEditing). With automatic editing
+// (SetAutoEdit, as the calendar's own data source has it) a value entered into a cell of a browsed
+// record puts the record into edit state, and moving to another row posts it; a post that fails
+// keeps the cursor on the edited row. Without it the window starts and ends every edit with its own
+// buttons, and while a record is being added or modified the cursor stays on it.
+#pragma once
+
+#include "ui/DataSource.h"
+
+#include <QStringList>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class EditGridModel;
+
+class DBEditGrid : public QTableView {
+    Q_OBJECT
+  public:
+    explicit DBEditGrid(QWidget* parent = nullptr);
+
+    void SetDataSource(DataSource* source);
+    DataSource* Source() const;
+
+    // Columns in order: the field, its width in pixels, its title (empty: the field's display label).
+    int AddColumn(const std::string& field, int width, const QString& title = {});
+    int ColumnCount() const;
+    const std::string& ColumnField(int column) const;
+    void SetColumnReadOnly(int column, bool readOnly);
+    // The entries offered in the column's drop-down; what is stored is the chosen (or typed) text
+    // cut to the field's size.
+    void SetPickList(int column, const QStringList& entries);
+    QStringList PickList(int column) const;
+
+    void SetCellEditing(bool on);
+    bool CellEditing() const { return cellEditing_; }
+    void SetAutoEdit(bool on);
+    bool AutoEdit() const { return autoEdit_; }
+
+    // Writes an open cell editor's text into the record and closes it (before a post).
+    void CommitEdit();
+    // The open cell editor, or nullptr.
+    QWidget* CellEditor() const;
+
+  signals:
+    // A key pressed in the grid or in its open cell editor, before either acts on it; set handled
+    // to drop the key.
+    void KeyPressed(QKeyEvent* event, bool& handled);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Typing never jumps to a row by its text: a key either edits a cell or does nothing.
+    void keyboardSearch(const QString&) override {}
+
+  private:
+    friend class EditGridDelegate;
+    void FollowDataSet(int row);
+    void ApplyColumns();
+    void SetCurrentQuietly(int row, int column);
+
+    EditGridModel* model_;
+    bool cellEditing_ = false;
+    bool autoEdit_ = false;
+    bool following_ = false;
+};
+
+} // namespace ui
