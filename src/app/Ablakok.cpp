@@ -8,6 +8,7 @@
 #include "documents/windows/Dokumentumok.h"
 #include "forms/PdfExport.h"
 #include "masterdata/windows/TorzskezCegek.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/Torzskezeles.h"
 #include "payroll/windows/HozottAdatok.h"
 #include "payroll/windows/Szamfejt.h"
@@ -39,6 +40,9 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_Torzsk_KH", [] { masterdata::TorzskezKifhelyMegnyit(); });
     w.AblakBekot("MNU_Torzsk_MH", [] { masterdata::TorzskezMhelyMegnyit(); });
     w.DolgozoAblak = [] { masterdata::TorzskezDolgozoMegnyit(); };
+    masterdata::SetDolgozoDokumentumok({.nyilvantartasbaVetel = [] { documents::List_NyilvTartVetNyomtat(); },
+                                        .egysMunkugyNyilv = [] { documents::List_EgysMunkugyNyilvNyomtat(); },
+                                        .torzslap = [] { documents::List_TorzslapMegnyit(); }});
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
@@ -56,6 +60,8 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Kifiz_Cimletjegyz", [] { summaries::List_CimletjegyzMegnyit(); });
     w.AblakBekot("MNU_LIST_Kifiz_Kifiz", [] { summaries::List_KifizMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_Jarul", [] { summaries::List_JarulOsszMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_BevalSeg", [] { summaries::List_BevalSegMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });
@@ -63,6 +69,8 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Eseti_MunkidoKedv", [] { documents::List_MunkidoKedvMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_MunkidoKedvOssz", [] { documents::List_MunkidoKedvOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Munkig", [] { documents::List_MunkigMegnyit(ElozoEviAliasNev); });
+    w.AblakBekot("MNU_LIST_Eseti_EKHO", [] { documents::List_EKHOigazolasMegnyit(); });
+    w.AblakBekot("MNU_LIST_Eseti_EFO", [] { documents::List_EFOigazolasMegnyit(); });
 }
 
 } // namespace app

@@ -23,6 +23,16 @@ std::string CegCime(const engine::DataSet& ceg) {
     return MezokOsszefuzve(ceg, {"CG_IRSZ", "CG_VAROS"}) + " " + CegUtcaCime(ceg);
 }
 
+std::string CegLevelezesiCime(const engine::DataSet& ceg) {
+    for (const char* m : {"CG_LEVIRSZ", "CG_LEVVAROS", "CG_LEVKOZTER", "CG_LEVKOZTERJEL", "CG_LEVHAZSZ",
+                          "CG_LEVEPULET", "CG_LEVLEPCSOHAZ", "CG_LEVEMELET", "CG_LEVAJTO"})
+        if (ceg.FieldByName(m).AsString().find_first_not_of(' ') != std::string::npos)
+            return MezokOsszefuzve(ceg, {"CG_LEVIRSZ", "CG_LEVVAROS"}) + " " +
+                   MezokOsszefuzve(ceg, {"CG_LEVKOZTER", "CG_LEVKOZTERJEL", "CG_LEVHAZSZ", "CG_LEVEPULET",
+                                         "CG_LEVLEPCSOHAZ", "CG_LEVEMELET", "CG_LEVAJTO"});
+    return CegCime(ceg);
+}
+
 std::string DolgozoUtcaCime(const engine::DataSet& dolgozo) {
     return MezokOsszefuzve(dolgozo,
                            {"DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO"});

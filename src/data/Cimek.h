@@ -19,6 +19,9 @@ std::string CegCime(const engine::DataSet& ceg);
 // The company's street address: CG_KOZTER, CG_KOZTERJEL, CG_HAZSZ, CG_EPULET, CG_LEPCSOHAZ,
 // CG_EMELET, CG_AJTO.
 std::string CegUtcaCime(const engine::DataSet& ceg);
+// The company's mailing address (CG_LEVIRSZ .. CG_LEVAJTO, laid out as the seat) when any of its
+// parts is filled, otherwise the seat: where the company's post goes.
+std::string CegLevelezesiCime(const engine::DataSet& ceg);
 // The employee's street address: DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, DG_EPULET, DG_EMELET, DG_AJTO.
 std::string DolgozoUtcaCime(const engine::DataSet& dolgozo);
 // A pension fund's address: NP_VAROS, NP_KOZTER, NP_KOZTERJEL, NP_HAZSZ, NP_EPULET, NP_LEPCSOHAZ,

@@ -1,5 +1,7 @@
 #include "engine/Collation.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -232,6 +234,14 @@ int HuCompare(std::string_view a, std::string_view b) {
 }
 
 std::string HuLower(std::string_view s) {
+    // Codes and most names are ASCII: those need no decoding.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();)

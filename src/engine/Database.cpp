@@ -260,6 +260,22 @@ Value Statement::Column(int i, FieldType t) const {
     case FieldType::Date: {
         if (kind == SQLITE_INTEGER)
             return Value(Date(static_cast<int32_t>(sqlite3_column_int64(stmt_, i))));
+        if (kind == SQLITE_TEXT && sqlite3_column_bytes(stmt_, i) == 10) {
+            // The stored form "YYYY-MM-DD", read without making a text first (a walk reads many).
+            const unsigned char* t = sqlite3_column_text(stmt_, i);
+            auto digits = [t](int from, int n) {
+                int v = 0;
+                for (int k = from; k < from + n; ++k) {
+                    if (t[k] < '0' || t[k] > '9')
+                        return -1;
+                    v = v * 10 + (t[k] - '0');
+                }
+                return v;
+            };
+            int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (t[4] == '-' && t[7] == '-' && Date::ValidYmd(y, m, d))
+                return Value(Date::FromYmd(y, m, d));
+        }
         Value v = Column(i);
         Date d;
         if (v.IsString() && Date::TryParse(v.Str(), d))
@@ -275,8 +291,11 @@ Value Statement::Column(int i, FieldType t) const {
 Database::Database(const std::string& path) : path_(path) {
     struct stat st {};
     bool existed = ::stat(path.c_str(), &st) == 0;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                             nullptr);
+    // A connection is only ever used by the thread that made it (the program's own code runs on
+    // the main thread), so SQLite's per-call mutex is not needed: every column read took it.
+    int rc = sqlite3_open_v2(
+        path.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -530,9 +549,10 @@ void Database::Detach(const std::string& schemaName) {
 // ---------------------------------------------------------------- Transaction
 
 Database::Transaction::Transaction(Database& db) : db_(db), level_(db.txDepth_) {
-    if (level_ == 0)
+    if (level_ == 0) {
         db_.Exec("BEGIN IMMEDIATE");
-    else
+        ++db_.txSerial_;
+    } else
         db_.Exec("SAVEPOINT sp" + std::to_string(level_));
     ++db_.txDepth_;
 }

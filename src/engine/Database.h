@@ -100,6 +100,8 @@ class Database {
         bool done_ = false;
     };
     bool InTransaction() const { return txDepth_ > 0; }
+    // Counts the outermost transactions begun: equal serials mean the same transaction.
+    uint64_t TransactionSerial() const { return txSerial_; }
 
     // Builds an EngineError from the connection's last error (codes 9729/9732 for constraints).
     [[noreturn]] void Throw(int rc, const std::string& context, const std::string& table = {}) const;
@@ -108,6 +110,7 @@ class Database {
     std::string path_;
     sqlite3* db_ = nullptr;
     int txDepth_ = 0;
+    uint64_t txSerial_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
 };
 

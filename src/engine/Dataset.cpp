@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <exception>
 
 namespace engine {
@@ -245,14 +246,17 @@ void DataSet::SetState(DataSetState s) {
     if (state_ == s)
         return;
     state_ = s;
-    if (disableCount_ == 0)
-        for (auto* o : std::vector<DataSetObserver*>(observers_))
-            o->StateChanged(*this);
+    if (disableCount_ > 0) {
+        pendingState_ = true;
+        return;
+    }
+    for (auto* o : std::vector<DataSetObserver*>(observers_))
+        o->StateChanged(*this);
 }
 
 void DataSet::NotifyDataSetChanged() {
     if (disableCount_ > 0) {
-        pendingChange_ = true;
+        pendingData_ = true;
         return;
     }
     for (auto* o : std::vector<DataSetObserver*>(observers_))
@@ -261,7 +265,7 @@ void DataSet::NotifyDataSetChanged() {
 
 void DataSet::NotifyRecordChanged() {
     if (disableCount_ > 0) {
-        pendingChange_ = true;
+        pendingRecord_ = true;
         return;
     }
     for (auto* o : std::vector<DataSetObserver*>(observers_))
@@ -283,8 +287,17 @@ void DataSet::DisableControls() {
 
 void DataSet::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0) {
-        pendingChange_ = false;
-        NotifyDataSetChanged();
+        bool state = pendingState_, data = pendingData_, record = pendingRecord_;
+        pendingState_ = pendingData_ = pendingRecord_ = false;
+        // Only what happened meanwhile: a routine that walked the rows and came back has moved
+        // the record, not changed the rows, and a grid need not read them again for that.
+        if (state)
+            for (auto* o : std::vector<DataSetObserver*>(observers_))
+                o->StateChanged(*this);
+        if (data)
+            NotifyDataSetChanged();
+        else if (record)
+            NotifyRecordChanged();
     }
 }
 
@@ -301,18 +314,36 @@ void DataSet::CheckEditing() const {
 
 // ---------------------------------------------------------------- open / close
 
-void DataSet::OpenCursor() {
-    buffer_.assign(fields_.size(), Value());
+void DataSet::PrepareFilter() {
     filterProgram_.reset();
     if (!filterText_.empty())
-        SetFilter(filterText_);
+        filterProgram_ = std::make_shared<FilterProgram>(
+            filterText_,
+            [this](const std::string& n) {
+                auto it = fieldIndex_.find(AsciiUpper(n));
+                return it == fieldIndex_.end() ? -1 : it->second;
+            },
+            [this](int i) { return fields_[static_cast<size_t>(i)]->def_.type; });
+    RawFilterChanged(filtered_ ? ActiveFilterProgram() : nullptr);
+}
+
+const FilterProgram* DataSet::ActiveFilterProgram() const {
+    return static_cast<const FilterProgram*>(filterProgram_.get());
+}
+
+void DataSet::OpenCursor() {
+    buffer_.assign(fields_.size(), Value());
+    PrepareFilter();
     pos_ = -1;
     posStale_ = false;
+    recNo_ = 0;
     modified_ = false;
     state_ = DataSetState::Browse; // observers hear it below
     if (disableCount_ == 0)
         for (auto* o : std::vector<DataSetObserver*>(observers_))
             o->StateChanged(*this);
+    else
+        pendingState_ = true;
     Reposition(0);
     if (AfterOpen)
         AfterOpen(*this);
@@ -325,6 +356,7 @@ void DataSet::CloseCursor() {
     saved_.clear();
     pos_ = -1;
     posStale_ = false;
+    recNo_ = 0;
     eof_ = bof_ = true;
     modified_ = false;
     NotifyDataSetChanged();
@@ -336,10 +368,14 @@ void DataSet::ClearBuffer() {
     buffer_.assign(fields_.size(), Value());
 }
 
+bool DataSet::RecordsAreRows() const {
+    return !filtered_ || (!OnFilterRecord && (!filterProgram_ || RawFilterExact()));
+}
+
 bool DataSet::PassesFilter(const std::vector<Value>& row) const {
     if (!filtered_)
         return true;
-    if (filterProgram_ && !static_cast<const FilterProgram*>(filterProgram_.get())->Eval(row))
+    if (filterProgram_ && !RawFilterExact() && !ActiveFilterProgram()->Eval(row))
         return false;
     if (OnFilterRecord && !OnFilterRecord(const_cast<DataSet&>(*this)))
         return false;
@@ -365,11 +401,30 @@ int DataSet::FindPassing(int from, int step) const {
     return -1;
 }
 
+int DataSet::StepPassing(int from, int count, int step, int& made) const {
+    std::vector<Value> keep = buffer_;
+    int reached = from;
+    made = 0;
+    {
+        BufferKeeper keeper(buffer_, true);
+        int n = RawCount();
+        for (int p = from + step; made < count && p >= 0 && p < n; p += step)
+            if (LoadIfPasses(p)) {
+                reached = p;
+                ++made;
+            }
+    }
+    buffer_ = std::move(keep);
+    return reached;
+}
+
 void DataSet::SyncPos() const {
     if (!posStale_)
         return;
     posStale_ = false;
-    pos_ = RawFind(curId_);
+    pos_ = RawFind(curId_, pos_);
+    if (pos_ < 0)
+        recNo_ = 0;
 }
 
 void DataSet::LoadCurrent() {
@@ -396,6 +451,7 @@ void DataSet::MoveTo(int pos) {
     pos_ = pos;
     posStale_ = false;
     curId_ = RawId(pos);
+    recNo_ = 0;
 }
 
 // Puts the cursor on the first passing row at or after from, else the last passing row before it,
@@ -413,12 +469,16 @@ void DataSet::Reposition(int from) {
 void DataSet::PlaceAt(int p, bool atBof, bool atEof) {
     if (p < 0) {
         pos_ = -1;
+        posStale_ = false;
+        recNo_ = 0;
         ClearBuffer();
         eof_ = bof_ = true;
     } else {
         MoveTo(p);
         bof_ = atBof;
         eof_ = atEof;
+        if (atBof)
+            recNo_ = 1;
     }
     AfterMove();
 }
@@ -439,6 +499,7 @@ void DataSet::Next() {
     CheckActive();
     CheckBrowseMode();
     SyncPos();
+    int known = recNo_;
     int p = FindPassing(pos_ + 1, 1);
     if (p < 0) {
         eof_ = true;
@@ -447,6 +508,8 @@ void DataSet::Next() {
         return;
     }
     MoveTo(p);
+    if (known > 0)
+        recNo_ = known + 1;
     eof_ = false;
     bof_ = false;
     AfterMove();
@@ -456,6 +519,7 @@ void DataSet::Prior() {
     CheckActive();
     CheckBrowseMode();
     SyncPos();
+    int known = recNo_;
     int p = pos_ < 0 ? -1 : FindPassing(pos_ - 1, -1);
     if (p < 0) {
         bof_ = true;
@@ -464,6 +528,8 @@ void DataSet::Prior() {
         return;
     }
     MoveTo(p);
+    if (known > 1)
+        recNo_ = known - 1;
     eof_ = false;
     bof_ = false;
     AfterMove();
@@ -488,17 +554,24 @@ int DataSet::RecNo() const {
     SyncPos();
     if (pos_ < 0)
         return 0;
-    if (!filtered_)
+    if (RecordsAreRows())
         return pos_ + 1;
+    if (recNo_ > 0)
+        return recNo_;
     std::vector<Value> keep = buffer_;
     int n = 0;
+    bool current = false;
     {
         BufferKeeper keeper(buffer_, true);
         for (int p = 0; p <= pos_; ++p)
-            if (LoadIfPasses(p))
+            if (LoadIfPasses(p)) {
                 ++n;
+                current = p == pos_;
+            }
     }
     buffer_ = std::move(keep);
+    if (current) // a record posted out of the filter has no number of its own to keep
+        recNo_ = n;
     return n;
 }
 
@@ -507,14 +580,35 @@ void DataSet::SetRecNo(int recNo) {
     CheckBrowseMode();
     if (recNo < 1)
         recNo = 1;
-    int n = RawCount();
-    int seen = 0, target = -1;
-    BufferKeeper keeper(buffer_, filtered_);
-    for (int p = 0; p < n; ++p) {
-        if (!filtered_ || LoadIfPasses(p)) {
-            target = p;
-            if (++seen == recNo)
-                break;
+    int target = -1, number = 0;
+    if (RecordsAreRows()) {
+        int n = RawCount();
+        if (n > 0) {
+            number = std::min(recNo, n);
+            target = number - 1;
+        }
+    } else {
+        SyncPos();
+        int cur = pos_ >= 0 ? recNo_ : 0;
+        if (cur > 0) {
+            // From the current record, step by step: a grid moving its cursor costs the distance,
+            // not a count from the first row. Past the last record it stops on the last one.
+            int step = recNo > cur ? 1 : -1, made = 0;
+            target = StepPassing(pos_, std::abs(recNo - cur), step, made);
+            number = cur + step * made;
+        } else {
+            int n = RawCount(), seen = 0;
+            BufferKeeper keeper(buffer_, true);
+            std::vector<Value> keep = buffer_;
+            for (int p = 0; p < n; ++p) {
+                if (LoadIfPasses(p)) {
+                    target = p;
+                    if (++seen == recNo)
+                        break;
+                }
+            }
+            buffer_ = std::move(keep);
+            number = seen;
         }
     }
     if (target < 0) {
@@ -522,8 +616,9 @@ void DataSet::SetRecNo(int recNo) {
         return;
     }
     MoveTo(target);
-    if (!filtered_)
-        RawRead(target, buffer_);
+    buffer_.resize(fields_.size());
+    RawRead(target, buffer_);
+    recNo_ = number;
     eof_ = bof_ = false;
     AfterMove();
 }
@@ -531,7 +626,7 @@ void DataSet::SetRecNo(int recNo) {
 int DataSet::RecordCount() const {
     if (!Active())
         return 0;
-    if (!filtered_)
+    if (RecordsAreRows())
         return RawCount();
     std::vector<Value> keep = buffer_;
     int n = 0, count = RawCount();
@@ -550,7 +645,8 @@ void DataSet::Refresh() {
     CheckBrowseMode();
     int oldPos = pos_;
     RawRefresh();
-    posStale_ = pos_ >= 0;
+    posStale_ = OnRecord();
+    recNo_ = 0;
     SyncPos();
     if (pos_ < 0) {
         Reposition(std::max(oldPos, 0));
@@ -563,6 +659,117 @@ void DataSet::Refresh() {
         NotifyRecordChanged();
     }
     NotifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- reading for views
+
+std::vector<int> DataSet::RecordRows() const {
+    std::vector<int> out;
+    if (!Active())
+        return out;
+    int n = RawCount();
+    if (RecordsAreRows()) {
+        out.resize(static_cast<size_t>(n));
+        for (int p = 0; p < n; ++p)
+            out[static_cast<size_t>(p)] = p;
+        return out;
+    }
+    std::vector<Value> keep = buffer_;
+    {
+        BufferKeeper keeper(buffer_, true);
+        for (int p = 0; p < n; ++p)
+            if (LoadIfPasses(p))
+                out.push_back(p);
+    }
+    buffer_ = std::move(keep);
+    return out;
+}
+
+void DataSet::RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
+                            std::vector<Value>& out) const {
+    const size_t w = fields.size();
+    out.resize(rows.size() * w);
+    std::vector<Value> tmp;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const std::vector<Value>* r = RawRow(rows[k]);
+        if (!r) {
+            tmp.resize(static_cast<size_t>(dataFieldCount_));
+            RawRead(rows[k], tmp);
+            r = &tmp;
+        }
+        for (size_t j = 0; j < w; ++j)
+            out[k * w + j] = (*r)[static_cast<size_t>(fields[j])];
+    }
+}
+
+void DataSet::ReadRows(const std::vector<int>& rows, const std::vector<int>& fields,
+                       std::vector<Value>& out) const {
+    out.clear();
+    if (!Active() || rows.empty())
+        return;
+    for (int f : fields)
+        if (f < 0 || f >= FieldCount())
+            throw DatabaseError("List index out of bounds (" + std::to_string(f) + ")");
+    bool anyLookup = std::any_of(fields.begin(), fields.end(), [&](int f) { return f >= dataFieldCount_; });
+    if (!anyLookup) {
+        RawReadFields(rows, fields, out);
+        return;
+    }
+    // A shown lookup needs its key fields; those are read too, and the lookups resolved.
+    std::vector<int> need;
+    auto add = [&](int f) {
+        if (std::find(need.begin(), need.end(), f) == need.end())
+            need.push_back(f);
+    };
+    for (int f : fields) {
+        if (f < dataFieldCount_)
+            add(f);
+        else
+            for (int k : FieldIndexes(lookups_[static_cast<size_t>(f - dataFieldCount_)].keyFields))
+                add(k);
+    }
+    std::vector<Value> part;
+    RawReadFields(rows, need, part);
+    const size_t w = fields.size(), nw = need.size();
+    out.resize(rows.size() * w);
+    std::vector<Value> full;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        full.assign(fields_.size(), Value());
+        for (size_t j = 0; j < nw; ++j)
+            full[static_cast<size_t>(need[j])] = std::move(part[k * nw + j]);
+        ResolveLookups(full);
+        for (size_t j = 0; j < w; ++j)
+            out[k * w + j] = full[static_cast<size_t>(fields[j])];
+    }
+}
+
+int DataSet::ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const {
+    if (Active() && RecordsAreRows() &&
+        std::all_of(fields.begin(), fields.end(), [&](int f) { return f >= 0 && f < dataFieldCount_; })) {
+        // Every row a record: read straight through, in place where the rows are in memory.
+        int n = RawCount();
+        if (maxCount > 0 && n > maxCount)
+            n = maxCount;
+        const size_t w = fields.size();
+        out.resize(static_cast<size_t>(n) * w);
+        std::vector<Value> tmp;
+        for (int p = 0; p < n; ++p) {
+            const std::vector<Value>* r = RawRow(p);
+            if (!r) {
+                tmp.resize(static_cast<size_t>(dataFieldCount_));
+                RawRead(p, tmp);
+                r = &tmp;
+            }
+            for (size_t j = 0; j < w; ++j)
+                out[static_cast<size_t>(p) * w + j] = (*r)[static_cast<size_t>(fields[j])];
+        }
+        return n;
+    }
+    std::vector<int> rows = RecordRows();
+    if (maxCount > 0 && rows.size() > static_cast<size_t>(maxCount))
+        rows.resize(static_cast<size_t>(maxCount));
+    ReadRows(rows, fields, out);
+    return static_cast<int>(rows.size());
 }
 
 // ---------------------------------------------------------------- searching
@@ -594,7 +801,11 @@ bool DataSet::Matches(const std::vector<int>& idx, const std::vector<Value>& val
     return true;
 }
 
-int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) const {
+// The position of the first match (>= 0), -1 when none, or -2 when the source found it by id
+// (id and row set; its position is found when navigation needs it). The record buffer is left as
+// it was.
+int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options,
+                     int64_t& id, std::vector<Value>* row) const {
     if (idx.size() != values.size())
         throw DatabaseError("Locate: " + std::to_string(idx.size()) + " fields but " +
                             std::to_string(values.size()) + " values");
@@ -604,52 +815,83 @@ int DataSet::FindRow(const std::vector<int>& idx, const std::vector<Value>& valu
         const FieldDef& d = fields_[static_cast<size_t>(idx[i])]->def_;
         bool text = d.type == FieldType::String || d.type == FieldType::Memo;
         if (text && (options & loPartialKey))
-            norm.push_back(values[i].IsNull() ? Value(std::string()) : Value(values[i].AsString()));
+            norm.emplace_back(values[i].AsString()); // NULL reads as ""
+        else if (fields_[static_cast<size_t>(idx[i])]->lookup_)
+            norm.push_back(values[i]);
         else
-            norm.push_back(fields_[static_cast<size_t>(idx[i])]->lookup_ ? values[i]
-                                                                         : Normalize(d, values[i]));
+            norm.push_back(Normalize(d, values[i]));
     }
     bool anyLookup = std::any_of(idx.begin(), idx.end(), [&](int i) { return i >= dataFieldCount_; });
-    if (!filtered_ && !anyLookup) {
-        int p = RawLocate(idx, norm, options);
-        if (p != -2)
-            return p;
-        std::vector<Value> row(fields_.size());
+    if (!anyLookup && RecordsAreRows()) {
+        std::vector<Value> found;
+        RawLocateResult r = RawLocate(idx, norm, options, id, row ? *row : found);
+        if (r == RawLocateResult::Found)
+            return -2;
+        if (r == RawLocateResult::NotFound)
+            return -1;
+        std::vector<Value> tmp(static_cast<size_t>(dataFieldCount_));
         int n = RawCount();
         for (int q = 0; q < n; ++q) {
-            RawRead(q, row);
-            if (Matches(idx, norm, options, row))
+            const std::vector<Value>* rr = RawRow(q);
+            if (!rr) {
+                RawRead(q, tmp);
+                rr = &tmp;
+            }
+            if (Matches(idx, norm, options, *rr)) {
+                id = RawId(q);
                 return q;
+            }
         }
         return -1;
     }
-    BufferKeeper keeper(buffer_, true);
-    int n = RawCount();
-    for (int q = 0; q < n; ++q) {
-        if (!LoadIfPasses(q))
-            continue;
-        if (anyLookup && !filtered_)
-            ResolveLookups(buffer_);
-        if (Matches(idx, norm, options, buffer_))
-            return q;
+    std::vector<Value> keep = buffer_;
+    int found = -1;
+    {
+        BufferKeeper keeper(buffer_, true);
+        int n = RawCount();
+        for (int q = 0; q < n && found < 0; ++q) {
+            if (!LoadIfPasses(q))
+                continue;
+            if (anyLookup && !filtered_)
+                ResolveLookups(buffer_);
+            if (Matches(idx, norm, options, buffer_))
+                found = q;
+        }
     }
-    return -1;
+    buffer_ = std::move(keep);
+    if (found >= 0)
+        id = RawId(found);
+    return found;
+}
+
+bool DataSet::LocateIdx(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) {
+    CheckActive();
+    CheckBrowseMode();
+    int64_t id = 0;
+    std::vector<Value> row(fields_.size());
+    int p = FindRow(idx, values, options, id, &row);
+    if (p == -1)
+        return false;
+    if (p >= 0) {
+        MoveTo(p);
+        RawRead(p, buffer_);
+    } else {
+        // Found by the source's own search: the record is read; where it stands in the order is
+        // found only when navigation needs it (a key search followed by an append never does).
+        curId_ = id;
+        pos_ = -1;
+        posStale_ = true;
+        recNo_ = 0;
+        std::copy(row.begin(), row.begin() + dataFieldCount_, buffer_.begin());
+    }
+    eof_ = bof_ = false;
+    AfterMove();
+    return true;
 }
 
 bool DataSet::Locate(const std::string& fields, const std::vector<Value>& values, unsigned options) {
     CheckActive();
-    CheckBrowseMode();
-    std::vector<int> idx = FieldIndexes(fields);
-    int p = FindRow(idx, values, options);
-    if (p < 0) {
-        LoadCurrent();
-        return false;
-    }
-    MoveTo(p);
-    RawRead(p, buffer_);
-    eof_ = bof_ = false;
-    AfterMove();
-    return true;
+    return LocateIdx(FieldIndexes(fields), values, options);
 }
 
 Value DataSet::Lookup(const std::string& keyFields, const std::vector<Value>& values,
@@ -658,39 +900,47 @@ Value DataSet::Lookup(const std::string& keyFields, const std::vector<Value>& va
         return Value();
     std::vector<int> idx = FieldIndexes(keyFields);
     int result = FieldByName(resultField).Index();
-    std::vector<Value> keep = buffer_;
-    int p = FindRow(idx, values, 0);
-    Value out;
-    if (p >= 0) {
-        std::vector<Value> row(fields_.size());
+    int64_t id = 0;
+    std::vector<Value> row(fields_.size());
+    int p = FindRow(idx, values, 0, id, &row);
+    if (p == -1)
+        return Value();
+    if (p >= 0)
         RawRead(p, row);
-        if (result >= dataFieldCount_)
-            ResolveLookups(row);
-        out = row[static_cast<size_t>(result)];
-    }
-    buffer_ = std::move(keep);
-    return out;
+    if (result >= dataFieldCount_)
+        ResolveLookups(row);
+    return row[static_cast<size_t>(result)];
 }
 
 // ---------------------------------------------------------------- filter
 
+void DataSet::FilterChanged() {
+    RawFilterChanged(filtered_ ? ActiveFilterProgram() : nullptr);
+    if (pos_ >= 0)
+        posStale_ = true; // the source may read its rows again: the position is a hint now
+    recNo_ = 0;
+}
+
 void DataSet::SetFilter(const std::string& expr) {
-    if (Active() && !expr.empty()) {
-        auto prog = std::make_shared<FilterProgram>(
+    std::shared_ptr<const void> prog;
+    if (Active() && !expr.empty())
+        prog = std::make_shared<FilterProgram>(
             expr,
             [this](const std::string& n) {
                 auto it = fieldIndex_.find(AsciiUpper(n));
                 return it == fieldIndex_.end() ? -1 : it->second;
             },
             [this](int i) { return fields_[static_cast<size_t>(i)]->def_.type; });
-        filterProgram_ = prog;
-    } else {
-        filterProgram_.reset();
-    }
+    filterProgram_ = std::move(prog);
     bool changed = filterText_ != expr;
     filterText_ = expr;
-    if (changed && Active() && filtered_ && state_ == DataSetState::Browse)
-        First();
+    if (Active() && filtered_) {
+        FilterChanged();
+        if (changed && state_ == DataSetState::Browse) {
+            First();
+            NotifyDataSetChanged();
+        }
+    }
 }
 
 void DataSet::SetFiltered(bool on) {
@@ -700,6 +950,7 @@ void DataSet::SetFiltered(bool on) {
         CheckBrowseMode();
     filtered_ = on;
     if (Active()) {
+        FilterChanged();
         First();
         NotifyDataSetChanged();
     }
@@ -708,10 +959,7 @@ void DataSet::SetFiltered(bool on) {
 // ---------------------------------------------------------------- bookmarks
 
 Bookmark DataSet::GetBookmark() const {
-    if (!Active())
-        return nullptr;
-    SyncPos();
-    if (pos_ < 0)
+    if (!Active() || !OnRecord())
         return nullptr;
     return std::make_shared<BookmarkData>(BookmarkData{this, curId_});
 }
@@ -720,7 +968,7 @@ bool DataSet::BookmarkValid(const Bookmark& b) const {
     if (!b || !Active())
         return false;
     auto* d = static_cast<const BookmarkData*>(b.get());
-    return d->owner == this && RawFind(d->id) >= 0;
+    return d->owner == this && RawFind(d->id, d->id == curId_ ? pos_ : -1) >= 0;
 }
 
 void DataSet::GotoBookmark(const Bookmark& b) {
@@ -729,7 +977,7 @@ void DataSet::GotoBookmark(const Bookmark& b) {
     if (!b)
         return;
     auto* d = static_cast<const BookmarkData*>(b.get());
-    int p = d->owner == this ? RawFind(d->id) : -1;
+    int p = d->owner == this ? RawFind(d->id, d->id == curId_ ? pos_ : -1) : -1;
     if (p < 0)
         throw DatabaseError("Record not found");
     MoveTo(p);
@@ -739,6 +987,14 @@ void DataSet::GotoBookmark(const Bookmark& b) {
 }
 
 // ---------------------------------------------------------------- editing
+
+bool DataSet::RawReread(int64_t id, int hint, std::vector<Value>& out) {
+    int p = RawFind(id, hint);
+    if (p < 0)
+        return false;
+    RawRead(p, out);
+    return true;
+}
 
 void DataSet::BeginEdit(DataSetState s, int beforePos) {
     if (s == DataSetState::Insert) {
@@ -768,8 +1024,12 @@ void DataSet::Insert() {
     if (!CanModify())
         throw DatabaseError("Cannot modify a read-only dataset");
     CheckBrowseMode();
-    SyncPos();
-    BeginEdit(DataSetState::Insert, pos_);
+    int before = -1;
+    if (!RawOrdersItself()) {
+        SyncPos();
+        before = pos_;
+    }
+    BeginEdit(DataSetState::Insert, before);
     if (AfterInsert)
         AfterInsert(*this);
 }
@@ -780,11 +1040,15 @@ void DataSet::Edit() {
         return;
     if (!CanModify())
         throw DatabaseError("Cannot modify a read-only dataset");
-    SyncPos();
-    if (pos_ < 0) {
+    if (!OnRecord()) {
         Insert();
         return;
     }
+    // The edit starts from the row as stored now (another workstation may have changed it since
+    // it was read); the post then writes only if nobody changes it meanwhile.
+    buffer_.resize(fields_.size());
+    if (RawReread(curId_, pos_, buffer_) && !lookups_.empty())
+        ResolveLookups(buffer_);
     BeginEdit(DataSetState::Edit, -1);
 }
 
@@ -808,11 +1072,12 @@ void DataSet::Post() {
             // The row is the buffer's data fields (lookup fields follow them and are not written).
             if (state_ == DataSetState::Insert) {
                 curId_ = RawInsert(buffer_, insertBefore_);
-            } else {
-                SyncPos();
-                RawUpdate(curId_, buffer_);
+                pos_ = insertBefore_; // a hint: where the new row was put, if the source says so
+                posStale_ = true;
+            } else if (RawUpdate(curId_, pos_, saved_, buffer_)) {
+                posStale_ = true;
             }
-            posStale_ = true;
+            recNo_ = 0;
             break;
         } catch (const AbortError&) {
             throw;
@@ -843,7 +1108,15 @@ void DataSet::Cancel() {
         if (buffer_.size() != fields_.size())
             ClearBuffer();
     } else if (state_ == DataSetState::Edit) {
-        LoadCurrent();
+        // Back to the row as stored (read again: it may have changed since the edit began);
+        // a row gone meanwhile shows what it held when the edit began.
+        std::vector<Value> keep = saved_;
+        if (RawReread(curId_, pos_, buffer_)) {
+            if (!lookups_.empty())
+                ResolveLookups(buffer_);
+        } else {
+            buffer_ = std::move(keep);
+        }
     } else {
         return;
     }
@@ -877,7 +1150,8 @@ void DataSet::Delete() {
     if (pos_ < 0)
         throw DatabaseError("Cannot perform this operation on an empty dataset");
     int at = pos_;
-    RawDelete(curId_);
+    RawDelete(curId_, at);
+    recNo_ = 0;
     Reposition(at);
     if (AfterDelete)
         AfterDelete(*this);

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class FilterProgram;
+
 enum class FieldType {
     String,   // text with a size in characters
     SmallInt, // 16-bit integer
@@ -176,6 +178,23 @@ class DataSet {
     virtual int RecordCount() const; // rows that pass the filter
     virtual void Refresh();          // re-read the rows, staying on the current record
 
+    // --- reading for views (grids, copies): records without moving the cursor or touching the
+    // record buffer. Rows are addressed by their position in the dataset's order; the answers
+    // hold until the dataset next tells its observers of a change.
+    // True when every row is a record: no filter, or one the row source applies itself. Then
+    // record n (1-based) is row n - 1 and RecordCount and RecNo cost nothing.
+    bool RecordsAreRows() const;
+    // The rows that pass the filter, in order (a scan when RecordsAreRows is false).
+    std::vector<int> RecordRows() const;
+    // The given fields (indexes, lookups included) of the given rows, row after row:
+    // out[k * fields.size() + j] is fields[j] of rows[k]. Only those fields are read (and the keys
+    // of shown lookups).
+    void ReadRows(const std::vector<int>& rows, const std::vector<int>& fields,
+                  std::vector<Value>& out) const;
+    // The given fields of every record (as filtered; at most maxCount when > 0), in order, row after
+    // row as ReadRows gives them; returns how many records.
+    virtual int ReadRecords(const std::vector<int>& fields, int maxCount, std::vector<Value>& out) const;
+
     // --- searching. fields: "A;B", values: one per field. Moves to the first match in the
     // dataset's order (and true) or stays (false).
     virtual bool Locate(const std::string& fields, const std::vector<Value>& values, unsigned options = 0);
@@ -234,27 +253,52 @@ class DataSet {
     // --- the row source, supplied by Table, Query and MemTable.
     // Rows are addressed by position 0..RawCount()-1 in the dataset's order and by a stable id.
     virtual int RawCount() const = 0;
-    virtual bool RawExists(int pos) const { return pos >= 0 && pos < RawCount(); }
     virtual void RawRead(int pos, std::vector<Value>& out) const = 0; // the data fields of a row
+    // The data fields of row pos where the source holds its rows in memory (scans then compare
+    // in place); nullptr otherwise.
+    virtual const std::vector<Value>* RawRow(int pos) const { return nullptr; }
     virtual int64_t RawId(int pos) const = 0;
-    virtual int RawFind(int64_t id) const = 0; // position of a row id, -1 when gone
+    // Position of a row id, -1 when gone. hint: where the row was last seen (-1: unknown).
+    virtual int RawFind(int64_t id, int hint) const = 0;
+    // Reads the stored row of id again, as it is now in the store (other workstations may have
+    // changed it), into out's data fields; false when it is gone. Called when an edit begins.
+    virtual bool RawReread(int64_t id, int hint, std::vector<Value>& out);
     // Writes; may throw EngineError. row is the record buffer: its first DataFieldCount() values are
     // the data fields (lookups follow). RawInsert returns the new row's id (beforePos -1: at the end).
     virtual int64_t RawInsert(const std::vector<Value>& row, int beforePos) = 0;
-    virtual void RawUpdate(int64_t id, const std::vector<Value>& row) = 0;
-    virtual void RawDelete(int64_t id) = 0;
+    // original: the row as it was read when the edit began. Returns true when the row may have
+    // moved in the order (its position must be found again).
+    virtual bool RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
+                           const std::vector<Value>& row) = 0;
+    virtual void RawDelete(int64_t id, int hint) = 0;
     virtual void RawRefresh() {} // re-read the order of the rows
-    // A fast search of the whole (unfiltered) row set: the first matching position in order,
-    // -1 when none matches, -2 when not supported (the dataset then scans).
-    virtual int RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
-                          unsigned options) const {
-        return -2;
+    // True when the source places a new row by its own order, never before the cursor's row
+    // (Insert then does not need the cursor's position).
+    virtual bool RawOrdersItself() const { return false; }
+    // A fast search of the row set: the first match in order. Found: id and the row's data
+    // fields in row. NotSupported: the dataset scans.
+    enum class RawLocateResult { NotSupported, NotFound, Found };
+    virtual RawLocateResult RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
+                                      unsigned options, int64_t& id, std::vector<Value>& row) const {
+        return RawLocateResult::NotSupported;
     }
+    // The filter expression to apply (nullptr: none, or filtering is off). A source that can
+    // apply it in its own query does so and then answers RawFilterExact.
+    virtual void RawFilterChanged(const FilterProgram* program) {}
+    // True while every row of the source passes the expression given to RawFilterChanged.
+    virtual bool RawFilterExact() const { return false; }
+    // The given data fields of the given rows (out[k * fields.size() + j] = fields[j] of rows[k]).
+    virtual void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
+                               std::vector<Value>& out) const;
 
     // --- for implementations
     void BuildFields(const std::vector<FieldDef>& defs); // rebuilds the fields (keeps lookups)
     void OpenCursor();  // after the rows are ready: state Browse, first record, AfterOpen
     void CloseCursor(); // state Inactive, buffer cleared, observers told
+    // Compiles the filter expression for the fields and tells the source (RawFilterChanged); a
+    // source that opens its rows after this can apply the filter in its first read.
+    void PrepareFilter();
+    const FilterProgram* ActiveFilterProgram() const;
     int DataFieldCount() const { return dataFieldCount_; }
     FieldType DataFieldType(int i) const { return fields_[static_cast<size_t>(i)]->def_.type; }
     const std::string& DataFieldName(int i) const { return fields_[static_cast<size_t>(i)]->def_.name; }
@@ -268,6 +312,8 @@ class DataSet {
     bool Matches(const std::vector<int>& fieldIdx, const std::vector<Value>& values, unsigned options,
                  const std::vector<Value>& row) const;
     std::vector<int> FieldIndexes(const std::string& names) const; // "A;B" → indexes
+    // Locate by field indexes (FindKey passes its key fields without naming them).
+    bool LocateIdx(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options);
 
   private:
     friend class Field;
@@ -278,8 +324,13 @@ class DataSet {
     void LoadCurrent();
     void ClearBuffer();
     void SyncPos() const;
+    bool OnRecord() const { return posStale_ || pos_ >= 0; }
     int FindPassing(int from, int step) const;
-    int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options) const;
+    // Moves from row `from` over up to `count` passing rows in the direction of step; returns the
+    // row reached (from itself when none) and in made how many were passed.
+    int StepPassing(int from, int count, int step, int& made) const;
+    int FindRow(const std::vector<int>& idx, const std::vector<Value>& values, unsigned options, int64_t& id,
+                std::vector<Value>* row) const;
     void MoveTo(int pos);
     void Reposition(int from);
     // Puts the cursor on passing row p with the given Bof/Eof, or on no row when p < 0.
@@ -288,6 +339,7 @@ class DataSet {
     void CheckActive() const;
     void CheckEditing() const;
     void BeginEdit(DataSetState s, int beforePos);
+    void FilterChanged();
 
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
@@ -295,19 +347,26 @@ class DataSet {
     std::unordered_map<std::string, int> fieldIndex_; // upper-case name → index
     int dataFieldCount_ = 0;
     mutable std::vector<Value> buffer_; // the current record (data fields, then lookups)
-    std::vector<Value> saved_;          // the record before Edit, for Cancel
+    std::vector<Value> saved_;          // the record before Edit, for Cancel and the update's check
     std::vector<DataSetObserver*> observers_;
     int disableCount_ = 0;
-    bool pendingChange_ = false;
+    // What happened while the controls were disabled, told when they are enabled again.
+    bool pendingData_ = false, pendingRecord_ = false, pendingState_ = false;
     bool modified_ = false;
     bool eof_ = true;
     bool bof_ = true;
     bool filtered_ = false;
     std::string filterText_;
     std::shared_ptr<const void> filterProgram_; // compiled filter expression
-    mutable int pos_ = -1;                      // position of the current record in RawCount order
-    mutable int64_t curId_ = 0;                 // its id
-    mutable bool posStale_ = false;             // pos_ must be found again from curId_
+    // The current record: its id, and its position in RawCount order. While posStale_ the
+    // position is only a hint (the row may have moved or been located by id), found again when
+    // navigation needs it; a record is current while posStale_ or pos_ >= 0.
+    mutable int pos_ = -1;
+    mutable int64_t curId_ = 0;
+    mutable bool posStale_ = false;
+    // The current record's number among the filtered records, kept while moving step by step so
+    // that RecNo under a record filter does not count from the first row; 0: not known.
+    mutable int recNo_ = 0;
     int insertBefore_ = -1;
 };
 

@@ -19,6 +19,7 @@ enum EngineErrorCode : int {
     ecCorruptFile = 8449,          // the database file is damaged or is not a database
     ecCannotOpen = 8450,           // the database file cannot be opened or created
     ecRecordDeleted = 8708,        // the row being saved no longer exists (deleted elsewhere)
+    ecRecordChanged = 10259,       // the row being saved was changed elsewhere since the edit began
     ecLocked = 10243,              // another workstation holds the file too long
     ecTableNotFound = 10024,       // no stored table of that name
     ecFieldNotFound = 10025,       // the stored table lacks a field the program declares

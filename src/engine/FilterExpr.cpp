@@ -324,7 +324,204 @@ bool EvalNode(const FilterNode& n, const std::vector<Value>& row) {
     return false;
 }
 
+enum class Kind { Text, Number, Day };
+
+Kind KindOf(FieldType t) {
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return Kind::Text;
+    case FieldType::Date:
+        return Kind::Day;
+    default:
+        return Kind::Number;
+    }
+}
+
+// The smallest text greater than every text that begins with p, by bytes; empty when there is none
+// (p made only of 0xFF bytes).
+std::string PrefixEnd(std::string p) {
+    while (!p.empty() && static_cast<unsigned char>(p.back()) == 0xFF)
+        p.pop_back();
+    if (!p.empty())
+        p.back() = static_cast<char>(static_cast<unsigned char>(p.back()) + 1);
+    return p;
+}
+
+class SqlWriter {
+  public:
+    SqlWriter(const std::function<std::string(int)>& column, const std::function<FieldType(int)>& fieldType,
+              std::string& sql, std::vector<Value>& params)
+        : column_(column), fieldType_(fieldType), sql_(sql), params_(params) {}
+
+    bool Write(const FilterNode& n) {
+        switch (n.kind) {
+        case FilterNode::Or:
+        case FilterNode::And:
+            sql_ += "(";
+            if (!Write(*n.a))
+                return false;
+            sql_ += n.kind == FilterNode::Or ? " OR " : " AND ";
+            if (!Write(*n.b))
+                return false;
+            sql_ += ")";
+            return true;
+        case FilterNode::Not:
+            sql_ += "(NOT ";
+            if (!Write(*n.a))
+                return false;
+            sql_ += ")";
+            return true;
+        case FilterNode::IsNull:
+        case FilterNode::IsNotNull:
+            if (n.lField < 0) {
+                sql_ += EvalNode(n, {}) ? "1" : "0";
+                return true;
+            }
+            return Col(n.lField) &&
+                   (sql_ += n.kind == FilterNode::IsNull ? " IS NULL" : " IS NOT NULL", true);
+        case FilterNode::Cmp:
+            break;
+        }
+        if (n.lField < 0 && n.rField < 0) { // two constants
+            sql_ += EvalNode(n, {}) ? "1" : "0";
+            return true;
+        }
+        if (n.rField >= 0)
+            return Fields(n);
+        if (n.prefix)
+            return Prefix(n);
+        return Constant(n);
+    }
+
+  private:
+    bool Col(int field) {
+        std::string c = column_(field);
+        if (c.empty())
+            return false;
+        sql_ += c;
+        return true;
+    }
+
+    // field op constant; the constant already has the field's type.
+    bool Constant(const FilterNode& n) {
+        std::string c = column_(n.lField);
+        if (c.empty())
+            return false;
+        const Value& v = n.rConst;
+        if (v.IsNull()) {
+            // An empty field is the smallest value: nothing is below it, and it equals itself.
+            static const char* const forNull[] = {" IS NULL",     " IS NOT NULL", nullptr,
+                                                  " IS NOT NULL", " IS NULL",     nullptr};
+            if (n.op == FilterNode::Lt || n.op == FilterNode::Ge) {
+                sql_ += n.op == FilterNode::Lt ? "0" : "1";
+                return true;
+            }
+            sql_ += "(" + c + forNull[n.op] + ")";
+            return true;
+        }
+        Kind k = KindOf(fieldType_(n.lField));
+        bool fits = (k == Kind::Text && v.IsString()) || (k == Kind::Day && v.IsDate()) ||
+                    (k == Kind::Number && (v.IsInteger() || v.IsFloat()));
+        if (!fits)
+            return false;
+        params_.push_back(v);
+        switch (n.op) {
+        case FilterNode::Eq:
+            sql_ += "(" + c + " IS ?)";
+            break;
+        case FilterNode::Ne:
+            sql_ += "(" + c + " IS NOT ?)";
+            break;
+        case FilterNode::Lt:
+            sql_ += "(" + c + " IS NULL OR " + c + " < ?)";
+            break;
+        case FilterNode::Le:
+            sql_ += "(" + c + " IS NULL OR " + c + " <= ?)";
+            break;
+        case FilterNode::Gt:
+            sql_ += "(" + c + " IS NOT NULL AND " + c + " > ?)";
+            break;
+        case FilterNode::Ge:
+            sql_ += "(" + c + " IS NOT NULL AND " + c + " >= ?)";
+            break;
+        }
+        return true;
+    }
+
+    // "begins with" on a text field, as a range of texts (which an index can serve).
+    bool Prefix(const FilterNode& n) {
+        std::string c = column_(n.lField);
+        if (c.empty() || KindOf(fieldType_(n.lField)) != Kind::Text)
+            return false;
+        std::string p = n.rConst.AsString();
+        std::string in;
+        if (p.empty()) {
+            in = "1";
+        } else {
+            std::string end = PrefixEnd(p);
+            params_.push_back(Value(p));
+            in = c + " >= ?";
+            if (!end.empty()) {
+                params_.push_back(Value(end));
+                in += " AND " + c + " < ?";
+            }
+        }
+        if (n.op == FilterNode::Eq)
+            sql_ += "(" + c + " IS NOT NULL AND " + in + ")";
+        else
+            sql_ += "(" + c + " IS NULL OR NOT (" + in + "))";
+        return true;
+    }
+
+    // field op field, when both hold values of one kind (so that SQL orders them as the filter does).
+    bool Fields(const FilterNode& n) {
+        std::string a = column_(n.lField), b = column_(n.rField);
+        if (a.empty() || b.empty() || KindOf(fieldType_(n.lField)) != KindOf(fieldType_(n.rField)))
+            return false;
+        switch (n.op) {
+        case FilterNode::Eq:
+            sql_ += "(" + a + " IS " + b + ")";
+            return true;
+        case FilterNode::Ne:
+            sql_ += "(" + a + " IS NOT " + b + ")";
+            return true;
+        default:
+            break;
+        }
+        const char* op = n.op == FilterNode::Lt   ? "<"
+                         : n.op == FilterNode::Le ? "<="
+                         : n.op == FilterNode::Gt ? ">"
+                                                  : ">=";
+        bool nullFirstPasses = n.op == FilterNode::Lt || n.op == FilterNode::Le;
+        // Both empty: equal. One empty: it is the smaller one.
+        sql_ += "(CASE WHEN " + a + " IS NULL AND " + b + " IS NULL THEN " +
+                (n.op == FilterNode::Le || n.op == FilterNode::Ge ? "1" : "0") + " WHEN " + a +
+                " IS NULL THEN " + (nullFirstPasses ? "1" : "0") + " WHEN " + b + " IS NULL THEN " +
+                (nullFirstPasses ? "0" : "1") + " ELSE " + a + " " + op + " " + b + " END)";
+        return true;
+    }
+
+    const std::function<std::string(int)>& column_;
+    const std::function<FieldType(int)>& fieldType_;
+    std::string& sql_;
+    std::vector<Value>& params_;
+};
+
 } // namespace
+
+bool FilterProgram::ToSql(const std::function<std::string(int)>& column,
+                          const std::function<FieldType(int)>& fieldType, std::string& sql,
+                          std::vector<Value>& params) const {
+    std::string s;
+    std::vector<Value> p;
+    SqlWriter w(column, fieldType, s, p);
+    if (!w.Write(*root_))
+        return false;
+    sql = std::move(s);
+    params = std::move(p);
+    return true;
+}
 
 FilterProgram::FilterProgram(const std::string& text,
                              const std::function<int(const std::string&)>& fieldIndex,

@@ -33,6 +33,18 @@ void MemTable::CopyStructure(const DataSet& source) {
     SetFieldDefs(defs);
 }
 
+void MemTable::CopyStructure(const DataSet& source, const std::vector<std::string>& fields) {
+    if (Active())
+        Close();
+    std::vector<FieldDef> defs;
+    for (const auto& n : fields) {
+        FieldDef d = source.FieldByName(n).Def();
+        d.storageRequired = false;
+        defs.push_back(d);
+    }
+    SetFieldDefs(defs);
+}
+
 int MemTable::LoadFromDataSet(DataSet& source, int recordCount, LoadMode mode) {
     if (mode == LoadMode::Copy) {
         CopyStructure(source);
@@ -41,32 +53,39 @@ int MemTable::LoadFromDataSet(DataSet& source, int recordCount, LoadMode mode) {
         Open();
     }
     CheckBrowseMode();
-    // Fields are matched by name, so a copy with fewer or reordered fields still loads.
-    std::vector<int> from(static_cast<size_t>(DataFieldCount()), -1);
+    source.CheckBrowseMode();
+    // Fields are matched by name, so a copy with fewer or reordered fields still loads; only the
+    // matched fields are read (a pick list of three columns never reads a 200-field row whole).
+    std::vector<int> mine, theirs;
     for (int i = 0; i < DataFieldCount(); ++i)
-        if (Field* f = source.FindField(DataFieldName(i)))
-            from[static_cast<size_t>(i)] = f->Index();
-    int loaded = 0;
-    source.DisableControls();
-    try {
-        source.First();
-        while (!source.Eof() && (recordCount <= 0 || loaded < recordCount)) {
-            std::vector<Value> row(static_cast<size_t>(DataFieldCount()));
-            for (size_t i = 0; i < row.size(); ++i)
-                if (from[i] >= 0)
-                    row[i] = Normalize(Fields(static_cast<int>(i)).Def(), source.Fields(from[i]).AsValue());
-            rows_.push_back({nextId_++, std::move(row)});
-            ++loaded;
-            source.Next();
+        if (Field* f = source.FindField(DataFieldName(i))) {
+            mine.push_back(i);
+            theirs.push_back(f->Index());
         }
-    } catch (...) {
-        source.EnableControls();
-        throw;
+    std::vector<Value> got;
+    int count = source.Active() && !theirs.empty() ? source.ReadRecords(theirs, recordCount, got) : 0;
+    const size_t w = theirs.size();
+    // A text that is short enough, not empty and without trailing blanks is already what the
+    // text rules would make of it (most are): it is moved, not normalised into a copy.
+    auto asIs = [](const FieldDef& d, const Value& v) {
+        if (!v.IsString() || d.type != FieldType::String)
+            return false;
+        const std::string& t = v.Str();
+        return !t.empty() && t.back() != ' ' && (d.size <= 0 || t.size() <= static_cast<size_t>(d.size));
+    };
+    rows_.reserve(rows_.size() + static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        Value* r = got.data() + static_cast<size_t>(k) * w;
+        std::vector<Value> row(static_cast<size_t>(DataFieldCount()));
+        for (size_t j = 0; j < w; ++j) {
+            const FieldDef& d = Fields(mine[j]).Def();
+            row[static_cast<size_t>(mine[j])] = asIs(d, r[j]) ? std::move(r[j]) : Normalize(d, r[j]);
+        }
+        rows_.push_back({nextId_++, std::move(row)});
     }
-    source.EnableControls();
-    Refresh();
     First();
-    return loaded;
+    NotifyDataSetChanged();
+    return count;
 }
 
 void MemTable::SortOnFields(const std::string& fields, bool caseInsensitive, bool descending) {
@@ -132,10 +151,15 @@ void MemTable::RawRead(int pos, std::vector<Value>& out) const {
     std::copy(r.begin(), r.end(), out.begin());
 }
 
-int MemTable::RawFind(int64_t id) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].id == id)
-            return static_cast<int>(i);
+int MemTable::RawFind(int64_t id, int hint) const {
+    const int n = static_cast<int>(rows_.size());
+    for (int p : {hint, hint + 1, hint - 1})
+        if (hint >= 0 && p >= 0 && p < n && rows_[static_cast<size_t>(p)].id == id)
+            return p;
+    // Newest rows first: a row just appended is found at once.
+    for (int p = n - 1; p >= 0; --p)
+        if (rows_[static_cast<size_t>(p)].id == id)
+            return p;
     return -1;
 }
 
@@ -149,15 +173,16 @@ int64_t MemTable::RawInsert(const std::vector<Value>& row, int beforePos) {
     return id;
 }
 
-void MemTable::RawUpdate(int64_t id, const std::vector<Value>& row) {
-    int p = RawFind(id);
+bool MemTable::RawUpdate(int64_t id, int hint, const std::vector<Value>&, const std::vector<Value>& row) {
+    int p = RawFind(id, hint);
     if (p < 0)
         throw DatabaseError("Record not found");
     rows_[static_cast<size_t>(p)].values.assign(row.begin(), row.begin() + DataFieldCount());
+    return false; // rows keep their place until sorted
 }
 
-void MemTable::RawDelete(int64_t id) {
-    int p = RawFind(id);
+void MemTable::RawDelete(int64_t id, int hint) {
+    int p = RawFind(id, hint);
     if (p >= 0)
         rows_.erase(rows_.begin() + p);
 }

@@ -15,8 +15,11 @@ class MemTable : public DataSet {
 
     void SetFieldDefs(const std::vector<FieldDef>& defs); // only while closed
     void CopyStructure(const DataSet& source);            // the data fields (no lookups); closes
-    // Appends the source's rows (as filtered, from its first row; 0 = all) and returns how many.
-    // The source ends on its last row read; the caller returns it where it wants it.
+    // Only the named fields of the source (in that order; names may be lookups of the source);
+    // a copy for a list that shows a few columns of a wide table. Closes.
+    void CopyStructure(const DataSet& source, const std::vector<std::string>& fields);
+    // Appends the source's records (as filtered, from its first; 0 = all) and returns how many.
+    // Fields are matched by name; only those are read from the source, whose cursor does not move.
     int LoadFromDataSet(DataSet& source, int recordCount = 0, LoadMode mode = LoadMode::Append);
     // Sorts on "A;B": ascending, NULL first; texts as byte strings, or with caseInsensitive in
     // Hungarian alphabetical order with case deciding only between otherwise equal texts.
@@ -29,11 +32,15 @@ class MemTable : public DataSet {
   protected:
     int RawCount() const override { return static_cast<int>(rows_.size()); }
     void RawRead(int pos, std::vector<Value>& out) const override;
+    const std::vector<Value>* RawRow(int pos) const override {
+        return &rows_.at(static_cast<size_t>(pos)).values;
+    }
     int64_t RawId(int pos) const override { return rows_[static_cast<size_t>(pos)].id; }
-    int RawFind(int64_t id) const override;
+    int RawFind(int64_t id, int hint) const override;
     int64_t RawInsert(const std::vector<Value>& row, int beforePos) override;
-    void RawUpdate(int64_t id, const std::vector<Value>& row) override;
-    void RawDelete(int64_t id) override;
+    bool RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
+                   const std::vector<Value>& row) override;
+    void RawDelete(int64_t id, int hint) override;
 
   private:
     struct Row {

@@ -197,17 +197,17 @@ void Query::RawRead(int pos, std::vector<Value>& out) const {
         out[i] = r[i];
 }
 
-int Query::RawFind(int64_t id) const {
+int Query::RawFind(int64_t id, int) const {
     return id >= 0 && id < static_cast<int64_t>(rows_.size()) ? static_cast<int>(id) : -1;
 }
 
 int64_t Query::RawInsert(const std::vector<Value>&, int) {
     throw DatabaseError("Cannot modify a read-only dataset");
 }
-void Query::RawUpdate(int64_t, const std::vector<Value>&) {
+bool Query::RawUpdate(int64_t, int, const std::vector<Value>&, const std::vector<Value>&) {
     throw DatabaseError("Cannot modify a read-only dataset");
 }
-void Query::RawDelete(int64_t) {
+void Query::RawDelete(int64_t, int) {
     throw DatabaseError("Cannot modify a read-only dataset");
 }
 

@@ -41,11 +41,12 @@ class Query : public DataSet {
   protected:
     int RawCount() const override;
     void RawRead(int pos, std::vector<Value>& out) const override;
+    const std::vector<Value>* RawRow(int pos) const override { return &rows_.at(static_cast<size_t>(pos)); }
     int64_t RawId(int pos) const override { return pos; }
-    int RawFind(int64_t id) const override;
+    int RawFind(int64_t id, int hint) const override;
     int64_t RawInsert(const std::vector<Value>&, int) override;
-    void RawUpdate(int64_t, const std::vector<Value>&) override;
-    void RawDelete(int64_t) override;
+    bool RawUpdate(int64_t, int, const std::vector<Value>&, const std::vector<Value>&) override;
+    void RawDelete(int64_t, int) override;
     void RawRefresh() override;
 
   private:

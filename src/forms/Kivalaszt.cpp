@@ -3,6 +3,7 @@
 #include "data/DataModule1.h"
 #include "engine/Collation.h"
 #include "engine/MemTable.h"
+#include "engine/Names.h"
 #include "forms/KivalasztSQL.h"
 #include "forms/OszlopSzelesseg.h"
 #include "forms/PickKeys.h"
@@ -103,15 +104,33 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
 
     DBGrid1->SetDataSource(nullptr);
     saved_ = table->GetBookmark();
+    // The copy holds the fields the list shows, searches and positions by: a list of three columns
+    // of the employees never copies their 200 fields.
+    std::vector<std::string> fields;
+    auto take = [&](const std::string& f) {
+        if (f.empty())
+            return;
+        for (const auto& have : fields)
+            if (engine::AsciiUpper(have) == engine::AsciiUpper(f))
+                return;
+        fields.push_back(f);
+    };
+    for (const char* k : info.kulcs)
+        if (k)
+            take(k);
+    for (const KivalasztOszlop& c : info.oszlopok)
+        take(c.mezo);
+    for (const std::string* f : {&elsoMezo, &masodikMezo, &harmadikMezo})
+        take(*f);
+    if (mode == 1 && tipus.empty())
+        take("EK_TIPUS");
     mem.Close();
-    mem.CopyStructure(*table);
+    mem.CopyStructure(*table, fields);
     mem.Open();
     mem.DisableControls();
-    mem.LoadFromDataSet(*table);
+    mem.LoadFromDataSet(*table); // reads the copied fields only; the table's record does not move
     mem.EnableControls();
     mode_ = mode;
-    if (saved_ && table->BookmarkValid(saved_))
-        table->GotoBookmark(saved_);
 
     // Start on the caller's record, or at the top.
     if (pozicio == 1 && !table->IsEmpty()) {
@@ -147,8 +166,7 @@ void TKivalasztForm::KivalasztBeallit(int mode, const std::string& tipus, const 
     DBGrid1->Model()->SetColumns(std::move(cols));
     DBGrid1->SetBoldColumn(0);
     DBGrid1->SetDataSource(DataSourceRxMemory2);
-    searchIndex_.clear();
-    searchIndexColumn_ = -1;
+    BuildSearchIndex();
 
     // Width rule: one pixel per column line, the widths (absent columns count with the 0 their
     // callers pass) and 32 for the indicator and the frame; never narrower than 121.
@@ -195,6 +213,8 @@ void TKivalasztForm::done(int r) {
         data::DM1->RxMemory2.Close();
     }
     searchIndex_.clear();
+    searchStart_[0].clear();
+    searchStart_[1].clear();
     searchIndexColumn_ = -1;
     QDialog::done(chosen_ == 1 ? QDialog::Accepted : r == QDialog::Accepted ? QDialog::Rejected : r);
 }
@@ -209,23 +229,54 @@ void TKivalasztForm::GridKeyPressed(QKeyEvent* e, bool& handled) {
                            [this] { reject(); }, [this](const QString& text) { TypeAhead(text); }});
 }
 
+namespace {
+
+// The bytes of the first `chars` characters of UTF-8 text as one number (0 for empty text).
+uint64_t Leading(const std::string& s, int chars) {
+    uint64_t key = 0;
+    size_t i = 0;
+    for (int c = 0; c < chars && i < s.size(); ++c) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        const size_t n = std::min(s.size() - i, static_cast<size_t>(b < 0x80   ? 1
+                                                                    : b < 0xE0 ? 2
+                                                                    : b < 0xF0 ? 3
+                                                                               : 4));
+        for (size_t k = 0; k < n; ++k)
+            key = key << 8 | static_cast<unsigned char>(s[i + k]);
+        key = key << 1 | 1; // marks where a character ends, so that "a"+"b" differs from "ab"
+        i += n;
+    }
+    return key;
+}
+
+} // namespace
+
 void TKivalasztForm::BuildSearchIndex() {
     engine::MemTable& mem = data::DM1->RxMemory2;
     const int column = DBGrid1->BoldColumn();
     searchIndex_.clear();
+    searchStart_[0].clear();
+    searchStart_[1].clear();
     searchIndexColumn_ = column;
     const std::string field = SearchField(column);
     if (field.empty() || !mem.Active())
         return;
-    engine::Field& f = mem.FieldByName(field);
-    const int recNo = mem.RecNo();
-    mem.DisableControls();
-    searchIndex_.reserve(static_cast<size_t>(mem.RecordCount()));
-    for (mem.First(); !mem.Eof(); mem.Next())
-        searchIndex_.push_back(engine::HuLower(f.AsString()));
-    if (recNo > 0)
-        mem.SetRecNo(recNo);
-    mem.EnableControls();
+    // Read without moving the record: the grid and the table stay as they are.
+    std::vector<engine::Value> values;
+    mem.ReadRecords({mem.FieldByName(field).Index()}, 0, values);
+    searchIndex_.reserve(values.size());
+    uint64_t last1 = 0, last2 = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        searchIndex_.push_back(engine::HuLower(values[i].AsString()));
+        // The first row of each first letter and of each first two letters (emplace keeps the first).
+        const uint64_t one = Leading(searchIndex_.back(), 1), two = Leading(searchIndex_.back(), 2);
+        if (i == 0 || one != last1)
+            searchStart_[0].emplace(one, i);
+        if (i == 0 || two != last2)
+            searchStart_[1].emplace(two, i);
+        last1 = one;
+        last2 = two;
+    }
 }
 
 void TKivalasztForm::TypeAhead(const QString& text) {
@@ -234,16 +285,23 @@ void TKivalasztForm::TypeAhead(const QString& text) {
     if (!mem.Active())
         return;
     if (!text.isEmpty()) {
-        if (searchIndexColumn_ != DBGrid1->BoldColumn() || searchIndex_.empty())
+        if (searchIndexColumn_ != DBGrid1->BoldColumn())
             BuildSearchIndex();
         // The first row, in the current order, whose searched field begins with the text
-        // (case ignored); none found: the cursor stays.
+        // (case ignored); none found: the cursor stays. No row before the first one beginning with
+        // the text's first letter, or first two letters, can match.
         const std::string want = engine::HuLower(text.toStdString());
-        for (size_t i = 0; i < searchIndex_.size(); ++i) {
-            if (searchIndex_[i].compare(0, want.size(), want) == 0) {
-                if (mem.RecNo() != static_cast<int>(i) + 1)
-                    mem.SetRecNo(static_cast<int>(i) + 1);
-                break;
+        const bool two = text.size() > 1;
+        const auto& starts = searchStart_[two ? 1 : 0];
+        auto start = starts.find(Leading(want, two ? 2 : 1));
+        if (start != starts.end()) {
+            for (size_t i = start->second; i < searchIndex_.size(); ++i) {
+                const std::string& s = searchIndex_[i];
+                if (s.size() >= want.size() && s[0] == want[0] && s.compare(0, want.size(), want) == 0) {
+                    if (mem.RecNo() != static_cast<int>(i) + 1)
+                        mem.SetRecNo(static_cast<int>(i) + 1);
+                    break;
+                }
             }
         }
     } else {
@@ -271,8 +329,7 @@ void TKivalasztForm::TitleClick(int column) {
         return;
     DBGrid1->SetBoldColumn(column);
     mem.SortOnFields(DBGrid1->ColumnField(column), true);
-    searchIndex_.clear();
-    searchIndexColumn_ = -1;
+    BuildSearchIndex(); // in the new order, before the next key stroke
 }
 
 void TKivalasztForm::Raall() {
@@ -283,8 +340,13 @@ void TKivalasztForm::Raall() {
     if (!mem.Active() || mem.IsEmpty())
         return;
     const KodMezo& info = *KodMezoMod(mode_);
+    const std::vector<engine::Value> key = KulcsErtekek(info, mem);
+    // Already on that record (a key stroke that found nothing new): nothing to search. A table on
+    // no record has an empty key, which no copied row has.
+    if (KulcsErtekek(info, *table) == key)
+        return;
     // No such record: the table stays where it was.
-    table->Locate(info.KulcsLista(), KulcsErtekek(info, mem));
+    table->Locate(info.KulcsLista(), key);
 }
 
 namespace {

@@ -15,9 +15,11 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLineEdit;
@@ -85,9 +87,11 @@ class TKivalasztForm : public QDialog {
     int columnCount_ = 0;
     int gridWidth_ = 0;
     engine::Bookmark saved_;
-    // The searched column's values, lower-cased, in RxMemory2's current order: type-ahead on
-    // 10 000 rows stays a scan of short strings instead of a walk over whole records.
+    // The searched column's values, lower-cased, in RxMemory2's current order, made when the list
+    // is set up or sorted: a key stroke (the first one too) scans short strings, from the first row
+    // whose value begins with the typed text's first letter, or first two letters (searchStart_).
     std::vector<std::string> searchIndex_;
+    std::unordered_map<uint64_t, size_t> searchStart_[2]; // one, two leading letters → first row
     int searchIndexColumn_ = -1;
 };
 

@@ -71,6 +71,17 @@ report::Label* TListQRForm::Oszlop(const std::string& fejlec, const std::string&
     return d;
 }
 
+void TListQRForm::FekvoLap() {
+    QuickRep1.PageOrientation = report::Orientation::Landscape;
+    const double w = QuickRep1.BandWidth();
+    QRLabel2->Width = w;
+    QRLabel8->Width = w;
+    QRLabel4->Left = w - 38;
+    QRSysData1->Left = w - 16;
+    QRLabel7->Left = w - 38;
+    QRSysData2->Left = w - 22;
+}
+
 void TListQRForm::QuickRep1BeforePrint() {
     if (Adatok && Adatok->Active())
         Adatok->First();

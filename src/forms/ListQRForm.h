@@ -45,6 +45,10 @@ class TListQRForm : public forms::ReportForm {
     // The list's own work on each page header, after the common labels are filled.
     std::function<void()> FejlecKiegeszites;
 
+    // Turns the page to landscape (a list with many columns) and moves the common header's
+    // right-hand items and centred lines over the wider band. Call in the form's constructor.
+    void FekvoLap();
+
     // Handlers, bound in the constructor.
     virtual void QuickRep1BeforePrint();
     virtual void QRBand1BeforePrint();

@@ -621,6 +621,11 @@ bool TTorzskezForm::KodLetezik(const KodosMezo& m, const std::string& kod) const
 }
 
 void TTorzskezForm::Frissit() {
+    // The pick dialog's value-set mode leaves the value sets filtered on a type; the filter goes off
+    // before the labels are read by their own type, so that the shared table is whole again.
+    for (const KodosMezo& m : kodosMezok_)
+        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered())
+            m.kod->Tabla().SetFiltered(false);
     for (const KodosMezo& m : kodosMezok_) {
         if (!m.nevLabel)
             continue;
@@ -630,11 +635,6 @@ void TTorzskezForm::Frissit() {
             nev = KodNeve(m, kod, m.kod->nev).AsString();
         m.nevLabel->setText(QString::fromStdString(nev));
     }
-    // The pick dialog's value-set mode leaves the value sets filtered on a type; after the labels
-    // the filter goes off, so that the shared table is whole again for whoever reads it next.
-    for (const KodosMezo& m : kodosMezok_)
-        if (m.kod->Ertekkeszlet() && m.kod->Tabla().Filtered())
-            m.kod->Tabla().SetFiltered(false);
 }
 
 void TTorzskezForm::LabelTorol() {

@@ -6,7 +6,21 @@
 
 namespace ui {
 
+namespace {
+
+// The row indicator column: a fixed width. Its size hint is that width, not the widest of many
+// sections' contents, which the view would otherwise measure again each time the indicator moves
+// (every step of the cursor).
+class IndicatorHeader : public QHeaderView {
+  public:
+    explicit IndicatorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
+};
+
+} // namespace
+
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DataSetModel(this)) {
+    setVerticalHeader(new IndicatorHeader(this));
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -100,11 +114,14 @@ void DBGrid::ApplyColumns() {
 }
 
 void DBGrid::FollowDataSet(int row) {
+    verticalHeader()->viewport()->update(); // the row indicator
     following_ = true;
     if (row >= 0 && row < model_->rowCount()) {
-        int col = std::max(0, currentIndex().column());
-        setCurrentIndex(model_->index(row, col));
-        scrollTo(model_->index(row, col));
+        const QModelIndex at = model_->index(row, std::max(0, currentIndex().column()));
+        if (currentIndex() == at)
+            scrollTo(at);
+        else
+            setCurrentIndex(at); // the view scrolls to a new current cell itself
     } else {
         clearSelection();
     }
@@ -119,6 +136,10 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     engine::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     if (ds && ds->State() == engine::DataSetState::Browse && ds->RecNo() != current.row() + 1)
         ds->SetRecNo(current.row() + 1);
+}
+
+bool DBGrid::edit(const QModelIndex&, EditTrigger, QEvent*) {
+    return false; // read-only: spares the view preparing an editor at every move of the cursor
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {

@@ -4,6 +4,15 @@
 
 namespace ui {
 
+namespace {
+
+// Rows read together when the view first shows one of them: a screenful or two.
+constexpr int kBlockRows = 64;
+// Blocks kept; scrolling far away reads again rather than keeping a copy of the table.
+constexpr size_t kKeptBlocks = 16;
+
+} // namespace
+
 DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void DataSetModel::SetDataSource(DataSource* source) {
@@ -32,6 +41,11 @@ void DataSetModel::SetBoldColumn(int column) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+engine::DataSet* DataSetModel::ActiveDataSet() const {
+    engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
+    return ds && ds->Active() ? ds : nullptr;
+}
+
 std::vector<std::string> DataSetModel::ColumnFields() const {
     std::vector<std::string> out;
     if (!columns_.empty()) {
@@ -39,8 +53,7 @@ std::vector<std::string> DataSetModel::ColumnFields() const {
             out.push_back(c.field);
         return out;
     }
-    engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
-    if (ds && ds->Active())
+    if (engine::DataSet* ds = ActiveDataSet())
         for (int i = 0; i < ds->FieldCount(); ++i)
             if (ds->Fields(i).Visible)
                 out.push_back(ds->Fields(i).FieldName());
@@ -51,91 +64,130 @@ void DataSetModel::Reload() {
     if (reading_)
         return;
     beginResetModel();
-    rows_.clear();
-    fields_ = ColumnFields();
-    numeric_.assign(fields_.size(), false);
+    blocks_.clear();
+    recordRows_.clear();
+    direct_ = true;
+    count_ = 0;
     current_ = -1;
-    engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
-    if (ds && ds->Active()) {
-        std::vector<engine::Field*> fs;
-        for (size_t c = 0; c < fields_.size(); ++c) {
-            engine::Field* f = ds->FindField(fields_[c]);
-            fs.push_back(f);
-            if (f) {
+    fields_ = ColumnFields();
+    fieldIdx_.assign(fields_.size(), -1);
+    numeric_.assign(fields_.size(), false);
+    if (engine::DataSet* ds = ActiveDataSet()) {
+        for (size_t c = 0; c < fields_.size(); ++c)
+            if (engine::Field* f = ds->FindField(fields_[c])) {
+                fieldIdx_[c] = f->Index();
                 auto t = f->DataType();
                 numeric_[c] = t == engine::FieldType::Float || t == engine::FieldType::Integer ||
                               t == engine::FieldType::SmallInt;
             }
-        }
-        auto readCurrent = [&] {
-            std::vector<engine::Value> row;
-            row.reserve(fs.size());
-            for (auto* f : fs)
-                row.push_back(f ? f->AsValue() : engine::Value());
-            return row;
-        };
-        if (ds->State() == engine::DataSetState::Browse) {
-            // Walk the rows without telling the controls, and come back to the current record.
-            reading_ = true;
-            int recNo = ds->RecNo();
-            ds->DisableControls();
-            try {
-                for (ds->First(); !ds->Eof(); ds->Next())
-                    rows_.push_back(readCurrent());
-                if (recNo > 0)
-                    ds->SetRecNo(recNo);
-                else
-                    ds->First();
-            } catch (...) {
-                ds->EnableControls();
-                reading_ = false;
-                endResetModel();
-                throw;
+        reading_ = true;
+        try {
+            direct_ = ds->RecordsAreRows();
+            if (direct_) {
+                count_ = ds->RecordCount();
+            } else {
+                recordRows_ = ds->RecordRows();
+                count_ = static_cast<int>(recordRows_.size());
             }
-            ds->EnableControls();
-            reading_ = false;
             current_ = ds->RecNo() - 1;
+        } catch (...) {
+            reading_ = false;
+            count_ = 0;
+            recordRows_.clear();
+            endResetModel();
+            throw;
         }
+        reading_ = false;
+        if (current_ >= count_)
+            current_ = -1;
     }
     endResetModel();
     emit CurrentRowChanged(current_);
 }
 
+const std::vector<engine::Value>* DataSetModel::Row(int row) const {
+    engine::DataSet* ds = ActiveDataSet();
+    if (!ds || row < 0 || row >= count_)
+        return nullptr;
+    const int block = row / kBlockRows;
+    auto it = blocks_.find(block);
+    if (it == blocks_.end()) {
+        std::vector<int> rows;
+        for (int r = block * kBlockRows; r < std::min(count_, (block + 1) * kBlockRows); ++r)
+            rows.push_back(direct_ ? r : recordRows_[static_cast<size_t>(r)]);
+        // Only the fields the grid shows (a column without a field reads as empty).
+        std::vector<int> idx;
+        for (int f : fieldIdx_)
+            if (f >= 0)
+                idx.push_back(f);
+        std::vector<engine::Value> read; // row after row
+        try {
+            ds->ReadRows(rows, idx, read);
+        } catch (const std::exception&) {
+            return nullptr; // painting must not fail; the next change reads again
+        }
+        std::vector<std::vector<engine::Value>> shown(rows.size(),
+                                                      std::vector<engine::Value>(fields_.size()));
+        for (size_t k = 0, j = 0; k < rows.size(); ++k)
+            for (size_t c = 0; c < fields_.size(); ++c)
+                if (fieldIdx_[c] >= 0 && j < read.size())
+                    shown[k][c] = std::move(read[j++]);
+        if (blocks_.size() >= kKeptBlocks)
+            blocks_.clear();
+        it = blocks_.emplace(block, std::move(shown)).first;
+    }
+    const size_t k = static_cast<size_t>(row - block * kBlockRows);
+    return k < it->second.size() ? &it->second[k] : nullptr;
+}
+
 void DataSetModel::OnRecordChanged() {
     if (reading_)
         return;
-    engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
-    if (!ds || !ds->Active())
+    engine::DataSet* ds = ActiveDataSet();
+    if (!ds)
         return;
     int row = ds->RecNo() - 1;
-    if (row >= 0 && row < static_cast<int>(rows_.size())) {
-        // The values of the current record may have changed (an edit in progress).
-        for (size_t c = 0; c < fields_.size(); ++c)
-            if (engine::Field* f = ds->FindField(fields_[c]))
-                rows_[row][c] = f->AsValue();
-        if (!fields_.empty())
+    if (row >= count_)
+        row = -1; // not counted yet: the change that added it is still to be told
+    if (row >= 0) {
+        // The current record's values may have changed (an edit in progress, or stored anew): the
+        // rows read keep its values, and the view shows them again. A plain move changes nothing.
+        bool changed = ds->State() != engine::DataSetState::Browse;
+        auto it = blocks_.find(row / kBlockRows);
+        if (it != blocks_.end()) {
+            size_t k = static_cast<size_t>(row % kBlockRows);
+            if (k < it->second.size())
+                for (size_t c = 0; c < fields_.size(); ++c) {
+                    const engine::Value& v =
+                        fieldIdx_[c] >= 0 ? ds->Fields(fieldIdx_[c]).AsValue() : engine::Value();
+                    if (!(it->second[k][c] == v)) {
+                        it->second[k][c] = v;
+                        changed = true;
+                    }
+                }
+        }
+        if (changed && !fields_.empty())
             emit dataChanged(index(row, 0), index(row, static_cast<int>(fields_.size()) - 1));
     }
-    if (row != current_ && row < static_cast<int>(rows_.size())) {
-        int old = current_;
+    if (row != current_) {
+        // The row indicator moves with it; the grid repaints its indicator column on
+        // CurrentRowChanged (a header change would make the view measure its headers again).
         current_ = row;
-        if (old >= 0)
-            emit headerDataChanged(Qt::Vertical, old, old);
-        if (current_ >= 0)
-            emit headerDataChanged(Qt::Vertical, current_, current_);
         emit CurrentRowChanged(current_);
     }
 }
 
 void DataSetModel::OnStateChanged() {
-    engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
-    // Back in browse state (posted, cancelled, opened, closed): the rows may be others now.
-    if (!ds || ds->State() == engine::DataSetState::Browse || ds->State() == engine::DataSetState::Inactive)
+    // Closing empties the grid; a post or a delete tells of its new rows itself, and an edit or a
+    // cancel changes only the current record.
+    if (!ActiveDataSet())
         Reload();
+    else
+        OnRecordChanged();
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : count_;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -153,8 +205,14 @@ QVariant DataSetModel::Cell(const engine::Value& v, int column) const {
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    if (role == Qt::DisplayRole)
-        return Cell(rows_[index.row()][index.column()], index.column());
+    if (role == Qt::DisplayRole) {
+        const size_t c = static_cast<size_t>(index.column());
+        engine::DataSet* ds = ActiveDataSet();
+        if (ds && index.row() == current_ && ds->State() != engine::DataSetState::Browse)
+            return fieldIdx_[c] >= 0 ? Cell(ds->Fields(fieldIdx_[c]).AsValue(), index.column()) : QString();
+        const std::vector<engine::Value>* r = Row(index.row());
+        return r ? Cell((*r)[c], index.column()) : QString();
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             Qt::Alignment((numeric_[index.column()] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
@@ -173,8 +231,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) {
         if (section < static_cast<int>(columns_.size()) && !columns_[section].title.isEmpty())
             return columns_[section].title;
-        engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
-        if (ds && ds->Active())
+        if (engine::DataSet* ds = ActiveDataSet())
             if (engine::Field* f = ds->FindField(fields_[section]))
                 return QString::fromStdString(f->DisplayLabel());
         return QString::fromStdString(fields_[section]);

@@ -1,14 +1,19 @@
 // A table model over a dataset of the engine, for the grids. Rows are the dataset's records in its
-// order (as filtered); columns are the fields the grid chose. The model reads the rows once per
-// change of the dataset (opened, refreshed, sorted, filtered, posted) and keeps the current record's
-// values fresh while it is edited, so that painting never moves the dataset's cursor.
+// order (as filtered); columns are the fields the grid chose. A change of the dataset (opened,
+// refreshed, sorted, filtered, posted) only counts the records again; rows are read when the view
+// shows them, a block at a time and only the shown fields, without moving the dataset's cursor. So
+// a post on a table of 50 000 rows costs what it costs on 1 000, and a grid of three columns never
+// reads a 200-field row. The current record's values come from the record itself while it is
+// edited.
 #pragma once
 
 #include "ui/DataSource.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
+
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace ui {
@@ -47,7 +52,8 @@ class DataSetModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Reads the rows again (done by itself on every change of the dataset).
+    // Counts the records again and forgets the rows read (done by itself on every change of the
+    // dataset).
     void Reload();
 
   signals:
@@ -59,12 +65,20 @@ class DataSetModel : public QAbstractTableModel {
     void OnStateChanged();
     std::vector<std::string> ColumnFields() const;
     QVariant Cell(const engine::Value& v, int column) const;
+    engine::DataSet* ActiveDataSet() const;
+    // The shown values of a row, read with its block when first needed; nullptr when unreadable.
+    const std::vector<engine::Value>* Row(int row) const;
 
     QPointer<DataSource> source_;
     std::vector<GridColumn> columns_;
     std::vector<std::string> fields_; // the fields shown, one per column
-    std::vector<std::vector<engine::Value>> rows_;
+    std::vector<int> fieldIdx_;       // their indexes in the dataset (-1: no such field)
     std::vector<bool> numeric_;
+    int count_ = 0;
+    // Under a record filter the records are some of the dataset's rows: these, in order.
+    bool direct_ = true;
+    std::vector<int> recordRows_;
+    mutable std::map<int, std::vector<std::vector<engine::Value>>> blocks_; // block number → rows
     int bold_ = 0;
     int current_ = -1;
     bool reading_ = false;

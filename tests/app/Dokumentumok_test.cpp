@@ -5,10 +5,14 @@
 #include "common/DbSetup.h"
 #include "documents/windows/List_Berkarton.h"
 #include "documents/windows/List_Berlap.h"
+#include "documents/windows/List_EFOigazolas.h"
+#include "documents/windows/List_EKHOigazolas.h"
 #include "documents/windows/List_Foglig.h"
 #include "documents/windows/List_MunkidoKedv.h"
 #include "documents/windows/List_Munkig.h"
+#include "documents/windows/List_Torzslap.h"
 #include "forms/Nyomtatas.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "ui/Modal.h"
 
 #include <QTest>
@@ -226,4 +230,110 @@ TEST_F(AppTest, TheCertificatesOnLeavingPrintFromTheMenuWithLastYear) {
     EXPECT_TRUE(dokumentumok[3][0].HasText("170000")); // last year's November
     EXPECT_TRUE(dokumentumok[3][0].HasText("200000"));
     EXPECT_TRUE(dialogs_->shown.empty()); // last year's data were there: no warning
+}
+
+namespace {
+// A preview's pages, once they are prepared; the preview is closed.
+void ElonezetLapjai(QDialog& d, std::vector<std::vector<report::Page>>& lapok) {
+    auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d);
+    if (!elonezet)
+        return;
+    bool kesz = false;
+    QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+    d.show();
+    for (int i = 0; i < 500 && !kesz; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    lapok.push_back(elonezet->Report()->Printer()->Pages());
+    elonezet->close();
+}
+} // namespace
+
+// "Eseti listák/EKHO igazolás" and "Eseti listák/EFO igazolás" print the certificates of the stored
+// payroll; the EFO certificate's years come from the program year.
+TEST_F(AppTest, TheEkhoAndEfoCertificatesPrintFromTheMenu) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec(
+        "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD) VALUES ('10000000001', 'Első Ede', '1')");
+    db.Exec("DELETE FROM Jogcim_001 WHERE JC_KOD = '281A'");
+    db.Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS) VALUES ('281A', 'EFO bér', '1')");
+    for (auto [sorszam, jc, osszeg] : {std::tuple{1, "282A", 50000.0}, std::tuple{2, "281A", 7000.0}})
+        db.Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+                "SF_JCKOD, SF_OSSZEG, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
+                "'2015-06-05', ?, ?, ?, '1', '01')",
+                {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::vector<std::vector<report::Page>> lapok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (auto* ekho = dynamic_cast<documents::TList_EKHOigazolasForm*>(&d)) {
+            d.show();
+            ekho->MaskEdit5->SetValue("10000000001");
+            QTest::mouseClick(ekho->BitBtn1, Qt::LeftButton);
+        } else if (auto* efo = dynamic_cast<documents::TList_EFOigazolasForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(efo->BitBtn1, Qt::LeftButton);
+        } else {
+            ElonezetLapjai(d, lapok);
+        }
+        return 0;
+    });
+    w_->MenuClick("MNU_LIST_Eseti_EKHO");
+    w_->MenuClick("MNU_LIST_Eseti_EFO");
+    ASSERT_GE(megnyitott.size(), 2u);
+    EXPECT_EQ(megnyitott[0], "documents::TList_EKHOigazolasForm");
+    EXPECT_EQ(std::count(megnyitott.begin(), megnyitott.end(), "documents::TList_EFOigazolasForm"), 1);
+    ASSERT_EQ(lapok.size(), 2u);
+    EXPECT_TRUE(lapok[0].at(0).HasText("Első Ede"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("50000"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Első Ede"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("7000"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("......................... 2016. ............hó ......nap"));
+}
+
+// The employee window's buttons print the registration certificate and the labour register sheet of
+// the employee it shows, and open the master sheets' window.
+TEST_F(AppTest, TheEmployeeWindowsButtonsPrintItsDocuments) {
+    Konyvtar();
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV) VALUES ('1', 'Központ')");
+    for (const char* kod : {"10000000001", "10000000002"})
+        db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_BELEPDAT, DG_NEM) VALUES (?, ?, "
+                "'1', "
+                "'2015-03-02', '1')",
+                {engine::Value(kod), engine::Value(std::string("Dolgozó ") + kod)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    std::vector<std::string> megnyitott;
+    std::vector<std::vector<report::Page>> lapok;
+    ui::ScopedModalScript script([&](QDialog& d) {
+        megnyitott.push_back(d.metaObject()->className());
+        if (auto* dolgozo = dynamic_cast<masterdata::TTorzskezDolgozoForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(dolgozo->BitBtnNyilvTartVet, Qt::LeftButton);
+            QTest::mouseClick(dolgozo->BitBtnEgysMunkugyNyilv, Qt::LeftButton);
+            QTest::mouseClick(dolgozo->BitBtnTorzslap, Qt::LeftButton);
+        } else if (auto* torzslap = dynamic_cast<documents::TList_TorzslapForm*>(&d)) {
+            d.show();
+            QTest::mouseClick(torzslap->BitBtn1, Qt::LeftButton);
+        } else {
+            ElonezetLapjai(d, lapok);
+        }
+        return 0;
+    });
+    w_->MenuClick("MNU_Torzsk_DG");
+    EXPECT_EQ(std::count(megnyitott.begin(), megnyitott.end(), "documents::TList_TorzslapForm"), 1);
+    ASSERT_EQ(lapok.size(), 3u);
+    // The window opens on its first employee.
+    EXPECT_TRUE(lapok[0].at(0).HasText("Munkáltatói igazolás a munkavállaló nyilvántartásba vételéről"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("Dolgozó 10000000001"));
+    EXPECT_TRUE(lapok[0].at(0).HasText("Első Kft."));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Dolgozó 10000000001"));
+    EXPECT_TRUE(lapok[1].at(0).HasText("Férfi"));
+    ASSERT_EQ(lapok[2].size(), 2u); // a master sheet per employee
+    EXPECT_TRUE(lapok[2].at(1).HasText("Dolgozó 10000000002"));
 }

@@ -34,7 +34,10 @@ TEST_F(AppTest, TheSummariesPrintFromTheirMenuItems) {
          {Eset{"MNU_LIST_Ossz_Jogc", "summaries::TList_JogcimOsszForm", nullptr, "200000"},
           Eset{"MNU_LIST_Kifiz_Jogcimenkent", "summaries::TList_JogcimForm", "100", "200000"},
           Eset{"MNU_LIST_Kifiz_Kifiz", "summaries::TList_KifizForm", nullptr, "162000"},
-          Eset{"MNU_LIST_Kifiz_Cimletjegyz", "summaries::TList_CimletjegyzForm", nullptr, "162000"}}) {
+          Eset{"MNU_LIST_Kifiz_Cimletjegyz", "summaries::TList_CimletjegyzForm", nullptr, "162000"},
+          Eset{"MNU_LIST_Ossz_BevalSeg", "summaries::TList_BevalSegForm", nullptr, "2015/5"},
+          // The employee has no employment quality in the register: a group of its own.
+          Eset{"MNU_LIST_Ossz_Jarul", "summaries::TList_JarulOsszForm", nullptr, "Alkalmazási minőség :"}}) {
         std::vector<std::string> megnyitott;
         std::vector<report::Page> lapok;
         ui::ScopedModalScript script([&](QDialog& d) {

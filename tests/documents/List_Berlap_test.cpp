@@ -1,6 +1,6 @@
 // The payslip window and its report: defaults and options, the pages a clerk gets, and the clean-up.
 #include "BerlapFixture.h"
-#include "LapSorok.h"
+#include "Lapok.h"
 
 #include "common/Szoveg.h"
 #include "documents/windows/List_Berlap.h"

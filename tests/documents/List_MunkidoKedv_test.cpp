@@ -1,6 +1,6 @@
 // The working-time allowance certificate and summary: their windows as a clerk opens and runs them,
 // and the pages they print from a stored payroll.
-#include "LapSorok.h"
+#include "Lapok.h"
 #include "SzabadsagFixture.h"
 
 #include "common/Errors.h"

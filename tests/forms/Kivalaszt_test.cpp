@@ -139,6 +139,24 @@ TEST_F(KivalasztTest, TypeAheadSearchesTheBoldNameColumnAndBackspaceSearchesAgai
     QTest::keyClick(f.DBGrid1, Qt::Key_Escape);
 }
 
+// The list copies only what it shows, searches and positions by; the first key stroke after
+// opening searches the code column at once.
+TEST_F(KivalasztTest, TheCopyHoldsTheListsFieldsAndTheFirstKeySearchesCodes) {
+    Employees({{"0150", "Vég Elek", "1"}, {"0105", "Szép Ilona", "2"}});
+    TKivalasztForm f;
+    Employee5(f);
+    EXPECT_EQ(dm_->RxMemory2.FieldCount(), 3); // of the employee table's 200-odd fields
+    EXPECT_EQ(dm_->RxMemory2.FieldByName("DG_NEV").DisplayLabel(),
+              dm_->TableDolgozo.FieldByName("DG_NEV").DisplayLabel());
+    f.show();
+    QTest::keyClicks(f.DBGrid1, "01");
+    EXPECT_EQ(MemName(), "Szép Ilona"); // "0105": the first code beginning with "01" in code order
+    QTest::keyClick(f.DBGrid1, '5');
+    EXPECT_EQ(MemName(), "Vég Elek");
+    EXPECT_EQ(Current(), "0150");
+    QTest::keyClick(f.DBGrid1, Qt::Key_Escape);
+}
+
 TEST_F(KivalasztTest, TenTicksWithoutAKeyEmptyTheSearchText) {
     TKivalasztForm f;
     Employee5(f);

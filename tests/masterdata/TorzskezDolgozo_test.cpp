@@ -759,6 +759,12 @@ TEST_F(DolgozoMentesWindow, TheDocumentButtonsOpenTheInstalledDocumentsAroundThe
                                     EXPECT_FALSE(w->BitBtnNyilvTartVet->isEnabled());
                                     hivasok.push_back("nyilv " + Get("DG_TORZSSZAM").AsString());
                                 },
+                            .egysMunkugyNyilv =
+                                [&] {
+                                    EXPECT_TRUE(dm_->TableCegek.ReadOnly);
+                                    EXPECT_FALSE(w->BitBtnEgysMunkugyNyilv->isEnabled());
+                                    hivasok.push_back("egys " + Get("DG_TORZSSZAM").AsString());
+                                },
                             .torzslap =
                                 [&] {
                                     EXPECT_FALSE(dm_->TableDolgozo.Active());
@@ -773,6 +779,7 @@ TEST_F(DolgozoMentesWindow, TheDocumentButtonsOpenTheInstalledDocumentsAroundThe
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     EXPECT_FALSE(w->BitBtnNyilvTartVet->isEnabled());
     EXPECT_FALSE(w->BitBtnTorzslap->isEnabled());
+    EXPECT_FALSE(w->BitBtnEgysMunkugyNyilv->isEnabled());
     QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
     ASSERT_TRUE(w->BitBtnNyilvTartVet->isEnabled());
 
@@ -781,6 +788,9 @@ TEST_F(DolgozoMentesWindow, TheDocumentButtonsOpenTheInstalledDocumentsAroundThe
     EXPECT_FALSE(dm_->TableCegek.Active());
     EXPECT_FALSE(dm_->TableCegek.ReadOnly);
     EXPECT_TRUE(w->BitBtnNyilvTartVet->isEnabled());
+    QTest::mouseClick(w->BitBtnEgysMunkugyNyilv, Qt::LeftButton);
+    EXPECT_FALSE(dm_->TableCegek.Active());
+    EXPECT_TRUE(w->BitBtnEgysMunkugyNyilv->isEnabled());
 
     QTest::mouseClick(w->BitBtnTorzslap, Qt::LeftButton);
     EXPECT_TRUE(dm_->TableDolgozo.Active());
@@ -790,6 +800,6 @@ TEST_F(DolgozoMentesWindow, TheDocumentButtonsOpenTheInstalledDocumentsAroundThe
     EXPECT_NE(LastMessage().find("a nyomtató nem válaszol"), std::string::npos) << LastMessage();
     EXPECT_TRUE(dm_->TableDolgozo.Active());
     EXPECT_TRUE(dm_->TableDolgRegi.Active());
-    EXPECT_EQ(hivasok, (std::vector<std::string>{"nyilv 200", "torzslap", "torzslap"}));
+    EXPECT_EQ(hivasok, (std::vector<std::string>{"nyilv 200", "egys 200", "torzslap", "torzslap"}));
     EXPECT_EQ(Szoveg(w->DBEdit2), "Kiss Anna");
 }

@@ -83,12 +83,13 @@ TEST_F(KifizLista, EveryPaymentPlaceOnAPageOfItsOwnWithItsNameAndTotal) {
 }
 
 TEST_F(KifizLista, APlaceRunningOverAPageKeepsItsNameOnEveryPage) {
-    std::vector<summariestest::Sor> sok;
-    for (int i = 0; i < 70; ++i) {
-        static std::vector<std::string> kodok;
+    // The codes first: the rows point into them, so they must not move while the rows are made.
+    std::vector<std::string> kodok;
+    for (int i = 0; i < 70; ++i)
         kodok.push_back("3" + std::string(9 - std::to_string(i).size(), '0') + std::to_string(i) + "0");
-        sok.push_back({kodok.back().c_str(), "Sok Soma", 3, "2015-03-10", "750", 1000});
-    }
+    std::vector<summariestest::Sor> sok;
+    for (const std::string& kod : kodok)
+        sok.push_back({kod.c_str(), "Sok Soma", 3, "2015-03-10", "750", 1000});
     Tarol(sok);
     auto w = Marcius10<TList_KifizForm>();
     const auto lapok = Futtat(w->BitBtn1);

@@ -17,4 +17,14 @@ void List_MunkidoKedvOsszMegnyit(); // "Összesítő listák" / "Munkaidő kedve
 // database the job-seeker's and the income certificate read.
 void List_MunkigMegnyit(const std::string& elozoEviAlias);
 
+void List_EKHOigazolasMegnyit(); // "Eseti listák" / "EKHO igazolás"
+void List_EFOigazolasMegnyit();  // "Eseti listák" / "EFO igazolás"
+
+// The employee window's printouts, about the employee it shows (the current row of TableDolgozo;
+// the window keeps Cegek open read-only around them): previewed at once.
+void List_NyilvTartVetNyomtat();     // "Nyilvántartásba vétel"
+void List_EgysMunkugyNyilvNyomtat(); // "Egys. Munkaügyi Nyilvántart."
+// The master sheets' window ("Törzslap"), modal; the employee window has closed its tables.
+void List_TorzslapMegnyit();
+
 } // namespace documents

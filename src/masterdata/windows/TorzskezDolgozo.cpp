@@ -147,27 +147,33 @@ void TTorzskezDolgozoForm::GombokEpit() {
     BitBtnSzamfejtesek = BongeszoGomb(QStringLiteral("Számfejtések lekérdezése"), "BitBtnSzamfejtesek");
     BitBtnElozmenyek = BongeszoGomb(QStringLiteral("Előzmények"), "BitBtnElozmenyek");
     BitBtnNyilvTartVet = BongeszoGomb(QStringLiteral("Nyilvántartásba vétel"), "BitBtnNyilvTartVet");
+    BitBtnEgysMunkugyNyilv =
+        BongeszoGomb(QStringLiteral("Egys. Munkaügyi Nyilvántart."), "BitBtnEgysMunkugyNyilv");
     BitBtnTorzslap = BongeszoGomb(QStringLiteral("Törzslap"), "BitBtnTorzslap");
     connect(BitBtnSzamfejtesek, &QPushButton::clicked, this,
             [this] { ui::Vedett(this, [&] { DolgozoSzamfejteseiNezet(Torzsszam()); }); });
     connect(BitBtnElozmenyek, &QPushButton::clicked, this,
             [this] { ui::Vedett(this, [&] { DolgozoElozmenyeiNezet(Torzsszam()); }); });
-    connect(BitBtnNyilvTartVet, &QPushButton::clicked, this, [this] {
-        ui::Vedett(this, [&] {
-            // The certificate prints the company from Cegek, open read-only while it is shown.
-            BitBtnNyilvTartVet->setEnabled(false);
-            engine::Table& cegek = data::DM1->TableCegek;
-            cegek.ReadOnly = true;
-            const common::ScopeGuard vissza(common::NoThrow([this, &cegek] {
-                cegek.Close();
-                cegek.ReadOnly = false;
-                BitBtnNyilvTartVet->setEnabled(true);
-            }));
-            cegek.Open();
-            if (Dokumentumok().nyilvantartasbaVetel)
-                Dokumentumok().nyilvantartasbaVetel();
+    // The two one-page forms print the company from Cegek, open read-only while they are shown.
+    auto cegekMellett = [this](ui::Button* gomb, std::function<void()> DolgozoDokumentumok::*dokumentum) {
+        connect(gomb, &QPushButton::clicked, this, [this, gomb, dokumentum] {
+            ui::Vedett(this, [&] {
+                gomb->setEnabled(false);
+                engine::Table& cegek = data::DM1->TableCegek;
+                cegek.ReadOnly = true;
+                const common::ScopeGuard vissza(common::NoThrow([gomb, &cegek] {
+                    cegek.Close();
+                    cegek.ReadOnly = false;
+                    gomb->setEnabled(true);
+                }));
+                cegek.Open();
+                if (const auto& nyomtat = Dokumentumok().*dokumentum)
+                    nyomtat();
+            });
         });
-    });
+    };
+    cegekMellett(BitBtnNyilvTartVet, &DolgozoDokumentumok::nyilvantartasbaVetel);
+    cegekMellett(BitBtnEgysMunkugyNyilv, &DolgozoDokumentumok::egysMunkugyNyilv);
     connect(BitBtnTorzslap, &QPushButton::clicked, this, [this] {
         ui::Vedett(this, [&] {
             // The master sheets read the tables with their own settings, as a list does: they are

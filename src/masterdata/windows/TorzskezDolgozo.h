@@ -16,10 +16,11 @@ class QLabel;
 namespace masterdata {
 
 // The employee documents that the window's buttons open, installed by the documents when they are
-// there: the registration certificate of the employee the window shows, previewed at once; the
-// master sheets' selection window, modal.
+// there: the registration certificate and the labour register sheet of the employee the window
+// shows, previewed at once; the master sheets' selection window, modal.
 struct DolgozoDokumentumok {
     std::function<void()> nyilvantartasbaVetel;
+    std::function<void()> egysMunkugyNyilv;
     std::function<void()> torzslap;
 };
 void SetDolgozoDokumentumok(DolgozoDokumentumok d);
@@ -34,10 +35,11 @@ class TTorzskezDolgozoForm : public forms::TTorzskezForm {
     ui::DBDateEdit* DBDateEdit13; // DG_ERVENYKEZD
     ui::DBEdit* DBEdit2;          // DG_NEV
     // Without a tag, enabled in browse state only.
-    ui::Button* BitBtnSzamfejtesek; // "Számfejtések lekérdezése": this employee's payroll items
-    ui::Button* BitBtnElozmenyek;   // "Előzmények": this employee's earlier versions
-    ui::Button* BitBtnNyilvTartVet; // "Nyilvántartásba vétel": the registration certificate
-    ui::Button* BitBtnTorzslap;     // "Törzslap": the master sheets
+    ui::Button* BitBtnSzamfejtesek;     // "Számfejtések lekérdezése": this employee's payroll items
+    ui::Button* BitBtnElozmenyek;       // "Előzmények": this employee's earlier versions
+    ui::Button* BitBtnNyilvTartVet;     // "Nyilvántartásba vétel": the registration certificate
+    ui::Button* BitBtnEgysMunkugyNyilv; // "Egys. Munkaügyi Nyilvántart.": the labour register sheet
+    ui::Button* BitBtnTorzslap;         // "Törzslap": the master sheets
 
     // The control of a field (object name: the field's name, the three of the head excepted), or
     // nullptr for a field the window does not show; the name label beside a code field; the caption.

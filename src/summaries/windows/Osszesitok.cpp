@@ -1,6 +1,8 @@
 #include "summaries/windows/Osszesitok.h"
 
+#include "summaries/windows/List_BevalSeg.h"
 #include "summaries/windows/List_Cimletjegyz.h"
+#include "summaries/windows/List_JarulOssz.h"
 #include "summaries/windows/List_Jogcim.h"
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
@@ -22,6 +24,14 @@ void List_CimletjegyzMegnyit() {
 
 void List_KifizMegnyit() {
     ui::RunModal<TList_KifizForm>();
+}
+
+void List_JarulOsszMegnyit() {
+    ui::RunModal<TList_JarulOsszForm>();
+}
+
+void List_BevalSegMegnyit() {
+    ui::RunModal<TList_BevalSegForm>();
 }
 
 } // namespace summaries

@@ -8,5 +8,7 @@ void List_JogcimOsszMegnyit();  // "Összesítő listák" / "Jogcím összesít�
 void List_JogcimMegnyit();      // "Kifizetési listák" / "Listázás jogcímenként"
 void List_CimletjegyzMegnyit(); // "Kifizetési listák" / "Címletjegyzék"
 void List_KifizMegnyit();       // "Kifizetési listák" / "Kifizetési lista"
+void List_JarulOsszMegnyit();   // "Összesítő listák" / "Járulék összesítő"
+void List_BevalSegMegnyit();    // "Összesítő listák" / "Bevallás <year>. segédlet"
 
 } // namespace summaries
