@@ -62,6 +62,10 @@ void AblakokBekotese(TFomenuForm& w) {
     w.AblakBekot("MNU_LIST_Ossz_Jogc", [] { summaries::List_JogcimOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_Jarul", [] { summaries::List_JarulOsszMegnyit(); });
     w.AblakBekot("MNU_LIST_Ossz_BevalSeg", [] { summaries::List_BevalSegMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_FokFel", [] { summaries::List_FokfelMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_KoltsFel", [] { summaries::List_KoltsFelosztMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_BevEll", [] { summaries::List_BevEllMegnyit(); });
+    w.AblakBekot("MNU_LIST_Ossz_Stat", [] { summaries::List_StatMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Berkart", [] { documents::List_BerkartonMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Foglig", [] { documents::List_FogligMegnyit(); });
     w.AblakBekot("MNU_LIST_Eseti_Szab", [] { documents::List_SzabMegnyit(); });

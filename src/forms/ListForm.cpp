@@ -165,6 +165,11 @@ QCheckBox* TListForm::Opcio(const QString& caption, const char* name, bool check
     return c;
 }
 
+void TListForm::SajatSor(const QString& caption, QWidget* w, int sorok) {
+    Sor(caption, w);
+    sor_ += std::max(sorok, 1) - 1;
+}
+
 QCheckBox* TListForm::AktualisDatumOpcio(const char* name) {
     AktualisDatumCheckBox = Opcio(QStringLiteral("Aktuális dátum megjelenítése :"), name, true);
     return AktualisDatumCheckBox;

@@ -137,6 +137,9 @@ class TListForm : public QDialog {
     void EnterLancVege(QCheckBox* opcio);
     QCheckBox* Opcio(const QString& caption, const char* name, bool checked);
     QCheckBox* AktualisDatumOpcio(const char* name = "CheckBox1");
+    // A row of the list's own (a row of check boxes, a read-only field, a message box): the caption
+    // in the captions' column, the widget in the fields' column, taking sorok rows.
+    void SajatSor(const QString& caption, QWidget* w, int sorok = 1);
     QProgressBar* Folyamatjelzo();
     // A further run button after "Lekérdezés"; click runs under the window's error guard.
     ui::Button* FuttatoGomb(const QString& caption, const char* name, std::function<void()> click);

@@ -1,11 +1,15 @@
 #include "summaries/windows/Osszesitok.h"
 
+#include "summaries/windows/List_BevEll.h"
 #include "summaries/windows/List_BevalSeg.h"
 #include "summaries/windows/List_Cimletjegyz.h"
+#include "summaries/windows/List_Fokfel.h"
 #include "summaries/windows/List_JarulOssz.h"
 #include "summaries/windows/List_Jogcim.h"
 #include "summaries/windows/List_JogcimOssz.h"
 #include "summaries/windows/List_Kifiz.h"
+#include "summaries/windows/List_KoltsFeloszt.h"
+#include "summaries/windows/List_Stat.h"
 #include "ui/Modal.h"
 
 namespace summaries {
@@ -32,6 +36,22 @@ void List_JarulOsszMegnyit() {
 
 void List_BevalSegMegnyit() {
     ui::RunModal<TList_BevalSegForm>();
+}
+
+void List_FokfelMegnyit() {
+    ui::RunModal<TList_FokfelForm>();
+}
+
+void List_KoltsFelosztMegnyit() {
+    ui::RunModal<TList_KoltsFelosztForm>();
+}
+
+void List_BevEllMegnyit() {
+    ui::RunModal<TList_BevEllForm>();
+}
+
+void List_StatMegnyit() {
+    ui::RunModal<TList_StatForm>();
 }
 
 } // namespace summaries
