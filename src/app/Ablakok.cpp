@@ -10,7 +10,9 @@
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/Torzskezeles.h"
+#include "payroll/windows/HozottAdatok.h"
 #include "payroll/windows/Szamfejt.h"
+#include "payroll/windows/SzervizJav.h"
 #include "summaries/windows/Osszesitok.h"
 #include "ui/Modal.h"
 
@@ -43,6 +45,8 @@ void AblakokBekotese(TFomenuForm& w) {
                                         .torzslap = [] { documents::List_TorzslapMegnyit(); }});
     w.AblakBekot("MNU_Torzsk_JC", [] { masterdata::TorzskezJogcimMegnyit(); });
     w.AblakBekot("MNU_Torzsk_RJ", [] { masterdata::TorzskezRJogcimMegnyit(); });
+    w.AblakBekot("MNU_Torzskez_HozottAdatok", [] { payroll::HozottAdatokMegnyit(); });
+    w.AblakBekot("MNU_Szerviz_Jav", [] { payroll::SzervizJavMegnyit(); }); // kept hidden by the menu
     w.AblakBekot("MNU_Szerviz_Naptar", [] { masterdata::SzervizNaptarMegnyit(); });
     w.AblakBekot("MNU_Szerviz_EK", [] { masterdata::SzervizErtekkeszletMegnyit(); });
     w.AblakBekot("MNU_Szerviz_NyugPKarb", [] { masterdata::NyugPModMegnyit(); });

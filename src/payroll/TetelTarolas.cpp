@@ -194,11 +194,44 @@ TetelLista TetelekBetoltese(engine::Database& db, const std::string& tabla, cons
     return l;
 }
 
+namespace {
+
+// The items as rows of the table, made before anything is written: values as the table keeps them.
+std::vector<std::vector<Value>> TarolhatoSorok(const std::vector<Tetel>& tetelek) {
+    std::vector<std::vector<Value>> sorok;
+    sorok.reserve(tetelek.size());
+    for (const Tetel& t : tetelek) {
+        std::vector<Value> sor = TetelSor(t);
+        for (size_t i = 0; i < sor.size(); ++i)
+            sor[i] = Tarolhato(*Oszlopok()[i].def, std::move(sor[i]));
+        sorok.push_back(std::move(sor));
+    }
+    return sorok;
+}
+
+void SorokBeszurasa(engine::Database& db, const std::string& tabla,
+                    const std::vector<std::vector<Value>>& sorok) {
+    std::string mezok, helyek;
+    for (size_t i = 0; i < Oszlopok().size(); ++i) {
+        mezok += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
+        helyek += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    engine::Statement ins = db.Cached("INSERT INTO " + engine::QuoteTableName(tabla) + " (" + mezok +
+                                      ") VALUES (" + helyek + ")");
+    for (const auto& sor : sorok) {
+        for (size_t i = 0; i < sor.size(); ++i)
+            ins.Bind(static_cast<int>(i + 1), sor[i]);
+        ins.Exec();
+    }
+}
+
+} // namespace
+
 void TetelekRogzitese(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs,
                       const TetelLista& lista) {
     // Every row is checked and made before anything is deleted.
-    std::vector<std::vector<Value>> sorok;
-    sorok.reserve(lista.Meret());
+    std::vector<Tetel> szamozottak;
+    szamozottak.reserve(lista.Meret());
     int sorszam = 0;
     for (const Tetel& t : lista) {
         if (t.SF_DGTORZSSZAM != kulcs.torzsszam || t.SF_HONAP != kulcs.honap ||
@@ -206,36 +239,29 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
             throw SzamfejtesHiba("A(z) " + t.SF_JCKOD +
                                  " jogcímű tétel nem ehhez a számfejtéshez tartozik (" + KulcsSzoveg(kulcs) +
                                  ")!");
-        Tetel szamozott = t;
+        Tetel& szamozott = szamozottak.emplace_back(t);
         szamozott.SF_SORSZAM = ++sorszam;
-        std::vector<Value> sor = TetelSor(szamozott);
-        for (size_t i = 0; i < sor.size(); ++i)
-            sor[i] = Tarolhato(*Oszlopok()[i].def, std::move(sor[i]));
-        sorok.push_back(std::move(sor));
     }
-
-    const std::string q = engine::QuoteTableName(tabla);
-    std::string mezok, helyek;
-    for (size_t i = 0; i < Oszlopok().size(); ++i) {
-        mezok += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
-        helyek += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
+    const std::vector<std::vector<Value>> sorok = TarolhatoSorok(szamozottak);
 
     engine::Database::Transaction tx(db);
     {
-        engine::Statement del = db.Cached(
-            "DELETE FROM " + q + " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
+        engine::Statement del =
+            db.Cached("DELETE FROM " + engine::QuoteTableName(tabla) +
+                      " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
         del.Bind(1, Value(kulcs.torzsszam));
         del.Bind(2, Value(kulcs.honap));
         del.Bind(3, Value(kulcs.kifizDat));
         del.Exec();
     }
-    engine::Statement ins = db.Cached("INSERT INTO " + q + " (" + mezok + ") VALUES (" + helyek + ")");
-    for (const auto& sor : sorok) {
-        for (size_t i = 0; i < sor.size(); ++i)
-            ins.Bind(static_cast<int>(i + 1), sor[i]);
-        ins.Exec();
-    }
+    SorokBeszurasa(db, tabla, sorok);
+    tx.Commit();
+}
+
+void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std::vector<Tetel>& tetelek) {
+    const std::vector<std::vector<Value>> sorok = TarolhatoSorok(tetelek);
+    engine::Database::Transaction tx(db);
+    SorokBeszurasa(db, tabla, sorok);
     tx.Commit();
 }
 

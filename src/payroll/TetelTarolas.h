@@ -30,6 +30,11 @@ TetelLista TetelekBetoltese(engine::Database& db, const std::string& tabla, cons
 void TetelekRogzitese(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs,
                       const TetelLista& lista);
 
+// Adds the items to the table `tabla` as they are (serials included), in one transaction (a savepoint
+// of the caller's, when one is open): all of them or none. A key already stored is the engine's key
+// violation (9729). Texts are stored as TetelekRogzitese stores them.
+void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std::vector<Tetel>& tetelek);
+
 // The item as the values of its table row, in the fields' order (`Szamfejt`'s definition), and back.
 std::vector<engine::Value> TetelSor(const Tetel& t);
 Tetel SorTetel(const std::vector<engine::Value>& sor);
