@@ -809,16 +809,8 @@ bool TTorzskezForm::FormCloseQuery() {
 }
 
 void TTorzskezForm::closeEvent(QCloseEvent* e) {
-    if (!closing_) {
-        bool ok = false;
-        ui::Vedett(this, [&] { ok = FormCloseQuery(); });
-        if (!ok) {
-            e->ignore();
-            return;
-        }
-        closing_ = true;
-    }
-    QDialog::closeEvent(e);
+    if (ui::BezarasKerdessel(this, closing_, e, [this] { return FormCloseQuery(); }))
+        QDialog::closeEvent(e);
 }
 
 void TTorzskezForm::reject() {

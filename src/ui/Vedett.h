@@ -12,6 +12,8 @@
 #include <exception>
 #include <functional>
 
+#include <QEvent>
+
 class QObject;
 
 namespace ui {
@@ -31,6 +33,22 @@ template <class F> void Vedett(const QObject* sender, F&& fn) {
     } catch (const std::exception& e) {
         HibaKezeles(sender, e);
     }
+}
+
+// The close of a window that asks first (its FormCloseQuery): the question runs under Vedett once
+// per close; false when the user keeps the window (the event is ignored), true when the close goes
+// on (zarul set, so the reject and done that follow do not ask again).
+template <class F> bool BezarasKerdessel(const QObject* sender, bool& zarul, QEvent* e, F&& kerdes) {
+    if (zarul)
+        return true;
+    bool ok = false;
+    Vedett(sender, [&] { ok = kerdes(); });
+    if (!ok) {
+        e->ignore();
+        return false;
+    }
+    zarul = true;
+    return true;
 }
 
 } // namespace ui

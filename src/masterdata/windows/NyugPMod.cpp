@@ -261,16 +261,8 @@ bool TNyugPModForm::FormCloseQuery() {
 }
 
 void TNyugPModForm::closeEvent(QCloseEvent* e) {
-    if (!closing_) {
-        bool ok = false;
-        ui::Vedett(this, [&] { ok = FormCloseQuery(); });
-        if (!ok) {
-            e->ignore();
-            return;
-        }
-        closing_ = true;
-    }
-    QDialog::closeEvent(e);
+    if (ui::BezarasKerdessel(this, closing_, e, [this] { return FormCloseQuery(); }))
+        QDialog::closeEvent(e);
 }
 
 void TNyugPModForm::reject() {
