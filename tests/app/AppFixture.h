@@ -12,8 +12,11 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "forms/Nyomtatas.h"
+#include "report/PageModel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace apptest {
 
@@ -36,6 +40,18 @@ inline std::vector<std::string> Opcionalisak() {
         if (t.scope == data::TableScope::CompanyOptional)
             r.push_back(t.base);
     return r;
+}
+
+// The pages of a preview the program shows, once they are prepared; the preview is then closed.
+inline std::vector<report::Page> ElonezetLapjai(TNyomtatasForm& elonezet) {
+    bool kesz = false;
+    QObject::connect(&elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
+    elonezet.show();
+    for (int i = 0; i < 500 && !kesz; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<report::Page> lapok = elonezet.Report()->Printer()->Pages();
+    elonezet.close();
+    return lapok;
 }
 
 class AppTest : public ::testing::Test {

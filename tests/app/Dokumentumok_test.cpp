@@ -41,13 +41,7 @@ TEST_F(AppTest, PayslipsPrintFromTheMenu) {
             d.show();
             QTest::mouseClick(berlap->BitBtn1, Qt::LeftButton);
         } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            lapok = elonezet->Report()->Printer()->Pages();
-            elonezet->close();
+            lapok = ElonezetLapjai(*elonezet);
         }
         return 0;
     });
@@ -89,13 +83,7 @@ TEST_F(AppTest, WageCardsAbsencesAndCertificatesPrintFromTheMenu) {
             d.show();
             QTest::mouseClick(igazolas->BitBtn1, Qt::LeftButton);
         } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            lapok.push_back(elonezet->Report()->Printer()->Pages());
-            elonezet->close();
+            lapok.push_back(ElonezetLapjai(*elonezet));
         }
         return 0;
     });
@@ -144,13 +132,7 @@ TEST_F(AppTest, LeaveAndAllowanceListsPrintFromTheMenu) {
             }
             QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
         } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            lapok = elonezet->Report()->Printer()->Pages();
-            elonezet->close();
+            lapok = ElonezetLapjai(*elonezet);
         }
         return 0;
     });
@@ -208,13 +190,7 @@ TEST_F(AppTest, TheCertificatesOnLeavingPrintFromTheMenuWithLastYear) {
             for (ui::Button* b : {w->BitBtn11, w->BitBtn12, w->BitBtn13, w->BitBtn14})
                 QTest::mouseClick(b, Qt::LeftButton);
         } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-            bool kesz = false;
-            QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-            d.show();
-            for (int i = 0; i < 500 && !kesz; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            dokumentumok.push_back(elonezet->Report()->Printer()->Pages());
-            elonezet->close();
+            dokumentumok.push_back(ElonezetLapjai(*elonezet));
         }
         return 0;
     });
@@ -238,13 +214,7 @@ void ElonezetLapjai(QDialog& d, std::vector<std::vector<report::Page>>& lapok) {
     auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d);
     if (!elonezet)
         return;
-    bool kesz = false;
-    QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-    d.show();
-    for (int i = 0; i < 500 && !kesz; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    lapok.push_back(elonezet->Report()->Printer()->Pages());
-    elonezet->close();
+    lapok.push_back(apptest::ElonezetLapjai(*elonezet));
 }
 } // namespace
 

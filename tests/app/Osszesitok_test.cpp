@@ -57,13 +57,7 @@ TEST_F(AppTest, TheSummariesPrintFromTheirMenuItems) {
                         kod->SetValue(e.kod);
                 QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
             } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-                bool kesz = false;
-                QObject::connect(elonezet, &TNyomtatasForm::preparationEnded, [&] { kesz = true; });
-                d.show();
-                for (int i = 0; i < 500 && !kesz; ++i)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                lapok = elonezet->Report()->Printer()->Pages();
-                elonezet->close();
+                lapok = ElonezetLapjai(*elonezet);
             }
             return 0;
         });
