@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace engine {
 
@@ -82,6 +83,15 @@ void Field::SetAsString(const std::string& s) {
 DataSet::DataSet() = default;
 DataSet::~DataSet() = default;
 
+namespace {
+
+// A value that is not of the field's kind, in the words of the windows whose grids show it.
+std::string NemErtek(const FieldDef& def, const Value& v, const char* mi) {
+    return "A(z) \"" + def.name + "\" mezőbe írt \"" + v.AsString() + "\" " + mi + "!";
+}
+
+} // namespace
+
 Value DataSet::Normalize(const FieldDef& def, const Value& v) {
     if (v.IsNull())
         return v;
@@ -106,19 +116,28 @@ Value DataSet::Normalize(const FieldDef& def, const Value& v) {
     case FieldType::Integer: {
         if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
             return Value();
-        int64_t i = v.IsDate() ? v.Dt().days : v.AsInteger();
+        int64_t i = 0;
+        try {
+            i = v.IsDate() ? v.Dt().days : v.AsInteger();
+        } catch (const DatabaseError&) {
+            throw DatabaseError(NemErtek(def, v, "nem egész szám"));
+        }
         int64_t lo = def.type == FieldType::SmallInt ? -32768 : INT32_MIN;
         int64_t hi = def.type == FieldType::SmallInt ? 32767 : INT32_MAX;
         if (i < lo || i > hi)
-            throw DatabaseError(std::to_string(i) + " is not a valid value for field '" + def.name +
-                                "'. The allowed range is " + std::to_string(lo) + " to " +
-                                std::to_string(hi));
+            throw DatabaseError("A(z) \"" + def.name + "\" mező értéke (" + std::to_string(i) +
+                                ") nem megengedett! " + std::to_string(lo) + " és " + std::to_string(hi) +
+                                " közötti érték adható meg!");
         return Value(i);
     }
     case FieldType::Float:
         if (v.IsString() && v.Str().find_first_not_of(' ') == std::string::npos)
             return Value();
-        return Value(v.AsFloat());
+        try {
+            return Value(v.AsFloat());
+        } catch (const DatabaseError&) {
+            throw DatabaseError(NemErtek(def, v, "nem szám"));
+        }
     case FieldType::Date:
         if (v.IsDate())
             return v;
@@ -127,7 +146,7 @@ Value DataSet::Normalize(const FieldDef& def, const Value& v) {
         if (v.IsString()) {
             Date d;
             if (!Date::TryParse(v.Str(), d))
-                throw DatabaseError("'" + v.Str() + "' is not a valid date");
+                throw DatabaseError(NemErtek(def, v, "nem létező dátum"));
             return Value(d);
         }
         return Value(v.AsDate());

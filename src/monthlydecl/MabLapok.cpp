@@ -116,6 +116,7 @@ void MabLapok::LapMezoNovel(std::string_view mezo, std::string_view tabla, bool 
         lap = &UjLapIr(l);
     engine::Value& cella = (*lap)[i];
     const engine::FieldType celTipus = l.def->fields[i].type;
+    ++irasok_;
     if (fajta == ErtekFajta::Szoveg) {
         cella = celTipus == engine::FieldType::String && !ertek.IsString() ? engine::Value(ertek.AsString())
                                                                            : ertek;

@@ -9,6 +9,7 @@
 #include "monthlydecl/MabFej.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ class MabLapok {
     // field.
     const engine::Value* ElsoLapon(std::string_view tabla, std::string_view mezo) const;
 
+    // How many cells LapMezoNovel has written so far: an item that leaves it unchanged reached no
+    // cell of the return.
+    int64_t Irasok() const { return irasok_; }
+
   private:
     MabLap& LapIr(std::string_view tabla);
     std::vector<engine::Value>& UjLapIr(MabLap& l);
@@ -71,6 +76,7 @@ class MabLapok {
     MabFejKulcs kulcs_;
     std::string adoszam_;
     std::vector<MabLap> lapok_;
+    int64_t irasok_ = 0;
 };
 
 // A cell holds nothing: empty, or a blank text.

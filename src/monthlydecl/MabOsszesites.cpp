@@ -9,6 +9,7 @@
 #include "engine/Names.h"
 #include "monthlydecl/AdoszamOsszevonas.h"
 #include "monthlydecl/AltalanosSzabaly.h"
+#include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/KulonJogcimek.h"
 #include "monthlydecl/LapokOsszevonasa.h"
 #include "monthlydecl/MabLapok.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,6 +159,11 @@ class Osszesites {
         }
         Lepes(1, 0, 1);
         szarmaztatottUzenetei();
+        // The items no cell took, after every other notice, and the word that the return is not whole.
+        for (const ElhelyezetlenTetel& e : elhelyezetlen_)
+            uzenetek_.push_back(ElhelyezetlenUzenet(e));
+        if (!elhelyezetlen_.empty())
+            uzenetek_.push_back(kHianyosBevallas);
         if (szarmaztatott_)
             szarmaztatott_->Befejez();
         Lepes(2, 0, 1);
@@ -269,16 +276,18 @@ class Osszesites {
     void Elhelyezes() {
         // The pay item codes are few: read once, they spare the payroll query a join for each item.
         struct Jogc {
-            std::string jarulKod, nyjKot, sor, oszl;
+            std::string jarulKod, nyjKot, sor, oszl, nev, tipus;
         };
         std::unordered_map<std::string, Jogc> jogcimek;
         {
-            engine::Statement j(
-                db_, "SELECT JC_KOD, JC_JARULKOD, JC_NYJKOT, JC_HAVIBEVSOR, JC_HAVIBEVOSZL FROM " + jogcim_);
+            engine::Statement j(db_, "SELECT JC_KOD, JC_JARULKOD, JC_NYJKOT, JC_HAVIBEVSOR, JC_HAVIBEVOSZL, "
+                                     "JC_NEV, JC_TIPUS FROM " +
+                                         jogcim_);
             while (j.Step())
                 jogcimek.emplace(j.Column(0).AsString(),
                                  Jogc{j.Column(1).AsString(), j.Column(2).AsString(), j.Column(3).AsString(),
-                                      j.Column(4).AsString()});
+                                      j.Column(4).AsString(), j.Column(5).AsString(),
+                                      j.Column(6).AsString()});
         }
         // The month's items of the range, in the order they are placed.
         std::vector<std::pair<std::string, MabTetel>> tetelek;
@@ -333,9 +342,16 @@ class Osszesites {
                 ujLap = false;
             }
             if (lapok) {
+                const int64_t irasok = lapok->Irasok();
                 SzabalyKornyezet k{*lapok, t, dolgozo, ujLap, p61, uzenetek_};
                 KulonSzabalyokAlkalmazasa(k);
                 AltalanosSzabaly(*lapok, t, ujLap);
+                if (lapok->Irasok() == irasok) {
+                    const Jogc& j = jogcimek.at(t.kod);
+                    ElhelyezetlenTetel e{torzsszam, t.kod, j.nev, t.osszeg};
+                    if (Felsorolando(e, j.tipus))
+                        elhelyezetlen_.push_back(std::move(e));
+                }
             }
             Lepes(0, ++sor, osszes);
         }
@@ -437,6 +453,7 @@ class Osszesites {
     std::optional<double> p61_;
     std::optional<SzarmaztatottSzamolas> szarmaztatott_;
     std::vector<std::string> szarmaztatottUzenetek_;
+    std::vector<ElhelyezetlenTetel> elhelyezetlen_;
     std::vector<MabFejKulcs> fejek_;
     std::vector<std::pair<MabFejKulcs, std::string>> adoszamok_;
 };

@@ -12,9 +12,12 @@
 #include "monthlydecl/MunkaltatoiOsszegSorok.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -136,29 +139,27 @@ int64_t SorOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, co
 }
 
 // The cells of the five employer sheets while they are worked on; the row numbers of the form are
-// unique, so a cell's name tells its sheet. A cell not set stays empty.
+// unique, so a cell's name tells its sheet. A cell not set stays empty. The figures are summed in 64
+// bits (a year's vocational training base passes 2^31 forints at some 600 employees); whether one fits
+// its 32-bit cell is asked when the sheets are laid down (Lap), and one that does not stops the run.
 class Cellak {
   public:
-    int32_t Szam(const std::string& c) const {
+    int64_t Szam(const std::string& c) const {
         auto it = v_.find(c);
-        return it == v_.end() || it->second.IsNull() ? 0 : common::CheckedInt32(it->second.AsInteger());
+        return it == v_.end() || it->second.IsNull() ? 0 : it->second.AsInteger();
     }
-    void Ir(const std::string& c, int64_t x) {
-        v_[c] = engine::Value(static_cast<int64_t>(common::CheckedInt32(x)));
-    }
+    void Ir(const std::string& c, int64_t x) { v_[c] = engine::Value(x); }
     void Szoveg(const std::string& c, const std::string& s) { v_[c] = engine::Value(s); }
     void Urit(const std::string& c) { v_.erase(c); }
     // The amount in thousands of forints, rounded halves away from zero.
-    static int32_t Ezer(int32_t x) {
-        return common::CheckedInt32(common::Kerekit(static_cast<long double>(x) / 1000));
-    }
+    static int64_t Ezer(int64_t x) { return common::Kerekit(static_cast<long double>(x) / 1000); }
     // Written only when the amount is not 0.
     void EzerbeIr(const std::string& ide, const std::string& mibol) {
-        if (const int32_t x = Szam(mibol); x != 0)
+        if (const int64_t x = Szam(mibol); x != 0)
             Ir(ide, Ezer(x));
     }
-    int32_t Osszeg(std::initializer_list<const char*> cellak) const {
-        int32_t s = 0;
+    int64_t Osszeg(std::initializer_list<const char*> cellak) const {
+        int64_t s = 0;
         for (const char* c : cellak)
             s = common::CheckedAdd(s, Szam(c));
         return s;
@@ -170,8 +171,13 @@ class Cellak {
             const data::BevallasCella* cella = data::FindBevallasCella(c);
             if (!cella)
                 throw std::logic_error("A(z) " + c + " nem a havi bevallás cellája.");
-            if (cella->tabla == lap)
-                m.emplace_back(c, v);
+            if (cella->tabla != lap)
+                continue;
+            if (v.IsInteger() && (v.AsInteger() > std::numeric_limits<int32_t>::max() ||
+                                  v.AsInteger() < std::numeric_limits<int32_t>::min()))
+                throw std::overflow_error("A(z) " + c + " mező értéke (" + std::to_string(v.AsInteger()) +
+                                          ") nem fér el a bevallás mezőjében (" + lap + ").");
+            m.emplace_back(c, v);
         }
         return m;
     }
@@ -188,7 +194,7 @@ void Zaras(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, Cellak& c
     c.EzerbeIr("S77D", "S77C");
 
     // 1508-02-02
-    int32_t s99 = 0;
+    int64_t s99 = 0;
     for (int sor = 80; sor <= 97; ++sor)
         s99 = common::CheckedAdd(s99, c.Szam("S" + std::to_string(sor) + "C"));
     c.Ir("S99C", common::CheckedSub(s99, c.Szam("S98C")));
@@ -210,8 +216,8 @@ void Zaras(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, Cellak& c
 
     // 1508-01-02: the vocational training contribution; December declares the whole year's.
     if (a.honap == 12) {
-        const int32_t alap = EvesOsszeg(db, a, "MAB09", "L09_SZAKKEPZESIALAP", false);
-        const int32_t rehab = EvesOsszeg(db, a, "MAB12", "S674A", true);
+        const int64_t alap = EvesOsszeg(db, a, "MAB09", "L09_SZAKKEPZESIALAP", false);
+        const int64_t rehab = EvesOsszeg(db, a, "MAB12", "S674A", true);
         c.Ir("S31C", common::CheckedAdd(alap, rehab));
         c.Ir("S32C", rehab);
         c.Ir("S34C", EvesOsszeg(db, a, "MAB09", "L09_SZAKKEPZESI", false));
@@ -235,7 +241,7 @@ void Zaras(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, Cellak& c
             c.Urit(cella);
     }
     const auto osszeg = [&](const char* cella, std::initializer_list<const char*> tagok) {
-        if (const int32_t s = c.Osszeg(tagok); s != 0)
+        if (const int64_t s = c.Osszeg(tagok); s != 0)
             c.Ir(cella, s);
         else
             c.Urit(cella);
@@ -340,7 +346,7 @@ int NyugdijasDarab(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a) {
     }
 }
 
-int32_t EvesOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, const std::string& lap,
+int64_t EvesOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, const std::string& lap,
                    const std::string& mezo, bool rehabNelkul) {
     try {
         std::string sql = "SELECT SUM(T09." + Q(mezo) + ") FROM " + Tabla(a, lap) + " AS T09";
@@ -356,7 +362,7 @@ int32_t EvesOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, c
         if (rehabNelkul)
             st.Bind(":rehab", engine::Value(std::string("I")));
         st.Step();
-        return common::CheckedInt32(LapErtek(st.Column(0)));
+        return LapErtek(st.Column(0));
     } catch (const std::exception& e) {
         common::Dlg().Error("HIBA történt az éves összesítéskor!\r" + data::CegTablaNev(lap, a.cegKod) +
                                 "\r" + mezo + "\r" + common::HibaSzoveg(e),
@@ -418,7 +424,7 @@ MunkaltatoiOsszesitesEredmeny MunkaltatoiOsszesites(engine::Database& db,
     const auto& sorok = MunkaltatoiOsszegSorok();
     for (size_t i = 0; i < sorok.size(); ++i) {
         const MunkaltatoiOsszegSor& s = sorok[i];
-        const int32_t osszeg = common::CheckedInt32(SorOsszeg(db, a, s));
+        const int64_t osszeg = SorOsszeg(db, a, s);
         cellak.Ir(s.cella, s.levonas ? common::CheckedSub(cellak.Szam(s.cella), osszeg)
                                      : common::CheckedAdd(cellak.Szam(s.cella), osszeg));
         if (haladas.sor)

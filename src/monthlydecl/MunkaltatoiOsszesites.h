@@ -52,15 +52,17 @@ int NyugdijasDarab(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a);
 
 // The whole year's sum of one field of one employee sheet over the pages of the kind (every month).
 // rehabNelkul leaves out the pages of employees whose DG_REHAB is "I" (and those missing from the
-// register); an empty DG_REHAB is not "I".
-int32_t EvesOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, const std::string& lap,
+// register); an empty DG_REHAB is not "I". Summed in 64 bits: the sum is in forints, its cell in
+// thousands.
+int64_t EvesOsszeg(engine::Database& db, const MunkaltatoiOsszesitesAdatok& a, const std::string& lap,
                    const std::string& mezo, bool rehabNelkul);
 
 // The run. When the employer part of the month and kind holds fields only a clerk fills (bar code,
 // type, kind, the government office's flag, the reason for a return under a tax identifier, the tax
 // adviser), it asks once through common::Dlg() whether to replace it; those fields are carried over
 // into the new header. NyugdijasDarab and EvesOsszeg failing show their message and count 0; any
-// other failure is thrown on, with nothing changed.
+// other failure is thrown on, with nothing changed: a figure that does not fit its 32-bit cell
+// (std::overflow_error naming the cell) leaves the earlier employer part whole.
 MunkaltatoiOsszesitesEredmeny MunkaltatoiOsszesites(engine::Database& db,
                                                     const MunkaltatoiOsszesitesAdatok& a,
                                                     const MunkaltatoiOsszesitesHaladas& haladas = {});

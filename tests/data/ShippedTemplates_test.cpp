@@ -147,7 +147,9 @@ TEST(ShippedValueSets, CodeListsHoldTheCodesTheProgramTestsAndOffers) {
         {"T", {}},
         {"D", {"00", "23"}},
         {"G", {"30"}},
-        {"H", {"0"}},
+        // Every pensioner code the monthly return reads (sheet 09 row 576, 1508A NYUGBEVSZAM, the
+        // year start of an import).
+        {"H", {"0", "1", "2", "3", "7", "8", "9", "10", "11"}},
         {"L", {"00", "21"}},
         {"M", {}},
         {"N", {"1", "2"}},

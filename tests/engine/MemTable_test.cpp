@@ -95,3 +95,41 @@ TEST(MemTable, EditingSearchingBookmarksAndEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+// What a grid editor shows when a typed text is not of its field's kind: the engine's words, in
+// Hungarian, naming the field; the field keeps its value.
+TEST(MemTable, ATextNotOfTheFieldsKindIsRefusedInHungarianNamingTheField) {
+    MemTable m;
+    m.SetFieldDefs(
+        {{"M30_S1D", FieldType::Integer}, {"M30_ARANY", FieldType::Float}, {"M30_TOL", FieldType::Date}});
+    m.Open();
+    m.Append();
+    m.FieldByName("M30_S1D").SetAsInteger(500);
+    m.FieldByName("M30_TOL").SetAsString("2015.03.02");
+    struct Eset {
+        const char* mezo;
+        const char* szoveg;
+        std::string uzenet;
+    };
+    for (const Eset& e : std::vector<Eset>{
+             {"M30_S1D", "abc", "A(z) \"M30_S1D\" mezőbe írt \"abc\" nem egész szám!"},
+             {"M30_S1D", "3000000000",
+              "A(z) \"M30_S1D\" mező értéke (3000000000) nem megengedett! -2147483648 és 2147483647 közötti "
+              "érték adható meg!"},
+             {"M30_ARANY", "12a", "A(z) \"M30_ARANY\" mezőbe írt \"12a\" nem szám!"},
+             {"M30_TOL", "2015.02.30", "A(z) \"M30_TOL\" mezőbe írt \"2015.02.30\" nem létező dátum!"},
+         }) {
+        try {
+            m.FieldByName(e.mezo).SetAsString(e.szoveg);
+            ADD_FAILURE() << e.szoveg << " was taken";
+        } catch (const DatabaseError& x) {
+            EXPECT_EQ(std::string(x.what()), e.uzenet);
+        }
+    }
+    EXPECT_EQ(m.FieldByName("M30_S1D").AsInteger(), 500);
+    EXPECT_EQ(m.FieldByName("M30_TOL").AsString(), "2015.03.02");
+}
+
+} // namespace

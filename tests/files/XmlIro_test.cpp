@@ -180,6 +180,26 @@ TEST_F(XmlIroTest, EmptyDateLeftOut) {
     EXPECT_EQ(Olvas(Ut("d.xml")), "<mezo eazon=\"0L0001D0702BA\">1201</mezo>\r\n");
 }
 
+// The block's last rows 710-715 are the sheet's dates like the first: month and day; a date beyond
+// the block (716) is written whole.
+TEST_F(XmlIroTest, TheBlocksLastRowsDatesAreMonthAndDay) {
+    t.Name = "TableMAB13";
+    t.SetFieldDefs({{"S710B", FieldType::Date}, {"S715C", FieldType::Date}, {"S716B", FieldType::Date}});
+    t.Open();
+    t.Append();
+    t.FieldByName("S710B").SetAsString("2015-04-15");
+    t.FieldByName("S715C").SetAsString("2015-12-31");
+    t.FieldByName("S716B").SetAsString("2015-03-02");
+    t.Post();
+    ASSERT_TRUE(files::FajlIrasa(Ut("b.xml"), [&](KimenoFajl& f, files::Ertesitesek& e) {
+        files::XmlIro iro(f, e);
+        files::LapMezokIras(iro, t);
+    }));
+    EXPECT_EQ(Olvas(Ut("b.xml")), "<mezo eazon=\"0L0001D0710BA\">0415</mezo>\r\n"
+                                  "<mezo eazon=\"0L0001D0715CA\">1231</mezo>\r\n"
+                                  "<mezo eazon=\"0L0001D0716BA\">20150302</mezo>\r\n");
+}
+
 // Names the identifier rules cannot read, on every page: one message after the file.
 TEST_F(XmlIroTest, NameErrorsCollectedIntoOneMessage) {
     t.Name = "TableMAB04";

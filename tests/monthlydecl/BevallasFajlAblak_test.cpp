@@ -5,7 +5,10 @@
 #include "common/ProgramAdatok.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
+#include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/EvXml.h"
+#include "monthlydecl/MabOsszesites.h"
+#include "monthlydecl/MunkaltatoiOsszesites.h"
 #include "monthlydecl/windows/MABEVadatsz.h"
 #include "monthlydecl/windows/MABadatsz.h"
 #include "monthlydecl/windows/MABadatszSzakkepzesi.h"
@@ -17,6 +20,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,4 +130,31 @@ TEST_F(BevallasFajlAblak, TheVocationalTrainingReturnOfTheLatestMonth) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az adatszolgáltatás fájl elkészült.");
     EXPECT_TRUE(std::filesystem::exists(Mappa() + "001SZK_03_O.xml"));
+}
+
+// March of the sample company totalled: Emese's EKHO items reach no cell of the return, and the
+// window says so again, with the word that the return is incomplete, before it writes the file.
+TEST_F(BevallasFajlAblak, TheMonthlyFileWindowNamesTheItemsNoCellTookBeforeItWrites) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
+              "DG_ALKMINADATSZ = '20'");
+    std::vector<std::string> uzenetek;
+    monthlydecl::MABosszesit(*dm_, {2015, 3, "E", "0", "99999999999", true}, uzenetek);
+    ASSERT_EQ(monthlydecl::MunkaltatoiOsszesites(*db_, {testsupport::minta::kCeg, 3, "E"}),
+              monthlydecl::MunkaltatoiOsszesitesEredmeny::Kesz);
+    ASSERT_FALSE(uzenetek.empty());
+    ASSERT_EQ(uzenetek.back(), monthlydecl::kHianyosBevallas);
+
+    auto w = Nyit<monthlydecl::TMABadatszForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    const std::vector<std::string> m = Messages();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m.back(), "Az adatszolgáltatás fájl elkészült.");
+    // The same lines as the totalling's, one to an item, and the closing word.
+    std::string vart;
+    for (const std::string& u : uzenetek)
+        if (u.find("tétele a bevallás egyetlen cellájába sem került!") != std::string::npos)
+            vart += u + "\n";
+    EXPECT_NE(vart.find("\"282A\" (EKHO-s jövedelem) jogcímű 100000 Ft"), std::string::npos) << vart;
+    EXPECT_EQ(m[m.size() - 2], vart + monthlydecl::kHianyosBevallas);
+    EXPECT_TRUE(std::filesystem::exists(Mappa() + "001_03_E.xml"));
 }

@@ -4,6 +4,7 @@
 // of March summed here by item code.
 #include "BevallasFajlFixture.h"
 
+#include "data/BevallasCellak.h"
 #include "monthlydecl/MabOsszesites.h"
 #include "monthlydecl/MabXml.h"
 #include "monthlydecl/MunkaltatoiOsszesites.h"
@@ -12,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <tuple>
+#include <vector>
 
 using namespace monthlydecltest;
 namespace minta = testsupport::minta;
@@ -234,4 +236,46 @@ TEST_F(BevallasVegigTest, APensionerOfTheEmployeeSheetsIsCountedInTheEmployerPar
     const std::vector<Nyomtatvany> ny = Nyomtatvanyok(Utf8(fajl));
     ASSERT_FALSE(ny.empty());
     EXPECT_EQ(ny.front().mezok.count("0A0001C045A") ? ny.front().mezok.at("0A0001C045A") : "", "1");
+}
+
+// The pensioner codes the return reads, Csilla's March through both parts and the file: "1" draws a
+// pension and pays no pension contribution (her base moves to row 576) but is not counted beside a
+// pension on 1508A; "8" is counted there and pays the contribution (her base stays on row 574).
+TEST_F(BevallasVegigTest, APensionerCodeOneAndEightThroughBothPartsAndTheFile) {
+    const std::string lap09 = data::FindBevallasLap("MAB09")->lapKod;
+    struct Eset {
+        const char* kod;
+        const char* s576c;
+        int nyugdijasok;
+        long long fajl576;
+    };
+    for (const Eset& e : {Eset{"1", "150000", 0, 150000}, Eset{"8", "", 1, 0}}) {
+        db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGDIJAS = 'I', DG_NYUGALKMIN2 = ? WHERE DG_TORZSSZAM = ?",
+                  {engine::Value(std::string(e.kod)), engine::Value(minta::kCsilla)});
+        std::vector<std::string> uzenetek;
+        monthlydecl::MABosszesit(*dm_, {2015, 3, "E", "0", "99999999999", true}, uzenetek);
+        engine::Statement st(*db_,
+                             "SELECT ALKMIN1, S576C, S574C FROM MAB09_001 WHERE TORZSSZAM = ? AND HONAP = 3");
+        st.Bind(1, engine::Value(minta::kCsilla));
+        ASSERT_TRUE(st.Step()) << e.kod;
+        EXPECT_EQ(st.Column(0).AsString(), e.kod);
+        EXPECT_EQ(st.ColumnIsNull(1) ? "" : st.Column(1).AsString(), e.s576c) << e.kod;
+
+        ASSERT_EQ(monthlydecl::MunkaltatoiOsszesites(*db_, {minta::kCeg, 3, "E"}),
+                  monthlydecl::MunkaltatoiOsszesitesEredmeny::Kesz);
+        EXPECT_EQ(Lapok("MABOSZ", "NYUGBEVSZAM"), e.nyugdijasok) << e.kod;
+        const std::string fajl = Ut(monthlydecl::MABXmlFajlnev(minta::kCeg, 3, "E"));
+        ASSERT_TRUE(monthlydecl::MABXmlIras(*dm_, 3, "E", fajl));
+        const std::vector<Nyomtatvany> ny = Nyomtatvanyok(Utf8(fajl));
+        ASSERT_FALSE(ny.empty());
+        const auto& a = ny.front().mezok;
+        EXPECT_EQ(a.count("0A0001C045A") ? a.at("0A0001C045A") : "", e.nyugdijasok ? "1" : "") << e.kod;
+        EXPECT_EQ(Fajlban(ny, lap09, "D0576CA"), e.fajl576) << e.kod;
+        // Her sheet 09 in the file carries her code: the page's third cell (after its period).
+        std::string kodja;
+        for (const Nyomtatvany& n : ny)
+            if (n.adoazonosito == "8123456703" && n.mezok.count(lap09 + "0001C003A"))
+                kodja = n.mezok.at(lap09 + "0001C003A");
+        EXPECT_EQ(kodja, e.kod);
+    }
 }

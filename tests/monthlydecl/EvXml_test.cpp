@@ -5,6 +5,8 @@
 #include "monthlydecl/EvXml.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 using namespace monthlydecltest;
 namespace minta = testsupport::minta;
@@ -173,4 +175,30 @@ TEST_F(EvXmlTest, AContributionDueAboveTheDeductedOneWritesTheAllowanceCells) {
     EXPECT_EQ(Cella("0C0001D0019CA"), "0");
     EXPECT_EQ(Cella("0C0001D0024CA"), "0");
     EXPECT_EQ(Cella("0C0001D0026CA"), "1000");
+}
+
+// The citizenship as the form wants it: two capital letters, whatever the register holds.
+TEST_F(EvXmlTest, TheCitizenshipIsTwoCapitalLetters) {
+    for (const auto& [tarolt, irt] : std::vector<std::pair<const char*, const char*>>{
+             {"hun", "HU"}, {"HUN", "HU"}, {" hu ", "HU"}, {"d", "D"}, {"   ", "(nincs)"}}) {
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ALLAMP = ? WHERE DG_TORZSSZAM = ?",
+                  {engine::Value(std::string(tarolt)), engine::Value(minta::kGabor)});
+        ASSERT_TRUE(Iras(3, 3)) << tarolt;
+        EXPECT_EQ(Cella("0A0001C009A"), irt) << tarolt;
+    }
+}
+
+// A private fund member's pension contribution ("301") adds its base to the one cell of the base: the
+// owner's March as a fund member, 300 000 on each code, is one base of 600 000.
+TEST_F(EvXmlTest, AFundMembersContributionBaseJoinsTheOneCell) {
+    Sorba("Szamfejt", {{"SF_DGTORZSSZAM", minta::kGabor},
+                       {"SF_HONAP", "3"},
+                       {"SF_KIFIZDAT", "2015.04.10"},
+                       {"SF_JCKOD", "301"},
+                       {"SF_SORSZAM", "990"},
+                       {"SF_OSSZEG", "30000"},
+                       {"SF_JARALAP", "300000"}});
+    ASSERT_TRUE(Iras(3, 3));
+    EXPECT_EQ(Cella("0C0001D0022CA"), "600000");
+    EXPECT_EQ(Cella("0C0001D0025CA"), "60000");
 }

@@ -3,6 +3,7 @@
 // companion cell.
 #include "MabOsszesitesFixture.h"
 
+#include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/KulonJogcimek.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +106,19 @@ TEST_F(KulonJogcimekTest, SimplifiedEmploymentLinesOverflowAndADayCountIsNeverNe
                                               {"MAB13/1 S700D", "30"},
                                               {"MAB13/1 S700E", "75000"}}))
         << "Gábor has no kind of simplified employment: column A stays empty";
-    EXPECT_EQ(uzenetek,
-              std::vector<std::string>{"A \"10000000001\" törzsszámú dolgozó 281A jogcímű tételének kezdete "
-                                       "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került a "
-                                       "1508-13 lapra!"});
+    // The two wages that made no line reached no cell of the return: named with the rest, and the
+    // return called incomplete.
+    EXPECT_EQ(uzenetek, (std::vector<std::string>{
+                            "A \"10000000001\" törzsszámú dolgozó 281A jogcímű tételének kezdete "
+                            "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került a "
+                            "1508-13 lapra!",
+                            "A \"10000000001\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
+                            "bére) jogcímű 5000 Ft összegű tétele a bevallás egyetlen cellájába sem "
+                            "került!",
+                            "A \"10000000002\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
+                            "bére) jogcímű 5000 Ft összegű tétele a bevallás egyetlen cellájába sem "
+                            "került!",
+                            monthlydecl::kHianyosBevallas}));
     EXPECT_TRUE(Lap(kNora, "MAB13").empty());
 }
 

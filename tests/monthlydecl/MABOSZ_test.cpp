@@ -11,7 +11,11 @@
 #include "ui/Modal.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -224,3 +228,48 @@ TEST_F(MABOSZTest, PictureOfASheetTab) {
 }
 
 } // namespace
+
+// What is typed into a number of the employer part is stored as typed or refused naming the field:
+// nothing is cut ("3000000000" was stored as 300 000 000), nothing reshaped ("1e15" was 115); a cell
+// may hold a difference below 0, the header's count of persons may not.
+TEST_F(MABOSZTest, ATypedNumberIsStoredAsTypedOrRefusedNamingTheField) {
+    Fej(2, "E", 200);
+    auto w = Nyit<TMABOSZForm>();
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    const std::string tartomany = " -2 147 483 648 és 2 147 483 647 közötti érték adható meg!";
+    struct Eset {
+        int tab;
+        const char* mezo;
+        const char* gepelt;
+        std::string uzenet;
+    };
+    for (const Eset& e : std::vector<Eset>{
+             {3, "S70C", "3000000000", "A(z) \"S70C\" mező értéke nem megengedett!" + tartomany},
+             {3, "S70C", "1e15", "A(z) \"S70C\" mezőbe nem számot írt: \"1e15\"!"},
+             {3, "S70C", "12a", "A(z) \"S70C\" mezőbe nem számot írt: \"12a\"!"},
+             {3, "S70C", "12,5", "A(z) \"S70C\" mező értéke csak egész szám lehet!"},
+             {0, "BEVSZAM", "-5",
+              "A(z) \"BEVSZAM\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!"},
+         }) {
+        dialogs_->shown.clear();
+        w->PageControl1->setCurrentIndex(e.tab);
+        Ir(Vezerlo(*w, e.tab, e.mezo), QString::fromUtf8(e.gepelt));
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(LastMessage(), e.uzenet) << e.gepelt;
+        for (const std::string& m : Messages())
+            EXPECT_NE(m, "Valóban módosítani szeretné a rekordot?") << e.gepelt;
+        EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas) << e.gepelt;
+        EXPECT_EQ(Focus(), Vezerlo(*w, e.tab, e.mezo)) << e.gepelt;
+        EXPECT_EQ(Darab("MABOSZ02", "S70C = 200"), 1) << e.gepelt;
+        EXPECT_EQ(Darab("MABOSZ", "BEVSZAM IS NULL"), 1) << e.gepelt;
+        qobject_cast<QLineEdit*>(Vezerlo(*w, e.tab, e.mezo))->clear();
+    }
+    // A difference below 0 is a cell's value like any other.
+    dialogs_->shown.clear();
+    Ir(Vezerlo(*w, 3, "S70C"), "-1500");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
+    EXPECT_EQ(Darab("MABOSZ02", "S70C = -1500"), 1);
+}

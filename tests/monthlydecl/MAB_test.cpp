@@ -4,6 +4,7 @@
 // the cell catalogue.
 #include "SzerkesztoFixture.h"
 
+#include "data/BevallasCellak.h"
 #include "data/DataModule1.h"
 #include "forms/KivalasztSQL.h"
 #include "forms/KodMezo.h"
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+
+#include <string>
 
 namespace {
 
@@ -411,3 +414,59 @@ TEST_F(MABTest, PictureOfASheetTab) {
 }
 
 } // namespace
+
+namespace {
+
+// The first date cell of a sheet, from the catalogue.
+std::string DatumCella(const char* tabla) {
+    for (const data::BevallasCella* c : data::LapCellai(tabla))
+        if (c->fajta == data::CellaFajta::Datum)
+            return c->Nev();
+    return {};
+}
+
+} // namespace
+
+// A date mistyped into a sheet's cell stops the save and shows again the date the cell holds (it was
+// saved emptied); a number that is none is refused naming its cell. Nothing is stored.
+TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue) {
+    Fej(kGabor, 3, "E", kTol, kIg);
+    Lap("MAB04", kGabor, 3, "E", kTol, kIg, 1);
+    Lap("MAB08", kGabor, 3, "E", kTol, kIg, 1);
+    const std::string datum = DatumCella("MAB08");
+    ASSERT_FALSE(datum.empty());
+    db_->Exec("UPDATE " + monthlydecltest::Tabla("MAB08") + " SET " + datum + " = '2015-03-02'");
+    db_->Exec("UPDATE " + monthlydecltest::Tabla("MAB04") + " SET S360D = 1000");
+    auto w = Nyit<TMABForm>();
+    int tab08 = -1;
+    for (size_t i = 0; i < w->Oldalak.size(); ++i)
+        if (w->Oldalak[i].alapnev == "MAB08")
+            tab08 = static_cast<int>(i);
+    ASSERT_GT(tab08, 0);
+
+    w->PageControl1->setCurrentIndex(tab08);
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    auto* d = qobject_cast<ui::DBDateEdit*>(Vezerlo(*w, tab08, datum.c_str()));
+    ASSERT_NE(d, nullptr);
+    Ir(d, "20150230");
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(d->text(), "2015.03.02");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Darab("MAB08", datum + " = '2015-03-02'"), 1);
+    // The same page's date saved as typed once it is a day.
+    Ir(d, "20150305");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
+    EXPECT_EQ(Darab("MAB08", datum + " = '2015-03-05'"), 1);
+
+    w->PageControl1->setCurrentIndex(1);
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    Ir(Vezerlo(*w, 1, "S360D"), "1e15");
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "A(z) \"S360D\" mezőbe nem számot írt: \"1e15\"!");
+    EXPECT_EQ(Darab("MAB04", "S360D = 1000"), 1);
+}

@@ -4,6 +4,7 @@
 #include "monthlydecl/windows/MABosszesites.h"
 
 #include "../support/MintaCegAblak.h"
+#include "MabOsszesitesFixture.h"
 
 #include "common/Szoveg.h"
 #include "engine/Database.h"
@@ -124,10 +125,14 @@ TEST_F(MABosszesitesTest, TheRunBuildsTheMonthAndListsTheEmployeesLeftOut) {
     auto w = Nyit<TMABosszesitesForm>();
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
-    EXPECT_EQ(Lista(*w),
-              std::vector<std::string>{"A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. "
-                                       "sorsz.\" mezője nincs kitöltve, ezért a dolgozó adóbevallása nem "
-                                       "készíthető el!"});
+    // The employee left out, then Emese's items no cell took and the word that the return is
+    // incomplete.
+    std::vector<std::string> vart{"A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. "
+                                  "sorsz.\" mezője nincs kitöltve, ezért a dolgozó adóbevallása nem "
+                                  "készíthető el!"};
+    const std::vector<std::string> emese = mabtest::EmeseEkhoSorai();
+    vart.insert(vart.end(), emese.begin(), emese.end());
+    EXPECT_EQ(Lista(*w), vart);
     EXPECT_EQ(Fejek(), 13);
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->BitBtn3->isEnabled());

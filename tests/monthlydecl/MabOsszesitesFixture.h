@@ -7,6 +7,7 @@
 
 #include "data/DataModule1.h"
 #include "engine/Database.h"
+#include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/MabLapok.h"
 #include "monthlydecl/MabOsszesites.h"
 
@@ -18,6 +19,23 @@
 namespace mabtest {
 
 using namespace testsupport::minta;
+
+// The lines the totalling adds for Ekhós Emese's month: her EKHO income, the tax withheld from it and
+// the employer's EKHO have no cell of the year's placement, so each is named, and the return called
+// incomplete (monthlydecl/ElhelyezetlenTetelek.h).
+inline std::vector<std::string> EmeseEkhoSorai() {
+    const auto sor = [](const char* kod, const char* nev, const char* osszeg) {
+        return std::string("A \"10000000010\" törzsszámú dolgozó \"") + kod + "\" (" + nev + ") jogcímű " +
+               osszeg + " Ft összegű tétele a bevallás egyetlen cellájába sem került!";
+    };
+    return {sor("282A", "EKHO-s jövedelem", "100000"),
+            sor("320A", "EKHO dolgozói 9,5%", "9500"),
+            sor("320B", "EKHO dolgozói 3,9%", "3900"),
+            sor("320C", "EKHO dolgozói 1,6%", "1600"),
+            sor("340A", "EKHO kifizetői 1,2%", "1200"),
+            sor("340B", "EKHO kifizetői 18,8%", "18800"),
+            monthlydecl::kHianyosBevallas};
+}
 
 class MabOsszesitesTest : public testsupport::MintaCegAdatTest {
   protected:

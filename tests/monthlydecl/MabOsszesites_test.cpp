@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
 
 #include <algorithm>
@@ -52,7 +53,11 @@ TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnT
     db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456706' WHERE DG_TORZSSZAM = ?",
               {engine::Value(kKornel)});
 
-    EXPECT_TRUE(Futtat(3).empty());
+    // Emese's EKHO items of March have no cell of the year's placement: each is named with its
+    // employee, code, name and amount, and the notices end with the word that the return is
+    // incomplete. Nothing else of the month is left out (totals, deductions, the union fee, the SZÉP
+    // card are on no form by their nature).
+    EXPECT_EQ(Futtat(3), EmeseEkhoSorai());
 
     // Everybody of March has a header, Kornél under Benedek's number.
     std::vector<std::string> fejek;
@@ -164,15 +169,17 @@ TEST_F(MabOsszesitesTest, EmployeesWithoutDeclarationDataAreListedAndLeftOut) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_JSORSZADATSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kReka)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '' WHERE DG_TORZSSZAM = ?", {engine::Value(kPeter)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGDIJAS = 'I' WHERE DG_TORZSSZAM = ?", {engine::Value(kPal)});
-    EXPECT_EQ(Futtat(3),
-              (std::vector<std::string>{
-                  "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. sorsz.\" mezője nincs "
-                  "kitöltve, ezért a dolgozó adóbevallása nem készíthető el!",
-                  "A \"10000000009\" törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért "
-                  "a dolgozó adóbevallása nem készíthető el!",
-                  "A \"10000000014\" törzsszámú nyugdíjas dolgozó \"Adatsz. Alk. min. - Nyugdíjas\" mezője "
-                  "nincs kitöltve!",
-              }));
+    std::vector<std::string> vart{
+        "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. sorsz.\" mezője nincs "
+        "kitöltve, ezért a dolgozó adóbevallása nem készíthető el!",
+        "A \"10000000009\" törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért "
+        "a dolgozó adóbevallása nem készíthető el!",
+        "A \"10000000014\" törzsszámú nyugdíjas dolgozó \"Adatsz. Alk. min. - Nyugdíjas\" mezője "
+        "nincs kitöltve!",
+    };
+    const std::vector<std::string> emese = EmeseEkhoSorai();
+    vart.insert(vart.end(), emese.begin(), emese.end());
+    EXPECT_EQ(Futtat(3), vart);
     EXPECT_EQ(FejMezo(kReka, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPeter, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPal, 3, "JELLEG"), "E") << "only told";
@@ -219,7 +226,7 @@ TEST_F(MabOsszesitesTest, OnlyEmployeesEmployedInTheMonthChooseTheNumberTheyAreM
 // allowances (374); the advance due on 400 is 16 % of it, 32 000, as much as was withheld on 401,
 // so the difference on 402 is 0.
 TEST_F(MabOsszesitesTest, TheWholeRunAddsTheDerivedCellsToThePlacedItems) {
-    EXPECT_TRUE(Futtat(3, "E", "0", "99999999999", true).empty());
+    EXPECT_EQ(Futtat(3, "E", "0", "99999999999", true), EmeseEkhoSorai());
     const Cellak_t hugo = Cellak(kHugo, 3);
     for (const auto& [cella, ertek] :
          std::vector<std::pair<std::string, std::string>>{{"MAB04/1 S360D", "200000"},
@@ -269,3 +276,21 @@ TEST_F(MabOsszesitesTest, BroughtForwardItemsMakeNoHeader) {
 }
 
 } // namespace
+
+// A company's own code without a cell and with an amount is named; the same code with 0, and a total
+// of the payslip, are not.
+TEST_F(MabOsszesitesTest, AnItemOfACodeWithoutACellIsNamedWithItsAmount) {
+    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS) VALUES ('162', 'Saját juttatás', '1'), "
+              "('759', 'Saját összesen', '5')");
+    Tetel(kGabor, 4, "162", 4000);
+    Tetel(kGabor, 4, "162", 0);
+    Tetel(kGabor, 4, "759", 9000);
+    Tetel(kGabor, 4, "100", 300000);
+    EXPECT_EQ(Futtat(4),
+              (std::vector<std::string>{"A \"10000000001\" törzsszámú dolgozó \"162\" (Saját juttatás) "
+                                        "jogcímű 4000 Ft összegű tétele a bevallás egyetlen "
+                                        "cellájába sem került!",
+                                        monthlydecl::kHianyosBevallas}));
+    // The rest of the month is placed as ever.
+    EXPECT_EQ(Cellak(kGabor, 4).at("MAB04/1 S360D"), "300000");
+}

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -353,6 +355,42 @@ TEST_F(MunkaltatoiOsszesitesTest, DecemberDeclaresTheYearsTrainingContribution) 
           {"S34C", V(5)},
           {"S42C", V(5)}},
          12);
+}
+
+// A year of 700 employees at 300 000 a month: the training base of 2 520 000 000 Ft passes 32 bits,
+// the declared thousands do not. Each month's base is one page here (700 x 300 000 = 210 000 000).
+TEST_F(MunkaltatoiOsszesitesTest, DecembersYearlySumsPassThirtyTwoBits) {
+    const Fej dec{kGabor, "8111111111", 12, "E", "2015-12-01", "2015-12-31"};
+    keziLapok::Fejlec(*db_, dec);
+    for (int honap = 1; honap <= 12; ++honap)
+        Lap(*db_, "MAB09", Fej{kGabor, "8111111111", honap, "E"},
+            {{"L09_SZAKKEPZESIALAP", V(210000000.0)}, {"L09_SZAKKEPZESI", V(3150000.0)}});
+    ASSERT_EQ(Futtat(12), MunkaltatoiOsszesitesEredmeny::Kesz);
+    EXPECT_TRUE(Messages().empty());
+    // 12 x 210 000 000 = 2 520 000 000 Ft; 12 x 3 150 000 = 37 800 000 Ft.
+    Vart({{"S30A", V("2")},
+          {"S31C", V(2520000)},
+          {"S33C", V(2520000)},
+          {"S34C", V(37800)},
+          {"S42C", V(37800)}},
+         12);
+}
+
+// A figure beyond its cell's 32 bits stops the run naming the cell; the earlier part stays whole.
+TEST_F(MunkaltatoiOsszesitesTest, AFigureBeyondItsCellStopsTheRunAndKeepsTheEarlierPart) {
+    for (const Fej& f : {gabor, peter})
+        keziLapok::Fejlec(*db_, f);
+    Lap(*db_, "MAB04", gabor, {{"S401B", V(2000000000)}});
+    ASSERT_EQ(Futtat(), MunkaltatoiOsszesitesEredmeny::Kesz);
+    const std::vector<std::string> elso = Sorok();
+    Lap(*db_, "MAB04", peter, {{"S401B", V(2000000000)}});
+    try {
+        Futtat();
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::overflow_error& e) {
+        EXPECT_NE(std::string(e.what()).find("S70C"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Sorok(), elso);
 }
 
 // The header: the company, the persons (tax identifiers, not headers), those beside a pension, the

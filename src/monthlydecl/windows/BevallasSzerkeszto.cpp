@@ -1,21 +1,31 @@
 #include "monthlydecl/windows/BevallasSzerkeszto.h"
 
+#include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "data/BevallasCellak.h"
 #include "data/DataModule1.h"
 #include "data/tables/Tables.h"
+#include "masterdata/ErtekHatarok.h"
 #include "monthlydecl/MezoTipus.h"
 #include "monthlydecl/windows/SorFelirat.h"
 #include "ui/DBControls.h"
+#include "ui/DateEdit.h"
 #include "ui/Tag.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace monthlydecl {
+
+namespace {
+// The dynamic property of a sheet's date edit that keeps the last text of it that was a day or empty.
+constexpr const char* kUtolsoNap = "UtolsoNap";
+} // namespace
 
 TBevallasSzerkesztoForm::TBevallasSzerkesztoForm(engine::Table& fej, const QString& caption, QWidget* parent)
     : TTorzskezForm(fej, caption, parent) {
@@ -23,6 +33,40 @@ TBevallasSzerkesztoForm::TBevallasSzerkesztoForm(engine::Table& fej, const QStri
     LapokBongeszesben = true;
     KilepesKerdes = "Valóban kilép a havi adóbevalásból?";
     BitBtn8->hide(); // no list of its own
+    // What was typed into the pages is checked as typed before anything is saved: the stored value
+    // is what the clerk typed, or the save stops with a refusal naming the field.
+    PostazasEllenorzes = [this] { return BeirtAdatokRendben(); };
+}
+
+bool TBevallasSzerkesztoForm::SzamRendben(const SzamMezo& m) {
+    const masterdata::SzamBevitel b = masterdata::SzamOlvasas(m.nev, m.edit->Value(), m.hatar);
+    if (b.Rendben())
+        return true;
+    common::Dlg().ShowMessage(b.hiba);
+    Visszafokusz(m.edit);
+    return false;
+}
+
+bool TBevallasSzerkesztoForm::DatumRendben(ui::DBDateEdit* d) {
+    if (d->Kind() != ui::DateEdit::TextKind::NoDate)
+        return true;
+    // A text that is no day: the edit shows again the day it held (never emptied by a slip).
+    common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+    d->setText(d->property(kUtolsoNap).toString());
+    Visszafokusz(d);
+    return false;
+}
+
+bool TBevallasSzerkesztoForm::BeirtAdatokRendben() {
+    for (const Oldal& o : Oldalak) {
+        for (const SzamMezo& m : o.vezerlok.szamok)
+            if (!SzamRendben(m))
+                return false;
+        for (ui::DBDateEdit* d : o.vezerlok.datumok)
+            if (!DatumRendben(d))
+                return false;
+    }
+    return true;
 }
 
 void TBevallasSzerkesztoForm::KulcsSorok() {
@@ -77,8 +121,24 @@ TBevallasSzerkesztoForm::OldalEpit(const QString& felirat, engine::Table& tabla,
     EpitettLap v = LapEpit(*lap, *forras, alapnev, sorok);
     for (const auto& [_, w] : v.vezerlok)
         TabSorrendbe(w);
-    for (ui::DBDateEdit* d : v.datumok)
-        DatumEditek.push_back(d);
+    // A sheet's date is checked when the page is saved: a text that is no day stops the save and the
+    // edit shows again the last day it held (the field empties itself while its text is no day). A
+    // day outside the entry range is named on leaving and kept, as in every window.
+    for (ui::DBDateEdit* d : v.datumok) {
+        d->setProperty(kUtolsoNap, d->text());
+        connect(d, &QLineEdit::textChanged, this, [d] {
+            if (d->Kind() != ui::DateEdit::TextKind::NoDate)
+                d->setProperty(kUtolsoNap, d->text());
+        });
+        ElhagyasUtan(d, [d] {
+            if (d->Kind() != ui::DateEdit::TextKind::Date)
+                return;
+            const QDate n = *d->Date();
+            const common::Ymd v{n.year(), n.month(), n.day()};
+            if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last)
+                common::Dlg().ShowMessage(common::kMsgCheckDate);
+        });
+    }
     if (QWidget* u = v.Utolso())
         ui::SetTag(u, utolsoTag);
     for (const auto& [_, w] : v.vezerlok)

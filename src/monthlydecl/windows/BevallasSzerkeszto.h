@@ -67,6 +67,14 @@ class TBevallasSzerkesztoForm : public forms::TTorzskezForm {
     // closes them with their filters off.
     void LapokNyit(const std::function<bool(engine::DataSet&)>& szuro);
     void LapokZar();
+
+  private:
+    // The checks of what was typed: a number edit's whole text as a number of its field's range, a
+    // date edit's text as a day. A refusal names the field, returns the focus and answers false.
+    bool SzamRendben(const SzamMezo& m);
+    bool DatumRendben(ui::DBDateEdit* d);
+    // Every page's number and date edits, before "Rögzítés".
+    bool BeirtAdatokRendben();
 };
 
 } // namespace monthlydecl

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -39,8 +41,8 @@ int Szelesseg(const QWidget& w, int n) {
     return w.fontMetrics().horizontalAdvance(QString(std::max(n, 2), QChar('0'))) + 14;
 }
 
-QWidget* Vezerlo(QWidget* szulo, ui::DataSource& forras, const engine::FieldDef& f, const LapMezo& m,
-                 std::vector<ui::DBDateEdit*>& datumok) {
+QWidget* Vezerlo(QWidget* szulo, ui::DataSource& forras, const std::string& tabla, const engine::FieldDef& f,
+                 const LapMezo& m, std::vector<ui::DBDateEdit*>& datumok, std::vector<SzamMezo>& szamok) {
     const QString nev = QString::fromStdString(f.name);
     if (!m.ertekek.empty()) {
         auto* c = new ui::DBComboBox(szulo);
@@ -65,17 +67,30 @@ QWidget* Vezerlo(QWidget* szulo, ui::DataSource& forras, const engine::FieldDef&
         e->setFixedWidth(Szelesseg(*e, std::min(f.size, 30)));
         e->setMaxLength(f.size > 0 ? f.size : 32767);
     } else {
-        // Whole forints, days or persons: at most ten digits.
+        // Whole forints, days or persons: room for ten digits. Every typed key stays (nothing is cut
+        // or dropped); the editor checks the whole text as a number of the cell (SzamEllenorzes).
         e->setFixedWidth(Szelesseg(*e, 10));
         e->setAlignment(Qt::AlignRight);
+        e->SetSzabadBevitel();
+        szamok.push_back({e, f.name, SzamMezoHatara(tabla, f.name)});
     }
     e->Bind(&forras, f.name);
-    if (f.type != engine::FieldType::String && f.editMask.empty())
-        e->setMaxLength(10);
     return e;
 }
 
 } // namespace
+
+masterdata::ErtekHatar SzamMezoHatara(const std::string& tabla, const std::string& mezo) {
+    constexpr double kMax = std::numeric_limits<int32_t>::max();
+    if (data::FindBevallasCella(tabla, mezo))
+        return {std::numeric_limits<int32_t>::min(), kMax, true};
+    const engine::FieldDef* f = nullptr;
+    for (const engine::FieldDef& d : data::tables::BevallasDef(tabla).fields)
+        if (d.name == mezo)
+            f = &d;
+    return {0, f && f->type == engine::FieldType::SmallInt ? std::numeric_limits<int16_t>::max() : kMax,
+            true};
+}
 
 std::vector<LapSor> LapSorai(const std::string& tabla) {
     const engine::TableDef& def = data::tables::BevallasDef(tabla);
@@ -156,7 +171,7 @@ EpitettLap LapEpit(QWidget& lap, ui::DataSource& forras, const std::string& tabl
         g->addWidget(felirat, r, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (s.sor > 0) {
             for (const LapMezo& m : s.mezok) {
-                QWidget* w = Vezerlo(belso, forras, MezoDef(def, m.nev), m, ki.datumok);
+                QWidget* w = Vezerlo(belso, forras, tabla, MezoDef(def, m.nev), m, ki.datumok, ki.szamok);
                 g->addWidget(w, r, m.nev.back() - 'A' + 1, Qt::AlignLeft | Qt::AlignVCenter);
                 ki.vezerlok.emplace_back(m.nev, w);
             }
@@ -166,7 +181,7 @@ EpitettLap LapEpit(QWidget& lap, ui::DataSource& forras, const std::string& tabl
             auto* h = new QHBoxLayout(sor);
             h->setContentsMargins(0, 0, 0, 0);
             for (const LapMezo& m : s.mezok) {
-                QWidget* w = Vezerlo(sor, forras, MezoDef(def, m.nev), m, ki.datumok);
+                QWidget* w = Vezerlo(sor, forras, tabla, MezoDef(def, m.nev), m, ki.datumok, ki.szamok);
                 h->addWidget(w);
                 ki.vezerlok.emplace_back(m.nev, w);
             }

@@ -3,6 +3,8 @@
 // so that no cell of the form is placed by hand.
 #pragma once
 
+#include "masterdata/ErtekHatarok.h"
+
 #include <QString>
 
 #include <string>
@@ -14,6 +16,7 @@ class QWidget;
 namespace ui {
 class DataSource;
 class DBDateEdit;
+class DBEdit;
 } // namespace ui
 
 namespace monthlydecl {
@@ -39,10 +42,23 @@ struct LapSor {
 // catalogue.
 std::vector<LapSor> LapSorai(const std::string& tabla);
 
+// A number edit of a page and the range its text is checked against (masterdata/ErtekHatarok.h).
+struct SzamMezo {
+    ui::DBEdit* edit;
+    std::string nev; // the field, named in the refusal
+    masterdata::ErtekHatar hatar;
+};
+
+// The range of a number field of a return table: a cell of the catalogue holds a whole number of
+// 32 bits, below 0 too (a correction item, a difference the form works out); the sheet's other
+// number fields (counts, serials) hold whole numbers from 0.
+masterdata::ErtekHatar SzamMezoHatara(const std::string& tabla, const std::string& mezo);
+
 // What the builder made: the controls in entry order, each with its field.
 struct EpitettLap {
     std::vector<std::pair<std::string, QWidget*>> vezerlok;
     std::vector<ui::DBDateEdit*> datumok; // the date edits, checked on leaving
+    std::vector<SzamMezo> szamok;         // the number edits, checked before a save
     QWidget* Vezerlo(const std::string& mezo) const;
     QWidget* Elso() const { return vezerlok.empty() ? nullptr : vezerlok.front().second; }
     QWidget* Utolso() const { return vezerlok.empty() ? nullptr : vezerlok.back().second; }
