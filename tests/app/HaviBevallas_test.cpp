@@ -82,10 +82,14 @@ TEST_F(HaviBevallasAppTest, MarchTotalledAndWrittenFromTheMenu) {
                                                  "Havi adó/Havi adóbevallás adatszolgáltatás"}));
     // Each window offers the latest month of the payroll, kind "E", every employee.
     EXPECT_EQ(felajanlott, (std::vector<std::string>{"3 E 10000000001-10000000014", "3 E", "3 E " + fajl}));
-    EXPECT_EQ(dialogs_->Messages(),
-              (std::vector<std::string>{"Az összesítés befejeződött!", "Az összesítés befejeződött!",
-                                        "Az adatszolgáltatás fájl elkészült."}))
-        << testing::PrintToString(uzenetek);
+    // Before the file is written the clerk is told again that Ekhós Emese's EKHO items reach no cell.
+    const std::vector<std::string> uzenetekDobozban = dialogs_->Messages();
+    ASSERT_EQ(uzenetekDobozban.size(), 4u) << testing::PrintToString(uzenetek);
+    EXPECT_EQ(uzenetekDobozban[0], "Az összesítés befejeződött!");
+    EXPECT_EQ(uzenetekDobozban[1], "Az összesítés befejeződött!");
+    EXPECT_NE(uzenetekDobozban[2].find("\"282A\" (EKHO-s jövedelem) jogcímű 100000 Ft"), std::string::npos);
+    EXPECT_NE(uzenetekDobozban[2].find("A bevallás hiányos"), std::string::npos);
+    EXPECT_EQ(uzenetekDobozban[3], "Az adatszolgáltatás fájl elkészült.");
 
     // The employer part counts the fourteen people paid in March and declares their tax advance.
     EXPECT_EQ(Egesz("SELECT BEVSZAM FROM MABOSZ_001 WHERE HONAP = 3 AND JELLEG = 'E'"), 14);
