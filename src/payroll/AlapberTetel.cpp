@@ -1,7 +1,10 @@
 #include "payroll/AlapberTetel.h"
 
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
+
+#include <algorithm>
 
 namespace payroll {
 
@@ -25,11 +28,13 @@ void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_vi
 } // namespace
 
 void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod, k.MunkaviszonyMunkanapSzam());
+    NapiTetel(k, l, t, kod,
+              std::max(0, k.MunkaviszonyMunkanapSzam() - TavolletiNapokOsszesen(k, l).munkanap));
 }
 
 void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod, k.MunkaviszonyFizUnnepSzam());
+    NapiTetel(k, l, t, kod,
+              std::max(0, k.MunkaviszonyFizUnnepSzam() - TavolletiNapokOsszesen(k, l).fizUnnep));
 }
 
 std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {

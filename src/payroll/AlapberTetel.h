@@ -22,13 +22,15 @@
 namespace payroll {
 
 // Fill the item `t` as the base wage item of code `kod`: the head, SF_NAP = the month's workdays in
-// employment in the employee's schedule, SF_ORA = DG_NAPIKOTORA x SF_NAP, SF_OSSZEG by the code's formula
-// (OsszegSzamitas over `l`), SF_ADOALAP = SF_JARALAP = SF_OSSZEG, and the code's SF_JCKOD, SF_JCTIPUS,
-// SF_JCNEV. The item's workplace, job number and cost collector are not touched: a new item takes the
-// employee's from UjTetel, an edited one keeps its own. `t` need not be in `l` (the caller adds it).
-// IsmeretlenJogcim, with `t` unchanged, when the company has no such code; the formula's errors.
+// employment in the employee's schedule less those of the absences in `l` (TavolletiNapok.h), SF_ORA =
+// DG_NAPIKOTORA x SF_NAP, SF_OSSZEG by the code's formula (OsszegSzamitas over `l`), SF_ADOALAP = SF_JARALAP
+// = SF_OSSZEG, and the code's SF_JCKOD, SF_JCTIPUS, SF_JCNEV. The item's workplace, job number and cost
+// collector are not touched: a new item takes the employee's from UjTetel, an edited one keeps its own. `t`
+// need not be in `l` (the caller adds it). IsmeretlenJogcim, with `t` unchanged, when the company has no such
+// code; the formula's errors.
 void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
-// The same with SF_NAP = the month's paid holidays in employment in the employee's schedule.
+// The same with SF_NAP = the month's paid holidays in employment in the employee's schedule less those
+// the absences in `l` cover.
 void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
 
 // The codes of the base wage and paid holiday items for the employee's DG_ALKMIN and DG_BERFORM;

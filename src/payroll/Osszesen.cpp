@@ -103,6 +103,12 @@ void OsszesenSzamol(Kornyezet& k) {
             *m += Num(osszeg);
         if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
             o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
+        if (kod == "342")
+            o.Ossz342 += Num(osszeg);
+        if (kod == "351")
+            o.Ossz351Jaralap += Num(jaralap);
+        if (jc->Igen("JC_SZAKKEPZES"))
+            o.OsszSzakkepzesJaralap += Num(jaralap);
     }
     k.osszesen = o;
 }

@@ -31,6 +31,13 @@ struct Osszesenek {
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
     double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;
     double Ossz327V = 0, Ossz327W = 0, Ossz327X = 0, Ossz327Y = 0, Ossz3271 = 0, Ossz3272 = 0;
+    // The month's charges so far, so that a later payment charges only what is still due: the health
+    // service contribution (SF_OSSZEG of "342"), the base the vocational training contribution was
+    // charged on (SF_JARALAP of "351") and the base it is owed on (SF_JARALAP of items with
+    // JC_SZAKKEPZES).
+    double Ossz342 = 0;
+    double Ossz351Jaralap = 0;
+    double OsszSzakkepzesJaralap = 0;
 };
 
 // Recomputes k.osszesen from the employee's stored items of the company's `Szamfejt` table. The first

@@ -15,6 +15,7 @@
 #include "payroll/RJogcimFelvitel.h"
 #include "payroll/Sorszam.h"
 #include "payroll/SzabadsagKeret.h"
+#include "payroll/TavolletiNapok.h"
 
 #include <algorithm>
 #include <utility>
@@ -123,6 +124,8 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("OsszesenSzamol", Osszesites);
         f.Futtat("AlapberTetel", AlapTetelek); // the only step that does not move the bar
         f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}); });
+        // A recurring absence item takes its days off the fresh base wage item.
+        f.Futtat("AlapNapok", [](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, nullptr, {}); });
         f.Lepes("270/271", Osszesen270);
         f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);
         f.Lepes("280", Tagdij280);
@@ -153,12 +156,15 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 }
 
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
-                              const FolyamatJelzo& folyamat) {
+                              const FolyamatJelzo& folyamat, const TetelLista* elozo) {
     const std::string c(modositottKod);
     // C < X in the order of codes ("300A" < "301", "30" < "300").
     const auto alatta = [&](std::string_view x) { return masterdata::KodKisebb(c, x); };
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
         f.Lepes("OsszesenSzamol", Osszesites);
+        // Before the recurring items, so that a percentage of the base wage items follows the days an
+        // absence took off.
+        f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, elozo, c); });
         f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
         f.Lepes("270/271", Osszesen270);
         f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);

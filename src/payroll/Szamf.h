@@ -43,6 +43,7 @@ struct SzamfejtesEredmeny {
 // labour-market contribution, the EVA item, the pension items, the tax advance, the employer's reliefs,
 // the taxes on fringe benefits and the employer's contributions, EHO and the separately taxed items,
 // the recurring deductions, the totals and the net pay, and the leave-limit check; the serials 1..n.
+// A recurring absence item takes its days off the base wage items (TavolletiNapok.h).
 // `l` is what the list holds before (normally nothing). k.figyelmeztetesek is emptied at the start.
 SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat = {});
 
@@ -50,9 +51,11 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 // or deleted it): the year-to-date totals, the recurring items, the totals, the net pay and the leave
 // check always, each other step only when the edited code lies below the code the step is tied to
 // (codes compare as byte strings: "2999" < "300" and "300A" < "301"), the EKHO items only for "282A",
-// 300A only for "220A". Never adds base wage items.
+// 300A only for "220A". Never adds base wage items; the base wage and paid holiday items follow the
+// absences' days (TavolletiNapok.h), unless the clerk typed their days: `elozo`, the list as it was
+// before the change, tells which (without it only the item just changed counts as typed).
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
-                              const FolyamatJelzo& folyamat = {});
+                              const FolyamatJelzo& folyamat = {}, const TetelLista* elozo = nullptr);
 
 // Every value-set parameter any step of a run may read: data::ParameterHiba naming each one that is
 // missing, empty or not a number, in one message. Szamf and UjraSzamol run it before their first step.

@@ -51,10 +51,10 @@ class M30OsszesitesTest : public testsupport::MintaCegAdatTest {
 // 16 % of (900 000 - 375 000) = 84 000: no difference, entitled to a tax statement.
 // Hugó: from February, 200 000 a month and 450 000 wages and 72 000 advance from his earlier employer
 // in January: wages 850 000, advance 2 x 32 000 + 72 000 = 136 000; due 16 % of 850 000 = 136 000.
-// Zsófia: 200 000 a month, 2 days of leave pay in February (20 000) and a bonus of 50 000 in March:
-// wages 670 000; her union fee (1 % of the wages, 6 700) on 41 B and taken off the wages once:
-// 670 000 - 6 700 = 663 300; advance 16 % of 670 000 = 107 200, due 16 % of 663 300 = 106 128:
-// 1 072 withheld over, beyond the 1 000 of row 655.
+// Zsófia: 200 000 a month (in February 18 workdays' wage and 2 days of leave pay, 20 000) and a bonus
+// of 50 000 in March: wages 650 000; her union fee (1 % of the wages, 6 500) on 41 B and taken off the
+// wages once: 650 000 - 6 500 = 643 500; advance 16 % of 650 000 = 104 000, due 16 % of 643 500 =
+// 102 960: 1 040 withheld over, beyond the 1 000 of row 655.
 TEST_F(M30OsszesitesTest, ThreeEmployeesTotalledByHand) {
     const M30OsszesitesEredmeny e = Futtat(kGabor, kZsofia);
     // Gábor to Zsófia: Klára left on 2015.03.31 and gets none; Nóra to Zsófia get theirs.
@@ -83,14 +83,14 @@ TEST_F(M30OsszesitesTest, ThreeEmployeesTotalledByHand) {
           {"M30_S165E", "0"}}},
         {kZsofia,
          {{"M30_S0A", "N"},
-          {"M30_S1D", "663300"},
-          {"M30_S17D", "663300"},
-          {"M30_S41B", "6700"},
-          {"M30_S55D", "107200"},
-          {"M30_S650B", "663300"},
-          {"M30_S651B", "106128"},
-          {"M30_S652B", "107200"},
-          {"M30_S653B", "1072"},
+          {"M30_S1D", "643500"},
+          {"M30_S17D", "643500"},
+          {"M30_S41B", "6500"},
+          {"M30_S55D", "104000"},
+          {"M30_S650B", "643500"},
+          {"M30_S651B", "102960"},
+          {"M30_S652B", "104000"},
+          {"M30_S653B", "1040"},
           {"M30_S655A", "X"},
           {"M30_S655B", ""}}},
     };

@@ -174,9 +174,9 @@ TEST_F(MintaDokumentumok, TheBroughtForwardCodes) {
     EXPECT_EQ(Osszeg(kHugo, "802"), 72000);
 }
 
-// Zsófia's February payslip: 20 workdays of her 200 000 and 2 days' leave at 10 000 a day; 1 % union
-// fee, 10 %, 1.5 %, 4 % and 3 % contributions and 16 % tax on 220 000; 27 % social contribution tax
-// and 1.5 % vocational training contribution among the employer's charges.
+// Zsófia's February payslip: 18 of the 20 workdays of her 200 000 and 2 days' leave at 10 000 a day;
+// 1 % union fee, 10 %, 1.5 %, 4 % and 3 % contributions and 16 % tax on 200 000; 27 % social
+// contribution tax and 1.5 % vocational training contribution among the employer's charges.
 TEST_F(MintaDokumentumok, ThePayslip) {
     auto w = Nyit<documents::TList_BerlapForm>();
     w->CurrencyEdit1->setText("02");
@@ -186,18 +186,18 @@ TEST_F(MintaDokumentumok, ThePayslip) {
     const auto lapok = Futtat(w->BitBtn1);
     ASSERT_EQ(lapok.size(), 1u);
     for (const char* s : {
-             "100 | Havi alapbér | 20 | 160 | 200000 | 200000",
+             "100 | Havi alapbér | 18 | 144 | 180000 | 180000",
              "111 | Szabadság (távolléti díj) | 2 | 16 | 20000 | 20000",
-             "280 | Érdekképviseleti tagdíj | 220000 | 2200 | -2200",
-             "300 | Nyugdíjjárulék | 220000 | 22000 | -22000",
-             "304 | Munkaerő-piaci járulék | 220000 | 3300 | -3300",
-             "306 | Természetbeni eb. járulék | 220000 | 8800 | -8800",
-             "307 | Pénzbeli eb. járulék | 220000 | 6600 | -6600",
-             "320 | Személyi jövedelemadó-előleg | 220000 | 35200 | -35200",
-             "Összesen | 220000 | 78100",
-             "Kifizetendő | 141900",
-             "330 | Szociális hozzájárulási adó | 220000 | 59400",
-             "351 | Szakképzési hozzájárulás | 220000 | 3300",
+             "280 | Érdekképviseleti tagdíj | 200000 | 2000 | -2000",
+             "300 | Nyugdíjjárulék | 200000 | 20000 | -20000",
+             "304 | Munkaerő-piaci járulék | 200000 | 3000 | -3000",
+             "306 | Természetbeni eb. járulék | 200000 | 8000 | -8000",
+             "307 | Pénzbeli eb. járulék | 200000 | 6000 | -6000",
+             "320 | Személyi jövedelemadó-előleg | 200000 | 32000 | -32000",
+             "Összesen | 200000 | 71000",
+             "Kifizetendő | 129000",
+             "330 | Szociális hozzájárulási adó | 200000 | 54000",
+             "351 | Szakképzési hozzájárulás | 200000 | 3000",
          })
         EXPECT_TRUE(Van(lapok[0], s)) << s << "\n" << common::Join(Sorok(lapok[0]), "\n");
 }

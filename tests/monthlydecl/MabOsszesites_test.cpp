@@ -135,14 +135,15 @@ TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnT
 
 TEST_F(MabOsszesitesTest, ASickPayAddsToTheWageOfItsMonth) {
     Futtat(2);
-    // Klára's February: 160 000 wage and 3 days' sick pay (103) of 16 800, both on row 360 and both
-    // pension-liable: 176 800; advance 28 288.
-    Cellak_t klara = {{"MAB04/1 S360D", "176800"},
-                      {"MAB04/1 S401B", "28288"},
-                      {"MAB05/1 S445C", "176800"},
-                      {"MAB05/1 S446C", "47736"},
+    // Klára's February: the wage of the 17 workdays she worked (136 000 of 160 000 for 20) and 3 days'
+    // sick pay (103) of 16 800, both on row 360 and both pension-liable: 152 800; advance 24 448, social
+    // contribution tax 41 256.
+    Cellak_t klara = {{"MAB04/1 S360D", "152800"},
+                      {"MAB04/1 S401B", "24448"},
+                      {"MAB05/1 S445C", "152800"},
+                      {"MAB05/1 S446C", "41256"},
                       {"MAB06/1", ""}};
-    JarulekLap(klara, "MAB09/1", {"176800", "17680", "7072", "5304", "2652"});
+    JarulekLap(klara, "MAB09/1", {"152800", "15280", "6112", "4584", "2292"});
     EXPECT_EQ(Cellak(kKlara, 2), klara);
 }
 

@@ -54,6 +54,14 @@ TEST_F(MintaOsszesitokAdat, TheLabourStatisticsOfMarch) {
         EXPECT_EQ(e.cellak.at(cella), ertek) << cella;
 }
 
+// February's hours worked by the full-time physical: Ödön's 160 and Benedek's 160, and of Klára's 20
+// workdays the 17 she worked (136 hours): her 3 days of sick leave are no hours worked.
+TEST_F(MintaOsszesitokAdat, TheLabourStatisticsOfFebruaryCountNoSickLeaveAsHoursWorked) {
+    const summaries::StatEredmeny e = summaries::StatSzamol(*db_, kCeg, {2015, 2, "1", "2"});
+    EXPECT_EQ(e.cellak.at("S21A"), 456);
+    EXPECT_EQ(e.cellak.at("S25A"), 0) << "no overtime";
+}
+
 // The contribution totals of March, one line each: Gábor's 300 000 bears 10 % pension, 4 % and 3 %
 // health, 1.5 % labour market, 27 % social contribution tax and 1.5 % vocational training
 // contribution; his tax is 16 % less 20 000 for two children. Péter's relief takes 27 000 off, and

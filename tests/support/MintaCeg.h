@@ -23,11 +23,13 @@
 //   10000000005  Részmunkaidős Réka      1   2014.01.01  part time, 4 hours a day, monthly 60 000
 //   10000000006  Belépő Benedek          2   2015.02.01  entered in February, monthly 150 000
 //   10000000007  Kilépő Klára            2   2011.06.01  left on 2015.03.31, monthly 160 000; sick
-//                                                        leave 103: 3 days in February; a court-
-//                                                        ordered garnishment 400 (33 %)
+//                                                        leave 103: 3 days in February (10-12), so
+//                                                        100 is 17 days, 136 000, and 103 16 800;
+//                                                        a court-ordered garnishment 400 (33 %)
 //   10000000008  Szabados Zsófia         1   2012.01.01  monthly 200 000, union member (280); leave
-//                                                        111: 2 days in February; bonus 120: 50 000
-//                                                        in March
+//                                                        111: 2 days in February (16-17), so 100 is
+//                                                        18 days, 180 000, and 111 20 000; bonus
+//                                                        120: 50 000 in March
 //   10000000009  Pályakezdő Péter        1   2015.01.01  career starter (327T/328T), monthly 150 000
 //   10000000010  Ekhós Emese             1   2014.03.01  monthly 105 000 and EKHO income 282A of
 //                                                        100 000 every month
@@ -43,7 +45,10 @@
 //
 // Months 1 to 3 are paid on the 10th of the next month (2015.02.10, 2015.03.10, 2015.04.10). Every
 // employee in the register on a payment date is calculated for that month; nobody enters or leaves
-// inside a month, so no base wage is a part month's. Addresses and birth data are filled for the
+// inside a month, so no base wage is a part month's. February 2015 has 20 workdays and no paid holiday;
+// an absence's workdays come off the base wage item (payroll/TavolletiNapok.h), and no correction of
+// the absence pay arises (no item of the earlier months counts in its average), so a day of leave pays
+// the wage of a workday and a day of sick leave 70 % of it. Addresses and birth data are filled for the
 // certificates. The payment place "01" ("Központi pénztár") pays workplaces "1" ("Központ") and "2"
 // ("Üzem").
 #pragma once
@@ -300,8 +305,9 @@ inline void HonapSzamfejtese(engine::Database& db, const payroll::CegAdatok& ceg
             e.tetel.SF_TOL = Datum(b.tol);
         if (!b.ig.empty())
             e.tetel.SF_IG = Datum(b.ig);
+        const payroll::TetelLista elozo = l;
         l.Hozzaad(e.tetel);
-        payroll::UjraSzamol(k, l, b.kod);
+        payroll::UjraSzamol(k, l, b.kod, {}, &elozo);
     }
     const payroll::TetelKulcs kulcs{id, honap, kifiz};
     payroll::TetelekRogzitese(db, Tabla("Szamfejt"), kulcs, l,

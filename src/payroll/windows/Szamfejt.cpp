@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +52,9 @@ namespace {
 constexpr const char* kRogzitesNelkul =
     "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az aktuális "
     "módosításokat nem tárolja el a számítógép!";
+
+// The first brought-forward code: masterdata::HozottAdatKod is true from it on.
+constexpr const char* kHozottElsoKod = "800";
 
 engine::MemTable& Tetelek() {
     return data::DM1->RxMemory1;
@@ -151,17 +155,22 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     DBGrid1->AddColumn("SF_NAP", 40, QStringLiteral("Nap"));
     DBGrid1->AddColumn("SF_ORA", 50, QStringLiteral("Óra"));
     // Wide enough for every digit of a seven-digit amount with its sign, whatever the font.
-    const int osszeg = DBGrid1->AddColumn(
-        "SF_OSSZEG",
-        std::max(100, DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999")) + 24),
-        QStringLiteral("Összeg"));
+    const int osszegSzeles =
+        std::max(100, DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999")) + 24);
+    const int osszeg = DBGrid1->AddColumn("SF_OSSZEG", osszegSzeles, QStringLiteral("Összeg"));
+    // The grid holds every column side by side with the row indicator, its frame and a vertical
+    // scroll bar for a long list: at the window's default size the amount column's right edge is in
+    // view, not behind a horizontal scroll bar.
+    const int racsSzeles = 84 + 250 + 40 + 50 + osszegSzeles + DBGrid1->verticalHeader()->maximumWidth() +
+                           2 * DBGrid1->frameWidth() +
+                           DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid1) + 2;
     DBGrid1->SetColumnFormat(osszeg, [](const engine::Value& v) {
         return QString::fromStdString(report::FormatNumberMask(v.AsFloat(), "## ### ##0"));
     });
     DBGrid1->SetBoldColumn(-1); // no searched column here
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-    DBGrid1->setMinimumSize(540, 320);
+    DBGrid1->setMinimumSize(std::max(540, racsSzeles), 320);
     kozep->addWidget(DBGrid1, 1);
 
     auto* osszesen = new QGroupBox(this);
@@ -402,13 +411,17 @@ void TSzamfejtForm::DolgozoKivalasztas(bool csakSzamfejtetlen) {
         valasztott = forms::Kivalaszt({.mezo = &forms::kDolgozo});
     } else {
         // The employees without any stored item in the month (any payment date); the month is bound.
+        // Brought-forward items (codes from "800", masterdata::HozottAdatKod) are no payment of the
+        // month: an employee who has only those is still to be calculated.
         engine::Table& d = Dolgozo();
         forms::TKivalasztSQLForm f(this);
         f.KivalasztSQLBeallit(d, {&d.FieldByName("DG_TORZSSZAM"), &d.FieldByName("DG_NEV")}, {73, 336},
                               "Where DG_TORZSSZAM Not In (Select SF_DGTORZSSZAM From " +
                                   engine::QuoteTableName(ceg_->Tabla("Szamfejt")) +
-                                  " Where SF_HONAP = :Honap)",
-                              0, {{"Honap", engine::Value(CurrencyEdit1->value())}});
+                                  " Where SF_HONAP = :Honap And SF_JCKOD < :Hozott)",
+                              0,
+                              {{"Honap", engine::Value(CurrencyEdit1->value())},
+                               {"Hozott", engine::Value(std::string(kHozottElsoKod))}});
         ui::ShowModal(f);
         valasztott = f.ValasztasTortent();
     }
@@ -607,7 +620,8 @@ bool TSzamfejtForm::Futtat(TetelLista& uj, const std::optional<std::string>& mod
     const FolyamatJelzo folyamat = Folyamat();
     SzamfejtesEredmeny e;
     try {
-        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat) : Szamf(*k_, uj, folyamat);
+        // The list before the change tells whether the clerk typed the base wage item's days.
+        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat, &lista_) : Szamf(*k_, uj, folyamat);
     } catch (const SzamfejtesHiba& h) {
         // Nothing of the run reached the list: what was shown stays, the clerk sees why.
         common::Dlg().Error(h.what(), "Üzenet");

@@ -14,9 +14,12 @@
 #include "payroll/windows/UjJogcim.h"
 #include "ui/DBGrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using common::MsgButton;
@@ -443,6 +446,9 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
 
 TEST_F(SzamfejtTest, F2AndF3PickTheEmployeeF3OnlyThoseNotYetCalculatedInTheMonth) {
     Rogzit({TaroltTetel(kHavibe, 3, "2015.03.20", "120", 1000)}); // calculated in March
+    // Brought-forward amounts are no payment of the month: he is still to be calculated.
+    Rogzit({TaroltTetel(kOrabere, 3, "2015.03.03", "800", 450000),
+            TaroltTetel(kOrabere, 3, "2015.03.03", "802", 72000)});
     auto w = Nyit();
     w->CurrencyEdit1->setFocus();
     Honap("3");
@@ -468,6 +474,7 @@ TEST_F(SzamfejtTest, F2AndF3PickTheEmployeeF3OnlyThoseNotYetCalculatedInTheMonth
     }
     EXPECT_EQ(std::count(kinalt.begin(), kinalt.end(), kHavibe), 0);
     EXPECT_EQ(std::count(kinalt.begin(), kinalt.end(), kSzabados), 1);
+    EXPECT_EQ(std::count(kinalt.begin(), kinalt.end(), kOrabere), 1) << "only brought-forward items";
     EXPECT_EQ(kinalt.size(), payrolltest::Dolgozok().size() - 1);
     ASSERT_EQ(sql.size(), 3u);
     EXPECT_NE(sql[1].find("SF_HONAP = :Honap"), std::string::npos) << sql[1];
@@ -859,13 +866,23 @@ TEST_F(SzamfejtTest, AnEmployeeWhoseDataCannotBeCalculatedIsNamedAndTheWorkplace
 }
 
 TEST_F(SzamfejtTest, TheAmountColumnShowsEveryDigitOfASevenDigitAmount) {
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "1234567");
     auto w = Nyit();
     Dolgozora(*w, kHavibe);
     ASSERT_TRUE(w->SzamfejtesNyitott);
-    const int kell = w->DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999"));
-    EXPECT_GE(w->DBGrid1->columnWidth(4), kell);
-    EXPECT_LE(w->DBGrid1->columnViewportPosition(4) + kell, w->DBGrid1->viewport()->width())
+    QApplication::processEvents();
+    ui::DBGrid* g = w->DBGrid1;
+    EXPECT_EQ(g->model()->index(0, 4).data().toString(), "1 234 567");
+    const int kell = g->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999"));
+    EXPECT_GE(g->columnWidth(4), kell);
+    // At the window's default size the column's right edge is in view, with room for a vertical
+    // scroll bar: no horizontal scroll bar hides any of it.
+    const int jobbSzel = g->columnViewportPosition(4) + g->columnWidth(4);
+    const int scrollBar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    EXPECT_GE(g->columnViewportPosition(4), 0);
+    EXPECT_LE(jobbSzel, g->viewport()->width() - (g->verticalScrollBar()->isVisible() ? 0 : scrollBar))
         << "at the window's default size";
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
     payrolltest::Kepernyokep(*w, "SzamfejtesOsszeg");
 }
 

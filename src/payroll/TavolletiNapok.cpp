@@ -1,0 +1,134 @@
+#include "payroll/TavolletiNapok.h"
+
+#include "common/Datum.h"
+#include "payroll/AlapberTetel.h"
+#include "payroll/OsszegSzamitas.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace payroll {
+
+namespace {
+
+constexpr TavolletiJogcim kTavolletiJogcimek[] = {
+    {"103", true},  {"111", true},  {"200", false}, {"204", false},
+    {"205", false}, {"210", false}, {"230", false}, {"232", false},
+};
+
+// The workdays and paid holidays of the period inside the month's employment.
+TavolletiNapok IdoszakNapjai(const Kornyezet& k, engine::Date tol, engine::Date ig) {
+    const Kornyezet::Napok m = k.Munkaviszony();
+    if (m.utolso < m.elso)
+        return {};
+    const engine::Date eleje = *common::DateFromYmd(k.ev, k.honap, m.elso);
+    const engine::Date vege = *common::DateFromYmd(k.ev, k.honap, m.utolso);
+    const engine::Date a = std::max(tol, eleje);
+    const engine::Date b = std::min(ig, vege);
+    if (b < a)
+        return {};
+    const int elso = common::SplitDate(a).day;
+    const int utolso = common::SplitDate(b).day;
+    const std::string munkarend = k.dolgozo.Szoveg("DG_MUNKAREND");
+    return {k.ceg.naptar.NapSzam(k.honap, munkarend, '1', elso, utolso),
+            k.ceg.naptar.NapSzam(k.honap, munkarend, '2', elso, utolso), 0};
+}
+
+} // namespace
+
+const TavolletiJogcim* TavolletiJogcimKeres(std::string_view kod) {
+    for (const TavolletiJogcim& j : kTavolletiJogcimek)
+        if (j.kod == kod)
+            return &j;
+    return nullptr;
+}
+
+bool AlaptolLevonja(const Rekord& jc) {
+    if (!TavolletiJogcimKeres(jc.Szoveg("JC_KOD")))
+        return false;
+    const int keplet = SzamitasiKeplet(jc);
+    return keplet == 0 || keplet == 2 || keplet == 10;
+}
+
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
+    TavolletiNapok o;
+    for (const Tetel& t : l) {
+        const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+        if (!tj)
+            continue;
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        if (!jc || !AlaptolLevonja(*jc))
+            continue;
+        if (t.SF_TOL && t.SF_IG) {
+            const TavolletiNapok n = IdoszakNapjai(k, *t.SF_TOL, *t.SF_IG);
+            o.munkanap += n.munkanap;
+            o.fizUnnep += n.fizUnnep;
+        } else if (tj->munkanapban) {
+            o.munkanap += std::max(0, Szam(t.SF_NAP));
+        } else if (Szam(t.SF_NAP) > 0) {
+            ++o.datumNelkul;
+        }
+    }
+    return o;
+}
+
+std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
+    return "Figyelem!\rA(z) " + std::string(kod) + " jogcím napjai (" + std::to_string(napok) +
+           ") és a távollétek napjai (" + std::to_string(tavollet) + ") együtt több napot tesznek ki, mint " +
+           "ahány " + (munkanap ? "munkanap" : "fizetett ünnepnap") + " a hónapban van (" +
+           std::to_string(honap) +
+           ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
+}
+
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
+                           std::string_view modositottKod) {
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    if (!kodok)
+        return;
+    const TavolletiNapok most = TavolletiNapokOsszesen(k, l);
+    if (most.datumNelkul > 0)
+        k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
+                       "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
+                       "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!");
+    const std::optional<TavolletiNapok> korabbi =
+        elozo ? std::optional<TavolletiNapok>(TavolletiNapokOsszesen(k, *elozo)) : std::nullopt;
+    struct Alap {
+        const std::string& kod;
+        int honapNapjai;
+        int tavollet;
+        int korabbiTavollet;
+        bool munkanap;
+        void (*kitolt)(const Kornyezet&, const TetelLista&, Tetel&, std::string_view);
+    };
+    const Alap alapok[] = {
+        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, korabbi ? korabbi->munkanap : 0, true,
+         &AlapberTetel},
+        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, korabbi ? korabbi->fizUnnep : 0, false,
+         &UnnepnapTetel},
+    };
+    for (const Alap& a : alapok) {
+        Tetel* t = l.Elso(a.kod);
+        if (!t)
+            continue;
+        const int napok = Szam(t->SF_NAP);
+        bool kezzel;
+        if (elozo) {
+            // What the rule gave before the change: the item's days then (or now, for an item the
+            // change itself added) must be those, and the change must not have touched them.
+            const Tetel* e = elozo->Elso(a.kod);
+            const int elotte = e ? Szam(e->SF_NAP) : napok;
+            kezzel = elotte != napok || elotte != std::max(0, a.honapNapjai - a.korabbiTavollet);
+        } else {
+            kezzel = modositottKod == a.kod;
+        }
+        const int cel = std::max(0, a.honapNapjai - a.tavollet);
+        if (!kezzel) {
+            if (napok != cel)
+                a.kitolt(k, l, *t, a.kod);
+        } else if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai) {
+            k.Figyelmeztet(TulSokNapUzenet(a.kod, napok, a.tavollet, a.honapNapjai, a.munkanap));
+        }
+    }
+}
+
+} // namespace payroll

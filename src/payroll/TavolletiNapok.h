@@ -1,0 +1,75 @@
+// Absence days off the base wage: the days of an absence are paid by the absence's own item (leave,
+// sick leave) or by the insurer (sick pay, child-care fee) or not at all (unpaid leave), never by the
+// month's base wage item as well. Once an absence item stands in the employee's list, the base wage
+// item counts the month's workdays in employment less the absence's workdays, and the paid holiday
+// item its paid holidays less those the absence covers; their hours and amounts follow by their own
+// rule (AlapberTetel.h).
+//
+// The absence codes are named here and nowhere else (docs/TEMPLATES.md lists them):
+//
+//   code  absence                    its days
+//   103   sick leave                 workdays
+//   111   paid leave                 workdays
+//   200   sick pay                   calendar days
+//   204   accident sick pay          calendar days
+//   205   child-care fee (GYED)      calendar days
+//   210   child-care allowance (GYES) calendar days
+//   230   unpaid leave               calendar days
+//   232   unexcused absence          calendar days
+//
+// Whether an absence code takes its days off the base is its formula kind's (JC_SZAMKEP): an item
+// that pays the whole absence pay of its days ("02", "10": the base plus the correction) or a benefit
+// in place of the wage or nothing ("00", the amount as typed) takes them off; an item of any other kind
+// (the wage for days, a percentage of the base wage, a rounded amount: a difference or a supplement
+// over the monthly wage) leaves the base whole.
+//
+// An absence's workdays come from its period (SF_TOL .. SF_IG: the workdays and paid holidays of the
+// employee's schedule inside the month's employment) where it has one; otherwise from its days
+// (SF_NAP) when its code counts workdays. A calendar-day absence without a period takes nothing off,
+// and the run says so.
+#pragma once
+
+#include "payroll/Kornyezet.h"
+#include "payroll/TetelLista.h"
+
+#include <string>
+#include <string_view>
+
+namespace payroll {
+
+struct TavolletiJogcim {
+    std::string_view kod;
+    bool munkanapban; // its SF_NAP counts workdays (else calendar days)
+};
+
+// The absence code `kod`, or nullptr for any other code.
+const TavolletiJogcim* TavolletiJogcimKeres(std::string_view kod);
+
+// The absence code's item takes its days off the base wage, by its formula kind (above); false for a
+// code that is no absence code. The formula kind's errors (SzamfejtesHiba) for an absence code.
+bool AlaptolLevonja(const Rekord& jc);
+
+struct TavolletiNapok {
+    int munkanap = 0;    // workdays of the schedule
+    int fizUnnep = 0;    // paid holidays of the schedule
+    int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
+};
+
+// The days the absence items of `l` take off the base wage and paid holiday items.
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
+
+// The notice when a base wage or paid holiday item whose days the clerk typed and the absences
+// together hold more days than the month's employment: `kod` the item's code, `napok` its days,
+// `tavollet` the absences' days, `honap` the days the month has of that kind.
+std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap);
+
+// The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
+// count the month's days less the absences'. An item whose days the clerk typed keeps them, and the
+// run warns when they and the absences together exceed the month (TulSokNapUzenet). An item counts as
+// typed when its days differ from what this rule gave for `elozo`, the list before the clerk's change
+// (or from the item's own days there); without `elozo` (a full calculation, or a caller that does not
+// know it) it counts as typed only when it is the item just changed (`modositottKod`).
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
+                           std::string_view modositottKod);
+
+} // namespace payroll
