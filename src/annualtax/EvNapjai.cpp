@@ -1,5 +1,7 @@
 #include "annualtax/EvNapjai.h"
 
+#include "common/Munkaviszony.h"
+
 #include <algorithm>
 
 namespace annualtax {
@@ -22,19 +24,17 @@ bool EvNapjai::Jelol(engine::Date tol, engine::Date ig, char jel) {
     return a <= b;
 }
 
-std::pair<int, int> EvNapjai::Munkaviszony(const engine::Value& belepes, const engine::Value& kilepes) {
-    int elso = 1, utolso = NapokSzama();
-    auto bent = [&](const engine::Value& v) {
-        return !v.IsNull() && Napszam(v.AsDate()) >= 1 && Napszam(v.AsDate()) <= NapokSzama();
-    };
-    if (bent(belepes))
-        elso = Napszam(belepes.AsDate());
-    if (bent(kilepes))
-        utolso = Napszam(kilepes.AsDate());
+std::optional<std::pair<int, int>> EvNapjai::Munkaviszony(const engine::Value& belepes,
+                                                          const engine::Value& kilepes) {
+    const auto napok = common::MunkaviszonyAzEvben(belepes, kilepes, ev_);
+    const int elso = napok ? Napszam(napok->first) : NapokSzama() + 1;
+    const int utolso = napok ? Napszam(napok->second) : 0;
     for (int n = 1; n <= NapokSzama(); ++n)
         if (n < elso || n > utolso)
             Jelol(n, 'X');
-    return {elso, utolso};
+    if (!napok)
+        return std::nullopt;
+    return std::make_pair(elso, utolso);
 }
 
 std::vector<std::pair<int, int>> EvNapjai::Szakaszok(char jel) const {
