@@ -10,12 +10,6 @@ EvNapjai::EvNapjai(int ev)
     : ev_(ev), elso_(engine::Date::FromYmd(ev, 1, 1)),
       jelek_(static_cast<size_t>(engine::Date::FromYmd(ev, 12, 31).days - elso_.days + 1), 'I') {}
 
-int EvNapjai::Honap(int nap) const {
-    int y = 0, m = 0, d = 0;
-    Datum(nap).ToYmd(y, m, d);
-    return m;
-}
-
 bool EvNapjai::Jelol(engine::Date tol, engine::Date ig, char jel) {
     const int a = std::max(1, Napszam(tol));
     const int b = std::min(NapokSzama(), Napszam(ig));

@@ -22,7 +22,6 @@ class EvNapjai {
     // The day number of a date (1 = 1 January; outside the year below 1 or above the last day).
     int Napszam(engine::Date d) const { return d.days - elso_.days + 1; }
     engine::Date Datum(int nap) const { return engine::Date(elso_.days + nap - 1); }
-    int Honap(int nap) const;
 
     char Jel(int nap) const { return jelek_[static_cast<size_t>(nap - 1)]; }
     void Jelol(int nap, char jel) { jelek_[static_cast<size_t>(nap - 1)] = jel; }
