@@ -1,5 +1,7 @@
 #include "annualtax/Adatlap.h"
 
+#include "annualtax/CsaladiKedvezmeny.h"
+#include "annualtax/Kulcs.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ScopeGuard.h"
@@ -91,13 +93,9 @@ std::string Nagybetus(std::string s) {
     return s;
 }
 
-// x × 16 / 100 and x / 0.16 to whole forints, halves away from zero, computed exactly in integers (a
-// binary 0.16 would put some halves on the wrong side).
+// 16 % of x to whole forints.
 int64_t Tizenhat(int64_t x) {
-    return common::Kerekit(static_cast<long double>(x * 16) / 100);
-}
-int64_t Per16(int64_t x) {
-    return common::Kerekit(static_cast<long double>(x * 100) / 16);
+    return Kulcs(x, 16, 100);
 }
 
 bool SzovegesMezo(const std::string& nev) {
@@ -170,6 +168,124 @@ void Beir(engine::Table& w, const char* mezo, const engine::Value& v) {
     w.FieldByName(mezo).SetValue(v);
 }
 
+std::string Osszefuz(engine::Statement& st, int elso, int utolso) {
+    std::vector<std::string> r;
+    for (int i = elso; i <= utolso; ++i)
+        r.push_back(st.Column(i).AsString());
+    return common::Join(r, " ");
+}
+
+// The employer as every sheet prints it.
+struct CegAdat {
+    std::string nev, adoszam, cim;
+};
+
+std::optional<CegAdat> CegOlvasasa(engine::Database& db, const std::string& cegKod) {
+    engine::Statement ceg(db, "SELECT CG_NEV, CG_ADOSZAM, CG_IRSZ, CG_VAROS, CG_KOZTER, CG_KOZTERJEL, "
+                              "CG_HAZSZ, CG_EPULET, CG_LEPCSOHAZ, CG_EMELET, CG_AJTO FROM Cegek WHERE "
+                              "CG_KOD = :k");
+    ceg.Bind(":k", engine::Value(cegKod));
+    if (!ceg.Step())
+        return std::nullopt;
+    return CegAdat{ceg.Column(0).AsString(), ceg.Column(1).AsString(), Osszefuz(ceg, 2, 10)};
+}
+
+// What the fill takes on from the employee's register row: the name the messages use (the payroll
+// item's when he is not in the register) and the cost declaration the flags of rows 2, 3, 6, 7 start
+// from.
+struct DolgozoAdat {
+    std::string nev, ktgnyil;
+};
+
+// The employee's fields of the sheet from the register.
+class DolgozoOlvaso {
+  public:
+    DolgozoOlvaso(engine::Database& db, const std::string& cegKod)
+        : dolg_(db, "SELECT DG_NEV, DG_TITULUS, DG_ADOAZ, DG_NYUGTORZSSZ, DG_SZULDAT, DG_SZULHELY, "
+                    "DG_IRSZ, DG_VAROS, DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, DG_EPULET, "
+                    "DG_LEPCSOHAZ, DG_EMELET, DG_AJTO, DG_KILEPDAT, DG_MNYP, DG_FOGYKEZD, "
+                    "DG_FOGYVEG, DG_KTGNYIL FROM " +
+                        engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod)) +
+                        " WHERE DG_TORZSSZAM = :k") {}
+
+    DolgozoAdat Kitolt(engine::Table& w, const Dolgozo& d) {
+        DolgozoAdat a{d.nev, {}};
+        dolg_.Reset();
+        dolg_.ClearBindings();
+        dolg_.Bind(":k", engine::Value(d.torzsszam));
+        if (!dolg_.Step())
+            return a;
+        a.nev = dolg_.Column(0).AsString();
+        Beir(w, "DOLGNEV", dolg_.Column(0));
+        Beir(w, "DOLGTITULUS", dolg_.Column(1));
+        Beir(w, "DOLGADOAZON", dolg_.Column(2));
+        Beir(w, "DOLGNYUGTORZSSZ", dolg_.Column(3));
+        Beir(w, "DOLGSZULDAT", dolg_.Column(4, FieldType::Date));
+        Beir(w, "DOLGSZULHELY", dolg_.Column(5));
+        Beir(w, "DOLGCIM", engine::Value(Osszefuz(dolg_, 6, 14)));
+        Beir(w, "DOLGKILEPDAT", dolg_.Column(15, FieldType::Date));
+        Beir(w, "MNYP", dolg_.Column(16));
+        Beir(w, "S43A", dolg_.Column(17, FieldType::Date));
+        Beir(w, "S43C", dolg_.Column(18, FieldType::Date));
+        a.ktgnyil = dolg_.Column(19).AsString();
+        return a;
+    }
+
+  private:
+    engine::Statement dolg_;
+};
+
+// The items left off the sheets, each employee's code, cell and reason once with its count.
+class KimaradtGyujto {
+  public:
+    explicit KimaradtGyujto(std::vector<KimaradtTetel>& k) : k_(k) {}
+    void Felvesz(const Dolgozo& d, const std::string& nev, const std::string& kod, const std::string& cella,
+                 const std::string& ok) {
+        const auto [it, uj] = hely_.emplace(std::make_tuple(d.torzsszam, kod, cella, ok), k_.size());
+        if (uj)
+            k_.push_back({d.torzsszam, nev, kod, cella, ok, 0});
+        ++k_[it->second].tetelek;
+    }
+
+  private:
+    std::vector<KimaradtTetel>& k_;
+    // (employee, code, cell, reason) -> the row of the message
+    std::map<std::tuple<std::string, std::string, std::string, std::string>, size_t> hely_;
+};
+
+// Places the employee's items into his cells; true when any was left out. tetelUtan runs after each
+// item.
+template <typename F>
+bool TetelekElhelyezese(AdatlapCellak& c, std::map<std::string, std::string>& szoveg, const Dolgozo& d,
+                        const std::string& nev, KimaradtGyujto& kimaradt, const F& tetelUtan) {
+    bool hianyos = false;
+    for (const Tetel& e : d.tetelek) {
+        if (!e.ismert) {
+            kimaradt.Felvesz(d, nev, e.t.kod, "", "a jogcím nem szerepel a jogcímek között");
+            hianyos = true;
+        } else {
+            // A code of an earlier employer marks the sheet, placed or not.
+            if (KorabbiMunkaltatoKodja(e.t.kod))
+                szoveg["S0"] = "I";
+            if (const auto hiba = TetelElhelyez(c, e.t)) {
+                kimaradt.Felvesz(d, nev, e.t.kod, hiba->cella, hiba->ok);
+                hianyos = true;
+            }
+        }
+        tetelUtan();
+    }
+    return hianyos;
+}
+
+void CellakBeirasa(engine::Table& w, const AdatlapCellak& c, const std::map<std::string, std::string>& szoveg,
+                   bool hianyos) {
+    for (const auto& [mezo, ertek] : c.Ertekek())
+        w.FieldByName(mezo).SetAsInteger(ertek);
+    for (const auto& [mezo, ertek] : szoveg)
+        w.FieldByName(mezo).SetAsString(ertek);
+    w.FieldByName(kAdatlapHianyos).SetAsString(hianyos ? "I" : "N");
+}
+
 } // namespace
 
 const std::vector<engine::FieldDef>& AdatlapMezok() {
@@ -215,10 +331,11 @@ std::optional<AdatlapHiba> TetelElhelyez(AdatlapCellak& c, const AdatlapTetel& t
                 return AdatlapHiba{cella,
                                    "a tétel hónapja (" + std::to_string(t.honap) + ") nem 1 és 12 közötti"};
             const std::string m = "S" + std::to_string(900 + t.honap);
+            const int64_t ervenyesitett = JarulekbolErvenyesitettResz(sor, oszlop, o);
             if (oszlop == "B") {
-                valtozasok = {{"S900B", o}, {"S900C", o}, {m + "B", o}, {m + "C", o}};
+                valtozasok = {{"S900B", o}, {"S900C", ervenyesitett}, {m + "B", o}, {m + "C", ervenyesitett}};
             } else if (oszlop == "D") {
-                valtozasok = {{"S900D", o}, {"S900C", -o}, {m + "D", o}, {m + "C", -o}};
+                valtozasok = {{"S900D", o}, {"S900C", ervenyesitett}, {m + "D", o}, {m + "C", ervenyesitett}};
                 if (t.kod == "300") {
                     valtozasok.emplace_back("S900A", j);
                     valtozasok.emplace_back(m + "A", j);
@@ -278,8 +395,8 @@ void MezoertekSzamol(AdatlapCellak& c, std::map<std::string, std::string>& szove
         common::Hozzaad(s17, c[cella]);
     c["S17D"] = s17;
     // The family allowance on the sheet is a tax base: the part of it already used against the
-    // contributions (row 900's allowance used) is taken off at the tax rate.
-    c["S610B"] = common::CheckedInt32(static_cast<int64_t>(c["S610B"]) - Per16(c["S900C"]));
+    // contributions (row 900's allowance used) is taken off at the tax rate, as on the M30's 21 B.
+    c["S610B"] = CsaladiKedvezmenyAdoalap(c["S610B"], c["S900C"]);
     for (const char* sor : {"610", "611"}) {
         const std::string s = std::string("S") + sor;
         if (c[s + "B"] < 1)
@@ -350,95 +467,32 @@ AdatlapFeltoltes TablaLetrehoz(engine::Database& db, const std::string& cegKod, 
             osszes += static_cast<int>(d.tetelek.size());
         if (folyamat)
             folyamat(0, osszes);
-
-        engine::Statement dolg(
-            db, "SELECT DG_NEV, DG_TITULUS, DG_ADOAZ, DG_NYUGTORZSSZ, DG_SZULDAT, DG_SZULHELY, "
-                "DG_IRSZ, DG_VAROS, DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, DG_EPULET, "
-                "DG_LEPCSOHAZ, DG_EMELET, DG_AJTO, DG_KILEPDAT, DG_MNYP, DG_FOGYKEZD, "
-                "DG_FOGYVEG, DG_KTGNYIL FROM " +
-                    engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod)) +
-                    " WHERE DG_TORZSSZAM = :k");
-        engine::Statement ceg(db, "SELECT CG_NEV, CG_ADOSZAM, CG_IRSZ, CG_VAROS, CG_KOZTER, CG_KOZTERJEL, "
-                                  "CG_HAZSZ, CG_EPULET, CG_LEPCSOHAZ, CG_EMELET, CG_AJTO FROM Cegek WHERE "
-                                  "CG_KOD = :k");
-        ceg.Bind(":k", engine::Value(cegKod));
-        const auto osszefuz = [](engine::Statement& st, int elso, int utolso) {
-            std::vector<std::string> r;
-            for (int i = elso; i <= utolso; ++i)
-                r.push_back(st.Column(i).AsString());
-            return common::Join(r, " ");
-        };
-        std::optional<std::array<std::string, 3>> cegAdat;
-        if (ceg.Step())
-            cegAdat = std::array<std::string, 3>{ceg.Column(0).AsString(), ceg.Column(1).AsString(),
-                                                 osszefuz(ceg, 2, 10)};
+        DolgozoOlvaso dolg(db, cegKod);
+        const std::optional<CegAdat> ceg = CegOlvasasa(db, cegKod);
 
         w.Open();
         engine::Database::Transaction tx(db);
         int kesz = 0;
-        // (employee, code, cell, reason) → the row of the message
-        std::map<std::tuple<std::string, std::string, std::string, std::string>, size_t> kimaradtHely;
+        KimaradtGyujto kimaradt(f.kimaradt);
         for (const Dolgozo& d : dolgozok) {
             w.Append();
             Beir(w, "DOLGKOD", engine::Value(d.torzsszam));
             Beir(w, "S0", engine::Value("N"));
-            std::string nev = d.nev;
-            std::string ktgnyil;
-            dolg.Reset();
-            dolg.ClearBindings();
-            dolg.Bind(":k", engine::Value(d.torzsszam));
-            if (dolg.Step()) {
-                nev = dolg.Column(0).AsString();
-                Beir(w, "DOLGNEV", dolg.Column(0));
-                Beir(w, "DOLGTITULUS", dolg.Column(1));
-                Beir(w, "DOLGADOAZON", dolg.Column(2));
-                Beir(w, "DOLGNYUGTORZSSZ", dolg.Column(3));
-                Beir(w, "DOLGSZULDAT", dolg.Column(4, FieldType::Date));
-                Beir(w, "DOLGSZULHELY", dolg.Column(5));
-                Beir(w, "DOLGCIM", engine::Value(osszefuz(dolg, 6, 14)));
-                Beir(w, "DOLGKILEPDAT", dolg.Column(15, FieldType::Date));
-                Beir(w, "MNYP", dolg.Column(16));
-                Beir(w, "S43A", dolg.Column(17, FieldType::Date));
-                Beir(w, "S43C", dolg.Column(18, FieldType::Date));
-                ktgnyil = dolg.Column(19).AsString();
-            }
-            if (cegAdat) {
-                Beir(w, "CEGNEV", engine::Value((*cegAdat)[0]));
-                Beir(w, "CEGADOSZ", engine::Value((*cegAdat)[1]));
-                Beir(w, "CEGCIM", engine::Value((*cegAdat)[2]));
+            const DolgozoAdat adat = dolg.Kitolt(w, d);
+            if (ceg) {
+                Beir(w, "CEGNEV", engine::Value(ceg->nev));
+                Beir(w, "CEGADOSZ", engine::Value(ceg->adoszam));
+                Beir(w, "CEGCIM", engine::Value(ceg->cim));
             }
             std::map<std::string, std::string> szoveg = {
-                {"S2A", ktgnyil}, {"S3A", ktgnyil}, {"S6A", ktgnyil}, {"S7A", ktgnyil}};
+                {"S2A", adat.ktgnyil}, {"S3A", adat.ktgnyil}, {"S6A", adat.ktgnyil}, {"S7A", adat.ktgnyil}};
             AdatlapCellak c;
-            bool hianyos = false;
-            const auto kimaradt = [&](const std::string& kod, const std::string& cella,
-                                      const std::string& ok) {
-                hianyos = true;
-                const auto kulcs = std::make_tuple(d.torzsszam, kod, cella, ok);
-                const auto [it, uj] = kimaradtHely.emplace(kulcs, f.kimaradt.size());
-                if (uj)
-                    f.kimaradt.push_back({d.torzsszam, nev, kod, cella, ok, 0});
-                ++f.kimaradt[it->second].tetelek;
-            };
-            for (const Tetel& e : d.tetelek) {
-                if (!e.ismert) {
-                    kimaradt(e.t.kod, "", "a jogcím nem szerepel a jogcímek között");
-                } else {
-                    // A code of an earlier employer marks the sheet, placed or not.
-                    if (KorabbiMunkaltatoKodja(e.t.kod))
-                        szoveg["S0"] = "I";
-                    if (const auto hiba = TetelElhelyez(c, e.t))
-                        kimaradt(e.t.kod, hiba->cella, hiba->ok);
-                }
+            const bool hianyos = TetelekElhelyezese(c, szoveg, d, adat.nev, kimaradt, [&] {
                 if (folyamat)
                     folyamat(++kesz, osszes);
-            }
+            });
             MezoertekSzamol(c, szoveg);
-            for (const auto& [mezo, ertek] : c.Ertekek())
-                w.FieldByName(mezo).SetAsInteger(ertek);
-            for (const auto& [mezo, ertek] : szoveg)
-                w.FieldByName(mezo).SetAsString(ertek);
-            w.FieldByName(kAdatlapHianyos).SetAsString(hianyos ? "I" : "N");
+            CellakBeirasa(w, c, szoveg, hianyos);
             w.Post();
         }
         tx.Commit();

@@ -1,5 +1,7 @@
 #include "annualtax/EvNapjai.h"
 
+#include "common/Munkaviszony.h"
+
 #include <algorithm>
 
 namespace annualtax {
@@ -7,12 +9,6 @@ namespace annualtax {
 EvNapjai::EvNapjai(int ev)
     : ev_(ev), elso_(engine::Date::FromYmd(ev, 1, 1)),
       jelek_(static_cast<size_t>(engine::Date::FromYmd(ev, 12, 31).days - elso_.days + 1), 'I') {}
-
-int EvNapjai::Honap(int nap) const {
-    int y = 0, m = 0, d = 0;
-    Datum(nap).ToYmd(y, m, d);
-    return m;
-}
 
 bool EvNapjai::Jelol(engine::Date tol, engine::Date ig, char jel) {
     const int a = std::max(1, Napszam(tol));
@@ -22,19 +18,17 @@ bool EvNapjai::Jelol(engine::Date tol, engine::Date ig, char jel) {
     return a <= b;
 }
 
-std::pair<int, int> EvNapjai::Munkaviszony(const engine::Value& belepes, const engine::Value& kilepes) {
-    int elso = 1, utolso = NapokSzama();
-    auto bent = [&](const engine::Value& v) {
-        return !v.IsNull() && Napszam(v.AsDate()) >= 1 && Napszam(v.AsDate()) <= NapokSzama();
-    };
-    if (bent(belepes))
-        elso = Napszam(belepes.AsDate());
-    if (bent(kilepes))
-        utolso = Napszam(kilepes.AsDate());
+std::optional<std::pair<int, int>> EvNapjai::Munkaviszony(const engine::Value& belepes,
+                                                          const engine::Value& kilepes) {
+    const auto napok = common::MunkaviszonyAzEvben(belepes, kilepes, ev_);
+    const int elso = napok ? Napszam(napok->first) : NapokSzama() + 1;
+    const int utolso = napok ? Napszam(napok->second) : 0;
     for (int n = 1; n <= NapokSzama(); ++n)
         if (n < elso || n > utolso)
             Jelol(n, 'X');
-    return {elso, utolso};
+    if (!napok)
+        return std::nullopt;
+    return std::make_pair(elso, utolso);
 }
 
 std::vector<std::pair<int, int>> EvNapjai::Szakaszok(char jel) const {

@@ -6,6 +6,7 @@
 
 #include "engine/Value.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,16 +22,16 @@ class EvNapjai {
     // The day number of a date (1 = 1 January; outside the year below 1 or above the last day).
     int Napszam(engine::Date d) const { return d.days - elso_.days + 1; }
     engine::Date Datum(int nap) const { return engine::Date(elso_.days + nap - 1); }
-    int Honap(int nap) const;
 
     char Jel(int nap) const { return jelek_[static_cast<size_t>(nap - 1)]; }
     void Jelol(int nap, char jel) { jelek_[static_cast<size_t>(nap - 1)] = jel; }
     // Marks the days of [tol, ig] that fall inside the year; false when none does (or ig < tol).
     bool Jelol(engine::Date tol, engine::Date ig, char jel);
-    // The employment: the first and last day numbers inside the year (entry and leaving dates within
-    // the year move them; an empty date or one outside the year leaves 1 and the last day), and the
-    // days outside it marked "X".
-    std::pair<int, int> Munkaviszony(const engine::Value& belepes, const engine::Value& kilepes);
+    // The employment (common::MunkaviszonyAzEvben): its first and last day numbers inside the year,
+    // every other day marked "X". An employment that covers no day of the year (an entry after it, a
+    // leaving before it) marks every day "X" and gives nullopt.
+    std::optional<std::pair<int, int>> Munkaviszony(const engine::Value& belepes,
+                                                    const engine::Value& kilepes);
     // The runs of consecutive days marked jel, first and last day numbers, in order.
     std::vector<std::pair<int, int>> Szakaszok(char jel) const;
     // How many days of [tol, ig] fall inside the year and inside [elso, utolso].

@@ -89,6 +89,27 @@ void Szarmaztatott(KSor& s) {
 
 } // namespace
 
+std::vector<KIdoszak> K30MegszakitoTavolletek(std::vector<KIdoszak> tavolletek) {
+    std::sort(tavolletek.begin(), tavolletek.end());
+    std::vector<KIdoszak> osszefuggo;
+    for (const KIdoszak& t : tavolletek) {
+        if (!osszefuggo.empty() && t.first.days <= osszefuggo.back().second.days + 1)
+            osszefuggo.back().second = std::max(osszefuggo.back().second, t.second);
+        else
+            osszefuggo.push_back(t);
+    }
+    const auto honap = [](engine::Date d) {
+        int y = 0, m = 0, n = 0;
+        d.ToYmd(y, m, n);
+        return y * 12 + m;
+    };
+    std::vector<KIdoszak> v;
+    for (const KIdoszak& t : osszefuggo)
+        if (honap(t.second) - honap(t.first) >= 2)
+            v.push_back(t);
+    return v;
+}
+
 void K30Sor29(KSor& s) {
     int64_t b = 0, c = 0, d = 0;
     for (int r = 16; r <= 28; ++r) {
@@ -200,14 +221,13 @@ std::vector<std::string> K30osszesit(data::TDM1& dm, const KTartomany& t, bool h
             s.Beallit("K30_S50A", engine::Value(0));
 
         // Row 51: the days of the year, an absence of code "23" over at least three calendar months
-        // breaking the entitlement.
+        // breaking the entitlement. The length is judged on the absence's own dates, so one that
+        // starts in November and runs into March breaks the year's last two months too; only then is
+        // it clipped to the year.
         EvNapjai napok(ev);
-        tavollet.Jelol(torzsszam, napok, ertesitesek);
+        for (const auto& [tol, ig] : K30MegszakitoTavolletek(tavollet.Idoszakok(torzsszam, ertesitesek)))
+            napok.Jelol(tol, ig, 'N');
         napok.Munkaviszony(belepes, kilepes);
-        for (const auto& [elso, utolso] : napok.Szakaszok('N'))
-            if (napok.Honap(utolso) - napok.Honap(elso) <= 1)
-                for (int n = elso; n <= utolso; ++n)
-                    napok.Jelol(n, 'I');
         if (alkmin >= "6")
             for (int n = 1; n <= napok.NapokSzama(); ++n)
                 napok.Jelol(n, 'X');

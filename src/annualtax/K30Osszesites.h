@@ -27,6 +27,12 @@ void K30Hozzarendel(KSor& sor, const std::string& sorSzam, const std::string& os
 // K30 editor's save share it.
 void K30Sor29(KSor& sor);
 
+// The absences of code "23" that break row 51's periods: absences that overlap or follow each other
+// day by day are one, and one counts when it spans at least three calendar months on its own dates
+// (15 January to 1 March does, to 28 February does not; 20 December to 28 February of the next year
+// does), before anything is clipped to the year.
+std::vector<KIdoszak> K30MegszakitoTavolletek(std::vector<KIdoszak> tavolletek);
+
 // The run over the ranges (K30osszesit): the rows of the employee range rebuilt in one transaction.
 // hozottTappenz: the brought-forward sick pay "820" counts too. Returns the notices (items without
 // dates, amounts that cannot be placed), a line each.

@@ -1,7 +1,9 @@
 #include "annualtax/K32Osszesites.h"
 
 #include "annualtax/EvNapjai.h"
+#include "annualtax/Kulcs.h"
 #include "common/Errors.h"
+#include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -18,11 +20,6 @@ namespace {
 
 std::string Tabla(const engine::Table& t) {
     return engine::QuoteTableName(t.TableName());
-}
-
-// In extended precision, as the certificate's program reckoned.
-int64_t Kerek(int64_t alap, double szorzo) {
-    return common::Kerekit(static_cast<long double>(alap) * static_cast<long double>(szorzo));
 }
 
 } // namespace
@@ -49,20 +46,22 @@ void K32Hozzarendel(KSor& s, const std::string& jcKod, const std::string& nyjKot
 void K32Utolagos(KSor& s, const K32Dolgozo& d, int ev) {
     const engine::Date jan1 = engine::Date::FromYmd(ev, 1, 1), dec31 = engine::Date::FromYmd(ev, 12, 31);
     int64_t hatar = kK32FelsoHatarNapok - s.Egesz("K32_KIESOIDO");
-    auto evben = [&](const engine::Value& v) {
-        return !v.IsNull() && v.AsDate() >= jan1 && v.AsDate() <= dec31;
-    };
-    if (evben(d.belepes))
-        hatar -= d.belepes.AsDate().days - jan1.days;
-    if (evben(d.kilepes))
-        hatar -= dec31.days - d.kilepes.AsDate().days;
+    // The days of the year outside the employment come off; an employment with no day in the year
+    // (a leaver of the year before paid in this one) has no limit at all.
+    if (const auto napok = common::MunkaviszonyAzEvben(d.belepes, d.kilepes, ev)) {
+        hatar -= napok->first.days - jan1.days;
+        hatar -= dec31.days - napok->second.days;
+    } else {
+        hatar = 0;
+    }
     hatar = common::CheckedInt32(common::CheckedInt32(hatar) * static_cast<int64_t>(kK32NapiFelsoHatar));
     s.Beallit("K32_FELSOHATAR", engine::Value(hatar));
     s.Beallit("K32_NYJALAP1", engine::Value(std::min(hatar, s.Egesz("K32_JARKOTJOV"))));
     const bool tag = !d.mnyp.empty();
     s.Beallit("K32_MNYPTAG1", engine::Value(tag ? "I" : "N"));
     const int64_t gyedAlap = s.Egesz("K32_GYNYALAP1");
-    const int64_t gyedJarulek = Kerek(gyedAlap, tag ? kK32GyedJarulekTag : kK32GyedJarulek);
+    const int64_t gyedJarulek =
+        Kulcs(static_cast<long double>(gyedAlap), tag ? kK32GyedJarulekTag : kK32GyedJarulek);
     s.Beallit("K32_GYNYJ1", engine::Value(gyedJarulek));
     s.Beallit("K32_NYJALAP1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJALAP1") - gyedAlap)));
     s.Beallit("K32_NYJ1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJ1") - gyedJarulek)));
@@ -115,8 +114,9 @@ std::vector<std::string> K32osszesit(data::TDM1& dm, const KTartomany& t, int ev
         const engine::Field& ig = q.FieldByName("SF_IG");
         if (!tol.IsNull() && !ig.IsNull()) {
             EvNapjai ev_(ev);
-            const auto [elso, utolso] = ev_.Munkaviszony(d.belepes, d.kilepes);
-            napok = ev_.NapokBenne(tol.AsValue().AsDate(), ig.AsValue().AsDate(), elso, utolso);
+            if (const auto munka = ev_.Munkaviszony(d.belepes, d.kilepes))
+                napok = ev_.NapokBenne(tol.AsValue().AsDate(), ig.AsValue().AsDate(), munka->first,
+                                       munka->second);
         }
         K32Hozzarendel(s, q.FieldByName("SF_JCKOD").AsString(), q.FieldByName("JC_NYJKOT").AsString(),
                        q.FieldByName("JC_EBJKOT").AsString(), q.FieldByName("JC_JARULKOD").AsString(),
@@ -132,7 +132,7 @@ std::vector<std::string> K32osszesit(data::TDM1& dm, const KTartomany& t, int ev
         K32Utolagos(s, d, ev);
         EvNapjai napok(ev);
         tavollet.Jelol(torzsszam, napok, ertesitesek);
-        const auto [elso, utolso] = napok.Munkaviszony(d.belepes, d.kilepes);
+        const auto munka = napok.Munkaviszony(d.belepes, d.kilepes);
         int n = 1;
         for (const auto& [a, b] : napok.Szakaszok('N')) {
             if (n > kK32Kiesesek)
@@ -141,8 +141,11 @@ std::vector<std::string> K32osszesit(data::TDM1& dm, const KTartomany& t, int ev
             s.Beallit("K32_KIESIG" + std::to_string(n), engine::Value(napok.Datum(b)));
             ++n;
         }
-        s.Beallit("K32_BIZTTOL1", engine::Value(napok.Datum(elso)));
-        s.Beallit("K32_BIZTIG1", engine::Value(napok.Datum(utolso)));
+        // No day of employment in the year: no insured period either.
+        if (munka) {
+            s.Beallit("K32_BIZTTOL1", engine::Value(napok.Datum(munka->first)));
+            s.Beallit("K32_BIZTIG1", engine::Value(napok.Datum(munka->second)));
+        }
         kesz.push_back(std::move(s));
     }
     KSorokIrasa(dm, dm.TableK32.TableName(), "K32", t, kesz);

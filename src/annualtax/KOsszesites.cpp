@@ -1,6 +1,7 @@
 #include "annualtax/KOsszesites.h"
 
 #include "annualtax/EvNapjai.h"
+#include "annualtax/Kulcs.h"
 
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
@@ -27,9 +28,7 @@ int64_t KSor::Egesz(const std::string& mezo) const {
 void KSor::MezoHozzaad(const std::string& cella, int elojel, const engine::Value& forras, double szorzo) {
     if (forras.IsNull())
         return;
-    // In extended precision, as the certificate's program reckoned: 35 % of 10 is just below 3.5.
-    const int64_t v = elojel * common::Kerekit(static_cast<long double>(forras.AsFloat()) *
-                                               static_cast<long double>(szorzo));
+    const int64_t v = elojel * Kulcs(static_cast<long double>(forras.AsFloat()), szorzo);
     const engine::Value& regi = Ertek(cella);
     Beallit(cella, engine::Value(regi.IsNull() ? v : regi.AsInteger() + v));
 }
@@ -44,6 +43,11 @@ int KeziJavitottSorok(data::TDM1& dm, const std::string& tabla, const std::strin
     st.Bind(":jel", engine::Value(kKeziJavitasJel));
     st.Step();
     return static_cast<int>(st.ColumnInt(0));
+}
+
+std::string KeziJavitasKerdes(int db, const std::string& nyomtatvany) {
+    return "A tartományban " + std::to_string(db) + " kézzel javított " + nyomtatvany +
+           " sor van. Az összesítés felülírja őket. Folytatja?";
 }
 
 void KSorokIrasa(data::TDM1& dm, const std::string& tabla, const std::string& elotag, const KTartomany& t,
@@ -90,7 +94,9 @@ KTavollet::KTavollet(data::TDM1& dm, const std::string& jogcimFeltetel) : q_(dm.
               " ORDER BY SF_HONAP, SF_SORSZAM");
 }
 
-void KTavollet::Jelol(const std::string& torzsszam, EvNapjai& napok, std::vector<std::string>& ertesitesek) {
+std::vector<KIdoszak> KTavollet::Idoszakok(const std::string& torzsszam,
+                                           std::vector<std::string>& ertesitesek) {
+    std::vector<KIdoszak> v;
     q_.Close();
     q_.ParamByName("t") = engine::Value(torzsszam);
     q_.Open();
@@ -101,9 +107,17 @@ void KTavollet::Jelol(const std::string& torzsszam, EvNapjai& napok, std::vector
             ertesitesek.push_back(DatumNelkuliTetel(torzsszam, q_.FieldByName("SF_JCKOD").AsString()));
             continue;
         }
-        napok.Jelol(tol.AsValue().AsDate(), ig.AsValue().AsDate(), 'N');
+        const engine::Date a = tol.AsValue().AsDate(), b = ig.AsValue().AsDate();
+        if (a <= b)
+            v.emplace_back(a, b);
     }
     q_.Close();
+    return v;
+}
+
+void KTavollet::Jelol(const std::string& torzsszam, EvNapjai& napok, std::vector<std::string>& ertesitesek) {
+    for (const auto& [tol, ig] : Idoszakok(torzsszam, ertesitesek))
+        napok.Jelol(tol, ig, 'N');
 }
 
 } // namespace annualtax

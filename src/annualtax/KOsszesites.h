@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -18,7 +19,7 @@ namespace annualtax {
 
 inline constexpr const char* kOsszesitesBefejezodott = "Az összesítés befejeződött!";
 // A certificate row corrected in its editor carries this mark in its spare text field (K30_TSTR1,
-// K32_TSTR1), so that a new totalling over it asks before it throws the correction away.
+// K32_TSTR1, M30_TSTR1), so that a new totalling over it asks before it throws the correction away.
 inline constexpr const char* kKeziJavitasJel = "K";
 
 // The ranges of the totalling window: workplace and employee number, from and to (trimmed texts).
@@ -38,10 +39,14 @@ struct KSor {
     void MezoHozzaad(const std::string& cella, int elojel, const engine::Value& forras, double szorzo = 1.0);
 };
 
-// The rows of table (a company's K30 or K32) whose employee number lies in the range and carry the
-// mark of a correction by hand.
+// The rows of table (a company's K30, K32 or M30, elotag its field prefix) whose employee number lies
+// in the range and carry the mark of a correction by hand.
 int KeziJavitottSorok(data::TDM1& dm, const std::string& tabla, const std::string& elotag,
                       const KTartomany& t);
+
+// The question before a run replaces them: "A tartományban <db> kézzel javított <form> sor van. Az
+// összesítés felülírja őket. Folytatja?"
+std::string KeziJavitasKerdes(int db, const std::string& nyomtatvany);
 
 // Replaces the rows of the employee range of the table by sorok, in one transaction: either all the
 // new rows stand or the old ones are untouched. Numbers go into their 32-bit cells checked.
@@ -53,12 +58,20 @@ std::string DatumNelkuliTetel(const std::string& torzsszam, const std::string& k
 
 class EvNapjai;
 
-// The absences of one employee as the certificates mark them: the payroll items whose pay item code
-// meets jogcimFeltetel (a condition on the code's fields, without values) mark their days "N"; an
-// item without both dates is named in the notices and passed over.
+// An absence on its own dates, first and last day, as the payroll item gives them (not clipped to
+// the year).
+using KIdoszak = std::pair<engine::Date, engine::Date>;
+
+// The absences of one employee as the certificates read them: the payroll items whose pay item code
+// meets jogcimFeltetel (a condition on the code's fields, without values); an item without both
+// dates is named in the notices and passed over, one whose last day is before its first is passed
+// over.
 class KTavollet {
   public:
     KTavollet(data::TDM1& dm, const std::string& jogcimFeltetel);
+    // The absences in the payroll's order.
+    std::vector<KIdoszak> Idoszakok(const std::string& torzsszam, std::vector<std::string>& ertesitesek);
+    // Their days inside the year marked "N".
     void Jelol(const std::string& torzsszam, EvNapjai& napok, std::vector<std::string>& ertesitesek);
 
   private:

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "engine/Database.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 
@@ -31,11 +32,41 @@ const std::vector<std::pair<const char*, const char*>>& M29M30Cellak() {
         {"M29_S3D", "M30_S3D"},     {"M29_S4D", "M30_S4D"},     {"M29_S5D", "M30_S5D"},
         {"M29_S6B", "M30_S6B"},     {"M29_S6C", "M30_S6C"},     {"M29_S6D", "M30_S6D"},
         {"M29_S7B", "M30_S7B"},     {"M29_S7D", "M30_S7D"},     {"M29_S13D", "M30_S13D"},
-        {"M29_S21D", "M30_S21B"},   {"M29_S41B", "M30_S41B"},   {"M29_S42A", "M30_S42A"},
-        {"M29_S42B", "M30_S42B"},   {"M29_S165D", "M30_S165D"}, {"M29_S167D", "M30_S167D"},
-        {"M29_S173D", "M30_S173D"}, {"M29_S165E", "M30_S165E"}, {"M29_S167E", "M30_S167E"},
-        {"M29_S173E", "M30_S173E"}, {"M29_S55B", "M30_S55D"},   {"M29_S57B", "M30_S57E"}};
+        {"M29_S21D", "M30_S21B"},   {"M29_S34C", "M30_S34B"},   {"M29_S41B", "M30_S41B"},
+        {"M29_S42A", "M30_S42A"},   {"M29_S42B", "M30_S42B"},   {"M29_S165D", "M30_S165D"},
+        {"M29_S167D", "M30_S167D"}, {"M29_S173D", "M30_S173D"}, {"M29_S165E", "M30_S165E"},
+        {"M29_S167E", "M30_S167E"}, {"M29_S173E", "M30_S173E"}, {"M29_S55B", "M30_S55D"},
+        {"M29_S57B", "M30_S57E"}};
     return k;
+}
+
+std::string M29KeziJavitasTabla(data::TDM1& dm) {
+    // "M29_001" -> "M29Kezi_001"
+    const std::string m29 = dm.TableM29.TableName();
+    const size_t vonal = m29.rfind('_');
+    return "M29Kezi" + (vonal == std::string::npos ? std::string() : m29.substr(vonal));
+}
+
+void M29KeziJavitasJelol(data::TDM1& dm, const std::string& adoaz) {
+    engine::Database& db = *dm.GetDatabase();
+    const std::string tabla = engine::QuoteTableName(M29KeziJavitasTabla(dm));
+    db.Exec("CREATE TABLE IF NOT EXISTS " + tabla + " (M29_DGADOAZ TEXT PRIMARY KEY)");
+    db.Exec("INSERT OR IGNORE INTO " + tabla + " (M29_DGADOAZ) VALUES (?)", {engine::Value(adoaz)});
+}
+
+int M29KeziJavitottSorok(data::TDM1& dm, const M29Tartomany& t) {
+    engine::Database& db = *dm.GetDatabase();
+    const std::string kezi = M29KeziJavitasTabla(dm);
+    if (!db.TableExists(kezi))
+        return 0;
+    engine::Statement st(db, "SELECT COUNT(*) FROM " + Tabla(dm.TableM29) + " m JOIN " +
+                                 engine::QuoteTableName(kezi) +
+                                 " k ON k.M29_DGADOAZ = m.M29_DGADOAZ WHERE m.M29_JELLEG = 'E'"
+                                 " AND m.M29_DGADOAZ >= :tol AND m.M29_DGADOAZ <= :ig");
+    st.Bind(":tol", engine::Value(common::Trim(t.adoTol)));
+    st.Bind(":ig", engine::Value(common::Trim(t.adoIg)));
+    st.Step();
+    return static_cast<int>(st.ColumnInt(0));
 }
 
 int M29Osszesites(data::TDM1& dm, const M29Tartomany& t) {
@@ -73,6 +104,10 @@ int M29Osszesites(data::TDM1& dm, const M29Tartomany& t) {
     {
         engine::Database::Transaction tr(*db);
         torol.ExecSQL();
+        if (const std::string kezi = M29KeziJavitasTabla(dm); db->TableExists(kezi))
+            db->Exec("DELETE FROM " + engine::QuoteTableName(kezi) +
+                         " WHERE M29_DGADOAZ >= ? AND M29_DGADOAZ <= ?",
+                     {engine::Value(common::Trim(t.adoTol)), engine::Value(common::Trim(t.adoIg))});
         // The certificates of one tax identifier follow each other: the first gives the register
         // number and the brought-forward flag, the cells are the sums of all.
         std::vector<Felmeres> sorok;

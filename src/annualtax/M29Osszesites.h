@@ -27,6 +27,16 @@ struct M29Tartomany {
 // The M29 cells added from the M30 cells, in the order of the additions.
 const std::vector<std::pair<const char*, const char*>>& M29M30Cellak();
 
+// The "E" rows corrected by hand. The company's M29 has no spare field and keeps the layout of the
+// older year folders, so the mark lives beside it: the tax identifiers of the corrected rows in the
+// table "M29Kezi_<company>", made when the first correction is saved. A run over a tax identifier
+// takes its mark away with the row it replaces.
+std::string M29KeziJavitasTabla(data::TDM1& dm);
+// Marks the "E" row of the tax identifier as corrected by hand.
+void M29KeziJavitasJelol(data::TDM1& dm, const std::string& adoaz);
+// The "E" rows of the tax identifier range that carry the mark (0 without the table).
+int M29KeziJavitottSorok(data::TDM1& dm, const M29Tartomany& t);
+
 // The run over the company's tables of dm (M30, Dolgozo, Nyilat, M29); the number of assessments
 // written. The M29 table component, when open, is re-read.
 int M29Osszesites(data::TDM1& dm, const M29Tartomany& t);

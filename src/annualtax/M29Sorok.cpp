@@ -1,5 +1,6 @@
 #include "annualtax/M29Sorok.h"
 
+#include "annualtax/Kulcs.h"
 #include "annualtax/M29Xml.h"
 #include "common/Errors.h"
 #include "data/DataModule1.h"
@@ -15,14 +16,7 @@ namespace {
 
 // pct % of x as the exact decimal product rounded to a whole forint, halves away from zero.
 int32_t Szazalek(int32_t x, int pct) {
-    const int64_t p = static_cast<int64_t>(x) * pct;
-    int64_t q = p / 100;
-    const int64_t r = p % 100;
-    if (r >= 50)
-        ++q;
-    else if (r <= -50)
-        --q;
-    return common::CheckedInt32(q);
+    return common::CheckedInt32(Kulcs(x, pct, 100));
 }
 
 } // namespace

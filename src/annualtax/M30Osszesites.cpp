@@ -1,5 +1,6 @@
 #include "annualtax/M30Osszesites.h"
 
+#include "annualtax/CsaladiKedvezmeny.h"
 #include "annualtax/M30SorokSzamol.h"
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
@@ -40,6 +41,32 @@ bool VanHozott(engine::Database& db, const std::string& szamfejt, const std::str
     s.Step();
     return s.ColumnInt(0) > 0;
 }
+
+// The family allowance the employee used against his contributions, from his items of the workplace
+// range by their data-sheet placement (row 900), each rounded to whole forints as the sheet adds it.
+class JarulekbolErvenyesitett {
+  public:
+    JarulekbolErvenyesitett(engine::Database& db, const std::string& szamfejt, const std::string& jogcim,
+                            const M30Tartomany& t)
+        : st_(db, "SELECT SF_OSSZEG, JC_ADATLSOR, JC_ADATLOSZL FROM " + szamfejt + " JOIN " + jogcim +
+                      " ON SF_JCKOD = JC_KOD WHERE SF_DGTORZSSZAM = :t AND SF_DGMHKOD >= :mtol"
+                      " AND SF_DGMHKOD <= :mig AND SF_OSSZEG IS NOT NULL") {
+        st_.Bind(":mtol", engine::Value(t.munkahelyTol));
+        st_.Bind(":mig", engine::Value(t.munkahelyIg));
+    }
+    int64_t operator()(const std::string& torzsszam) {
+        st_.Reset();
+        st_.Bind(":t", engine::Value(torzsszam));
+        int64_t osszeg = 0;
+        while (st_.Step())
+            osszeg += JarulekbolErvenyesitettResz(st_.Column(1).AsString(), st_.Column(2).AsString(),
+                                                  common::Kerekit(st_.Column(0).AsFloat()));
+        return osszeg;
+    }
+
+  private:
+    engine::Statement st_;
+};
 
 } // namespace
 
@@ -103,11 +130,17 @@ M30OsszesitesEredmeny M30Osszesites(data::TDM1& dm, const M30Tartomany& t, int e
         }
     }
 
+    JarulekbolErvenyesitett jarulekbol(db, szamfejt, engine::QuoteTableName(dm.TableJogcim.TableName()), t);
     for (const auto& [torzsszam, b] : bizonylatok) {
         m30.Append();
         m30.FieldByName("M30_DGTORZSSZAM").SetAsString(torzsszam);
         for (const auto& [cella, ertek] : b.cellak)
             m30.FieldByName(cella).SetAsInteger(common::CheckedInt32(common::Kerekit(ertek)));
+        // The family allowance (21 B) as the data sheet's 610 B: without the part already used
+        // against the contributions. Taken off here, once, like the union fee below.
+        if (engine::Field& s21b = m30.FieldByName("M30_S21B"); !s21b.IsNull())
+            s21b.SetAsInteger(
+                CsaladiKedvezmenyAdoalap(common::CheckedInt32(s21b.AsInteger()), jarulekbol(torzsszam)));
         m30.FieldByName("M30_S0A").SetAsString(VanHozott(db, szamfejt, torzsszam) ? "I" : "N");
         // The wages without the union fee: taken off here, once, so that the editor's recompute
         // starts from the stored figure.

@@ -39,6 +39,9 @@ std::string M30HibasJogcimUzenet(const std::string& torzsszam, const std::string
 //     adds nothing more and is reported; what it added before stays;
 //   - M30_S0A "I" when the employee has any item coded "800" or above (brought forward from an
 //     earlier employer), whatever its month, workplace or placement; else "N";
+//   - the family allowance S21B, when placed, loses the part the employee used against his
+//     contributions, as the data sheet's 610 B does (CsaladiKedvezmenyAdoalap over his items of the
+//     workplace range by their data-sheet placement), once;
 //   - the union fee S41B is taken off the wages S1D, once;
 //   - M30SorokSzamol completes the record.
 // All of it in one transaction: on any error (a sum that leaves the 32-bit cells, the store) the

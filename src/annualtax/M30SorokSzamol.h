@@ -23,7 +23,7 @@ namespace annualtax {
 // S34B is at most this much (the disabled persons' allowance of a year).
 inline constexpr int32_t kM30FogyatekosKedvMax = 58800;
 // The tax rate of the separately taxed incomes, the dividend advance and the consolidated base.
-inline constexpr long double kM30AdoKulcs = 0.16L;
+inline constexpr int kM30AdoKulcsSzazalek = 16;
 // A difference of withheld and due tax up to this much (either way) entitles to a tax statement.
 inline constexpr int32_t kM30NyilatkozatHatar = 1000;
 // The mark of row 655 in M30_S655A (not entitled) or M30_S655B (entitled).

@@ -1,6 +1,7 @@
 #include "dataservices/NyenyiLap.h"
 
 #include "common/Errors.h"
+#include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
@@ -134,8 +135,11 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
         }
 
         const auto belepes = Datum(sz("DG_BELEPDAT")), kilepes = Datum(sz("DG_KILEPDAT"));
-        l.tol = !belepes ? "" : Ev(*belepes) == ev ? HoNap(*belepes) : "01/01";
-        l.ig = kilepes && Ev(*kilepes) == ev ? HoNap(*kilepes) : "12/31";
+        // The insured period by the shared rule of the yearly certificates: an employee who left in an
+        // earlier year (or enters in a later one) has none in this year, not a whole one.
+        const auto munkaviszony = common::MunkaviszonyAzEvben(belepes, kilepes, ev);
+        l.tol = !belepes || !munkaviszony ? "" : HoNap(munkaviszony->first);
+        l.ig = munkaviszony ? HoNap(munkaviszony->second) : "";
 
         long double b = 0, c = 0, r = 0;
         int64_t a = 0;
@@ -172,9 +176,9 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
         l.levont = common::Kerekit(c);
 
         if (common::Trim(sz("DG_ALKMIN")) != "1") {
-            const engine::Date elso = belepes && *belepes > evEleje ? *belepes : evEleje;
-            const engine::Date utolso = kilepes && *kilepes < evVege ? *kilepes : evVege;
-            const int64_t d = static_cast<int64_t>(utolso.days) - elso.days + 1;
+            const int64_t d =
+                munkaviszony ? static_cast<int64_t>(munkaviszony->second.days) - munkaviszony->first.days + 1
+                             : 0;
             l.szolgalatiNapok = NyilvantartoLapNapok(d, a, static_cast<double>(b), haviOsszeg, evNapjai);
         }
         l.hetiOra = sz("DG_HETIKOTORA");

@@ -1,6 +1,7 @@
 #include "dataservices/NyenyiLekerdezes.h"
 
 #include "common/Errors.h"
+#include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/EvParameterek.h"
@@ -135,11 +136,6 @@ NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f,
     Iro iro(rekordok);
 
     const std::string ev = std::to_string(f.ev);
-    const engine::Date evEleje = engine::Date::FromYmd(f.ev, 1, 1);
-    const engine::Date evVege = engine::Date::FromYmd(f.ev, 12, 31);
-    const auto evben = [&](const std::optional<engine::Date>& d) {
-        return d && *d >= evEleje && *d <= evVege;
-    };
 
     // The employer: the subject year and the company's identifiers.
     iro.Uj("", "01").Sz("01_Targyev", ev).Rogzit();
@@ -186,6 +182,7 @@ NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f,
     std::map<std::string, Nyenyi09> evesRekordok; // the yearly mark 09 record, while it stands
     std::vector<std::string> evesSorrend;         // in the order they were made
     std::vector<std::string> belepesNelkul;       // fund members without an entry date
+    std::set<std::string> evenKivul;              // employees with no day of employment in the year
 
     const std::string szamfejt = engine::QuoteIdentifier(data::CegTablaNev("Szamfejt", f.cegKod));
     int osszes = 0;
@@ -216,6 +213,20 @@ NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f,
         if (!(dgTol <= torzsszam && torzsszam <= dgIg && mhTol <= mh && mh <= mhIg && jogvKod > "00"))
             continue;
         const NyenyiDolgozo adat = dolgozoAdat(dg);
+        // The insured period by the shared rule of the yearly certificates. An employee whose dates
+        // give no day in the year (a leaver of an earlier year paid in this one, a leaving date typed
+        // into an earlier year) has no insured period here: he is left out and named once, rather
+        // than reported insured for the whole year.
+        const auto munkaviszony =
+            common::MunkaviszonyAzEvben(Datum(dg.at("DG_BELEPDAT")), Datum(dg.at("DG_KILEPDAT")), f.ev);
+        if (!munkaviszony) {
+            if (evenKivul.insert(torzsszam).second)
+                eredmeny.ertesitesek.push_back(torzsszam +
+                                               " törzsszámú dolgozó belépési és kilépési dátuma "
+                                               "szerint nem volt biztosított a(z) " +
+                                               ev + ". évben, kimaradt az adatszolgáltatásból!");
+            continue;
+        }
 
         if (felvettek.insert(torzsszam).second) {
             iro.Uj(torzsszam, "04")
@@ -248,10 +259,8 @@ NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f,
                 .Sz("07_AlkMinNYENYI", jogvKod == "64" ? "20" : jogvKod)
                 .Rogzit();
 
-            const std::optional<engine::Date> belep = Datum(dg.at("DG_BELEPDAT"));
-            const std::optional<engine::Date> kilep = Datum(dg.at("DG_KILEPDAT"));
-            const engine::Date kezdet = evben(belep) ? *belep : evEleje;
-            const engine::Date veg = evben(kilep) ? *kilep : evVege;
+            const engine::Date kezdet = munkaviszony->first;
+            const engine::Date veg = munkaviszony->second;
 
             const std::string mnyp = Szoveg(dg, "DG_MNYP");
             std::optional<engine::Date> mnypBe = Datum(dg.at("DG_MNYPBEDAT"));

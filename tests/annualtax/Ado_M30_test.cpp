@@ -175,6 +175,39 @@ TEST_F(M30Ablakok, TheEditorRecomputesOnSaveAndKeepsItsFiguresOnASecondSave) {
     EXPECT_FALSE(dm_->TableDolgozo.Active());
 }
 
+// A certificate corrected in the editor is marked; the next run over it asks first: "No" leaves it as
+// the clerk made it, "Yes" builds it again from the payroll, and then there is nothing to ask.
+TEST_F(M30Ablakok, ARunAsksBeforeItReplacesAHandCorrection) {
+    Osszesit(kGabor, kNora);
+    {
+        auto e = Nyit<annualtax::TAdo_M30modForm>();
+        QTest::keyClick(e->DBGrid1, Qt::Key_F12);
+        dm_->TableM30.FieldByName("M30_S44B").SetAsString("123");
+        QTest::mouseClick(e->BitBtn11, Qt::LeftButton);
+        ASSERT_EQ(C(kGabor, "M30_S44B"), "123");
+        Answer({MsgButton::Yes});
+        e->close();
+    }
+    auto w = Nyit<annualtax::TAdo_M30osszForm>();
+    const size_t elotte = Messages().size();
+    Answer({MsgButton::No});
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(),
+              "A tartományban 1 kézzel javított M30 sor van. Az összesítés felülírja őket. Folytatja?");
+    EXPECT_EQ(Messages().size(), elotte + 1) << "no run, no closing message";
+    EXPECT_EQ(C(kGabor, "M30_S44B"), "123");
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM M30_001"), 2);
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
+    EXPECT_EQ(C(kGabor, "M30_S44B"), "");
+    EXPECT_EQ(C(kGabor, "M30_TSTR1"), "");
+    const size_t utana = Messages().size();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Messages().size(), utana + 1);
+    EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
+}
+
 // An empty table: neither F12 nor Del does anything.
 TEST_F(M30Ablakok, TheEditorOnAnEmptyTableModifiesAndDeletesNothing) {
     auto w = Nyit<annualtax::TAdo_M30modForm>();

@@ -153,9 +153,18 @@ TEST_F(KOsszesitesTest, K30PeriodsBrokenOnlyByAbsencesOverThreeMonths) {
     const std::vector<Eset> esetek = {
         {{{D(2015, 1, 15), D(2015, 2, 28)}}, {{"2015.01.01", "2015.12.31"}}},
         {{{D(2015, 1, 15), D(2015, 3, 1)}}, {{"2015.01.01", "2015.01.14"}, {"2015.03.02", "2015.12.31"}}},
-        // An absence from the year before is clipped to the year and is short there.
+        // Absences across New Year are judged on their own dates, then clipped to the year: December
+        // and January are two months; November to March, and December to February, are not short
+        // although only two months of them fall in the year.
         {{{D(2014, 12, 20), D(2015, 1, 10)}}, {{"2015.01.01", "2015.12.31"}}},
         {{{D(2015, 10, 1), D(2016, 2, 1)}}, {{"2015.01.01", "2015.09.30"}}},
+        {{{D(2015, 11, 1), D(2016, 3, 31)}}, {{"2015.01.01", "2015.10.31"}}},
+        {{{D(2014, 12, 20), D(2015, 2, 28)}}, {{"2015.03.01", "2015.12.31"}}},
+        // Two items that follow each other day by day are one absence of three months.
+        {{{D(2015, 1, 15), D(2015, 1, 31)}, {D(2015, 2, 1), D(2015, 3, 1)}},
+         {{"2015.01.01", "2015.01.14"}, {"2015.03.02", "2015.12.31"}}},
+        // ... but a day between them leaves two short ones.
+        {{{D(2015, 1, 15), D(2015, 1, 30)}, {D(2015, 2, 1), D(2015, 3, 1)}}, {{"2015.01.01", "2015.12.31"}}},
     };
     for (const Eset& e : esetek) {
         db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_JCKOD = '230'");
@@ -286,6 +295,43 @@ TEST_F(KOsszesitesTest, K32RulesAndAbsences) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '8' WHERE DG_TORZSSZAM = ?", {engine::Value(kZsofia)});
     annualtax::K32osszesit(*dm_, Mind(), 2015);
     EXPECT_EQ(Szoveg("K32", kZsofia, "K32_DGTORZSSZAM"), "<nincs>");
+}
+
+// Zsófia left on 15 December 2014 and is paid a bonus in January 2015 (a mistyped leaving date gives
+// the same): no day of employment in 2015, so no period on the K30 and no limit on the K32; a leaving
+// date inside the year still counts from its day, and an entry in the next year gives nothing either.
+TEST_F(KOsszesitesTest, AnEmploymentOutsideTheYearGivesNoDays) {
+    Kulcs("100", 1, "b");
+    db_->Exec("UPDATE Dolgozo_001 SET DG_KILEPDAT = ? WHERE DG_TORZSSZAM = ?",
+              {engine::Value(D(2014, 12, 15)), engine::Value(kZsofia)});
+    Tetel(kZsofia, 1, "232", 0, engine::Value(D(2015, 1, 5)), engine::Value(D(2015, 1, 9)));
+    annualtax::K30osszesit(*dm_, Egy(kZsofia), false, 2015);
+    annualtax::K32osszesit(*dm_, Egy(kZsofia), 2015);
+    EXPECT_TRUE(Idoszakok(kZsofia).empty());
+    EXPECT_EQ(Ertek("K30", kZsofia, "K30_S1D").AsInteger(), Osszeg(kZsofia, "100")) << "the income stays";
+    EXPECT_EQ(Ertek("K32", kZsofia, "K32_FELSOHATAR").AsInteger(), 0);
+    EXPECT_EQ(Ertek("K32", kZsofia, "K32_NYJALAP1").AsInteger(), 0);
+    EXPECT_TRUE(Ertek("K32", kZsofia, "K32_BIZTTOL1").IsNull());
+    EXPECT_TRUE(Ertek("K32", kZsofia, "K32_KIESTOL1").IsNull());
+    EXPECT_EQ(Ertek("K32", kZsofia, "K32_KIESOIDO").AsInteger(), 0) << "no absence outside the employment";
+
+    struct Eset {
+        engine::Value belepes, kilepes;
+        int64_t hatarNapok;
+    };
+    const std::vector<Eset> esetek = {
+        {engine::Value(D(2010, 1, 1)), engine::Value(D(2014, 12, 31)), 0},
+        {engine::Value(D(2010, 1, 1)), engine::Value(D(2015, 1, 1)), 366 - 364},
+        {engine::Value(D(2016, 1, 1)), engine::Value(), 0},
+        {engine::Value(D(2015, 12, 31)), engine::Value(), 366 - 364},
+        {engine::Value(), engine::Value(), 366},
+    };
+    for (const Eset& e : esetek) {
+        KSor s;
+        annualtax::K32Utolagos(s, {e.belepes, e.kilepes, "", "N", "I"}, 2015);
+        EXPECT_EQ(s.Egesz("K32_FELSOHATAR"), e.hatarNapok * 14500)
+            << e.belepes.AsString() << " - " << e.kilepes.AsString();
+    }
 }
 
 TEST_F(KOsszesitesTest, AFailedRunLeavesTheRowsBeforeIt) {

@@ -127,6 +127,53 @@ TEST_F(M29AblakTest, TheEditorPicksTheEmployeeAndComputesTheNewRow) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM M29_001"), "1");
 }
 
+// An "E" row corrected in the editor is marked beside the table (whose layout stays that of the older
+// year folders); the next run over its tax id asks first: "No" changes nothing, "Yes" builds it
+// again and takes the mark away. A hand-made row of another kind is no correction of a run's row.
+TEST_F(M29AblakTest, ARunAsksBeforeItReplacesACorrectedAssessment) {
+    {
+        auto o = Nyit<annualtax::TAdo_M29osszForm>();
+        QTest::mouseClick(o->BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(LastMessage(), "Az összesítés befejeződött!");
+    }
+    {
+        auto e = Nyit<annualtax::TAdo_M29modForm>();
+        auto& t = dm_->TableM29;
+        ASSERT_EQ(t.FieldByName("M29_DGADOAZ").AsString(), "8000000001");
+        QTest::keyClick(e->DBGrid1, Qt::Key_F12);
+        t.FieldByName("M29_S4D").SetAsInteger(5000);
+        QTest::mouseClick(e->BitBtn11, Qt::LeftButton);
+        ASSERT_EQ(t.State(), engine::DataSetState::Browse);
+        // A hand-made "H" row of Nóra's.
+        pickAnswer = kNora;
+        QTest::mouseClick(e->BitBtn5, Qt::LeftButton);
+        t.FieldByName("M29_JELLEG").SetAsString("H");
+        Oszlopra(e->DBGrid1, 2);
+        QTest::keyClick(e->DBGrid1, Qt::Key_F2);
+        QTest::mouseClick(e->BitBtn11, Qt::LeftButton);
+        ASSERT_EQ(t.State(), engine::DataSetState::Browse);
+        Answer({MsgButton::Yes});
+        e->close();
+    }
+    EXPECT_EQ(Sql("SELECT GROUP_CONCAT(M29_DGADOAZ) FROM M29Kezi_001"), "8000000001");
+    auto w = Nyit<annualtax::TAdo_M29osszForm>();
+    const size_t elotte = Messages().size();
+    Answer({MsgButton::No});
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(),
+              "A tartományban 1 kézzel javított M29 sor van. Az összesítés felülírja őket. Folytatja?");
+    EXPECT_EQ(Messages().size(), elotte + 1) << "no run, no closing message";
+    EXPECT_EQ(Sql("SELECT M29_S4D FROM M29_001 WHERE M29_DGADOAZ = '8000000001'"), "5000");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM M29_001"), "3");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
+    EXPECT_EQ(Sql("SELECT M29_S4D FROM M29_001 WHERE M29_DGADOAZ = '8000000001' AND M29_JELLEG = 'E'"), "0");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM M29Kezi_001"), "0");
+    // The table keeps its layout: the mark is no field of it.
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM pragma_table_info('M29_001') WHERE name LIKE '%KEZI%'"), "0");
+}
+
 TEST_F(M29AblakTest, TheDependantsEditorNeedsAnEmployeeAndTakesAnyNumberOfRows) {
     auto w = Nyit<annualtax::TAdo_M292modForm>();
     EXPECT_EQ(w->windowTitle(), "Adó/Gyermekek");

@@ -204,6 +204,27 @@ TEST_F(M29OsszesitesTest, AddsTheCertificatesOfOneTaxIdIntoOneRow) {
     EXPECT_EQ(Mezo("M29_SORSZAM").at("8000000003/E"), "3");
 }
 
+// Péter is disabled: his certificate takes the 58 800 allowance off the tax (16 % of 1 000 000 is
+// 160 000, 101 200 withheld: nothing to pay). The assessment carries it into 34 c and owes nothing
+// either; without it 58 800 would be payable.
+TEST_F(M29OsszesitesTest, TheDisabledPersonsAllowanceComesFromTheCertificate) {
+    Igazolas(kPeter, "N", "M30_S1D = 1000000, M30_S55D = 101200, M30_S34B = 58800");
+    Futtat();
+    EXPECT_EQ(Mezo("M29_S34C").at("8000000009/E"), "58800");
+    EXPECT_EQ(Mezo("M29_S37C").at("8000000009/E"), "58800");
+    EXPECT_EQ(Mezo("M29_S51C").at("8000000009/E"), "101200");
+    EXPECT_EQ(Mezo("M29_S69C").at("8000000009/E"), "0");
+    EXPECT_EQ(Mezo("M29_S70C").at("8000000009/E"), "0");
+    // A run over a corrected row replaces it and takes its mark away; a mark outside the range stays.
+    annualtax::M29KeziJavitasJelol(*dm_, "8000000009");
+    annualtax::M29KeziJavitasJelol(*dm_, "9000000000");
+    Kezi("9000000000", "E", 1);
+    EXPECT_EQ(annualtax::M29KeziJavitottSorok(*dm_, {"000001", "000001", "8000000001", "8000000014"}), 1);
+    EXPECT_EQ(annualtax::M29KeziJavitottSorok(*dm_, {"000001", "000001", "8000000001", "9999999999"}), 2);
+    Futtat();
+    EXPECT_EQ(annualtax::M29KeziJavitottSorok(*dm_, {"000001", "000001", "8000000001", "9999999999"}), 1);
+}
+
 TEST_F(M29OsszesitesTest, HandMadeRowsOfOtherKindsStayAndAreRenumbered) {
     Kezi("8000000001", "H", 7, "M29_S1D = 100000");
     Kezi("8000000005", "H", 9);

@@ -4,8 +4,10 @@
 #include "../support/MintaCeg.h"
 #include "M30Fixture.h"
 
+#include "annualtax/Adatlap.h"
 #include "annualtax/M30Osszesites.h"
 #include "common/Errors.h"
+#include "engine/Names.h"
 
 using namespace testsupport::minta;
 using annualtax::M30Osszesites;
@@ -110,6 +112,34 @@ TEST_F(M30OsszesitesTest, ThreeEmployeesTotalledByHand) {
                                                           {"M30_S655B", "X"}})
         EXPECT_EQ(C(kHugo, cella), ertek) << cella;
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM M30_001"), 8); // Gábor to Zsófia but Klára, and Hugó
+}
+
+// Nóra, three children: her family allowance (314A) is more than her tax could take, and the rest went
+// against her contributions (the contributions calculated, 700A and 706A/707A, less those withheld).
+// The certificate's 21 B shows the allowance as the data sheet's 610 B does: without the part used
+// against the contributions, worked back at ÷ 16 %.
+TEST_F(M30OsszesitesTest, TheFamilyAllowanceLeavesOutThePartUsedAgainstContributions) {
+    Futtat(kNora, kNora);
+    std::unique_ptr<data::MunkaTabla> adatlap;
+    ASSERT_TRUE(annualtax::TablaLetrehoz(*db_, kCeg, kNora, kNora, adatlap).kitoltve);
+    engine::Statement s(*db_, "SELECT S610B, S900C FROM " + engine::QuoteTableName(adatlap->Nev()));
+    ASSERT_TRUE(s.Step());
+    const int64_t ervenyesitett =
+        static_cast<int64_t>(Osszeg(kNora, "700A") + Osszeg(kNora, "706A") + Osszeg(kNora, "707A") -
+                             Osszeg(kNora, "300") - Osszeg(kNora, "306") - Osszeg(kNora, "307"));
+    // Calculated 46 364 + 18 545 + 13 909, withheld nothing: 78 818 used, 492 613 of tax base
+    // (492 612.5); 956 248 - 492 613 = 463 635 against an income of 463 636: one forint of base, no tax,
+    // no difference. Before, the whole 956 248 showed a refund of 78 818.
+    ASSERT_EQ(ervenyesitett, 78818);
+    EXPECT_EQ(static_cast<int64_t>(Osszeg(kNora, "314A")), 956248);
+    EXPECT_EQ(C(kNora, "M30_S21B"), "463635");
+    EXPECT_EQ(C(kNora, "M30_S17D"), "463636");
+    EXPECT_EQ(C(kNora, "M30_S651B"), "0");
+    EXPECT_EQ(C(kNora, "M30_S653B"), "0");
+    EXPECT_EQ(s.ColumnInt(1), ervenyesitett);
+    EXPECT_EQ(C(kNora, "M30_S21B"), s.Column(0).AsString());
+    s.Reset();
+    adatlap.reset();
 }
 
 // The workplace range tests the workplace each item was calculated at: an employee whose items all

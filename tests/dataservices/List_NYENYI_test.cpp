@@ -79,6 +79,13 @@ TEST_F(ListNYENYI, APagePerInsuredEmployee) {
     Dolgozo(reka, "DG_ALKMIN = '1'");
     const std::string nulla = Osszes({Futtat(w->BitBtn1).at(0)});
     EXPECT_NE(nulla.find("\n12/31 | 0 | 330000"), std::string::npos) << nulla;
+
+    // Left in the year before and paid in this one: no insured period, not a whole year, and no day.
+    Dolgozo(reka, "DG_ALKMIN = '2', DG_BELEPDAT = '2014-06-01', DG_KILEPDAT = '2014-12-15'");
+    const std::string kilepett = Osszes({Futtat(w->BitBtn1).at(0)});
+    EXPECT_EQ(kilepett.find("01/01"), std::string::npos) << kilepett;
+    EXPECT_EQ(kilepett.find("12/31"), std::string::npos) << kilepett;
+    EXPECT_NE(kilepett.find("\n0 | 330000"), std::string::npos) << kilepett;
 }
 
 TEST_F(ListNYENYI, ServiceDaysAreRoundedOnce) {

@@ -106,6 +106,19 @@ TEST_F(NyenyiTest, WhoIsTakenAndThePeriodFromEntryAndLeaving) {
     }
     EXPECT_EQ(Rekordok(kHugo, "09")[0].at("09_BiztIg"), "2015.12.31");
     EXPECT_EQ(Rekordok(kPeter, "09")[0].at("09_BiztTol"), "2015.01.01");
+    // A leaving date of the year before (a leaver paid this year, or a date typed a year wrong) is no
+    // whole insured year: the employee is left out and named.
+    EXPECT_TRUE(e.ertesitesek.empty());
+    Dolgozo(kZsofia, "DG_KILEPDAT", "2014.12.15");
+    const auto k = Gyujt(kGabor, kAladar);
+    EXPECT_TRUE(Rekordok(kZsofia, "04").empty());
+    EXPECT_TRUE(Rekordok(kZsofia, "09").empty());
+    EXPECT_EQ(k.ertesitesek,
+              std::vector<std::string>{std::string(kZsofia) +
+                                       " törzsszámú dolgozó belépési és kilépési dátuma szerint "
+                                       "nem volt biztosított a(z) 2015. évben, kimaradt az "
+                                       "adatszolgáltatásból!"});
+    EXPECT_EQ(Rekordok(kBenedek, "09").size(), 1u);
 }
 
 TEST_F(NyenyiTest, TheRecordsByLegalRelationCode) {

@@ -1,5 +1,6 @@
 #include "annualtax/windows/Ado_M29mod.h"
 
+#include "annualtax/M29Osszesites.h"
 #include "annualtax/M29Sorok.h"
 #include "annualtax/M29Xml.h"
 #include "common/Dialogs.h"
@@ -77,6 +78,10 @@ void TAdo_M29modForm::RogzitesElott() {
     }
     // A new row gets its derived cells at once, as a modified one does.
     M29SorokSzamol(t);
+    // An assessment the totalling makes is marked, so that the next run over it asks before it
+    // throws the correction away.
+    if (t.FieldByName("M29_JELLEG").AsString() == "E")
+        M29KeziJavitasJelol(*data::DM1, t.FieldByName("M29_DGADOAZ").AsString());
 }
 
 void Ado_M29modMegnyit() {

@@ -1,5 +1,6 @@
 #include "annualtax/windows/Ado_M29ossz.h"
 
+#include "annualtax/KOsszesites.h"
 #include "annualtax/M29Osszesites.h"
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
@@ -26,6 +27,11 @@ TAdo_M29osszForm::TAdo_M29osszForm(QWidget* parent)
 }
 
 void TAdo_M29osszForm::BitBtn1Click() {
+    const M29Tartomany t{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
+                         common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    const int javitott = M29KeziJavitottSorok(*data::DM1, t);
+    if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M29")))
+        return;
     BitBtn1->setEnabled(false);
     BitBtn1->setText(QStringLiteral("Várjon"));
     const common::ScopeGuard vissza([this] {
@@ -34,8 +40,7 @@ void TAdo_M29osszForm::BitBtn1Click() {
     });
     {
         ui::WaitCursor varj;
-        M29Osszesites(*data::DM1, {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                                   common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())});
+        M29Osszesites(*data::DM1, t);
     }
     common::Dlg().Message({"Üzenet", "Az összesítés befejeződött!", common::MsgIcon::Information});
 }

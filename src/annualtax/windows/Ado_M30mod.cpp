@@ -1,5 +1,6 @@
 #include "annualtax/windows/Ado_M30mod.h"
 
+#include "annualtax/KOsszesites.h"
 #include "annualtax/M30SorokSzamol.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
@@ -71,6 +72,8 @@ void TAdo_M30modForm::RogzitesElott() {
         DBGrid1->SetCellEditing(true);
         throw;
     }
+    // Marked, so that the next totalling over it asks before it throws the correction away.
+    Tabla().FieldByName("M30_TSTR1").SetAsString(kKeziJavitasJel);
 }
 
 void Ado_M30modMegnyit() {

@@ -1,5 +1,6 @@
 #include "annualtax/windows/Ado_M30ossz.h"
 
+#include "annualtax/KOsszesites.h"
 #include "annualtax/M30JogcimFeltoltes.h"
 #include "annualtax/M30Osszesites.h"
 #include "common/Dialogs.h"
@@ -57,14 +58,17 @@ void TAdo_M30osszForm::FormShow() {
 }
 
 void TAdo_M30osszForm::BitBtn1Click() {
+    const M30Tartomany t{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
+                         common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    const int javitott = KeziJavitottSorok(*data::DM1, data::DM1->TableM30.TableName(), "M30",
+                                           {t.munkahelyTol, t.munkahelyIg, t.dolgozoTol, t.dolgozoIg});
+    if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M30")))
+        return;
     M30OsszesitesEredmeny e;
     {
         const auto vissza = Varakozik(BitBtn1);
         const ui::WaitCursor varj;
-        e = M30Osszesites(*data::DM1,
-                          {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                           common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())},
-                          common::GetProgramAdatok().TargyEv);
+        e = M30Osszesites(*data::DM1, t, common::GetProgramAdatok().TargyEv);
     }
     common::Dlg().Message({kUzenet, M30OsszesitesUzenet(e), common::MsgIcon::Information});
 }
