@@ -60,6 +60,31 @@ double HaviOsszeg(const data::EvParameterek& p) {
     return m;
 }
 
+// The employees of the ranges with payroll items whose legal relation code takes none of them.
+std::vector<NyenyiKimaradt> Kimaradtak(engine::Database& db, const std::string& szamfejt,
+                                       const std::string& dolgozo, const std::string& munkahelyTol,
+                                       const std::string& munkahelyIg, const std::string& dolgozoTol,
+                                       const std::string& dolgozoIg) {
+    engine::Statement st(db, "SELECT DISTINCT d.DG_TORZSSZAM, d.DG_NEV, d.DG_NYENYIJOGVKOD FROM " + szamfejt +
+                                 " s INNER JOIN " + dolgozo +
+                                 " d ON s.SF_DGTORZSSZAM = d.DG_TORZSSZAM WHERE s.SF_DGTORZSSZAM >= ? AND "
+                                 "s.SF_DGTORZSSZAM <= ? AND d.DG_MHKOD >= ? AND d.DG_MHKOD <= ? AND "
+                                 "(d.DG_NYENYIJOGVKOD IS NULL OR NOT d.DG_NYENYIJOGVKOD > '00') "
+                                 "ORDER BY d.DG_TORZSSZAM");
+    st.Bind(1, engine::Value(common::Trim(dolgozoTol)));
+    st.Bind(2, engine::Value(common::Trim(dolgozoIg)));
+    st.Bind(3, engine::Value(common::Trim(munkahelyTol)));
+    st.Bind(4, engine::Value(common::Trim(munkahelyIg)));
+    std::vector<NyenyiKimaradt> v;
+    while (st.Step()) {
+        const auto szoveg = [&](int i) {
+            return st.ColumnIsNull(i) ? std::string() : st.Column(i).AsString();
+        };
+        v.push_back({szoveg(0), szoveg(1), NyenyiKimaradasOka(common::Trim(szoveg(2)))});
+    }
+    return v;
+}
+
 } // namespace
 
 int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n) {
@@ -76,7 +101,8 @@ int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n) {
 std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::string& cegKod,
                                             const data::EvParameterek& parameterek,
                                             const std::string& munkahelyTol, const std::string& munkahelyIg,
-                                            const std::string& dolgozoTol, const std::string& dolgozoIg) {
+                                            const std::string& dolgozoTol, const std::string& dolgozoIg,
+                                            std::vector<NyenyiKimaradt>* kimaradtak) {
     const int ev = ParameterEv(parameterek);
     const double haviOsszeg = HaviOsszeg(parameterek);
     const engine::Date evEleje = engine::Date::FromYmd(ev, 1, 1), evVege = engine::Date::FromYmd(ev, 12, 31);
@@ -94,6 +120,9 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
     lista.Bind(2, engine::Value(common::Trim(dolgozoIg)));
     lista.Bind(3, engine::Value(common::Trim(munkahelyTol)));
     lista.Bind(4, engine::Value(common::Trim(munkahelyIg)));
+
+    if (kimaradtak)
+        *kimaradtak = Kimaradtak(db, szamfejt, dolgozo, munkahelyTol, munkahelyIg, dolgozoTol, dolgozoIg);
 
     std::vector<NyenyiLapAdat> lapok;
     while (lista.Step()) {

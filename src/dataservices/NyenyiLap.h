@@ -7,19 +7,15 @@
 #pragma once
 
 #include "data/EvParameterek.h"
+#include "dataservices/NyenyiHiba.h"
+#include "dataservices/NyenyiKimaradt.h"
 #include "engine/Database.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace dataservices {
-
-// The sheets cannot be made: the text says why, naming the value-set parameter.
-class NyenyiHiba : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct NyenyiSzunet { // an item whose insured-period code (JC_JARULKOD) is above "00"
     std::string jcKod, jcNev, jarulKod, tol, ig;
@@ -43,10 +39,12 @@ struct NyenyiLapAdat {
 int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n);
 
 // The sheets in employee order. The year is the value set's "04" and the monthly amount its "32":
-// NyenyiHiba naming the parameter when either is missing or unusable, or "32" is 0.
+// NyenyiHiba naming the parameter when either is missing or unusable, or "32" is 0. kimaradtak, when
+// given, receives the employees of the ranges with payroll items who get no sheet, and why.
 std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::string& cegKod,
                                             const data::EvParameterek& parameterek,
                                             const std::string& munkahelyTol, const std::string& munkahelyIg,
-                                            const std::string& dolgozoTol, const std::string& dolgozoIg);
+                                            const std::string& dolgozoTol, const std::string& dolgozoIg,
+                                            std::vector<NyenyiKimaradt>* kimaradtak = nullptr);
 
 } // namespace dataservices

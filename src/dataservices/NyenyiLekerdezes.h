@@ -7,23 +7,20 @@
 // and both dates; the period's amounts summed by the rules of NyenyiNaptar.h. A childcare benefit
 // item ("205", "210") splits the employee's period into one record per month and kind.
 //
-// The payroll table is read once, in its own (key) order; the master rows are read once into memory.
+// The payroll table is read once, in its own (key) order; the master rows are read once into memory,
+// only the fields the records take.
 #pragma once
 
+#include "dataservices/NyenyiHiba.h"
+#include "dataservices/NyenyiKimaradt.h"
+#include "dataservices/NyenyiRekordok.h"
 #include "engine/Database.h"
-#include "engine/MemTable.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace dataservices {
-
-// A collection that cannot be done; the text is the user's message.
-struct NyenyiHiba : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct NyenyiFeltetelek {
     std::string cegKod;                   // "001"
@@ -38,13 +35,15 @@ struct NyenyiEredmeny {
     // What the user should know: employees whose fund entry date is empty (the period start is used),
     // amounts that found no period.
     std::vector<std::string> ertesitesek;
+    // The employees of the ranges with payroll items whom no record is built for, and why.
+    std::vector<NyenyiKimaradt> kimaradtak;
 };
 
 // Lays the set out and fills it, sorted. lepes(done, all) after every payroll row. The value-set
 // parameter "32" (the monthly minimum wage, for the service days of part-time employees) is read
 // first: missing, not a number or zero refuses the collection (NyenyiHiba naming it) before anything
 // is built. Other errors (an overflow of a sum) end it with the records built so far in the set.
-NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f, engine::MemTable& rekordok,
+NyenyiEredmeny NyenyiLekerdezes(engine::Database& db, const NyenyiFeltetelek& f, NyenyiRekordTabla& rekordok,
                                 const std::function<void(int, int)>& lepes = {});
 
 } // namespace dataservices

@@ -103,12 +103,20 @@ const NyenyiNaptar::Naptar* NyenyiNaptar::Keres(const std::string& torzsszam) co
     return const_cast<NyenyiNaptar*>(this)->Keres(torzsszam);
 }
 
+uint8_t NyenyiNaptar::Nem(const std::string& jogv) {
+    const auto it = std::find(nemek_.begin(), nemek_.end(), jogv);
+    if (it != nemek_.end())
+        return static_cast<uint8_t>(it - nemek_.begin());
+    nemek_.push_back(jogv);
+    return static_cast<uint8_t>(nemek_.size() - 1);
+}
+
 void NyenyiNaptar::MunkanapokFelvitel(const std::string& torzsszam, engine::Date tol, engine::Date ig) {
     if (ig < tol)
         return;
     naptarak_.push_back(
         {torzsszam, tol,
-         std::vector<std::string>(static_cast<size_t>(ig.days - tol.days + 1), kNyenyiMunka)});
+         std::vector<uint8_t>(static_cast<size_t>(ig.days - tol.days + 1), Nem(kNyenyiMunka))});
 }
 
 void NyenyiNaptar::SzunetelesJelol(const std::string& jogv, const std::string& torzsszam, engine::Date tol,
@@ -120,8 +128,9 @@ void NyenyiNaptar::SzunetelesJelol(const std::string& jogv, const std::string& t
     const int32_t elso = std::max(tol.days, n->elso.days);
     const int32_t utolso =
         std::min<int64_t>(ig.days, n->elso.days + static_cast<int64_t>(n->jogv.size()) - 1);
+    const uint8_t nem = Nem(jogv);
     for (int32_t d = elso; d <= utolso; ++d)
-        n->jogv[static_cast<size_t>(d - n->elso.days)] = jogv;
+        n->jogv[static_cast<size_t>(d - n->elso.days)] = nem;
 }
 
 void NyenyiNaptar::HaviGyujtoFelvesz(const std::string& jogv, const std::string& torzsszam,
@@ -138,7 +147,7 @@ std::string NyenyiNaptar::NapJogv(const std::string& torzsszam, engine::Date nap
     const Naptar* n = Keres(torzsszam);
     if (!n || nap < n->elso || nap.days - n->elso.days >= static_cast<int64_t>(n->jogv.size()))
         return {};
-    return n->jogv[static_cast<size_t>(nap.days - n->elso.days)];
+    return nemek_[n->jogv[static_cast<size_t>(nap.days - n->elso.days)]];
 }
 
 std::vector<NyenyiIdoszak>
@@ -163,7 +172,7 @@ NyenyiNaptar::IdoszakokKepzese(const std::function<bool(const std::string&)>& va
                 ++j;
             const engine::Date utolso(n.elso.days + static_cast<int32_t>(j - 1));
             if (alkMin) {
-                NyenyiIdoszak p{n.jogv[i], n.torzsszam, {}};
+                NyenyiIdoszak p{nemek_[n.jogv[i]], n.torzsszam, {}};
                 p.adat.biztTol = elso;
                 p.adat.biztIg = utolso;
                 p.adat.szolgIdo = NyenyiSzolgalatiNapok(*alkMin, elso, utolso);

@@ -96,11 +96,15 @@ class NyenyiNaptar {
     std::string NapJogv(const std::string& torzsszam, engine::Date nap) const;
 
   private:
+    // A day's kind is held as its place in nemek_ (a year of 4 000 employees is a million and a half
+    // days: a byte each, not a text each).
     struct Naptar {
         std::string torzsszam;
         engine::Date elso;
-        std::vector<std::string> jogv; // one a day from elso
+        std::vector<uint8_t> jogv; // one a day from elso
     };
+    uint8_t Nem(const std::string& jogv);
+    std::vector<std::string> nemek_{kNyenyiMunka, kNyenyiGyed, kNyenyiGyes};
     using Kulcs = std::tuple<std::string, int, std::string>; // employee, month, kind
     std::vector<Naptar> naptarak_;                           // in the order they were added
     std::map<Kulcs, Nyenyi09> gyujtok_;                      // sorted on employee, month, kind

@@ -9,8 +9,8 @@
 // is read from the employee master when the file is written, not from the grid.
 #pragma once
 
+#include "dataservices/NyenyiRekordok.h"
 #include "engine/Database.h"
-#include "engine/MemTable.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +34,7 @@ std::string NyenyiKonyvtar();
 // box shown); "A művelet befejeződött!" is the caller's to show. The set's first record is current
 // afterwards.
 bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool tbKifHely,
-                   engine::MemTable& rekordok, const std::string& utvonal,
+                   NyenyiRekordTabla& rekordok, const std::string& utvonal,
                    const std::function<void(int, int)>& lepes = {});
 
 } // namespace dataservices

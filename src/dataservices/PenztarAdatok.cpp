@@ -24,26 +24,15 @@ int NapAHonapban(const MnypSor& s, const std::string& mezo, int ev, int honap, i
 } // namespace
 
 MnypSor MnypEgySor(engine::Database& db, const std::string& sql, const std::vector<engine::Value>& p) {
-    engine::Statement st(db, sql);
-    for (size_t i = 0; i < p.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), p[i]);
-    MnypSor s;
-    if (st.Step())
-        for (int i = 0; i < st.ColumnCount(); ++i)
-            s[st.ColumnName(i)] = st.Column(i);
-    return s;
+    return EgySor(db, sql, p);
 }
 
 std::string MnypSzoveg(const MnypSor& s, const std::string& mezo) {
-    auto it = s.find(mezo);
-    return it == s.end() || it->second.IsNull() ? std::string() : it->second.AsString();
+    return SorSzoveg(s, mezo);
 }
 
 double MnypSzam(const MnypSor& s, const std::string& mezo) {
-    auto it = s.find(mezo);
-    if (it == s.end() || it->second.IsNull() || common::Trim(it->second.AsString()).empty())
-        return 0;
-    return it->second.AsFloat();
+    return SorSzam(s, mezo);
 }
 
 std::string MnypCim(const MnypSor& s, const std::string& elotag) {

@@ -3,6 +3,7 @@
 // and end of the membership relationship within a month.
 #pragma once
 
+#include "dataservices/AdatSor.h"
 #include "engine/Database.h"
 #include "engine/Value.h"
 
@@ -13,7 +14,7 @@
 namespace dataservices {
 
 // A row as column name -> value; empty when the statement gave none.
-using MnypSor = std::map<std::string, engine::Value>;
+using MnypSor = AdatSor;
 
 MnypSor MnypEgySor(engine::Database& db, const std::string& sql, const std::vector<engine::Value>& p);
 std::string MnypSzoveg(const MnypSor& s, const std::string& mezo); // null or missing: ""

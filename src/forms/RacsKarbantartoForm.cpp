@@ -18,7 +18,8 @@ constexpr int kGombSor = 44; // the height of the buttons' strip
 
 TRacsKarbantartoForm::TRacsKarbantartoForm(const QString& caption, const char* name, engine::Table& tabla,
                                            QWidget* parent)
-    : QDialog(parent), tabla_(tabla) {
+    : QDialog(parent), tabla_(tabla), bezaras_(
+                                          *this, [this] { return Szerkesztes(); }, [this] { Megsem(); }) {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -189,11 +190,7 @@ void TRacsKarbantartoForm::Rogzites() {
 bool TRacsKarbantartoForm::FormKeyDown(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Escape:
-        if (Szerkesztes())
-            Megsem();
-        else
-            close();
-        return true;
+        return bezaras_.Esc();
     case Qt::Key_Delete:
         // While a row is edited the key belongs to the cell being typed in.
         if (Szerkesztes())
@@ -221,29 +218,18 @@ void TRacsKarbantartoForm::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TRacsKarbantartoForm::FormCloseQuery() {
-    if (!Szerkesztes())
-        return common::Dlg().Confirm("Valóban ki szeretne lépni?");
-    if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation))
-        return false;
-    Megsem();
-    return true;
+    return bezaras_.BezarasKerdes();
 }
 
 void TRacsKarbantartoForm::closeEvent(QCloseEvent* e) {
-    if (ui::BezarasKerdessel(this, closing_, e, [this] { return FormCloseQuery(); }))
+    if (bezaras_.CloseEvent(e))
         QDialog::closeEvent(e);
 }
 
 void TRacsKarbantartoForm::reject() {
     // Esc that no control took: as FormKeyDown says; the close itself asks first.
-    if (closing_) {
+    if (bezaras_.Reject())
         QDialog::reject();
-        return;
-    }
-    if (Szerkesztes())
-        ui::Vedett(this, [&] { Megsem(); });
-    else
-        close();
 }
 
 void TRacsKarbantartoForm::resizeEvent(QResizeEvent* e) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "forms/RacsBezaras.h"
 #include "ui/Button.h"
 #include "ui/DBEditGrid.h"
 
@@ -78,12 +79,12 @@ class TRacsKarbantartoForm : public QDialog {
     void Rogzites();
 
     engine::Table& tabla_;
+    RacsBezaras bezaras_;
     struct Megnyitott {
         engine::Table* tabla;
         bool readOnly;
     };
     std::vector<Megnyitott> megnyitott_;
-    bool closing_ = false;
     bool nyitva_ = false;
     bool readOnlyElotte_ = false;
 };

@@ -88,6 +88,33 @@ TEST_F(ListNYENYI, APagePerInsuredEmployee) {
     EXPECT_NE(kilepett.find("\n0 | 330000"), std::string::npos) << kilepett;
 }
 
+TEST_F(ListNYENYI, EveryEmployeeLeftOutIsNamedAndNoEmptyPageShows) {
+    // Klára's code "00", Pál's emptied: two of the three are left out, beside the eleven employees of
+    // the company who never had a code.
+    Dolgozo(klara, "DG_NYENYIJOGVKOD = '00'");
+    Dolgozo(minta::kPal, "DG_NYENYIJOGVKOD = NULL");
+    auto w = Nyit<dataservices::TList_NYENYIForm>();
+    ASSERT_EQ(Futtat(w->BitBtn1).size(), 1u);
+    ASSERT_FALSE(Messages().empty());
+    const std::string m = Messages().back();
+    EXPECT_EQ(m.rfind("13 dolgozó kimaradt:\r", 0), 0u) << m;
+    EXPECT_NE(m.find("\r" + klara + " Kilépő Klára: az \"Adatsz. NYENYI jogv. kód.\" mezője \"00\""),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("\r" + std::string(minta::kPal) +
+                     " Pénztártag Pál: üres az \"Adatsz. NYENYI jogv. kód.\" mezője"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(m.find(reka), std::string::npos) << m;
+
+    // Nobody left to print: the names, and no title-only page.
+    Dolgozo(reka, "DG_NYENYIJOGVKOD = NULL");
+    const size_t elotte = previews.size();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(previews.size(), elotte);
+    EXPECT_EQ(Messages().back().rfind("14 dolgozó kimaradt:\r", 0), 0u) << Messages().back();
+}
+
 TEST_F(ListNYENYI, ServiceDaysAreRoundedOnce) {
     struct Eset {
         double b;

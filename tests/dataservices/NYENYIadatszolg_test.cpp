@@ -93,7 +93,7 @@ TEST_F(NYENYIadatszolgTest, CollectEditAndWrite) {
     w->grab().save(QString(PELONAR_DATASERVICES_SHOTS) + "/nyenyi_ablak.png");
 
     // Ins adds a record: only "Rögzítés", "Mégsem" and "Kilépés" are usable meanwhile.
-    engine::MemTable& t = w->RX_TableNYENYIadatsz;
+    dataservices::NyenyiRekordTabla& t = w->RX_TableNYENYIadatsz;
     w->DBGrid1->setFocus();
     QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
     EXPECT_EQ(t.State(), engine::DataSetState::Insert);
@@ -170,6 +170,19 @@ TEST_F(NYENYIadatszolgTest, CollectEditAndWrite) {
     Answer({common::MsgButton::Yes});
     QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(NYENYIadatszolgTest, TheCollectionNamesWhomItLeavesOut) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_NYENYIJOGVKOD = NULL WHERE DG_TORZSSZAM = ?",
+              {engine::Value(kKlara)});
+    auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_NE(LastMessage().find("1 dolgozó kimaradt:\r" + std::string(kKlara) +
+                                 " Kilépő Klára: üres az \"Adatsz. NYENYI jogv. kód.\" mezője"),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_TRUE(w->BitBtn3->isEnabled()) << "the others are collected";
+    EXPECT_FALSE(dataservices::NyenyiKeres(w->RX_TableNYENYIadatsz, kKlara));
 }
 
 TEST_F(NYENYIadatszolgTest, AnUnknownCodeIsRefusedAndAnEmptyPayrollLeavesNothingToRun) {

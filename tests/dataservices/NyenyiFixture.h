@@ -7,7 +7,6 @@
 
 #include "dataservices/NyenyiLekerdezes.h"
 #include "dataservices/NyenyiRekordok.h"
-#include "engine/MemTable.h"
 
 #include <map>
 #include <optional>
@@ -73,7 +72,7 @@ class NyenyiTest : public MintaCegAdatTest {
         return it == r.end() ? 0 : std::stoi(it->second);
     }
 
-    engine::MemTable rekordok_;
+    dataservices::NyenyiRekordTabla rekordok_;
 };
 
 } // namespace testsupport

@@ -5,6 +5,8 @@
 
 #include "dataservices/NyenyiRekordok.h"
 
+#include <map>
+
 namespace {
 
 using namespace testsupport::minta;
@@ -196,6 +198,62 @@ TEST_F(NyenyiTest, GyedSplitsThePeriodIntoMonthsAndKinds) {
     EXPECT_EQ(nora[10].at("09_BiztTol"), "2015.11.01");
     EXPECT_EQ(Rekordok(kNora, "10")[0].at("10_JarulKod"), "14");
     EXPECT_EQ(Rekordok(kCsilla, "09").size(), 1u) << "the others keep their yearly record";
+}
+
+TEST_F(NyenyiTest, ABenefitsDaysComeOffTheBenefitAndNoServiceCountFallsBelowZero) {
+    // Réka, part time, works 1-9 March, then childcare fee 10-20 March (11 days), then works again.
+    Dolgozo(kReka, "DG_ALKMIN", "2");
+    Tetel(kReka, 3, "205", 40000, std::nullopt, 11, "2015.03.10", "2015.03.20");
+    // Klára, part time as well, leaves on 31 March (90 days) with 95 days of sick pay typed in.
+    Dolgozo(kKlara, "DG_ALKMIN", "2");
+    Tetel(kKlara, 2, "200", 20000, std::nullopt, 60, "2015.01.01", "2015.03.01");
+    Tetel(kKlara, 3, "200", 20000, std::nullopt, 35, "2015.02.25", "2015.03.31");
+    Gyujt();
+
+    const auto r = Rekordok(kReka, "09");
+    std::map<std::string, int> napok; // period start -> service days
+    for (const auto& p : r) {
+        EXPECT_GE(Szam(p, "09_SzolgIdo"), 0) << p.at("09_BiztTol");
+        napok[p.at("09_BiztTol")] = Szam(p, "09_SzolgIdo");
+    }
+    // March: work 1-9, the fee 10-20, work 21-31.
+    ASSERT_EQ(napok.count("2015.03.01"), 1u);
+    ASSERT_EQ(napok.count("2015.03.10"), 1u);
+    ASSERT_EQ(napok.count("2015.03.21"), 1u);
+    // The first work run keeps its 9 days: the March earnings pay for more (a wage of at least
+    // 31 500 against 105 000 / 30 * 9), and the fee's 11 days are not taken off them.
+    ASSERT_GE(Osszeg(kReka, "300", "SF_JARALAP", 3), 31500);
+    EXPECT_EQ(napok["2015.03.01"], 9);
+    // The fee's run: its 11 days less the fee's 11 days.
+    EXPECT_EQ(napok["2015.03.10"], 0);
+
+    // More days of interruption than the period has: none, not a negative count.
+    const auto k = Rekordok(kKlara, "09");
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(Szam(k[0], "09_SzolgIdo"), 0);
+}
+
+TEST_F(NyenyiTest, EveryEmployeeLeftOutIsNamedWithTheReason) {
+    Dolgozo(kKlara, "DG_NYENYIJOGVKOD", "00");
+    Dolgozo(kPal, "DG_NYENYIJOGVKOD", "");
+    auto e = Gyujt();
+    ASSERT_EQ(e.kimaradtak.size(), 2u);
+    EXPECT_EQ(e.kimaradtak[0].torzsszam, kKlara);
+    EXPECT_EQ(e.kimaradtak[0].nev, "Kilépő Klára");
+    EXPECT_EQ(e.kimaradtak[0].ok, "az \"Adatsz. NYENYI jogv. kód.\" mezője \"00\"");
+    EXPECT_EQ(e.kimaradtak[1].torzsszam, kPal);
+    EXPECT_EQ(e.kimaradtak[1].ok, "üres az \"Adatsz. NYENYI jogv. kód.\" mezője");
+    EXPECT_TRUE(Rekordok(kKlara, "04").empty());
+    EXPECT_TRUE(Rekordok(kPal, "04").empty());
+    EXPECT_EQ(dataservices::NyenyiKimaradtakUzenet(e.kimaradtak),
+              "2 dolgozó kimaradt:\r" + std::string(kKlara) +
+                  " Kilépő Klára: az \"Adatsz. NYENYI jogv. kód.\" "
+                  "mezője \"00\"\r" +
+                  kPal + " Pénztártag Pál: üres az \"Adatsz. NYENYI jogv. kód.\" mezője");
+
+    // Outside the chosen range nobody is named.
+    e = Gyujt(kGabor, kNora);
+    EXPECT_TRUE(e.kimaradtak.empty());
 }
 
 TEST_F(NyenyiTest, TheMinimumWageParameterAndTheFundEntryDate) {

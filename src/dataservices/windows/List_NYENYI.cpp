@@ -32,13 +32,22 @@ void TList_NYENYIForm::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     const common::ScopeGuard vege(common::NoThrow([this] { NyomtatasMehet(); }));
     std::vector<NyenyiLapAdat> lapok;
+    std::vector<NyenyiKimaradt> kimaradtak;
     try {
         lapok =
             NyenyiLapokGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(), data::AktualisEvParameterek(),
                              common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                             common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value()));
+                             common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value()), &kimaradtak);
     } catch (const NyenyiHiba& e) {
         common::Dlg().Error(e.what());
+        return;
+    }
+    // Whom the sheets leave out is said before they show; with nobody left there is no page to show.
+    if (!kimaradtak.empty())
+        common::Dlg().Warning(NyenyiKimaradtakUzenet(kimaradtak));
+    if (lapok.empty()) {
+        if (kimaradtak.empty())
+            common::Dlg().ShowMessage("A megadott tartományban nincs a tárgyévben számfejtett dolgozó.");
         return;
     }
     qrForm_->Beallit(std::move(lapok));

@@ -35,7 +35,10 @@ constexpr int kGombPanel = 175;
 } // namespace
 
 TNYENYIadatszolgForm::TNYENYIadatszolgForm(QWidget* parent)
-    : TListForm(QStringLiteral("Szervíz/NYENYI adatszolgáltatás"), parent) {
+    : TListForm(QStringLiteral("Szervíz/NYENYI adatszolgáltatás"), parent),
+      bezaras_(
+          *this, [this] { return Szerkesztes(); }, [this] { Megsem(); },
+          "Valóban ki szeretne lépni?\rFIGYELEM: A bevitt adatok nem kerülnek eltárolásra!") {
     setObjectName("NYENYIadatszolgForm");
     auto& dm = *data::DM1;
     std::tie(MaskEdit1, MaskEdit2) = Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"},
@@ -62,7 +65,6 @@ TNYENYIadatszolgForm::TNYENYIadatszolgForm(QWidget* parent)
     BitBtn2->disconnect();
     connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
 
-    RX_TableNYENYIadatsz.SetFieldDefs(NyenyiMezok());
     DataSource1 = new ui::DataSource(&RX_TableNYENYIadatsz, this);
     DBGrid1 = ui::Named(new ui::DBEditGrid(this), "DBGrid1");
     const QFontMetrics fm(DBGrid1->font());
@@ -140,7 +142,7 @@ void TNYENYIadatszolgForm::NyomtatasMehet() {
 }
 
 void TNYENYIadatszolgForm::BitBtnClick(int tag) {
-    engine::MemTable& t = RX_TableNYENYIadatsz;
+    NyenyiRekordTabla& t = RX_TableNYENYIadatsz;
     switch (tag) {
     case 2:
         if (!Szerkesztes())
@@ -169,7 +171,7 @@ void TNYENYIadatszolgForm::BitBtnClick(int tag) {
 }
 
 void TNYENYIadatszolgForm::Torles() {
-    engine::MemTable& t = RX_TableNYENYIadatsz;
+    NyenyiRekordTabla& t = RX_TableNYENYIadatsz;
     if (!t.Active() || Szerkesztes() || t.IsEmpty())
         return;
     if (common::Dlg().Confirm("Valóban törölni szeretné a rekordot?", common::MsgIcon::Question, true)) {
@@ -190,7 +192,7 @@ void TNYENYIadatszolgForm::Rogzites() {
         return;
     DBGrid1->CommitEdit();
     DBGrid1->SetCellEditing(false);
-    engine::MemTable& t = RX_TableNYENYIadatsz;
+    NyenyiRekordTabla& t = RX_TableNYENYIadatsz;
     t.Post();
     kezzel_ = true;
     // The saved record goes among its employee's records, in mark order: the file reads them so.
@@ -204,7 +206,7 @@ void TNYENYIadatszolgForm::BitBtn1Click() {
     if (kezzel_ && !common::Dlg().Confirm("A kézzel végzett módosítások elvesznek. Folytatja a lekérdezést?",
                                           common::MsgIcon::Question, true))
         return;
-    engine::MemTable& t = RX_TableNYENYIadatsz;
+    NyenyiRekordTabla& t = RX_TableNYENYIadatsz;
     gyujtve_ = false;
     BitBtn3->setEnabled(false);
     ui::WaitCursor varj;
@@ -241,6 +243,8 @@ void TNYENYIadatszolgForm::BitBtn1Click() {
     gyujtve_ = true;
     kezzel_ = false;
     tbKifHely_ = e.tbKifHely;
+    if (!e.kimaradtak.empty())
+        e.ertesitesek.insert(e.ertesitesek.begin(), NyenyiKimaradtakUzenet(e.kimaradtak));
     if (!e.ertesitesek.empty()) {
         files::Ertesitesek ert;
         for (const std::string& s : e.ertesitesek)
@@ -281,11 +285,7 @@ void TNYENYIadatszolgForm::NyenyiXmlIras() {
 bool TNYENYIadatszolgForm::FormKeyDown(int key) {
     switch (key) {
     case Qt::Key_Escape:
-        if (Szerkesztes())
-            Megsem();
-        else
-            close();
-        return true;
+        return bezaras_.Esc();
     case Qt::Key_Insert:
         BitBtnClick(5);
         return true;
@@ -311,30 +311,18 @@ void TNYENYIadatszolgForm::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TNYENYIadatszolgForm::FormCloseQuery() {
-    if (!Szerkesztes())
-        return common::Dlg().Confirm(
-            "Valóban ki szeretne lépni?\rFIGYELEM: A bevitt adatok nem kerülnek eltárolásra!");
-    if (!common::Dlg().Confirm("Félbeszakítja a műveletet?", common::MsgIcon::Exclamation))
-        return false;
-    Megsem();
-    return true;
+    return bezaras_.BezarasKerdes();
 }
 
 void TNYENYIadatszolgForm::closeEvent(QCloseEvent* e) {
-    if (ui::BezarasKerdessel(this, closing_, e, [this] { return FormCloseQuery(); }))
+    if (bezaras_.CloseEvent(e))
         TListForm::closeEvent(e);
 }
 
 void TNYENYIadatszolgForm::reject() {
     // Esc that no control took: an open record is given up, else the window closes, asking first.
-    if (closing_) {
+    if (bezaras_.Reject())
         TListForm::reject();
-        return;
-    }
-    if (Szerkesztes())
-        ui::Vedett(this, [&] { Megsem(); });
-    else
-        close();
 }
 
 void NYENYIadatszolgMegnyit() {

@@ -12,8 +12,9 @@
 // by hand asks before it replaces them.
 #pragma once
 
-#include "engine/MemTable.h"
+#include "dataservices/NyenyiRekordok.h"
 #include "forms/ListForm.h"
+#include "forms/RacsBezaras.h"
 #include "ui/DBEditGrid.h"
 
 namespace dataservices {
@@ -33,7 +34,7 @@ class TNYENYIadatszolgForm : public forms::TListForm {
     ui::Button* BitBtn7;  // "Törlés" (Del)
     ui::Button* BitBtn3;  // "Adatszolg."
     ui::Button* BitBtn9;  // "Mégsem"
-    engine::MemTable RX_TableNYENYIadatsz;
+    NyenyiRekordTabla RX_TableNYENYIadatsz;
     ui::DataSource* DataSource1;
     ui::DBEditGrid* DBGrid1;
 
@@ -61,7 +62,7 @@ class TNYENYIadatszolgForm : public forms::TListForm {
     bool gyujtve_ = false; // the last collection succeeded: "Adatszolg." may run
     bool kezzel_ = false;  // the records were changed by hand since the collection
     bool tbKifHely_ = false;
-    bool closing_ = false;
+    forms::RacsBezaras bezaras_;
 };
 
 // The menu's entry point.
