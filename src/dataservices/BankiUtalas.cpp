@@ -1,5 +1,6 @@
 #include "dataservices/BankiUtalas.h"
 
+#include "common/Bankszamla.h"
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 #include "common/SegedUnit.h"
@@ -75,8 +76,11 @@ void SzamlakEllenorzese(const std::vector<UtalasiTetel>& tetelek, int szelesseg)
     std::vector<std::string> hibasak;
     for (const UtalasiTetel& t : tetelek) {
         const std::size_t n = SzamlaSzamjegyek(t.szamla).size();
-        if (n == 0)
+        const std::string hiba = common::BankszamlaHiba(t.szamla);
+        if (n == 0 && hiba.empty())
             hibasak.push_back(t.torzsszam + " " + t.nev + ": nincs bankszámlaszám");
+        else if (!hiba.empty())
+            hibasak.push_back(t.torzsszam + " " + t.nev + ": " + t.szamla + " - " + hiba);
         else if (n > static_cast<std::size_t>(szelesseg))
             hibasak.push_back(t.torzsszam + " " + t.nev + ": a bankszámlaszám (" + t.szamla + ") " +
                               std::to_string(n) + " számjegyű");
@@ -91,6 +95,9 @@ std::string CegSzamlaMezo(const std::string& bankszla, int szelesseg) {
     if (jegyek.size() < static_cast<std::size_t>(kSzamlaMinimum))
         throw UtalasHiba("A cég bankszámlaszáma (\"" + bankszla + "\") hiányos: legalább " +
                          std::to_string(kSzamlaMinimum) + " számjegy kell. Javítsa a cégadatok között!");
+    if (const std::string hiba = common::BankszamlaHiba(bankszla); !hiba.empty())
+        throw UtalasHiba("A cég bankszámlaszáma (\"" + bankszla + "\") hibás: " + hiba +
+                         " Javítsa a cégadatok között!");
     if (jegyek.size() > static_cast<std::size_t>(szelesseg)) {
         if (jegyek.find_first_not_of('0', static_cast<std::size_t>(szelesseg)) != std::string::npos)
             throw UtalasHiba("A cég bankszámlaszáma (\"" + bankszla + "\") nem fér el a fájl " +
@@ -128,14 +135,23 @@ std::string UtalasKuldes(const std::string& jogcim, engine::Date kifizetes, cons
         common::Dlg().ShowMessage("Hiba történt...");
         return {};
     }
+    // Every refusal is told at once: the company's account and every item's, before any file.
     std::string javasolt;
     std::vector<UtalasiTetel> tetelek;
+    std::vector<std::string> hibak;
     try {
         javasolt = fajl.fajlnev(*ceg);
+    } catch (const UtalasHiba& h) {
+        hibak.push_back(h.what());
+    }
+    try {
         tetelek = UtalasiTetelek(jogcim, kifizetes);
         SzamlakEllenorzese(tetelek, fajl.szamlaSzelesseg);
     } catch (const UtalasHiba& h) {
-        common::Dlg().Warning(h.what(), "Üzenet");
+        hibak.push_back(h.what());
+    }
+    if (!hibak.empty()) {
+        common::Dlg().Warning(common::Join(hibak, "\n\n"), "Üzenet");
         return {};
     }
     std::string konyvtar;

@@ -6,7 +6,9 @@
 // of MKB and BPB).
 //
 // A file the bank would reject, or one that would move another amount than the payroll holds, is not
-// written: an item without an account number stops the run naming its employees; an amount or total
+// written: an item without an account number, or with one that cannot exist (not 16 or 24 digits,
+// or a wrong check digit: common/Bankszamla.h), stops the run naming every such item, and so does
+// such an account of the company; an amount or total
 // wider than its field stops it naming the record (files::FixRekord); the running total is 64-bit.
 #pragma once
 
@@ -51,13 +53,16 @@ std::vector<UtalasiTetel> UtalasiTetelek(const std::string& jogcim, engine::Date
 // The digits of an account number ("11773016-12345678" -> "1177301612345678").
 std::string SzamlaSzamjegyek(const std::string& szamla);
 
-// UtalasHiba listing the employees of the items whose account holds no digit, or more digits than
-// the file's field of szelesseg takes (the bank rejects the first, the second would be cut).
+// UtalasHiba listing the employees of the items whose account holds no digit, is no account that can
+// exist (common::BankszamlaHiba), or has more digits than the file's field of szelesseg takes (the
+// bank rejects the first two, the last would be cut). Accounts stored before they were checked
+// when typed are caught here.
 void SzamlakEllenorzese(const std::vector<UtalasiTetel>& tetelek, int szelesseg);
 
 // The company's account (CG_BANKSZLA) for a field of szelesseg digits. UtalasHiba when it has fewer
-// than 16 digits, or more than the field takes and the digits beyond are not all zeros (an account
-// of three groups whose third group is zeros fits a field of two).
+// than 16 digits, fails the account check (common::BankszamlaHiba), or more than the field takes and the
+// digits beyond are not all zeros (an account of three groups whose third group is zeros fits a field of
+// two).
 std::string CegSzamlaMezo(const std::string& bankszla, int szelesseg);
 
 // The current company's row of Cegek as the transfer files read it.
@@ -85,7 +90,7 @@ struct BankiFajl {
 };
 
 // The run of "Küldés": finds the current company ("Hiba történt..." when it is not in Cegek), makes
-// the proposed name (a refusal shown), reads and checks the items (a refusal shown), makes the
+// the proposed name and reads and checks the items (the refusals of both shown in one message), makes the
 // folder (the folder's error in an "Üzenetkezelő" box), asks for the file's name in the save dialog
 // "Célkönyvtár kiválasztása" (which asks before replacing a file), writes the file whole through
 // files::FajlIrasa and says "A küldés befejeződött!". Returns the path written; "" when nothing was

@@ -118,73 +118,76 @@ bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int 
         return false;
     }
 
-    const bool tetelOk = files::FajlIrasa(nevek.tetel, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
-        haviForg.First();
-        while (!haviForg.Eof()) {
-            f.Ir(MnypRekord("Tétel: " + common::Trim(haviForg.FieldByName("HF_NEV").AsString()),
-                            MnypHaviForgMezok(), haviForg, e));
-            haviForg.Next();
-        }
-        haviForg.First();
-    });
-    if (!tetelOk)
-        return false;
-    const bool fejOk = files::FajlIrasa(nevek.fej, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
-        foglOssz.First();
-        f.Ir(MnypRekord("Fej", MnypFoglOsszMezok(), foglOssz, e));
-    });
-    if (!fejOk)
-        return false;
-
-    const bool kontrolOk = files::FajlIrasa(nevek.kontrol, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
-        std::string aszolg, aszolgTel;
-        {
-            engine::Statement st(db, "SELECT CG_ASZOLG, CG_ASZOLGTEL FROM Cegek WHERE CG_KOD = ?");
-            st.Bind(1, engine::Value(cgKod));
-            if (st.Step()) {
-                aszolg = common::Trim(Mezo(st, 0));
-                aszolgTel = common::Trim(Mezo(st, 1));
-            }
-        }
-        std::string npNev, npSzamla;
-        bool vanPenztar = false;
-        {
-            engine::Statement st(db, "SELECT NP_NEV, NP_BANKSZLA FROM NyugP WHERE NP_KOD = ?");
-            st.Bind(1, engine::Value(penztarKod));
-            if (st.Step()) {
-                vanPenztar = true;
-                npNev = Mezo(st, 0);
-                npSzamla = common::SzamjegySzur(Mezo(st, 1));
-            }
-        }
-        // The companies whose header and item files for this fund and month lie under the base folder.
-        std::vector<std::string> fejek;
-        engine::Statement cegek(db, "SELECT CG_KOD FROM Cegek ORDER BY CG_KOD");
-        while (cegek.Step()) {
-            const MnypFajlnevek n = MnypFajlnevekKepzes(nevek.alap, Mezo(cegek, 0), ev, honap, penztarKod);
-            std::string p, i;
-            if (std::filesystem::exists(n.tetel) && FejAdatai(n.fej, p, i) && p == penztar && i == idoszak)
-                fejek.push_back(files::NevResz(n.fej));
-        }
-        files::FixRekord r("Kontroll", e);
-        r.Literal(idoszak)
-            .Szoveg("adatszolgáltató neve", aszolg, 100)
-            .Szoveg("adatszolgáltató telefonszáma", aszolgTel, 20)
-            .Szoveg("pénztár neve", npNev, 100)
-            .Szoveg("pénztárkód", penztarKod, 4)
-            .Szam("pénztár pénzforgalmi jelzőszáma", vanPenztar ? npSzamla : std::string(), 24, ' ')
-            .Literal(files::FajlDatum(engine::Value(files::MaiDatum())))
-            .Literal("T")
-            .Literal("1")
-            .Literal("BF330")
-            .Szam("fájlok száma", static_cast<int64_t>(fejek.size()), 4, ' ');
-        for (const std::string& n : fejek)
-            r.Szoveg("fájlnév", n, 12);
-        f.Ir(r.Sor(273 + 12 * static_cast<int>(fejek.size())));
-    });
-    if (kontrolOk)
+    // The three files go out as one set: a failure in any of them leaves the earlier set whole.
+    std::vector<files::KeszletFajl> keszlet;
+    keszlet.push_back(
+        {nevek.tetel, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
+             haviForg.First();
+             while (!haviForg.Eof()) {
+                 f.Ir(MnypRekord("Tétel: " + common::Trim(haviForg.FieldByName("HF_NEV").AsString()),
+                                 MnypHaviForgMezok(), haviForg, e));
+                 haviForg.Next();
+             }
+             haviForg.First();
+         }});
+    keszlet.push_back({nevek.fej, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
+                           foglOssz.First();
+                           f.Ir(MnypRekord("Fej", MnypFoglOsszMezok(), foglOssz, e));
+                       }});
+    keszlet.push_back(
+        {nevek.kontrol, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
+             std::string aszolg, aszolgTel;
+             {
+                 engine::Statement st(db, "SELECT CG_ASZOLG, CG_ASZOLGTEL FROM Cegek WHERE CG_KOD = ?");
+                 st.Bind(1, engine::Value(cgKod));
+                 if (st.Step()) {
+                     aszolg = common::Trim(Mezo(st, 0));
+                     aszolgTel = common::Trim(Mezo(st, 1));
+                 }
+             }
+             std::string npNev, npSzamla;
+             bool vanPenztar = false;
+             {
+                 engine::Statement st(db, "SELECT NP_NEV, NP_BANKSZLA FROM NyugP WHERE NP_KOD = ?");
+                 st.Bind(1, engine::Value(penztarKod));
+                 if (st.Step()) {
+                     vanPenztar = true;
+                     npNev = Mezo(st, 0);
+                     npSzamla = common::SzamjegySzur(Mezo(st, 1));
+                 }
+             }
+             // The companies whose header and item files for this fund and month lie under the base folder.
+             std::vector<std::string> fejek;
+             engine::Statement cegek(db, "SELECT CG_KOD FROM Cegek ORDER BY CG_KOD");
+             while (cegek.Step()) {
+                 const std::string kod = Mezo(cegek, 0);
+                 const MnypFajlnevek n = MnypFajlnevekKepzes(nevek.alap, kod, ev, honap, penztarKod);
+                 std::string p, i;
+                 // This company's files are the ones of this set, put in place together with the list.
+                 if (kod == cgKod || (std::filesystem::exists(n.tetel) && FejAdatai(n.fej, p, i) &&
+                                      p == penztar && i == idoszak))
+                     fejek.push_back(files::NevResz(n.fej));
+             }
+             files::FixRekord r("Kontroll", e);
+             r.Literal(idoszak)
+                 .Szoveg("adatszolgáltató neve", aszolg, 100)
+                 .Szoveg("adatszolgáltató telefonszáma", aszolgTel, 20)
+                 .Szoveg("pénztár neve", npNev, 100)
+                 .Szoveg("pénztárkód", penztarKod, 4)
+                 .Szam("pénztár pénzforgalmi jelzőszáma", vanPenztar ? npSzamla : std::string(), 24, ' ')
+                 .Literal(files::FajlDatum(engine::Value(files::MaiDatum())))
+                 .Literal("T")
+                 .Literal("1")
+                 .Literal("BF330")
+                 .Szam("fájlok száma", static_cast<int64_t>(fejek.size()), 4, ' ');
+             for (const std::string& n : fejek)
+                 r.Szoveg("fájlnév", n, 12);
+             f.Ir(r.Sor(273 + 12 * static_cast<int>(fejek.size())));
+         }});
+    const bool kesz = files::FajlokIrasa(keszlet);
+    if (kesz)
         common::Dlg().ShowMessage("Az adatszolgáltatás fájlok elkészültek.");
-    return kontrolOk;
+    return kesz;
 }
 
 } // namespace dataservices

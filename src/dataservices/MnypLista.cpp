@@ -1,12 +1,11 @@
 #include "dataservices/MnypLista.h"
 #include "data/MunkaTabla.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "common/ScopeGuard.h"
 #include "common/SegedUnit.h"
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
+#include "dataservices/ListaToltes.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
@@ -41,16 +40,9 @@ std::unique_ptr<data::MunkaTabla> MnypListaTablaLetrehoz(engine::Database& db) {
 
 bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const MnypListaFeltetelek& f,
                       const data::MunkaTabla& tabla, const std::function<void(int, int)>& folyamat) {
-    engine::Table w(&db, tabla.Nev());
-    engine::Query q(&db);
-    const common::ScopeGuard vege(common::NoThrow([&] {
-        w.Close();
-        q.Close();
-        if (folyamat)
-            folyamat(0, 0);
-    }));
-    return data::MunkaTabla::Feltolt([&] {
-        data::Feltetelek v("v");
+    ListaToltes toltes(db, tabla, folyamat);
+    data::Feltetelek v("v");
+    const auto lekerdezes = [&](engine::Query& q) {
         v.Tartomany("t.SF_DGTORZSSZAM", f.dolgozoTol, f.dolgozoIg)
             .Tartomany("t.SF_HONAP", f.honapTol, f.honapIg)
             .Tartomany("t.SF_DGMHKOD", f.munkahelyTol, f.munkahelyIg)
@@ -75,13 +67,8 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             q.ParamByName("ptol") = engine::Value(f.penztarTol);
         if (!f.penztarIg.empty())
             q.ParamByName("pig") = engine::Value(f.penztarIg);
-        q.Open();
-        const int osszes = q.RecordCount();
-        int kesz = 0;
-        if (folyamat)
-            folyamat(0, osszes);
-        w.Open();
-        engine::Database::Transaction tx(db);
+    };
+    return toltes.Futtat(lekerdezes, [&](engine::Query& q, engine::Table& w) {
         q.First();
         while (!q.Eof()) {
             const std::string mnyp = q.FieldByName("Mnyp").AsString();
@@ -97,10 +84,12 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             while (!q.Eof() && q.FieldByName("Mnyp").AsString() == mnyp &&
                    q.FieldByName("Dg").AsString() == dg && q.FieldByName("Honap").AsInteger() == honap) {
                 const std::string jc = q.FieldByName("Jc").AsString();
+                // Rounded as the fund's data service file rounds the same sums (halves away from
+                // zero), so that the list and the file agree to the forint.
                 const int32_t osszeg =
-                    common::CheckedInt32(common::KerekitParosra(q.FieldByName("Osszeg").AsFloat()));
+                    common::CheckedInt32(common::Kerekit(q.FieldByName("Osszeg").AsFloat()));
                 if (jc == "301") {
-                    alap = common::CheckedInt32(common::KerekitParosra(q.FieldByName("Alap").AsFloat()));
+                    alap = common::CheckedInt32(common::Kerekit(q.FieldByName("Alap").AsFloat()));
                     normal = osszeg;
                 } else if (jc == "302") {
                     dolgozoi = osszeg;
@@ -109,8 +98,7 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
                 }
                 common::Hozzaad(osszesen, osszeg);
                 q.Next();
-                if (folyamat)
-                    folyamat(++kesz, osszes);
+                toltes.Lepes();
             }
             w.FieldByName("ALAP").SetAsInteger(alap);
             w.FieldByName("NORMAL").SetAsInteger(normal);
@@ -119,7 +107,6 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             w.FieldByName("OSSZESEN").SetAsInteger(osszesen);
             w.Post();
         }
-        tx.Commit();
     });
 }
 

@@ -93,7 +93,8 @@ const std::vector<MnypMezo>& MnypFoglOsszMezok() {
         {"FO_BEVALLFAJT", 1, "bevallás fajtája", false, B, ' '},
         {"FO_KULFMUNKNEV", 100, "Külf. munkáltató neve", false, B, ' '},
         {"FO_KULFMUNKORSZ", 2, "Külf. munkáltató orsz.", false, B, ' '},
-        {"FO_KULFMUNKIRSZ", 10, "Külf. munkáltató IRSZ", true, J, ' '},
+        // A foreign postcode may hold letters ("SW1A 1AA"): text, right-aligned as the digits were.
+        {"FO_KULFMUNKIRSZ", 10, "Külf. munkáltató IRSZ", false, J, ' '},
         {"FO_KULFMUNKTELEP", 30, "Külf. munkáltató települése", false, B, ' '},
         {"FO_KULFMUNKCIM", 40, "Külf. munkáltató címe", false, B, ' '},
         {"FO_BEVALLTELJADOSZ", 11, "Bevallás telj. adósz.", true, J, ' '},

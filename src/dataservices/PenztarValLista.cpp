@@ -2,12 +2,10 @@
 #include "data/MunkaTabla.h"
 
 #include "common/CodePage.h"
-#include "common/Dialogs.h"
-#include "common/Errors.h"
-#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
+#include "dataservices/ListaToltes.h"
 #include "dataservices/PenztarAdatok.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
@@ -47,17 +45,11 @@ std::unique_ptr<data::MunkaTabla> PenztarValTablaLetrehoz(engine::Database& db) 
 
 bool PenztarValFeltolt(engine::Database& db, const std::string& cegKod, const PenztarValFeltetelek& f,
                        const data::MunkaTabla& tabla, const std::function<void(int, int)>& folyamat) {
-    engine::Table w(&db, tabla.Nev());
-    engine::Query q(&db);
-    const common::ScopeGuard vege(common::NoThrow([&] {
-        w.Close();
-        q.Close();
-        if (folyamat)
-            folyamat(0, 0);
-    }));
-    return data::MunkaTabla::Feltolt([&] {
-        const MnypSor ceg = MnypEgySor(db, "SELECT * FROM Cegek WHERE CG_KOD = ?", {engine::Value(cegKod)});
-        data::Feltetelek v("v");
+    ListaToltes toltes(db, tabla, folyamat);
+    MnypSor ceg;
+    data::Feltetelek v("v");
+    const auto lekerdezes = [&](engine::Query& q) {
+        ceg = MnypEgySor(db, "SELECT * FROM Cegek WHERE CG_KOD = ?", {engine::Value(cegKod)});
         v.Tartomany("d.DG_TORZSSZAM", f.dolgozoTol, f.dolgozoIg)
             .Tartomany("d.DG_MHKOD", f.munkahelyTol, f.munkahelyIg);
         q.SetSQL("SELECT d.*, n.NP_NEV AS PenztarNev FROM " +
@@ -65,17 +57,12 @@ bool PenztarValFeltolt(engine::Database& db, const std::string& cegKod, const Pe
                  " d LEFT JOIN NyugP n ON n.NP_KOD = d.DG_MNYP" + v.Where() +
                  " AND d.DG_MNYP IS NOT NULL AND TRIM(d.DG_MNYP) <> '' ORDER BY d.DG_TORZSSZAM");
         v.Kot(q);
-        q.Open();
-        const int osszes = q.RecordCount();
-        int kesz = 0;
-        if (folyamat)
-            folyamat(0, osszes);
+    };
+    return toltes.Futtat(lekerdezes, [&](engine::Query& q, engine::Table& w) {
         auto dg = [&](const char* mezo) {
             const engine::Field& m = q.FieldByName(mezo);
             return m.IsNull() ? std::string() : m.AsString();
         };
-        w.Open();
-        engine::Database::Transaction tx(db);
         for (q.First(); !q.Eof(); q.Next()) {
             std::string allamp = common::Trim(dg("DG_ALLAMP"));
             for (char& c : allamp)
@@ -119,10 +106,8 @@ bool PenztarValFeltolt(engine::Database& db, const std::string& cegKod, const Pe
                     .SetAsString(
                         common::Utf8Left(ertekek[i].second, static_cast<size_t>(kOszlopok[i].szelesseg)));
             w.Post();
-            if (folyamat)
-                folyamat(++kesz, osszes);
+            toltes.Lepes();
         }
-        tx.Commit();
     });
 }
 

@@ -18,15 +18,6 @@ namespace dataservices {
 
 namespace {
 
-// The employee table's field of that name (ignoring case, as the field names of the tables do);
-// nullopt when it has none.
-std::optional<std::string> DolgozoMezo(const std::string& nev) {
-    for (const engine::FieldDef& f : data::tables::DolgozoDef().fields)
-        if (strcasecmp(f.name.c_str(), nev.c_str()) == 0)
-            return f.name;
-    return std::nullopt;
-}
-
 // The sum of SF_OSSZEG of the code in the period; with a link, of the employees whose linked field
 // holds the identifier.
 double JogcimOsszeg(const UtalIdoszak& p, const std::string& jcKod, const std::string& kapcsMezo,
@@ -57,6 +48,32 @@ double JogcimOsszeg(const UtalIdoszak& p, const std::string& jcKod, const std::s
 
 } // namespace
 
+std::optional<std::string> UtalKapcsolatMezo(const std::string& kapcs) {
+    // The pick list's entry carries the caption after " - " (cut, maybe, to the field's size);
+    // anything else after the name is no link.
+    const std::string szoveg = common::Trim(kapcs);
+    const std::size_t kotojel = szoveg.find(" - ");
+    const std::string nev = szoveg.substr(0, kotojel);
+    const std::string felirat = kotojel == std::string::npos ? std::string() : szoveg.substr(kotojel + 3);
+    if (nev.empty())
+        return std::nullopt;
+    // Ignoring case, as the field names of the tables do.
+    for (const engine::FieldDef& f : data::tables::DolgozoDef().fields)
+        if (strcasecmp(f.name.c_str(), nev.c_str()) == 0) {
+            if (kotojel != std::string::npos && (felirat.empty() || f.displayLabel.rfind(felirat, 0) != 0))
+                return std::nullopt;
+            return f.name;
+        }
+    return std::nullopt;
+}
+
+std::vector<std::string> UtalKapcsolatValasztek() {
+    std::vector<std::string> v;
+    for (const engine::FieldDef& f : data::tables::DolgozoDef().fields)
+        v.push_back(f.displayLabel.empty() ? f.name : f.name + " - " + f.displayLabel);
+    return v;
+}
+
 std::string UtalHiba::Szoveg() const {
     std::string s = "Jogcím: " + jcKod;
     if (!common::Trim(azon).empty())
@@ -82,7 +99,7 @@ std::vector<UtalHiba> UtalOsszegekFrissit(const UtalIdoszak& idoszak) {
         std::optional<double> osszeg;
         if (kapcs.empty()) {
             osszeg = JogcimOsszeg(idoszak, jcKod, {}, {});
-        } else if (const auto mezo = DolgozoMezo(kapcs)) {
+        } else if (const auto mezo = UtalKapcsolatMezo(kapcs)) {
             osszeg = JogcimOsszeg(idoszak, jcKod, *mezo, azon);
         } else {
             hibak.push_back(

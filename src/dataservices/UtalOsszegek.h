@@ -3,13 +3,16 @@
 // the row's identifier (UT_AZON); a run over a range of months and workplaces stores in UT_OSSZEG the
 // sum of the code's payroll amounts (of the linked employees only, when the row has a link).
 //
-// The link is a column name typed by the user: it is used only when it is a field of the employee
-// table, and the identifier is a bound value, so nothing stored in Utal becomes part of a statement.
+// The link is a column of the employee table, picked in the window from the columns with their
+// captions; what is stored is read as the column it names whatever its case ("dg_mnyp" is DG_MNYP),
+// it is used only when it is a field of the employee table, and the identifier is a bound value, so
+// nothing stored in Utal becomes part of a statement.
 // A row whose amount cannot be computed keeps an empty amount (the list leaves it out) and is
 // reported with its cause, so that no money to transfer is missing from the list unnoticed.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,14 @@ struct UtalHiba {
     // "Jogcím: 400, azonosító: ..., kapcsolat: ...: <ok>"
     std::string Szoveg() const;
 };
+
+// The employee table's column a link names, as the table spells it: "dg_mnyp" and the pick list's
+// "DG_MNYP - Magánnyugdíjpénztár" both give "DG_MNYP"; nullopt for a blank link or one that names no
+// column.
+std::optional<std::string> UtalKapcsolatMezo(const std::string& kapcs);
+// The link's pick list: each column of the employee table, with its caption when it has one
+// ("DG_MNYP - Magánnyugdíjpénztár").
+std::vector<std::string> UtalKapcsolatValasztek();
 
 // Recomputes UT_OSSZEG of every row of the current company's Utal (DM1->TableUtal, opened for
 // writing by the caller), in stored order, in one transaction. The rows that failed are returned.

@@ -6,6 +6,12 @@
 //
 // Every file these writers make carries personal data (names, tax and social security numbers,
 // pay), so it is created readable and writable by its owner only (0600), whatever the umask.
+//
+// The temporary file is named ".<name>.XXXXXX" and holds a lock for as long as its write runs. A
+// write killed half-way leaves it behind unlocked; the next write into that folder removes every
+// such leftover of this writer (its own name pattern, owned by this user, mode 0600, no lock held).
+// The folder itself is locked while leftovers are looked for and a new temporary file is made, so a
+// temporary file is never seen before its lock is taken.
 #pragma once
 
 #include "files/Ertesitesek.h"
@@ -37,9 +43,19 @@ class KimenoFajl {
     void Ir(std::string_view bajtok);
     // Writes the rest, flushes the file to the disk and renames it over the final name (replacing
     // a file of that name). FajlHiba on failure; the temporary file is removed then.
-    void Befejez();
+    void Befejez() {
+        Lezar();
+        Elhelyez();
+    }
+    // The two halves of Befejez, for files that are put in place together (FajlokIrasa): Lezar
+    // writes the rest, flushes and closes the temporary file, which stays locked under its
+    // temporary name; Elhelyez renames it over the final name. FajlHiba on failure (the temporary
+    // file is removed then).
+    void Lezar();
+    void Elhelyez();
 
     const std::string& Utvonal() const { return utvonal_; }
+    const std::string& Ideiglenes() const { return ideiglenes_; }
     std::size_t Meret() const { return irt_ + puffer_.size(); }
 
   private:
@@ -49,6 +65,7 @@ class KimenoFajl {
     std::string utvonal_;
     std::string ideiglenes_;
     int fd_ = -1;
+    int zarFd_ = -1; // holds the temporary file's lock until it is renamed or removed
     std::string puffer_;
     std::size_t irt_ = 0;
 };
@@ -62,6 +79,24 @@ std::string RendszerHibaSzoveg(int hibaszam);
 // the error box of the data services is shown, captioned "Üzenet": "Hiba történt a(z) ", the file
 // name, " fájl írása során...", a line break and the cause; the result is false.
 bool FajlIrasa(const std::string& utvonal, const std::function<void(KimenoFajl&, Ertesitesek&)>& iro);
+
+// One file of a set that is written together.
+struct KeszletFajl {
+    std::string utvonal;
+    std::function<void(KimenoFajl&, Ertesitesek&)> iro;
+};
+
+// Files that only belong together (a fund's item, header and control file): each is written in
+// turn under its temporary name, and only when every one is whole are they put in place, one after
+// the other; a rename that fails puts the files already replaced back as they were. On a failure
+// no file of the set is changed, the temporary files are removed and the error box names the file
+// that failed ("Hiba történt a(z) <file> fájl írása során...", the cause, and that none of the
+// files was changed); the result is false. The notices of every file are shown in one warning.
+bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok);
+
+// Removes the leftovers of killed writes in the folder (see above); what cannot be removed stays.
+// Every KimenoFajl calls it on its folder before it makes its own temporary file.
+void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar);
 
 // The save dialog of a window that lets the user name its file: proposes konyvtar + javasolt, adds
 // kiterjesztes (".xml") to a chosen name that has no extension, and asks before an existing file is

@@ -14,7 +14,7 @@ TEST_F(AppTest, TheBanksTransferWindowsOpenFromTheServiceMenu) {
     Konyvtar();
     Ceg("001", "Első Kft.");
     engine::Database& db = Konyvtar();
-    db.Exec("UPDATE Cegek SET CG_BANKSZLA = '11773016-01234567' WHERE CG_KOD = '001'");
+    db.Exec("UPDATE Cegek SET CG_BANKSZLA = '11773016-01234565' WHERE CG_KOD = '001'");
     db.Exec(
         "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD) VALUES ('10000000001', 'Első Ede', '1')");
     db.Exec(

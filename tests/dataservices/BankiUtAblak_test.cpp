@@ -96,7 +96,7 @@ TEST_F(BankiUtAblak, TheOtpWindowWaitsForItsFieldsAndWritesTheMonthsFile) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"A küldés befejeződött!"});
     const std::vector<std::string> v = Rekordok(Olvas(Konyvtar("BankiUtOTP") + "M0123456.101"));
     ASSERT_EQ(v.size(), 5u);
-    EXPECT_EQ(v[0].substr(0, 31), "80201" + L("1177301601234567", 16) + "2015041001");
+    EXPECT_EQ(v[0].substr(0, 31), "80201" + L("1177301601234565", 16) + "2015041001");
     EXPECT_EQ(v[0].substr(49, 8), "20150410") << "the value date as typed";
     EXPECT_EQ(v[2].substr(12, 14), "00000000131000");
     EXPECT_EQ(v[4].substr(73, 21), "0000003" + N(335775, 14));

@@ -23,7 +23,7 @@
 namespace dataservicestest {
 
 inline constexpr const char* kUtalas = "420";
-inline constexpr const char* kCegSzamla = "11773016-01234567";
+inline constexpr const char* kCegSzamla = "11773016-01234565";
 
 // Employees of the fixture paid by transfer.
 inline constexpr const char* kMinimal = "10000000001";  // Minimál Márta, 105 000

@@ -58,19 +58,19 @@ class BankiUtalasFajlTest : public BankiUtalasTest {
 
     // The OTP records of the calculated month.
     static std::string OtpFej() {
-        return "80201" + L("1177301601234567", 16) + "20150410" + "01" + Sp(18) + "20150411" + Sp(121);
+        return "80201" + L("1177301601234565", 16) + "20150410" + "01" + Sp(18) + "20150411" + Sp(121);
     }
     static std::string OtpTetel(int n, int64_t osszeg, const std::string& szamla, const std::string& nevCim) {
         return "88000" + N(n, 7) + N(osszeg, 14) + "000" + "HUF " + Sp(29) + L(szamla, 24) + L(nevCim, 32) +
                Sp(60);
     }
     static std::string OtpZaro(int n, int64_t osszesen) {
-        return "88888" + L("1177301601234567", 16) + "20150410" + "01" + Sp(42) + N(n, 7) + N(osszesen, 14) +
+        return "88888" + L("1177301601234565", 16) + "20150410" + "01" + Sp(42) + N(n, 7) + N(osszesen, 14) +
                "000" + Sp(81);
     }
     // The ATUTAL records; the file is made on 2015.04.09 by the program's clock.
     static std::string AtutalFej(const std::string& sorszam = "0007") {
-        return "01ATUTAL0" + L("ABC", 13) + "20150409" + sorszam + L("1177301601234567", 24) + "20150410" +
+        return "01ATUTAL0" + L("ABC", 13) + "20150409" + sorszam + L("1177301601234565", 24) + "20150410" +
                "MUN" +
                L("Pr\xA2"
                  "ba Kft.",
@@ -225,6 +225,30 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
          "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
          "10000000004 Szabados Zsófia: nincs bankszámlaszám\n"
          "10000000012 Ifjú Házas Ildikó: nincs bankszámlaszám"},
+        {"stored accounts that cannot exist: every one listed, with its fault",
+         [this] {
+             Szamla(kMinimal, "1177301");
+             Szamla(kSzabados, "10700024-22222222-3333333");
+             Szamla(kIfju, "11600006-44444445");
+         },
+         true,
+         {},
+         "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
+         "10000000001 Minimál Márta: 1177301 - A bankszámlaszám 7 számjegyű; 16 vagy 24 számjegy kell.\n"
+         "10000000004 Szabados Zsófia: 10700024-22222222-3333333 - A bankszámlaszám 23 számjegyű; 16 vagy 24 "
+         "számjegy kell.\n"
+         "10000000012 Ifjú Házas Ildikó: 11600006-44444445 - A bankszámlaszám ellenőrző számjegye hibás."},
+        {"a bad company account and a bad item account are told together, for the ATUTAL file",
+         [this] {
+             Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773017-01234565");
+             Szamla(kIfju, "11600006-444444441");
+         },
+         false, Fej(AtutalBank::MKB),
+         "A cég bankszámlaszáma (\"11773017-01234565\") hibás: A bankszámlaszám ellenőrző számjegye hibás. "
+         "Javítsa a cégadatok között!\n\n"
+         "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
+         "10000000012 Ifjú Házas Ildikó: 11600006-444444441 - A bankszámlaszám 17 számjegyű; 16 vagy 24 "
+         "számjegy kell."},
         {"a company account of 15 digits",
          [this] { Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773016-0123456"); },
          true,
@@ -233,10 +257,10 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
          "cégadatok "
          "között!"},
         {"a company account whose third group is not zeros, for the 16 digits of the OTP file",
-         [this] { Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773016-01234567-00000001"); },
+         [this] { Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773016-01234565-00000017"); },
          true,
          {},
-         "A cég bankszámlaszáma (\"11773016-01234567-00000001\") nem fér el a fájl 16 jegyű számlaszám "
+         "A cég bankszámlaszáma (\"11773016-01234565-00000017\") nem fér el a fájl 16 jegyű számlaszám "
          "mezőjében."},
         {"an empty company account, for the ATUTAL file",
          [this] { Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", ""); }, false, Fej(AtutalBank::MKB),
@@ -270,9 +294,9 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
 }
 
 TEST_F(BankiUtalasFajlTest, TheNameComesFromTheAccountsDigitsAndTheInitiatorIsTrimmed) {
-    EXPECT_EQ(dataservices::OtpFajlnev("11773016-01234567", D("2015.04.05")), "M0123456.051");
-    EXPECT_EQ(dataservices::OtpFajlnev("1177301601234567", D("2015.04.25")), "M0123456.251");
-    EXPECT_EQ(dataservices::OtpFajlnev("11773016/0123 4567-00000000", D("2015.04.25")), "M0123456.251");
+    EXPECT_EQ(dataservices::OtpFajlnev("11773016-01234565", D("2015.04.05")), "M0123456.051");
+    EXPECT_EQ(dataservices::OtpFajlnev("1177301601234565", D("2015.04.25")), "M0123456.251");
+    EXPECT_EQ(dataservices::OtpFajlnev("11773016/0123 4565-00000000", D("2015.04.25")), "M0123456.251");
     EXPECT_EQ(dataservices::AtutalFajlnev(Fej(AtutalBank::MKB, "  ABC ", "12")), "ABC_0012.CAT");
     EXPECT_EQ(dataservices::AtutalFajlnev(Fej(AtutalBank::BPB, "Abc123", "0")), "Abc123_0000.121");
 }

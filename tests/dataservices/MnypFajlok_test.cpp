@@ -1,5 +1,7 @@
 #include "MnypFixture.h"
 
+#include "dataservices/MnypLista.h"
+#include "engine/Table.h"
 #include "files/FixRekord.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +170,85 @@ TEST_F(MnypFajlokTest, NamesAreCutAndWrittenInCodePage852) {
     EXPECT_EQ(static_cast<unsigned char>(nev[0]), 0x8A); // Ő
     EXPECT_EQ(static_cast<unsigned char>(nev[3]), 0x8B); // ő
     EXPECT_EQ(nev.substr(36), "Veze");                   // the first 40 characters
+}
+
+// A failure between the files: the item file of the new run (fee 12 345) is whole, the header
+// refuses a number typed with a letter. The set written before (fee 20 000) stays as it was, no
+// temporary file is left, and the message names the header file.
+TEST_F(MnypFajlokTest, AFailureBetweenTheFilesLeavesTheEarlierSetWhole) {
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_TRUE(Iras());
+    const auto n = Nevek();
+    const std::string tetel = Beolvas(n.tetel), fej = Beolvas(n.fej), kontrol = Beolvas(n.kontrol);
+    ASSERT_EQ(tetel.substr(77, 7), "  20000");
+
+    haviForg_.First();
+    haviForg_.Edit();
+    haviForg_.FieldByName("HF_TAGDIJ").SetAsString("12345");
+    haviForg_.Post();
+    foglOssz_.First();
+    foglOssz_.Edit();
+    foglOssz_.FieldByName("FO_BEVALLHATIDO").SetAsString("1a");
+    foglOssz_.Post();
+    EXPECT_FALSE(Iras());
+    EXPECT_EQ(Beolvas(n.tetel), tetel);
+    EXPECT_EQ(Beolvas(n.fej), fej);
+    EXPECT_EQ(Beolvas(n.kontrol), kontrol);
+    const std::string uzenet = dlg_->Messages().back();
+    EXPECT_EQ(uzenet.rfind("Hiba történt a(z) " + n.fej + " fájl írása során...\nFej, Bevallás határidő", 0),
+              0u)
+        << uzenet;
+    for (const auto& e : std::filesystem::directory_iterator(n.ceg))
+        EXPECT_EQ(e.path().filename().string().front(), 'B') << e.path();
+
+    // Corrected, the whole set is the new one.
+    foglOssz_.Edit();
+    foglOssz_.FieldByName("FO_BEVALLHATIDO").SetAsString("");
+    foglOssz_.Post();
+    ASSERT_TRUE(Iras());
+    EXPECT_EQ(Beolvas(n.tetel).substr(77, 7), "  12345");
+    EXPECT_EQ(Beolvas(n.fej).substr(442, 12), "       12345");
+}
+
+// A foreign employer's postcode with letters goes into its field of ten, right-aligned as the
+// digits of a postcode would be; the header is written.
+TEST_F(MnypFajlokTest, AForeignPostcodeWithLettersIsWritten) {
+    db_->Exec(
+        "UPDATE Cegek SET CG_KULFMNEV = 'Parent Ltd.', CG_KULFMORSZAG = 'GB', CG_KULFMIRSZ = 'SW1A 1AA', "
+        "CG_KULFMVAROS = 'London' WHERE CG_KOD = '001'");
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    EXPECT_EQ(FO("FO_KULFMUNKIRSZ"), "SW1A 1AA");
+    ASSERT_TRUE(Iras());
+    const std::string fej = Beolvas(Nevek().fej);
+    ASSERT_EQ(fej.size(), 780u);
+    EXPECT_EQ(fej.substr(685, 2), "GB");
+    EXPECT_EQ(fej.substr(687, 10), "  SW1A 1AA");
+    EXPECT_EQ(fej.substr(697, 6), "London");
+}
+
+// Half a forint: the fund's file and the contribution list round the month's sums alike, halves
+// away from zero (an employee's supplement of 1 234.50 is 1 235 in both).
+TEST_F(MnypFajlokTest, HalfAForintIsRoundedAlikeInTheFileAndTheList) {
+    PalTetel(3, "302", 1234.5);
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    EXPECT_EQ(HF("HF_MUNKVALLKIEG"), "1235");
+    ASSERT_TRUE(Iras());
+    EXPECT_EQ(Beolvas(Nevek().tetel).substr(97, 7), "   1235");
+
+    auto tabla = dataservices::MnypListaTablaLetrehoz(*db_);
+    ASSERT_TRUE(tabla);
+    dataservices::MnypListaFeltetelek f;
+    f.honapTol = f.honapIg = 3;
+    f.datumTol = engine::Date::FromYmd(2015, 1, 1);
+    f.datumIg = engine::Date::FromYmd(2015, 12, 31);
+    f.munkahelyTol = f.kifhelyTol = f.dolgozoTol = "0";
+    f.munkahelyIg = f.kifhelyIg = f.dolgozoIg = "99999999999";
+    ASSERT_TRUE(dataservices::MnypListaFeltolt(*db_, "001", f, *tabla));
+    engine::Table w(db_.get(), tabla->Nev());
+    w.Open();
+    ASSERT_EQ(w.RecordCount(), 1);
+    EXPECT_EQ(w.FieldByName("DOLGOZOI").AsInteger(), 1235);
+    EXPECT_EQ(w.FieldByName("NORMAL").AsInteger(), 20000);
+    EXPECT_EQ(w.FieldByName("OSSZESEN").AsInteger(), 21235);
+    w.Close();
 }

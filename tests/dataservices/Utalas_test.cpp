@@ -129,6 +129,59 @@ TEST_F(Utalas, TheListGroupsByAccountWithTheAmountToTransfer) {
     EXPECT_EQ(SqlSzam("SELECT UT_OSSZEG FROM Utal_001 WHERE UT_SZAMLA = 'D-1'"), 20000);
 }
 
+// The link is picked from the employee table's columns, shown with their captions; what is kept is
+// the column's name, whatever the case it was typed in, and a name of no column is refused.
+TEST_F(Utalas, TheLinkIsPickedFromTheEmployeesColumns) {
+    auto w = Nyit<dataservices::TUtalModForm>();
+    const QStringList valasztek = w->DBGrid1->PickList(3);
+    EXPECT_TRUE(valasztek.contains("DG_MNYP - MNYP")) << valasztek.join(", ").toStdString();
+    EXPECT_TRUE(valasztek.contains("DG_TORZSSZAM - Törzsszám"));
+    EXPECT_TRUE(valasztek.front().isEmpty()); // no link: every employee
+
+    auto& t = dm_->TableUtal;
+    struct Eset {
+        const char* beirt;
+        const char* tarolt; // nullptr: refused
+    };
+    const Eset esetek[] = {{"DG_MNYP - MNYP", "DG_MNYP"}, {"dg_mnyp", "DG_MNYP"}, {"DG_NINCS", nullptr}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.beirt);
+        QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+        t.FieldByName("UT_JCKOD").SetAsString("301");
+        t.FieldByName("UT_AZON").SetAsString("0001");
+        t.FieldByName("UT_DOLGKAPCS").SetAsString(e.beirt);
+        t.FieldByName("UT_SZAMLA").SetAsString("10200971-21508245");
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        if (e.tarolt) {
+            EXPECT_EQ(t.State(), engine::DataSetState::Browse);
+            EXPECT_EQ(t.FieldByName("UT_DOLGKAPCS").AsString(), e.tarolt);
+        } else {
+            EXPECT_EQ(LastMessage(),
+                      "A(z) \"DG_NINCS\" nem a dolgozók adatainak mezője. Válasszon a listából!");
+            EXPECT_EQ(t.State(), engine::DataSetState::Insert);
+            EXPECT_TRUE(w->grab().save(QString(PELONAR_DATASERVICES_SHOTS) + "/utalmod_kapcsolat.png"));
+            QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Utal_001 WHERE UT_DOLGKAPCS = 'DG_MNYP'"), 2);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Utal_001"), 2);
+}
+
+// A link stored in small letters before it was picked is read as the column it names: the fund's
+// group prints no amount to transfer, as with "DG_MNYP".
+TEST_F(Utalas, ALinkInSmallLettersIsTheColumnItNames) {
+    db_->Exec(
+        "INSERT INTO NyugP (NP_KOD, NP_TIPUS, NP_NEV, NP_RNEV) VALUES ('0001', 'M', 'Első Pénztár', 'Első')");
+    Tetel(kPal, "301", 20000);
+    Utal("301", "0001", "dg_mnyp", "D-1");
+    auto w = Nyit<dataservices::TList_UtalTetelForm>();
+    const std::string s = Szoveg(Futtat(w->BitBtn1));
+    EXPECT_NE(s.find("301|Nyugdíjjárulék (MNYP tag)|0001|Első|D-1|20000|Összesen :|20000|"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Szamol(s, "Utalandó :"), 0u) << s;
+}
+
 class OnypAblak : public Utalas {
   protected:
     void SetUp() override {

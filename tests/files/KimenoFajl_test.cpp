@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +154,137 @@ TEST_F(KimenoFajlTest, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
     EXPECT_EQ(
         files::CelFajlValasztas("Célkönyvtár kiválasztása", konyvtar, "M1234567.171", "Minden fájl (*)"),
         Ut("M1234567.171"));
+}
+
+// A write killed half-way leaves its temporary file; the next write into the folder removes it, but
+// not the temporary file of a write still running (here in another process), nor files that only
+// look alike (another user's mode, no leading dot, another end).
+TEST_F(KimenoFajlTest, NextWriteRemovesStaleTemporariesButNotLiveOnes) {
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    const pid_t gyerek = ::fork();
+    ASSERT_GE(gyerek, 0);
+    if (gyerek == 0) {
+        ::close(cso[0]);
+        KimenoFajl f(Ut("elo.txt"));
+        f.Ir(std::string(100000, 'x'));
+        const char jel = 'k';
+        (void)!::write(cso[1], &jel, 1);
+        ::pause(); // running until killed
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    char jel = 0;
+    ASSERT_EQ(::read(cso[0], &jel, 1), 1);
+    ::close(cso[0]);
+
+    // A write killed earlier: its temporary file, unlocked.
+    const pid_t halott = ::fork();
+    ASSERT_GE(halott, 0);
+    if (halott == 0) {
+        KimenoFajl f(Ut("a.txt"));
+        f.Ir(std::string(100000, 'y'));
+        ::kill(::getpid(), SIGKILL);
+    }
+    int st = 0;
+    ::waitpid(halott, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st));
+
+    const auto kezdo = [](const std::vector<std::string>& nevek, const std::string& eleje) {
+        return std::count_if(nevek.begin(), nevek.end(),
+                             [&](const std::string& n) { return n.rfind(eleje, 0) == 0; });
+    };
+    ASSERT_EQ(kezdo(Fajlok(dir_), ".a.txt."), 1);
+    ASSERT_EQ(kezdo(Fajlok(dir_), ".elo.txt."), 1);
+    std::ofstream(Ut(".jegyzet.txt.ABC123")) << "más programé";
+    fs::permissions(Ut(".jegyzet.txt.ABC123"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream(Ut("jegyzet.txt.ABC123")) << "nem rejtett";
+    std::ofstream(Ut(".jegyzet.txt.AB-123")) << "más a vége";
+    fs::permissions(Ut(".jegyzet.txt.AB-123"), fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(files::FajlIrasa(Ut("b.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("b"); }));
+    std::vector<std::string> nevek = Fajlok(dir_);
+    EXPECT_EQ(kezdo(nevek, ".a.txt."), 0);
+    EXPECT_EQ(kezdo(nevek, ".elo.txt."), 1);
+    for (const char* n : {".jegyzet.txt.ABC123", "jegyzet.txt.ABC123", ".jegyzet.txt.AB-123", "b.txt"})
+        EXPECT_NE(std::find(nevek.begin(), nevek.end(), n), nevek.end()) << n;
+
+    // Once the running write is killed too, the next write clears its leftover as well.
+    ::kill(gyerek, SIGKILL);
+    ::waitpid(gyerek, &st, 0);
+    ASSERT_TRUE(files::FajlIrasa(Ut("c.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("c"); }));
+    EXPECT_EQ(kezdo(Fajlok(dir_), ".elo.txt."), 0);
+}
+
+// A write in the same process keeps its temporary file while another one starts and ends.
+TEST_F(KimenoFajlTest, TwoWritesAtOnceInOneFolder) {
+    KimenoFajl elso(Ut("egy.txt"));
+    elso.Ir("egy");
+    ASSERT_TRUE(files::FajlIrasa(Ut("ketto.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("kettő"); }));
+    elso.Befejez();
+    EXPECT_EQ(Olvas(Ut("egy.txt")), "egy");
+    EXPECT_EQ(Fajlok(dir_), (std::vector<std::string>{"egy.txt", "ketto.txt"}));
+}
+
+class FajlKeszletTest : public FilesTest {
+  protected:
+    std::vector<files::KeszletFajl> Keszlet(const std::string& tartalom, int hibas = -1) {
+        std::vector<files::KeszletFajl> k;
+        for (int i = 0; i < 3; ++i)
+            k.push_back({nevek_[i], [=](KimenoFajl& f, files::Ertesitesek&) {
+                             f.Ir(tartalom + std::to_string(i));
+                             if (i == hibas)
+                                 throw std::runtime_error("A szám nem fér el.");
+                         }});
+        return k;
+    }
+    void SetUp() override {
+        FilesTest::SetUp();
+        fs::create_directories(dir_ / "ceg");
+        nevek_ = {Ut("ceg/tetel"), Ut("ceg/fej"), Ut("kontroll")};
+    }
+    std::vector<std::string> Tartalmak() const {
+        std::vector<std::string> v;
+        for (const std::string& n : nevek_)
+            v.push_back(fs::exists(n) ? Olvas(n) : "-");
+        return v;
+    }
+    std::vector<std::string> nevek_;
+};
+
+// The second file fails after the first is written: the set of the earlier run stays whole, no
+// temporary file is left, and the message names the file that failed.
+TEST_F(FajlKeszletTest, AFailureBetweenTheFilesLeavesTheOldSet) {
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("régi")));
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"régi0", "régi1", "régi2"}));
+
+    EXPECT_FALSE(files::FajlokIrasa(Keszlet("új", 1)));
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"régi0", "régi1", "régi2"}));
+    EXPECT_EQ(Messages().back(), "Hiba történt a(z) " + nevek_[1] +
+                                     " fájl írása során...\nA szám nem fér el.\nAz összetartozó fájlok "
+                                     "(tetel, fej, kontroll) egyike sem változott.");
+    EXPECT_EQ(Fajlok(dir_ / "ceg"), (std::vector<std::string>{"fej", "tetel"}));
+    EXPECT_EQ(Fajlok(dir_), (std::vector<std::string>{"ceg", "kontroll"}));
+
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("új")));
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"új0", "új1", "új2"}));
+    EXPECT_EQ(Fajlok(dir_ / "ceg"), (std::vector<std::string>{"fej", "tetel"}));
+}
+
+// The last file cannot be put in place (a folder stands under its name): the two files already
+// renamed go back to what they were, and a file the set made new goes away again.
+TEST_F(FajlKeszletTest, AFailedRenamePutsTheReplacedFilesBack) {
+    std::ofstream(nevek_[0]) << "régi tétel";
+    fs::create_directories(nevek_[2]);
+    EXPECT_FALSE(files::FajlokIrasa(Keszlet("új")));
+    EXPECT_EQ(Olvas(nevek_[0]), "régi tétel");
+    EXPECT_FALSE(fs::exists(nevek_[1]));
+    EXPECT_TRUE(fs::is_directory(nevek_[2]));
+    EXPECT_EQ(Fajlok(dir_ / "ceg"), std::vector<std::string>{"tetel"});
+    EXPECT_NE(Messages().back().find("Hiba történt a(z) " + nevek_[2] + " fájl írása során..."),
+              std::string::npos)
+        << Messages().back();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // question, the refusals, the bottom panel's states and a company brought over from last year.
 #include "CegekFixture.h"
 
+#include "common/Szoveg.h"
 #include "engine/EngineConfig.h"
 #include "forms/KivalasztSQL.h"
 #include "masterdata/windows/TorzskezCegek.h"
@@ -144,6 +145,40 @@ TEST_F(CegekWindow, TaxNumbersAreCheckedAndNeverGivenTwice) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(Messages().back(), "Ilyen Cég (Adószám) már létezik...");
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+}
+
+// The company's account heads every bank file: one that cannot exist is refused when it is left
+// and when the company is saved, and the focus goes back to it on its page.
+TEST_F(CegekWindow, TheBankAccountIsCheckedWhenTypedAndSaved) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    Type(w->MezoEdit("CG_NEV"), "Első Kft.");
+    Type(w->MezoEdit("CG_RNEV"), "Első");
+    Type(w->MezoEdit("CG_ADOSZAM"), "12345676112");
+    ui::DBEdit* szamla = w->MezoEdit("CG_BANKSZLA");
+    Type(szamla, "11773016-11111112");
+    QTest::keyClick(szamla, Qt::Key_Tab);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A bankszámlaszám ellenőrző számjegye hibás."});
+    EXPECT_EQ(QApplication::focusWidget(), szamla);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/cegek_bankszamla.png"));
+    // Saved straight away: refused again, nothing stored.
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(Messages().back(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_NE(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Sorok("Cegek"), 0);
+
+    szamla->selectAll();
+    QTest::keyClick(szamla, Qt::Key_Delete);
+    testsupport::Keys(szamla, QStringLiteral("11773016-1111111"));
+    QTest::keyClick(szamla, Qt::Key_Tab);
+    EXPECT_EQ(Messages().back(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    testsupport::Keys(szamla, QStringLiteral("1"));
+    const std::size_t n = Messages().size();
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << Messages().back();
+    EXPECT_EQ(Messages().size(), n + 1); // only the save question
+    EXPECT_EQ(common::Trim(T().FieldByName("CG_BANKSZLA").AsString()), "11773016-11111111");
 }
 
 TEST_F(CegekWindow, NoToTheSaveQuestionMakesNothing) {

@@ -181,4 +181,29 @@ TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
     EXPECT_EQ(QApplication::focusWidget(), w->BitBtn11);
 }
 
+// The beneficiary's account reaches the bank's file: one that cannot exist is refused when it is
+// left and when the item is saved; a right one, or none, is taken.
+TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Gepel(w->DBEdit19, "117730161111111"); // 15 digits
+    QTest::keyClick(w->DBEdit19, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit19);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_bankszamla.png"));
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+
+    Gepel(w->DBEdit19, "1177301611111111");
+    QTest::keyClick(w->DBEdit19, Qt::Key_Return);
+    EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_KEDVSZAMLASZ LIKE '11773016-11111111%'"), 1);
+}
+
 } // namespace

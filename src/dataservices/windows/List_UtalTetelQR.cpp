@@ -3,6 +3,7 @@
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "dataservices/UtalOsszegek.h"
 
 namespace dataservices {
 
@@ -72,7 +73,7 @@ void TList_UtalTetelQRForm::QRBand2BeforePrint() {
             : std::string();
     const double osszeg = q.FieldByName("UT_OSSZEG").AsFloat();
     csoport_.Hozzaad(osszeg);
-    penztarCsoport_ = common::Trim(q.FieldByName("UT_DOLGKAPCS").AsString()) == "DG_MNYP";
+    penztarCsoport_ = UtalKapcsolatMezo(q.FieldByName("UT_DOLGKAPCS").AsString()) == "DG_MNYP";
     TListQRForm::QRBand2BeforePrint(); // the columns, then the next row
     QRLabelOsszeg->Caption = common::SzamSzoveg(osszeg);
 }

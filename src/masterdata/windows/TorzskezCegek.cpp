@@ -1,5 +1,6 @@
 #include "masterdata/windows/TorzskezCegek.h"
 
+#include "common/Bankszamla.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
@@ -88,6 +89,16 @@ TTorzskezCegekForm::TTorzskezCegekForm(CegekBeallitas beallitas, QWidget* parent
         else
             e->setFocus();
     });
+    // The company's account heads every bank file: one that cannot exist is refused when it is left
+    // and when the company is saved.
+    const auto szamla = [this] {
+        if (common::BankszamlaElfogadhato(MezoEdit("CG_BANKSZLA")->Value()))
+            return true;
+        Visszafokusz(MezoEdit("CG_BANKSZLA"));
+        return false;
+    };
+    ElhagyasUtan(MezoEdit("CG_BANKSZLA"), szamla);
+    PostazasEllenorzes = szamla;
     FormCreate();
     AlsoPanelAllapot();
     // Enter in the folder edit collects: watched before the window's Enter navigation.
@@ -341,6 +352,10 @@ void TTorzskezCegekForm::Visszaallit() {
 }
 
 bool TTorzskezCegekForm::Postazas(bool kerdes) {
+    // What the clerk typed is checked as typed (the account); a company brought over is checked by
+    // the runs that read it.
+    if (kerdes && Szerkesztes() && PostazasEllenorzes && !PostazasEllenorzes())
+        return false;
     // Two companies of one tax number would mix their declarations: refused when typed by hand as
     // when brought over or imported (those ask before they save).
     if (kerdes && Szerkesztes() &&

@@ -1,5 +1,6 @@
 #include "payroll/windows/UjJogcim.h"
 
+#include "common/Bankszamla.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -390,6 +391,9 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         bevitel_->AdoalapKilepes();
         Kiir();
         break;
+    case 12:
+        SzamlaRendben();
+        break;
     default:
         break;
     }
@@ -452,8 +456,16 @@ bool TUjJogcimForm::NapokRendben() {
     return true;
 }
 
+bool TUjJogcimForm::SzamlaRendben() {
+    // An account that cannot exist would reach the bank's file; the transfer run would refuse it.
+    if (common::BankszamlaElfogadhato(DBEdit12->IsBlank() ? std::string() : DBEdit12->Value()))
+        return true;
+    DBEdit12->setFocus(Qt::TabFocusReason);
+    return false;
+}
+
 bool TUjJogcimForm::FormCloseQuery() {
-    if (!NapokRendben())
+    if (!NapokRendben() || !SzamlaRendben())
         return false;
     if (const std::optional<std::string> hiba = DatumSorrendHiba(Datum(*DBDateEdit1), Datum(*DBDateEdit2))) {
         common::Dlg().ShowMessage(*hiba);

@@ -69,6 +69,8 @@ class TUjJogcimForm : public QDialog {
     bool SzamokRendben();
     // The days field holds no more days than the month has; otherwise says so and goes back to it.
     bool NapokRendben();
+    // The item's account ("Számla :"), when one is given, is one that can exist; else says why.
+    bool SzamlaRendben();
 
   protected:
     void showEvent(QShowEvent* e) override;

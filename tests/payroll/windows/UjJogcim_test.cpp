@@ -3,6 +3,7 @@
 #include "SzamfejtAblakFixture.h"
 
 #include "common/Datum.h"
+#include "common/FileKezelesUnit.h"
 #include "payroll/Tetelfelvitel.h"
 #include "payroll/windows/UjJogcim.h"
 
@@ -158,6 +159,36 @@ TEST_F(UjJogcimTest, MoreDaysThanTheMonthHasAreRefused) {
     QTest::keyClick(f->BitBtn1, Qt::Key_Return);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(f->tetel().SF_NAP, 31);
+}
+
+// The item's account goes to the bank's file: one that cannot exist is refused when the field is
+// left and when "OK" is pressed; a right one is taken.
+TEST_F(UjJogcimTest, TheItemsBankAccountIsChecked) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "120");
+    Enter();
+    f->DBEdit12->setFocus();
+    Gepel("117730161111112");
+    Enter();
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{"A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell."}));
+    EXPECT_EQ(Fokusz(), f->DBEdit12) << "back to the account";
+#ifdef PELONAR_PAYROLL_SHOTS
+    f->grab().save(QStringLiteral(PELONAR_PAYROLL_SHOTS "/ujjogcim_szamla.png"));
+#endif
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_TRUE(f->isVisible()) << "OK refused too";
+
+    Gepel("1177301611111112"); // a wrong check digit
+    Enter();
+    EXPECT_EQ(Uzenetek().back(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    Gepel("1177301611111111");
+    Enter();
+    const std::size_t n = Uzenetek().size();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(Uzenetek().size(), n);
+    EXPECT_EQ(common::SzamjegySzur(f->tetel().SF_SZAMLA), "1177301611111111");
 }
 
 TEST_F(UjJogcimTest, BothDatesEmptyOrInOrderClose) {

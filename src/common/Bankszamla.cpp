@@ -1,0 +1,54 @@
+#include "common/Bankszamla.h"
+
+#include "common/Dialogs.h"
+
+#include <cctype>
+
+namespace common {
+
+namespace {
+
+// The digits of the text: hyphens, blanks, a mask's "_" or any other mark between the groups do
+// not count.
+std::string Szamjegyek(std::string_view s) {
+    std::string jegyek;
+    for (const char c : s)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            jegyek += c;
+    return jegyek;
+}
+
+bool ReszHelyes(std::string_view jegyek) {
+    static const int sulyok[] = {9, 7, 3, 1};
+    int osszeg = 0;
+    for (std::size_t i = 0; i < jegyek.size(); ++i)
+        osszeg += (jegyek[i] - '0') * sulyok[i % 4];
+    return osszeg % 10 == 0;
+}
+
+} // namespace
+
+std::string BankszamlaHiba(std::string_view szamla) {
+    const std::string jegyek = Szamjegyek(szamla);
+    if (jegyek.empty())
+        return {};
+    if (jegyek.size() != 16 && jegyek.size() != 24)
+        return "A bankszámlaszám " + std::to_string(jegyek.size()) + " számjegyű; 16 vagy 24 számjegy kell.";
+    if (!ReszHelyes(std::string_view(jegyek).substr(0, 8)) || !ReszHelyes(std::string_view(jegyek).substr(8)))
+        return "A bankszámlaszám ellenőrző számjegye hibás.";
+    return {};
+}
+
+bool BankszamlaElfogadhato(std::string_view szamla) {
+    const std::string hiba = BankszamlaHiba(szamla);
+    if (hiba.empty())
+        return true;
+    Dlg().ShowMessage(hiba);
+    return false;
+}
+
+bool BankszamlaHelyes(std::string_view szamla) {
+    return !Szamjegyek(szamla).empty() && BankszamlaHiba(szamla).empty();
+}
+
+} // namespace common
