@@ -3,6 +3,7 @@
 // the shipped rows of KonSP (whose own test is in tests/masterdata/import).
 #include "CegekFixture.h"
 #include "import/SigmaniMappaIro.h"
+#include "payroll/CegAdatok.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -288,6 +289,11 @@ TEST_F(CegekWindow, TheShippedMappingImportsThirtyEmployees) {
     while (st.Step())
         megjott.push_back(st.Column(0).AsString());
     EXPECT_EQ(megjott, nevek);
+    // The calculation finds every employee's workplace in the company it loads.
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, "001");
+    engine::Statement mh(*db_, "SELECT DISTINCT DG_MHKOD FROM Dolgozo_001");
+    while (mh.Step())
+        EXPECT_NE(ceg.Munkahely(mh.Column(0).AsString()), nullptr) << mh.Column(0).AsString();
 }
 
 } // namespace
