@@ -256,10 +256,13 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
             // year's income alone, unless the employee entered this year or the clerk gave the base.
             const engine::Date evKezdete = engine::Date::FromYmd(programEv_, 1, 1);
             const engine::Date belepes = dgDatum("DG_BELEPDAT");
-            if (!elozoEv && idoszak.kezdet < evKezdete && (!VanDatum(belepes) || belepes < evKezdete) &&
-                !(van && dolgozo.FieldByName("DG_ATLAGKER").AsFloat() != 0))
-                hianyzoElozoEv = true;
-            double honapok = MunkanelkJarHonapok(idoszak, dgDatum("DG_BELEPDAT"));
+            const bool hianyzik = !elozoEv && idoszak.kezdet < evKezdete &&
+                                  (!VanDatum(belepes) || belepes < evKezdete) &&
+                                  !(van && dolgozo.FieldByName("DG_ATLAGKER").AsFloat() != 0);
+            hianyzoElozoEv = hianyzoElozoEv || hianyzik;
+            // Such a base is this year's alone: the months beside it are those it has data for, from
+            // 1 January, so that line 17 never claims twelve months for a base of part of them.
+            double honapok = MunkanelkJarHonapok(idoszak, hianyzik ? evKezdete : belepes);
             double alap = 0;
             for (const Sor& s : sorok) {
                 const engine::Date datum = TetelDatuma(s.honap, s.kifizDat, s.forrasEv);

@@ -77,7 +77,9 @@ class MunkanelkJarGyujto {
     // Fills the work table. Without last year's tables (a company not brought over, or a table
     // missing) the income certificate's warning kElozoEviAdatokNemElerhetok is shown once after the
     // rows are written, when an employee's period reaches into last year while he was employed
-    // then and the clerk gave no base of his own (DG_ATLAGKER). Any error is shown ("HIBA történt az adatok
+    // then and the clerk gave no base of his own (DG_ATLAGKER); such an employee's months (line 17)
+    // are counted from 1 January of the program year, the months his base has data for, unless the
+    // clerk gave them (DG_ATLAGHONAP). Any error is shown ("HIBA történt az adatok
     // felgyűjtésekor! " and the reason) and gives false.
     bool MunkanelkJarFelgyujt(const Folyamat& folyamat = {});
 

@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +33,18 @@ bool Supported(engine::FieldType t) {
     return t != engine::FieldType::Memo; // strings, integers, booleans, floats and dates
 }
 
+// The width of a column of a tag of 1: as many characters as the field holds (its display width, or
+// its size; 10 for a number or a date), each as wide as a digit or an average letter of the grid's
+// font in bold (a little wider than the cells' font, so that no rounding cuts the last digit), and
+// the cell's margins on both sides. Measured, not a fixed number of pixels a character: an 11-digit register
+// number shows whole in whatever font the grid gets.
+int MezoSzelesseg(const engine::Field& fl, const QFontMetrics& fm, const QWidget& grid) {
+    const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
+    const int jel = std::max(fm.horizontalAdvance(QLatin1Char('0')), fm.averageCharWidth());
+    const int margo = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+    return chars * jel + margo;
+}
+
 void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, const std::vector<int>& tags) {
     engine::Table& t = f.Table1;
     for (int i = 0; i < t.FieldCount(); ++i)
@@ -41,9 +56,8 @@ void TableTagBeallit(TfrmKVSearch& f, const std::vector<std::string>& names, con
         engine::Field& fl = t.FieldByName(names[i]);
         fl.Tag = tags[i];
         if (fl.Tag > 0) {
-            const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
             if (fl.Tag == 1)
-                fl.Tag = chars * 7 + 7;
+                fl.Tag = MezoSzelesseg(fl, fm, *f.DBGrid1);
             fl.Tag = std::max(fl.Tag, fm.horizontalAdvance(QString::fromStdString(fl.DisplayLabel())) + 4);
         }
     }
@@ -112,10 +126,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
         std::vector<int> tg = tags;
         if (names.empty()) {
             for (int i = 0; i < f->Table1.FieldCount(); ++i) {
-                engine::Field& fl = f->Table1.Fields(i);
-                names.push_back(fl.FieldName());
-                const int chars = fl.DisplayWidth > 0 ? fl.DisplayWidth : (fl.Size() > 0 ? fl.Size() : 10);
-                tg.push_back(chars * 7 + 7);
+                names.push_back(f->Table1.Fields(i).FieldName());
+                tg.push_back(1); // the width from the field's length
             }
         } else {
             for (size_t i = 0; i < labels.size() && i < names.size(); ++i)

@@ -1,5 +1,6 @@
 #include "masterdata/DolgozoEvkezdet.h"
 
+#include "common/SegedUnit.h"
 #include "masterdata/DolgozoSzabalyok.h"
 
 #include <string>
@@ -23,6 +24,33 @@ void Torol(engine::DataSet& ds, const char* nev) {
 bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv) {
     const engine::Field& kilep = dolgozo.FieldByName("DG_KILEPDAT");
     return !kilep.IsNull() && kilep.AsDate() < engine::Date::FromYmd(programEv, 1, 1);
+}
+
+KihagyottDolgozo KilepettEvElottKihagyva(const engine::DataSet& d) {
+    const engine::Field& kilep = d.FieldByName("DG_KILEPDAT");
+    const engine::Field& belep = d.FieldByName("DG_BELEPDAT");
+    std::string ok = "kilépett az év előtt (" + common::DatumSzoveg(kilep.AsDate()) + ")";
+    if (!belep.IsNull() && kilep.AsDate() < belep.AsDate())
+        ok += ", a belépése (" + common::DatumSzoveg(belep.AsDate()) + ") előtt";
+    return {Mezo(d, "DG_TORZSSZAM"), Mezo(d, "DG_NEV"), ok};
+}
+
+std::string KihagyottSor(const KihagyottDolgozo& k) {
+    std::string kulcs = k.torzsszam.empty() ? std::string("üres törzsszám") : k.torzsszam;
+    if (!k.nev.empty())
+        kulcs += " " + k.nev;
+    return kulcs + ": " + k.ok;
+}
+
+std::string KihagyottakSzovege(const std::vector<KihagyottDolgozo>& k, std::size_t legfeljebb) {
+    if (k.empty())
+        return "";
+    std::string s = "Nem került át " + std::to_string(k.size()) + " dolgozó:";
+    for (std::size_t i = 0; i < k.size() && i < legfeljebb; ++i)
+        s += "\r" + KihagyottSor(k[i]);
+    if (k.size() > legfeljebb)
+        s += "\r... és további " + std::to_string(k.size() - legfeljebb) + " dolgozó.";
+    return s;
 }
 
 void EvkezdoSzabalyok(engine::DataSet& d, const EvkezdoAdatok& ev, EvkezdoForras forras) {

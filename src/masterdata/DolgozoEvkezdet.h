@@ -7,6 +7,8 @@
 #include "engine/Dataset.h"
 #include "engine/Value.h"
 
+#include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,22 @@ struct EvkezdoAdatok {
 // The employee left before the program year: a leaving date before its 1 January. Such an employee
 // is not kept.
 bool KilepettEvElott(const engine::DataSet& dolgozo, int programEv);
+
+// An employee the year start leaves out, named in the report of the transfer or the import, so that
+// nobody stays behind without a line saying so.
+struct KihagyottDolgozo {
+    std::string torzsszam; // "" when the row had none
+    std::string nev;
+    std::string ok; // why, in the program's words
+};
+// The entry of an employee who left before the program year: his leaving date and, when it is also
+// before his entry date, that too.
+KihagyottDolgozo KilepettEvElottKihagyva(const engine::DataSet& dolgozo);
+// One line of the report: "00003 Kiss Ágnes: kilépett az év előtt (2014.12.31)".
+std::string KihagyottSor(const KihagyottDolgozo& k);
+// The report's block of them ("" for none): "Nem került át N dolgozó:" and a line each ("\r" between
+// lines), at most `legfeljebb` lines and then how many more.
+std::string KihagyottakSzovege(const std::vector<KihagyottDolgozo>& k, std::size_t legfeljebb = 20);
 
 // The year-start rules (the dataset in insert or edit state), in both ways: creation date and mode,
 // wage form "0" for category 6, the default work schedule and legal-relation serial, the family

@@ -1,6 +1,5 @@
 #include "masterdata/ElozoEviCeg.h"
 
-#include "data/EvParameterek.h"
 #include "data/TableDefs.h"
 #include "engine/Errors.h"
 #include "engine/Table.h"
@@ -172,22 +171,18 @@ double Garantalt(engine::Database& db, int ev) {
 
 } // namespace
 
-ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, const std::string& sema,
-                                    const std::string& elozoKod, int programEv, engine::Date ma) {
-    const double regiMinber =
-        data::EvParameterek::Betolt(db, ElozoTabla(sema, "Ertekkeszlet", elozoKod)).Szam("32");
-    const double ujMinber = data::EvParameterek::Betolt(db, "Ertekkeszlet").Szam("32");
-    ElozoEviAdatok ev;
-    ev.programEv = programEv;
-    ev.ma = ma;
-    ev.minberEmelesek = {{regiMinber, ujMinber}, {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
-    return ev;
-}
-
 std::vector<std::pair<double, double>> BerminimumEmelesek(engine::Database& db, int programEv) {
     auto minber = [&](int ev) { return Berminimum(db, ev, "BM_MINBER", "minimálbére"); };
     return {{minber(programEv - 1), minber(programEv)},
             {Garantalt(db, programEv - 1), Garantalt(db, programEv)}};
+}
+
+ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, int programEv, engine::Date ma) {
+    ElozoEviAdatok ev;
+    ev.programEv = programEv;
+    ev.ma = ma;
+    ev.minberEmelesek = BerminimumEmelesek(db, programEv);
+    return ev;
 }
 
 ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string& sema,
@@ -209,6 +204,7 @@ ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string&
         [&](engine::DataSet& d) {
             if (KilepettEvElott(d, ev.programEv)) {
                 ++e.kilepett;
+                e.kihagyottak.push_back(KilepettEvElottKihagyva(d));
                 return false;
             }
             dolgozok.insert(Mezo(d, "DG_TORZSSZAM"));

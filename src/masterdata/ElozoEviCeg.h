@@ -59,24 +59,24 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
 // The year values of the employee rules (masterdata/DolgozoEvkezdet.h).
 using ElozoEviAdatok = EvkezdoAdatok;
 
-// The year values from year data: the minimum wage is the value-set parameter "32" of the previous
-// company's value sets and of this year's template; the guaranteed minimum comes from the table of
-// wage minimums by year (Berminimum). data::ParameterHiba or an ElozoEviHiba naming what is missing.
-ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, const std::string& sema,
-                                    const std::string& elozoKod, int programEv, engine::Date ma);
-
-// The same uplifts from the table of wage minimums alone (a company imported from the other payroll
-// program has no value sets of last year): last year's minimum wage and guaranteed minimum to this
-// year's. ElozoEviHiba naming the year that is missing.
+// The uplifts of the declared minimum wage base: last year's minimum wage and guaranteed minimum to
+// this year's, both read from the table of wage minimums by year (Berminimum), the one place the
+// transfer and the import read them from (a company imported from the other payroll program has no
+// value sets of last year, and a clerk's edit of a company's value set must not make the two ways
+// raise different amounts). ElozoEviHiba naming the year that is missing.
 std::vector<std::pair<double, double>> BerminimumEmelesek(engine::Database& db, int programEv);
+
+// The year values of the transfer: the year, today and BerminimumEmelesek.
+ElozoEviAdatok ElozoEviAdatokBetolt(engine::Database& db, int programEv, engine::Date ma);
 
 // Progress: the step's name ("Kifizetőhely", ...; "" when done), rows done of the step's source rows.
 using ElozoEviFolyamat = std::function<void(const std::string& lepes, std::size_t kesz, std::size_t osszes)>;
 
 struct ElozoEviEredmeny {
     std::size_t kifhely = 0, mhely = 0, dolgozo = 0, dolgRegi = 0, rjogcim = 0;
-    std::size_t kilepett = 0;      // employees who left before the year, not brought over
-    std::size_t rjogcimMaradt = 0; // recurring items left behind (code or employee not here)
+    std::size_t kilepett = 0;                  // employees who left before the year, not brought over
+    std::vector<KihagyottDolgozo> kihagyottak; // the same employees, by key, name and reason
+    std::size_t rjogcimMaradt = 0;             // recurring items left behind (code or employee not here)
 };
 
 // Copies the previous company's payment places, workplaces, employees still employed (through the

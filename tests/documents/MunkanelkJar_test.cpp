@@ -142,11 +142,16 @@ class MunkanelkJarGyujtes : public MunkigTest {
 };
 
 TEST_F(MunkanelkJarGyujtes, ThisYearAloneWithoutThePreviousYear) {
-    // 200000 + 10000.6 = 210000.6 -> 210001; 12 months less 10/31 and the whole of March.
+    // 200000 + 10000.6 = 210000.6 -> 210001. The base of the whole period is this year's alone: the
+    // clerk is told, and the months beside it are this year's three (January to March), less 10/31
+    // and the whole of March: 1.677..., not twelve.
     EXPECT_EQ(Futtat(""),
-              (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|10,67|4190"}));
-    // The base of the whole period is this year's alone: the clerk is told.
+              (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|1,677|4190"}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{documents::kElozoEviAdatokNemElerhetok}));
+    // Left before April: the whole period is last year's, of which this year has no month.
+    db_->Exec("UPDATE Dolgozo_001 SET DG_KILEPDAT = ?", {engine::Value(D(2015, 3, 20))});
+    EXPECT_EQ(Futtat(""), (std::vector<std::string>{"10000000001|2014.01.01|10001|Tízezer-egy|0|4190"}));
+    db_->Exec("UPDATE Dolgozo_001 SET DG_KILEPDAT = ?", {engine::Value(D(2015, 5, 15))});
 
     // No need of last year: an employee who entered this year, or a base the clerk gave.
     for (auto [mezo, ertek] : {std::pair{"DG_BELEPDAT", engine::Value(D(2015, 1, 5))},
@@ -206,7 +211,7 @@ TEST_F(MunkanelkJarGyujtes, APreviousYearWithoutOneOfItsTablesIsNotUsed) {
         Tetel("10000000001", 5, D(2014, 6, 5), "306", {{"SF_JARALAP", 150000}}, elozo.get(), "Szamfejt_004");
     }
     EXPECT_EQ(Futtat(ElozoAdatbazis()),
-              (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|10,67|4190"}));
+              (std::vector<std::string>{"10000000001|2014.04.01|210001|Kettőszáztízezer-egy|1,677|4190"}));
     // A company not brought over ignores the file.
     db_->Exec("UPDATE Cegek SET CG_NYITMOD = 'M'");
     EXPECT_EQ(Futtat(ElozoAdatbazis())[0].substr(0, 30), "10000000001|2014.04.01|210001|");

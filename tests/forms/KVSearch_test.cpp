@@ -12,9 +12,12 @@
 
 #include "common/Clock.h"
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -380,4 +383,40 @@ TEST_F(KVSearchTest, TheCallersWhereTextTakesBoundValuesAndTheFiltersFollowIt) {
     EXPECT_EQ(sql[2], sql[0]);
     EXPECT_EQ(sorok, (std::vector<int>{1, 1, 1}));
     EXPECT_TRUE(dialogs_->Messages().empty());
+}
+
+// Each column of a tag of 1 is as wide as its field's length in the grid's font: eleven-digit
+// register numbers that differ only at the end show whole at the size the dialog opens with.
+TEST_F(KVSearchTest, ElevenDigitRegisterNumbersShowWholeAtTheDefaultSize) {
+    Sql("CREATE TABLE Dolg (D_TORZSSZAM VARCHAR(11) NOT NULL PRIMARY KEY, D_ADOAZ VARCHAR(10), "
+        "D_NEV VARCHAR(30))");
+    for (int i = 1; i <= 12; ++i)
+        db_->Exec("INSERT INTO Dolg VALUES (?, ?, ?)",
+                  {"100000000" + std::string(i < 10 ? "0" : "") + std::to_string(i),
+                   "8" + std::string(9, '8'), "Dolgozó " + std::to_string(i)});
+    std::vector<std::string> levagott;
+    int oszlopok = 0;
+    ui::ScopedModalScript s([&](QDialog& d) {
+        auto& f = static_cast<TfrmKVSearch&>(d);
+        d.show();
+        QApplication::processEvents();
+        const int margo =
+            2 * (f.DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.DBGrid1) + 1);
+        oszlopok = f.DBGrid1->model()->columnCount();
+        const QFontMetrics fm(f.DBGrid1->font());
+        for (int c = 0; c < oszlopok; ++c) {
+            for (int r = 0; r < f.DBGrid1->model()->rowCount(); ++r) {
+                const QString text = f.DBGrid1->model()->index(r, c).data().toString();
+                if (fm.elidedText(text, Qt::ElideRight, f.DBGrid1->columnWidth(c) - margo) != text)
+                    levagott.push_back(text.toStdString());
+            }
+        }
+        EXPECT_TRUE(d.grab().save(QStringLiteral(PELONAR_FORMS_SHOTS "/kvsearch_torzsszam.png")));
+        return 0;
+    });
+    forms::KVSearchRecord({"D_TORZSSZAM", "D_ADOAZ", "D_NEV"}, {1, 1, 1},
+                          {"Törzsszám", "Adóazonosító", "Név"}, db_.get(), "Dolg", nullptr, nullptr,
+                          "#NoAbout#", 'H');
+    EXPECT_EQ(oszlopok, 3);
+    EXPECT_TRUE(levagott.empty()) << levagott.front();
 }

@@ -58,8 +58,8 @@ class ElozoEviAtvitel : public testsupport::YearDataTest {
             "'12345678112')");
         data::CegTablakLetrehoz(*db_, "001");
     }
-    ElozoEviAdatok Ev(ElozoEviCsatolas& cs) {
-        return ElozoEviAdatokBetolt(*db_, cs.Sema(), "003", 2015, engine::Date::FromYmd(2015, 1, 5));
+    ElozoEviAdatok Ev(ElozoEviCsatolas&) {
+        return ElozoEviAdatokBetolt(*db_, 2015, engine::Date::FromYmd(2015, 1, 5));
     }
     // One employee's stored fields, by name.
     std::map<std::string, engine::Value> Dolgozo(const std::string& torzsszam) {
@@ -96,13 +96,16 @@ TEST_F(ElozoEviAtvitel, TheCompanyRecordComesWithoutItsCodeAndSpareFields) {
     EXPECT_EQ(f["CG_NYITDAT"].AsString(), "2015.01.05");
 }
 
-TEST_F(ElozoEviAtvitel, TheUpliftsComeFromYearData) {
+// The transfer and the import raise the same amounts: both read last year's minimum wage from the
+// table of wage minimums, whatever a company's value set says.
+TEST_F(ElozoEviAtvitel, TheUpliftsComeFromTheTableOfWageMinimumsForBothWaysIn) {
+    elozo_->Db().Exec(
+        "UPDATE Ertekkeszlet_003 SET EK_ERTEKNUM = 100000 WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
+    db_->Exec("UPDATE Ertekkeszlet SET EK_ERTEKNUM = 99000 WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
     ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
     EXPECT_EQ(Ev(cs).minberEmelesek,
               (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
-    // Without last year's value sets (an imported company) the table gives both.
-    EXPECT_EQ(BerminimumEmelesek(*db_, 2015),
-              (std::vector<std::pair<double, double>>{{101500, 105000}, {118000, 122000}}));
+    EXPECT_EQ(BerminimumEmelesek(*db_, 2015), Ev(cs).minberEmelesek);
     db_->Exec("DELETE FROM Berminimum WHERE BM_EV = '2014'");
     EXPECT_THROW(Ev(cs), ElozoEviHiba);
     EXPECT_THROW(BerminimumEmelesek(*db_, 2015), ElozoEviHiba);
@@ -138,6 +141,10 @@ TEST_F(ElozoEviAtvitel, EmployeesStillEmployedArriveWithTheYearsValues) {
     EXPECT_EQ(e.kilepett, 1u);
     EXPECT_EQ(e.dolgRegi, 2u); // the history comes whole
     EXPECT_TRUE(Dolgozo("1").empty());
+    // The one left behind is named with the reason, for the closing message.
+    ASSERT_EQ(e.kihagyottak.size(), 1u);
+    EXPECT_EQ(KihagyottakSzovege(e.kihagyottak),
+              "Nem került át 1 dolgozó:\r1 Dolgozó 1: kilépett az év előtt (2014.12.31)");
     EXPECT_EQ(Sorok("KifHely_001"), 2);
     EXPECT_EQ(Sorok("DolgRegi_001 WHERE DG_EKHOVALTELJ = 'N'"), 2);
 

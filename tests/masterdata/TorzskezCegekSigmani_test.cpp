@@ -3,6 +3,7 @@
 // the shipped rows of KonSP (whose own test is in tests/masterdata/import).
 #include "CegekFixture.h"
 #include "import/SigmaniMappaIro.h"
+#include "payroll/CegAdatok.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -145,10 +146,14 @@ TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
     const std::string zaro = LastMessage();
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
     EXPECT_NE(zaro.find("[00001 Kettős Kulcs]"), std::string::npos) << zaro;
-    ASSERT_EQ(naplo.size(), 1u);
+    ASSERT_EQ(naplo.size(), 2u);
     EXPECT_NE(naplo[0].find("Dolgozo_001 [00001 Kettős Kulcs] Ez a rekord már szerepel a nyilvántartásban!"),
               std::string::npos)
         << naplo[0];
+    // The leaver of last year and the workplaces made: in the message and in the log.
+    EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
+    EXPECT_NE(naplo[1].find("\nLétrehozva: MHely_001 000002 Munkahely 000002"), std::string::npos)
+        << naplo[1];
     EXPECT_EQ(w->ProgressBar2->value(), 0);
 
     // After the last company of the list the list shows none; choosing one in the list makes
@@ -199,16 +204,36 @@ TEST_F(SigmaniWindow, RefusalsAndErrorsChangeNothing) {
     EXPECT_TRUE(w->BitBtn15->isEnabled()); // the company is still shown, to be imported again
 }
 
-TEST_F(SigmaniWindow, AMappingNamingAMissingSourceFieldStopsWith06) {
+// A file that lacks fields the mapping reads (another version of the other program): the missing
+// fields are listed before anything is stored, and the clerk decides; after a Yes the rest arrives.
+TEST_F(SigmaniWindow, AFileLackingMappedFieldsIsListedAndImportsOnAYes) {
     Mapping("Dolgozo", "DG_TAJSZ", "DOLGOZO", "TAJSZAM", "");
+    Mapping("Dolgozo", "DG_UTLEVELSZ", "DOLGOZO", "UTLEVELSZ", "");
     const auto elotte = Tablak();
     auto w = Open();
     Felgyujt(*w, kSigmani);
-    Atvisz(*w, 1);
-    EXPECT_EQ(LastMessage().rfind("HIBA történt! #06\r", 0), 0u) << LastMessage();
-    EXPECT_NE(LastMessage().find("TAJSZAM"), std::string::npos) << LastMessage();
+    w->ComboBox1->setCurrentIndex(1);
+    Answer({MsgButton::No});
+    QTest::mouseClick(w->BitBtn15, Qt::LeftButton);
+    const std::string kerdes = LastMessage();
+    EXPECT_EQ(kerdes,
+              "A forrásfájlokból hiányzik 2 mező, amelyet a mezőmegfeleltetés (KonSP) megnevez. Ezek üresen "
+              "(a megadott alapértékkel) kerülnek át:\rDOLGOZO.DBF: TAJSZAM, UTLEVELSZ\rFolytatja az "
+              "adatátvitelt?");
     EXPECT_EQ(Tablak(), elotte);
     EXPECT_EQ(Sorok("Cegek"), 0);
+
+    // Yes to both questions: the company and its employees, with the workplaces they name.
+    w->ComboBox1->setCurrentIndex(1);
+    Answer({MsgButton::Yes, MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn15, Qt::LeftButton);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 3);
+    EXPECT_EQ(Sorok("MHely_001"), 2);
+    const std::string zaro = LastMessage();
+    EXPECT_NE(zaro.find("\rMHely_001 000001 Munkahely 000001\rMHely_001 000002 Munkahely 000002"),
+              std::string::npos)
+        << zaro;
+    EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
 }
 
 TEST_F(SigmaniWindow, AValueThatDoesNotFitRollsTheCompanyBackToo) {
@@ -252,7 +277,11 @@ TEST_F(CegekWindow, TheShippedMappingImportsThirtyEmployees) {
     EXPECT_EQ(w->ComboBox1->currentText(), "00005   Őrség Fűrészüzem Kft.");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn15, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "Az adatátvitel sikeresen befejeződött!");
+    // Every employee arrived; the workplace they name is made, so they can be calculated at once.
+    EXPECT_EQ(LastMessage(),
+              "Az adatátvitel sikeresen befejeződött!\rLétrehozott kifizetőhely és munkahelyek "
+              "(a nevük a törzsadatok között módosítható):\rKifHely_001 000001 Kifizetőhely\r"
+              "MHely_001 000001 Munkahely 000001");
     EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Őrség Fűrészüzem Kft.");
     ASSERT_EQ(Sorok("Dolgozo_001"), 30);
     engine::Statement st(*db_, "SELECT DG_NEV FROM Dolgozo_001 ORDER BY DG_TORZSSZAM");
@@ -260,6 +289,11 @@ TEST_F(CegekWindow, TheShippedMappingImportsThirtyEmployees) {
     while (st.Step())
         megjott.push_back(st.Column(0).AsString());
     EXPECT_EQ(megjott, nevek);
+    // The calculation finds every employee's workplace in the company it loads.
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, "001");
+    engine::Statement mh(*db_, "SELECT DISTINCT DG_MHKOD FROM Dolgozo_001");
+    while (mh.Step())
+        EXPECT_NE(ceg.Munkahely(mh.Column(0).AsString()), nullptr) << mh.Column(0).AsString();
 }
 
 } // namespace

@@ -361,8 +361,11 @@ TEST_F(ElozoEvCegekWindow, EgyCegreBringsTheCompanyOverOnceByItsTaxNumber) {
     ValasztElozoCeg("003");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    // The employee who left last year stays behind, named with the reason.
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Valóban végrehajtja a rögzítést?", "Cég létrehozva..."}));
+              (std::vector<std::string>{"Valóban végrehajtja a rögzítést?",
+                                        "Cég létrehozva...\rNem került át 1 dolgozó:\r1 Dolgozó 1: "
+                                        "kilépett az év előtt (2014.12.31)"}));
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
     EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Tavalyi Kft.");
@@ -414,7 +417,7 @@ TEST_F(ElozoEvCegekWindow, AFailureHalfWayLeavesTheYearAsItWasAndTheCompanyCanCo
     ValasztElozoCeg("003");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "Cég létrehozva...");
+    EXPECT_EQ(LastMessage().rfind("Cég létrehozva...", 0), 0u) << LastMessage();
     EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "002");
     EXPECT_EQ(Sorok("Dolgozo_002"), 1);
 }

@@ -77,10 +77,30 @@ std::shared_ptr<const common::DBaseFile> Megnyit(const std::filesystem::path& ma
     }
 }
 
+int TamogatottMezo(const common::DBaseFile& f, int i);
+
 int ForrasMezo(const common::DBaseFile& f, const std::string& nev) {
     const int i = f.FieldIndex(nev);
     if (i < 0)
         Hiba("A(z) " + f.Name() + " fájlban nincs " + nev + " nevű mező.");
+    return TamogatottMezo(f, i);
+}
+
+// A field the mapping reads: -1 when the file has none of that name (the other program's versions
+// differ in their fields), recorded once in `hianyzo`.
+int OlvasottMezo(const common::DBaseFile& f, const std::string& nev,
+                 std::vector<SigmaniForras::HianyzoMezo>& hianyzo) {
+    const int i = f.FieldIndex(nev);
+    if (i >= 0)
+        return TamogatottMezo(f, i);
+    SigmaniForras::HianyzoMezo h{std::filesystem::path(f.Name()).filename().string(),
+                                 engine::AsciiUpper(nev)};
+    if (std::find(hianyzo.begin(), hianyzo.end(), h) == hianyzo.end())
+        hianyzo.push_back(std::move(h));
+    return -1;
+}
+
+int TamogatottMezo(const common::DBaseFile& f, int i) {
     const common::DBaseField& fd = f.Fields()[static_cast<std::size_t>(i)];
     if (!fd.Supported())
         Hiba("A(z) " + f.Name() + " fájl " + fd.name + " mezőjének típusa (" + std::string(1, fd.type) +
@@ -214,16 +234,35 @@ SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const K
             Mezo mezo;
             mezo.cel = fd.name;
             if (!it->second->sigmmezo.empty())
-                mezo.forras = ForrasMezo(*m.forras, it->second->sigmmezo);
+                mezo.forras = OlvasottMezo(*m.forras, it->second->sigmmezo, f.hianyzo_);
             mezo.alapert = Alapertek(*m.def, fd, it->second->alapert);
             m.mezok.push_back(std::move(mezo));
         }
         if (m.dolgozo && Egyforma(ForrasTorzs(cs.forras), kDolgozoForras))
             for (int k = 0; k < 4; ++k)
-                m.szhak[k] = ForrasMezo(*m.forras, kSzhakMezok[k]);
+                m.szhak[k] = OlvasottMezo(*m.forras, kSzhakMezok[k], f.hianyzo_);
         f.menetek_.push_back(std::move(m));
     }
     return f;
+}
+
+std::string HianyzoMezokKerdes(const SigmaniForras& forras) {
+    const auto& h = forras.HianyzoMezok();
+    if (h.empty())
+        return "";
+    std::string msg = "A forrásfájlokból hiányzik " + std::to_string(h.size()) +
+                      " mező, amelyet a mezőmegfeleltetés (KonSP) megnevez. Ezek üresen (a megadott "
+                      "alapértékkel) kerülnek át:";
+    std::string fajl;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        if (h[i].fajl != fajl) {
+            fajl = h[i].fajl;
+            msg += "\r" + fajl + ": " + h[i].mezo;
+        } else {
+            msg += ", " + h[i].mezo;
+        }
+    }
+    return msg + "\rFolytatja az adatátvitelt?";
 }
 
 std::vector<std::string> SigmaniForras::CelTablak() const {
@@ -325,6 +364,54 @@ void DolgozokMenetNelkul(const SigmaniForras& forras) {
              "táblához: egy dolgozó sem kerülne át.");
 }
 
+// The workplaces the stored employees name that the company lacks, made so that the employees can be
+// calculated at once: named by their code, under the company's first payment place, or under the
+// payment place "000001" made for them when the company has none. Each goes to the report.
+void HelyekLetrehoz(engine::Database& db, const std::string& cgKod, const std::string& dolgozoTabla,
+                    std::vector<LetrehozottHely>& helyek) {
+    const std::string mhely = data::CegTablaNev("MHely", cgKod),
+                      kifhely = data::CegTablaNev("KifHely", cgKod);
+    std::vector<std::string> hianyzo;
+    {
+        engine::Statement st(db, "SELECT DISTINCT d.DG_MHKOD FROM " + engine::QuoteTableName(dolgozoTabla) +
+                                     " d WHERE d.DG_MHKOD IS NOT NULL AND d.DG_MHKOD <> '' AND NOT EXISTS "
+                                     "(SELECT 1 FROM " +
+                                     engine::QuoteTableName(mhely) +
+                                     " m WHERE m.MH_KOD = d.DG_MHKOD) ORDER BY d.DG_MHKOD");
+        while (st.Step())
+            hianyzo.push_back(st.Column(0).AsString());
+    }
+    if (hianyzo.empty())
+        return;
+    std::string khKod;
+    {
+        engine::Statement st(db, "SELECT MIN(KH_KOD) FROM " + engine::QuoteTableName(kifhely));
+        if (st.Step() && !st.ColumnIsNull(0))
+            khKod = st.Column(0).AsString();
+    }
+    if (khKod.empty()) {
+        khKod = "000001";
+        engine::Table kh(&db, kifhely);
+        kh.Open();
+        kh.Append();
+        kh.FieldByName("KH_KOD").SetValue(engine::Value(khKod));
+        kh.FieldByName("KH_NEV").SetValue(engine::Value(kKifizetohelyNev));
+        kh.Post();
+        helyek.push_back({kifhely, khKod, kKifizetohelyNev});
+    }
+    engine::Table mh(&db, mhely);
+    mh.Open();
+    for (const std::string& kod : hianyzo) {
+        const std::string nev = std::string(kMunkahelyNev) + kod;
+        mh.Append();
+        mh.FieldByName("MH_KOD").SetValue(engine::Value(kod));
+        mh.FieldByName("MH_NEV").SetValue(engine::Value(nev));
+        mh.FieldByName("MH_KHKOD").SetValue(engine::Value(khKod));
+        mh.Post();
+        helyek.push_back({mhely, kod, nev});
+    }
+}
+
 AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
                         const EvAdatok& ev, const Folyamat& folyamat) {
     AtvitelEredmeny e;
@@ -371,9 +458,12 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                             hibak.push_back({mezo.cel, h});
                 }
                 mezoNev = "SZHAKTIP";
-                if (m.szhak[0] >= 0)
-                    SzakTipusBeallit(cel, src.Text(r, m.szhak[0]), src.Value(r, m.szhak[1]),
-                                     src.Value(r, m.szhak[2]), src.Value(r, m.szhak[3]));
+                if (m.szhak[0] >= 0) {
+                    auto datum = [&](int k) {
+                        return m.szhak[k] >= 0 ? src.Value(r, m.szhak[k]) : engine::Value();
+                    };
+                    SzakTipusBeallit(cel, src.Text(r, m.szhak[0]), datum(1), datum(2), datum(3));
+                }
             } catch (const common::DBaseError& x) {
                 Hiba(x.what());
             } catch (const engine::DatabaseError& x) {
@@ -382,6 +472,7 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
             }
             if (m.dolgozo) {
                 if (KilepettEvElott(cel, ev.programEv)) {
+                    e.kihagyottak.push_back(masterdata::KilepettEvElottKihagyva(cel));
                     cel.Cancel();
                     ++e.kilepett;
                     ++kilepettMenet;
@@ -434,6 +525,8 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
             Hiba(msg);
         }
         cel.Close();
+        if (m.dolgozo)
+            HelyekLetrehoz(db, cgKod, tabla, e.helyek);
     }
     tx.Commit();
     return e;
@@ -464,19 +557,44 @@ std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
     return out;
 }
 
+namespace {
+
+std::string HelySor(const LetrehozottHely& h) {
+    return h.tabla + " " + h.kod + " " + h.nev;
+}
+
+} // namespace
+
+std::vector<std::string> JelentesSorok(const AtvitelEredmeny& e) {
+    std::vector<std::string> out;
+    for (const KihagyottDolgozo& k : e.kihagyottak)
+        out.push_back("Nem került át: " + masterdata::KihagyottSor(k));
+    for (const LetrehozottHely& h : e.helyek)
+        out.push_back("Létrehozva: " + HelySor(h));
+    return out;
+}
+
 std::string ZaroUzenet(const AtvitelEredmeny& e, std::size_t legfeljebb) {
-    if (e.eldobott.empty())
-        return kUzenetSiker;
-    std::set<std::pair<std::string, std::string>> sorok; // a row may have several reasons
-    for (const EldobottSor& s : e.eldobott)
-        sorok.insert({s.tabla, s.forras});
-    std::string msg =
-        "Az adatátvitel befejeződött, de " + std::to_string(sorok.size()) + " sor nem került át:";
-    const std::vector<std::string> sorLista = EldobottSorok(e);
-    for (std::size_t i = 0; i < sorLista.size() && i < legfeljebb; ++i)
-        msg += "\r" + sorLista[i];
-    if (sorLista.size() > legfeljebb)
-        msg += "\r... és további " + std::to_string(sorLista.size() - legfeljebb) + " hiba (a naplóban).";
+    std::string msg = kUzenetSiker;
+    if (!e.eldobott.empty()) {
+        std::set<std::pair<std::string, std::string>> sorok; // a row may have several reasons
+        for (const EldobottSor& s : e.eldobott)
+            sorok.insert({s.tabla, s.forras});
+        msg = "Az adatátvitel befejeződött, de " + std::to_string(sorok.size()) + " sor nem került át:";
+        const std::vector<std::string> sorLista = EldobottSorok(e);
+        for (std::size_t i = 0; i < sorLista.size() && i < legfeljebb; ++i)
+            msg += "\r" + sorLista[i];
+        if (sorLista.size() > legfeljebb)
+            msg += "\r... és további " + std::to_string(sorLista.size() - legfeljebb) + " hiba (a naplóban).";
+    }
+    // The employees the year-start rule leaves out are named too, with the reason.
+    if (!e.kihagyottak.empty())
+        msg += "\r" + masterdata::KihagyottakSzovege(e.kihagyottak, legfeljebb);
+    if (!e.helyek.empty()) {
+        msg += "\rLétrehozott kifizetőhely és munkahelyek (a nevük a törzsadatok között módosítható):";
+        for (const LetrehozottHely& h : e.helyek)
+            msg += "\r" + HelySor(h);
+    }
     return msg;
 }
 

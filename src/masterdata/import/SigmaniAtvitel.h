@@ -18,6 +18,7 @@
 
 #include "common/DBaseFile.h"
 #include "engine/Database.h"
+#include "masterdata/DolgozoEvkezdet.h"
 #include "masterdata/import/KulsoCegek.h"
 #include "masterdata/import/SigmaniSzabalyok.h"
 
@@ -74,11 +75,26 @@ class SigmaniForras {
     };
     const std::vector<Menet>& Menetek() const { return menetek_; }
 
+    // A field the mapping (or the employee's status) reads that the source file does not have: the
+    // other program's versions write files with fewer fields. It is read as empty (its target field
+    // takes the mapping's default); each is listed once, in the target table's field order.
+    struct HianyzoMezo {
+        std::string fajl; // the source file's name as found ("DOLGOZO.DBF")
+        std::string mezo; // the source field ("UTLEVELSZ")
+        bool operator==(const HianyzoMezo&) const = default;
+    };
+    const std::vector<HianyzoMezo>& HianyzoMezok() const { return hianyzo_; }
+
   private:
     CegMezok ceg_;
     std::filesystem::path almappa_;
     std::vector<Menet> menetek_;
+    std::vector<HianyzoMezo> hianyzo_;
 };
+
+// The question asked before anything is stored when the files lack fields the mapping reads ("" when
+// they lack none): every missing field once, by file, what becomes of them, and whether to go on.
+std::string HianyzoMezokKerdes(const SigmaniForras& forras);
 
 // A source row that could not be stored, one entry for each reason (a row may have several).
 struct EldobottSor {
@@ -90,10 +106,19 @@ struct EldobottSor {
     std::string forras; // the source file and record ("DOLGOZO.DBF 6. rekord")
 };
 
+// A payment place or workplace the import made for the employees that name it.
+struct LetrehozottHely {
+    std::string tabla; // "KifHely_001" or "MHely_001"
+    std::string kod;
+    std::string nev; // a name of the program's, which the clerk can change in the master data
+};
+
 struct AtvitelEredmeny {
     std::size_t tarolt = 0;   // rows stored
     std::size_t kilepett = 0; // employees who left before the year, not kept
     std::vector<EldobottSor> eldobott;
+    std::vector<KihagyottDolgozo> kihagyottak; // the employees not kept, by key, name and reason
+    std::vector<LetrehozottHely> helyek;       // payment place and workplaces made, in that order
 };
 
 // Progress of a pass: rows done of the source's live rows (called with 0 at the start of each pass).
@@ -109,13 +134,19 @@ using Folyamat = std::function<void(std::size_t kesz, std::size_t osszes)>;
 // (what(): the error's text), with nothing of the import written, for anything else: a value that
 // is not of its field's type, an employee file whose employees are all dropped (the text lists
 // why), or employees in the company's folder that the mapping gives no pass.
+// The workplaces the stored employees name that the company does not have are made, named
+// "Munkahely " + code, under the company's first payment place; a company without one gets the
+// payment place "000001" named "Kifizetőhely" first. So the employees can be calculated at once.
 AtvitelEredmeny Adatatvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
                             const EvAdatok& ev, const Folyamat& folyamat = {});
 
 // One line per dropped row, for the log.
 std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e);
-// The final message: kUzenetSiker when nothing was dropped; otherwise how many rows were dropped
-// and the first `legfeljebb` reasons ("\r" between lines).
+// One line per employee not kept and per place made, for the log.
+std::vector<std::string> JelentesSorok(const AtvitelEredmeny& e);
+// The final message: kUzenetSiker when nothing was dropped, otherwise how many rows were dropped
+// and the first `legfeljebb` reasons; then the employees not kept with the reason, and the payment
+// place and workplaces made ("\r" between lines).
 std::string ZaroUzenet(const AtvitelEredmeny& e, std::size_t legfeljebb = 20);
 
 } // namespace masterdata::import

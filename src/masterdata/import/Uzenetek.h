@@ -24,4 +24,9 @@ inline constexpr const char* kUzenetSiker = "Az adatátvitel sikeresen befejező
 inline constexpr const char* kUresNev = "Üres";
 inline constexpr const char* kUresAdoszam = "00000000000";
 
+// The names of the payment place and workplaces the import makes for the employees (a workplace's
+// name is this text and its code), until the clerk gives them their own.
+inline constexpr const char* kKifizetohelyNev = "Kifizetőhely";
+inline constexpr const char* kMunkahelyNev = "Munkahely ";
+
 } // namespace masterdata::import

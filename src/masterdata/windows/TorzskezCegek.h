@@ -34,7 +34,7 @@ struct CegekBeallitas {
     int programEv = 0;         // the tax year (2015)
     std::string elozoEviAlias; // the previous year's alias ("QX14")
     std::string alapKonyvtar;  // the base folder: the previous year's default directory is under it
-    std::function<void(const std::string&)> naplo; // the program's log (rows an import dropped)
+    std::function<void(const std::string&)> naplo; // the program's log (what an import dropped or made)
 };
 
 class TTorzskezCegekForm : public forms::TTorzskezForm {
@@ -88,6 +88,8 @@ class TTorzskezCegekForm : public forms::TTorzskezForm {
     void SigmaniAdatmasolas();
     // The folder button beside Edit1.
     void MappaValasztas();
+    // One entry in the program's log; a log that cannot be written is passed over.
+    void Naplo(const std::string& szoveg);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -151,7 +151,7 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
         // Asked before the transaction takes the database's write lock.
         if (!common::Dlg().Confirm("Valóban végrehajtja a rögzítést?"))
             return;
-        ev = ElozoEviAdatokBetolt(db, cs->Sema(), elozoKod, beallitas_.programEv, ma);
+        ev = ElozoEviAdatokBetolt(db, beallitas_.programEv, ma);
     } catch (const std::exception& e) {
         Hiba(std::string("HIBA történt! #03\r") + e.what());
         return;
@@ -160,6 +160,7 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
     // The company, its tables and everything copied: one transaction, so that a failure leaves the
     // year as it was and the company can be brought over again.
     bool postolva = false;
+    ElozoEviEredmeny eredmeny;
     try {
         engine::Database::Transaction tx(db);
         if (!FelvitelMezokkel(*mezok))
@@ -174,7 +175,8 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
         }
         postolva = true;
         const std::string ujKod = Tabla.FieldByName("CG_KOD").AsString();
-        ElozoEviAdatokAtvitele(db, cs->Sema(), elozoKod, ujKod, ev, Folyamatjelzo(Label15, ProgressBar1));
+        eredmeny =
+            ElozoEviAdatokAtvitele(db, cs->Sema(), elozoKod, ujKod, ev, Folyamatjelzo(Label15, ProgressBar1));
         tx.Commit();
     } catch (const std::exception& e) {
         if (postolva || Szerkesztes())
@@ -184,7 +186,9 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
         return;
     }
     Alaphelyzet(Label15, ProgressBar1);
-    Uzenet("Cég létrehozva...");
+    // Every employee left behind is named with the reason.
+    const std::string kihagyottak = KihagyottakSzovege(eredmeny.kihagyottak);
+    Uzenet(kihagyottak.empty() ? std::string("Cég létrehozva...") : "Cég létrehozva...\r" + kihagyottak);
 }
 
 void TTorzskezCegekForm::RendszJogcClick() {

@@ -27,6 +27,16 @@ void Alaphelyzet(QProgressBar* sav) {
 
 } // namespace
 
+void TTorzskezCegekForm::Naplo(const std::string& szoveg) {
+    if (!beallitas_.naplo)
+        return;
+    try {
+        beallitas_.naplo(szoveg);
+    } catch (const std::exception&) {
+        // a log that cannot be written does not hide the result
+    }
+}
+
 void TTorzskezCegekForm::MappaValasztas() {
     const std::string most = common::Trim(Edit1->text().toStdString());
     const auto mappa =
@@ -95,6 +105,13 @@ void TTorzskezCegekForm::SigmaniAdatmasolas() {
         Hiba(std::string(import::kUzenet06) + e.what());
         return;
     }
+    // A file of another version of the other program lacks fields the mapping reads: they are
+    // listed, each once, before anything is stored, and the clerk decides whether to go on.
+    if (const std::string kerdes = import::HianyzoMezokKerdes(*forras); !kerdes.empty()) {
+        Naplo("Adatátvitel (" + ceg.ListaElem() + "): " + kerdes);
+        if (!common::Dlg().Confirm(kerdes))
+            return;
+    }
     // Asked before the transaction takes the database's write lock.
     if (!common::Dlg().Confirm("Valóban végrehajtja a rögzítést?"))
         return;
@@ -134,16 +151,14 @@ void TTorzskezCegekForm::SigmaniAdatmasolas() {
     }
     Alaphelyzet(ProgressBar2);
 
-    // The rows the store refused go to the log by their keys, and the closing message names them.
+    // The rows the store refused, the employees left out and the places made go to the log, and
+    // the closing message names them.
     const std::vector<std::string> eldobott = import::EldobottSorok(eredmeny);
-    if (!eldobott.empty() && beallitas_.naplo) {
-        try {
-            beallitas_.naplo("Adatátvitel (" + ceg.ListaElem() + "): " + std::to_string(eldobott.size()) +
-                             " sor nem került át:\n" + common::Join(eldobott, "\n"));
-        } catch (const std::exception&) {
-            // a log that cannot be written does not hide the result
-        }
-    }
+    if (!eldobott.empty())
+        Naplo("Adatátvitel (" + ceg.ListaElem() + "): " + std::to_string(eldobott.size()) +
+              " sor nem került át:\n" + common::Join(eldobott, "\n"));
+    if (const std::vector<std::string> jelentes = import::JelentesSorok(eredmeny); !jelentes.empty())
+        Naplo("Adatátvitel (" + ceg.ListaElem() + "):\n" + common::Join(jelentes, "\n"));
     common::Dlg().ShowMessage(import::ZaroUzenet(eredmeny));
 
     // The next company of the list is the one "Adatátvitel" imports next; after the last, none.

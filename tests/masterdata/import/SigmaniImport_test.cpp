@@ -7,7 +7,9 @@
 
 #include "DBaseIro.h"
 #include "SigmaniMappaIro.h"
+#include "common/DBaseFile.h"
 #include "common/Szoveg.h"
+#include "masterdata/DolgozoEvkezdet.h"
 
 #include "data/CegTablak.h"
 #include "data/TableDefs.h"
@@ -203,6 +205,9 @@ TEST_F(SigmaniImport, EmployeesArriveThroughTheMappingWithTheirRules) {
     // Six live source rows: three stored, one leaver of 2014 not kept, two refused by the store.
     EXPECT_EQ(e.tarolt, 3u);
     EXPECT_EQ(e.kilepett, 1u);
+    ASSERT_EQ(e.kihagyottak.size(), 1u);
+    EXPECT_EQ(e.kihagyottak[0].torzsszam, "00003");
+    EXPECT_EQ(e.kihagyottak[0].ok, "kilépett az év előtt (2014.12.31)");
     EXPECT_EQ(Sorok("Dolgozo_001"), 3);
     ASSERT_EQ(folyamat.size(), 7u);
     EXPECT_EQ(folyamat.front(), (std::pair<std::size_t, std::size_t>{0, 6}));
@@ -223,6 +228,7 @@ TEST_F(SigmaniImport, EmployeesArriveThroughTheMappingWithTheirRules) {
                         "(DOLGOZO.DBF 7. rekord)"),
               std::string::npos)
         << zaro;
+    EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
 
     {
         // Status 10: GYES/GYED after, with its three dates; category 1 born 1982: 24 + 2 days.
@@ -298,7 +304,6 @@ TEST_F(SigmaniImport, BadNamesInTheMappingStopBeforeAnythingIsWritten) {
         const char* named; // the bad name the message must show
     };
     const Case cases[] = {
-        {"source field missing from the file", {"Dolgozo", "DG_TAJSZ", "DOLGOZO", "TAJSZAM", ""}, "TAJSZAM"},
         {"unknown target table", {"Dolgozok", "DG_NEV", "DOLGOZO", "NEV", ""}, "Dolgozok"},
         {"year table as target", {"KonSP", "KON_PELOMEZO", "DOLGOZO", "NEV", ""}, "KonSP"},
         {"target field not in the definition", {"Dolgozo", "DG_NINCS", "DOLGOZO", "NEV", ""}, "DG_NINCS"},
@@ -434,7 +439,9 @@ TEST_F(SigmaniMappa, TheShippedMappingBringsThirtyEmployees) {
     const AtvitelEredmeny e = Import();
     EXPECT_EQ(e.tarolt, 30u);
     EXPECT_TRUE(e.eldobott.empty()) << ZaroUzenet(e);
-    EXPECT_EQ(ZaroUzenet(e), kUzenetSiker);
+    EXPECT_EQ(ZaroUzenet(e).rfind(std::string(kUzenetSiker) + "\rLétrehozott kifizetőhely és munkahelyek", 0),
+              0u)
+        << ZaroUzenet(e);
 
     engine::Statement st(*db_, "SELECT DG_NEV FROM Dolgozo_001 ORDER BY DG_TORZSSZAM");
     std::vector<std::string> megjott;
@@ -558,4 +565,117 @@ TEST_F(SigmaniMappa, AnImportThatBringsNoEmployeeFails) {
     const std::string nincs = HibaSzoveg([&] { Adatatvitel(*db_, "001", f, ev_); });
     EXPECT_NE(nincs.find("DOLGOZO.DBF fájlban 1 dolgozó van"), std::string::npos) << nincs;
     EXPECT_EQ(Sorok("Dolgozo_001"), 0);
+}
+
+// A file of another version of the other program: an employee file of 22 fields where the shipped
+// mapping reads 53 and the four status fields. The missing fields are listed once each, before
+// anything is stored, and read as empty; the employees arrive with the same checks as ever, the
+// workplaces they name are made, and the leaver is named with the reason.
+TEST_F(SigmaniMappa, AnEmployeeFileOfTwentyTwoFieldsArrivesListingWhatItLacks) {
+    const std::vector<std::string> mezok = {
+        "DG_TORZSSZAM", "DG_NEV",     "DG_ADOAZ",  "DG_BELEPDAT",  "DG_KILEPDAT",   "DG_SZULDAT",
+        "DG_MHKOD",     "DG_BERFORM", "DG_ALKMIN", "DG_ALAPBER",   "DG_NAPIKOTORA", "DG_HETIKOTORA",
+        "DG_MUNKAREND", "DG_VAROS",   "DG_KOZTER", "DG_KOZTERJEL", "DG_IRSZ",       "DG_TAJSZ"};
+    std::vector<KonSPSor> konsp = KonSPBeolvas(*db_);
+    importtest::SigmaniMappaIro iro(dir_ / "regi", konsp, mezok);
+    std::vector<Adatok> d = {Alap(1, "Őri Győző"), Alap(2, "Szűcs Írisz"), Alap(3, "Korábban Kilépett"),
+                             Alap(4, "Nem Kap Munkahelyet")};
+    d[1]["DG_MHKOD"] = "000007";
+    d[1]["DG_TAJSZ"] = "123456788";
+    // Left in 2014, and before the entry date the file gives him.
+    d[2]["DG_BELEPDAT"] = "20140601";
+    d[2]["DG_KILEPDAT"] = "20140301";
+    d[3].erase("DG_MHKOD");
+    iro.Dolgozok(d);
+    ASSERT_EQ(common::DBaseFile::Read(iro.Mappa() / "5" / "DOLGOZO.DBF").Fields().size(), 22u);
+
+    // A second target read from a field the file lacks: still listed once; a default stands in.
+    konsp.push_back({"Dolgozo", "DG_HRSZ", "DOLGOZO", "UTLEVELSZ", ""});
+    for (KonSPSor& k : konsp)
+        if (k.pelomezo == "DG_TITULUS")
+            k.alapert = "dr.";
+    const SigmaniForras f = SigmaniForras::Beolvas(iro.Mappa(), {"00005", "Őrség"}, konsp, kMa);
+    const auto& hianyzo = f.HianyzoMezok();
+    EXPECT_EQ(hianyzo.size(), 53u - 18u); // the shipped mapping reads 53 fields
+    EXPECT_EQ(
+        std::count(hianyzo.begin(), hianyzo.end(), SigmaniForras::HianyzoMezo{"DOLGOZO.DBF", "UTLEVELSZ"}),
+        1);
+    EXPECT_EQ(std::count_if(hianyzo.begin(), hianyzo.end(),
+                            [](const SigmaniForras::HianyzoMezo& h) { return h.mezo == "NEV"; }),
+              0);
+    const std::string kerdes = HianyzoMezokKerdes(f);
+    EXPECT_EQ(kerdes.rfind("A forrásfájlokból hiányzik 35 mező", 0), 0u) << kerdes;
+    EXPECT_NE(kerdes.find("\rDOLGOZO.DBF: UTLEVELSZ, NEM, LEANYKNEV, "), std::string::npos) << kerdes;
+    EXPECT_EQ(kerdes.find("UTLEVELSZ"), kerdes.rfind("UTLEVELSZ")) << kerdes;
+    EXPECT_NE(kerdes.find("\rFolytatja az adatátvitelt?"), std::string::npos);
+    EXPECT_EQ(Sorok("Cegek"), 0); // nothing written yet
+
+    CegLetrehoz("001", f.CegRekord());
+    const AtvitelEredmeny e = Adatatvitel(*db_, "001", f, ev_);
+    EXPECT_EQ(e.tarolt, 2u);
+    {
+        const auto g = Dolgozo("00002");
+        EXPECT_EQ(g->FieldByName("DG_NEV").AsValue(), Value("Szűcs Írisz"));
+        EXPECT_EQ(g->FieldByName("DG_TAJSZ").AsValue(), Value("123456788"));
+        EXPECT_EQ(g->FieldByName("DG_MHKOD").AsValue(), Value("000007"));
+        EXPECT_TRUE(g->FieldByName("DG_UTLEVELSZ").IsNull());
+        EXPECT_TRUE(g->FieldByName("DG_HRSZ").IsNull());
+        EXPECT_EQ(g->FieldByName("DG_TITULUS").AsValue(), Value("dr."));
+        EXPECT_EQ(g->FieldByName("DG_EVISZAB").AsValue(), Value(25.0)); // the rules as ever
+    }
+    // The employee without a workplace is refused as before, the leaver named with both reasons.
+    ASSERT_EQ(e.eldobott.size(), 1u);
+    EXPECT_EQ(e.eldobott[0].kulcs, "00004");
+    EXPECT_EQ(e.eldobott[0].mezo, "DG_MHKOD");
+    ASSERT_EQ(e.kihagyottak.size(), 1u);
+    EXPECT_EQ(masterdata::KihagyottSor(e.kihagyottak[0]),
+              "00003 Korábban Kilépett: kilépett az év előtt (2014.03.01), a belépése (2014.06.01) előtt");
+
+    // The workplaces the employees name, under the payment place made for them.
+    engine::Statement mh(*db_, "SELECT MH_KOD, MH_NEV, MH_KHKOD FROM MHely_001 ORDER BY MH_KOD");
+    std::vector<std::string> helyek;
+    while (mh.Step())
+        helyek.push_back(mh.Column(0).AsString() + "|" + mh.Column(1).AsString() + "|" +
+                         mh.Column(2).AsString());
+    EXPECT_EQ(helyek,
+              (std::vector<std::string>{"000001|Munkahely 000001|000001", "000007|Munkahely 000007|000001"}));
+    engine::Statement kh(*db_, "SELECT KH_KOD || '|' || KH_NEV FROM KifHely_001");
+    ASSERT_TRUE(kh.Step());
+    EXPECT_EQ(kh.Column(0).AsString(), "000001|Kifizetőhely");
+    EXPECT_FALSE(kh.Step());
+
+    const std::string zaro = ZaroUzenet(e);
+    EXPECT_NE(zaro.find("1 sor nem került át"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 Korábban Kilépett: kilépett az év előtt"),
+              std::string::npos)
+        << zaro;
+    EXPECT_NE(zaro.find("\rKifHely_001 000001 Kifizetőhely\rMHely_001 000001 Munkahely 000001\r"
+                        "MHely_001 000007 Munkahely 000007"),
+              std::string::npos)
+        << zaro;
+}
+
+// A company that has workplaces keeps them: only those the employees name and it lacks are made,
+// under its first payment place.
+TEST_F(SigmaniMappa, OnlyTheWorkplacesTheCompanyLacksAreMade) {
+    std::vector<Adatok> d = {Alap(1, "Jó János"), Alap(2, "Más Márta")};
+    d[1]["DG_MHKOD"] = "000002";
+    DolgozokIr(d);
+    const SigmaniForras f = SigmaniForras::Beolvas(mappa_, {"00005", "Őrség"}, KonSPBeolvas(*db_), kMa);
+    EXPECT_TRUE(f.HianyzoMezok().empty());
+    EXPECT_EQ(HianyzoMezokKerdes(f), "");
+    CegLetrehoz("001", f.CegRekord());
+    db_->Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('000003', 'Telep'), ('000002', 'Iroda')");
+    db_->Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('000001', 'Műhely', '000003')");
+    const AtvitelEredmeny e = Adatatvitel(*db_, "001", f, ev_);
+    ASSERT_EQ(e.helyek.size(), 1u);
+    EXPECT_EQ(e.helyek[0].tabla, "MHely_001");
+    EXPECT_EQ(e.helyek[0].kod, "000002");
+    engine::Statement mh(*db_, "SELECT MH_NEV, MH_KHKOD FROM MHely_001 ORDER BY MH_KOD");
+    ASSERT_TRUE(mh.Step());
+    EXPECT_EQ(mh.Column(0).AsString(), "Műhely");
+    ASSERT_TRUE(mh.Step());
+    EXPECT_EQ(mh.Column(0).AsString(), "Munkahely 000002");
+    EXPECT_EQ(mh.Column(1).AsString(), "000002");
+    EXPECT_EQ(Sorok("KifHely_001"), 2);
 }

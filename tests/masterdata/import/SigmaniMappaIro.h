@@ -1,6 +1,6 @@
 // A folder of the other payroll program written by a test: company 5 in the company list, its
-// parameters, and its employee file with every source field a mapping names (as wide as the target
-// field, at least 40 characters) and the four status fields.
+// parameters, and its employee file with every source field a mapping names (or those of the target
+// fields given; as wide as the target field, at least 40 characters) and the four status fields.
 #pragma once
 
 #include "DBaseIro.h"
@@ -21,7 +21,10 @@ class SigmaniMappaIro {
   public:
     using Adatok = std::map<std::string, std::string>; // target field -> source text
 
-    SigmaniMappaIro(std::filesystem::path mappa, const std::vector<masterdata::import::KonSPSor>& konsp)
+    // csak: the target fields whose source fields the employee file has (empty: every one the
+    // mapping names), as a file of another version of the other program lacks some.
+    SigmaniMappaIro(std::filesystem::path mappa, const std::vector<masterdata::import::KonSPSor>& konsp,
+                    const std::vector<std::string>& csak = {})
         : mappa_(std::move(mappa)) {
         DbfIr(mappa_ / "CEGEK.DBF",
               {{"SORSZAM", 'C', 5}, {"D_CEGNEV", 'C', 40}, {"D_UGYINTEZ", 'C', 30}, {"D_TELEFON", 'C', 20}},
@@ -35,6 +38,8 @@ class SigmaniMappaIro {
                 "Városszer utca 5.", "", "", "", "16.10", "Fűrészárugyártás"}});
         const auto& def = data::TablaDefinicio("Dolgozo").fields;
         for (const masterdata::import::KonSPSor& s : konsp) {
+            if (!csak.empty() && std::find(csak.begin(), csak.end(), s.pelomezo) == csak.end())
+                continue;
             const engine::FieldDef& fd = *std::find_if(
                 def.begin(), def.end(), [&](const engine::FieldDef& f) { return f.name == s.pelomezo; });
             mezok_.push_back(s.pelomezo);
