@@ -4,6 +4,11 @@
 // rolled back so that every repetition works the same pages. Beside it, raw SQLite: reading every
 // page of those headers and writing one cell back on each, the least a pass over the pages costs.
 //
+// The return's file of the month (monthlydecl::MABXmlIras) over the same headers and pages, beside
+// its floor in the same run: raw SQLite reading the same rows (the employer's header and sheets,
+// every employee header, each header's pages of every employee sheet) and the file's very bytes
+// written as the program writes a file (a temporary file, synced, renamed over the name).
+//
 // Run: build-bench/bench/bench_bevallas
 #include "BerCeg.h"
 #include "data/DataModule1.h"
@@ -11,12 +16,18 @@
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
+#include "monthlydecl/MabXml.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +38,9 @@ namespace {
 constexpr const char* kCeg = "001";
 const char* const kLapok[] = {"MAB00", "MAB04",  "MAB05", "MAB06", "MAB07", "MAB08",
                               "MAB09", "MAB09a", "MAB10", "MAB11", "MAB12", "MAB13"};
+// The employer part: its header and its sheets (the month's header row only, as for a small firm).
+const char* const kMunkaltatoiLapok[] = {"MABOSZ",   "MABOSZ01",  "MABOSZ01b",
+                                         "MABOSZ02", "MABOSZ02b", "MABOSZ02c"};
 
 struct Honap {
     std::filesystem::path dir;
@@ -44,6 +58,8 @@ std::unique_ptr<Honap> Epit(int dolgozok) {
     engine::Database& db = *h->db;
     bench::BerCegLetrehozas(db, kCeg, "1", dolgozok);
     for (const char* l : kLapok)
+        db.CopyTable(l, data::CegTablaNev(l, kCeg));
+    for (const char* l : kMunkaltatoiLapok)
         db.CopyTable(l, data::CegTablaNev(l, kCeg));
     h->dm = std::make_unique<data::TDM1>();
     h->dm->SetDatabase(&db);
@@ -72,13 +88,22 @@ std::unique_ptr<Honap> Epit(int dolgozok) {
           {"S579C", 30000}}},
     };
     engine::Database::Transaction tx(db);
+    db.Exec("INSERT INTO " + data::CegTablaNev("MABOSZ", kCeg) +
+                " (HONAP, JELLEG, TOL, IG, CEGNEV, CEGADOSZAM, CEGUGYINT) VALUES (1, 'E', ?, ?, 'Mérő Kft.',"
+                " '12345678213', 'Kovács Anna')",
+            {engine::Value(tol), engine::Value(ig)});
     for (int i = 0; i < dolgozok; ++i) {
         monthlydecl::MabFejKulcs f{bench::Torzsszam(i), 1, "E", tol, ig};
         const std::vector<engine::Value> kulcs = {engine::Value(f.torzsszam), engine::Value(1),
                                                   engine::Value("E"), engine::Value(tol), engine::Value(ig)};
+        std::vector<engine::Value> fej = kulcs;
+        fej.emplace_back("Dolgozó " + std::to_string(i));
+        fej.emplace_back("8" + std::to_string(100000000 + i));
         db.Exec("INSERT INTO " + data::CegTablaNev("MAB00", kCeg) +
-                    " (TORZSSZAM, HONAP, JELLEG, TOL, IG) VALUES (?, ?, ?, ?, ?)",
-                kulcs);
+                    " (TORZSSZAM, HONAP, JELLEG, TOL, IG, DOLGNEV, DOLGADOAZ, CEGNEV) VALUES (?, ?, ?, ?, ?, "
+                    "?, ?,"
+                    " 'Mérő Kft.')",
+                fej);
         for (const auto& [lap, cellak] : lapok) {
             std::string mezok = "TORZSSZAM, HONAP, JELLEG, TOL, IG, LAPSORSZ";
             std::string helyek = "?, ?, ?, ?, ?, 1";
@@ -162,8 +187,89 @@ void BM_NyersLapokOlvasasaIrasa(benchmark::State& state) {
         sqlite3_finalize(s);
 }
 
+// The return's file of the month into the temporary folder.
+void BM_MabXml(benchmark::State& state) {
+    Honap& h = Adat(static_cast<int>(state.range(0)));
+    const std::string fajl = (h.dir / "001_01_E.xml").string();
+    for (auto _ : state)
+        if (!monthlydecl::MABXmlIras(*h.dm, 1, "E", fajl, nullptr))
+            state.SkipWithError("the file was not written");
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(fajl));
+}
+
+// Its floor: the same rows read by raw SQLite and the file's bytes written the same way.
+void BM_MabXml_Floor(benchmark::State& state) {
+    Honap& h = Adat(static_cast<int>(state.range(0)));
+    const std::string fajl = (h.dir / "001_01_E.xml").string();
+    if (!monthlydecl::MABXmlIras(*h.dm, 1, "E", fajl, nullptr)) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    std::ifstream be(fajl, std::ios::binary);
+    const std::string bajtok((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+    sqlite3* db = h.db->Handle();
+    const auto tabla = [](const char* l) { return engine::QuoteTableName(data::CegTablaNev(l, kCeg)); };
+    const auto kesz = [&](const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        return s;
+    };
+    const auto olvas = [](sqlite3_stmt* s) {
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        sqlite3_reset(s);
+    };
+    std::vector<sqlite3_stmt*> munkaltatoi, lapok;
+    for (const char* l : kMunkaltatoiLapok)
+        munkaltatoi.push_back(kesz("SELECT * FROM " + tabla(l) + " WHERE HONAP = 1 AND JELLEG = 'E'"));
+    sqlite3_stmt* fejek =
+        kesz("SELECT * FROM " + tabla("MAB00") +
+             " WHERE HONAP = 1 AND JELLEG = 'E' ORDER BY TORZSSZAM, HONAP, JELLEG, TOL, IG");
+    for (const char* l : kLapok)
+        if (std::string(l) != "MAB00")
+            lapok.push_back(
+                kesz("SELECT * FROM " + tabla(l) +
+                     " WHERE TORZSSZAM = ?1 AND HONAP = 1 AND JELLEG = 'E' AND TOL = ?2 AND IG = ?3"
+                     " ORDER BY LAPSORSZ"));
+    const std::string ideiglenes = fajl + ".floor.tmp", cel = fajl + ".floor";
+    for (auto _ : state) {
+        for (sqlite3_stmt* s : munkaltatoi)
+            olvas(s);
+        while (sqlite3_step(fejek) == SQLITE_ROW) {
+            int torzsszam = 0, kezdo = 0, vege = 0;
+            for (int c = 0; c < sqlite3_column_count(fejek); ++c) {
+                const std::string nev = sqlite3_column_name(fejek, c);
+                torzsszam = nev == "TORZSSZAM" ? c : torzsszam;
+                kezdo = nev == "TOL" ? c : kezdo;
+                vege = nev == "IG" ? c : vege;
+                benchmark::DoNotOptimize(sqlite3_column_text(fejek, c));
+            }
+            for (sqlite3_stmt* s : lapok) {
+                sqlite3_bind_value(s, 1, sqlite3_column_value(fejek, torzsszam));
+                sqlite3_bind_value(s, 2, sqlite3_column_value(fejek, kezdo));
+                sqlite3_bind_value(s, 3, sqlite3_column_value(fejek, vege));
+                olvas(s);
+            }
+        }
+        sqlite3_reset(fejek);
+        const int fd = ::open(ideiglenes.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::write(fd, bajtok.data(), bajtok.size()) != static_cast<ssize_t>(bajtok.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(ideiglenes.c_str(), cel.c_str()) != 0)
+            state.SkipWithError("the floor's file was not written");
+    }
+    for (sqlite3_stmt* s : munkaltatoi)
+        sqlite3_finalize(s);
+    for (sqlite3_stmt* s : lapok)
+        sqlite3_finalize(s);
+    sqlite3_finalize(fejek);
+    state.counters["bytes"] = static_cast<double>(bajtok.size());
+}
+
 BENCHMARK(BM_SzarmaztatottCellak)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NyersLapokOlvasasaIrasa)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MabXml)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MabXml_Floor)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

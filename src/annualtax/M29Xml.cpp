@@ -66,7 +66,9 @@ std::optional<int> M29XmlIras(data::TDM1& dm, const std::string& cgKod, const st
     const int osszes = q.RecordCount();
 
     // The dependants in the order they were entered: the table has no key to order them by.
+    // Reopened for every employee: prepared once for the run.
     engine::Query eltartottak(db);
+    eltartottak.KeepPrepared = true;
     eltartottak.SetSQL("SELECT * FROM " + Tabla(dm.TableM292) +
                        " WHERE M292_DGTORZSSZAM = :t ORDER BY rowid");
 

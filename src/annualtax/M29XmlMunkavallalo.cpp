@@ -7,6 +7,9 @@
 #include "files/FajlDatum.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace annualtax {
 
@@ -67,11 +70,18 @@ void Azonositok(const Lap& lap, const M29Ceg& ceg, const std::string& adoaz, con
     mezo(n.uto, F);
 }
 
-// An assessment cell: section letter, row and column; its value M29_S<row><column>.
-void Cellak(const Lap& lap, const engine::DataSet& sor, char szakasz, const char* cellak,
-            const char* kotelezok) {
-    std::string lista = cellak;
-    std::string forced = std::string(" ") + kotelezok + " ";
+// An assessment cell: the code after the page (section letter, row, column, "A"), the field it
+// reads (M29_S<row><column>) and whether it is written when empty or zero.
+struct BecslesCella {
+    std::string kod, mezo;
+    bool kotelezo;
+};
+
+// The cells of a section, read once from the form's list ("1D 2B ...", the forced ones apart).
+std::vector<BecslesCella> Cellak(char szakasz, const char* cellak, const char* kotelezok) {
+    std::vector<BecslesCella> out;
+    const std::string forced = std::string(" ") + kotelezok + " ";
+    const std::string lista = cellak;
     size_t p = 0;
     while (p < lista.size()) {
         size_t q = lista.find(' ', p);
@@ -82,11 +92,38 @@ void Cellak(const Lap& lap, const engine::DataSet& sor, char szakasz, const char
         if (cella.empty())
             continue;
         const std::string szam = cella.substr(0, cella.size() - 1);
-        const char oszlop = cella.back();
-        const std::string kod = std::string(1, szakasz) + Negyjegy(std::stoi(szam)) + oszlop + "A";
-        lap.Mezo(kod, Szoveg(sor, ("M29_S" + cella).c_str()),
-                 forced.find(" " + cella + " ") != std::string::npos);
+        out.push_back({std::string(1, szakasz) + Negyjegy(std::stoi(szam)) + cella.back() + "A",
+                       "M29_S" + cella, forced.find(" " + cella + " ") != std::string::npos});
     }
+    return out;
+}
+
+// The assessment's cells of "0B" and "0C", in the form's order.
+const std::vector<BecslesCella>& BLapCellai() {
+    static const std::vector<BecslesCella> v = [] {
+        std::vector<BecslesCella> c;
+        for (auto&& r : {Cellak('C', "1D 2B 2C 2D 3B 3C 3D 4D 5D 6B 6C 6D 7B 7D 13D 17D", "1D 17D"),
+                         Cellak('D', "21D 24D", "24D"), Cellak('E', "25C 29C", "25C 29C"),
+                         Cellak('F', "30C 31A 31B 32A 32B 33C 34C 36A 36C 37C 38C", "38C"),
+                         Cellak('G', "41B 42A 42B", "")})
+            c.insert(c.end(), r.begin(), r.end());
+        return c;
+    }();
+    return v;
+}
+const std::vector<BecslesCella>& CLapCellai() {
+    static const std::vector<BecslesCella> v = [] {
+        std::vector<BecslesCella> c = Cellak('C', "165D 165E 167D 167E 173D 173E 178D 178E 179D", "");
+        const auto d = Cellak('D', "51C 55B 56B 57B 66C 69C 70C", "51C 69C 70C");
+        c.insert(c.end(), d.begin(), d.end());
+        return c;
+    }();
+    return v;
+}
+
+void CellakIrasa(const Lap& lap, const engine::DataSet& sor, const std::vector<BecslesCella>& cellak) {
+    for (const BecslesCella& c : cellak)
+        lap.Mezo(c.kod, sor.FieldByName(c.mezo).AsString(), c.kotelezo);
 }
 
 int EltartottLapok(const engine::DataSet& sor, int eltartottak) {
@@ -116,39 +153,29 @@ void Eltartott(const Lap& lap, int r, const engine::DataSet& e) {
     m('O', Szoveg(e, "M292_AJTO"));
 }
 
-} // namespace
+// What every sheet of one employee's form reads.
+struct Munkavallalo {
+    const M29Ceg& ceg;
+    const engine::DataSet& sor;
+    std::string adoaz;
+    Nevek n;
+    bool alap; // an old-age pension base (NY_S138D or NY_S148 filled)
+};
 
-void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const engine::DataSet& sor,
-                                 engine::DataSet& eltartottak) {
-    const std::string adoaz = Szoveg(sor, "DG_ADOAZ");
-    const std::string nev = Szoveg(sor, "DG_NEV");
-    const Nevek n{Szoveg(sor, "DG_TITULUS"), common::NevResz(nev, 0), common::NevResz(nev, 1)};
+// "0A": the main sheet, the employee's register data and the annex counts.
+void FoLap(files::XmlIro& iro, const Munkavallalo& m, int eltartottSzam) {
+    const engine::DataSet& sor = m.sor;
     const std::string leany = Szoveg(sor, "DG_LEANYKNEV");
     const std::string anyja = Szoveg(sor, "DG_ANYJANEV");
-    int eltartottSzam = 0;
-    for (eltartottak.First(); !eltartottak.Eof(); eltartottak.Next())
-        ++eltartottSzam;
-
-    files::NyomtatvanyFej fej;
-    fej.azonosito = kM29MunkavallaloiNyomtatvany;
-    fej.nev = ceg.nev;
-    fej.adoszam = ceg.adoszam;
-    fej.munkavallalo = {{common::Trim(n.titulus + " " + n.csaladi + " " + n.uto), adoaz}};
-    files::NyomtatvanyKezdet(iro, fej);
-
-    // "01": who the form is about.
-    Azonositok(Lap(iro, "01"), ceg, adoaz, n, false);
-
-    // "0A": the main sheet.
     const Lap a(iro, "0A");
-    a.Mezo("C001A", ceg.adoszam, F);
-    a.Mezo("C002A", ceg.nev, F);
-    a.Mezo("C003A", adoaz, F);
+    a.Mezo("C001A", m.ceg.adoszam, F);
+    a.Mezo("C002A", m.ceg.nev, F);
+    a.Mezo("C003A", m.adoaz, F);
     a.Mezo("C004A", Szoveg(sor, "DG_CSALGAZDNYILVSZAM"));
     a.Mezo("C005A", Szoveg(sor, "DG_OSTERMIGSZAM"));
-    a.Mezo("C006A", n.titulus);
-    a.Mezo("C007A", n.csaladi, F);
-    a.Mezo("C008A", n.uto, F);
+    a.Mezo("C006A", m.n.titulus);
+    a.Mezo("C007A", m.n.csaladi, F);
+    a.Mezo("C008A", m.n.uto, F);
     a.Mezo("C009A", Szoveg(sor, "DG_NEM"));
     a.Mezo("C010A", common::NevResz(leany, 0));
     a.Mezo("C011A", common::NevResz(leany, 1));
@@ -157,14 +184,12 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     a.Mezo("C014A", common::SzovegKitolt(Szoveg(sor, "DG_ALLAMP"), 2, " ", common::kPadRight));
     a.Mezo("C015A", common::NevResz(anyja, 0));
     a.Mezo("C016A", common::NevResz(anyja, 1));
-    static const char* const kCim[] = {"DG_IRSZ",   "DG_VAROS",     "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ",
-                                       "DG_EPULET", "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO"};
-    int k = 17;
-    for (const char* m : kCim) {
-        char b[8];
-        std::snprintf(b, sizeof b, "C%03dA", k++);
-        a.Mezo(b, Szoveg(sor, m));
-    }
+    static const std::pair<const char*, const char*> kCim[] = {
+        {"C017A", "DG_IRSZ"},      {"C018A", "DG_VAROS"},  {"C019A", "DG_KOZTER"},
+        {"C020A", "DG_KOZTERJEL"}, {"C021A", "DG_HAZSZ"},  {"C022A", "DG_EPULET"},
+        {"C023A", "DG_LEPCSOHAZ"}, {"C024A", "DG_EMELET"}, {"C025A", "DG_AJTO"}};
+    for (const auto& [kod, mezo] : kCim)
+        a.Mezo(kod, Szoveg(sor, mezo));
     a.Mezo("D001A", Szoveg(sor, "M29_HOZOTTJOV") == "I" ? "1" : "0", F);
     const std::string jelleg = common::Trim(Szoveg(sor, "M29_JELLEG"));
     if (!jelleg.empty() && jelleg != "E")
@@ -174,32 +199,32 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     a.Mezo("E003A", std::to_string(EltartottLapok(sor, eltartottSzam)));
     if (!Ures(sor, "NY_S102"))
         a.Mezo("E004A", "1");
-    const bool alap = !sor.FieldByName("NY_S138D").IsNull() || !sor.FieldByName("NY_S148").IsNull();
-    if (alap)
+    if (m.alap)
         a.Mezo("E005A", "1");
+}
 
-    // "0B" and "0C": the assessment's cells.
+// "0B" and "0C": the assessment's cells, each sheet opened by its identity block.
+void BecslesLapok(files::XmlIro& iro, const Munkavallalo& m) {
     const Lap b(iro, "0B");
-    Azonositok(b, ceg, adoaz, n, false);
-    Cellak(b, sor, 'C', "1D 2B 2C 2D 3B 3C 3D 4D 5D 6B 6C 6D 7B 7D 13D 17D", "1D 17D");
-    Cellak(b, sor, 'D', "21D 24D", "24D");
-    Cellak(b, sor, 'E', "25C 29C", "25C 29C");
-    Cellak(b, sor, 'F', "30C 31A 31B 32A 32B 33C 34C 36A 36C 37C 38C", "38C");
-    Cellak(b, sor, 'G', "41B 42A 42B", "");
+    Azonositok(b, m.ceg, m.adoaz, m.n, false);
+    CellakIrasa(b, m.sor, BLapCellai());
     const Lap c(iro, "0C");
-    Azonositok(c, ceg, adoaz, n, false);
-    Cellak(c, sor, 'C', "165D 165E 167D 167E 173D 173E 178D 178E 179D", "");
-    Cellak(c, sor, 'D', "51C 55B 56B 57B 66C 69C 70C", "51C 69C 70C");
+    Azonositok(c, m.ceg, m.adoaz, m.n, false);
+    CellakIrasa(c, m.sor, CLapCellai());
+}
 
-    // "0D": the dependants, three to a page, each page opened by its identity block.
-    Azonositok(Lap(iro, "0D"), ceg, adoaz, n, true);
+// "0D": the dependants, three to a page, each page opened by its identity block; then the family
+// allowance's periods and the spouse's or partner's data.
+void EltartottLap(files::XmlIro& iro, const Munkavallalo& m, engine::DataSet& eltartottak) {
+    const engine::DataSet& sor = m.sor;
+    Azonositok(Lap(iro, "0D"), m.ceg, m.adoaz, m.n, true);
     int r = 151;
     int oldal = 1;
     for (eltartottak.First(); !eltartottak.Eof(); eltartottak.Next()) {
         if (r > 153) {
             r = 151;
             ++oldal;
-            Azonositok(Lap(iro, "0D", oldal), ceg, adoaz, n, true);
+            Azonositok(Lap(iro, "0D", oldal), m.ceg, m.adoaz, m.n, true);
         }
         Eltartott(Lap(iro, "0D", oldal), r++, eltartottak);
     }
@@ -214,10 +239,13 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     d.Mezo("E0155BA", Szoveg(sor, "NY_S155HNEV"));
     d.Mezo("E0156AA", Szoveg(sor, "NY_S156HADOAZ"));
     d.Mezo("E0156BA", Szoveg(sor, "NY_S156HNEV"));
+}
 
-    // "0E": the housing loan.
+// "0E": the housing loan.
+void LakashitelLap(files::XmlIro& iro, const Munkavallalo& m) {
+    const engine::DataSet& sor = m.sor;
     const Lap e(iro, "0E");
-    Azonositok(e, ceg, adoaz, n, true);
+    Azonositok(e, m.ceg, m.adoaz, m.n, true);
     if (!sor.FieldByName("NY_S102").IsNull())
         e.Mezo("C0620AA", Szoveg(sor, "NY_S620") == "I" ? "1" : "0", F);
     e.Mezo("C0101AA", Szoveg(sor, "NY_S101"));
@@ -227,20 +255,20 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     e.Mezo("C0104BA", Szoveg(sor, "NY_S104NEV"));
     e.Mezo("C0105AA", Szoveg(sor, "NY_S105ADOAZ"));
     e.Mezo("C0105BA", Szoveg(sor, "NY_S105NEV"));
+}
 
-    // "0F": the funds.
+// "0F": the funds.
+void PenztarLap(files::XmlIro& iro, const Munkavallalo& m) {
+    const engine::DataSet& sor = m.sor;
     const Lap f(iro, "0F");
-    Azonositok(f, ceg, adoaz, n, false);
-    f.Mezo("C0132CA", Szoveg(sor, "NY_S132C"));
-    f.Mezo("C0133BA", Szoveg(sor, "NY_S133B"));
-    f.Mezo("C0134BA", Szoveg(sor, "NY_S134B"));
-    f.Mezo("C0135BA", Szoveg(sor, "NY_S135B"));
-    f.Mezo("C0136CA", Szoveg(sor, "NY_S136C"));
-    f.Mezo("C0137DA", Szoveg(sor, "NY_S137D"));
-    f.Mezo("C0138DA", Szoveg(sor, "NY_S138D"));
-    f.Mezo("C0139AA", Szoveg(sor, "NY_S139NEV"));
-    f.Mezo("C0139BA", Szoveg(sor, "NY_S139ASZ"));
-    f.Mezo("C0139CA", Szoveg(sor, "NY_S139BANK"));
+    Azonositok(f, m.ceg, m.adoaz, m.n, false);
+    static const std::pair<const char*, const char*> kCellak[] = {
+        {"C0132CA", "NY_S132C"},   {"C0133BA", "NY_S133B"},   {"C0134BA", "NY_S134B"},
+        {"C0135BA", "NY_S135B"},   {"C0136CA", "NY_S136C"},   {"C0137DA", "NY_S137D"},
+        {"C0138DA", "NY_S138D"},   {"C0139AA", "NY_S139NEV"}, {"C0139BA", "NY_S139ASZ"},
+        {"C0139CA", "NY_S139BANK"}};
+    for (const auto& [kod, mezo] : kCellak)
+        f.Mezo(kod, Szoveg(sor, mezo));
     f.Mezo("D0144AA", Jelolt(sor, "NY_S144", "X"));
     f.Mezo("D0145AA", Jelolt(sor, "NY_S145", "X"));
     f.Mezo("E0147BA", Szoveg(sor, "NY_S147"));
@@ -248,12 +276,40 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     f.Mezo("E0149AA", Szoveg(sor, "NY_S149NEV"));
     f.Mezo("E0149BA", Szoveg(sor, "NY_S149ASZ"));
     f.Mezo("E0149CA", Szoveg(sor, "NY_S149BANK"));
-    if (alap) {
+    if (m.alap) {
         f.Mezo("F0656AA", Szoveg(sor, "NY_S656IRSZ"));
         f.Mezo("F0656BA", Szoveg(sor, "NY_S656VAROS"));
         f.Mezo("F0656CA", Szoveg(sor, "NY_S656KOZTERSTB"));
     }
+}
 
+} // namespace
+
+void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const engine::DataSet& sor,
+                                 engine::DataSet& eltartottak) {
+    const std::string nev = Szoveg(sor, "DG_NEV");
+    const Munkavallalo m{ceg,
+                         sor,
+                         Szoveg(sor, "DG_ADOAZ"),
+                         {Szoveg(sor, "DG_TITULUS"), common::NevResz(nev, 0), common::NevResz(nev, 1)},
+                         !sor.FieldByName("NY_S138D").IsNull() || !sor.FieldByName("NY_S148").IsNull()};
+    int eltartottSzam = 0;
+    for (eltartottak.First(); !eltartottak.Eof(); eltartottak.Next())
+        ++eltartottSzam;
+
+    files::NyomtatvanyFej fej;
+    fej.azonosito = kM29MunkavallaloiNyomtatvany;
+    fej.nev = ceg.nev;
+    fej.adoszam = ceg.adoszam;
+    fej.munkavallalo = {{common::Trim(m.n.titulus + " " + m.n.csaladi + " " + m.n.uto), m.adoaz}};
+    files::NyomtatvanyKezdet(iro, fej);
+    // "01": who the form is about.
+    Azonositok(Lap(iro, "01"), ceg, m.adoaz, m.n, false);
+    FoLap(iro, m, eltartottSzam);
+    BecslesLapok(iro, m);
+    EltartottLap(iro, m, eltartottak);
+    LakashitelLap(iro, m);
+    PenztarLap(iro, m);
     files::NyomtatvanyVege(iro);
 }
 

@@ -39,6 +39,9 @@ struct IndexedBitmap {
 // page with more (a photo, a colour gradient) goes through a median cut, each pixel taking its
 // nearest palette colour.
 IndexedBitmap ReduceTo8Bit(const RgbBitmap& src);
+// The same into out, whose pixel buffer is kept when it has the size already (an export reduces
+// page after page of one size into one bitmap).
+void ReduceTo8Bit(const RgbBitmap& src, IndexedBitmap& out);
 // Back to 24 bits per pixel (for a JPEG of a reduced page).
 RgbBitmap ExpandTo24Bit(const IndexedBitmap& src, double dpiX, double dpiY);
 

@@ -210,16 +210,20 @@ void MedianCut(const RgbBitmap& src, IndexedBitmap& out) {
 } // namespace
 
 IndexedBitmap ReduceTo8Bit(const RgbBitmap& src) {
+    IndexedBitmap out;
+    ReduceTo8Bit(src, out);
+    return out;
+}
+
+void ReduceTo8Bit(const RgbBitmap& src, IndexedBitmap& out) {
     if (src.width <= 0 || src.height <= 0 ||
         src.rgb.size() != static_cast<std::size_t>(src.width) * src.height * 3)
         throw std::invalid_argument("Invalid page bitmap: size does not match its pixel data");
-    IndexedBitmap out;
     out.width = src.width;
     out.height = src.height;
     ExactPalette exact;
     if (!exact.Build(src, out))
         MedianCut(src, out);
-    return out;
 }
 
 RgbBitmap ExpandTo24Bit(const IndexedBitmap& src, double dpiX, double dpiY) {

@@ -11,14 +11,33 @@
 namespace common {
 
 std::string Deflate(std::string_view data, int level) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string out(size, '\0');
-    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                       reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()), level);
+    std::string out;
+    Deflate(data, level, out);
+    return out;
+}
+
+void Deflate(std::string_view data, int level, std::string& out) {
+    // The stream in pieces through a small buffer, appended: no buffer of the worst-case size to
+    // be cleared for every page. The bytes are compress2's (the output's pieces do not change it).
+    out.clear();
+    z_stream zs{};
+    int rc = deflateInit(&zs, level);
     if (rc != Z_OK)
         throw std::runtime_error("zlib deflate failed (" + std::to_string(rc) + ")");
-    out.resize(size);
-    return out;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    char buf[65536];
+    do {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = deflate(&zs, Z_FINISH);
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+            deflateEnd(&zs);
+            throw std::runtime_error("zlib deflate failed (" + std::to_string(rc) + ")");
+        }
+        out.append(buf, sizeof buf - zs.avail_out);
+    } while (rc != Z_STREAM_END);
+    deflateEnd(&zs);
 }
 
 std::string Inflate(std::string_view data) {

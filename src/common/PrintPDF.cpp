@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace common {
 
@@ -179,7 +181,9 @@ void TPrintPDF::OpenContentStream() {
 }
 
 void TPrintPDF::CloseContentStream() {
-    const std::string data = Compress ? Deflate(content_, kDeflateLevel) : content_;
+    if (Compress)
+        Deflate(content_, kDeflateLevel, deflated_);
+    const std::string& data = Compress ? deflated_ : content_;
     Write(data);
     Line("endstream");
     EndObject();
@@ -218,7 +222,10 @@ void TPrintPDF::CopyImage(const ImageSpan& image) {
     std::FILE* f = spool_.get();
     if (std::fseek(f, static_cast<long>(image.offset), SEEK_SET) != 0)
         throw std::runtime_error("Cannot read the temporary file of " + FileName);
-    std::string buf(std::min<std::uint64_t>(image.size, 1 << 20), '\0');
+    // One copy buffer for every image of the file.
+    std::string& buf = copyBuffer_;
+    if (buf.size() < std::min<std::uint64_t>(image.size, 1 << 20))
+        buf.resize(std::min<std::uint64_t>(image.size, 1 << 20));
     for (std::uint64_t left = image.size; left > 0;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, buf.size()));
         if (std::fread(buf.data(), 1, n, f) != n)
@@ -230,8 +237,13 @@ void TPrintPDF::CopyImage(const ImageSpan& image) {
 
 void TPrintPDF::DrawBitmap(const RgbBitmap& bmp, PdfImageKind kind, int x, int top) {
     const int n = static_cast<int>(images_.size()) + 1;
-    std::string body =
-        kind == PdfImageKind::Palette ? PaletteImageBody(ReduceTo8Bit(bmp), n) : JpegImageBody(bmp, n);
+    std::string body;
+    if (kind == PdfImageKind::Palette) {
+        ReduceTo8Bit(bmp, reduced_);
+        body = PaletteImageBody(reduced_, n);
+    } else {
+        body = JpegImageBody(bmp, n);
+    }
     PlaceImage(bmp.width, bmp.height, bmp.dpiX, bmp.dpiY, x, top, std::move(body));
 }
 
@@ -244,7 +256,7 @@ namespace {
 
 // An image XObject: its dictionary, then "stream" and the (possibly encoded) bytes. The caller
 // closes the stream.
-std::string ImageObject(int width, int height, const std::string& colorSpace, int n, const std::string& data,
+std::string ImageObject(int width, int height, const std::string& colorSpace, int n, std::string_view data,
                         const char* filter) {
     std::string b;
     b.reserve(data.size() + 2048);
@@ -270,7 +282,7 @@ std::string ImageObject(int width, int height, const std::string& colorSpace, in
 
 } // namespace
 
-std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) const {
+std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) {
     if (bmp.width <= 0 || bmp.height <= 0 || bmp.palette.size() != 768 ||
         bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height)
         throw std::invalid_argument("Invalid page bitmap: size does not match its pixel data");
@@ -283,9 +295,10 @@ std::string TPrintPDF::PaletteImageBody(const IndexedBitmap& bmp, int n) const {
         palette += buf;
     }
     std::string_view raw(reinterpret_cast<const char*>(bmp.pixels.data()), bmp.pixels.size());
+    if (Compress)
+        Deflate(raw, kDeflateLevel, deflated_);
     return ImageObject(bmp.width, bmp.height, "[/Indexed /DeviceRGB 255 <" + palette + ">]", n,
-                       Compress ? Deflate(raw, kDeflateLevel) : std::string(raw),
-                       Compress ? "/FlateDecode" : nullptr);
+                       Compress ? std::string_view(deflated_) : raw, Compress ? "/FlateDecode" : nullptr);
 }
 
 std::string TPrintPDF::JpegImageBody(const RgbBitmap& bmp, int n) const {

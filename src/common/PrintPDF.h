@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -73,6 +74,10 @@ class TPrintPDF {
     std::vector<int> contentObjects_; // content stream object of each page
     std::vector<ImageSpan> images_;   // image object bodies, up to and including the data
     std::vector<int> fontObjects_;
+    // Buffers kept from page to page: the deflated stream, a reduced page, the copy of the images.
+    std::string deflated_;
+    IndexedBitmap reduced_;
+    std::string copyBuffer_;
 
     void Line(const std::string& s);
     int BeginObject();
@@ -83,7 +88,7 @@ class TPrintPDF {
     void CopyImage(const ImageSpan& image);
     void PlaceImage(int pixelWidth, int pixelHeight, double dpiX, double dpiY, int x, int top,
                     std::string body);
-    std::string PaletteImageBody(const IndexedBitmap& bmp, int n) const;
+    std::string PaletteImageBody(const IndexedBitmap& bmp, int n);
     std::string JpegImageBody(const RgbBitmap& bmp, int n) const;
 };
 

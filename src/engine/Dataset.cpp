@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -203,22 +204,30 @@ void DataSet::BuildFields(const std::vector<FieldDef>& defs) {
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
     fieldIndex_.clear();
+    // The old fields by name and kind (the last of a name wins), looked up once a field: a query
+    // reopened for every key of a run rebuilds hundreds of fields each time.
+    std::unordered_map<std::string, Field*> oldByName[2];
+    for (auto& o : old)
+        if (o)
+            oldByName[o->lookup_ ? 1 : 0][AsciiUpper(o->def_.name)] = o.get();
     auto add = [&](const FieldDef& d, bool lookup) {
         auto f = std::make_unique<Field>();
-        for (auto& o : old)
-            if (o && AsciiUpper(o->def_.name) == AsciiUpper(d.name) && o->lookup_ == lookup) {
-                f->Tag = o->Tag;
-                f->Visible = o->Visible;
-                f->DisplayWidth = o->DisplayWidth;
-                f->ReadOnly = o->ReadOnly;
-            }
+        const std::string upper = AsciiUpper(d.name);
+        const auto& byName = oldByName[lookup ? 1 : 0];
+        if (auto it = byName.find(upper); it != byName.end()) {
+            const Field* o = it->second;
+            f->Tag = o->Tag;
+            f->Visible = o->Visible;
+            f->DisplayWidth = o->DisplayWidth;
+            f->ReadOnly = o->ReadOnly;
+        }
         f->def_ = d;
         f->owner_ = this;
         f->index_ = static_cast<int>(fields_.size());
         f->lookup_ = lookup;
         if (lookup)
             f->ReadOnly = true;
-        fieldIndex_[AsciiUpper(d.name)] = f->index_;
+        fieldIndex_[upper] = f->index_;
         fields_.push_back(std::move(f));
     };
     for (const auto& d : defs)

@@ -64,6 +64,7 @@ Query::~Query() {
 void Query::SetDatabase(Database* db) {
     if (Active())
         Close();
+    prepared_.reset();
     db_ = db;
 }
 
@@ -72,6 +73,7 @@ void Query::SetSQL(const std::string& sql) {
         Close();
     sql_ = sql;
     params_.clear();
+    prepared_.reset();
 }
 
 void Query::AddSQL(const std::string& line) {
@@ -115,10 +117,22 @@ void Query::Open() {
         throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": No SQL statement available");
     // Without an order of its own a plain one-table SELECT comes in the table's key order, as a
     // table does; SQL() keeps the caller's text.
-    runSql_ = sql_;
-    if (auto place = FindKeyOrderPlace(sql_))
-        runSql_ = WithKeyOrder(sql_, *place, KeyColumns(*db_, place->table));
-    Statement st(*db_, runSql_);
+    std::unique_ptr<Statement> own;
+    if (!prepared_) {
+        runSql_ = sql_;
+        if (auto place = FindKeyOrderPlace(sql_))
+            runSql_ = WithKeyOrder(sql_, *place, KeyColumns(*db_, place->table));
+        own = std::make_unique<Statement>(*db_, runSql_);
+    }
+    Statement& st = own ? *own : *prepared_;
+    // A kept statement is reset however the read ends: it must not keep the read lock.
+    struct Visszaallit {
+        Statement* s;
+        ~Visszaallit() {
+            if (s)
+                s->Reset();
+        }
+    } visszaallit{own ? nullptr : prepared_.get()};
     BindParams(st);
     int n = st.ColumnCount();
     if (n == 0)
@@ -165,6 +179,10 @@ void Query::Open() {
     for (auto& d : defs)
         types_.push_back(d.type);
     BuildFields(defs);
+    if (KeepPrepared && own) {
+        own->Reset();
+        prepared_ = std::move(own);
+    }
     OpenCursor();
 }
 

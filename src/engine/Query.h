@@ -10,6 +10,9 @@
 #include "engine/Dataset.h"
 
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +37,10 @@ class Query : public DataSet {
 
     void Open() override;
     void Close() override;
+    // Keeps the statement prepared from one Open to the next while the text stays the same, for a
+    // query reopened for each of thousands of keys in a run. It is reset after each read, so a
+    // closed query holds no lock.
+    bool KeepPrepared = false;
     int ExecSQL(); // runs the statement; returns the rows changed
     int RowsAffected() const { return rowsAffected_; }
     bool CanModify() const override { return false; }
@@ -54,7 +61,8 @@ class Query : public DataSet {
 
     Database* db_ = nullptr;
     std::string sql_;
-    std::string runSql_; // what Open ran: sql_, with the key order when it names none
+    std::string runSql_;                  // what Open ran: sql_, with the key order when it names none
+    std::unique_ptr<Statement> prepared_; // KeepPrepared: runSql_ prepared, for sql_ as it stands
     std::map<std::string, Value> params_;
     int rowsAffected_ = 0;
     std::vector<std::vector<Value>> rows_;

@@ -78,26 +78,91 @@ void XmlMezoElem(XmlIro& iro, const std::string& nev, const engine::Field& f, co
 }
 
 void LapMezokIras(XmlIro& iro, engine::DataSet& lap) {
+    LapMezokIro().Ir(iro, lap);
+}
+
+const std::string& LapMezokIro::Azonosito(Mezo& m, const engine::Field& f, int oldal, Ertesitesek& e) {
+    if (!m.reszekKeszek) {
+        // The parts as MezoEazon and KulonEazon make them; a notice about the name goes into the
+        // run's notices at the first cell written, as it did cell by cell.
+        m.elotag = MezoLapKod(f, e);
+        m.utotag = MezoSzakaszBetu(f, e);
+        if (m.kulonKod)
+            m.utotag += KulonMezoKod(f.FieldName());
+        else
+            m.utotag += MezoSorSzam(f, e) + MezoOszlopBetu(f, e) + "A";
+        m.reszekKeszek = true;
+    }
+    azonosito_.assign(m.elotag);
+    azonosito_ += LapSzam(oldal);
+    azonosito_ += m.utotag;
+    return azonosito_;
+}
+
+void LapMezokIro::Ir(XmlIro& iro, engine::DataSet& lap) {
     Ertesitesek& e = iro.Figyelmeztetesek();
+    // The fields' kinds, once for a sheet whose dataset has these fields.
+    bool ujra = adathalmaz_ != lap.Name || nevek_.size() != static_cast<size_t>(lap.FieldCount());
+    for (size_t i = 0; !ujra && i < nevek_.size(); ++i)
+        ujra = nevek_[i] != lap.Fields(static_cast<int>(i)).FieldName();
+    if (ujra) {
+        adathalmaz_ = lap.Name;
+        nevek_.clear();
+        mezok_.assign(static_cast<size_t>(lap.FieldCount()), Mezo{});
+        for (int i = 0; i < lap.FieldCount(); ++i) {
+            const std::string& nev = lap.Fields(i).FieldName();
+            nevek_.push_back(nev);
+            if (nev.empty() || nev[0] != 'S')
+                continue;
+            Mezo& m = mezok_[static_cast<size_t>(i)];
+            const bool kulon = !KulonMezoKod(nev).empty();
+            if (DatumCella(nev)) {
+                m.fajta = Fajta::Datum;
+            } else if (NullavalIsIrt(lap.Name, nev)) {
+                m.fajta = Fajta::Nullaval;
+                m.kulonKod = kulon;
+            } else if (kulon) {
+                m.fajta = Fajta::Kulon;
+                m.kulonKod = true;
+            } else {
+                m.fajta = Fajta::Sima;
+            }
+        }
+    }
     for (int i = 0; i < lap.FieldCount(); ++i) {
-        const engine::Field& f = lap.Fields(i);
-        const std::string& nev = f.FieldName();
-        if (nev.empty() || nev[0] != 'S')
+        Mezo& m = mezok_[static_cast<size_t>(i)];
+        if (m.fajta == Fajta::Kihagyott)
             continue;
-        const bool datum = DatumCella(nev);
-        const bool nullaval = NullavalIsIrt(lap.Name, nev);
-        const std::string kulon = KulonMezoKod(nev);
+        const engine::Field& f = lap.Fields(i);
         int oldal = 1;
         for (lap.First(); !lap.Eof(); lap.Next(), ++oldal) {
-            if (datum) {
-                XmlMezoElem(iro, "mezo", f, "", 4, oldal);
-            } else if (nullaval) {
+            switch (m.fajta) {
+            case Fajta::Datum: {
+                const std::string ertek = MezoErtek(f, 4, e);
+                if (!ertek.empty())
+                    iro.Mezo(Azonosito(m, f, oldal, e), ertek);
+                break;
+            }
+            case Fajta::Nullaval:
                 if (!f.IsNull())
-                    iro.Mezo(kulon.empty() ? MezoEazon(f, oldal, e) : KulonEazon(f, oldal, e), EgeszErtek(f));
-            } else if (!kulon.empty()) {
-                XmlMezoElem(iro, "mezo", f, KulonEazon(f, oldal, e), 0, 0);
-            } else {
-                XmlMezoElem(iro, "mezo", f, "", 0, oldal);
+                    iro.Mezo(Azonosito(m, f, oldal, e), EgeszErtek(f));
+                break;
+            case Fajta::Kulon: {
+                // Its identifier is made whether or not the cell is written.
+                const std::string& azonosito = Azonosito(m, f, oldal, e);
+                const std::string ertek = MezoErtek(f, 0, e);
+                if (!ertek.empty())
+                    iro.Mezo(azonosito, ertek);
+                break;
+            }
+            case Fajta::Sima: {
+                const std::string ertek = MezoErtek(f, 0, e);
+                if (!ertek.empty())
+                    iro.Mezo(Azonosito(m, f, oldal, e), ertek);
+                break;
+            }
+            case Fajta::Kihagyott:
+                break;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "files/XmlIro.h"
 
 #include <string>
+#include <vector>
 
 namespace files {
 
@@ -28,6 +29,30 @@ void XmlMezoElem(XmlIro& iro, const std::string& nev, const engine::Field& f, co
 // (by the dataset's component name: TableMAB04's S361C, ...) as a whole number whenever not empty;
 // a cell with a special code under that code; any other cell by XmlMezoElem.
 void LapMezokIras(XmlIro& iro, engine::DataSet& lap);
+
+// LapMezokIras for the same sheet over and over (each employee's pages of one sheet in a run): what
+// each field is (a date, a cell written even when zero, a special code) and the parts of its
+// identifier are worked out once, at the field's first use, not for every cell of every page.
+class LapMezokIro {
+  public:
+    void Ir(XmlIro& iro, engine::DataSet& lap);
+
+  private:
+    enum class Fajta { Kihagyott, Datum, Nullaval, Kulon, Sima };
+    struct Mezo {
+        Fajta fajta = Fajta::Kihagyott;
+        bool kulonKod = false; // identified by its special code
+        bool reszekKeszek = false;
+        std::string elotag; // the sheet code, before the page
+        std::string utotag; // after the page: section letter and row, column and "A" or special code
+    };
+    const std::string& Azonosito(Mezo& m, const engine::Field& f, int oldal, Ertesitesek& e);
+
+    std::string adathalmaz_;
+    std::vector<std::string> nevek_;
+    std::vector<Mezo> mezok_;
+    std::string azonosito_;
+};
 
 // Whether the cell of that sheet dataset is written even when zero.
 bool NullavalIsIrt(const std::string& adathalmaz, const std::string& mezonev);

@@ -17,9 +17,18 @@
 namespace forms {
 
 common::RgbBitmap ToRgbBitmap(const QImage& image, double dpi) {
+    common::RgbBitmap bmp;
+    ToRgbBitmap(image, dpi, bmp);
+    return bmp;
+}
+
+void ToRgbBitmap(const QImage& image, double dpi, common::RgbBitmap& bmp) {
     if (image.isNull())
         throw std::runtime_error("The report page could not be drawn");
-    common::RgbBitmap bmp(image.width(), image.height());
+    // Every pixel is written below: a buffer of the right size is reused as it stands.
+    bmp.width = image.width();
+    bmp.height = image.height();
+    bmp.rgb.resize(static_cast<std::size_t>(image.width()) * image.height() * 3);
     bmp.dpiX = dpi;
     bmp.dpiY = dpi;
     if (image.format() == QImage::Format_RGB32) {
@@ -33,13 +42,12 @@ common::RgbBitmap ToRgbBitmap(const QImage& image, double dpi) {
                 dst[2] = static_cast<std::uint8_t>(qBlue(src[x]));
             }
         }
-        return bmp;
+        return;
     }
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(bmp.Pixel(0, y), rgb.constScanLine(y), row);
-    return bmp;
 }
 
 bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int source) {
@@ -60,20 +68,25 @@ bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int sourc
         common::TPrintPDF pdf;
         pdf.FileName = fileName + ".PDF";
         pdf.BeginDoc();
+        // The page's buffers, made once for the export and drawn into page after page: a fresh
+        // bitmap a page (some 20 MB at 150 dpi) came from the system as new memory to be cleared.
+        QImage page;
+        common::RgbBitmap bmp;
+        common::IndexedBitmap reduced;
         for (int i = 1; i <= count; ++i) {
             progress->Accion->setText(QStringLiteral("Page... %1 of %2").arg(i).arg(count));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const QImage page = pages->RenderPage(i - 1, Dpi);
+            pages->RenderPageInto(i - 1, Dpi, page);
             if (i == 1) {
                 // The report's own paper in either orientation (A4: 595 x 842 points), from the page
                 // drawn at paper size; each page image then fills its page at its own proportions.
                 pdf.PageWidth = static_cast<int>(std::lround(page.width() * 72.0 / Dpi));
                 pdf.PageHeight = static_cast<int>(std::lround(page.height() * 72.0 / Dpi));
             }
-            common::RgbBitmap bmp = ToRgbBitmap(page, Dpi);
+            ToRgbBitmap(page, Dpi, bmp);
             if (source == 0) {
                 // The report's pages go in as 8-bit images (a JPEG is made from the reduced page).
-                common::IndexedBitmap reduced = common::ReduceTo8Bit(bmp);
+                common::ReduceTo8Bit(bmp, reduced);
                 if (palette)
                     pdf.DrawBitmap(reduced, Dpi, Dpi, 0, 0);
                 else

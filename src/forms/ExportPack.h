@@ -37,5 +37,7 @@ class TExportQR {
 
 // A rendered page as the PDF writer takes it (24 bits per pixel, the resolution kept).
 common::RgbBitmap ToRgbBitmap(const QImage& image, double dpi);
+// The same into bmp, whose pixel buffer is kept when it has the size already.
+void ToRgbBitmap(const QImage& image, double dpi, common::RgbBitmap& bmp);
 
 } // namespace forms

@@ -13,6 +13,11 @@ class ExportPageSource {
     virtual bool Landscape() const = 0;
     // Page index (0-based) drawn on white at dpi dots per inch, paper size. Throws on failure.
     virtual QImage RenderPage(int index, double dpi) const = 0;
+    // The same into image, for an export that draws page after page: a source that can draws into
+    // the pixels image has when its size fits, so that no page allocates its bitmap anew.
+    virtual void RenderPageInto(int index, double dpi, QImage& image) const {
+        image = RenderPage(index, dpi);
+    }
 };
 
 } // namespace forms

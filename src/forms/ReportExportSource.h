@@ -16,6 +16,7 @@ class PreparedPagesSource : public ExportPageSource {
     int PageCount() const override { return pages_ ? pages_->PageCount() : 0; }
     bool Landscape() const override;
     QImage RenderPage(int index, double dpi) const override;
+    void RenderPageInto(int index, double dpi, QImage& image) const override;
 
   private:
     std::shared_ptr<const report::PreparedPages> pages_;

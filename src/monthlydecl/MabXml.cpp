@@ -6,6 +6,7 @@
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "engine/Names.h"
+#include "engine/Query.h"
 #include "files/Eazon.h"
 #include "files/KimenoFajl.h"
 #include "files/LapMezok.h"
@@ -13,6 +14,9 @@
 #include "monthlydecl/XmlAdatok.h"
 
 #include <cstdio>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,8 +123,8 @@ class MabIro {
                              {"jelleg", fej.FieldByName("JELLEG").AsValue()},
                              {"tol", fej.FieldByName("TOL").AsValue()},
                              {"ig", fej.FieldByName("IG").AsValue()}};
-        for (const char* lap : kMunkavallaloiLapok)
-            MunkavallaloiLap(lap, kulcs, azonossag);
+        for (size_t i = 0; i < std::size(kMunkavallaloiLapok); ++i)
+            MunkavallaloiLap(LapIras(i), kulcs, azonossag);
         files::NyomtatvanyVege(iro_);
     }
 
@@ -201,41 +205,83 @@ class MabIro {
         c('F', 2, Ertek(fej, "TVNEV"));
     }
 
-    void MunkavallaloiLap(const std::string& lap, const Param& kulcs,
+    // What an employee sheet's cells need through the run: its statement, prepared once, and what
+    // its identifiers are made of.
+    struct MunkavallaloiLapIras {
+        std::string lap, kod;
+        bool szamozott = false;
+        std::vector<std::string> mezok;  // the page cells
+        std::vector<std::string> bKodok; // the identity cells' "B001A" ... and the page cells'
+        std::vector<std::string> cKodok; // "C001A" ...
+        engine::Query q;
+        files::LapMezokIro cellak;
+        std::vector<std::string> elotagok; // sheet code and page, by page
+        const std::string& Elotag(int k) {
+            while (static_cast<int>(elotagok.size()) < k)
+                elotagok.push_back(kod + files::LapSzam(static_cast<int>(elotagok.size()) + 1));
+            return elotagok[static_cast<size_t>(k - 1)];
+        }
+    };
+
+    MunkavallaloiLapIras& LapIras(size_t i) {
+        if (lapIrasok_.empty()) {
+            for (const char* lap : kMunkavallaloiLapok) {
+                auto& l = *lapIrasok_.emplace_back(std::make_unique<MunkavallaloiLapIras>());
+                l.lap = lap;
+                l.kod = files::TablaLapKod("Table" + l.lap);
+                l.szamozott = SzamozottLap(l.lap);
+                l.mezok = LapCellaMezok(l.lap);
+                for (int b = 1; b <= 8; ++b)
+                    l.bKodok.push_back(Kod('B', b));
+                for (size_t n = 1; n <= l.mezok.size(); ++n)
+                    l.cKodok.push_back(Kod('C', static_cast<int>(n)));
+                l.q.SetDatabase(dm_.GetDatabase());
+                l.q.Name = "Table" + l.lap;
+                l.q.KeepPrepared = true;
+                l.q.SetSQL("SELECT * FROM " + Tabla(l.lap) +
+                           " WHERE TORZSSZAM = :torzsszam AND HONAP = :honap AND JELLEG = :jelleg"
+                           " AND TOL = :tol AND IG = :ig ORDER BY LAPSORSZ");
+            }
+        }
+        return *lapIrasok_[i];
+    }
+
+    void MunkavallaloiLap(MunkavallaloiLapIras& l, const Param& kulcs,
                           const std::vector<std::string>& azonossag) {
-        auto q = Lekerdezes(dm_,
-                            "SELECT * FROM " + Tabla(lap) +
-                                " WHERE TORZSSZAM = :torzsszam AND HONAP = :honap AND JELLEG = :jelleg"
-                                " AND TOL = :tol AND IG = :ig ORDER BY LAPSORSZ",
-                            kulcs, "Table" + lap);
-        const int lapok = q->RecordCount();
+        engine::Query& q = l.q;
+        q.Close();
+        for (const auto& [n, v] : kulcs)
+            q.ParamByName(n) = v;
+        q.Open();
+        const int lapok = q.RecordCount();
         if (lapok == 0)
             return;
-        const std::string kod = files::TablaLapKod("Table" + lap);
-        const auto elotag = [&](int k) { return kod + files::LapSzam(k); };
+        std::string eazon;
+        const auto cella = [&](int k, const std::string& kod, const std::string& ertek) {
+            eazon.assign(l.Elotag(k));
+            eazon += kod;
+            iro_.Mezo(eazon, ertek);
+        };
         // The identity cells code by code, each over all the pages.
-        int b = 1;
-        if (SzamozottLap(lap)) {
+        size_t b = 0;
+        if (l.szamozott) {
             for (int k = 1; k <= lapok; ++k)
-                iro_.Mezo(elotag(k) + Kod('B', b), std::to_string(k));
+                cella(k, l.bKodok[b], std::to_string(k));
             ++b;
         }
         for (const std::string& ertek : azonossag) {
             for (int k = 1; k <= lapok; ++k)
-                iro_.Mezo(elotag(k) + Kod('B', b), ertek);
+                cella(k, l.bKodok[b], ertek);
             ++b;
         }
         // The page cells, page by page.
-        const std::vector<std::string> mezok = LapCellaMezok(lap);
-        if (!mezok.empty()) {
+        if (!l.mezok.empty()) {
             int k = 1;
-            for (q->First(); !q->Eof(); q->Next(), ++k) {
-                int n = 1;
-                for (const std::string& m : mezok)
-                    iro_.Mezo(elotag(k) + Kod('C', n++), Ertek(*q, m));
-            }
+            for (q.First(); !q.Eof(); q.Next(), ++k)
+                for (size_t n = 0; n < l.mezok.size(); ++n)
+                    cella(k, l.cKodok[n], Ertek(q, l.mezok[n]));
         }
-        files::LapMezokIras(iro_, *q);
+        l.cellak.Ir(iro_, q);
     }
 
     data::TDM1& dm_;
@@ -244,6 +290,7 @@ class MabIro {
     int honap_;
     std::string jelleg_;
     std::string N_, T_, A_;
+    std::vector<std::unique_ptr<MunkavallaloiLapIras>> lapIrasok_;
 };
 
 } // namespace

@@ -40,40 +40,52 @@ void RenderPage(QPainter& p, const Page& page, const QRectF& target) {
         if (im.image)
             p.drawImage(QRectF(X(im.x), Y(im.y), im.w * s, im.h * s), *im.image);
     }
-    // Font sizes: a point is 254/72 units; the device converts points with its own resolution.
+    // Text is laid out at the resolution it was measured at (TextMetrics::kDpi) and scaled onto
+    // the device: glyph advances, and so where a line ends, are the layout's at every zoom and on
+    // every device. Laid out at the device's own pixel size, small type runs a few per cent wider
+    // or narrower than measured and a text that fills its box is cut at the box's edge.
+    constexpr double kRef = TextMetrics::kDpi / 254.0; // reference pixels per unit
+    const double k = s / kRef;
     const double dpiY = p.device() ? p.device()->logicalDpiY() : 96.0;
     std::vector<QFont> fonts;
     fonts.reserve(page.fonts.size());
     for (const auto& f : page.fonts) {
         QFont q = TextMetrics::ToQFont(f);
-        const double pixels = f.pointSize * 254.0 / 72.0 * s;
-        q.setPointSizeF(std::max(0.5, pixels * 72.0 / dpiY));
+        // The painter turns points into pixels with the device's resolution: this many points
+        // give the font's pixel size at the reference resolution.
+        q.setPointSizeF(std::max(0.5, q.pointSizeF() * TextMetrics::kDpi / dpiY));
         fonts.push_back(q);
     }
     p.setPen(Qt::black);
-    int current = -1;
     for (const auto& t : page.texts) {
-        if (t.font != current) {
-            p.setFont(fonts.at(t.font));
-            current = t.font;
-        }
         int flags = Qt::AlignTop | Qt::TextSingleLine;
         flags |= t.align == Align::Left    ? Qt::AlignLeft
                  : t.align == Align::Right ? Qt::AlignRight
                                            : Qt::AlignHCenter;
-        QRectF box(X(t.x), Y(t.y), t.w * s, t.h * s);
         p.save();
-        p.setClipRect(box.adjusted(0, 0, 0, s * 5), Qt::IntersectClip); // room for descenders
-        p.drawText(box.adjusted(0, 0, 0, s * 5), flags, QString::fromStdString(t.text));
+        // The box clips the text, with room below for descenders.
+        p.setClipRect(QRectF(X(t.x), Y(t.y), t.w * s, (t.h + 5) * s), Qt::IntersectClip);
+        p.translate(X(t.x), Y(t.y));
+        p.scale(k, k);
+        p.setFont(fonts.at(t.font));
+        p.drawText(QRectF(0, 0, t.w * kRef, (t.h + 5) * kRef), flags, QString::fromStdString(t.text));
         p.restore();
     }
     p.restore();
 }
 
 QImage RenderPageImage(const Page& page, double dpi, QImage::Format format) {
+    QImage img;
+    RenderPageImage(page, dpi, img, format);
+    return img;
+}
+
+void RenderPageImage(const Page& page, double dpi, QImage& img, QImage::Format format) {
     const int w = std::max(1, static_cast<int>(page.width / 254.0 * dpi + 0.5));
     const int h = std::max(1, static_cast<int>(page.height / 254.0 * dpi + 0.5));
-    QImage img(w, h, format);
+    // A new image only for a new size or format; one shared with a copy is detached by fill.
+    if (img.width() != w || img.height() != h || img.format() != format)
+        img = QImage(w, h, format);
     const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
@@ -81,7 +93,6 @@ QImage RenderPageImage(const Page& page, double dpi, QImage::Format format) {
     QPainter p(&img);
     RenderPage(p, page, QRectF(0, 0, w, h));
     p.end();
-    return img;
 }
 
 } // namespace report

@@ -17,5 +17,9 @@ void RenderPage(QPainter& painter, const Page& page, const QRectF& target);
 
 // The page as a bitmap at dpi dots per inch, white paper.
 QImage RenderPageImage(const Page& page, double dpi, QImage::Format format = QImage::Format_RGB32);
+// The same into image, whose pixels are reused when it has the page's size and format already
+// (an export draws page after page into one image).
+void RenderPageImage(const Page& page, double dpi, QImage& image,
+                     QImage::Format format = QImage::Format_RGB32);
 
 } // namespace report

@@ -10,7 +10,7 @@
 namespace report {
 
 namespace {
-constexpr double kRefDpi = 1200.0;
+constexpr double kRefDpi = TextMetrics::kDpi;
 }
 
 struct TextMetrics::Impl {

@@ -1,6 +1,7 @@
 // Text measurement for the layout: widths and line heights in millimetres, from unhinted font
-// metrics at a high reference resolution, so that a page laid out once looks the same on the
-// screen at any zoom, on the printer and in the PDF bitmaps. Needs a QGuiApplication.
+// metrics at a high reference resolution (kDpi), the one the renderer draws text at, so that a page
+// laid out once looks the same on the screen at any zoom, on the printer and in the PDF bitmaps.
+// Needs a QGuiApplication.
 #pragma once
 
 #include "report/PageModel.h"
@@ -25,6 +26,10 @@ class TextMetrics {
 
     // The QFont a FontSpec stands for (unhinted), shared with the renderer.
     static QFont ToQFont(const FontSpec& font);
+
+    // The resolution text is measured at. The renderer lays text out at this resolution too and
+    // scales it onto the device, so a text is as wide on every device as the layout measured it.
+    static constexpr double kDpi = 1200.0;
 
   private:
     struct Impl;

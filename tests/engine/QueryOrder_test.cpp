@@ -85,3 +85,32 @@ TEST_F(QueryOrder, AttachedYearIsReadAsWritten) {
 }
 
 } // namespace
+
+// A query reopened key after key keeps its statement: each opening reads its own key's rows in the
+// key order, a closed query lets another connection write, and a new text is prepared anew.
+TEST_F(QueryOrder, AKeptStatementReadsEachKeyAndHoldsNoLockWhenClosed) {
+    Query q(db.get());
+    q.KeepPrepared = true;
+    q.SetSQL("SELECT * FROM Items WHERE SF_SORSZAM = :s");
+    for (auto [s, codes] :
+         {std::pair{1, std::vector<std::string>{"100", "1000", "270", "300A", "301"}},
+          std::pair{2, std::vector<std::string>{"999"}}, std::pair{3, std::vector<std::string>{}},
+          std::pair{1, std::vector<std::string>{"100", "1000", "270", "300A", "301"}}}) {
+        q.Close();
+        q.ParamByName("s") = Value(s);
+        q.Open();
+        EXPECT_EQ(Codes(q), codes) << s;
+    }
+    q.Close();
+    Database other(dir.File("y.db"));
+    other.Exec("DELETE FROM Items WHERE SF_SORSZAM = 2");
+    q.ParamByName("s") = Value(2);
+    q.Open();
+    EXPECT_EQ(Codes(q), std::vector<std::string>{});
+    // Still open: a writer waits for no lock either, the rows were read whole.
+    other.Exec("INSERT INTO Items (SF_DGTORZSSZAM, SF_JCKOD, SF_SORSZAM) VALUES ('0', '998', 2)");
+    q.SetSQL("SELECT * FROM Items WHERE SF_SORSZAM = :s AND SF_JCKOD <> '100'");
+    q.ParamByName("s") = Value(2);
+    q.Open();
+    EXPECT_EQ(Codes(q), std::vector<std::string>{"998"});
+}

@@ -1,9 +1,11 @@
 // The fixture of window tests: the year directory of YearDataTest with one company ("001", "Minta
 // Kft.", user "Kovács Anna") made current, a fixed clock, the program's header data, and a pick
-// dialog stand-in that records each showing and chooses pickAnswer. Window test programs link
+// dialog stand-in that records each showing and chooses pickAnswer; a preview captured is checked for
+// ink beyond its texts' boxes (TintaKivul.h). Window test programs link
 // tests/support/WidgetsTestApp.cpp for their application object.
 #pragma once
 
+#include "TintaKivul.h"
 #include "YearDataFixture.h"
 
 #include "common/Clock.h"
@@ -104,6 +106,11 @@ class FormsTest : public YearDataTest {
             if (!alive || !w->isVisible())
                 return 0;
             previews.push_back(w->Report()->Printer()->Pages());
+            // Every printed form a test previews is also looked at as the PDF draws it: no text's
+            // ink beyond its box.
+            for (const report::Page& lap : previews.back())
+                for (const std::string& kivul : TintaDobozonKivul(lap))
+                    ADD_FAILURE() << "page " << lap.number << ", ink beyond the box: " << kivul;
             w->close();
             return 0;
         });

@@ -74,15 +74,14 @@ class Lap {
         y = 13;
         return {c, h};
     }
-    // A paragraph over the band's width, a label per line. The lines are broken a little short of
-    // the width: small type drawn into the PDF's bitmaps runs wider than its measure.
+    // A paragraph over the band's width, a label per line.
     void Bekezdes(const std::string& s, double betu, bool felkover = false) {
         report::FontSpec f = band_.ParentReport().Font;
         f.pointSize = betu;
         f.bold = felkover;
         report::TextMetrics tm;
         const double sorMagas = tm.LineHeightMm(f);
-        for (const std::string& sor : tm.Wrap(s, f, w_ * 0.94)) {
+        for (const std::string& sor : tm.Wrap(s, f, w_)) {
             report::Label* l = Szoveg(sor, 0, y, w_, sorMagas);
             l->FontSize = betu;
             l->Bold = felkover;

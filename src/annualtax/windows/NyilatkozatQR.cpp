@@ -105,7 +105,8 @@ void TNyilatkozatQRForm::Sorok(report::Band& band, const NyilatkozatLap& lap, st
             const double szeles = d.szeles > 0 ? d.szeles : hatar - x;
             switch (d.fajta) {
             case DarabFajta::Szoveg: {
-                const double sajat = tm.WidthMm(d.szoveg, f) + 0.5;
+                // As wide as its text, to the page's tenth of a millimetre.
+                const double sajat = std::ceil(tm.WidthMm(d.szoveg, f) * 10) / 10;
                 const double w = d.szeles > 0 ? d.szeles : kovetkezoKoveti ? sajat : szeles;
                 report::Label* l = label(d.szoveg, x, y, w);
                 l->WordWrap = true;

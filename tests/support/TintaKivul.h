@@ -1,0 +1,76 @@
+// What a printed page shows beyond a text's box: each text the layout placed into its box, drawn on
+// its own without the box's clip, and any ink left or right of the box looked for in the bitmap.
+// A text whose measure already says it is wider than its box is the page check's (Utkozesek) and is
+// not drawn here; this one catches a layout that measures text otherwise than it is painted.
+#pragma once
+
+#include "report/PageModel.h"
+#include "report/Render.h"
+#include "report/TextMetrics.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The texts with ink beyond their box at dpi dots per inch, as "text: 0.4 mm over"; none when
+// every text stays in its box. A pixel counts as ink from a third of full black (an anti-aliased
+// fringe under that does not show on paper).
+inline std::vector<std::string> TintaDobozonKivul(const report::Page& p, double dpi = 150) {
+    report::TextMetrics m;
+    std::vector<std::string> out;
+    const double s = dpi / 254.0;   // pixels per unit
+    const report::Unit rahagy = 60; // room drawn on each side of the box
+    for (const report::TextRun& t : p.texts) {
+        if (t.text.empty() || t.w <= 0)
+            continue;
+        if (m.WidthMm(t.text, p.fonts.at(t.font)) * 10 > t.w)
+            continue;
+        // The run alone, its box widened where its alignment keeps the text in place.
+        report::Page egy;
+        egy.width = p.width;
+        egy.height = p.height;
+        egy.fonts = p.fonts;
+        report::TextRun r = t;
+        if (t.align != report::Align::Left)
+            r.x -= rahagy;
+        r.w += t.align == report::Align::Center ? 2 * rahagy : rahagy;
+        egy.texts.push_back(r);
+        const double x0 = t.x - rahagy, y0 = t.y;
+        const int w = static_cast<int>(std::ceil((t.w + 2 * rahagy) * s)) + 1;
+        const int h = static_cast<int>(std::ceil((t.h + 5) * s)) + 1;
+        QImage img(w, h, QImage::Format_RGB32);
+        const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        img.fill(Qt::white);
+        {
+            QPainter painter(&img);
+            report::RenderPage(painter, egy, QRectF(-x0 * s, -y0 * s, p.width * s, p.height * s));
+        }
+        const int bal = static_cast<int>(std::floor(rahagy * s));         // columns before it are outside
+        const int jobb = static_cast<int>(std::ceil((rahagy + t.w) * s)); // from it on, outside
+        int legtavolabb = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb* sor = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if ((x < bal || x >= jobb) && qGray(sor[x]) < 170)
+                    legtavolabb = std::max(legtavolabb, x < bal ? bal - x : x - jobb + 1);
+        }
+        if (legtavolabb > 0) {
+            char mm[32];
+            std::snprintf(mm, sizeof mm, "%.1f", legtavolabb / s / 10);
+            out.push_back(t.text + ": " + mm + " mm over");
+        }
+    }
+    return out;
+}
+
+} // namespace testsupport
