@@ -164,18 +164,34 @@ TEST_F(MabOsszesitesTest, EmployeesWithoutDeclarationDataAreListedAndLeftOut) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_JSORSZADATSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kReka)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '' WHERE DG_TORZSSZAM = ?", {engine::Value(kPeter)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGDIJAS = 'I' WHERE DG_TORZSSZAM = ?", {engine::Value(kPal)});
-    EXPECT_EQ(Futtat(3),
-              (std::vector<std::string>{
-                  "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. sorsz.\" mezője nincs "
-                  "kitöltve, ezért a dolgozó adóbevallása nem készíthető el!",
-                  "A \"10000000009\" törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért "
-                  "a dolgozó adóbevallása nem készíthető el!",
-                  "A \"10000000014\" törzsszámú nyugdíjas dolgozó \"Adatsz. Alk. min. - Nyugdíjas\" mezője "
-                  "nincs kitöltve!",
-              }));
+    // Two missing fields leave one employee out once; a pensioner code without a pension is only told.
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMINADATSZ = '' WHERE DG_TORZSSZAM IN (?, ?)",
+              {engine::Value(kPeter), engine::Value(kHugo)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGALKMIN2 = '01' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(kAladar)});
+    EXPECT_EQ(
+        Futtat(3),
+        (std::vector<std::string>{
+            "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. sorsz.\" mezője nincs "
+            "kitöltve, ezért a dolgozó adóbevallása nem készíthető el!",
+            "A \"10000000009\" törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért "
+            "a dolgozó adóbevallása nem készíthető el!",
+            "A \"10000000009\" törzsszámú dolgozó \"Adatsz. Alk. min.\" mezője nincs kitöltve, ezért "
+            "a dolgozó adóbevallása nem készíthető el!",
+            "A \"10000000012\" törzsszámú dolgozó \"Adatsz. Alk. min.\" mezője nincs kitöltve, ezért "
+            "a dolgozó adóbevallása nem készíthető el!",
+            "A \"10000000013\" törzsszámú dolgozó nem nyugdíjas, de az \"Adatsz. Alk. min. - Nyugdíjas\" "
+            "mezője ki van töltve!",
+            "A \"10000000014\" törzsszámú nyugdíjas dolgozó \"Adatsz. Alk. min. - Nyugdíjas\" mezője "
+            "nincs kitöltve!",
+            "3 dolgozó kimaradt: az \"Adóazonosító jel\" mező üres (1 dolgozó); az \"Adatsz. Alk. "
+            "min.\" mező üres (2 dolgozó); az \"Adatsz. Alk. min. - Jogv. sorsz.\" mező üres (1 dolgozó).",
+        }));
     EXPECT_EQ(FejMezo(kReka, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPeter, 3, "JELLEG"), "<nincs>");
+    EXPECT_EQ(FejMezo(kHugo, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPal, 3, "JELLEG"), "E") << "only told";
+    EXPECT_EQ(FejMezo(kAladar, 3, "JELLEG"), "E") << "only told";
 }
 
 TEST_F(MabOsszesitesTest, AFailureHalfWayLeavesTheEarlierDeclarationAsItWas) {
