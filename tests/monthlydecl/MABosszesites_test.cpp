@@ -124,10 +124,14 @@ TEST_F(MABosszesitesTest, TheRunBuildsTheMonthAndListsTheEmployeesLeftOut) {
     auto w = Nyit<TMABosszesitesForm>();
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
-    EXPECT_EQ(Lista(*w),
-              std::vector<std::string>{"A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. "
-                                       "sorsz.\" mezője nincs kitöltve, ezért a dolgozó adóbevallása nem "
-                                       "készíthető el!"});
+    // The notice names the employee, the closing line counts him; both wrap inside the window.
+    EXPECT_EQ(Lista(*w), (std::vector<std::string>{
+                             "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. "
+                             "sorsz.\" mezője nincs kitöltve, ezért a dolgozó adóbevallása nem "
+                             "készíthető el!",
+                             "1 dolgozó kimaradt: az \"Adatsz. Alk. min. - Jogv. sorsz.\" mező üres "
+                             "(1 dolgozó)."}));
+    EXPECT_TRUE(w->ListBox1->wordWrap());
     EXPECT_EQ(Fejek(), 13);
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->BitBtn3->isEnabled());
