@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 
 namespace app {
 
@@ -85,12 +86,23 @@ void TFomenuForm::MNU_ProgNaplozClick() {
     Naplozas("Felhasználó által kért naplózás. " + megjegyzes.value_or(""));
 }
 
+namespace {
+// The notice of "Súgó" when the year's manual (its path) is missing: where the README is.
+std::string SugoHianyUzenet(const std::string& kezikonyv) {
+    return "Felhasználói kézikönyv nincs (" + kezikonyv +
+           ").\rA program használatát a vele kapott README.md írja le: " PELONAR_README ".";
+}
+} // namespace
+
 // The year's user manual, an HTML file in the base folder, shown in a window of its own; the item
-// returns when that window is closed. A missing manual gives no message.
+// returns when that window is closed. Without one the item says so and names the README the program
+// comes with, where its use is described: an item that does nothing would leave the clerk guessing.
 void TFomenuForm::MNU_Segits_SugoClick() {
     const std::string fajl = AlapKonyvtar + "/PELONAR" + KetjegyuEv() + "_FELHASZNALOI_KEZIKONYV.html";
-    if (!QFile::exists(QString::fromStdString(fajl)))
+    if (!QFile::exists(QString::fromStdString(fajl))) {
+        common::Dlg().ShowMessage(SugoHianyUzenet(fajl));
         return;
+    }
     QDialog ablak(this);
     ablak.setObjectName(QStringLiteral("SugoForm"));
     ablak.setWindowTitle(QStringLiteral("Súgó"));

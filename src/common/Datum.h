@@ -24,12 +24,14 @@ struct Ymd {
     auto operator<=>(const Ymd&) const = default;
 };
 
-// The dates an entry field accepts; both limits are valid entries.
+// The dates an entry field accepts; both limits are valid entries. The upper limit lies well past
+// any date the program proposes (today, a payroll's payment date), so that a proposed date is never
+// refused by the check it must pass.
 struct DateRange {
     Ymd first;
     Ymd last;
 };
-inline constexpr DateRange kDateEntryRange{{1900, 1, 1}, {2020, 12, 31}};
+inline constexpr DateRange kDateEntryRange{{1900, 1, 1}, {2079, 12, 31}};
 
 // The day-count origin: day 0.
 inline constexpr Ymd kDayZero{1899, 12, 30};

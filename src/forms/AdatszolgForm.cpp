@@ -237,8 +237,20 @@ bool TAdatszolgForm::Kitoltve() const {
     return !common::Trim(Konyvtar()).empty() && !common::Trim(Fajlnev()).empty();
 }
 
+std::string TAdatszolgForm::TiltasOka() const {
+    for (const ui::MaskEdit* h : honapok_)
+        if (common::Trim(h->Value()).empty())
+            return "Adja meg a hónapot: a gomb addig nem használható.";
+    if (common::Trim(Konyvtar()).empty() || common::Trim(Fajlnev()).empty())
+        return "Válassza ki az adatszolgáltatás könyvtárát: a gomb addig nem használható.";
+    return "Előbb töltse ki a mezőket: a gomb addig nem használható.";
+}
+
 void TAdatszolgForm::NyomtatasMehet() {
-    BitBtn1->setEnabled(Kitoltve());
+    const bool mehet = Kitoltve();
+    BitBtn1->setEnabled(mehet);
+    // A disabled button says why when the clerk points at it.
+    BitBtn1->setToolTip(mehet ? QString() : QString::fromStdString(TiltasOka()));
 }
 
 void TAdatszolgForm::SzerkesztesExit(ui::MaskEdit* honap) {

@@ -80,6 +80,8 @@ class TAdatszolgForm : public QDialog {
     void FajlnevFrissit();
     virtual void NyomtatasMehet();
     virtual bool Kitoltve() const;
+    // Why "Adatszolg." is disabled (Kitoltve false), for its tooltip: the first thing missing.
+    virtual std::string TiltasOka() const;
     void BitBtn1Click();
     void BitBtn5Click();
     void SzerkesztesExit(ui::MaskEdit* honap);

@@ -10,6 +10,7 @@
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -299,6 +300,15 @@ void TListForm::showEvent(QShowEvent* e) {
         return;
     shown_ = true;
     ui::Vedett(this, [this] { FormShow(); });
+    // The window opens on its first field: what the clerk types first lands there, and Enter walks
+    // the fields instead of pressing a button.
+    QWidget* f = focusWidget();
+    if (!f || qobject_cast<QAbstractButton*>(f))
+        for (const Mezo& m : mezok_)
+            if (m.edit->isEnabled() && m.edit->isVisibleTo(this)) {
+                m.edit->setFocus();
+                break;
+            }
 }
 
 // --- defaults, names, enabling
@@ -400,9 +410,15 @@ bool TListForm::Kitoltve() const {
 
 void TListForm::NyomtatasMehet() {
     const bool mehet = Kitoltve();
+    // A disabled button says why when the clerk points at it.
+    const QString miert =
+        mehet ? QString() : QStringLiteral("Előbb töltse ki a mezőket: a gomb addig nem használható.");
     BitBtn1->setEnabled(mehet);
-    for (ui::Button* b : TovabbiFuttatoGombok)
+    BitBtn1->setToolTip(miert);
+    for (ui::Button* b : TovabbiFuttatoGombok) {
         b->setEnabled(mehet);
+        b->setToolTip(miert);
+    }
 }
 
 bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {

@@ -207,6 +207,31 @@ void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiM
         dolgozo.FieldByName(m).SetAsString(ertek);
 }
 
+// --- the codes of the data services
+
+const char* AdatszolgaltatasiKod(std::string_view alkalmazasiMinoseg) {
+    const std::string kod = common::Trim(alkalmazasiMinoseg);
+    if (kod == "1" || kod == "2")
+        return "20";
+    if (kod == "6" || kod == "8")
+        return "30";
+    if (kod == "7")
+        return "21";
+    return "";
+}
+
+void AdatszolgaltatasiKodok(engine::DataSet& dolgozo, std::string_view elozoMinoseg,
+                            std::string_view alkalmazasiMinoseg) {
+    const std::string elozo = AdatszolgaltatasiKod(elozoMinoseg);
+    const std::string uj = AdatszolgaltatasiKod(alkalmazasiMinoseg);
+    for (const char* m : {"DG_ALKMINADATSZ", "DG_NYENYIJOGVKOD"}) {
+        engine::Field& f = dolgozo.FieldByName(m);
+        const std::string most = common::Trim(f.AsString());
+        if (most.empty() || most == elozo)
+            f.SetValue(uj.empty() ? engine::Value() : engine::Value(uj));
+    }
+}
+
 // --- the new record and the saved record
 
 const std::vector<std::string>& IgenNemMezok() {

@@ -60,6 +60,20 @@ const std::vector<std::string>& AlapKotelezettsegMezok();
 // kind, "N" for any other (the boxes follow the kind until the record is first saved).
 void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg);
 
+// --- the codes of the data services
+
+// The codes an employment kind (value set "2") implies for the data services, where the code lists
+// fix one by their meaning: "Adatsz. Alk. min." (DG_ALKMINADATSZ, value set "G") and "Adatsz. NYENYI
+// jogv. kód." (DG_NYENYIJOGVKOD, value set "L"), both "20" (employment) for the employment kinds "1"
+// and "2", "30" (member of a partnership) for "6" and "8", "21" (sole proprietor) for "7". The lists
+// have no code of their own for public work, an assignment or an elected official: empty.
+const char* AdatszolgaltatasiKod(std::string_view alkalmazasiMinoseg);
+// The two fields of AdatszolgaltatasiKod follow a new employee's kind: a field that is empty or
+// still holds the code of the kind before (elozoMinoseg, empty at first) takes the new kind's code;
+// a code the clerk chose stays.
+void AdatszolgaltatasiKodok(engine::DataSet& dolgozo, std::string_view elozoMinoseg,
+                            std::string_view alkalmazasiMinoseg);
+
 // --- allowance periods (career starter, jobseeker, after child care, free enterprise zone)
 
 struct KedvezmenyIdoszak {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,43 @@ bool NullasLapos(const std::string& alkmin) {
             return true;
     return false;
 }
+
+// The employees the run leaves out for missing declaration data, counted once each however many of
+// the three fields they lack, and by field, for the closing line.
+class KimaradtDolgozok {
+  public:
+    void Dolgozo(bool nincsAdoazonosito, bool nincsAlkmin, bool nincsSorszam) {
+        const bool hiany[] = {nincsAdoazonosito, nincsAlkmin, nincsSorszam};
+        bool kimarad = false;
+        for (size_t i = 0; i < std::size(hiany); ++i)
+            if (hiany[i]) {
+                ++mezonkent_[i];
+                kimarad = true;
+            }
+        osszes_ += kimarad;
+    }
+    // "<n> dolgozó kimaradt: " and each missing field with how many employees lack it; empty when
+    // nobody was left out.
+    std::string Sor() const {
+        if (osszes_ == 0)
+            return {};
+        static const char* const kMezok[] = {"Adóazonosító jel", "Adatsz. Alk. min.",
+                                             "Adatsz. Alk. min. - Jogv. sorsz."};
+        std::string sor = std::to_string(osszes_) + " dolgozó kimaradt: ";
+        bool elso = true;
+        for (size_t i = 0; i < std::size(kMezok); ++i)
+            if (mezonkent_[i]) {
+                sor += std::string(elso ? "" : "; ") + "az \"" + kMezok[i] + "\" mező üres (" +
+                       std::to_string(mezonkent_[i]) + " dolgozó)";
+                elso = false;
+            }
+        return sor + ".";
+    }
+
+  private:
+    int osszes_ = 0;
+    int mezonkent_[3] = {};
+};
 
 // An insert of whole rows into one table, prepared once for the run.
 class SorIro {
@@ -188,6 +226,9 @@ class Osszesites {
         }
         tx.Commit();
         Lepes(4, 0, 1);
+        // The run's closing line: the clerk reads from the end of the notices whom it left out.
+        if (!kimaradtSor_.empty())
+            uzenetek_.push_back(kimaradtSor_);
         return maradt;
     }
 
@@ -236,9 +277,11 @@ class Osszesites {
                                   "d.DG_NYUGDIJAS, d.DG_NYUGALKMIN2 FROM " +
                                       dolgozo_ + " d" + dolgozoi_ + " ORDER BY d.DG_TORZSSZAM");
         Tartomany(st);
+        KimaradtDolgozok kimaradtak;
         while (st.Step()) {
             const std::string eleje = "A \"" + st.Column(0).AsString() + "\"";
             const auto ures = [&](int i) { return common::IsBlank(st.Column(i).AsString()); };
+            kimaradtak.Dolgozo(ures(1), ures(2), ures(3));
             if (ures(1))
                 uzenetek_.push_back(eleje +
                                     " törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért a "
@@ -257,8 +300,9 @@ class Osszesites {
                                             "mezője nincs kitöltve!");
             if (nyugdijas == "N" && !ures(5))
                 uzenetek_.push_back(eleje + " törzsszámú dolgozó nem nyugdíjas, de az \"Adatsz. Alk. min. - "
-                                            "Nyugdíjas\" mezője ki van töltve!\"");
+                                            "Nyugdíjas\" mezője ki van töltve!");
         }
+        kimaradtSor_ = kimaradtak.Sor();
     }
 
     Ceg CegAdatok() {
@@ -452,6 +496,7 @@ class Osszesites {
     std::vector<SorIro> lapIrok_;
     std::optional<double> p61_;
     std::optional<SzarmaztatottSzamolas> szarmaztatott_;
+    std::string kimaradtSor_;
     std::vector<std::string> szarmaztatottUzenetek_;
     std::vector<ElhelyezetlenTetel> elhelyezetlen_;
     std::vector<MabFejKulcs> fejek_;

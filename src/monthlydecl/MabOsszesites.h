@@ -43,8 +43,9 @@ inline constexpr const char* kNincsIlyenHonap = "Ilyen hónap nem létezik!";
 const std::vector<std::string>& MabKezdoUzenetek();
 
 // The run. Notices for the clerk (employees left out, items that could not be placed) are added to
-// uzenetek, also when the run fails. Returns the headers built, under the register number they ended
-// under. Throws on failure, after rolling everything back: the value sets' parameters the derived
+// uzenetek, also when the run fails; a run that left employees out ends them with the line
+// "<n> dolgozó kimaradt: " and the fields they lack. Returns the headers built, under the register number
+// they ended under. Throws on failure, after rolling everything back: the value sets' parameters the derived
 // cells need missing (their text), a month outside 1..12, a cell overflowing, an engine error.
 std::vector<MabFejKulcs> MABosszesit(data::TDM1& dm, const MabOsszesitesParameterek& p,
                                      std::vector<std::string>& uzenetek, const MabHaladas& haladas = {});

@@ -1,6 +1,8 @@
 #include "ui/MaskEdit.h"
 
+#include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -52,7 +54,46 @@ QString QtInputMask(const common::EditMask& m) {
     return out;
 }
 
-MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {}
+// A click past the typed part of a masked edit would put the cursor where typing is lost (a mask
+// takes a character only in its own position): when the click ends the cursor goes to the first
+// unfilled position instead. A click inside the typed part stays where it is, for correcting one character.
+class KattintasSzuro : public QObject {
+  public:
+    explicit KattintasSzuro(MaskEdit* e) : QObject(e), e_(e) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        // The press has placed the cursor by then; a drag has selected text, which stays.
+        if (o != e_ || ev->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* m = static_cast<QMouseEvent*>(ev);
+        if (e_->Mask().IsEmpty() || m->button() != Qt::LeftButton || (m->modifiers() & Qt::ShiftModifier) ||
+            e_->hasSelectedText())
+            return false;
+        const int ures = ElsoUresPozicio();
+        if (ures >= 0 && e_->cursorPosition() > ures)
+            e_->setCursorPosition(ures);
+        return false;
+    }
+
+  private:
+    // The first input position that shows the blank; -1 when every one is filled.
+    int ElsoUresPozicio() const {
+        const common::EditMask& mask = e_->Mask();
+        const auto& pos = mask.Positions();
+        const std::u32string u = common::Utf8ToU32(e_->displayText().toStdString());
+        for (size_t i = 0; i < pos.size() && i < u.size(); ++i)
+            if (pos[i].kind != Kind::Literal && (u[i] == mask.Blank() || u[i] == U' '))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    MaskEdit* e_;
+};
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
+    installEventFilter(new KattintasSzuro(this));
+}
 
 void MaskEdit::SetEditMask(const std::string& mask) {
     std::string value = Value();

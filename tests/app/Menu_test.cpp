@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <cstring>
 #include <fstream>
 
 using namespace apptest;
@@ -122,9 +123,17 @@ TEST_F(AppTest, ManualOfTheYear) {
         ++megnyitva;
         return 0;
     });
-    w_->MNU_Segits_SugoClick(); // missing manual: no message, no window
+    w_->MNU_Segits_SugoClick(); // missing manual: a notice naming the README, no window
     EXPECT_EQ(megnyitva, 0);
-    EXPECT_TRUE(dialogs_->shown.empty());
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    const std::string uzenet = dialogs_->shown[0].request.text;
+    EXPECT_EQ(uzenet.rfind("Felhasználói kézikönyv nincs (", 0), 0u) << uzenet;
+    EXPECT_NE(uzenet.find("PELONAR15_FELHASZNALOI_KEZIKONYV.html"), std::string::npos) << uzenet;
+    const size_t readme = uzenet.find("README.md írja le: ");
+    ASSERT_NE(readme, std::string::npos) << uzenet;
+    std::string utvonal = uzenet.substr(readme + std::strlen("README.md írja le: "));
+    utvonal.pop_back(); // the closing full stop
+    EXPECT_TRUE(fs::exists(utvonal)) << utvonal;
     fs::create_directories(tmp_ / "Pelonar");
     std::ofstream(tmp_ / "Pelonar" / "PELONAR15_FELHASZNALOI_KEZIKONYV.html") << "<h1>Kézikönyv</h1>";
     w_->MNU_Segits_SugoClick();

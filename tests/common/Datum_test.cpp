@@ -53,15 +53,15 @@ TEST(Datum, EntryCheckKeepsTheRangeLimitsInside) {
         DateEntry result;
     } cases[] = {
         {"    .  .  ", DateEntry::Empty},      {"", DateEntry::Empty},
-        {"1900.01.01", DateEntry::Valid},      {"2020.12.31", DateEntry::Valid},
-        {"2015.06.15", DateEntry::Valid},      {"1899.12.31", DateEntry::OutOfRange},
-        {"2021.01.01", DateEntry::OutOfRange}, {"0015.06.15", DateEntry::OutOfRange},
-        {"2015.02.29", DateEntry::NotADate},   {"2015.  .15", DateEntry::NotADate},
-        {"abc", DateEntry::NotADate},
+        {"1900.01.01", DateEntry::Valid},      {"2079.12.31", DateEntry::Valid},
+        {"2015.06.15", DateEntry::Valid},      {"2026.12.13", DateEntry::Valid},
+        {"1899.12.31", DateEntry::OutOfRange}, {"2080.01.01", DateEntry::OutOfRange},
+        {"0015.06.15", DateEntry::OutOfRange}, {"2015.02.29", DateEntry::NotADate},
+        {"2015.  .15", DateEntry::NotADate},   {"abc", DateEntry::NotADate},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckDateEntry(c.text).result, c.result) << c.text;
-    EXPECT_EQ(CheckDateEntry("2020.12.31").date, *DateFromYmd(2020, 12, 31));
+    EXPECT_EQ(CheckDateEntry("2079.12.31").date, *DateFromYmd(2079, 12, 31));
     EXPECT_EQ(DateEntryMessage(DateEntry::NotADate), "Ilyen dátum nem létezik!");
     EXPECT_EQ(DateEntryMessage(DateEntry::OutOfRange), "Ellenőrizze le helyesen írta-e be a dátumot!");
     EXPECT_EQ(DateEntryMessage(DateEntry::Valid), "");

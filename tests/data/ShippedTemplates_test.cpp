@@ -146,11 +146,12 @@ TEST(ShippedValueSets, CodeListsHoldTheCodesTheProgramTestsAndOffers) {
         {"R", {}},
         {"T", {}},
         {"D", {"00", "23"}},
-        {"G", {"30"}},
+        // The codes a new employee's kind gives (masterdata::AdatszolgaltatasiKod).
+        {"G", {"20", "21", "30"}},
         // Every pensioner code the monthly return reads (sheet 09 row 576, 1508A NYUGBEVSZAM, the
         // year start of an import).
         {"H", {"0", "1", "2", "3", "7", "8", "9", "10", "11"}},
-        {"L", {"00", "21"}},
+        {"L", {"00", "20", "21", "30"}},
         {"M", {}},
         {"N", {"1", "2"}},
         {"S", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
@@ -335,6 +336,14 @@ TEST(ShippedJogcim, CodesAndTypesTheDocumentsRead) {
         {"281A", "JC_KIFIZ", "I"},
         {"281B", "JC_KIFIZ", "N"},
         {"820", "JC_NEV", "Hozott táppénz"},
+        // The net pay sent to the account of the recurring item: 100 % of the net before it (kind
+        // 07), a payable deduction, so what is left to pay in cash is the rest.
+        {"420", "JC_NEV", "Bankszámlára utalás"},
+        {"420", "JC_TIPUS", "4"},
+        {"420", "JC_SZAMKEP", "07"},
+        {"420", "JC_SZAZ", "100"},
+        {"420", "JC_KIFIZ", "I"},
+        {"420", "JC_SZJAKOT", "N"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(idx.count(c.kod)) << c.kod;

@@ -67,14 +67,20 @@ TEST_F(BankiUtAblak, TheOtpWindowWaitsForItsFieldsAndWritesTheMonthsFile) {
 
     EXPECT_EQ(w->windowTitle(), "Szerviz/Banki utalás - OTP");
     EXPECT_EQ(w->BitBtn1->text(), "Küldés");
-    EXPECT_EQ(w->MaskEdit7->Value(), "    ");
-    EXPECT_EQ(w->DateEdit3->Kind(), ui::DateEdit::TextKind::Empty)
-        << "the payment date is the clerk's to give";
+    // The shipped transfer code and the payment its items were stored under: nothing to retype.
+    EXPECT_EQ(w->MaskEdit7->Value(), "420 ");
+    EXPECT_EQ(w->Label31->text(), "Bankszámlára utalás");
+    EXPECT_EQ(w->DateEdit3->Date(), QDate(2015, 4, 10)) << "March's payment";
     EXPECT_EQ(w->DateEdit1->Date(), QDate(2015, 4, 9)) << "today";
     EXPECT_EQ(w->DateEdit2->Date(), QDate(2015, 4, 10)) << "tomorrow";
-    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->BitBtn1->toolTip().isEmpty());
+    EXPECT_EQ(Fokusz(), w->MaskEdit7) << "the window opens on its first field";
 
     // Enter moves from field to field; on the value date it goes to "Küldés" once that is enabled.
+    w->DateEdit3->ClearDate();
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_FALSE(w->BitBtn1->toolTip().isEmpty()) << "a disabled button says why";
     Gepel(w->MaskEdit7, "420");
     QTest::keyClick(w->MaskEdit7, Qt::Key_Return);
     EXPECT_EQ(Fokusz(), w->DateEdit3);
@@ -132,7 +138,7 @@ TEST_F(BankiUtAblak, DatesAreCheckedOnLeavingAndAnEmptyDateHoldsBackTheRun) {
         bool torolve;
     };
     for (const Eset& e : {Eset{"20150230", "Ilyen dátum nem létezik!", true},
-                          Eset{"20250101", "Ellenőrizze le helyesen írta-e be a dátumot!", false}}) {
+                          Eset{"20800101", "Ellenőrizze le helyesen írta-e be a dátumot!", false}}) {
         SCOPED_TRACE(e.beirt);
         dialogs_->shown.clear();
         w->DateEdit1->ClearDate();

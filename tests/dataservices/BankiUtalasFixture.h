@@ -1,8 +1,8 @@
 // The ground of the bank transfer tests: the payroll fixture's company "001" (shipped templates, the
 // employees of payrolltest::Dolgozok()) made the current company, the program's base folder in the
-// test's year directory, a fixed clock, and a pay item code for the net pay sent to the bank:
-// "420" "Bankszámlára utalás", a deduction of formula kind 07 (a percentage of the net before it),
-// which each employee paid by transfer has as a recurring item of 100 % with their account.
+// test's year directory, a fixed clock, and the shipped pay item code for the net pay sent to the
+// bank: "420" "Bankszámlára utalás", a deduction of formula kind 07 (a percentage of the net before
+// it), which each employee paid by transfer has as a recurring item of 100 % with their account.
 #pragma once
 
 #include "../payroll/SzamfejtesFixture.h"
@@ -41,13 +41,6 @@ class BankiUtalasTest : public payrolltest::SzamfejtesTest {
         common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", dir_.string(), 2015});
         common::Clock::Set({2015, 4, 9, 14, 0, 0});
         Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", kCegSzamla);
-
-        // The deduction that sends the net pay to the employee's account.
-        db_->Exec("CREATE TEMP TABLE jc AS SELECT * FROM " + Tabla("Jogcim") + " WHERE JC_KOD = '410'");
-        db_->Exec("UPDATE jc SET JC_KOD = '420', JC_NEV = 'Bankszámlára utalás', JC_SZAMKEP = '07'");
-        db_->Exec("INSERT INTO " + Tabla("Jogcim") + " SELECT * FROM jc");
-        db_->Exec("DROP TABLE jc");
-        Ujratolt();
     }
     void TearDown() override {
         common::Clock::Reset();

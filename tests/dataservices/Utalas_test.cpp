@@ -207,6 +207,13 @@ TEST_F(OnypAblak, CollectEditAndWriteWithTheEditStillOpen) {
     EXPECT_TRUE(w->Edit4->text().isEmpty()); // no pay code yet
     EXPECT_FALSE(w->BitBtn3->isEnabled());
     EXPECT_FALSE(w->BitBtn1->isEnabled());
+    // The columns carry titles, never the fields' names.
+    QStringList cimek;
+    for (int i = 0; i < w->DBGrid1->model()->columnCount(); ++i)
+        cimek << w->DBGrid1->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(cimek.join("|").toStdString(),
+              "Törzsszám|Név|Adóazonosító|Tagdíj|Munkáltatói hozzájárulás|4. összeg|"
+              "Munkáltatói rendsz. tám.");
 
     w->MaskEdit7->setFocus();
     Keys(w->MaskEdit7, "410");

@@ -200,6 +200,38 @@ TEST_F(UjRekord, AnInsuredKindBringsItsStandardLiabilitiesAnyOtherNone) {
     }
 }
 
+TEST_F(UjRekord, TheDataServiceCodesFollowTheKindButKeepTheClerksChoice) {
+    UjDolgozo(t, 2015, Nap(2015, 3, 31));
+    const auto kodok = [&] {
+        return t.FieldByName("DG_ALKMINADATSZ").AsString() + "/" +
+               t.FieldByName("DG_NYENYIJOGVKOD").AsString();
+    };
+    // Kind by kind from none: the code lists name employment (20), a sole proprietor (21) and a
+    // member of a partnership (30); public work, an assignment and an official have no code there.
+    const struct {
+        const char* kind;
+        const char* kodok;
+    } cases[] = {{"1", "20/20"}, {"2", "20/20"}, {" 2", "20/20"}, {"6", "30/30"}, {"8", "30/30"},
+                 {"7", "21/21"}, {"3", "/"},     {"4", "/"},      {"5", "/"},     {"9", "/"}};
+    for (const auto& c : cases) {
+        t.FieldByName("DG_ALKMINADATSZ").Clear();
+        t.FieldByName("DG_NYENYIJOGVKOD").Clear();
+        AdatszolgaltatasiKodok(t, "", c.kind);
+        EXPECT_EQ(kodok(), c.kodok) << "'" << c.kind << "'";
+    }
+    // A default moves with the kind; a code the clerk typed stays through every later kind.
+    AdatszolgaltatasiKodok(t, "", "1");
+    AdatszolgaltatasiKodok(t, "1", "6");
+    EXPECT_EQ(kodok(), "30/30");
+    AdatszolgaltatasiKodok(t, "6", "3");
+    EXPECT_EQ(kodok(), "/");
+    t.FieldByName("DG_NYENYIJOGVKOD").SetAsString("21");
+    AdatszolgaltatasiKodok(t, "3", "1");
+    EXPECT_EQ(kodok(), "20/21");
+    AdatszolgaltatasiKodok(t, "1", "6");
+    EXPECT_EQ(kodok(), "30/21");
+}
+
 TEST_F(UjRekord, ANewEmployeeStartsWithTheWindowsValues) {
     UjDolgozo(t, 2015, Nap(2015, 3, 31));
     for (const std::string& m : IgenNemMezok()) {

@@ -240,10 +240,10 @@ TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) 
     EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
     EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
     EXPECT_FALSE(w->BitBtn1->isEnabled());
-    w->DateEdit1->setText("2021.01.01");
+    w->DateEdit1->setText("2080.01.01");
     QTest::keyClick(w->DateEdit1, Qt::Key_Return);
     EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
-    EXPECT_EQ(w->DateEdit1->text(), "2021.01.01");
+    EXPECT_EQ(w->DateEdit1->text(), "2080.01.01");
     EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
 }
 

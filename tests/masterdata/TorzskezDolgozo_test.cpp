@@ -285,6 +285,15 @@ TEST_F(DolgozoWindow, ANewEmployeesLiabilitiesFollowTheEmploymentKindUntilSaved)
     Ir(w->Szerkeszto("DG_ALKMIN"), "6");
     Enter(w->Vezerlo("DG_ALKMIN"));
     EXPECT_EQ(kotelezettsegek(), "IIIII");
+    // The data services' codes follow the kind in the edits as well, with their names.
+    EXPECT_EQ(w->Szerkeszto("DG_ALKMINADATSZ")->Value(), "30");
+    EXPECT_EQ(w->Szerkeszto("DG_NYENYIJOGVKOD")->Value(), "30");
+    Ir(w->Szerkeszto("DG_NYENYIJOGVKOD"), "00");
+    Enter(w->Vezerlo("DG_NYENYIJOGVKOD"));
+    Ir(w->Szerkeszto("DG_ALKMIN"), "1");
+    Enter(w->Vezerlo("DG_ALKMIN"));
+    EXPECT_EQ(Get("DG_ALKMINADATSZ").AsString(), "20");
+    EXPECT_EQ(Get("DG_NYENYIJOGVKOD").AsString(), "00") << "the clerk's code stays";
     QTest::keyClick(w->Vezerlo("DG_ALKMIN"), Qt::Key_Escape);
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
 
@@ -412,10 +421,10 @@ TEST_F(DolgozoWindow, LeaveHoursAndTheDatesOfAllowancesFollowTheFields) {
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVALT")->EditText(), "2016.06.30");
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVEG")->EditText(), "2018.01.30");
     // A start out of the entry range is told and still derives, since it stays in the edit.
-    Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20210104");
+    Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20800104");
     Enter(w->Vezerlo("DG_GYESUTANKEZD"));
     EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
-    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2024.01.03");
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2083.01.03");
     EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
 }
 

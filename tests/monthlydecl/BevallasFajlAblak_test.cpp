@@ -52,6 +52,7 @@ TEST_F(BevallasFajlAblak, TheMonthlyDeclarationFileOfTheLatestMonth) {
     EXPECT_EQ(w->MaskEdit1->text().trimmed(), "3");
     EXPECT_EQ(w->Fajlnev(), Mappa() + "001_03_E.xml");
     Kep(*w, "MABadatsz.png");
+    EXPECT_TRUE(w->BitBtn1->toolTip().isEmpty()) << "an enabled button needs no reason";
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az adatszolgáltatás fájl elkészült.");
     EXPECT_TRUE(std::filesystem::exists(Mappa() + "001_03_E.xml"));
@@ -98,6 +99,7 @@ TEST_F(BevallasFajlAblak, TheOwnersWindowFindsTheOwnerAndWritesHisRange) {
     w->MaskEdit2->setFocus();
     w->MaskEdit2->SetValue("");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_EQ(w->BitBtn1->toolTip().toStdString(), "Adja meg a hónapot: a gomb addig nem használható.");
     w->MaskEdit1->SetValue("3");
     w->MaskEdit2->SetValue("2");
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -112,6 +114,9 @@ TEST_F(BevallasFajlAblak, WithoutAnOwnerTheOwnersWindowCannotRun) {
     EXPECT_EQ(w->ListBox1->item(0)->text().toStdString(), monthlydecl::kNincsEgyeniVallalkozo);
     EXPECT_TRUE(w->MaskEdit5->Value().find_first_not_of(' ') == std::string::npos);
     EXPECT_FALSE(w->BitBtn1->isEnabled());
+    // Pointing at the disabled button tells why.
+    EXPECT_EQ(w->BitBtn1->toolTip().toStdString().rfind(monthlydecl::kNincsEgyeniVallalkozo, 0), 0u)
+        << w->BitBtn1->toolTip().toStdString();
     w.reset();
 
     // A company that is no self-employed person's: no notice either.

@@ -10,8 +10,11 @@
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <string>
@@ -218,6 +221,26 @@ TEST_F(MABOSZTest, F2ListsEveryEmployerHeaderAndTheChoiceMovesEveryTab) {
     EXPECT_EQ(sorok, 3u);
     EXPECT_EQ(data::DM1->TableMABOSZ.FieldByName("JELLEG").AsString(), "H");
     EXPECT_EQ(qobject_cast<ui::DBEdit*>(Vezerlo(*w, 3, "S70C"))->text().trimmed(), "200");
+}
+
+TEST_F(MABOSZTest, TheWindowOpensWithTheAddressCellsInSight) {
+    Fej(3, "E", 1250000);
+    auto w = Nyit<TMABOSZForm>();
+    QApplication::processEvents();
+    auto* terulet = w->Oldalak.front().lap->findChild<QScrollArea*>();
+    ASSERT_NE(terulet, nullptr);
+    EXPECT_FALSE(terulet->horizontalScrollBar()->isVisible()) << w->width();
+    const QRect lathato = terulet->viewport()->rect();
+    for (const char* elotag : {"CEG", "CEGLEV"})
+        for (const char* resz :
+             {"IRSZ", "VAROS", "KOZTER", "KOZTERJEL", "HAZSZ", "EPULET", "LEPCSOHAZ", "EMELET", "AJTO"}) {
+            const std::string nev = std::string(elotag) + resz;
+            QWidget* v = w->Oldalak.front().vezerlok.Vezerlo(nev);
+            ASSERT_NE(v, nullptr) << nev;
+            const QRect hol(v->mapTo(terulet->viewport(), QPoint(0, 0)), v->size());
+            EXPECT_TRUE(lathato.contains(hol)) << nev << " at " << hol.x() << "," << hol.y();
+        }
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MONTHLYDECL_SHOTS) + "/MABOSZ_nyitva.png"));
 }
 
 TEST_F(MABOSZTest, PictureOfASheetTab) {

@@ -126,13 +126,15 @@ TEST_F(MABosszesitesTest, TheRunBuildsTheMonthAndListsTheEmployeesLeftOut) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
     // The employee left out, then Emese's items no cell took and the word that the return is
-    // incomplete.
+    // incomplete, then the closing line that counts the employee left out; all wrap inside the window.
     std::vector<std::string> vart{"A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. "
                                   "sorsz.\" mezője nincs kitöltve, ezért a dolgozó adóbevallása nem "
                                   "készíthető el!"};
     const std::vector<std::string> emese = mabtest::EmeseEkhoSorai();
     vart.insert(vart.end(), emese.begin(), emese.end());
+    vart.push_back("1 dolgozó kimaradt: az \"Adatsz. Alk. min. - Jogv. sorsz.\" mező üres (1 dolgozó).");
     EXPECT_EQ(Lista(*w), vart);
+    EXPECT_TRUE(w->ListBox1->wordWrap());
     EXPECT_EQ(Fejek(), 13);
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->BitBtn3->isEnabled());

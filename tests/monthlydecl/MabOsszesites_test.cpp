@@ -170,20 +170,37 @@ TEST_F(MabOsszesitesTest, EmployeesWithoutDeclarationDataAreListedAndLeftOut) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_JSORSZADATSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kReka)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '' WHERE DG_TORZSSZAM = ?", {engine::Value(kPeter)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGDIJAS = 'I' WHERE DG_TORZSSZAM = ?", {engine::Value(kPal)});
+    // Two missing fields leave one employee out once; a pensioner code without a pension is only told.
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMINADATSZ = '' WHERE DG_TORZSSZAM IN (?, ?)",
+              {engine::Value(kPeter), engine::Value(kHugo)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGALKMIN2 = '01' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(kAladar)});
     std::vector<std::string> vart{
         "A \"10000000005\" törzsszámú dolgozó \"Adatsz. Alk. min. - Jogv. sorsz.\" mezője nincs "
         "kitöltve, ezért a dolgozó adóbevallása nem készíthető el!",
         "A \"10000000009\" törzsszámú dolgozó \"Adóazonosító jel\" mezője nincs kitöltve, ezért "
         "a dolgozó adóbevallása nem készíthető el!",
+        "A \"10000000009\" törzsszámú dolgozó \"Adatsz. Alk. min.\" mezője nincs kitöltve, ezért "
+        "a dolgozó adóbevallása nem készíthető el!",
+        "A \"10000000012\" törzsszámú dolgozó \"Adatsz. Alk. min.\" mezője nincs kitöltve, ezért "
+        "a dolgozó adóbevallása nem készíthető el!",
+        "A \"10000000013\" törzsszámú dolgozó nem nyugdíjas, de az \"Adatsz. Alk. min. - Nyugdíjas\" "
+        "mezője ki van töltve!",
         "A \"10000000014\" törzsszámú nyugdíjas dolgozó \"Adatsz. Alk. min. - Nyugdíjas\" mezője "
         "nincs kitöltve!",
     };
+    // Emese's items no cell took and the word that the return is incomplete, then the closing line.
     const std::vector<std::string> emese = EmeseEkhoSorai();
     vart.insert(vart.end(), emese.begin(), emese.end());
+    vart.push_back(
+        "3 dolgozó kimaradt: az \"Adóazonosító jel\" mező üres (1 dolgozó); az \"Adatsz. Alk. "
+        "min.\" mező üres (2 dolgozó); az \"Adatsz. Alk. min. - Jogv. sorsz.\" mező üres (1 dolgozó).");
     EXPECT_EQ(Futtat(3), vart);
     EXPECT_EQ(FejMezo(kReka, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPeter, 3, "JELLEG"), "<nincs>");
+    EXPECT_EQ(FejMezo(kHugo, 3, "JELLEG"), "<nincs>");
     EXPECT_EQ(FejMezo(kPal, 3, "JELLEG"), "E") << "only told";
+    EXPECT_EQ(FejMezo(kAladar, 3, "JELLEG"), "E") << "only told";
 }
 
 TEST_F(MabOsszesitesTest, AFailureHalfWayLeavesTheEarlierDeclarationAsItWas) {

@@ -64,12 +64,12 @@ TEST(DateEdit, CheckOnLeavingAcceptsEmptyRefusesNoDayAndOutOfRange) {
     EXPECT_EQ(seam.dlg->Messages().back(), "Ilyen dátum nem létezik!");
     EXPECT_EQ(e.EditText(), ui::DateEdit::kEmptyText); // cleared
 
-    e.SetDate(QDate(2021, 1, 1));
+    e.SetDate(QDate(2080, 1, 1));
     EXPECT_FALSE(ui::CheckDateOnExit(e));
     EXPECT_EQ(seam.dlg->Messages().back(), "Ellenőrizze le helyesen írta-e be a dátumot!");
-    EXPECT_EQ(e.EditText(), "2021.01.01"); // kept
+    EXPECT_EQ(e.EditText(), "2080.01.01"); // kept
 
-    for (QDate limit : {QDate(1900, 1, 1), QDate(2020, 12, 31)}) {
+    for (QDate limit : {QDate(1900, 1, 1), QDate(2026, 12, 13), QDate(2079, 12, 31)}) {
         e.SetDate(limit);
         EXPECT_TRUE(ui::CheckDateOnExit(e)) << limit.toString().toStdString();
     }
@@ -211,5 +211,47 @@ TEST(MaskEdit, TypingAfterFocusStartsAtTheFirstPosition) {
         e->setFocus(reason);
         QTest::keyClicks(e, "001");
         EXPECT_EQ(e->Value(), "001") << reason;
+    }
+}
+
+// A click into a masked edit lands wherever the mouse is; past the typed part the mask would swallow
+// the digits ("___9" from a click at the end of an empty postcode). Typing after a click goes to
+// the first unfilled position; a click inside the typed part stays there, for a correction.
+TEST(MaskEdit, AClickPastTheTypedPartTypesIntoTheFirstUnfilledPosition) {
+    const struct {
+        const char* maszk;
+        const char* ertek; // before the click
+        bool jobbSzelen;   // the click at the right edge, else at the left
+        const char* gepelt;
+        const char* eredmeny; // the value, trimmed
+    } esetek[] = {
+        {"9999;1;_", "", true, "1051", "1051"},  // the postcode, empty
+        {"9999;1;_", "10", true, "51", "1051"},  // half filled
+        {"9999;0; ", "", true, "7", "7"},        // the transfer's sequence number
+        {"999a;1; ", "4", true, "20", "420"},    // a pay code
+        {"9999;1;_", "1051", true, "9", "1051"}, // full: nothing to type into
+        {"9999;1;_", "10", false, "9", "90"},    // inside the typed part: overwrites there
+        {"99999999999;1;_", "", true, "10000000001", "10000000001"},
+    };
+    for (const auto& c : esetek) {
+        QWidget w;
+        auto* elotte = new QLineEdit(&w);
+        auto* e = new ui::MaskEdit(&w);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(elotte);
+        l->addWidget(e);
+        e->SetEditMask(c.maszk);
+        e->SetValue(c.ertek);
+        w.resize(300, 80);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        elotte->setFocus();
+        const QPoint hol(c.jobbSzelen ? e->width() - 4 : 3, e->height() / 2);
+        QTest::mouseClick(e, Qt::LeftButton, {}, hol);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        QTest::keyClicks(e, c.gepelt);
+        EXPECT_EQ(QString::fromStdString(e->Value()).trimmed().toStdString(), c.eredmeny)
+            << c.maszk << " '" << c.ertek << "' " << e->EditText();
     }
 }

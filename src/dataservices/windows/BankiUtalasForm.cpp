@@ -2,8 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
+#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "dataservices/BankiUtalas.h"
+#include "engine/Database.h"
+#include "engine/Names.h"
 #include "files/FajlDatum.h"
 #include "ui/WaitCursor.h"
 
@@ -39,10 +42,36 @@ engine::Date TBankiUtalasForm::Datum(const ui::DateEdit& d) {
     return engine::Date::FromYmd(q.year(), q.month(), q.day());
 }
 
+std::optional<QDate> TBankiUtalasForm::JavasoltKifizDatum(const std::string& jogcim) {
+    auto& dm = *data::DM1;
+    const std::string tabla = engine::QuoteTableName(dm.TableSzamfejt.TableName());
+    // The latest month first, then its latest payment: a month's correction paid later belongs to
+    // its own month.
+    const std::string rend = " ORDER BY SF_HONAP DESC, SF_KIFIZDAT DESC LIMIT 1";
+    for (const bool kodSzerint : {true, false}) {
+        if (kodSzerint && jogcim.empty())
+            continue;
+        engine::Statement st(*dm.GetDatabase(), "SELECT SF_KIFIZDAT FROM " + tabla +
+                                                    " WHERE SF_KIFIZDAT IS NOT NULL" +
+                                                    (kodSzerint ? " AND SF_JCKOD = ?" : "") + rend);
+        if (kodSzerint)
+            st.Bind(1, engine::Value(jogcim));
+        if (st.Step()) {
+            int ev = 0, ho = 0, nap = 0;
+            st.Column(0, engine::FieldType::Date).AsDate().ToYmd(ev, ho, nap);
+            return QDate(ev, ho, nap);
+        }
+    }
+    return std::nullopt;
+}
+
 void TBankiUtalasForm::FormShow() {
     TListForm::FormShow();
-    // The payment date is the clerk's to give: a default could send another payment's items.
-    DateEdit3->ClearDate();
+    // The shipped net transfer code, when the company keeps it, and the payment its items were
+    // last paid on: the file of the month just stored, without retyping what the program knows.
+    if (MaskEdit7->IsBlank() && data::DM1->TableJogcim.Locate("JC_KOD", {engine::Value(kNettoUtalasJogcim)}))
+        MaskEdit7->SetValue(kNettoUtalasJogcim);
+    DateEdit3->SetDate(JavasoltKifizDatum(common::Trim(MaskEdit7->Value())));
     DatumAlapertekek();
     Frissit();
     NyomtatasMehet();

@@ -1,8 +1,9 @@
 // The frame of the three banks' transfer windows: the pay code ("Jogcím (F2) :", checked on leaving,
-// its name beside it, F2 picks), the payment date of the items ("Kifizetés dátuma :", blank on
-// opening), the bank's own fields, "Küldés" (enabled while every field is filled), "Kilépés" (Esc)
-// and the progress bar. "Küldés" checks the dates, then runs dataservices::UtalasKuldes with the
-// bank's file.
+// its name beside it, F2 picks; the shipped net transfer code "420" on opening when the company has
+// it), the payment date of the items ("Kifizetés dátuma :", on opening the latest payment of the
+// latest month the code was paid in, or of the stored payroll), the bank's own fields, "Küldés" (enabled
+// while every field is filled), "Kilépés" (Esc) and the progress bar. "Küldés" checks the dates, then runs
+// dataservices::UtalasKuldes with the bank's file.
 //
 //   class TBankiUtForm : public TBankiUtalasForm {
 //       TBankiUtForm() : TBankiUtalasForm("Szerviz/Banki utalás - OTP") {
@@ -15,13 +16,20 @@
 
 #include "forms/ListForm.h"
 
+#include <QDate>
 #include <QLabel>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace dataservices {
 
 struct BankiFajl;
+
+// The shipped pay item code that sends an employee's net pay to his account (formula kind 07, 100 %
+// of the net before it, the account from the recurring item's RJ_KEDVSZAMLASZ).
+inline constexpr const char* kNettoUtalasJogcim = "420";
 
 class TBankiUtalasForm : public forms::TListForm {
     Q_OBJECT
@@ -47,6 +55,9 @@ class TBankiUtalasForm : public forms::TListForm {
     static engine::Date Datum(const ui::DateEdit& d);
     // Today and tomorrow by the program's clock.
     static QDate Ma();
+    // The payment date proposed for a pay code: the latest of the latest month with an item of the
+    // code; without one (or without a code), of the latest month stored; none on an empty payroll.
+    static std::optional<QDate> JavasoltKifizDatum(const std::string& jogcim);
 };
 
 } // namespace dataservices

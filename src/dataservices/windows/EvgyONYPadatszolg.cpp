@@ -68,13 +68,15 @@ TEvgyONYPadatszolgForm::TEvgyONYPadatszolgForm(QWidget* parent)
     mdONYP.SetFieldDefs(OnypMezok());
     DataSource1 = new ui::DataSource(&mdONYP, this);
     DBGrid1 = ui::Named(new ui::DBEditGrid(this), "DBGrid1");
-    DBGrid1->AddColumn("ON_DGTORZSSZAM", 100);
-    DBGrid1->AddColumn("ON_DGNEV", 190);
-    DBGrid1->AddColumn("ON_ADOAZ", 95);
-    DBGrid1->AddColumn("ON_TAGDIJ", 70);
-    DBGrid1->AddColumn("ON_MUNKJ", 165);
-    DBGrid1->AddColumn("ON_04", 50);
-    DBGrid1->AddColumn("ON_MUNKRTAM", 165);
+    // The columns under their titles, not their field names. The fourth amount has no title of its
+    // own in the fund's layout: it is named by its place in the file's line.
+    DBGrid1->AddColumn("ON_DGTORZSSZAM", 100, QStringLiteral("Törzsszám"));
+    DBGrid1->AddColumn("ON_DGNEV", 190, QStringLiteral("Név"));
+    DBGrid1->AddColumn("ON_ADOAZ", 95, QStringLiteral("Adóazonosító"));
+    DBGrid1->AddColumn("ON_TAGDIJ", 70, QStringLiteral("Tagdíj"));
+    DBGrid1->AddColumn("ON_MUNKJ", 165, QStringLiteral("Munkáltatói hozzájárulás"));
+    DBGrid1->AddColumn("ON_04", 70, QStringLiteral("4. összeg"));
+    DBGrid1->AddColumn("ON_MUNKRTAM", 165, QStringLiteral("Munkáltatói rendsz. tám."));
     DBGrid1->SetDataSource(DataSource1);
     // The employee's number and name are the program's; the rest may be corrected before writing.
     DBGrid1->SetColumnReadOnly(0, true);

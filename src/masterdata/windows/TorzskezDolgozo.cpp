@@ -338,7 +338,8 @@ void TTorzskezDolgozoForm::Epit() {
 
 // A new employee's liability boxes follow the employment kind until the record is first saved: a
 // new kind brings its standard liabilities (masterdata/DolgozoSzabalyok.h), the clerk's own ticks under
-// the same kind stay.
+// the same kind stay. The codes of the data services follow it the same way, so that the monthly
+// return and the pension data service take the employee without a field the clerk must know of.
 void TTorzskezDolgozoForm::KotelezettsegekKodSzerint(const std::string& alkalmazasiMinoseg) {
     if (Allapot != forms::AblakAllapot::Hozzaadas)
         return;
@@ -346,6 +347,7 @@ void TTorzskezDolgozoForm::KotelezettsegekKodSzerint(const std::string& alkalmaz
     if (kod.empty() || kod == kotelezettsegKod_)
         return;
     AlapKotelezettsegek(Tabla, kod);
+    AdatszolgaltatasiKodok(Tabla, kotelezettsegKod_, kod);
     kotelezettsegKod_ = kod;
 }
 
@@ -379,6 +381,8 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
             F("DG_HETIKOTORA").SetAsFloat(0);
         }
         KotelezettsegekKodSzerint(kod);
+        // The names beside the codes of the data services it may have given.
+        Frissit();
     });
     for (const HataroltMezo& h : DolgozoHataroltMezok())
         if (ui::MaskEdit* e = Szerkeszto(h.mezo))

@@ -2,6 +2,7 @@
 
 #include "data/BevallasCellak.h"
 #include "data/tables/Tables.h"
+#include "monthlydecl/windows/LapMezoFelirat.h"
 #include "monthlydecl/windows/SorFelirat.h"
 #include "ui/DBControls.h"
 #include "ui/Tag.h"
@@ -97,7 +98,7 @@ std::vector<LapSor> LapSorai(const std::string& tabla) {
     std::vector<LapSor> sorok;
     for (const engine::FieldDef& f : def.fields)
         if (!KulcsMezo(f.name) && !data::FindBevallasCella(tabla, f.name))
-            sorok.push_back({QString::fromStdString(f.name) + " :", {{f.name, {}}}, 0});
+            sorok.push_back({QString::fromStdString(LapMezoFelirat(f.name)), {{f.name, {}}}, 0});
     for (const data::BevallasCella* c : data::LapCellai(tabla)) {
         if (sorok.empty() || sorok.back().sor != c->sor)
             sorok.push_back({QString::number(c->sor), {}, c->sor});

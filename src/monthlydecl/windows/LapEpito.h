@@ -38,8 +38,8 @@ struct LapSor {
 
 // The rows of a sheet: first the sheet's own fields that are neither its key nor a cell (the
 // employee's data codes and the insured period of the later sheets, the marks of the sheet), each
-// on a row captioned by its name, then one row per row of the form with its cells, from the cell
-// catalogue.
+// on a row under its caption (LapMezoFelirat.h), then one row per row of the form with its cells, from the
+// cell catalogue.
 std::vector<LapSor> LapSorai(const std::string& tabla);
 
 // A number edit of a page and the range its text is checked against (masterdata/ErtekHatarok.h).

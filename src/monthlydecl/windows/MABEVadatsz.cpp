@@ -84,6 +84,16 @@ bool TMABEVadatszForm::Kitoltve() const {
     return TAdatszolgForm::Kitoltve() && !common::Trim(MaskEdit5->Value()).empty() && !Jelleg().empty();
 }
 
+std::string TMABEVadatszForm::TiltasOka() const {
+    // The owner is no field the clerk fills: the form needs a sole proprietor in the payroll.
+    if (common::Trim(MaskEdit5->Value()).empty())
+        return std::string(kNincsEgyeniVallalkozo) + " Az EV adatszolgáltatás a cég egyéni vállalkozójáé "
+                                                     "(\"EV adóazon.\"), akinek van számfejtése.";
+    if (Jelleg().empty())
+        return "Válassza ki a jelleget: a gomb addig nem használható.";
+    return TAdatszolgForm::TiltasOka();
+}
+
 void TMABEVadatszForm::HonapAlapertek() {
     data::TDM1& dm = *data::DM1;
     auto ceg = CegSor(dm);

@@ -7,6 +7,8 @@
 
 #include "forms/AdatszolgForm.h"
 
+#include <string>
+
 class QLabel;
 class QListWidget;
 
@@ -28,6 +30,7 @@ class TMABEVadatszForm : public forms::TAdatszolgForm {
     QListWidget* ListBox1;      // notices
 
     bool Kitoltve() const override;
+    std::string TiltasOka() const override; // without an owner: kNincsEgyeniVallalkozo
 
   protected:
     std::string FajlnevMinta(const std::string& cgKod) const override;

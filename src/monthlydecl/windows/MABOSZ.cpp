@@ -12,7 +12,13 @@
 #include "ui/Modal.h"
 
 #include <QComboBox>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace monthlydecl {
 
@@ -85,6 +91,22 @@ struct Pillanatkep {
     std::vector<engine::Value> ertekek;
 };
 
+// The opening size: the header page's widest rows are the two addresses, five cells side by side.
+// The page is never narrower than its rows, and the window opens tall enough to show them down to
+// the mailing address, so that no scroll bar hides a cell the clerk fills.
+void TeljesFejMeret(QWidget& ablak, QWidget& fejLap) {
+    auto* terulet = fejLap.findChild<QScrollArea*>();
+    if (!terulet || !terulet->widget())
+        return;
+    const QSize tartalom = terulet->widget()->sizeHint();
+    terulet->setMinimumWidth(tartalom.width() + terulet->verticalScrollBar()->sizeHint().width() +
+                             2 * terulet->frameWidth());
+    const QRect kepernyo = ablak.screen() ? ablak.screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int magassag = ablak.sizeHint().height() - terulet->sizeHint().height() + tartalom.height();
+    ablak.resize(std::max(ablak.minimumSizeHint().width(), ablak.sizeHint().width()),
+                 std::min(magassag, kepernyo.height() - 60));
+}
+
 } // namespace
 
 TMABOSZForm::TMABOSZForm(QWidget* parent)
@@ -138,6 +160,7 @@ TMABOSZForm::TMABOSZForm(QWidget* parent)
     connect(JellegCombo, &QComboBox::currentIndexChanged, this, [this] { SzerkesztesChange(); });
     FormCreate();
     SorFeliratok();
+    TeljesFejMeret(*this, *Oldalak.front().lap);
 }
 
 TMABOSZForm::~TMABOSZForm() {

@@ -116,7 +116,11 @@ TMABosszesitesForm::TMABosszesitesForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(ProgressBar2);
 
     ListBox1 = ui::Named(new QListWidget(this), "ListBox1");
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A notice names an employee and the field to fill: it wraps inside the window, where a line cut at
+    // the edge would hide the reason.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setWordWrap(true);
+    ListBox1->setResizeMode(QListView::Adjust);
     ListBox1->setMinimumHeight(160);
     for (const std::string& s : MabKezdoUzenetek())
         ListBox1->addItem(QString::fromStdString(s));
@@ -291,6 +295,8 @@ void TMABosszesitesForm::BitBtn1Click() {
     }
     for (const std::string& s : uzenetek)
         ListBox1->addItem(QString::fromStdString(s));
+    // The closing line of the left-out employees is the last notice.
+    ListBox1->scrollToBottom();
     Doboz("Üzenetkezelő", "Az összesítés befejeződött!", common::MsgIcon::Information);
 }
 
