@@ -1,6 +1,7 @@
 #include "annualtax/K32Osszesites.h"
 
 #include "annualtax/EvNapjai.h"
+#include "annualtax/Tabla.h"
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -15,10 +16,6 @@
 namespace annualtax {
 
 namespace {
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
-}
 
 // In extended precision, as the certificate's program reckoned.
 int64_t Kerek(int64_t alap, double szorzo) {

@@ -24,12 +24,6 @@ namespace documents {
 
 namespace {
 
-int HonapNapjai(int ev, int honap) {
-    static const int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool szoko = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
-    return honap == 2 && szoko ? 29 : napok[honap - 1];
-}
-
 engine::Date Nap(int ev, int honap, int nap) {
     return engine::Date::FromYmd(ev, honap, nap);
 }
@@ -82,7 +76,7 @@ double MunkanelkJarHonapok(const Idoszak& idoszak, engine::Date belepDat) {
     if (b > idoszak.veg)
         return 0;
     const common::Ymd k = common::SplitDate(b), v = common::SplitDate(idoszak.veg);
-    const int d = HonapNapjai(k.year, k.month);
+    const int d = engine::Date::DaysInMonth(k.year, k.month);
     return static_cast<double>((v.year * 12 + v.month) - (k.year * 12 + k.month)) +
            static_cast<double>(d - k.day + 1) / d;
 }
