@@ -45,7 +45,10 @@ TEST(LapKitoltott, CellsCountWhenTheyHoldSomethingWorkingFieldsOnlyByTheirFragme
         bool vart;
     } esetek[] = {
         {"the key alone", {}, "", false},
-        {"a blank text and a zero", {{"S526A", engine::Value(std::string("  "))}, {"S555C", engine::Value(0)}}, "", false},
+        {"a blank text and a zero",
+         {{"S526A", engine::Value(std::string("  "))}, {"S555C", engine::Value(0)}},
+         "",
+         false},
         {"a text", {{"S526A", engine::Value(std::string("10"))}}, "", true},
         {"a date", {{"S526B", datum}}, "", true},
         {"a negative number", {{"S555C", engine::Value(-5)}}, "", true},
