@@ -90,13 +90,13 @@ int TetelEve(int honap, engine::Date kifizDat, int forrasEv) {
 
 engine::Date TetelDatuma(int honap, engine::Date kifizDat, int forrasEv) {
     const int ev = TetelEve(honap, kifizDat, forrasEv);
-    return common::KorabbiDatum(Nap(ev, honap, HonapNapjai(ev, honap)), kifizDat);
+    return common::KorabbiDatum(Nap(ev, honap, engine::Date::DaysInMonth(ev, honap)), kifizDat);
 }
 
 double TavolletHonapResz(engine::Date tol, engine::Date ig, int honap, int ev) {
     if (!VanDatum(tol) || !VanDatum(ig))
         return 0;
-    return static_cast<double>(ig.days - tol.days + 1) / HonapNapjai(ev, honap);
+    return static_cast<double>(ig.days - tol.days + 1) / engine::Date::DaysInMonth(ev, honap);
 }
 
 KilepesiBer MunkanelkJarBer(const std::string& berForma, double alapBer, double napiKotOra) {
