@@ -15,14 +15,62 @@ function(pelonar_assert_no_qt target)
 endfunction()
 
 # pelonar_test(name SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
-# Window tests run offscreen so that they need no display.
+# Window tests run offscreen so that they need no display. A test program that links no Qt at all
+# tests plain code only: its tests carry the CTest label "plain" and the program is one of the
+# target pel_plain_tests, which the sanitizer run of scripts/sanitize.sh builds and runs.
 function(pelonar_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  pelonar_uses_qt(${name} "" qt)
+  if(qt)
+    set(labels windows)
+  else()
+    set(labels plain)
+    set_property(GLOBAL APPEND PROPERTY PELONAR_PLAIN_TESTS ${name})
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1" LABELS ${labels}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# pelonar_split_tests(files plain windows): a subsystem's test sources parted into those of its plain
+# code and those that drive its windows, lists and report forms (they include a window, the forms,
+# ui or report layers, a Qt header, or the window fixtures of tests/support). The two go into test
+# programs of their own, so that the plain code's tests also run where no window is built.
+function(pelonar_split_tests files plain_out windows_out)
+  set(plain)
+  set(windows)
+  foreach(f IN LISTS ${files})
+    file(STRINGS ${f} hits REGEX
+         "#include [<\"]((Q[A-Za-z]+)|([a-z]+/windows/.*)|((forms|ui|report|app)/.*)|(.*(MintaCegAblak|FormsFixture|ValodiValasztas)\\.h))[>\"]")
+    if(hits)
+      list(APPEND windows ${f})
+    else()
+      list(APPEND plain ${f})
+    endif()
+  endforeach()
+  set(${plain_out} ${plain} PARENT_SCOPE)
+  set(${windows_out} ${windows} PARENT_SCOPE)
+endfunction()
+
+# pelonar_test_definitions(prefix DEFINITIONS...): compile definitions of both test programs of a
+# subsystem split by pelonar_split_tests (<prefix>_tests and <prefix>_windows_tests).
+function(pelonar_test_definitions prefix)
+  foreach(t ${prefix}_tests ${prefix}_windows_tests)
+    if(TARGET ${t})
+      target_compile_definitions(${t} PRIVATE ${ARGN})
+    endif()
+  endforeach()
+endfunction()
+
+# The target that builds every plain test program (after all tests are defined).
+function(pelonar_plain_tests_target)
+  get_property(tests GLOBAL PROPERTY PELONAR_PLAIN_TESTS)
+  add_custom_target(pel_plain_tests DEPENDS ${tests})
 endfunction()
 
 # pelonar_subsystem(name [USES other...]): the two libraries of a subsystem folder src/<name>/.

@@ -1,6 +1,7 @@
 #include "annualtax/K30Osszesites.h"
 
 #include "annualtax/EvNapjai.h"
+#include "annualtax/Tabla.h"
 #include "data/AdoTablak.h"
 #include "data/DataModule1.h"
 #include "engine/Database.h"
@@ -73,10 +74,6 @@ const std::map<std::string, std::pair<const char*, const char*>>& SorSzabalyok()
 
 std::string Cella(int sor, char oszlop) {
     return data::AdoCellaNev("K30", sor, oszlop);
-}
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
 }
 
 // The derived cells of one employee's row.

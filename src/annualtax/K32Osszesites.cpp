@@ -2,6 +2,7 @@
 
 #include "annualtax/EvNapjai.h"
 #include "annualtax/Kulcs.h"
+#include "annualtax/Tabla.h"
 #include "common/Errors.h"
 #include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
@@ -15,14 +16,6 @@
 #include <map>
 
 namespace annualtax {
-
-namespace {
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
-}
-
-} // namespace
 
 void K32Hozzarendel(KSor& s, const std::string& jcKod, const std::string& nyjKot, const std::string& ebjKot,
                     const std::string& jarulKod, const std::string& nyugdijas, const engine::Value& osszeg,

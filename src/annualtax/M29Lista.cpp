@@ -1,5 +1,6 @@
 #include "annualtax/M29Lista.h"
 
+#include "annualtax/Tabla.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
@@ -8,10 +9,6 @@
 namespace annualtax {
 
 namespace {
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
-}
 
 // The ranges and the kind, after the statement's WHERE; dolgozoMezo: the employee number compared.
 std::string Feltetel(const M29ListaValasztas& v, const std::string& dolgozoMezo) {

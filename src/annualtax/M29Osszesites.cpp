@@ -1,6 +1,7 @@
 #include "annualtax/M29Osszesites.h"
 
 #include "annualtax/M29Sorok.h"
+#include "annualtax/Tabla.h"
 #include "common/Errors.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -13,10 +14,6 @@
 namespace annualtax {
 
 namespace {
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
-}
 
 struct Felmeres {
     std::string adoaz, torzsszam, hozott;

@@ -1,6 +1,7 @@
 #include "annualtax/M29Xml.h"
 
 #include "annualtax/M29XmlMunkavallalo.h"
+#include "annualtax/Tabla.h"
 #include "common/FileKezelesUnit.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -9,14 +10,6 @@
 #include "files/KimenoFajl.h"
 
 namespace annualtax {
-
-namespace {
-
-std::string Tabla(const engine::Table& t) {
-    return engine::QuoteTableName(t.TableName());
-}
-
-} // namespace
 
 const std::vector<std::string>& M29Jellegek() {
     static const std::vector<std::string> k = {"E",  "P",  "H",  "H1", "H2", "H3",

@@ -24,12 +24,6 @@ namespace documents {
 
 namespace {
 
-int HonapNapjai(int ev, int honap) {
-    static const int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool szoko = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
-    return honap == 2 && szoko ? 29 : napok[honap - 1];
-}
-
 engine::Date Nap(int ev, int honap, int nap) {
     return engine::Date::FromYmd(ev, honap, nap);
 }
@@ -82,7 +76,7 @@ double MunkanelkJarHonapok(const Idoszak& idoszak, engine::Date belepDat) {
     if (b > idoszak.veg)
         return 0;
     const common::Ymd k = common::SplitDate(b), v = common::SplitDate(idoszak.veg);
-    const int d = HonapNapjai(k.year, k.month);
+    const int d = engine::Date::DaysInMonth(k.year, k.month);
     return static_cast<double>((v.year * 12 + v.month) - (k.year * 12 + k.month)) +
            static_cast<double>(d - k.day + 1) / d;
 }
@@ -96,13 +90,13 @@ int TetelEve(int honap, engine::Date kifizDat, int forrasEv) {
 
 engine::Date TetelDatuma(int honap, engine::Date kifizDat, int forrasEv) {
     const int ev = TetelEve(honap, kifizDat, forrasEv);
-    return common::KorabbiDatum(Nap(ev, honap, HonapNapjai(ev, honap)), kifizDat);
+    return common::KorabbiDatum(Nap(ev, honap, engine::Date::DaysInMonth(ev, honap)), kifizDat);
 }
 
 double TavolletHonapResz(engine::Date tol, engine::Date ig, int honap, int ev) {
     if (!VanDatum(tol) || !VanDatum(ig))
         return 0;
-    return static_cast<double>(ig.days - tol.days + 1) / HonapNapjai(ev, honap);
+    return static_cast<double>(ig.days - tol.days + 1) / engine::Date::DaysInMonth(ev, honap);
 }
 
 KilepesiBer MunkanelkJarBer(const std::string& berForma, double alapBer, double napiKotOra) {

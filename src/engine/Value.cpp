@@ -47,14 +47,15 @@ std::string TrimBlanks(const std::string& s) {
 
 } // namespace
 
+int Date::DaysInMonth(int y, int m) {
+    static constexpr int dim[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && LeapYear(y) ? 29 : dim[m - 1];
+}
+
 bool Date::ValidYmd(int y, int m, int d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
         return false;
-    static const int dim[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int max = dim[m - 1];
-    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0))
-        max = 29;
-    return d <= max;
+    return d <= DaysInMonth(y, m);
 }
 
 Date Date::FromYmd(int y, int m, int d) {

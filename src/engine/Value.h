@@ -16,6 +16,10 @@ struct Date {
     constexpr explicit Date(int32_t d) : days(d) {}
     static Date FromYmd(int y, int m, int d); // throws DatabaseError on an invalid day
     static bool ValidYmd(int y, int m, int d);
+    // The Gregorian calendar's lengths: the one leap-year rule every date computation uses.
+    static constexpr bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+    static constexpr int DaysInYear(int y) { return LeapYear(y) ? 366 : 365; }
+    static int DaysInMonth(int y, int m); // 28 to 31; m from 1 to 12
     void ToYmd(int& y, int& m, int& d) const;
     std::string Iso() const;                   // "2015-01-31"
     static Date FromIso(const std::string& s); // throws DatabaseError on malformed text

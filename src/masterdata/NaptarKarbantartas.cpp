@@ -33,8 +33,7 @@ bool Hetvege(engine::Date nap) {
 }
 
 int NapokSzama(int ev) {
-    const bool szokoev = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
-    return szokoev ? 366 : 365;
+    return engine::Date::DaysInYear(ev);
 }
 
 void NaptarUjraepites(engine::Database& db, int ev, const NaptarHaladas& haladas, const std::string& tabla) {

@@ -2,6 +2,7 @@
 // or low-wage employment (`AranyosBiztIdo`).
 #include "common/Errors.h"
 #include "engine/Names.h"
+#include "engine/Value.h"
 #include "monthlydecl/SzarmaztatottLapok.h"
 
 #include <algorithm>
@@ -33,10 +34,6 @@ int64_t KiesoNapok(FejMunka& m) {
     return st.Column(0).AsInteger();
 }
 
-int NapokAzEvben(int ev) {
-    return (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0 ? 366 : 365;
-}
-
 // Thrown inside AranyosBiztIdo for a proportion that cannot be computed.
 class AranyHiba : public std::runtime_error {
   public:
@@ -65,7 +62,8 @@ int64_t AranyosBiztIdo(FejMunka& m, MunkaLap* lap09) {
                                 "\" törzsszámú dolgozó kiesett napjainak száma (" + std::to_string(kieso) +
                                 ") eléri a biztosítás napjainak számát (" + std::to_string(napok) +
                                 "), a bér nem osztható el.");
-            const double napiMinimum = m.p.p32 * 12 / NapokAzEvben(m.ev) * static_cast<double>(biztositott);
+            const double napiMinimum =
+                m.p.p32 * 12 / engine::Date::DaysInYear(m.ev) * static_cast<double>(biztositott);
             if (napiMinimum == 0)
                 throw AranyHiba("A minimálbér (\"0\"/\"32\" paraméter) értéke 0.");
             arany = Kerek(static_cast<double>(ber) / napiMinimum * static_cast<double>(napok));

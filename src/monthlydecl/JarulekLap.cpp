@@ -1,23 +1,16 @@
 // The contribution sheets of the return: 1508-09-01 (the family contribution allowance, taken from
 // the health contribution and then from the pension contribution) and 1508-09 (contributions).
 #include "common/SegedUnit.h"
+#include "monthlydecl/JogviszonyKodok.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
 #include "monthlydecl/SzarmaztatottLapok.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace monthlydecl {
 
 namespace {
-
-// Employment kinds whose pension contribution base the sheet shows even without an amount (the
-// kinds the totalling gives a sheet 09 page from the start).
-bool NyugdijAlapKotelezo(const std::string& alkmin) {
-    constexpr std::array<const char*, 6> k = {"30", "34", "35", "37", "39", "53"};
-    return std::find(k.begin(), k.end(), alkmin) != k.end();
-}
 
 // Kinds of pensioners' employment that pay no pension contribution: the base goes to row 576.
 bool NyugdijasKod(const std::string& alkmin1) {
@@ -85,7 +78,7 @@ void Lap09a(FejMunka& m) {
 void Lap09(FejMunka& m) {
     FejLapjai& l04 = m.L("MAB04");
     const std::string alkmin = m.dolgozo.T("DG_ALKMINADATSZ");
-    const bool alapKotelezo = NyugdijAlapKotelezo(alkmin);
+    const bool alapKotelezo = NullasJarulekLap(alkmin);
     for (MunkaLap& l : m.L("MAB09")) {
         BiztositasiIdoszak(m, l, "L09_BIZTOL", "L09_BIZIG");
         KapcsolatKodok(m, l);

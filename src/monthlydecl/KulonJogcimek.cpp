@@ -1,6 +1,7 @@
 #include "monthlydecl/KulonJogcimek.h"
 
 #include "data/BevallasCellak.h"
+#include "monthlydecl/JogviszonyKodok.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,14 +26,6 @@ bool Kod(const K& k, std::initializer_list<const char*> kodok) {
 bool Gyed(const K& k, std::initializer_list<const char*> ertekek) {
     for (const char* e : ertekek)
         if (k.dolgozo.gyedGyesMelletti == e)
-            return true;
-    return false;
-}
-
-// The legal relations whose contribution sheet is written even when it carries no amount.
-bool NullasLapos(const std::string& alkmin) {
-    for (const char* a : {"30", "34", "35", "37", "39", "53"})
-        if (alkmin == a)
             return true;
     return false;
 }
@@ -127,7 +120,7 @@ const std::vector<KulonSzabaly>& KulonSzabalyok() {
          [](K& k) { Hozzaad(k, "S574C", k.tetel.jaralap, k.ujLap); }},
         {"147, 195 nulla összeggel",
          [](const K& k) {
-             return Kod(k, {"147", "195"}) && NullasLapos(k.dolgozo.alkminAdatsz) && k.tetel.osszeg.AsFloat() == 0;
+             return Kod(k, {"147", "195"}) && NullasJarulekLap(k.dolgozo.alkminAdatsz) && k.tetel.osszeg.AsFloat() == 0;
          },
          [](K& k) { Beir(k, "L09_NEMURESLAP", engine::Value("I")); }},
         {"334, 334A, 334B",

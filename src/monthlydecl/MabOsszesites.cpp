@@ -10,6 +10,7 @@
 #include "monthlydecl/AdoszamOsszevonas.h"
 #include "monthlydecl/AltalanosSzabaly.h"
 #include "monthlydecl/ElhelyezetlenTetelek.h"
+#include "monthlydecl/JogviszonyKodok.h"
 #include "monthlydecl/KulonJogcimek.h"
 #include "monthlydecl/LapokOsszevonasa.h"
 #include "monthlydecl/MabLapok.h"
@@ -44,14 +45,6 @@ std::string Nagybetus(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The legal relations whose contribution sheet 09 gets a page even without an amount.
-bool NullasLapos(const std::string& alkmin) {
-    for (const char* a : {"30", "34", "35", "37", "39", "53"})
-        if (alkmin == a)
-            return true;
-    return false;
 }
 
 // The employees the run leaves out for missing declaration data, counted once each however many of
@@ -464,7 +457,7 @@ class Osszesites {
         MabLapok lapok(kulcs, adoaz);
         for (const char* t : {"MAB04", "MAB05", "MAB06"})
             lapok.UjLap(t);
-        if (NullasLapos(dolgozo.alkminAdatsz))
+        if (NullasJarulekLap(dolgozo.alkminAdatsz))
             lapok.UjLap("MAB09");
         return lapok;
     }

@@ -26,10 +26,10 @@ std::string MabKulcsEgyezik(std::string_view a, std::string_view b) {
 }
 
 std::pair<engine::Date, engine::Date> HonapIdoszaka(int ev, int honap) {
-    const engine::Date elso = engine::Date::FromYmd(ev, honap, 1);
-    const engine::Date kovetkezo =
-        honap == 12 ? engine::Date::FromYmd(ev + 1, 1, 1) : engine::Date::FromYmd(ev, honap + 1, 1);
-    return {elso, engine::Date(kovetkezo.days - 1)};
+    if (honap < 1 || honap > 12)
+        throw std::invalid_argument("Ilyen hónap nem létezik!");
+    return {engine::Date::FromYmd(ev, honap, 1),
+            engine::Date::FromYmd(ev, honap, engine::Date::DaysInMonth(ev, honap))};
 }
 
 } // namespace monthlydecl

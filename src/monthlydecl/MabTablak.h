@@ -21,7 +21,8 @@ std::string MabKulcsEgyezik(std::string_view a, std::string_view b);
 inline constexpr const char* kMabKulcsFeltetel =
     "TORZSSZAM = :torzsszam AND HONAP = :honap AND JELLEG = :jelleg AND TOL = :tol AND IG = :ig";
 
-// The first and last day of month honap of year ev: the period of that month's headers.
+// The first and last day of month honap of year ev: the period of that month's headers, and the period
+// the files name. A month outside 1 to 12 throws std::invalid_argument.
 std::pair<engine::Date, engine::Date> HonapIdoszaka(int ev, int honap);
 
 } // namespace monthlydecl

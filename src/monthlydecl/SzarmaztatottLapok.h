@@ -77,6 +77,9 @@ void Lap11(FejMunka& m);  // START, career bridge, keeping of jobs
 void Lap12(FejMunka& m);  // social contribution tax reliefs
 void Lap13(FejMunka& m);  // the last block
 void UresLapokTorlese(FejMunka& m);
+// A page carries something: a cell (a field whose name begins with "S") or, when `toredek` is given,
+// a field whose name contains it, holds a text that is not blank, a number that is not 0, or a date.
+bool LapKitoltott(const OlvasottSor& lap, const std::string& toredek = {});
 
 // The proportional insured period in days read from the first page of sheet 09 the pages of
 // sheet 08 were not made from (see Lap08): 0 for a full-time employment kind "1", otherwise the

@@ -27,8 +27,8 @@ bool Kitoltott(const OlvasottSor& l, const std::string& mezo) {
     }
 }
 
-// A page carries something in a cell (a field whose name begins with "S") or, when `toredek` is
-// given, in a field whose name contains it.
+} // namespace
+
 bool LapKitoltott(const OlvasottSor& lap, const std::string& toredek) {
     for (const std::string& mezo : lap.MezoNevek()) {
         const bool cella = !mezo.empty() && mezo[0] == 'S';
@@ -38,8 +38,6 @@ bool LapKitoltott(const OlvasottSor& lap, const std::string& toredek) {
     }
     return false;
 }
-
-} // namespace
 
 void UresLapokTorlese(FejMunka& m) {
     for (const char* nev : {"MAB04", "MAB05", "MAB06", "MAB08", "MAB09", "MAB09a", "MAB11"}) {

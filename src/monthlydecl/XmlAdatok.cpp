@@ -5,6 +5,7 @@
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 #include "files/FajlDatum.h"
+#include "monthlydecl/MabTablak.h"
 
 #include <stdexcept>
 
@@ -49,26 +50,12 @@ std::string NevOsszefuz(const std::vector<std::string>& reszek) {
     return common::Join(v, " ");
 }
 
-namespace {
-
-void HonapEllenorzes(int honap) {
-    if (honap < 1 || honap > 12)
-        throw std::invalid_argument("Ilyen hónap nem létezik!");
-}
-
-} // namespace
-
 std::string HonapElso(int ev, int honap) {
-    HonapEllenorzes(honap);
-    return files::FajlDatum(engine::Value(engine::Date::FromYmd(ev, honap, 1)));
+    return files::FajlDatum(engine::Value(HonapIdoszaka(ev, honap).first));
 }
 
 std::string HonapUtolso(int ev, int honap) {
-    HonapEllenorzes(honap);
-    int nap = 31;
-    while (!engine::Date::ValidYmd(ev, honap, nap))
-        --nap;
-    return files::FajlDatum(engine::Value(engine::Date::FromYmd(ev, honap, nap)));
+    return files::FajlDatum(engine::Value(HonapIdoszaka(ev, honap).second));
 }
 
 int ProgramEv() {

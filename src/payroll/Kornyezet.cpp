@@ -72,10 +72,7 @@ int Kornyezet::FizUnnepSzam() const {
 }
 
 int Kornyezet::HonapHossza() const {
-    static constexpr int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (honap == 2 && common::IsValidYmd(ev, 2, 29))
-        return 29;
-    return napok[honap - 1];
+    return engine::Date::DaysInMonth(ev, honap);
 }
 
 engine::Date Kornyezet::HonapEleje() const {

@@ -11,17 +11,6 @@
 
 namespace payroll {
 
-namespace {
-
-int HonapNapjai(int ev, int honap) {
-    for (int nap = 31; nap > 28; --nap)
-        if (common::IsValidYmd(ev, honap, nap))
-            return nap;
-    return 28;
-}
-
-} // namespace
-
 int FizetesiNapSzam(std::string_view fizNap) {
     const std::string s = common::Trim(fizNap);
     int n = 0;
@@ -33,7 +22,7 @@ int FizetesiNapSzam(std::string_view fizNap) {
 }
 
 engine::Date KifizDatumSzam(int ev, int honap, int fizNap) {
-    const int nap = std::min(fizNap, HonapNapjai(ev, honap));
+    const int nap = std::min(fizNap, engine::Date::DaysInMonth(ev, honap));
     if (nap >= 20)
         return *common::DateFromYmd(ev, honap, nap);
     // Paid early in the next month; December's pay falls in January of the next year.

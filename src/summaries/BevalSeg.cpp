@@ -4,6 +4,7 @@
 #include "common/Szoveg.h"
 #include "documents/Kod328.h"
 #include "engine/Names.h"
+#include "engine/Value.h"
 #include "payroll/Ev2015.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace summaries {
 
 namespace {
-
-bool Szokoev(int ev) {
-    return (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
-}
 
 std::optional<engine::Date> DatumVagyNincs(const engine::Field& f) {
     if (f.IsNull())
@@ -118,21 +115,11 @@ std::vector<AllomanyiDolgozo> AllomanyiDolgozok(engine::Database& db, const std:
 }
 
 int HonapNapjai(int honap) {
-    switch (honap) {
-    case 2:
-        return Szokoev(payroll::ev::kEv) ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    default:
-        return 31;
-    }
+    return engine::Date::DaysInMonth(payroll::ev::kEv, honap);
 }
 
 int EvNapjai() {
-    return Szokoev(payroll::ev::kEv) ? 366 : 365;
+    return engine::Date::DaysInYear(payroll::ev::kEv);
 }
 
 long double HaviAllomanyiLetszam(const std::vector<AllomanyiDolgozo>& dolgozok, int honap) {

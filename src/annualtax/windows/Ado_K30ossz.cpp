@@ -4,23 +4,17 @@
 #include "annualtax/K32Osszesites.h"
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
-#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "forms/KodMezo.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
+#include "ui/Varakozas.h"
 #include "ui/WaitCursor.h"
 
 #include <QCheckBox>
 
 namespace annualtax {
-
-namespace {
-
-constexpr const char* kVarjon = "Várjon";
-
-} // namespace
 
 TAdo_K30osszForm::TAdo_K30osszForm(QWidget* parent)
     : TListForm(QStringLiteral("Adó/K30,32 összesítés"), parent) {
@@ -51,16 +45,9 @@ void TAdo_K30osszForm::BitBtnOsszClick(int tag) {
     if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, k30 ? "K30" : "K32")))
         return;
 
-    BitBtn1->setEnabled(false);
-    BitBtn4->setEnabled(false);
-    BitBtn1->setText(kVarjon);
-    BitBtn4->setText(kVarjon);
     // The buttons come back also after a failed run (which changed nothing).
-    const common::ScopeGuard vege(common::NoThrow([this] {
-        BitBtn1->setText(QStringLiteral("K30 összesít"));
-        BitBtn4->setText(QStringLiteral("K32 összesít"));
-        NyomtatasMehet();
-    }));
+    const ui::Varakozas varj1(BitBtn1, [this] { NyomtatasMehet(); });
+    const ui::Varakozas varj4(BitBtn4, [this] { NyomtatasMehet(); });
     std::vector<std::string> ertesitesek;
     {
         ui::WaitCursor varj;

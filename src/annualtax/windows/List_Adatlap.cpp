@@ -4,12 +4,12 @@
 #include "annualtax/windows/List_AdatlapQR.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "masterdata/JogcimAktualizalas.h"
 #include "ui/Modal.h"
+#include "ui/Varakozas.h"
 
 #include <QProgressBar>
 
@@ -73,11 +73,8 @@ void TList_AdatlapForm::BitBtn1Click() {
 
 void TList_AdatlapForm::BitBtn3Click() {
     frissit_ = true;
-    BitBtn3->setEnabled(false);
-    BitBtn3->setText(QStringLiteral("Várjon"));
-    const common::ScopeGuard vege([this] {
+    const ui::Varakozas varj(BitBtn3, [this] {
         frissit_ = false;
-        BitBtn3->setText(QString::fromUtf8(masterdata::kJogcimAktualizalasGomb));
         NyomtatasMehet();
     });
     try {

@@ -12,6 +12,7 @@
 #include "payroll/Rekord.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
+#include "ui/Varakozas.h"
 #include "ui/Vedett.h"
 #include "ui/WaitCursor.h"
 
@@ -22,6 +23,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace payroll {
 
@@ -127,14 +130,11 @@ void TSzervizJavForm::BitBtn1Click() {
         return;
 
     ProgressBar1->setValue(0);
-    BitBtn1->setEnabled(false);
-    BitBtn1->setText(QStringLiteral("Várjon"));
     ListBox1->clear();
-    const auto vissza = [this] {
-        BitBtn1->setText(QStringLiteral("Javítás"));
+    std::optional<ui::Varakozas> varj(std::in_place, BitBtn1, [this] {
         BitBtn1->setEnabled(true);
         ProgressBar1->setValue(0);
-    };
+    });
 
     std::vector<JavitottTetel> javitottak;
     try {
@@ -148,7 +148,7 @@ void TSzervizJavForm::BitBtn1Click() {
                                      });
     } catch (const std::exception& e) {
         // The run was one transaction: nothing has been recoded.
-        vissza();
+        varj.reset();
         common::Dlg().Error(std::string("Hiba történt a javításkor! ") + "\r" + common::HibaSzoveg(e),
                             "Üzenetkezelő");
         return;
@@ -157,7 +157,6 @@ void TSzervizJavForm::BitBtn1Click() {
         ListBox1->addItem(QString::fromStdString(JavitasSor(t)));
     common::Dlg().ShowMessage(kJavitasKesz);
     ListBox1->addItem(QString::fromUtf8(kJavitasKesz));
-    vissza();
 }
 
 void SzervizJavMegnyit() {
