@@ -33,21 +33,48 @@ function(pelonar_test name)
     set_property(GLOBAL APPEND PROPERTY PELONAR_PLAIN_TESTS ${name})
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1" LABELS ${labels}
+    PROPERTIES LABELS ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # pelonar_split_tests(files plain windows): a subsystem's test sources parted into those of its plain
-# code and those that drive its windows, lists and report forms (they include a window, the forms,
-# ui or report layers, a Qt header, or the window fixtures of tests/support). The two go into test
-# programs of their own, so that the plain code's tests also run where no window is built.
+# code and those that drive its windows, lists and report forms (they, or a fixture header of their own
+# folder they include, include a window, the forms, ui or report layers, a Qt header, or the window
+# fixtures of tests/support). The two go into test programs of their own, so that the plain code's
+# tests also run where no window is built.
+function(pelonar_test_uses_windows file out)
+  set(pattern "#include [<\"]((Q[A-Za-z]+)|([a-z]+/windows/.*)|((forms|ui|report|app)/.*)|(.*(MintaCegAblak|FormsFixture|ValodiValasztas|TintaKivul)\\.h))[>\"]")
+  set(todo ${file})
+  set(seen)
+  set(result OFF)
+  while(todo)
+    list(POP_FRONT todo f)
+    list(APPEND seen ${f})
+    file(STRINGS ${f} hits REGEX "${pattern}")
+    if(hits)
+      set(result ON)
+      break()
+    endif()
+    # Fixture headers of the test's own folder ("BerlapFixture.h") count as part of the test.
+    file(STRINGS ${f} locals REGEX "#include \"[A-Za-z0-9_]+\\.h\"")
+    foreach(l IN LISTS locals)
+      string(REGEX REPLACE ".*\"([A-Za-z0-9_]+\\.h)\".*" "\\1" h "${l}")
+      get_filename_component(dir ${f} DIRECTORY)
+      set(h ${dir}/${h})
+      if(EXISTS ${h} AND NOT h IN_LIST seen AND NOT h IN_LIST todo)
+        list(APPEND todo ${h})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 function(pelonar_split_tests files plain_out windows_out)
   set(plain)
   set(windows)
   foreach(f IN LISTS ${files})
-    file(STRINGS ${f} hits REGEX
-         "#include [<\"]((Q[A-Za-z]+)|([a-z]+/windows/.*)|((forms|ui|report|app)/.*)|(.*(MintaCegAblak|FormsFixture|ValodiValasztas)\\.h))[>\"]")
-    if(hits)
+    pelonar_test_uses_windows(${f} uses)
+    if(uses)
       list(APPEND windows ${f})
     else()
       list(APPEND plain ${f})

@@ -95,7 +95,8 @@ int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n) {
         p = common::Kerekit(static_cast<long double>(b) / (napi * static_cast<long double>(napok)) *
                             static_cast<long double>(d));
     }
-    return std::min(napok, p);
+    // More days without insurance than the period has is no negative service: the sheet says none.
+    return std::max<int64_t>(0, std::min(napok, p));
 }
 
 std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::string& cegKod,

@@ -35,7 +35,8 @@ struct NyenyiLapAdat {
 // The calendar days of service: d days of the insured period, a of them without insurance, income
 // of b in a year of n days with the monthly amount m (value set "32"). The days the income pays for
 // are b ÷ (m × 12 ÷ n × (d − a)) × d, rounded once, halves away from zero (150.0 and 150.3 are 150);
-// the value is the smaller of those and d − a. When d − a is not above 0 it is the value as it is.
+// the value is the smaller of those and d − a. When d − a is not above 0 the sheet shows 0: a service
+// count below 0 is never printed.
 int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n);
 
 // The sheets in employee order. The year is the value set's "04" and the monthly amount its "32":

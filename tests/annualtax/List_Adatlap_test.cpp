@@ -62,24 +62,23 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
         {
             "Adatlap 2015",
             "A munkáltatótól (társas vállalkozástól) származó jövedelemről, az adó és adóelőleg levonásáról "
-            "a munkaviszony",
-            "(tagsági viszony) megszünésekor.",
+            "a munkaviszony (tagsági",
+            "viszony) megszünésekor.",
             "Felhívjuk szíves figyelmét arra, hogy amennyiben az adóév folyamán ismételten elhelyezkedik "
             "(munkaviszonyt létesít), illetve olyan új tagsági",
             "jogviszonyt létesít, amelyben személyes közreműködésére tekintettel bevételhez jut, ezt az "
-            "adatlapot feltétlenül adja át új munkáltatójának,",
-            "illetve a társas vállalkozásának az adóelőleg számításához. Abban az esetben, ha újabb "
-            "munkaviszonyt, tagsági viszonyt nem létesít az ezen",
-            "az adatlapon szereplő adatokat kell a 1553-as számú bevallásban szerepeltetnie. Ha az adatlapot "
-            "kiállító munkáltatótól származó jövedelmein",
-            "kívül más adóköteles jövedelmet is szerzett, akkor a 1553-as számú bevallásban azt is "
-            "szerepeltetnie kell. Amennyiben megfelelt a",
-            "Megjegyzésben leírtak alapján a feltételeknek, Adónyilatkozattal is teljesítheti "
-            "kötelezettségét. Egyebekben az adóévet követő év januárjában",
-            "kap olyan igazolást, mely tartalmazza ezeket az adatokat is a bevallása, adónyilatkozata "
-            "elkészítéséhez. A feltételek megléte esetén, kérheti a",
-            "munkáltató adómegállapítását is. Amennyiben Ön az állami adóhatóság közreműködésével "
-            "elkészített egyszerűsített bevallást választja, ezen",
+            "adatlapot feltétlenül adja át új munkáltatójának, illetve a",
+            "társas vállalkozásának az adóelőleg számításához. Abban az esetben, ha újabb munkaviszonyt, "
+            "tagsági viszonyt nem létesít az ezen az adatlapon",
+            "szereplő adatokat kell a 1553-as számú bevallásban szerepeltetnie. Ha az adatlapot kiállító "
+            "munkáltatótól származó jövedelmein kívül más adóköteles",
+            "jövedelmet is szerzett, akkor a 1553-as számú bevallásban azt is szerepeltetnie kell. "
+            "Amennyiben megfelelt a Megjegyzésben leírtak alapján a",
+            "feltételeknek, Adónyilatkozattal is teljesítheti kötelezettségét. Egyebekben az adóévet követő "
+            "év januárjában kap olyan igazolást, mely tartalmazza",
+            "ezeket az adatokat is a bevallása, adónyilatkozata elkészítéséhez. A feltételek megléte esetén, "
+            "kérheti a munkáltató adómegállapítását is. Amennyiben",
+            "Ön az állami adóhatóság közreműködésével elkészített egyszerűsített bevallást választja, ezen "
             "adatlap alapján tudja ellenőrizni az adatokat.",
             "A munkáltató (kifizető) neve: | Minta Kft.",
             "Címe: | 6720 Szeged Fő utca 1",

@@ -124,9 +124,9 @@ TEST_F(ListNYENYI, ServiceDaysAreRoundedOnce) {
     // days of the period cap it.
     for (const Eset& e : {Eset{360000, 150}, Eset{360720, 150}, Eset{361200, 151}, Eset{2400.0 * 400, 365}})
         EXPECT_EQ(dataservices::NyilvantartoLapNapok(365, 0, e.b, 73000, 365), e.napok) << e.b;
-    // Absence of the whole period or more: d − a as it is.
+    // Absence of the whole period or more: no day of service, never a negative count.
     EXPECT_EQ(dataservices::NyilvantartoLapNapok(90, 90, 500000, 73000, 365), 0);
-    EXPECT_EQ(dataservices::NyilvantartoLapNapok(90, 95, 500000, 73000, 365), -5);
+    EXPECT_EQ(dataservices::NyilvantartoLapNapok(90, 95, 500000, 73000, 365), 0);
 }
 
 TEST_F(ListNYENYI, AMissingOrZeroMonthlyAmountRefusesTheRunNamingIt) {

@@ -235,9 +235,9 @@ TEST_F(MintaDokumentumok, TheLeaveListsAndTheAbsences) {
         << common::Join(Sorok(tavollet[0]), "\n");
 }
 
-// Klára's income certificate: her monthly wage of 160 000 as regular income, in February with the
-// 3 days' sick leave (103, regular and liable to health insurance) beside it; the company has no
-// last year, which the window says once.
+// Klára's income certificate: her monthly wage of 160 000 as regular income; in February the base
+// pays the 17 workdays she worked (136 000) and the 3 days' sick leave (103, regular and liable to
+// health insurance) the rest; the company has no last year, which the window says once.
 TEST_F(MintaDokumentumok, TheIncomeCertificate) {
     const long long beteg = std::llround(Osszeg(kKlara, "103"));
     auto w = Nyit<documents::TList_MunkigForm>(std::string());
@@ -249,8 +249,8 @@ TEST_F(MintaDokumentumok, TheIncomeCertificate) {
     ASSERT_EQ(lapok.size(), 2u);
     for (const std::string& s :
          {std::string("Neve : | Kilépő Klára"), std::string("Munkaviszony vége : | 2015.03.31"),
-          std::string("01 | 160000"), "02 | " + std::to_string(160000 + beteg), std::string("03 | 160000"),
-          "Összesen | " + std::to_string(480000 + beteg)})
+          std::string("01 | 160000"), "02 | " + std::to_string(136000 + beteg), std::string("03 | 160000"),
+          "Összesen | " + std::to_string(456000 + beteg)})
         EXPECT_TRUE(Van(lapok[0], s)) << s << "\n" << common::Join(Sorok(lapok[0]), "\n");
     EXPECT_EQ(Messages().size(), 1u);
 }

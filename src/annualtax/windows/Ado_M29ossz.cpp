@@ -3,10 +3,10 @@
 #include "annualtax/KOsszesites.h"
 #include "annualtax/M29Osszesites.h"
 #include "common/Dialogs.h"
-#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
+#include "ui/Varakozas.h"
 #include "ui/WaitCursor.h"
 
 namespace annualtax {
@@ -32,12 +32,7 @@ void TAdo_M29osszForm::BitBtn1Click() {
     const int javitott = M29KeziJavitottSorok(*data::DM1, t);
     if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M29")))
         return;
-    BitBtn1->setEnabled(false);
-    BitBtn1->setText(QStringLiteral("Várjon"));
-    const common::ScopeGuard vissza([this] {
-        BitBtn1->setText(QStringLiteral("Összesít"));
-        NyomtatasMehet();
-    });
+    const ui::Varakozas vissza(BitBtn1, [this] { NyomtatasMehet(); });
     {
         ui::WaitCursor varj;
         M29Osszesites(*data::DM1, t);

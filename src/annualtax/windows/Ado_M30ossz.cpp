@@ -6,11 +6,11 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ProgramAdatok.h"
-#include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "masterdata/JogcimAktualizalas.h"
 #include "ui/Modal.h"
+#include "ui/Varakozas.h"
 #include "ui/WaitCursor.h"
 
 namespace annualtax {
@@ -18,17 +18,6 @@ namespace annualtax {
 namespace {
 
 constexpr const char* kUzenet = "Üzenet";
-
-// The button rests captioned "Várjon" while its run lasts, whatever ends it.
-auto Varakozik(ui::Button* b) {
-    const QString felirat = b->text();
-    b->setEnabled(false);
-    b->setText(QStringLiteral("Várjon"));
-    return common::ScopeGuard(common::NoThrow([b, felirat] {
-        b->setText(felirat);
-        b->setEnabled(true);
-    }));
-}
 
 } // namespace
 
@@ -66,7 +55,7 @@ void TAdo_M30osszForm::BitBtn1Click() {
         return;
     M30OsszesitesEredmeny e;
     {
-        const auto vissza = Varakozik(BitBtn1);
+        const ui::Varakozas vissza(BitBtn1);
         const ui::WaitCursor varj;
         e = M30Osszesites(*data::DM1, t, common::GetProgramAdatok().TargyEv);
     }
@@ -76,7 +65,7 @@ void TAdo_M30osszForm::BitBtn1Click() {
 void TAdo_M30osszForm::JogcimFeltolt() {
     masterdata::JogcimAktualizalasEredmeny e;
     try {
-        const auto vissza = Varakozik(BitBtn3);
+        const ui::Varakozas vissza(BitBtn3);
         const ui::WaitCursor varj;
         e = masterdata::JogcimekAktualizalasa(*data::DM1, M30JogcimMezok());
     } catch (const std::exception& hiba) {

@@ -15,6 +15,7 @@
 #include "ui/EnterNavigator.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
+#include "ui/Varakozas.h"
 #include "ui/Vedett.h"
 #include "ui/WaitCursor.h"
 
@@ -305,12 +306,7 @@ void TMABosszesitesForm::BitBtn3Click() {
 }
 
 void TMABosszesitesForm::JogcimekAktualizalasa() {
-    BitBtn3->setEnabled(false);
-    BitBtn3->setText(QStringLiteral("Várjon"));
-    const common::ScopeGuard vege([this] {
-        BitBtn3->setText(QString::fromUtf8(masterdata::kJogcimAktualizalasGomb));
-        BitBtn3->setEnabled(true);
-    });
+    const ui::Varakozas vege(BitBtn3);
     masterdata::JogcimAktualizalasEredmeny e;
     try {
         e = HaviJogcimekAktualizalasa(*data::DM1);
