@@ -5,6 +5,10 @@
 # one process per file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if ! command -v clang-format >/dev/null; then
+  echo "clang-format is not installed (bash scripts/setup.sh installs it)" >&2
+  exit 1
+fi
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 if [ "${1:-}" = "--check" ]; then
   # Each file clang-format would change is reported as "<file>:<line>:<col>: error: ...".
