@@ -1,22 +1,13 @@
 #include "common/Bankszamla.h"
 
 #include "common/Dialogs.h"
+#include "common/FileKezelesUnit.h"
 
-#include <cctype>
+#include <string>
 
 namespace common {
 
 namespace {
-
-// The digits of the text: hyphens, blanks, a mask's "_" or any other mark between the groups do
-// not count.
-std::string Szamjegyek(std::string_view s) {
-    std::string jegyek;
-    for (const char c : s)
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            jegyek += c;
-    return jegyek;
-}
 
 bool ReszHelyes(std::string_view jegyek) {
     static const int sulyok[] = {9, 7, 3, 1};
@@ -29,7 +20,7 @@ bool ReszHelyes(std::string_view jegyek) {
 } // namespace
 
 std::string BankszamlaHiba(std::string_view szamla) {
-    const std::string jegyek = Szamjegyek(szamla);
+    const std::string jegyek = SzamjegySzur(szamla);
     if (jegyek.empty())
         return {};
     if (jegyek.size() != 16 && jegyek.size() != 24)
@@ -48,7 +39,7 @@ bool BankszamlaElfogadhato(std::string_view szamla) {
 }
 
 bool BankszamlaHelyes(std::string_view szamla) {
-    return !Szamjegyek(szamla).empty() && BankszamlaHiba(szamla).empty();
+    return !SzamjegySzur(szamla).empty() && BankszamlaHiba(szamla).empty();
 }
 
 } // namespace common
