@@ -14,6 +14,13 @@ function(pelonar_assert_no_qt target)
   endif()
 endfunction()
 
+# A test program's own code (fixtures, expectations, GoogleTest's macros) is compiled with -O1: it
+# spends its time in the libraries it tests, which keep the build's -O2, while -O2 over the tests cost
+# a quarter more of their compile, the largest part of CI (docs/PERFORMANCE.md).
+set(PELONAR_TEST_OPTIMIZE $<$<CONFIG:RelWithDebInfo>:-O1>)
+set(PELONAR_TEST_COMPILE_OPTIONS "" CACHE STRING
+    "Further compile options of the test programs' own sources (scripts/sanitize.sh sets them)")
+
 # pelonar_test(name SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
 # Window tests run offscreen so that they need no display. A test program that links no Qt at all
 # tests plain code only: its tests carry the CTest label "plain" and the program is one of the
@@ -25,9 +32,12 @@ function(pelonar_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${PELONAR_TEST_OPTIMIZE} ${PELONAR_TEST_COMPILE_OPTIONS})
+  set_property(GLOBAL APPEND PROPERTY PELONAR_TEST_PROGRAMS ${name})
   pelonar_uses_qt(${name} "" qt)
   if(qt)
     set(labels windows)
+    set_property(GLOBAL APPEND PROPERTY PELONAR_WINDOWS_TESTS ${name})
   else()
     set(labels plain)
     set_property(GLOBAL APPEND PROPERTY PELONAR_PLAIN_TESTS ${name})
@@ -94,10 +104,13 @@ function(pelonar_test_definitions prefix)
   endforeach()
 endfunction()
 
-# The target that builds every plain test program (after all tests are defined).
-function(pelonar_plain_tests_target)
+# The targets that build every plain test program (pel_plain_tests) and every windows test program
+# (pel_windows_tests), after all tests are defined.
+function(pelonar_test_targets)
   get_property(tests GLOBAL PROPERTY PELONAR_PLAIN_TESTS)
   add_custom_target(pel_plain_tests DEPENDS ${tests})
+  get_property(tests GLOBAL PROPERTY PELONAR_WINDOWS_TESTS)
+  add_custom_target(pel_windows_tests DEPENDS ${tests})
 endfunction()
 
 # pelonar_subsystem(name [USES other...]): the two libraries of a subsystem folder src/<name>/.
@@ -158,10 +171,11 @@ endfunction()
 option(PELONAR_PCH "Precompile the standard and Qt headers that the sources share" ON)
 
 # gcc 12 inlines std::string's members differently when <string> comes from a precompiled header
-# and then reports its own memcpy in there as out of bounds or overflowing (false reports of gcc
-# 12's) in four sources; the sanitizer build, without precompiled headers, keeps both warnings.
+# and then reports its own memcpy in there as out of bounds, overflowing or overlapping (false
+# reports of gcc 12's) in a few sources; the sanitizer build, without precompiled headers, keeps the
+# warnings.
 if(PELONAR_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 
 # ccache caches a compile that reads a precompiled header only with these allowances (set here, before
@@ -236,6 +250,21 @@ function(pelonar_build_speed)
   target_link_libraries(pel_pch_qt PRIVATE Qt6::Widgets)
   target_precompile_headers(pel_pch_qt PRIVATE ${PELONAR_PCH_STD_HEADERS} ${PELONAR_PCH_QT_HEADERS})
   set_target_properties(pel_pch_std pel_pch_qt PROPERTIES AUTOMOC OFF)
+  # The test programs' sources all parse GoogleTest's header as well: their own pair adds it (and
+  # is built with their -O1).
+  get_property(tests GLOBAL PROPERTY PELONAR_TEST_PROGRAMS)
+  if(tests)
+    add_library(pel_pch_test_std OBJECT ${pch_source})
+    target_link_libraries(pel_pch_test_std PRIVATE GTest::gtest)
+    target_precompile_headers(pel_pch_test_std PRIVATE ${PELONAR_PCH_STD_HEADERS} <gtest/gtest.h>)
+    add_library(pel_pch_test_qt OBJECT ${pch_source})
+    target_link_libraries(pel_pch_test_qt PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(pel_pch_test_qt PRIVATE ${PELONAR_PCH_STD_HEADERS} ${PELONAR_PCH_QT_HEADERS}
+                              <gtest/gtest.h>)
+    target_compile_options(pel_pch_test_std PRIVATE ${PELONAR_TEST_OPTIMIZE})
+    target_compile_options(pel_pch_test_qt PRIVATE ${PELONAR_TEST_OPTIMIZE})
+    set_target_properties(pel_pch_test_std pel_pch_test_qt PROPERTIES AUTOMOC OFF)
+  endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
@@ -246,10 +275,14 @@ function(pelonar_build_speed)
     # report engine) compiles without.
     pelonar_uses_qt(${target} "Widgets" widgets)
     pelonar_uses_qt(${target} "" qt)
+    set(suffix "")
+    if(target IN_LIST tests)
+      set(suffix "_test")
+    endif()
     if(widgets)
-      target_precompile_headers(${target} REUSE_FROM pel_pch_qt)
+      target_precompile_headers(${target} REUSE_FROM pel_pch${suffix}_qt)
     elseif(NOT qt)
-      target_precompile_headers(${target} REUSE_FROM pel_pch_std)
+      target_precompile_headers(${target} REUSE_FROM pel_pch${suffix}_std)
     endif()
   endforeach()
 endfunction()

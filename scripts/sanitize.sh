@@ -8,7 +8,10 @@
 # Only the plain code (the test programs that link no Qt, CTest label "plain", built by the target
 # pel_plain_tests) is covered: that is where a slip corrupts money or a file, and building the window
 # layers a second time with the sanitizers doubled CI's time on a two-core machine
-# (docs/PERFORMANCE.md). The windows' tests run in the ordinary build of scripts/test.sh.
+# (docs/PERFORMANCE.md). scripts/test.sh runs this for the plain tests and the windows' tests in the
+# ordinary build. The test programs' own sources are instrumented for AddressSanitizer alone: the
+# undefined-behaviour checks are for the libraries they test, and over the tests' code they cost a
+# third of this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -21,6 +24,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELONAR_PCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "$@" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DPELONAR_TEST_COMPILE_OPTIONS="-fno-sanitize=undefined" "$@" >/dev/null
 cmake --build build-asan -j "$(nproc)" --target pel_plain_tests
-ctest --test-dir build-asan -L plain --output-on-failure -j "$(nproc)" --timeout 900
+mappa="$(mktemp -d)"
+trap 'rm -rf "$mappa"' EXIT
+PELONAR_MINTACEG_MAPPA="$mappa" ctest --test-dir build-asan -L plain --output-on-failure -j "$(nproc)" --timeout 900

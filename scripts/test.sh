@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite with CTest.
+# Sets up, builds and runs the whole test suite with CTest, every test once: the program and the
+# windows' test programs (CTest label "windows") in the ordinary build of ./build, and the plain
+# code's test programs (label "plain": the engine, the calculation, the totallings, the documents'
+# fills, the file writers) under AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan
+# (scripts/sanitize.sh), where a use after free, an overrun, a leak or undefined behaviour fails the
+# test as well as a wrong figure. Building and running the plain tests in both folders doubled their
+# share of CI's time on two cores (docs/PERFORMANCE.md); `cmake --build build --target
+# pel_plain_tests` and `ctest --test-dir build -L plain` still run them in the ordinary build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
+scripts/build.sh --target pelonar --target pel_windows_tests
+# The sample company of the tests is calculated once per test program for the run, not once per test
+# (tests/support/MintaCeg.h).
+mappa="$(mktemp -d)"
+trap 'rm -rf "$mappa"' EXIT
+PELONAR_MINTACEG_MAPPA="$mappa" QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build -L windows --output-on-failure -j "$(nproc)" --timeout 300
+scripts/sanitize.sh

@@ -169,8 +169,9 @@ TEST_F(TavolletTest, AnAbsencesWorkdaysComeOffTheBaseWageItem) {
         const payroll::SzamfejtesEredmeny r = Bevisz(k, l, e.tavollet);
         EXPECT_EQ(Tetele(l, e.alapKod), e.alap);
         EXPECT_EQ(Osszege(l, e.tavollet.kod), e.tavolletOsszeg);
-        if (e.unnep)
+        if (e.unnep) {
             EXPECT_EQ(Tetele(l, "102"), e.unnep);
+        }
         EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
     }
 }

@@ -76,6 +76,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -349,20 +350,41 @@ inline void MintaCegEpitese(engine::Database& db) {
     payroll::HozottAdatokRogzitese(db, Tabla("Szamfejt"), {kHugo, 1, rogzites}, lista, false);
 }
 
+// Builds the sample company into a new year directory `dir` and returns its database's path.
+inline std::string MintaCegEpiteseMappaba(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    data::EnsureYearDatabase(dir.string());
+    const std::string path = engine::DatabasePathInFolder(dir.string());
+    engine::Database db(path);
+    data::CegTablakLetrehoz(db, kCeg);
+    MintaCegEpitese(db);
+    return path;
+}
+
 // The year database of the sample company, built at the first call of the test binary and removed
-// when it ends.
+// when it ends. CTest runs every test in a process of its own, and the company's three months
+// cost more than most tests; scripts/test.sh therefore names a folder for one run
+// (PELONAR_MINTACEG_MAPPA) where the first process of each test binary leaves the company for the
+// others of that run: it is built beside it and renamed into place whole, so a process sees either
+// none or a complete one, and only read (Atvetel copies its rows).
 inline const std::string& MintaCegFajl() {
     static const std::string fajl = [] {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("pelonar_mintaceg_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        data::EnsureYearDatabase(dir.string());
-        const std::string path = engine::DatabasePathInFolder(dir.string());
-        {
-            engine::Database db(path);
-            data::CegTablakLetrehoz(db, kCeg);
-            MintaCegEpitese(db);
+        const char* megosztott = std::getenv("PELONAR_MINTACEG_MAPPA");
+        const std::string sajat = "pelonar_mintaceg_" + std::to_string(::getpid());
+        if (megosztott != nullptr && *megosztott != '\0') {
+            const std::filesystem::path kesz = std::filesystem::path(megosztott) /
+                                               std::filesystem::read_symlink("/proc/self/exe").filename();
+            if (!std::filesystem::exists(kesz)) {
+                const std::filesystem::path epulo = std::filesystem::path(megosztott) / sajat;
+                MintaCegEpiteseMappaba(epulo);
+                std::error_code hiba; // another process of the run was first: take its company
+                std::filesystem::rename(epulo, kesz, hiba);
+                std::filesystem::remove_all(epulo, hiba);
+            }
+            return engine::DatabasePathInFolder(kesz.string());
         }
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / sajat;
+        const std::string path = MintaCegEpiteseMappaba(dir);
         static const std::string torlendo = dir.string();
         std::atexit([] { std::filesystem::remove_all(torlendo); });
         return path;
