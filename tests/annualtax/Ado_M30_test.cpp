@@ -250,7 +250,8 @@ std::vector<std::string> ElsoLap(const std::vector<std::string>& cim, const std:
     for (const std::string& s : std::vector<std::string>{
              "A munkáltató neve:; Minta Kft.", "címe; 6720 Szeged Fő utca 1    ", "adószáma :; 12345678-2-13",
              "A dolgozó neve:; " + nev + "; Törzsszáma:; " + torzsszam, "születési neve:; " + leanykNev,
-             "anyja születési neve:; Kiss Mária", "adóazonosító jele:; 8123456789",
+             "anyja születési neve:; Kiss Mária",
+             "adóazonosító jele:; " + testsupport::minta::Adoazonosito(torzsszam),
              "születési ideje:; 1980.05.17; születési helye:; Szeged",
              "címe:; Szeged   Kárász utca 5      6720", "állampolgársága :; HUN",
              std::string(
@@ -297,7 +298,8 @@ std::vector<std::string> MasodikLap(const std::string& lapCim, const std::vector
     std::vector<std::string> v = {
         lapCim.empty() ? "A munkáltató adóazonosító száma:; A dolgozó adóazonosító jele:"
                        : lapCim + "; A munkáltató adóazonosító száma:; A dolgozó adóazonosító jele:",
-        "12345678213; 8123456789", "III. Egyéb adatok; a; b"};
+        "12345678213; " + testsupport::minta::Adoazonosito(testsupport::minta::kGabor),
+        "III. Egyéb adatok; a; b"};
     v.insert(v.end(), III.begin(), III.end());
     for (const std::string& s : std::vector<std::string>{
              "655.; Tájékoztatjuk, hogy az igazolás alapján adónyilatkozat benyújtásra; 655.",

@@ -85,7 +85,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
             "Adószáma: | 12345678213",
             "A dolgozó (tag) neve:  | Gyermekes Gábor",
             "Törzsszáma: | 10000000001",
-            "Adóazonosító jele: | 8123456789",
+            "Adóazonosító jele: | 8414090109",
             "Nyugdíjas törzsszáma:",
             "Születési ideje: | 1980.05.17",
             "Születési helye: | Szeged",
@@ -113,7 +113,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
         {
             "Adatlap 2015 II.",
             "Munkáltató adószáma: | 12345678213",
-            "Dolgozó adóazonosító jele: | 8123456789",
+            "Dolgozó adóazonosító jele: | 8414090109",
             "II. Elkülönülten adózó jövedelmek",
             "Bruttó | Adóalap | Szám.adó | Levont adó",
             "a | b | c | d | e",
@@ -140,7 +140,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
         {
             "Adatlap 2015 III.",
             "Munkáltató adószáma: | 12345678213",
-            "Dolgozó adóazonosító jele: | 8123456789",
+            "Dolgozó adóazonosító jele: | 8414090109",
             "IV. Családi járulékkedvezménnyel kapcsolatos tájékoztatás",
             "Alap | Számított | Érv. | Levont",
             "1. Január | 300000 | 51000 | 0 | 51000",

@@ -55,7 +55,9 @@ std::vector<std::string> Szovegek(const report::Page& p) {
 std::vector<std::string> Fejlec(const char* nev, const char* torzsszam, int lap) {
     return {"A kifizető adóazonosító száma:; 12345678213; Lapszám:; " + std::to_string(lap),
             std::string("A dolgozó neve:; ") + nev + "; Törzsszáma:; " + torzsszam,
-            "Adóazonosító jele:; 8123456789; Születési ideje:; 1980.05.17", "rule"};
+            "Adóazonosító jele:; " + testsupport::minta::Adoazonosito(torzsszam) +
+                "; Születési ideje:; 1980.05.17",
+            "rule"};
 }
 
 std::vector<std::string> Osszefuz(std::vector<std::vector<std::string>> reszek) {

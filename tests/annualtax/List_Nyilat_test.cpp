@@ -29,7 +29,7 @@ std::vector<std::string> Szovegek(const report::Page& p) {
 struct Adatok {
     std::string nev, torzsszam, leanykNev, adoaz, cim;
 };
-const Adatok kGaborAdatai{"Gyermekes Gábor", kGabor, "Gyermekes Gábor", "8123456789",
+const Adatok kGaborAdatai{"Gyermekes Gábor", kGabor, "Gyermekes Gábor", "8414090109",
                           "Szeged   Kárász utca 5      6720"};
 // Nóra's address has its floor and door; the empty building keeps its blanks.
 const Adatok kNoraAdatai{"Nagycsaládos Nóra", kNora, "Szép Nóra", "8222222222",

@@ -54,7 +54,7 @@ TEST_F(M29AblakTest, TheTotallingWindowChecksItsRangesAndRuns) {
     EXPECT_EQ(w->BitBtn1->text(), "Összesít");
     // The tax ids default to the register's smallest and largest.
     EXPECT_EQ(common::Trim(w->MaskEdit5->Value()), "8000000001");
-    EXPECT_EQ(common::Trim(w->MaskEdit6->Value()), "8123456789");
+    EXPECT_EQ(common::Trim(w->MaskEdit6->Value()), Adoazonosito(kPeter)); // the youngest's, born 1995
     w->MaskEdit6->setFocus();
     w->MaskEdit6->selectAll();
     QTest::keyClicks(w->MaskEdit6, "99");

@@ -31,9 +31,6 @@ class HaviBevallasAppTest : public AppTest {
         Ceg(testsupport::minta::kCeg, "Minta Kft.");
         engine::Database& db = Konyvtar();
         testsupport::minta::Atvetel(db);
-        // Every employee a tax identifier of his own and the legal relation "20" (employment).
-        db.Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
-                "DG_ALKMINADATSZ = '20'");
         app::AblakokBekotese(*w_);
         ASSERT_TRUE(w_->FormShow());
     }

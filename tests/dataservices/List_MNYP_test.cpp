@@ -48,7 +48,7 @@ TEST_F(ListMNYP, OpensOnTheLatestMonthAndListsPal) {
     EXPECT_TRUE(Van(s, "Dolgozó | MNYP | TAJ | Alap | Normál | Dolgozói | Vállalati | Összesen | Időszak"));
     // 10 % of his 200 000.
     EXPECT_TRUE(
-        Van(s, "10000000014 | Pénztártag Pál | 0001 | 123456788 | 200000 | 20000 | 0 | 0 | 20000 | 2015/3"))
+        Van(s, "10000000014 | Pénztártag Pál | 0001 | 100005187 | 200000 | 20000 | 0 | 0 | 20000 | 2015/3"))
         << Osszes(lapok);
     EXPECT_TRUE(Van(s, "Összesen : | 200000 | 20000 | 0 | 0 | 20000")) << Osszes(lapok);
     EXPECT_TRUE(Van(s, "Mindösszesen : | 200000 | 20000 | 0 | 0 | 20000")) << Osszes(lapok);
@@ -72,14 +72,14 @@ TEST_F(ListMNYP, TwoPaymentsAFundChangeAndTheFundRange) {
     PalTetel(3, "333", 700);
 
     const std::string jan =
-        "10000000014 | Pénztártag Pál | 0001 | 123456788 | 200000 | 20000 | 0 | 0 | 20000 | 2015/1";
+        "10000000014 | Pénztártag Pál | 0001 | 100005187 | 200000 | 20000 | 0 | 0 | 20000 | 2015/1";
     const std::string feb =
-        "10000000014 | Pénztártag Pál | 0001 | 123456788 | 200000 | 20000 | 0 | 0 | 20000 | 2015/2";
+        "10000000014 | Pénztártag Pál | 0001 | 100005187 | 200000 | 20000 | 0 | 0 | 20000 | 2015/2";
     // 200 000 + 10 000.2 and 20 000 + 1 000.4, each sum rounded; the total 21 000 + 700.
     const std::string mar =
-        "10000000014 | Pénztártag Pál | 0001 | 123456788 | 210000 | 21000 | 0 | 700 | 21700 | 2015/3";
+        "10000000014 | Pénztártag Pál | 0001 | 100005187 | 210000 | 21000 | 0 | 700 | 21700 | 2015/3";
     const std::string feb2 =
-        "10000000014 | Pénztártag Pál | 0002 | 123456788 | 0 | 0 | 1500 | 0 | 1500 | 2015/2";
+        "10000000014 | Pénztártag Pál | 0002 | 100005187 | 0 | 0 | 1500 | 0 | 1500 | 2015/2";
     {
         auto w = Ablak();
         const auto lapok = Futtat(w->BitBtn1);

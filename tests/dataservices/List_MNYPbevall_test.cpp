@@ -51,7 +51,7 @@ TEST_F(ListMNYPbevall, PalsFundASummarySheetAndOneInsertSheet) {
          {"Betétlap | 20150110",
           "4. Lapszám : | 01 | 5. Pénztárkód : | 0001 | 6. Adatszolgáltatás hitelesítése",
           "8. Adószáma : | 12345678213 | Adóazonosító jele :", "8. Neve : | Pénztártag Pál",
-          "10. TAJ : | 123456788 | 11. Útlevélszám :", "12. Tárgyhavi járulékalap összege : | 200000",
+          "10. TAJ : | 100005187 | 11. Útlevélszám :", "12. Tárgyhavi járulékalap összege : | 200000",
           "13. Tárgyhavi tagdíj összege : | 20000", "20. Összes bevallás : | 20000",
           "21. Munkavállalói kieg. % : | -", "24. Kezdete tárgyhóban : | Vége : | Jogcím kódja:"})
         EXPECT_TRUE(Van(b, sor)) << sor << "\n" << bt;

@@ -47,7 +47,7 @@ TEST_F(ListNYENYI, APagePerInsuredEmployee) {
     const std::string rt = Osszes({lapok[0]});
     for (const char* sor :
          {"Nyugdíj- és Egészségbiztosítási Egyéni Nyilvántartó Lap 2015. évre | Lapszám : | 1",
-          "A biztosított születési dátuma : | 1980.05.17", "TAJ : | 123456788", "Neve : | Részmunkaidős Réka",
+          "A biztosított születési dátuma : | 1980.05.17", "TAJ : | 100001859", "Neve : | Részmunkaidős Réka",
           "Anyja neve : | Kiss Mária", "Születési helye : | Szeged | Neme : | N | Alkalmazás min. : | 01",
           "Lakcíme : | Szeged   Kárász utca 5      6720", "TB törzsszáma : | 987654321",
           "Neve : | Minta Kft.", "Címe : | 6720 Szeged Fő utca 1    ",

@@ -40,7 +40,7 @@ TEST_F(ListPenztarAdatsz, APagePerMemberWithTheEmployerTheMemberAndTheFund) {
           "Pénztártag",
           "8 .Neve : | Pénztártag Pál",
           "9. Anyja neve : | Kiss Mária",
-          "10 .TAJ száma : | 123456788",
+          "10 .TAJ száma : | 100005187",
           "11. Útlevélszáma :",
           "12. Születési ideje : | 1980.05.17",
           "13. Születési helye : | Szeged",

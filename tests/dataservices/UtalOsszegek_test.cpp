@@ -49,7 +49,8 @@ TEST_F(UtalOsszegek, ACodeTotalAndLinkedTotalsOverTheSampleCompany) {
     Sor("301", "0002", "DG_MNYP", "11111111-33333333", 555); // nobody in fund 0002: 0, not 555
     Sor("400", "Bírósági végrehajtó", "", "44444444-55555555");
     Sor("280", "Szakszervezet", "", "66666666-77777777");
-    Sor("280", "8123456789", "dg_adoaz", "66666666-77777777"); // the link names a field in any case
+    // Zsófia's tax identifier; the link names a field in any case.
+    Sor("280", Adoazonosito(kZsofia), "dg_adoaz", "66666666-77777777");
     EXPECT_TRUE(Futtat({1, 3, "1", "2"}).empty());
     const auto o = Osszegek();
     EXPECT_EQ(o[0], 60000.0); // 3 x 20 000
@@ -58,7 +59,7 @@ TEST_F(UtalOsszegek, ACodeTotalAndLinkedTotalsOverTheSampleCompany) {
     EXPECT_GT(*o[2], 0);
     EXPECT_EQ(o[3], Osszeg(kZsofia, "280"));
     EXPECT_GT(*o[3], 0);
-    EXPECT_EQ(o[4], o[3]); // every sample employee carries that tax identifier
+    EXPECT_EQ(o[4], o[3]); // the union member is the only one with that tax identifier
 
     // One month, and the workplace range: Klára works at workplace 2.
     EXPECT_TRUE(Futtat({2, 2, "1", "1"}).empty());

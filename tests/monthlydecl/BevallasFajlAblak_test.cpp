@@ -69,15 +69,16 @@ TEST_F(BevallasFajlAblak, TheMonthlyDeclarationFileOfTheLatestMonth) {
 }
 
 TEST_F(BevallasFajlAblak, TheOwnersWindowFindsTheOwnerAndWritesHisRange) {
-    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81' || substr(DG_TORZSSZAM, 4) WHERE DG_TORZSSZAM <> ?",
-              {engine::Value(testsupport::minta::kGabor)});
-    db_->Exec("UPDATE Cegek SET CG_EVADOAZ = '8123456789', CG_ALKMINADATSZ = '20', CG_TEAOR = '692000', "
-              "CG_FOTEV = 'Könyvelés' WHERE CG_KOD = '001'");
+    // Gábor is the owner.
+    const std::string gabor = testsupport::minta::Adoazonosito(testsupport::minta::kGabor);
+    db_->Exec("UPDATE Cegek SET CG_EVADOAZ = ?, CG_ALKMINADATSZ = '20', CG_TEAOR = '692000', "
+              "CG_FOTEV = 'Könyvelés' WHERE CG_KOD = '001'",
+              {engine::Value(gabor)});
     auto w = Nyit<monthlydecl::TMABEVadatszForm>();
     EXPECT_EQ(w->windowTitle().toStdString(), "Havi adó/EV havi adóbevallás adatszolgáltatás");
     EXPECT_EQ(w->MaskEdit5->Value(), testsupport::minta::kGabor);
     EXPECT_EQ(w->Label9->text().toStdString(), "Gyermekes Gábor");
-    EXPECT_EQ(w->Edit3->text().toStdString(), "8123456789");
+    EXPECT_EQ(w->Edit3->text().toStdString(), gabor);
     EXPECT_EQ(w->Edit2->text().toStdString(), "Könyvelés");
     EXPECT_FALSE(w->MaskEdit5->isEnabled());
     EXPECT_EQ(w->MaskEdit1->text().trimmed(), "3");
@@ -140,8 +141,6 @@ TEST_F(BevallasFajlAblak, TheVocationalTrainingReturnOfTheLatestMonth) {
 // March of the sample company totalled: Emese's EKHO items reach no cell of the return, and the
 // window says so again, with the word that the return is incomplete, before it writes the file.
 TEST_F(BevallasFajlAblak, TheMonthlyFileWindowNamesTheItemsNoCellTookBeforeItWrites) {
-    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
-              "DG_ALKMINADATSZ = '20'");
     std::vector<std::string> uzenetek;
     monthlydecl::MABosszesit(*dm_, {2015, 3, "E", "0", "99999999999", true}, uzenetek);
     ASSERT_EQ(monthlydecl::MunkaltatoiOsszesites(*db_, {testsupport::minta::kCeg, 3, "E"}),

@@ -19,11 +19,6 @@ using monthlydecl::TMABForm;
 
 class BevallasJavitasTest : public monthlydecltest::SzerkesztoTest {
   protected:
-    void SetUp() override {
-        SzerkesztoTest::SetUp();
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
-                  "DG_ALKMINADATSZ = '20'");
-    }
     long long Egesz(const std::string& sql) {
         auto st = db_->Cached(sql);
         EXPECT_TRUE(st.Step()) << sql;
@@ -66,7 +61,7 @@ TEST_F(BevallasJavitasTest, ATaxAdvanceCorrectedInTheEditorReachesTheEmployerPar
     EXPECT_NE(x.find("<mezo eazon=\"0D0001C0070CA\">" + std::to_string(ado + 2000) + "</mezo>"),
               std::string::npos);
     // Gábor's form, the first employee form, holds the corrected figure.
-    const auto gabor = x.find("<adoazonosito>8123456701</adoazonosito>");
+    const auto gabor = x.find("<adoazonosito>" + Adoazonosito(kGabor) + "</adoazonosito>");
     ASSERT_NE(gabor, std::string::npos);
     EXPECT_LT(x.find("<mezo eazon=\"0B0001D0401BA\">30000</mezo>", gabor),
               x.find("<nyomtatvanyazonosito>1508M<", gabor));

@@ -51,14 +51,6 @@ std::vector<Nyomtatvany> Nyomtatvanyok(const std::string& x) {
 
 class BevallasVegigTest : public BevallasFajlTest {
   protected:
-    void SetUp() override {
-        BevallasFajlTest::SetUp();
-        // Every employee a tax identifier of his own and the legal relation "20" (employment), as the
-        // employee window would have them for a declaration.
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
-                  "DG_ALKMINADATSZ = '20'");
-    }
-
     // The sum of a cell over the month's employee pages or employer sheet of kind "E".
     long long Lapok(const std::string& tabla, const std::string& cella, int honap = 3) {
         engine::Statement st(*db_, "SELECT COALESCE(SUM(" + cella + "), 0) FROM " +
@@ -127,7 +119,7 @@ TEST_F(BevallasVegigTest, MarchFromThePayrollToTheFile) {
             adoazonositok.insert(n.adoazonosito);
     std::set<std::string> vart;
     for (const std::string& t : marciusiak)
-        vart.insert("81234567" + t.substr(9, 2));
+        vart.insert(minta::Adoazonosito(t));
     EXPECT_EQ(adoazonositok, vart);
     EXPECT_EQ(ny.size(), marciusiak.size() + 1);
     EXPECT_EQ(Lapok("MABOSZ", "BEVSZAM"), static_cast<long long>(marciusiak.size()));
@@ -177,11 +169,16 @@ TEST_F(BevallasVegigTest, MarchFromThePayrollToTheFile) {
     EXPECT_EQ(A("0E0001C0103CA"), nyugdij);
     EXPECT_EQ(A("0E0001C0103DA"), (nyugdij + 500) / 1000);
 
-    // Person by person, each employee's form holds his own payroll's tax advance and contributions.
+    // Person by person, each employee's form holds his own payroll's tax advance and contributions,
+    // and every insured-period page his relation: employment "20", the relation's serial "001".
     for (const Nyomtatvany& n : ny) {
         if (n.azonosito != "1508M")
             continue;
-        const std::string torzsszam = "100000000" + n.adoazonosito.substr(8, 2);
+        std::string torzsszam;
+        for (const minta::Azonosito& az : minta::Azonositok())
+            if (n.adoazonosito == az.adoaz)
+                torzsszam = az.torzsszam;
+        ASSERT_FALSE(torzsszam.empty()) << n.adoazonosito;
         const auto sajat = [&](std::initializer_list<const char*> kodok) {
             double s = 0;
             for (const char* k : kodok)
@@ -195,6 +192,16 @@ TEST_F(BevallasVegigTest, MarchFromThePayrollToTheFile) {
         EXPECT_EQ(Fajlban(egy, "0G", "D0567CA"), sajat({"306"})) << torzsszam;
         EXPECT_EQ(Fajlban(egy, "0G", "D0571CA"), sajat({"307"})) << torzsszam;
         EXPECT_EQ(Fajlban(egy, "0G", "D0573CA"), sajat({"304"})) << torzsszam;
+        int jogviszony = 0;
+        for (const auto& [eazon, ertek] : n.mezok)
+            if (eazon.size() == 11 && eazon.substr(0, 2) == "0G" &&
+                (eazon.substr(6) == "C004A" || eazon.substr(6) == "C006A")) {
+                EXPECT_EQ(ertek, eazon.substr(6) == "C004A" ? "20" : "001") << torzsszam << " " << eazon;
+                ++jogviszony;
+            }
+        if (Fajlban(egy, "0G", "D0579CA") > 0) {
+            EXPECT_GE(jogviszony, 2) << torzsszam;
+        }
     }
 
     // The health contributions: in kind 306, in cash 307, the labour market contribution 304.
@@ -209,6 +216,23 @@ TEST_F(BevallasVegigTest, MarchFromThePayrollToTheFile) {
         EXPECT_EQ(Lapok("MABOSZ02b", munkaltatoi), berjegyzek) << kod;
         EXPECT_EQ(A(eazon), berjegyzek) << kod;
     }
+
+    // Aladár's simplified employment of March reaches a form of his own: sheet 13's first line
+    // holds his kind of work (DG_FOGLJELL "1"), the one day worked, 2015.03.16, as MMDD from and to,
+    // the 2 500 paid for it and "N" for unskilled work (FEOR 9310); row 716 totals the 2 500.
+    std::map<std::string, std::string> efo;
+    for (const Nyomtatvany& n : ny)
+        if (n.azonosito == "1508M" && n.adoazonosito == minta::Adoazonosito(minta::kAladar))
+            for (const auto& [eazon, ertek] : n.mezok)
+                if (eazon.substr(0, 7) == "0L0001D")
+                    efo.emplace(eazon, ertek);
+    EXPECT_EQ(efo, (std::map<std::string, std::string>{{"0L0001D0700AA", "1"},
+                                                       {"0L0001D0700BA", "0316"},
+                                                       {"0L0001D0700CA", "0316"},
+                                                       {"0L0001D0700DA", "1"},
+                                                       {"0L0001D0700EA", "2500"},
+                                                       {"0L0001D0700GA", "N"},
+                                                       {"0L0001D0716EA", "2500"}}));
 }
 
 // Csilla draws her own pension (code "1" of the pensioner value set): her contribution sheet moves her
@@ -274,7 +298,7 @@ TEST_F(BevallasVegigTest, APensionerCodeOneAndEightThroughBothPartsAndTheFile) {
         // Her sheet 09 in the file carries her code: the page's third cell (after its period).
         std::string kodja;
         for (const Nyomtatvany& n : ny)
-            if (n.adoazonosito == "8123456703" && n.mezok.count(lap09 + "0001C003A"))
+            if (n.adoazonosito == minta::Adoazonosito(minta::kCsilla) && n.mezok.count(lap09 + "0001C003A"))
                 kodja = n.mezok.at(lap09 + "0001C003A");
         EXPECT_EQ(kodja, e.kod);
     }

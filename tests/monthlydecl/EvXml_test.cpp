@@ -17,16 +17,12 @@ class EvXmlTest : public BevallasFajlTest {
   protected:
     void SetUp() override {
         BevallasFajlTest::SetUp();
-        // Every other employee gets a tax identifier of his own.
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81' || substr(DG_TORZSSZAM, 4) WHERE DG_TORZSSZAM <> ?",
-                  {engine::Value(minta::kGabor)});
         db_->Exec("UPDATE Dolgozo_001 SET DG_TITULUS = 'Dr.', DG_NEM = '1', DG_ALLAMP = ' HU ', "
                   "DG_VALLALKMINBER = 122000, DG_NYUGALKMIN2 = '01' WHERE DG_TORZSSZAM = ?",
                   {engine::Value(minta::kGabor)});
-        db_->Exec(
-            "UPDATE Cegek SET CG_EVADOAZ = '8123456789', CG_ALKMINADATSZ = '20', CG_UGYINT = 'Gyermekes "
-            "Gábor', CG_TEL = '(62) 123-456', CG_TEAOR = '692000', CG_FOTEV = 'Könyvelés' WHERE CG_KOD = "
-            "'001'");
+        db_->Exec("UPDATE Cegek SET CG_EVADOAZ = ?, CG_ALKMINADATSZ = '20', CG_UGYINT = 'Gyermekes Gábor', "
+                  "CG_TEL = '(62) 123-456', CG_TEAOR = '692000', CG_FOTEV = 'Könyvelés' WHERE CG_KOD = '001'",
+                  {engine::Value(minta::Adoazonosito(minta::kGabor))});
     }
 
     // An item of the owner in month 3 (paid on 2015.04.10) with its period.

@@ -111,7 +111,6 @@ TEST_F(MABTest, F2OnTheHeaderTabPicksAHeaderOfTheFiltersMonthAndKind) {
 }
 
 TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmployee) {
-    db_->Exec("UPDATE " + Tabla("Dolgozo") + " SET DG_ALKMINADATSZ = '20'");
     db_->Exec("UPDATE " + Tabla("Dolgozo") + " SET DG_ALKMINADATSZ = NULL WHERE DG_TORZSSZAM = ?",
               {Value(kNora)});
     db_->Exec("UPDATE " + Tabla("Dolgozo") + " SET DG_ADOAZ = NULL WHERE DG_TORZSSZAM = ?", {Value(kCsilla)});
@@ -170,7 +169,7 @@ TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmpl
     EXPECT_EQ(Mezo("DOLGSZULNEV"), "Gyermekes");
     EXPECT_EQ(Mezo("DOLGANYJASZULNEV"), "Kiss");
     EXPECT_EQ(Mezo("DOLGANYJASZULUTONEV"), "Mária");
-    EXPECT_EQ(Mezo("DOLGTBAZON"), "123456788");
+    EXPECT_EQ(Mezo("DOLGTBAZON"), "100000371");
     EXPECT_EQ(Mezo("DOLGALLAMP"), "HUN");
     EXPECT_EQ(Mezo("DOLGSZULHELY"), "Szeged");
     EXPECT_EQ(Mezo("MUNKADOMEGALL"), "I"); // a January header
@@ -183,7 +182,7 @@ TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmpl
     QTest::keyClick(w.get(), Qt::Key_Insert);
     Ir(w->TorzsszamEdit, kZsofia);
     Tovabb();
-    EXPECT_EQ(Mezo("DOLGADOAZ"), "8123456789");
+    EXPECT_EQ(Mezo("DOLGADOAZ"), Adoazonosito(kZsofia));
     EXPECT_EQ(Mezo("DOLGADOSZAM"), "");
     EXPECT_EQ(Mezo("DOLGNEV"), "Szabados");
 
@@ -198,7 +197,6 @@ TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmpl
 }
 
 TEST_F(MABTest, TheKindMarksCorrectionsAndThePeriodMayEndOnItsFirstDay) {
-    db_->Exec("UPDATE " + Tabla("Dolgozo") + " SET DG_ALKMINADATSZ = '20'");
     auto w = Nyit<TMABForm>();
     QTest::keyClick(w.get(), Qt::Key_Insert);
     Ir(w->TorzsszamEdit, kGabor);
@@ -241,10 +239,9 @@ TEST_F(MABTest, TheKindMarksCorrectionsAndThePeriodMayEndOnItsFirstDay) {
 }
 
 TEST_F(MABTest, APageAddedOnASheetGetsItsHeadersKeyAndTheEmployeesDataCodes) {
-    db_->Exec(
-        "UPDATE " + Tabla("Dolgozo") +
-            " SET DG_ALKMINADATSZ = '20', DG_NYUGALKMIN2 = NULL, DG_JSORSZADATSZ = 7 WHERE DG_TORZSSZAM = ?",
-        {Value(kGabor)});
+    db_->Exec("UPDATE " + Tabla("Dolgozo") +
+                  " SET DG_NYUGALKMIN2 = NULL, DG_JSORSZADATSZ = 7 WHERE DG_TORZSSZAM = ?",
+              {Value(kGabor)});
     Fej(kGabor, 3, "E", kTol, kIg);
     Lap("MAB08", kGabor, 3, "E", kTol, kIg, 1);
     auto w = Nyit<TMABForm>();

@@ -27,8 +27,6 @@ class MABosszesitesTest : public testsupport::MintaCegTest {
   protected:
     void SetUp() override {
         MintaCegTest::SetUp();
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '81234567' || substr(DG_TORZSSZAM, 10, 2), "
-                  "DG_ALKMINADATSZ = '20'");
         // The return's tables, as the company switch makes them from their templates.
         for (const char* t : {"MAB00", "MAB04", "MAB05", "MAB06", "MAB07", "MAB08", "MAB09", "MAB09a",
                               "MAB10", "MAB11", "MAB12", "MAB13"}) {

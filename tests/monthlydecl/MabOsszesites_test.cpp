@@ -50,8 +50,8 @@ void JarulekLap(Cellak_t& m, const std::string& lap, const Jarulekok& j) {
 
 TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnTheirCells) {
     // Benedek and Kornél are recorded under one tax identifier.
-    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456706' WHERE DG_TORZSSZAM = ?",
-              {engine::Value(kKornel)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = ? WHERE DG_TORZSSZAM = ?",
+              {engine::Value(Adoazonosito(kBenedek)), engine::Value(kKornel)});
 
     // Emese's EKHO items of March have no cell of the year's placement: each is named with its
     // employee, code, name and amount, and the notices end with the word that the return is
@@ -75,15 +75,15 @@ TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnT
                      {"MAB06/1", ""}};
     JarulekLap(hugo, "MAB09/1", {"200000", "20000", "8000", "6000", "3000"});
     EXPECT_EQ(Cellak(kHugo, 3), hugo);
-    EXPECT_EQ(FejMezo(kHugo, 3, "ADOSZAM"), "8123456712");
-    EXPECT_EQ(FejMezo(kHugo, 3, "DOLGADOAZ"), "8123456712");
+    EXPECT_EQ(FejMezo(kHugo, 3, "ADOSZAM"), "8414091202");
+    EXPECT_EQ(FejMezo(kHugo, 3, "DOLGADOAZ"), "8414091202");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGADOSZAM"), "");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGNEV") + "/" + FejMezo(kHugo, 3, "DOLGUTONEV"), "Hozott/Hugó");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGANYJASZULNEV") + "/" + FejMezo(kHugo, 3, "DOLGANYJASZULUTONEV"),
               "Kiss/Mária");
     EXPECT_EQ(FejMezo(kHugo, 3, "CEGNEV"), "Minta Kft.");
     EXPECT_EQ(FejMezo(kHugo, 3, "CEGADOSZAM"), "12345678213");
-    EXPECT_EQ(FejMezo(kHugo, 3, "DOLGTBAZON"), "123456788");
+    EXPECT_EQ(FejMezo(kHugo, 3, "DOLGTBAZON"), "100004441");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGALLAMP"), "HUN");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGSZULDAT"), "1980-05-17");
     EXPECT_EQ(FejMezo(kHugo, 3, "TOL") + " " + FejMezo(kHugo, 3, "IG"), "2015-03-01 2015-03-31");
@@ -151,11 +151,11 @@ TEST_F(MabOsszesitesTest, ASecondRunGivesTheSameRowsAndKeepsOtherKindsAndMonths)
     // A header made by hand, of the same employee and month but another kind.
     db_->Exec(
         "INSERT INTO MAB00_001 (TORZSSZAM, HONAP, JELLEG, TOL, IG, ADOSZAM) VALUES (?, 3, 'O', '2015-03-01', "
-        "'2015-03-31', '8123456712')",
+        "'2015-03-31', '8414091202')",
         {engine::Value(kHugo)});
     db_->Exec(
         "INSERT INTO MAB04_001 (TORZSSZAM, HONAP, JELLEG, TOL, IG, ADOSZAM, LAPSORSZ, S360D) VALUES (?, 3, "
-        "'O', '2015-03-01', '2015-03-31', '8123456712', 1, 12345)",
+        "'O', '2015-03-01', '2015-03-31', '8414091202', 1, 12345)",
         {engine::Value(kHugo)});
     Futtat(2);
     Futtat(3);
@@ -227,8 +227,8 @@ TEST_F(MabOsszesitesTest, AMonthOutsideTheYearIsRefused) {
 
 TEST_F(MabOsszesitesTest, OnlyEmployeesEmployedInTheMonthChooseTheNumberTheyAreMergedUnder) {
     // Gábor left at the end of March; in April Nóra and Csilla share his tax identifier.
-    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456701' WHERE DG_TORZSSZAM IN (?, ?, ?)",
-              {engine::Value(kGabor), engine::Value(kNora), engine::Value(kCsilla)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = ? WHERE DG_TORZSSZAM IN (?, ?)",
+              {engine::Value(Adoazonosito(kGabor)), engine::Value(kNora), engine::Value(kCsilla)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_KILEPDAT = '2015-03-31' WHERE DG_TORZSSZAM = ?",
               {engine::Value(kGabor)});
     Tetel(kNora, 4, "100", 150000, 150000, 150000);

@@ -49,8 +49,10 @@
 // an absence's workdays come off the base wage item (payroll/TavolletiNapok.h), and no correction of
 // the absence pay arises (no item of the earlier months counts in its average), so a day of leave pays
 // the wage of a workday and a day of sick leave 70 % of it. Addresses and birth data are filled for the
-// certificates. The payment place "01" ("Központi pénztár") pays workplaces "1" ("Központ") and "2"
-// ("Üzem").
+// certificates. Every employee has a tax identifier and a TAJ number of his own (Azonositok) and the
+// relation code and serial the monthly return reads, so the return over the company is one a real
+// employer files: one header per person. The payment place "01" ("Központi pénztár") pays workplaces
+// "1" ("Központ") and "2" ("Üzem").
 #pragma once
 
 #include "YearDataFixture.h"
@@ -123,6 +125,7 @@ inline const std::vector<std::pair<std::string, std::string>>& AlapMezok() {
         {"DG_MUNKAREND", "1"},
         {"DG_BETEGSZABKER", "15"},
         {"DG_SZABKER", "25"},
+        {"DG_ALKMINADATSZ", "20"},
         {"DG_JSORSZADATSZ", "1"},
         {"DG_MNYPDOLKIEG", "0"},
         {"DG_MNYPVALKIEG", "0"},
@@ -152,8 +155,6 @@ inline const std::vector<std::pair<std::string, std::string>>& AlapMezok() {
         {"DG_JOGIALL", "N"},
         {"DG_ALLAMP", "HUN"},
         {"DG_FEOR", "4112"},
-        {"DG_ADOAZ", "8123456789"},
-        {"DG_TAJSZ", "123456788"},
         {"DG_SZULHELY", "Szeged"},
         {"DG_SZULDAT", "1980.05.17"},
         {"DG_ANYJANEV", "Kiss Mária"},
@@ -187,6 +188,39 @@ inline const std::vector<Dolgozo>& Dolgozok() {
     };
     // clang-format on
     return v;
+}
+
+// Each employee's own identifiers, as the declarations need them: the tax identifier (its digits
+// 2-6 the days from 1867.01.01 to DG_SZULDAT, then a serial of three digits, then the check digit)
+// and the TAJ number, both with valid check digits. Every relation is an employment ("20" in value
+// set "G", the relation's serial "1" in AlapMezok): so is Aladár's simplified employment, whose
+// return rows the 281A item and DG_FOGLJELL make, and Emese's, whose EKHO is a way of paying the tax
+// and contributions, not a relation of its own.
+struct Azonosito {
+    const char* torzsszam;
+    const char* adoaz;
+    const char* taj;
+};
+
+inline const std::vector<Azonosito>& Azonositok() {
+    static const std::vector<Azonosito> v = {
+        {kGabor, "8414090109", "100000371"},  {kNora, "8414090206", "100000742"},
+        {kCsilla, "8414090303", "100001110"}, {kOdon, "8414090400", "100001488"},
+        {kReka, "8414090508", "100001859"},   {kBenedek, "8414090605", "100002227"},
+        {kKlara, "8395040709", "100002595"},  {kZsofia, "8414090818", "100002966"},
+        {kPeter, "8469020900", "100003334"},  {kEmese, "8414091008", "100003705"},
+        {kKornel, "8414091105", "100004070"}, {kHugo, "8414091202", "100004441"},
+        {kAladar, "8414091318", "100004812"}, {kPal, "8414091407", "100005187"},
+    };
+    return v;
+}
+
+// The employee's tax identifier.
+inline std::string Adoazonosito(const std::string& torzsszam) {
+    for (const Azonosito& a : Azonositok())
+        if (torzsszam == a.torzsszam)
+            return a.adoaz;
+    throw std::invalid_argument("törzsszám " + torzsszam);
 }
 
 // An item the clerk enters in the payroll window after the calculation of the month.
@@ -239,8 +273,8 @@ inline void Torzsadatok(engine::Database& db) {
     data::FillTable(db, Tabla("KifHely"), {"KH_KOD", "KH_NEV"}, {{"01", "Központi pénztár"}});
     data::FillTable(db, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD", "MH_MUNKSZAM", "MH_GYUJTO"},
                     {{"1", "Központ", "01", "100", "200"}, {"2", "Üzem", "01", "101", "201"}});
-    std::vector<std::string> oszlopok = {"DG_TORZSSZAM", "DG_NEV",     "DG_MHKOD",
-                                         "DG_BELEPDAT",  "DG_BERFORM", "DG_ALAPBER"};
+    std::vector<std::string> oszlopok = {"DG_TORZSSZAM", "DG_NEV",     "DG_MHKOD", "DG_BELEPDAT",
+                                         "DG_BERFORM",   "DG_ALAPBER", "DG_ADOAZ", "DG_TAJSZ"};
     for (const auto& [mezo, ertek] : AlapMezok())
         oszlopok.push_back(mezo);
     for (const Dolgozo& d : Dolgozok())
@@ -260,6 +294,10 @@ inline void Torzsadatok(engine::Database& db) {
         tesz("DG_BELEPDAT", d.belepes);
         tesz("DG_BERFORM", d.berform);
         tesz("DG_ALAPBER", d.alapber);
+        const auto azonosito = std::find_if(Azonositok().begin(), Azonositok().end(),
+                                            [&](const Azonosito& a) { return d.torzsszam == a.torzsszam; });
+        tesz("DG_ADOAZ", azonosito->adoaz);
+        tesz("DG_TAJSZ", azonosito->taj);
         for (const auto& [mezo, ertek] : AlapMezok())
             tesz(mezo, ertek);
         for (const auto& [mezo, ertek] : d.egyeb)
