@@ -1,6 +1,8 @@
 #include "annualtax/windows/Ado_M292mod.h"
 
+#include "annualtax/windows/BevitelEllenorzes.h"
 #include "data/DataModule1.h"
+#include "data/tables/Tables.h"
 #include "ui/Modal.h"
 
 namespace annualtax {
@@ -36,6 +38,7 @@ TAdo_M292modForm::TAdo_M292modForm(QWidget* parent)
     for (const auto& [mezo, cim] : oszlopok)
         Oszlop(mezo, 120, QString::fromUtf8(cim));
     FormCreate();
+    BevitelEllenorzes(*DBGrid1, data::tables::M292Def(), {"M292_HONAP"});
 }
 
 TAdo_M294modForm::TAdo_M294modForm(QWidget* parent)
