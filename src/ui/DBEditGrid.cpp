@@ -489,15 +489,18 @@ bool DBEditGrid::CommitEdit() {
             closeEditor(ed, QAbstractItemDelegate::NoHint);
         return true;
     }
-    // A checked cell keeps the refused text in its editor for the correction; the field's own
-    // refusal's message took the focus and closed the editor, and the cell shows the value it holds.
-    if (CellEditor() == ed) {
+    // A checked cell keeps the refused text in its editor for the correction. A text the field
+    // itself refused leaves its cell, which shows again the value it holds (the message's box has
+    // closed the editor already where it took the focus).
+    if (CellEditor() == ed && model_->HasCheck(currentIndex().column())) {
         ed->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(ed))
             e->selectAll();
-    } else {
-        setFocus();
+        return false;
     }
+    if (CellEditor() == ed)
+        closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    setFocus();
     return false;
 }
 

@@ -27,7 +27,8 @@ using namespace testsupport::minta;
 
 constexpr const char* kTartomany =
     " értéke nem megengedett! -2 147 483 648 és 2 147 483 647 közötti érték adható meg!";
-constexpr const char* kDarabTartomany = " értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!";
+constexpr const char* kDarabTartomany =
+    " értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!";
 
 // One typing into a cell: the column's field, the text, and the message it must meet ("" when the
 // text is taken and saved). A text the cell's check refuses stays in the cell for the correction; a
@@ -58,8 +59,9 @@ class BeirtSzamok : public testsupport::MintaCegTest {
         db_->Exec("INSERT INTO K30_001 (K30_DGTORZSSZAM, K30_S20C, K30_S36A, K30_S48A) "
                   "VALUES (?, 1000, '2015-06-30', 6)",
                   {g});
-        db_->Exec("INSERT INTO K32_001 (K32_DGTORZSSZAM, K32_NYJALAP1, K32_BIZTTOL1) VALUES (?, 123, '2015-01-01')",
-                  {g});
+        db_->Exec(
+            "INSERT INTO K32_001 (K32_DGTORZSSZAM, K32_NYJALAP1, K32_BIZTTOL1) VALUES (?, 123, '2015-01-01')",
+            {g});
     }
 
     std::string Tarolt(const char* tabla, const char* mezo) {

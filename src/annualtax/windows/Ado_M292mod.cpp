@@ -54,6 +54,7 @@ TAdo_M294modForm::TAdo_M294modForm(QWidget* parent)
           "M294_HSZ",      "M294_EP",           "M294_LEP",          "M294_EM",           "M294_AJTO"})
         Oszlop(m, 100);
     FormCreate();
+    BevitelEllenorzes(*DBGrid1, data::tables::M294Def());
 }
 
 void Ado_M292modMegnyit() {
