@@ -175,7 +175,9 @@ void TRacsKarbantartoForm::Megsem() {
 void TRacsKarbantartoForm::Rogzites() {
     if (!Szerkesztes())
         return;
-    DBGrid1->CommitEdit();
+    // A cell whose text was refused stops the save: the row stays open for the correction.
+    if (!DBGrid1->CommitEdit())
+        return;
     DBGrid1->SetCellEditing(false);
     try {
         RogzitesElott();

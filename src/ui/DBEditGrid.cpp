@@ -1,5 +1,6 @@
 #include "ui/DBEditGrid.h"
 
+#include "common/Dialogs.h"
 #include "ui/MaskEdit.h"
 #include "ui/Vedett.h"
 
@@ -21,6 +22,7 @@ struct EditGridColumn {
     int width = 64;
     bool readOnly = false;
     QStringList pickList;
+    DBEditGrid::CellCheck check;
 };
 
 // The rows of the dataset as the grid shows them: read whole in browse state (walking the dataset
@@ -33,6 +35,7 @@ class EditGridModel : public QAbstractTableModel {
 
     std::vector<EditGridColumn> columns;
     std::function<void(int)> OnCurrentRow; // the dataset's current record moved to this row
+    bool refused = false;                  // a text typed into a cell was refused since last reset
 
     void SetDataSource(DataSource* source) {
         for (const auto& c : connections_)
@@ -48,6 +51,23 @@ class EditGridModel : public QAbstractTableModel {
         Reset();
     }
     DataSource* Source() const { return source_; }
+
+    bool HasCheck(int column) const {
+        return column >= 0 && column < columnCount() && columns[static_cast<size_t>(column)].check;
+    }
+    // The column's check of a typed text: true when it refuses the text (the user has been told).
+    bool Refused(int column, const QString& text) {
+        if (!HasCheck(column))
+            return false;
+        const std::string hiba = columns[static_cast<size_t>(column)].check(text.toStdString());
+        if (hiba.empty())
+            return false;
+        refused = true;
+        refusing_ = true;
+        Vedett(grid_, [&] { common::Dlg().ShowMessage(hiba); });
+        refusing_ = false;
+        return true;
+    }
 
     engine::DataSet* ActiveDataSet() const {
         engine::DataSet* ds = source_ ? source_->DataSet() : nullptr;
@@ -134,26 +154,42 @@ class EditGridModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
             return false;
+        // The refusal's message takes the focus from the cell's editor, which commits the same text
+        // again: it has been answered already.
+        if (refusing_)
+            return false;
         engine::DataSet* ds = ActiveDataSet();
-        engine::Field* f = ds->FindField(columns[static_cast<size_t>(index.column())].field);
+        const EditGridColumn& col = columns[static_cast<size_t>(index.column())];
+        engine::Field* f = ds->FindField(col.field);
         if (!f || index.row() != current_)
             return false;
         QString text = value.toString();
+        // Checked whole, as typed: a number is never cut to fit.
+        if (Refused(index.column(), text))
+            return false;
         if (f->DataType() == engine::FieldType::String && f->Size() > 0)
             text = text.left(f->Size());
-        bool written = false;
+        bool written = false, unchanged = false;
+        refusing_ = true;
         Vedett(grid_, [&] {
             if (!Editing()) {
                 // Automatic editing: a cell left as it was does not start an edit.
-                if (text == Text(f->AsValue()))
+                if (text == Text(f->AsValue())) {
+                    unchanged = true;
                     return;
+                }
                 ds->Edit();
             }
+            // A text the field cannot hold (a day that does not exist) is refused by the field with
+            // its own message; the field keeps its value.
             f->SetAsString(text.toStdString());
             written = true;
         });
+        refusing_ = false;
         if (written)
             emit dataChanged(index, index);
+        else if (!unchanged)
+            refused = true;
         return written;
     }
 
@@ -285,13 +321,38 @@ class EditGridModel : public QAbstractTableModel {
     bool appended_ = false;
     int current_ = -1;
     bool reading_ = false;
+    bool refusing_ = false;
     QList<QMetaObject::Connection> connections_;
 };
+
+// The dynamic property of a cell's editor that holds its column.
+constexpr const char* kOszlop = "EditGridColumn";
 
 // A cell's editor: a drop-down of the column's pick list, or a masked edit with the field's mask.
 class EditGridDelegate : public QStyledItemDelegate {
   public:
     EditGridDelegate(DBEditGrid* grid, EditGridModel* model) : QStyledItemDelegate(grid), model_(model) {}
+
+    // The text of a checked column leaves its editor only when the check accepts it. A focus lost
+    // to a button or to a message keeps the text in the editor (the save's own commit checks it and
+    // stops there), and the keys that would write it and leave the cell are swallowed while it is
+    // refused, so that the clerk corrects what was typed instead of finding the old value again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* e = qobject_cast<MaskEdit*>(watched);
+        const QVariant oszlop = e ? e->property(kOszlop) : QVariant();
+        if (oszlop.isValid() && model_->HasCheck(oszlop.toInt())) {
+            if (event->type() == QEvent::FocusOut)
+                return false;
+            if (event->type() == QEvent::KeyPress) {
+                const int k = static_cast<QKeyEvent*>(event)->key();
+                const bool kilep =
+                    k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter;
+                if (kilep && model_->Refused(oszlop.toInt(), QString::fromStdString(e->Value())))
+                    return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
@@ -310,6 +371,7 @@ class EditGridDelegate : public QStyledItemDelegate {
             return cb;
         }
         auto* e = new MaskEdit(parent);
+        e->setProperty(kOszlop, index.column());
         if (engine::DataSet* ds = model_->ActiveDataSet())
             if (engine::Field* f = ds->FindField(col.field)) {
                 e->SetEditMask(f->EditMask());
@@ -394,6 +456,10 @@ QStringList DBEditGrid::PickList(int column) const {
     return model_->columns.at(static_cast<size_t>(column)).pickList;
 }
 
+void DBEditGrid::SetColumnCheck(int column, CellCheck check) {
+    model_->columns.at(static_cast<size_t>(column)).check = std::move(check);
+}
+
 void DBEditGrid::SetCellEditing(bool on) {
     cellEditing_ = on;
     if (!on)
@@ -412,11 +478,30 @@ QWidget* DBEditGrid::CellEditor() const {
     return currentIndex().isValid() ? indexWidget(currentIndex()) : nullptr;
 }
 
-void DBEditGrid::CommitEdit() {
-    if (QWidget* ed = CellEditor()) {
-        commitData(ed);
-        closeEditor(ed, QAbstractItemDelegate::NoHint);
+bool DBEditGrid::CommitEdit() {
+    QWidget* ed = CellEditor();
+    if (!ed)
+        return true;
+    model_->refused = false;
+    commitData(ed);
+    if (!model_->refused) {
+        if (CellEditor() == ed)
+            closeEditor(ed, QAbstractItemDelegate::NoHint);
+        return true;
     }
+    // A checked cell keeps the refused text in its editor for the correction. A text the field
+    // itself refused leaves its cell, which shows again the value it holds (the message's box has
+    // closed the editor already where it took the focus).
+    if (CellEditor() == ed && model_->HasCheck(currentIndex().column())) {
+        ed->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(ed))
+            e->selectAll();
+        return false;
+    }
+    if (CellEditor() == ed)
+        closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    setFocus();
+    return false;
 }
 
 void DBEditGrid::ApplyColumns() {
@@ -508,9 +593,11 @@ bool DBEditGrid::eventFilter(QObject* watched, QEvent* event) {
             const bool sorValtas = k->key() == Qt::Key_Up || k->key() == Qt::Key_Down ||
                                    k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown;
             if (sorValtas && !(k->modifiers() & Qt::AltModifier)) {
-                CommitEdit();
-                setFocus();
-                QTableView::keyPressEvent(k);
+                // A refused text keeps the cell (and the row).
+                if (CommitEdit()) {
+                    setFocus();
+                    QTableView::keyPressEvent(k);
+                }
                 return true;
             }
         }

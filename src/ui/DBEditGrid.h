@@ -10,6 +10,13 @@
 // record puts the record into edit state, and moving to another row posts it; a post that fails
 // keeps the cursor on the edited row. Without it the window starts and ends every edit with its own
 // buttons, and while a record is being added or modified the cursor stays on it.
+//
+// A column may carry the window's check of the text typed into it (SetColumnCheck: a number cell's
+// range). A text it refuses is never written: the refusal is shown and the text stays in the cell's
+// editor for the correction (neither a lost focus nor Tab, Enter or a row key takes it out), and
+// CommitEdit says so, so that the window's save stops with the row open. A text the field itself
+// refuses (a day that does not exist in a column without a check) is not written either: its message
+// is shown, the cell shows again the value it holds, and CommitEdit says so too.
 #pragma once
 
 #include "ui/DataSource.h"
@@ -17,6 +24,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,14 +49,19 @@ class DBEditGrid : public QTableView {
     // cut to the field's size.
     void SetPickList(int column, const QStringList& entries);
     QStringList PickList(int column) const;
+    // The check of a text typed into the column, before it is written: "" accepts it, anything else
+    // is the refusal shown to the user (naming the field). The text is the editor's whole value.
+    using CellCheck = std::function<std::string(const std::string& text)>;
+    void SetColumnCheck(int column, CellCheck check);
 
     void SetCellEditing(bool on);
     bool CellEditing() const { return cellEditing_; }
     void SetAutoEdit(bool on);
     bool AutoEdit() const { return autoEdit_; }
 
-    // Writes an open cell editor's text into the record and closes it (before a post).
-    void CommitEdit();
+    // Writes an open cell editor's text into the record and closes it (before a post). False when the
+    // text was refused (the user has been told; the field keeps its value and the cell is current).
+    bool CommitEdit();
     // The open cell editor, or nullptr.
     QWidget* CellEditor() const;
 

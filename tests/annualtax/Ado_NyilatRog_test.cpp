@@ -1,10 +1,12 @@
 // The employees' declarations window: a new declaration with its defaults and the employee's
 // postal address, the street that does not fit, a second declaration refused, the save that needs a
-// decision, Enter through the pages.
+// decision, the numbers saved as typed or refused naming the field, a mistyped day that keeps the
+// stored one, Enter through the pages.
 #include "../support/FormsFixture.h"
 
 #include "annualtax/windows/Ado_NyilatRog.h"
 #include "common/Szoveg.h"
+#include "ui/DBControls.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -125,6 +127,83 @@ TEST_F(NyilatRogWindow, AnUndecidedDeclarationNeedsTheBoxAndNoToTheQuestionDisca
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(Mezo("11111111111", "NY_ONADOZO"), "");
+}
+
+// The counts (one digit) and the amounts (eight digits) of a declaration are saved as typed or
+// refused at "Rögzítés" with a message naming the field: nothing is cut to the width, "1e15" loses
+// no letter, a negative is no count or declared amount. The refusal keeps the window modifying and
+// the stored declaration as it was; a mistyped day is told and the stored day kept.
+TEST_F(NyilatRogWindow, TheNumbersOfADeclarationAreSavedAsTypedOrRefusedNamingTheField) {
+    db_->Exec("INSERT INTO Nyilat_001 (NY_DGTORZSSZAM, NY_DGNEV, NY_ONADOZO, NY_RENYIL, NY_S154MAGZ1, "
+              "NY_S154TOL1, NY_S132C) VALUES ('11111111111', 'x', 'N', 1, 1, '2015-03-01', 5000)");
+    auto w = Open();
+    const std::string s132 = "A(z) \"132C. ÖKNYP-i befizetetés 20%-a\" mező";
+    const std::string osszegHatar = " értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!";
+    const std::string jegyHatar = " értéke nem megengedett! 0 és 9 közötti érték adható meg!";
+    struct Eset {
+        const char* edit;
+        const char* mezo;
+        const char* szoveg;
+        std::string uzenet;
+    };
+    const Eset esetek[] = {
+        {"DBEdit9", "NY_S132C", "3000000000", s132 + osszegHatar},
+        {"DBEdit9", "NY_S132C", "123456789", s132 + osszegHatar},
+        {"DBEdit9", "NY_S132C", "1e15", s132 + "be nem számot írt: \"1e15\"!"},
+        {"DBEdit9", "NY_S132C", "12a", s132 + "be nem számot írt: \"12a\"!"},
+        {"DBEdit9", "NY_S132C", "-5", s132 + osszegHatar},
+        {"DBEdit2", "NY_RENYIL", "12", "A(z) \"Rendelkező nyilatkozatok száma\" mező" + jegyHatar},
+        {"DBEdit3", "NY_S154MAGZ1", "-5", "A(z) \"Magzatszám\" mező" + jegyHatar},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + " \"" + e.szoveg + "\"");
+        const std::string elotte = Mezo("11111111111", e.mezo);
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+        auto* edit = w->findChild<ui::DBEdit*>(e.edit);
+        ASSERT_NE(edit, nullptr);
+        w->PageControl1->setCurrentWidget(w->PageControl1->widget(0));
+        for (QWidget* p = edit->parentWidget(); p; p = p->parentWidget())
+            if (const int i = w->PageControl1->indexOf(p); i >= 0)
+                w->PageControl1->setCurrentIndex(i);
+        Gepel(edit, QString::fromUtf8(e.szoveg));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(e.szoveg)) << "every key stays";
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(LastMessage(), e.uzenet);
+        EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(Mezo("11111111111", e.mezo), elotte);
+        QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+        EXPECT_EQ(Mezo("11111111111", e.mezo), elotte);
+    }
+
+    // A day that does not exist: told when the edit is left, and the edit shows the day it held again
+    // (the declaration was saved without its day); the save asks, and the day is kept.
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(1);
+    auto* nap = w->findChild<ui::DBDateEdit*>("DBDateEdit1");
+    ASSERT_NE(nap, nullptr);
+    Gepel(nap, "20150230");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_GE(Messages().size(), 2u);
+    EXPECT_EQ(Messages().end()[-2], "Ilyen dátum nem létezik!");
+    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
+    EXPECT_EQ(nap->text(), "2015.03.01");
+    EXPECT_EQ(Mezo("11111111111", "NY_S154TOL1"), "2015-03-01");
+
+    // The widths and blanks around are no fault: an amount of eight digits and a count are stored.
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(3);
+    Gepel(w->findChild<ui::DBEdit*>("DBEdit9"), " 99999999 ");
+    w->PageControl1->setCurrentIndex(0);
+    Gepel(w->DBEdit2, "2");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(Mezo("11111111111", "NY_S132C"), "99999999");
+    EXPECT_EQ(Mezo("11111111111", "NY_RENYIL"), "2");
 }
 
 TEST_F(NyilatRogWindow, EnterLeadsThroughThePagesToTheSaveButton) {

@@ -1,6 +1,8 @@
 #include "annualtax/windows/Ado_M292mod.h"
 
+#include "annualtax/windows/BevitelEllenorzes.h"
 #include "data/DataModule1.h"
+#include "data/tables/Tables.h"
 #include "ui/Modal.h"
 
 namespace annualtax {
@@ -36,6 +38,7 @@ TAdo_M292modForm::TAdo_M292modForm(QWidget* parent)
     for (const auto& [mezo, cim] : oszlopok)
         Oszlop(mezo, 120, QString::fromUtf8(cim));
     FormCreate();
+    BevitelEllenorzes(*DBGrid1, data::tables::M292Def(), {"M292_HONAP"});
 }
 
 TAdo_M294modForm::TAdo_M294modForm(QWidget* parent)
@@ -51,6 +54,7 @@ TAdo_M294modForm::TAdo_M294modForm(QWidget* parent)
           "M294_HSZ",      "M294_EP",           "M294_LEP",          "M294_EM",           "M294_AJTO"})
         Oszlop(m, 100);
     FormCreate();
+    BevitelEllenorzes(*DBGrid1, data::tables::M294Def());
 }
 
 void Ado_M292modMegnyit() {

@@ -3,6 +3,7 @@
 #include "annualtax/M29Osszesites.h"
 #include "annualtax/M29Sorok.h"
 #include "annualtax/M29Xml.h"
+#include "annualtax/windows/BevitelEllenorzes.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/tables/Tables.h"
@@ -47,6 +48,7 @@ TAdo_M29modForm::TAdo_M29modForm(QWidget* parent)
     // Wide enough for the seventh button beside "Kilépés".
     resize(640, 392);
     FormCreate();
+    BevitelEllenorzes(*DBGrid1, data::tables::M29Def(), {"M29_SORSZAM"});
 }
 
 void TAdo_M29modForm::Adoszamitas() {

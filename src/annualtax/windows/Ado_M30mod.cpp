@@ -2,6 +2,7 @@
 
 #include "annualtax/KOsszesites.h"
 #include "annualtax/M30SorokSzamol.h"
+#include "annualtax/windows/BevitelEllenorzes.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "ui/Modal.h"
@@ -52,6 +53,7 @@ TAdo_M30modForm::TAdo_M30modForm(QWidget* parent)
     FormCreate();
     Torzsszam().ReadOnly = true;
     DBGrid1->SetColumnReadOnly(0, true);
+    BevitelEllenorzes(*DBGrid1, data::TablaDefinicio("M30"));
 }
 
 TAdo_M30modForm::~TAdo_M30modForm() {

@@ -1,5 +1,6 @@
 #include "annualtax/windows/Ado_NyilatRog.h"
 
+#include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -7,10 +8,17 @@
 #include "ui/Tag.h"
 
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace annualtax {
 
 namespace {
+// The dynamic property of a date edit that keeps its last text that was a day or empty.
+constexpr const char* kUtolsoNap = "UtolsoNap";
+
 // The page whose first control Enter reaches from each tagged control: the base moves from tag k to
 // page k, and from the last page's tag to "Rögzítés".
 enum Lapra : int {
@@ -33,12 +41,65 @@ ui::DBEdit* TAdo_NyilatRogForm::Szoveg(const QString& caption, const char* mezo,
     return e;
 }
 
+// A number of the declaration in the width the form gives it (one digit for a count, eight for an
+// amount), never below 0. Every typed key stays and the whole text is checked at "Rögzítés": a digit
+// too many is refused, not cut, and "1e15" is no number (the edit would drop the "e").
+ui::DBEdit* TAdo_NyilatRogForm::Szam(const QString& caption, const char* mezo, const char* name, int jegyek,
+                                     int tag) {
+    ui::DBEdit* e = Edit(caption, mezo, name, tag);
+    e->SetSzabadBevitel();
+    e->setFixedWidth(std::max(40, jegyek * 9 + 12));
+    // The caption without its colon and the alignment's blanks.
+    const QString felirat = caption.simplified().remove(QRegularExpression(QStringLiteral("\\s*:$")));
+    Szamok.push_back({e, felirat.toStdString(), {0, std::pow(10.0, jegyek) - 1, true}});
+    return e;
+}
+
+bool TAdo_NyilatRogForm::BeirtAdatokRendben() {
+    for (const SzamMezo& m : Szamok) {
+        const masterdata::SzamBevitel b = masterdata::SzamOlvasas(m.felirat, m.edit->Value(), m.hatar);
+        if (!b.Rendben()) {
+            common::Dlg().ShowMessage(b.hiba);
+            Visszafokusz(m.edit);
+            return false;
+        }
+    }
+    for (ui::DBDateEdit* d : Datumok)
+        if (d->Kind() == ui::DateEdit::TextKind::NoDate && !DatumRendben(d))
+            return false;
+    return true;
+}
+
+// A date is checked when it is left and again before a save. A day outside the entry range is told
+// and kept, as in every window; a text that is no day is told and the edit shows again the day it
+// held, since the field empties itself while its text is no day and the declaration would be saved
+// without its day.
+bool TAdo_NyilatRogForm::DatumRendben(ui::DBDateEdit* d) {
+    if (d->Kind() == ui::DateEdit::TextKind::NoDate) {
+        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+        d->setText(d->property(kUtolsoNap).toString());
+        Visszafokusz(d);
+        return false;
+    }
+    if (!ui::CheckDateOnExit(*d)) {
+        Visszafokusz(d);
+        return false;
+    }
+    return true;
+}
+
 ui::DBDateEdit* TAdo_NyilatRogForm::Datum(const QString& caption, const char* mezo, const char* name) {
     auto* d = ui::Named(new ui::DBDateEdit(Epites()), name);
     d->Bind(DataSource1, mezo);
     d->setFixedWidth(110);
     AddRow(caption, d);
-    DatumEditek.push_back(d);
+    d->setProperty(kUtolsoNap, d->text());
+    connect(d, &QLineEdit::textChanged, this, [d] {
+        if (d->Kind() != ui::DateEdit::TextKind::NoDate)
+            d->setProperty(kUtolsoNap, d->text());
+    });
+    ElhagyasUtan(d, [this, d] { DatumRendben(d); });
+    Datumok.push_back(d);
     return d;
 }
 
@@ -74,16 +135,16 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     DBCheckBox1 = Jelolo(QStringLiteral("Adóbevallást nyújt be, vagy adóját az APEH állapítja meg :"),
                          "NY_ONADOZO", "DBCheckBox1");
     DBEdit2 =
-        Szoveg(QStringLiteral("Rendelkező nyilatkozatok száma :"), "NY_RENYIL", "DBEdit2", 1, kVarandosag);
+        Szam(QStringLiteral("Rendelkező nyilatkozatok száma :"), "NY_RENYIL", "DBEdit2", 1, kVarandosag);
 
     Lap(QStringLiteral("Várandóság"));
     Fejlec(QStringLiteral("Nyilatkozat a várandóságról"));
     Datum(QStringLiteral("Várandóság kezdete :"), "NY_S154TOL1", "DBDateEdit1");
     Datum(QStringLiteral("Várandóság vége :"), "NY_S154IG1", "DBDateEdit2");
-    Szoveg(QStringLiteral("Magzatszám :"), "NY_S154MAGZ1", "DBEdit3", 1);
+    Szam(QStringLiteral("Magzatszám :"), "NY_S154MAGZ1", "DBEdit3", 1);
     Datum(QStringLiteral("Várandóság kezdete :"), "NY_S154TOL2", "DBDateEdit3");
     Datum(QStringLiteral("Várandóság vége :"), "NY_S154IG2", "DBDateEdit4");
-    Szoveg(QStringLiteral("Magzatszám :"), "NY_S154MAGZ2", "DBEdit4", 1, kCsk);
+    Szam(QStringLiteral("Magzatszám :"), "NY_S154MAGZ2", "DBEdit4", 1, kCsk);
 
     Lap(QStringLiteral("CSK"));
     Fejlec(QStringLiteral("Nyilatkozat a családi kedvezmény megosztásáról"));
@@ -94,13 +155,13 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
 
     Lap(QStringLiteral("ÖKP - rend."));
     Fejlec(QStringLiteral("Rendelkezés az ÖKP-hoz utalandó összegről"));
-    Szoveg(QStringLiteral("132C.  ÖKNYP-i befizetetés 20%-a:"), "NY_S132C", "DBEdit9", 8);
-    Szoveg(QStringLiteral("133B.  ÖKEP-i  befizetetés 20%-a:"), "NY_S133B", "DBEdit10", 8);
-    Szoveg(QStringLiteral("134B.  ÖKEP-i  lekötés     10%-a:"), "NY_S134B", "DBEdit11", 8);
-    Szoveg(QStringLiteral("135B.  ÖKEP-i  prevenció   10%-a:"), "NY_S135B", "DBEdit12", 8);
-    Szoveg(QStringLiteral("136C.  ÖKEP-i  kedvezmény összge:"), "NY_S136C", "DBEdit13", 8);
-    Szoveg(QStringLiteral("137D.  ÖKP-i   kedvezmény összge:"), "NY_S137D", "DBEdit14", 8);
-    Szoveg(QStringLiteral("138D.  Utalandó összeg:"), "NY_S138D", "DBEdit15", 8);
+    Szam(QStringLiteral("132C.  ÖKNYP-i befizetetés 20%-a:"), "NY_S132C", "DBEdit9", 8);
+    Szam(QStringLiteral("133B.  ÖKEP-i  befizetetés 20%-a:"), "NY_S133B", "DBEdit10", 8);
+    Szam(QStringLiteral("134B.  ÖKEP-i  lekötés     10%-a:"), "NY_S134B", "DBEdit11", 8);
+    Szam(QStringLiteral("135B.  ÖKEP-i  prevenció   10%-a:"), "NY_S135B", "DBEdit12", 8);
+    Szam(QStringLiteral("136C.  ÖKEP-i  kedvezmény összge:"), "NY_S136C", "DBEdit13", 8);
+    Szam(QStringLiteral("137D.  ÖKP-i   kedvezmény összge:"), "NY_S137D", "DBEdit14", 8);
+    Szam(QStringLiteral("138D.  Utalandó összeg:"), "NY_S138D", "DBEdit15", 8);
     UjOszlop();
     Fejlec(QStringLiteral("139.   Utalás adatai:"));
     Szoveg(QStringLiteral("Pénztár neve:"), "NY_S139NEV", "DBEdit16", 30);
@@ -112,8 +173,8 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     Lap(QStringLiteral("ÖKP - 2"));
     Fejlec(QStringLiteral("A 2013. évben megszűnt MNYP-i tagsági viszony esetén,"));
     Fejlec(QStringLiteral("az ÖKNYP-ba átutalt összeg alapján történő rendelkezés"));
-    Szoveg(QStringLiteral("147.  Tagi kifiz. 20%-a:"), "NY_S147", "DBEdit19", 8);
-    Szoveg(QStringLiteral("148.  Öszzevont adóalap utáni adó:"), "NY_S148", "DBEdit20", 8);
+    Szam(QStringLiteral("147.  Tagi kifiz. 20%-a:"), "NY_S147", "DBEdit19", 8);
+    Szam(QStringLiteral("148.  Öszzevont adóalap utáni adó:"), "NY_S148", "DBEdit20", 8);
     Fejlec(QStringLiteral("149.   Utalás adatai:"));
     Szoveg(QStringLiteral("Pénztár neve:"), "NY_S149NEV", "DBEdit21", 30);
     Szoveg(QStringLiteral("Adószáma:"), "NY_S149ASZ", "DBEdit22", 11);
@@ -159,6 +220,8 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     // The flags of a new declaration start as "no" (IgenNemMezok); the employee files a return
     // unless the clerk says otherwise.
     FelvitelElokeszites = [this] { Tabla.FieldByName("NY_ONADOZO").SetAsString("I"); };
+    // What was typed into the number edits is checked as typed before the question.
+    PostazasEllenorzes = [this] { return BeirtAdatokRendben(); };
     PostElott = [this] {
         if (Allapot == forms::AblakAllapot::Hozzaadas)
             Tabla.FieldByName("NY_DGNEV").SetAsString(Label2->text().toStdString());

@@ -2,6 +2,7 @@
 
 #include "annualtax/K30Osszesites.h"
 #include "annualtax/KOsszesites.h"
+#include "annualtax/windows/BevitelEllenorzes.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/Szoveg.h"
@@ -41,6 +42,8 @@ TKModForm::TKModForm(const QString& caption, const char* name, engine::Table& ta
     OlvasottTablak = {&data::DM1->TableDolgozo};
     resize(594, 392);
     FormCreate();
+    // The months of wages of K30's row 48 are a count.
+    BevitelEllenorzes(*DBGrid1, data::TablaDefinicio(elotag_), {"K30_S48A"});
     Torzsszam().ReadOnly = true;
     // The number can be typed only into a new row.
     connect(DataSource1, &ui::DataSource::stateChanged, this,
