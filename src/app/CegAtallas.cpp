@@ -21,7 +21,7 @@ data::TDM1& DM() {
 
 // To "name" a table: give it the company's name, open it and close it (it must be readable).
 void Nevez(engine::Table& t, const std::string& base, const std::string& kod) {
-    t.SetTableName(base + "_" + kod);
+    t.SetTableName(data::CegTablaNev(base, kod));
     t.Open();
     t.Close();
 }
@@ -247,7 +247,7 @@ bool CegAtallas(TFomenuForm& w, const std::string& kod) {
 bool CegTablaBiztosit(const std::string& base, const std::string& kod) {
     engine::Table& t = DM().Table1;
     engine::Database* db = t.GetDatabase();
-    const std::string nev = base + "_" + kod;
+    const std::string nev = data::CegTablaNev(base, kod);
     t.SetTableName(nev);
     if (db && db->TableExists(nev))
         return true;

@@ -40,6 +40,15 @@ Feltetelek& Feltetelek::NyitottTartomany(const std::string& mezo, const std::str
     return *this;
 }
 
+Feltetelek& Feltetelek::ElhagyhatoTartomany(const std::string& mezo, const KodTartomany& t) {
+    const std::string m = MezoNev(mezo);
+    if (!t.tol.empty())
+        feltetelek_.push_back(m + " >= " + Parameter(engine::Value(t.tol)));
+    if (!t.ig.empty())
+        feltetelek_.push_back(m + " <= " + Parameter(engine::Value(t.ig)));
+    return *this;
+}
+
 Feltetelek& Feltetelek::Egyenlo(const std::string& mezo, engine::Value ertek) {
     feltetelek_.push_back(MezoNev(mezo) + " = " + Parameter(std::move(ertek)));
     return *this;
@@ -68,6 +77,11 @@ std::string Feltetelek::And() const {
 void Feltetelek::Kot(engine::Query& q) const {
     for (const auto& [nev, ertek] : ertekek_)
         q.ParamByName(nev) = ertek;
+}
+
+void Feltetelek::Kot(engine::Statement& st) const {
+    for (const auto& [nev, ertek] : ertekek_)
+        st.Bind(":" + nev, ertek);
 }
 
 } // namespace data

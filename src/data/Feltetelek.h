@@ -11,6 +11,7 @@
 //   f.Kot(q);
 #pragma once
 
+#include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Value.h"
 
@@ -20,6 +21,14 @@
 
 namespace data {
 
+// A from-to pair of codes as a list's selection holds them: the two fields' trimmed texts, in the
+// order they were typed (forms::TListForm::Kodok reads them). A blank end stays empty; what it means
+// is the condition's: Tartomany selects nothing on it, NyitottTartomany leaves that side open.
+struct KodTartomany {
+    std::string tol;
+    std::string ig;
+};
+
 class Feltetelek {
   public:
     // Parameter names are the prefix and a number (":f1", ":f2"), so that two sets of conditions
@@ -28,12 +37,19 @@ class Feltetelek {
 
     // mezo >= tol AND mezo <= ig. A from value above the to value selects nothing.
     Feltetelek& Tartomany(const std::string& mezo, engine::Value tol, engine::Value ig);
+    Feltetelek& Tartomany(const std::string& mezo, const KodTartomany& t) {
+        return Tartomany(mezo, engine::Value(t.tol), engine::Value(t.ig));
+    }
     Feltetelek& Egyenlo(const std::string& mezo, engine::Value ertek);
     // A range whose blank end leaves that side open and lets the rows without a value in (a job
     // number, a cost collector): both ends given: mezo >= tol AND mezo <= ig, rows without a value
     // left out; only one end given: the rows on that side and the rows without a value (NULL or
     // blank); neither given: no condition. tol and ig are the trimmed field texts.
     Feltetelek& NyitottTartomany(const std::string& mezo, const std::string& tol, const std::string& ig);
+    // A range the clerk may leave blank (a pension fund range): an end given bounds its side as text
+    // (a blank value lies below every from code and within every to code), a blank end leaves its side
+    // open; neither given: no condition, the rows without a value come in too.
+    Feltetelek& ElhagyhatoTartomany(const std::string& mezo, const KodTartomany& t);
     // mezo IN (...); an empty list selects nothing.
     Feltetelek& Bennevan(const std::string& mezo, const std::vector<engine::Value>& ertekek);
 
@@ -44,6 +60,7 @@ class Feltetelek {
     std::string And() const;
     // Binds the values to the statement's parameters (the statement's text must be set).
     void Kot(engine::Query& q) const;
+    void Kot(engine::Statement& st) const;
 
   private:
     std::string Parameter(engine::Value v);

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
+#include "data/Feltetelek.h"
 #include "data/TableDefs.h"
 #include "dataservices/MnypBevallas.h"
 #include "dataservices/PenztarAdatok.h"
@@ -19,22 +20,16 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
                                                const std::string& penztarIg) {
     const std::string szamfejt = engine::QuoteIdentifier(data::CegTablaNev("Szamfejt", cegKod));
     const std::string dolgozo = engine::QuoteIdentifier(data::CegTablaNev("Dolgozo", cegKod));
-    std::string sql = "SELECT DISTINCT d.DG_MNYP, d.DG_TORZSSZAM FROM " + dolgozo + " d INNER JOIN " +
-                      szamfejt +
-                      " s ON s.SF_DGTORZSSZAM = d.DG_TORZSSZAM WHERE TRIM(d.DG_ALKMIN) IN ('6', '7')"
-                      " AND s.SF_HONAP = ? AND TRIM(d.DG_MNYPJOGVKOD) IN ('21', '26', '36', '38', '39')";
-    std::vector<engine::Value> p = {engine::Value(honap)};
-    if (!common::Trim(penztarTol).empty()) {
-        sql += " AND d.DG_MNYP >= ?";
-        p.push_back(engine::Value(common::Trim(penztarTol)));
-    }
-    if (!common::Trim(penztarIg).empty()) {
-        sql += " AND d.DG_MNYP <= ?";
-        p.push_back(engine::Value(common::Trim(penztarIg)));
-    }
-    engine::Statement lista(db, sql + " ORDER BY d.DG_MNYP, d.DG_TORZSSZAM");
-    for (size_t i = 0; i < p.size(); ++i)
-        lista.Bind(static_cast<int>(i + 1), p[i]);
+    data::Feltetelek f;
+    f.Egyenlo("s.SF_HONAP", engine::Value(honap))
+        .ElhagyhatoTartomany("d.DG_MNYP", {common::Trim(penztarTol), common::Trim(penztarIg)});
+    engine::Statement lista(db, "SELECT DISTINCT d.DG_MNYP, d.DG_TORZSSZAM FROM " + dolgozo +
+                                    " d INNER JOIN " + szamfejt + " s ON s.SF_DGTORZSSZAM = d.DG_TORZSSZAM" +
+                                    f.Where() +
+                                    " AND TRIM(d.DG_ALKMIN) IN ('6', '7')"
+                                    " AND TRIM(d.DG_MNYPJOGVKOD) IN ('21', '26', '36', '38', '39')"
+                                    " ORDER BY d.DG_MNYP, d.DG_TORZSSZAM");
+    f.Kot(lista);
 
     std::vector<EvMnypBevallo> bevallok;
     while (lista.Step()) {

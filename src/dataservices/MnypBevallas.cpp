@@ -4,6 +4,7 @@
 #include "common/SegedUnit.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
+#include "data/Feltetelek.h"
 #include "data/TableDefs.h"
 #include "dataservices/PenztarAdatok.h"
 #include "engine/Names.h"
@@ -50,22 +51,15 @@ std::vector<MnypBevallasPenztar> MnypBevallasGyujt(engine::Database& db, const s
                                                    const std::string& penztarIg) {
     const std::string szamfejt = engine::QuoteIdentifier(data::CegTablaNev("Szamfejt", cegKod));
     const std::string dolgozo = engine::QuoteIdentifier(data::CegTablaNev("Dolgozo", cegKod));
-    std::string sql = "SELECT DISTINCT s.SF_DGMNYP, s.SF_DGTORZSSZAM FROM " + szamfejt + " s INNER JOIN " +
-                      dolgozo +
-                      " d ON s.SF_DGTORZSSZAM = d.DG_TORZSSZAM WHERE s.SF_HONAP = ?"
-                      " AND s.SF_DGMNYP IS NOT NULL AND TRIM(s.SF_DGMNYP) <> ''";
-    std::vector<engine::Value> p = {engine::Value(honap)};
-    if (!common::Trim(penztarTol).empty()) {
-        sql += " AND s.SF_DGMNYP >= ?";
-        p.push_back(engine::Value(common::Trim(penztarTol)));
-    }
-    if (!common::Trim(penztarIg).empty()) {
-        sql += " AND s.SF_DGMNYP <= ?";
-        p.push_back(engine::Value(common::Trim(penztarIg)));
-    }
-    engine::Statement tagLista(db, sql + " ORDER BY s.SF_DGMNYP, s.SF_DGTORZSSZAM");
-    for (size_t i = 0; i < p.size(); ++i)
-        tagLista.Bind(static_cast<int>(i + 1), p[i]);
+    data::Feltetelek f;
+    f.Egyenlo("s.SF_HONAP", engine::Value(honap))
+        .ElhagyhatoTartomany("s.SF_DGMNYP", {common::Trim(penztarTol), common::Trim(penztarIg)});
+    engine::Statement tagLista(db, "SELECT DISTINCT s.SF_DGMNYP, s.SF_DGTORZSSZAM FROM " + szamfejt +
+                                       " s INNER JOIN " + dolgozo +
+                                       " d ON s.SF_DGTORZSSZAM = d.DG_TORZSSZAM" + f.Where() +
+                                       " AND s.SF_DGMNYP IS NOT NULL AND TRIM(s.SF_DGMNYP) <> ''"
+                                       " ORDER BY s.SF_DGMNYP, s.SF_DGTORZSSZAM");
+    f.Kot(tagLista);
 
     std::vector<MnypBevallasPenztar> penztarak;
     while (tagLista.Step()) {

@@ -49,24 +49,16 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             .Tartomany("t.SF_DGKHKOD", f.kifhelyTol, f.kifhelyIg)
             .Tartomany("t.SF_KIFIZDAT", engine::Value(f.datumTol), engine::Value(f.datumIg))
             .Bennevan("t.SF_JCKOD", {engine::Value(std::string("301")), engine::Value(std::string("302")),
-                                     engine::Value(std::string("333"))});
-        std::string penztar;
-        if (!f.penztarTol.empty())
-            penztar += " AND t.SF_DGMNYP >= :ptol";
-        if (!f.penztarIg.empty())
-            penztar += " AND t.SF_DGMNYP <= :pig";
+                                     engine::Value(std::string("333"))})
+            .ElhagyhatoTartomany("t.SF_DGMNYP", {f.penztarTol, f.penztarIg});
         q.SetSQL("SELECT t.SF_DGMNYP AS Mnyp, t.SF_DGTORZSSZAM AS Dg, t.SF_HONAP AS Honap, t.SF_JCKOD AS Jc, "
                  "SUM(t.SF_OSSZEG) AS Osszeg, SUM(t.SF_JARALAP) AS Alap, d.DG_NEV AS Nev, d.DG_TAJSZ AS Taj "
                  "FROM " +
                  engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod)) + " t LEFT JOIN " +
                  engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod)) +
-                 " d ON d.DG_TORZSSZAM = t.SF_DGTORZSSZAM" + v.Where() + penztar +
+                 " d ON d.DG_TORZSSZAM = t.SF_DGTORZSSZAM" + v.Where() +
                  " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
         v.Kot(q);
-        if (!f.penztarTol.empty())
-            q.ParamByName("ptol") = engine::Value(f.penztarTol);
-        if (!f.penztarIg.empty())
-            q.ParamByName("pig") = engine::Value(f.penztarIg);
     };
     return toltes.Futtat(lekerdezes, [&](engine::Query& q, engine::Table& w) {
         q.First();

@@ -47,6 +47,25 @@ TListForm::~TListForm() {
     }
 }
 
+// --- reading
+
+std::string TListForm::Kod(const ui::MaskEdit& e) {
+    return common::Trim(e.Value());
+}
+
+data::KodTartomany TListForm::Kodok(const ui::MaskEdit& tol, const ui::MaskEdit& ig) {
+    return {Kod(tol), Kod(ig)};
+}
+
+int TListForm::Honap(const ui::NumEdit& e) {
+    return static_cast<int>(e.Value().value_or(0));
+}
+
+engine::Date TListForm::Datum(const ui::DateEdit& e) {
+    const auto d = e.Date();
+    return d ? engine::Date::FromYmd(d->year(), d->month(), d->day()) : engine::Date();
+}
+
 // --- building
 
 void TListForm::Sor(const QString& caption, QWidget* a, QLabel* nev, QLabel* uto) {
@@ -371,7 +390,7 @@ void TListForm::Frissit() {
     for (const Mezo& m : mezok_) {
         if (!m.kod || !m.nevLabel)
             continue;
-        const std::string kod = common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value());
+        const std::string kod = Kod(*static_cast<ui::MaskEdit*>(m.edit));
         engine::Table& t = m.kod->Tabla();
         std::string nev;
         if (!kod.empty() && t.Active() && *m.kod->nev) // a code without a name shows none
@@ -401,7 +420,7 @@ bool TListForm::Kitoltve() const {
         case MezoFajta::Szabad: // a blank end leaves its side open
             break;
         default:
-            if (common::Trim(static_cast<ui::MaskEdit*>(m.edit)->Value()).empty())
+            if (Kod(*static_cast<ui::MaskEdit*>(m.edit)).empty())
                 return false;
         }
     }
@@ -451,7 +470,7 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
         ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(edit));
     } else if (m->fajta == MezoFajta::Kod) {
         auto* e = static_cast<ui::MaskEdit*>(edit);
-        const std::string kod = common::Trim(e->Value());
+        const std::string kod = Kod(*e);
         if (!kod.empty() && !KodLetezik(*m->kod, kod)) {
             common::Dlg().ShowMessage(m->kod->listaUzenet);
             e->setFocus();

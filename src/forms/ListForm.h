@@ -21,8 +21,10 @@
 //   };
 #pragma once
 
+#include "data/Feltetelek.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "engine/Value.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
 #include "forms/ListQRForm.h"
@@ -84,6 +86,18 @@ class TListForm : public QDialog {
     std::vector<ui::Button*> TovabbiFuttatoGombok;
     // Fields the run may go without (a fund range left blank lists every fund).
     std::vector<const QLineEdit*> ElhagyhatoMezok;
+
+    // --- reading the fields for a run: every list reads its selection through these, so that a
+    // code, a month and a date mean the same in every list.
+    // A code is its field's text without the mask's blanks around it ("12    " is "12"); a blank
+    // inside stays. An empty field gives an empty code: most lists cannot run then (Kitoltve), a
+    // range the list lets the clerk leave blank (ElhagyhatoMezok, SzabadTartomany) opens that side.
+    static std::string Kod(const ui::MaskEdit& e);
+    // A from-to pair as typed: a from code above the to code is kept (the list comes out empty),
+    // never swapped.
+    static data::KodTartomany Kodok(const ui::MaskEdit& tol, const ui::MaskEdit& ig);
+    static int Honap(const ui::NumEdit& e);           // 0 when empty
+    static engine::Date Datum(const ui::DateEdit& e); // the empty date when none
 
     // --- handlers
     void FormCreate();             // after the fields are built: opens the tables

@@ -14,7 +14,7 @@ data::Feltetelek SzamfejtFeltetelek(const SzamfejtValasztas& v, const std::strin
     auto mezo = [&](const std::string& m) { return alias.empty() ? m : alias + "." + m; };
     auto kodok = [&](const char* m, const std::optional<KodTartomany>& t) {
         if (t)
-            f.Tartomany(mezo(m), engine::Value(t->tol), engine::Value(t->ig));
+            f.Tartomany(mezo(m), *t);
     };
     if (v.honap)
         f.Tartomany(mezo("SF_HONAP"), engine::Value(v.honap->tol), engine::Value(v.honap->ig));

@@ -24,10 +24,7 @@
 namespace summaries {
 
 // A from-to pair of codes, the trimmed texts of the two fields.
-struct KodTartomany {
-    std::string tol;
-    std::string ig;
-};
+using KodTartomany = data::KodTartomany;
 
 struct HonapTartomany {
     int tol = 0;

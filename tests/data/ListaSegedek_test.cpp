@@ -137,6 +137,38 @@ TEST_F(ListaSegedek, ConditionsBindCodesAsTextMonthsAsNumbersAndDatesAsDates) {
     EXPECT_EQ(data::Feltetelek().Where(), "");
 }
 
+// A fund range the clerk may leave blank, bound into a plain statement as the fund returns read it.
+TEST_F(ListaSegedek, ABlankEndOfAFundRangeOpensItsSide) {
+    int sorszam = 0;
+    for (const char* mh : {"0001", "0002", "0003", ""})
+        Tetel("1", 3, "2015-03-10", ++sorszam, "100", mh);
+    db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD) "
+              "VALUES ('1', 3, ?, 9, '100')",
+              {engine::Value(engine::Date::FromYmd(2015, 3, 10))});
+    using V = std::vector<std::string>;
+    const struct {
+        data::KodTartomany t;
+        V sorok;
+    } esetek[] = {
+        {{"0002", "0003"}, {"0002", "0003"}},
+        {{"0002", ""}, {"0002", "0003"}},
+        {{"", "0002"}, {"", "0001", "0002"}}, // a blank value lies below every code
+        {{"", ""}, {"(null)", "", "0001", "0002", "0003"}},
+        {{"0003", "0001"}, {}},
+    };
+    for (const auto& e : esetek) {
+        data::Feltetelek f;
+        f.Egyenlo("SF_HONAP", 3).ElhagyhatoTartomany("SF_DGMHKOD", e.t);
+        engine::Statement st(*db_,
+                             "SELECT SF_DGMHKOD FROM Szamfejt_001" + f.Where() + " ORDER BY SF_DGMHKOD");
+        f.Kot(st);
+        V sorok;
+        while (st.Step())
+            sorok.push_back(st.ColumnIsNull(0) ? "(null)" : st.Column(0).AsString());
+        EXPECT_EQ(sorok, e.sorok) << e.t.tol << "|" << e.t.ig;
+    }
+}
+
 TEST_F(ListaSegedek, TheDetailFollowsTheMastersCurrentRow) {
     Tetel("1", 3, "2015-03-10", 2, "110", "1");
     Tetel("1", 3, "2015-03-10", 1, "100", "1");

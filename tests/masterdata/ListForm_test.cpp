@@ -359,4 +359,91 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
     EXPECT_TRUE(dm_->Table1.TableName().empty());
 }
 
+// A selection window with the three kinds of range the lists have: a code range the run needs, a
+// fund range the clerk may leave blank, and a job number range whose blank end opens that side.
+class RangeList : public forms::TListForm {
+  public:
+    RangeList() : TListForm("Kifizetési listák/Próba") {
+        CurrencyEdit1 = HonapMezo("CurrencyEdit1", 1);
+        DateEdit1 = DatumMezo("DateEdit1", 2);
+        std::tie(MaskEdit1, MaskEdit2) = Tartomany(forms::kMunkahely, {"MaskEdit1", 3, "Label5", "Label13"},
+                                                   {"MaskEdit2", 3, "Label6", "Label14"});
+        std::tie(MaskEdit7, MaskEdit8) = Tartomany(forms::kNyugP, {"MaskEdit7", 6, "Label25", "Label23"},
+                                                   {"MaskEdit8", 6, "Label26", "Label24"});
+        std::tie(MaskEdit9, MaskEdit10) =
+            SzabadTartomany(QStringLiteral("Munkaszám :"), "999999;1; ", {"MaskEdit9", 7, nullptr, "Label21"},
+                            {"MaskEdit10", 7, nullptr, "Label22"}, "SF_MUNKSZAM");
+        ElhagyhatoMezok = {MaskEdit7, MaskEdit8};
+        MesterTablak = {&data::DM1->TableNyugP, &data::DM1->TableMhely, &data::DM1->TableSzamfejt};
+        FormCreate();
+    }
+    ui::NumEdit* CurrencyEdit1;
+    ui::DateEdit* DateEdit1;
+    ui::MaskEdit *MaskEdit1, *MaskEdit2, *MaskEdit7, *MaskEdit8, *MaskEdit9, *MaskEdit10;
+};
+
+// Every list reads its ranges through the base: the trimmed texts as typed, never swapped; whether a
+// blank end lets the list run is the range's kind.
+TEST_F(ListWindow, RangesReadAsTypedAndABlankEndRunsOnlyWhereTheRangeMayBeLeftBlank) {
+    auto w = Open<RangeList>();
+    w->CurrencyEdit1->setText("03");
+    w->DateEdit1->SetDate(QDate(2015, 3, 10));
+    enum Fajta { Kotelezo, Elhagyhato, Szabad };
+    const struct {
+        Fajta fajta;
+        const char *tol, *ig;
+        data::KodTartomany olvasott;
+        bool fut;
+    } esetek[] = {
+        {Kotelezo, "12", "20", {"12", "20"}, true},
+        {Kotelezo, "20", "12", {"20", "12"}, true},       // from above to: kept, the list comes out empty
+        {Kotelezo, "  12  ", "1 2", {"12", "1 2"}, true}, // the mask's blanks around, not inside
+        {Kotelezo, "", "20", {"", "20"}, false},
+        {Kotelezo, "12", "   ", {"12", ""}, false},
+        {Kotelezo, "", "", {"", ""}, false},
+        {Elhagyhato, "", "", {"", ""}, true},
+        {Elhagyhato, "01", "", {"01", ""}, true},
+        {Szabad, "", "000200", {"", "000200"}, true},
+        {Szabad, "", "", {"", ""}, true},
+    };
+    for (const auto& e : esetek) {
+        // The other ranges filled, so that only the case's range decides.
+        for (auto [tol, ig] : {std::pair(w->MaskEdit1, w->MaskEdit2), std::pair(w->MaskEdit7, w->MaskEdit8),
+                               std::pair(w->MaskEdit9, w->MaskEdit10)}) {
+            tol->SetValue("1");
+            ig->SetValue("9");
+        }
+        ui::MaskEdit* tol = e.fajta == Kotelezo     ? w->MaskEdit1
+                            : e.fajta == Elhagyhato ? w->MaskEdit7
+                                                    : w->MaskEdit9;
+        ui::MaskEdit* ig = e.fajta == Kotelezo     ? w->MaskEdit2
+                           : e.fajta == Elhagyhato ? w->MaskEdit8
+                                                   : w->MaskEdit10;
+        tol->SetValue(e.tol);
+        ig->SetValue(e.ig);
+        w->NyomtatasMehet();
+        const data::KodTartomany t = forms::TListForm::Kodok(*tol, *ig);
+        const std::string eset = std::string(e.tol) + "|" + e.ig;
+        EXPECT_EQ(t.tol, e.olvasott.tol) << eset;
+        EXPECT_EQ(t.ig, e.olvasott.ig) << eset;
+        EXPECT_EQ(w->BitBtn1->isEnabled(), e.fut) << eset;
+    }
+}
+
+// The month and the payment date as every list reads them: an empty month is 0, a date that is no
+// day (half typed) is the empty date.
+TEST_F(ListWindow, MonthAndDateReadAsNumbersAndAHalfTypedDateIsNoDay) {
+    auto w = Open<RangeList>();
+    w->CurrencyEdit1->setText("03");
+    EXPECT_EQ(forms::TListForm::Honap(*w->CurrencyEdit1), 3);
+    w->CurrencyEdit1->clear();
+    EXPECT_EQ(forms::TListForm::Honap(*w->CurrencyEdit1), 0);
+    w->DateEdit1->SetDate(QDate(2015, 3, 10));
+    EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date::FromYmd(2015, 3, 10));
+    w->DateEdit1->SetValue("2015.04.1 ");
+    EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date());
+    w->DateEdit1->ClearDate();
+    EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date());
+}
+
 } // namespace

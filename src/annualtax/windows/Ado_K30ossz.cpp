@@ -37,8 +37,7 @@ TAdo_K30osszForm::TAdo_K30osszForm(QWidget* parent)
 
 void TAdo_K30osszForm::BitBtnOsszClick(int tag) {
     auto& dm = *data::DM1;
-    const KTartomany t{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                       common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    const KTartomany t{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
     const bool k30 = tag == 30;
     engine::Table& tabla = k30 ? dm.TableK30 : dm.TableK32;
     const int javitott = KeziJavitottSorok(dm, tabla.TableName(), k30 ? "K30" : "K32", t);

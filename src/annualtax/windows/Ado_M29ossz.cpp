@@ -3,7 +3,6 @@
 #include "annualtax/KOsszesites.h"
 #include "annualtax/M29Osszesites.h"
 #include "common/Dialogs.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
 #include "ui/Varakozas.h"
@@ -27,8 +26,7 @@ TAdo_M29osszForm::TAdo_M29osszForm(QWidget* parent)
 }
 
 void TAdo_M29osszForm::BitBtn1Click() {
-    const M29Tartomany t{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                         common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    const M29Tartomany t{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
     const int javitott = M29KeziJavitottSorok(*data::DM1, t);
     if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M29")))
         return;

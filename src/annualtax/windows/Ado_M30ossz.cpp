@@ -6,7 +6,6 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ProgramAdatok.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "masterdata/JogcimAktualizalas.h"
 #include "ui/Modal.h"
@@ -47,8 +46,7 @@ void TAdo_M30osszForm::FormShow() {
 }
 
 void TAdo_M30osszForm::BitBtn1Click() {
-    const M30Tartomany t{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                         common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    const M30Tartomany t{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
     const int javitott = KeziJavitottSorok(*data::DM1, data::DM1->TableM30.TableName(), "M30",
                                            {t.munkahelyTol, t.munkahelyIg, t.dolgozoTol, t.dolgozoIg});
     if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M30")))

@@ -1,6 +1,5 @@
 #include "annualtax/windows/ElolegNyilatkozat.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
 
@@ -27,8 +26,7 @@ TElolegNyilatkozatForm::~TElolegNyilatkozatForm() = default;
 void TElolegNyilatkozatForm::BitBtn1Click() {
     LekerdezesFuttat(*qrForm_, [this](engine::Query& q) {
         NyilatkozatLekerdezes(q, data::DM1->TableDolgozo.TableName(),
-                              {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                               common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())},
+                              {Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)},
                               ny_.alkalmazasSzur);
     });
 }

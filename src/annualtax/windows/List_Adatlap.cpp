@@ -4,7 +4,6 @@
 #include "annualtax/windows/List_AdatlapQR.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "masterdata/JogcimAktualizalas.h"
@@ -54,8 +53,8 @@ void TList_AdatlapForm::NyomtatasMehet() {
 }
 
 void TList_AdatlapForm::BitBtn1Click() {
-    const std::string tol = common::Trim(MaskEdit5->Value());
-    const std::string ig = common::Trim(MaskEdit6->Value());
+    const std::string tol = Kod(*MaskEdit5);
+    const std::string ig = Kod(*MaskEdit6);
     MunkatablaFuttat(
         data::MunkaTabla::NevOf(kAdatlapTabla),
         [&] {

@@ -1,6 +1,5 @@
 #include "annualtax/windows/List_K30.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 #include "ui/Modal.h"
@@ -37,10 +36,10 @@ void TList_K30Form::BitBtnClick(int tag) {
                  "_DGTORZSSZAM = DG_TORZSSZAM WHERE " + k + "_DGTORZSSZAM >= :dtol AND " + k +
                  "_DGTORZSSZAM <= :dig AND DG_MHKOD >= :mtol AND DG_MHKOD <= :mig ORDER BY " + k +
                  "_DGTORZSSZAM");
-        q.ParamByName("dtol") = engine::Value(common::Trim(MaskEdit5->Value()));
-        q.ParamByName("dig") = engine::Value(common::Trim(MaskEdit6->Value()));
-        q.ParamByName("mtol") = engine::Value(common::Trim(MaskEdit1->Value()));
-        q.ParamByName("mig") = engine::Value(common::Trim(MaskEdit2->Value()));
+        q.ParamByName("dtol") = engine::Value(Kod(*MaskEdit5));
+        q.ParamByName("dig") = engine::Value(Kod(*MaskEdit6));
+        q.ParamByName("mtol") = engine::Value(Kod(*MaskEdit1));
+        q.ParamByName("mig") = engine::Value(Kod(*MaskEdit2));
     });
 }
 

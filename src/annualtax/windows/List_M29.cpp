@@ -3,7 +3,6 @@
 #include "annualtax/M29Lista.h"
 #include "annualtax/M29Xml.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
@@ -75,8 +74,7 @@ void TList_M29Form::BitBtn1Click() {
 
 void TList_M29Form::Futtat(int tag) {
     auto& dm = *data::DM1;
-    const M29ListaValasztas v{common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                              common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value()),
+    const M29ListaValasztas v{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6),
                               ComboBox1->currentText().toStdString()};
     const common::ScopeGuard vege(common::NoThrow([this] {
         eltartottak_.Close();

@@ -1,7 +1,6 @@
 #include "annualtax/windows/List_M30.h"
 
 #include "common/ProgramAdatok.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 #include "ui/Modal.h"
@@ -33,10 +32,10 @@ void TList_M30Form::BitBtn1Click() {
                  " AND DG_MHKOD >= :mtol AND DG_MHKOD <= :mig"
                  " AND (DG_KILEPDAT >= :datum OR DG_KILEPDAT IS NULL)"
                  " ORDER BY M30_DGTORZSSZAM");
-        q.ParamByName("dtol") = engine::Value(common::Trim(MaskEdit5->Value()));
-        q.ParamByName("dig") = engine::Value(common::Trim(MaskEdit6->Value()));
-        q.ParamByName("mtol") = engine::Value(common::Trim(MaskEdit1->Value()));
-        q.ParamByName("mig") = engine::Value(common::Trim(MaskEdit2->Value()));
+        q.ParamByName("dtol") = engine::Value(Kod(*MaskEdit5));
+        q.ParamByName("dig") = engine::Value(Kod(*MaskEdit6));
+        q.ParamByName("mtol") = engine::Value(Kod(*MaskEdit1));
+        q.ParamByName("mig") = engine::Value(Kod(*MaskEdit2));
         q.ParamByName("datum") =
             engine::Value(engine::Date::FromYmd(common::GetProgramAdatok().TargyEv, 12, 31));
     });

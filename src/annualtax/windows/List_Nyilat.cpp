@@ -2,7 +2,6 @@
 
 #include "annualtax/AdoNyilatkozat.h"
 #include "common/ProgramAdatok.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
 
@@ -45,8 +44,7 @@ void TList_NyilatForm::BitBtn1Click() {
 void TList_NyilatForm::Futtat(int tag) {
     LekerdezesFuttat(QRForm(tag), [this](engine::Query& q) {
         AdoNyilatkozatLekerdezes(q, data::DM1->TableDolgozo.TableName(),
-                                 {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                                  common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())},
+                                 {Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)},
                                  common::GetProgramAdatok().TargyEv);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "dataservices/BankiUtalas.h"
 #include "engine/Database.h"
@@ -37,11 +36,6 @@ QDate TBankiUtalasForm::Ma() {
     return QDate(ev, ho, nap);
 }
 
-engine::Date TBankiUtalasForm::Datum(const ui::DateEdit& d) {
-    const QDate q = d.Date().value_or(QDate());
-    return engine::Date::FromYmd(q.year(), q.month(), q.day());
-}
-
 std::optional<QDate> TBankiUtalasForm::JavasoltKifizDatum(const std::string& jogcim) {
     auto& dm = *data::DM1;
     const std::string tabla = engine::QuoteTableName(dm.TableSzamfejt.TableName());
@@ -71,7 +65,7 @@ void TBankiUtalasForm::FormShow() {
     // last paid on: the file of the month just stored, without retyping what the program knows.
     if (MaskEdit7->IsBlank() && data::DM1->TableJogcim.Locate("JC_KOD", {engine::Value(kNettoUtalasJogcim)}))
         MaskEdit7->SetValue(kNettoUtalasJogcim);
-    DateEdit3->SetDate(JavasoltKifizDatum(common::Trim(MaskEdit7->Value())));
+    DateEdit3->SetDate(JavasoltKifizDatum(Kod(*MaskEdit7)));
     DatumAlapertekek();
     Frissit();
     NyomtatasMehet();
@@ -93,7 +87,7 @@ void TBankiUtalasForm::BitBtn1Click() {
     }));
     ProgressBar1->setValue(0);
     ui::WaitCursor varj;
-    UtalasKuldes(MaskEdit7->Value(), Datum(*DateEdit3), fajl, [this](std::size_t kesz, std::size_t osszes) {
+    UtalasKuldes(Kod(*MaskEdit7), Datum(*DateEdit3), fajl, [this](std::size_t kesz, std::size_t osszes) {
         ProgressBar1->setMaximum(static_cast<int>(osszes));
         ProgressBar1->setValue(static_cast<int>(kesz));
     });

@@ -51,8 +51,6 @@ class TBankiUtalasForm : public forms::TListForm {
     // The bank's file from the window's fields; called once the dates are known to be real days.
     virtual BankiFajl Fajl() const = 0;
 
-    // The day of a date edit (the dates are checked before Fajl is called).
-    static engine::Date Datum(const ui::DateEdit& d);
     // Today and tomorrow by the program's clock.
     static QDate Ma();
     // The payment date proposed for a pay code: the latest of the latest month with an item of the

@@ -2,7 +2,6 @@
 
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "data/Hatarok.h"
@@ -47,8 +46,8 @@ void TList_EVMNYPbevallForm::BitBtn1Click() {
     const common::ScopeGuard vege(common::NoThrow([this] { NyomtatasMehet(); }));
     const int honap = ComboBox1->currentIndex() + 1;
     qrForm_->Beallit(EvMnypBevallasGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(),
-                                         common::GetProgramAdatok().TargyEv, honap,
-                                         common::Trim(MaskEdit7->Value()), common::Trim(MaskEdit8->Value())),
+                                         common::GetProgramAdatok().TargyEv, honap, Kod(*MaskEdit7),
+                                         Kod(*MaskEdit8)),
                      honap);
     qrForm_->QuickRep1.Preview();
 }

@@ -1,7 +1,6 @@
 #include "dataservices/windows/List_MNYP.h"
 
 #include "common/ProgramAdatok.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "data/Hatarok.h"
@@ -11,15 +10,6 @@
 #include <QProgressBar>
 
 namespace dataservices {
-
-namespace {
-
-engine::Date Datum(const ui::DateEdit& e) {
-    const auto d = e.Date();
-    return d ? engine::Date::FromYmd(d->year(), d->month(), d->day()) : engine::Date();
-}
-
-} // namespace
 
 TList_MNYPForm::TList_MNYPForm(QWidget* parent)
     : TListForm(QStringLiteral("Kifizetési listák/Magán-nyugdíjpénztári lista"), parent) {
@@ -61,18 +51,18 @@ void TList_MNYPForm::FormShow() {
 
 MnypListaFeltetelek TList_MNYPForm::Feltetelek() const {
     MnypListaFeltetelek f;
-    f.honapTol = static_cast<int>(CurrencyEdit1->Value().value_or(0));
-    f.honapIg = static_cast<int>(CurrencyEdit2->Value().value_or(0));
+    f.honapTol = Honap(*CurrencyEdit1);
+    f.honapIg = Honap(*CurrencyEdit2);
     f.datumTol = Datum(*DateEdit1);
     f.datumIg = Datum(*DateEdit2);
-    f.munkahelyTol = common::Trim(MaskEdit1->Value());
-    f.munkahelyIg = common::Trim(MaskEdit2->Value());
-    f.kifhelyTol = common::Trim(MaskEdit3->Value());
-    f.kifhelyIg = common::Trim(MaskEdit4->Value());
-    f.dolgozoTol = common::Trim(MaskEdit5->Value());
-    f.dolgozoIg = common::Trim(MaskEdit6->Value());
-    f.penztarTol = common::Trim(MaskEdit7->Value());
-    f.penztarIg = common::Trim(MaskEdit8->Value());
+    f.munkahelyTol = Kod(*MaskEdit1);
+    f.munkahelyIg = Kod(*MaskEdit2);
+    f.kifhelyTol = Kod(*MaskEdit3);
+    f.kifhelyIg = Kod(*MaskEdit4);
+    f.dolgozoTol = Kod(*MaskEdit5);
+    f.dolgozoIg = Kod(*MaskEdit6);
+    f.penztarTol = Kod(*MaskEdit7);
+    f.penztarIg = Kod(*MaskEdit8);
     return f;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
@@ -75,10 +74,10 @@ void TList_MNYPbevallForm::ComboBoxChange() {
 void TList_MNYPbevallForm::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     const common::ScopeGuard vege(common::NoThrow([this] { NyomtatasMehet(); }));
-    const int honap = static_cast<int>(CurrencyEdit1->Value().value_or(0));
+    const int honap = Honap(*CurrencyEdit1);
     qrForm_->Beallit(MnypBevallasGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(),
-                                       common::GetProgramAdatok().TargyEv, honap,
-                                       common::Trim(MaskEdit7->Value()), common::Trim(MaskEdit8->Value())),
+                                       common::GetProgramAdatok().TargyEv, honap, Kod(*MaskEdit7),
+                                       Kod(*MaskEdit8)),
                      honap, Label4->text().toStdString(), Label5->text().toStdString());
     qrForm_->QuickRep1.Preview();
 }

@@ -3,7 +3,6 @@
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "ui/Modal.h"
@@ -36,8 +35,7 @@ void TList_NYENYIForm::BitBtn1Click() {
     try {
         lapok =
             NyenyiLapokGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(), data::AktualisEvParameterek(),
-                             common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-                             common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value()), &kimaradtak);
+                             Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6), &kimaradtak);
     } catch (const NyenyiHiba& e) {
         common::Dlg().Error(e.what());
         return;

@@ -1,6 +1,5 @@
 #include "dataservices/windows/List_PenztarAdatsz.h"
 
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "dataservices/windows/List_PenztarAdatszQR.h"
@@ -31,10 +30,10 @@ TList_PenztarAdatszForm::~TList_PenztarAdatszForm() = default;
 
 PenztarValFeltetelek TList_PenztarAdatszForm::Feltetelek() const {
     PenztarValFeltetelek f;
-    f.munkahelyTol = common::Trim(MaskEdit1->Value());
-    f.munkahelyIg = common::Trim(MaskEdit2->Value());
-    f.dolgozoTol = common::Trim(MaskEdit5->Value());
-    f.dolgozoIg = common::Trim(MaskEdit6->Value());
+    f.munkahelyTol = Kod(*MaskEdit1);
+    f.munkahelyIg = Kod(*MaskEdit2);
+    f.dolgozoTol = Kod(*MaskEdit5);
+    f.dolgozoIg = Kod(*MaskEdit6);
     f.javito = CheckBox1->isChecked();
     return f;
 }

@@ -34,10 +34,10 @@ TList_UtalTetelForm::~TList_UtalTetelForm() {
 
 void TList_UtalTetelForm::BitBtn1Click() {
     UtalIdoszak p;
-    p.honapTol = static_cast<int>(CurrencyEdit1->Value().value_or(0));
-    p.honapIg = static_cast<int>(CurrencyEdit2->Value().value_or(0));
-    p.munkahelyTol = common::Trim(MaskEdit1->Value());
-    p.munkahelyIg = common::Trim(MaskEdit2->Value());
+    p.honapTol = Honap(*CurrencyEdit1);
+    p.honapIg = Honap(*CurrencyEdit2);
+    p.munkahelyTol = Kod(*MaskEdit1);
+    p.munkahelyIg = Kod(*MaskEdit2);
     const std::vector<UtalHiba> hibak = UtalOsszegekFrissit(p);
     if (!hibak.empty()) {
         std::vector<std::string> sorok;

@@ -226,10 +226,10 @@ void TNYENYIadatszolgForm::BitBtn1Click() {
     NyenyiFeltetelek f;
     f.cegKod = data::AktualisCegKod();
     f.ev = common::GetProgramAdatok().TargyEv;
-    f.mhTol = MaskEdit1->Value();
-    f.mhIg = MaskEdit2->Value();
-    f.dgTol = MaskEdit5->Value();
-    f.dgIg = MaskEdit6->Value();
+    f.mhTol = Kod(*MaskEdit1);
+    f.mhIg = Kod(*MaskEdit2);
+    f.dgTol = Kod(*MaskEdit5);
+    f.dgIg = Kod(*MaskEdit6);
     NyenyiEredmeny e;
     try {
         e = NyenyiLekerdezes(*data::DM1->GetDatabase(), f, t, [this](int kesz, int osszes) {

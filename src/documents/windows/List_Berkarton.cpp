@@ -1,6 +1,5 @@
 #include "documents/windows/List_Berkarton.h"
 
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 
@@ -39,10 +38,10 @@ TList_BerkartonForm::~TList_BerkartonForm() = default;
 
 BerkartonBeallitas TList_BerkartonForm::Beallitas() const {
     BerkartonBeallitas b;
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
-    b.dolgozoTol = common::Trim(MaskEdit5->Value());
-    b.dolgozoIg = common::Trim(MaskEdit6->Value());
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
+    b.dolgozoTol = Kod(*MaskEdit5);
+    b.dolgozoIg = Kod(*MaskEdit6);
     return b;
 }
 

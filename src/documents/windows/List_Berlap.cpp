@@ -1,6 +1,5 @@
 #include "documents/windows/List_Berlap.h"
 
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 
@@ -51,15 +50,14 @@ void TList_BerlapForm::CheckBox3Click() {
 
 BerlapBeallitas TList_BerlapForm::Beallitas() const {
     BerlapBeallitas b;
-    b.honap = static_cast<int>(CurrencyEdit1->Value().value_or(0));
-    if (const auto d = DateEdit1->Date())
-        b.kifizDat = engine::Date::FromYmd(d->year(), d->month(), d->day());
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
-    b.kifizetohelyTol = common::Trim(MaskEdit3->Value());
-    b.kifizetohelyIg = common::Trim(MaskEdit4->Value());
-    b.dolgozoTol = common::Trim(MaskEdit5->Value());
-    b.dolgozoIg = common::Trim(MaskEdit6->Value());
+    b.honap = Honap(*CurrencyEdit1);
+    b.kifizDat = Datum(*DateEdit1);
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
+    b.kifizetohelyTol = Kod(*MaskEdit3);
+    b.kifizetohelyIg = Kod(*MaskEdit4);
+    b.dolgozoTol = Kod(*MaskEdit5);
+    b.dolgozoIg = Kod(*MaskEdit6);
     b.haviBerlap = CheckBox3->isChecked();
     b.szabadsagAdatok = CheckBox2->isChecked();
     b.nevsorban = CheckBox5->isChecked();

@@ -2,26 +2,12 @@
 
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 
 #include <QLabel>
 
 namespace documents {
-
-namespace {
-
-int Honap(const ui::NumEdit& e) {
-    return static_cast<int>(e.Value().value_or(0));
-}
-
-engine::Date Datum(const ui::DateEdit& e) {
-    const auto d = e.Date();
-    return d ? engine::Date::FromYmd(d->year(), d->month(), d->day()) : engine::Date();
-}
-
-} // namespace
 
 TList_EFOigazolasForm::TList_EFOigazolasForm(QWidget* parent)
     : TListForm(QStringLiteral("Eseti listák/EFO igazolás"), parent) {
@@ -68,13 +54,13 @@ EfoBeallitas TList_EFOigazolasForm::Beallitas() const {
     b.honapIg = Honap(*CurrencyEdit2);
     b.datumTol = Datum(*DateEdit1);
     b.datumIg = Datum(*DateEdit2);
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
-    b.kifhelyTol = common::Trim(MaskEdit3->Value());
-    b.kifhelyIg = common::Trim(MaskEdit4->Value());
-    b.dolgozoTol = common::Trim(MaskEdit5->Value());
-    b.dolgozoIg = common::Trim(MaskEdit6->Value());
-    b.jogcim = common::Trim(MaskEdit7->Value());
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
+    b.kifhelyTol = Kod(*MaskEdit3);
+    b.kifhelyIg = Kod(*MaskEdit4);
+    b.dolgozoTol = Kod(*MaskEdit5);
+    b.dolgozoIg = Kod(*MaskEdit6);
+    b.jogcim = Kod(*MaskEdit7);
     return b;
 }
 

@@ -1,7 +1,6 @@
 #include "documents/windows/List_EKHOigazolas.h"
 
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 
 namespace documents {
@@ -22,7 +21,7 @@ TList_EKHOigazolasForm::~TList_EKHOigazolasForm() = default;
 void TList_EKHOigazolasForm::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     const common::ScopeGuard vissza(common::NoThrow([this] { NyomtatasMehet(); }));
-    const std::string kod = common::Trim(MaskEdit5->Value());
+    const std::string kod = Kod(*MaskEdit5);
     // The located row is the employee of the certificate; a code not in the register prints nothing.
     if (data::DM1->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value(kod)}))
         qrForm_->QuickRep1.Preview();

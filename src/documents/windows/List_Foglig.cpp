@@ -1,6 +1,5 @@
 #include "documents/windows/List_Foglig.h"
 
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 
@@ -23,10 +22,10 @@ TList_FogligForm::~TList_FogligForm() = default;
 
 FogligBeallitas TList_FogligForm::Beallitas() const {
     FogligBeallitas b;
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
-    b.dolgozoTol = common::Trim(MaskEdit5->Value());
-    b.dolgozoIg = common::Trim(MaskEdit6->Value());
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
+    b.dolgozoTol = Kod(*MaskEdit5);
+    b.dolgozoIg = Kod(*MaskEdit6);
     return b;
 }
 

@@ -1,6 +1,5 @@
 #include "documents/windows/List_MunkidoKedv.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "documents/MunkidoKedv.h"
 
@@ -19,7 +18,7 @@ TList_MunkidoKedvForm::TList_MunkidoKedvForm(QWidget* parent)
 TList_MunkidoKedvForm::~TList_MunkidoKedvForm() = default;
 
 void TList_MunkidoKedvForm::BitBtn1Click() {
-    const std::string kod = common::Trim(MaskEdit5->Value());
+    const std::string kod = Kod(*MaskEdit5);
     // An employee number that is not in the register gives no certificate and no message.
     auto& dolgozo = data::DM1->TableDolgozo;
     if (!dolgozo.Active() || !dolgozo.Locate("DG_TORZSSZAM", {engine::Value(kod)}))

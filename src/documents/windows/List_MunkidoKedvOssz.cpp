@@ -41,8 +41,8 @@ void TList_MunkidoKedvOsszForm::FormShow() {
 }
 
 void TList_MunkidoKedvOsszForm::BitBtn1Click() {
-    const int tol = static_cast<int>(CurrencyEdit1->Value().value_or(0));
-    const int ig = static_cast<int>(CurrencyEdit2->Value().value_or(0));
+    const int tol = Honap(*CurrencyEdit1);
+    const int ig = Honap(*CurrencyEdit2);
     List_MunkidoKedvOsszQRForm->HonapTol = CurrencyEdit1->text().toStdString();
     List_MunkidoKedvOsszQRForm->HonapIg = CurrencyEdit2->text().toStdString();
     LekerdezesFuttat(*List_MunkidoKedvOsszQRForm, [&](engine::Query& q) {

@@ -2,7 +2,6 @@
 
 #include "common/Clock.h"
 #include "common/ScopeGuard.h"
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "documents/JovedelemIg.h"
@@ -93,8 +92,7 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
 TList_MunkigForm::~TList_MunkigForm() = default;
 
 MunkigBeallitas TList_MunkigForm::Beallitas() const {
-    return {common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()),
-            common::Trim(MaskEdit5->Value()), common::Trim(MaskEdit6->Value())};
+    return {Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
 }
 
 void TList_MunkigForm::NyomtatasMehet() {

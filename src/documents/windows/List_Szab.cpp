@@ -1,6 +1,5 @@
 #include "documents/windows/List_Szab.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -22,7 +21,7 @@ TList_SzabForm::TList_SzabForm(QWidget* parent)
 TList_SzabForm::~TList_SzabForm() = default;
 
 void TList_SzabForm::BitBtn1Click() {
-    const std::string tol = common::Trim(MaskEdit1->Value()), ig = common::Trim(MaskEdit2->Value());
+    const std::string tol = Kod(*MaskEdit1), ig = Kod(*MaskEdit2);
     // One row per workplace that has items in the range, in code order; the report reads each
     // workplace's items itself.
     LekerdezesFuttat(*List_SzabQRForm, [&](engine::Query& q) {

@@ -1,6 +1,5 @@
 #include "documents/windows/List_SzabKerFelh.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -25,8 +24,8 @@ TList_SzabKerFelhForm::TList_SzabKerFelhForm(QWidget* parent)
 TList_SzabKerFelhForm::~TList_SzabKerFelhForm() = default;
 
 void TList_SzabKerFelhForm::BitBtn1Click() {
-    const std::string mhTol = common::Trim(MaskEdit1->Value()), mhIg = common::Trim(MaskEdit2->Value());
-    const std::string dgTol = common::Trim(MaskEdit5->Value()), dgIg = common::Trim(MaskEdit6->Value());
+    const std::string mhTol = Kod(*MaskEdit1), mhIg = Kod(*MaskEdit2);
+    const std::string dgTol = Kod(*MaskEdit5), dgIg = Kod(*MaskEdit6);
     // The employees of the register in the ranges, in code order; the report reads each one's
     // absence items itself.
     LekerdezesFuttat(*List_SzabKerFelhQRForm, [&](engine::Query& q) {

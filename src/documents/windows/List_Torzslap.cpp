@@ -1,6 +1,5 @@
 #include "documents/windows/List_Torzslap.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/Feltetelek.h"
 #include "engine/Names.h"
@@ -27,7 +26,7 @@ TList_TorzslapForm::~TList_TorzslapForm() = default;
 void TList_TorzslapForm::BitBtn1Click() {
     LekerdezesFuttat(*qrForm_, [this](engine::Query& q) {
         data::Feltetelek f;
-        f.Tartomany("DG_TORZSSZAM", common::Trim(MaskEdit1->Value()), common::Trim(MaskEdit2->Value()));
+        f.Tartomany("DG_TORZSSZAM", Kodok(*MaskEdit1, *MaskEdit2));
         // Without "ABC sorrend :" the register's key order.
         q.SetSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableDolgozo.TableName()) + f.Where() +
                  (CheckBox1->isChecked() ? " ORDER BY DG_NEV COLLATE HU, DG_TORZSSZAM"

@@ -1,6 +1,5 @@
 #include "masterdata/windows/List_TorzsDolgozo.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -46,7 +45,7 @@ TList_TorzsDolgozoForm::TList_TorzsDolgozoForm(QWidget* parent)
 TList_TorzsDolgozoForm::~TList_TorzsDolgozoForm() = default;
 
 void TList_TorzsDolgozoForm::BitBtn1Click() {
-    const std::string tol = common::Trim(MaskEdit5->Value()), ig = common::Trim(MaskEdit6->Value());
+    const std::string tol = Kod(*MaskEdit5), ig = Kod(*MaskEdit6);
     LekerdezesFuttat(*List_TorzsDolgozoQRForm, [&](engine::Query& q) {
         // IDs compare as text: 1, 10 and 2 lie between 1 and 2, and are listed in that order.
         q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableDolgozo.TableName()));

@@ -1,6 +1,5 @@
 #include "masterdata/windows/List_TorzsJogcim.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -34,7 +33,7 @@ TList_TorzsJogcimForm::TList_TorzsJogcimForm(QWidget* parent)
 TList_TorzsJogcimForm::~TList_TorzsJogcimForm() = default;
 
 void TList_TorzsJogcimForm::BitBtn1Click() {
-    const std::string tol = common::Trim(MaskEdit7->Value()), ig = common::Trim(MaskEdit8->Value());
+    const std::string tol = Kod(*MaskEdit7), ig = Kod(*MaskEdit8);
     // No order of its own: the rows come in the table's key order, the order of codes.
     LekerdezesFuttat(*List_TorzsJogcimQRForm, [&](engine::Query& q) {
         q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableJogcim.TableName()));

@@ -1,6 +1,5 @@
 #include "masterdata/windows/List_TorzsKifhely.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -33,13 +32,13 @@ TList_TorzsKifhelyForm::TList_TorzsKifhelyForm(QWidget* parent)
 TList_TorzsKifhelyForm::~TList_TorzsKifhelyForm() = default;
 
 void TList_TorzsKifhelyForm::BitBtn1Click() {
-    const std::string tol = MaskEdit3->Value(), ig = MaskEdit4->Value();
+    const data::KodTartomany t = Kodok(*MaskEdit3, *MaskEdit4);
     LekerdezesFuttat(*List_TorzsKifhelyQRForm, [&](engine::Query& q) {
         q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableKifhely.TableName()));
         q.AddSQL("WHERE KH_KOD >= :tol AND KH_KOD <= :ig");
         q.AddSQL("ORDER BY KH_KOD");
-        q.ParamByName("tol") = engine::Value(common::Trim(tol));
-        q.ParamByName("ig") = engine::Value(common::Trim(ig));
+        q.ParamByName("tol") = engine::Value(t.tol);
+        q.ParamByName("ig") = engine::Value(t.ig);
     });
 }
 

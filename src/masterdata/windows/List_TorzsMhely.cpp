@@ -1,6 +1,5 @@
 #include "masterdata/windows/List_TorzsMhely.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 
@@ -35,7 +34,7 @@ TList_TorzsMhelyForm::TList_TorzsMhelyForm(QWidget* parent)
 TList_TorzsMhelyForm::~TList_TorzsMhelyForm() = default;
 
 void TList_TorzsMhelyForm::BitBtn1Click() {
-    const std::string tol = common::Trim(MaskEdit1->Value()), ig = common::Trim(MaskEdit2->Value());
+    const std::string tol = Kod(*MaskEdit1), ig = Kod(*MaskEdit2);
     LekerdezesFuttat(*List_TorzsMhelyQRForm, [&](engine::Query& q) {
         q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableMhely.TableName()));
         q.AddSQL("WHERE MH_KOD >= :tol AND MH_KOD <= :ig");

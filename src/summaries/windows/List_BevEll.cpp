@@ -100,10 +100,10 @@ void TList_BevEllForm::FormShow() {
 
 BevEllBeallitas TList_BevEllForm::Beallitas() const {
     BevEllBeallitas b;
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
-    b.dolgozoTol = common::Trim(MaskEdit5->Value());
-    b.dolgozoIg = common::Trim(MaskEdit6->Value());
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
+    b.dolgozoTol = Kod(*MaskEdit5);
+    b.dolgozoIg = Kod(*MaskEdit6);
     for (size_t m = 0; m < cbHo.size(); ++m)
         b.utalando[m] = cbHo[m]->isChecked();
     b.evNelkul = CheckBoxEV->isChecked();

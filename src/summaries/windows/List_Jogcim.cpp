@@ -124,7 +124,7 @@ SzamfejtValasztas TList_JogcimForm::Valasztas() const {
     v.dolgozo = Kodok(*MaskEdit5, *MaskEdit6);
     v.munkahely = Kodok(*MaskEdit1, *MaskEdit2);
     v.kifizetohely = Kodok(*MaskEdit3, *MaskEdit4);
-    v.egyJogcim = common::Trim(MaskEdit7->Value());
+    v.egyJogcim = Kod(*MaskEdit7);
     return v;
 }
 

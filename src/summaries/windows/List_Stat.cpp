@@ -1,6 +1,5 @@
 #include "summaries/windows/List_Stat.h"
 
-#include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "payroll/Ev2015.h"
@@ -31,8 +30,8 @@ StatBeallitas TList_StatForm::Beallitas() const {
     StatBeallitas b;
     b.ev = payroll::ev::kEv;
     b.honap = Honap(*CurrencyEdit1);
-    b.munkahelyTol = common::Trim(MaskEdit1->Value());
-    b.munkahelyIg = common::Trim(MaskEdit2->Value());
+    b.munkahelyTol = Kod(*MaskEdit1);
+    b.munkahelyIg = Kod(*MaskEdit2);
     return b;
 }
 

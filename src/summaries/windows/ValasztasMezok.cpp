@@ -1,26 +1,15 @@
 #include "summaries/windows/ValasztasMezok.h"
 
-#include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/Hatarok.h"
+#include "engine/Value.h"
+#include "forms/ListForm.h"
+#include "summaries/SzamfejtValasztas.h"
 
 namespace summaries {
 
-int Honap(const ui::NumEdit& e) {
-    return static_cast<int>(e.Value().value_or(0));
-}
-
-engine::Date Datum(const ui::DateEdit& e) {
-    const auto d = e.Date();
-    return d ? engine::Date::FromYmd(d->year(), d->month(), d->day()) : engine::Date();
-}
-
-KodTartomany Kodok(const ui::MaskEdit& tol, const ui::MaskEdit& ig) {
-    return {common::Trim(tol.Value()), common::Trim(ig.Value())};
-}
-
 void KezdoDatum(ui::DateEdit& datum, const ui::NumEdit& honap) {
-    const int h = Honap(honap);
+    const int h = forms::TListForm::Honap(honap);
     if (h < 1 || h > 12) {
         datum.SetDate(std::nullopt);
         return;
