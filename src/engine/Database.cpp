@@ -566,6 +566,29 @@ void Database::Detach(const std::string& schemaName) {
     d.Exec();
 }
 
+// ---------------------------------------------------------------- ReadLock
+
+ReadLock::ReadLock(Database& db) : db_(db), own_(sqlite3_get_autocommit(db.Handle()) != 0) {
+    if (own_)
+        db_.Exec("BEGIN");
+}
+
+ReadLock::~ReadLock() {
+    if (!own_)
+        return;
+    // Reads only: COMMIT just lets the shared lock go. Should it fail, the transaction is rolled
+    // back, so that the connection is never left inside one.
+    if (sqlite3_exec(db_.Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void ReadLock::Done() {
+    if (own_) {
+        own_ = false;
+        db_.Exec("COMMIT");
+    }
+}
+
 // ---------------------------------------------------------------- Transaction
 
 Database::Transaction::Transaction(Database& db) : db_(db), level_(db.txDepth_) {

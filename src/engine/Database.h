@@ -117,6 +117,24 @@ class Database {
 } // namespace engine
 
 namespace engine {
+// One short read transaction around several reads, so that they take one shared lock instead of
+// one each (and see one state of the data), when no transaction is open already; inside one it
+// does nothing. It ends when it goes out of scope: hold it only around the reads it groups, never
+// while a window waits, or another workstation cannot write.
+class ReadLock {
+  public:
+    explicit ReadLock(Database& db);
+    ~ReadLock();
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+    // Ends it now; EngineError when that fails.
+    void Done();
+
+  private:
+    Database& db_;
+    bool own_;
+};
+
 // The field type of a declared column type ("VARCHAR(30)" → String 30); false when unknown.
 bool FieldTypeFromDecl(const std::string& declType, FieldType& type, int& size);
 // The file in a year's data directory that holds every table of that year.

@@ -2,7 +2,11 @@
 
 #include "engine/Names.h"
 #include "engine/SqlOrder.h"
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace engine {
 
@@ -38,6 +42,12 @@ std::vector<std::string> ScanParams(const std::string& sql) {
     return out;
 }
 
+// How many times SQLite has prepared a kept statement anew (after a change of the database's
+// structure): only then can its columns change.
+int Reprepares(const Statement& st) {
+    return sqlite3_stmt_status(st.Handle(), SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
 // The key columns of a table of the connection, in key order; none for a table without a key, a
 // view or an unknown name.
 std::vector<std::string> KeyColumns(Database& db, const std::string& table) {
@@ -65,6 +75,7 @@ void Query::SetDatabase(Database* db) {
     if (Active())
         Close();
     prepared_.reset();
+    preparedFields_ = false;
     db_ = db;
 }
 
@@ -73,7 +84,10 @@ void Query::SetSQL(const std::string& sql) {
         Close();
     sql_ = sql;
     params_.clear();
+    paramNames_.clear();
+    paramsScanned_ = false;
     prepared_.reset();
+    preparedFields_ = false;
 }
 
 void Query::AddSQL(const std::string& line) {
@@ -91,21 +105,44 @@ std::vector<std::string> Query::ParamNames() const {
 }
 
 Value& Query::ParamByName(const std::string& name) {
-    for (const auto& n : ScanParams(sql_))
-        if (AsciiUpper(n) == AsciiUpper(name))
-            return params_[AsciiUpper(n)];
+    // A query reopened for thousands of keys sets its parameters each time: the text is scanned
+    // once.
+    if (!paramsScanned_) {
+        for (const auto& n : ScanParams(sql_))
+            paramNames_.push_back(AsciiUpper(n));
+        paramsScanned_ = true;
+    }
+    const std::string upper = AsciiUpper(name);
+    for (const auto& n : paramNames_)
+        if (n == upper)
+            return params_[n];
     throw DatabaseError((Name.empty() ? std::string("Query") : Name) + ": Parameter '" + name +
                         "' not found");
 }
 
 void Query::BindParams(Statement& st) {
-    for (int i = 1; i <= st.ParameterCount(); ++i) {
-        std::string n = st.ParameterName(i);
-        if (n.size() > 1 && n[0] == ':') {
-            auto it = params_.find(AsciiUpper(n.substr(1)));
-            st.Bind(i, it == params_.end() ? Value() : it->second);
+    const bool kept = &st == prepared_.get();
+    if (!kept || preparedParams_.empty()) {
+        std::vector<std::string> keys;
+        for (int i = 1; i <= st.ParameterCount(); ++i) {
+            std::string n = st.ParameterName(i);
+            keys.push_back(n.size() > 1 && n[0] == ':' ? AsciiUpper(n.substr(1)) : std::string());
         }
+        if (!kept) {
+            for (size_t i = 0; i < keys.size(); ++i)
+                if (!keys[i].empty()) {
+                    auto it = params_.find(keys[i]);
+                    st.Bind(static_cast<int>(i) + 1, it == params_.end() ? Value() : it->second);
+                }
+            return;
+        }
+        preparedParams_ = std::move(keys);
     }
+    for (size_t i = 0; i < preparedParams_.size(); ++i)
+        if (!preparedParams_[i].empty()) {
+            auto it = params_.find(preparedParams_[i]);
+            st.Bind(static_cast<int>(i) + 1, it == params_.end() ? Value() : it->second);
+        }
 }
 
 void Query::Open() {
@@ -140,6 +177,25 @@ void Query::Open() {
     // The result is read whole and the statement finished at once, so that an open query never
     // holds the database's read lock while a window waits for the user.
     rows_.clear();
+    // A kept statement reopened with the columns of its last opening keeps its fields: a query
+    // reopened for every key of a run would otherwise rebuild hundreds of fields each time.
+    if (!own && preparedFields_ && Reprepares(st) == preparedReprepares_ && n == DataFieldCount()) {
+        while (st.Step()) {
+            std::vector<Value> row(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                row[static_cast<size_t>(i)] = st.Column(i, types_[static_cast<size_t>(i)]);
+            rows_.push_back(std::move(row));
+        }
+        if (Reprepares(st) == preparedReprepares_) {
+            OpenCursor();
+            return;
+        }
+        // The structure changed under it as it ran: read again, with the columns it has now.
+        st.Reset();
+        rows_.clear();
+        n = st.ColumnCount();
+    }
+    const int reprepares = Reprepares(st);
     std::vector<FieldDef> defs(static_cast<size_t>(n));
     std::vector<bool> known(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
@@ -152,6 +208,9 @@ void Query::Open() {
             known[static_cast<size_t>(i)] = true;
         }
     }
+    // Only columns that all have a declared type keep their fields: an expression is typed by its
+    // first value, which another key may not give.
+    const bool allKnown = std::find(known.begin(), known.end(), false) == known.end();
     while (st.Step()) {
         std::vector<Value> row(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
@@ -182,6 +241,13 @@ void Query::Open() {
     if (KeepPrepared && own) {
         own->Reset();
         prepared_ = std::move(own);
+        preparedParams_.clear();
+    }
+    // Fields built from columns read before a change of the structure that came as the statement
+    // ran are built again at the next opening.
+    if (KeepPrepared && prepared_) {
+        preparedReprepares_ = Reprepares(*prepared_);
+        preparedFields_ = allKnown && preparedReprepares_ == reprepares;
     }
     OpenCursor();
 }

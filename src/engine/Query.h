@@ -39,7 +39,8 @@ class Query : public DataSet {
     void Close() override;
     // Keeps the statement prepared from one Open to the next while the text stays the same, for a
     // query reopened for each of thousands of keys in a run. It is reset after each read, so a
-    // closed query holds no lock.
+    // closed query holds no lock. While its columns stay the same (a change of the table's
+    // structure gives new ones), its fields stay the same objects from one Open to the next.
     bool KeepPrepared = false;
     int ExecSQL(); // runs the statement; returns the rows changed
     int RowsAffected() const { return rowsAffected_; }
@@ -64,6 +65,14 @@ class Query : public DataSet {
     std::string runSql_;                  // what Open ran: sql_, with the key order when it names none
     std::unique_ptr<Statement> prepared_; // KeepPrepared: runSql_ prepared, for sql_ as it stands
     std::map<std::string, Value> params_;
+    std::vector<std::string> paramNames_; // the text's parameters in upper case, found at first use
+    bool paramsScanned_ = false;
+    // The kept statement's parameters by position ("" for one not named ":name"); whether the
+    // fields were built from its columns (all of a declared type), and how many times SQLite had
+    // prepared it anew (after a change of the structure) when they were.
+    std::vector<std::string> preparedParams_;
+    bool preparedFields_ = false;
+    int preparedReprepares_ = 0;
     int rowsAffected_ = 0;
     std::vector<std::vector<Value>> rows_;
     std::vector<FieldType> types_;

@@ -19,32 +19,6 @@ constexpr int kPageRows = 256;
 // reads the order's values of about twenty rows.
 constexpr int kScanRows = 4096;
 
-// One short read transaction around several statements (one shared lock instead of one per
-// statement), when no transaction is open already. Ends before the caller returns.
-class ReadLock {
-  public:
-    explicit ReadLock(Database& db) : db_(db), own_(sqlite3_get_autocommit(db.Handle()) != 0) {
-        if (own_)
-            db_.Exec("BEGIN");
-    }
-    ~ReadLock() {
-        if (own_)
-            sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    void Done() {
-        if (own_) {
-            own_ = false;
-            db_.Exec("COMMIT");
-        }
-    }
-    ReadLock(const ReadLock&) = delete;
-    ReadLock& operator=(const ReadLock&) = delete;
-
-  private:
-    Database& db_;
-    bool own_;
-};
-
 // The order in which SQLite sorts stored values (BINARY collation): NULL, numbers, texts, blobs.
 int StoredCompare(const Value& a, const Value& b) {
     auto rank = [](const Value& v) { return v.IsNull() ? 0 : (v.IsInteger() || v.IsFloat()) ? 1 : 2; };

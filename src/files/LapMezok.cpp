@@ -19,17 +19,42 @@ bool DatumCella(const std::string& n) {
 }
 
 // A cell written even when zero: its value as a whole number, an exact half to the even neighbour.
-std::string EgeszErtek(const engine::Field& f) {
-    switch (f.DataType()) {
+std::string EgeszErtek(engine::FieldType tipus, const engine::Value& v) {
+    switch (tipus) {
     case engine::FieldType::SmallInt:
     case engine::FieldType::Integer:
-        return std::to_string(f.AsInteger());
+        return std::to_string(v.AsInteger());
     case engine::FieldType::Float:
-        return std::to_string(common::KerekitParosra(f.AsFloat()));
+        return std::to_string(common::KerekitParosra(v.AsFloat()));
     case engine::FieldType::Date:
-        return FajlDatum(engine::Value(f.AsDate()));
+        return FajlDatum(engine::Value(v.AsDate()));
     default:
-        return f.AsString();
+        return v.AsString();
+    }
+}
+
+// MezoErtek of a value of a field of that type and name.
+std::string Ertek(engine::FieldType tipus, const engine::Value& v, const std::string& nev, int szelesseg,
+                  Ertesitesek& e) {
+    switch (tipus) {
+    case engine::FieldType::String:
+    case engine::FieldType::Memo:
+        return v.IsNull() ? std::string() : v.AsString();
+    case engine::FieldType::SmallInt:
+    case engine::FieldType::Integer:
+        return v.IsNull() || v.AsInteger() == 0 ? std::string() : std::to_string(v.AsInteger());
+    case engine::FieldType::Float: {
+        if (v.IsNull())
+            return {};
+        const int64_t k = common::Kerekit(v.AsFloat());
+        return k == 0 ? std::string() : std::to_string(k);
+    }
+    case engine::FieldType::Date:
+        return v.IsNull() ? std::string()
+                          : FajlDatum(engine::Value(v.AsDate()), szelesseg == 0 ? 8 : szelesseg);
+    default:
+        e.Felvesz("Nem található a mező típusa: " + nev);
+        return {};
     }
 }
 
@@ -43,26 +68,7 @@ bool NullavalIsIrt(const std::string& adathalmaz, const std::string& mezonev) {
 }
 
 std::string MezoErtek(const engine::Field& f, int szelesseg, Ertesitesek& e) {
-    switch (f.DataType()) {
-    case engine::FieldType::String:
-    case engine::FieldType::Memo:
-        return f.IsNull() ? std::string() : f.AsString();
-    case engine::FieldType::SmallInt:
-    case engine::FieldType::Integer:
-        return f.IsNull() || f.AsInteger() == 0 ? std::string() : std::to_string(f.AsInteger());
-    case engine::FieldType::Float: {
-        if (f.IsNull())
-            return {};
-        const int64_t v = common::Kerekit(f.AsFloat());
-        return v == 0 ? std::string() : std::to_string(v);
-    }
-    case engine::FieldType::Date:
-        return f.IsNull() ? std::string()
-                          : FajlDatum(engine::Value(f.AsDate()), szelesseg == 0 ? 8 : szelesseg);
-    default:
-        e.Felvesz("Nem található a mező típusa: " + f.FieldName());
-        return {};
-    }
+    return Ertek(f.DataType(), f.AsValue(), f.FieldName(), szelesseg, e);
 }
 
 void XmlMezoElem(XmlIro& iro, const std::string& nev, const engine::Field& f, const std::string& eazon,
@@ -108,6 +114,7 @@ void LapMezokIro::Ir(XmlIro& iro, engine::DataSet& lap) {
     if (ujra) {
         adathalmaz_ = lap.Name;
         nevek_.clear();
+        irtak_.clear();
         mezok_.assign(static_cast<size_t>(lap.FieldCount()), Mezo{});
         for (int i = 0; i < lap.FieldCount(); ++i) {
             const std::string& nev = lap.Fields(i).FieldName();
@@ -127,36 +134,39 @@ void LapMezokIro::Ir(XmlIro& iro, engine::DataSet& lap) {
             } else {
                 m.fajta = Fajta::Sima;
             }
+            irtak_.push_back(i);
         }
     }
-    for (int i = 0; i < lap.FieldCount(); ++i) {
-        Mezo& m = mezok_[static_cast<size_t>(i)];
-        if (m.fajta == Fajta::Kihagyott)
-            continue;
-        const engine::Field& f = lap.Fields(i);
-        int oldal = 1;
-        for (lap.First(); !lap.Eof(); lap.Next(), ++oldal) {
+    // The written fields' values of every page, read once: each cell goes over all the pages.
+    const int oldalak = lap.ReadRecords(irtak_, 0, ertekek_);
+    const size_t w = irtak_.size();
+    for (size_t j = 0; j < w; ++j) {
+        Mezo& m = mezok_[static_cast<size_t>(irtak_[j])];
+        const engine::Field& f = lap.Fields(irtak_[j]);
+        const engine::FieldType tipus = f.DataType();
+        for (int oldal = 1; oldal <= oldalak; ++oldal) {
+            const engine::Value& v = ertekek_[static_cast<size_t>(oldal - 1) * w + j];
             switch (m.fajta) {
             case Fajta::Datum: {
-                const std::string ertek = MezoErtek(f, 4, e);
+                const std::string ertek = Ertek(tipus, v, f.FieldName(), 4, e);
                 if (!ertek.empty())
                     iro.Mezo(Azonosito(m, f, oldal, e), ertek);
                 break;
             }
             case Fajta::Nullaval:
-                if (!f.IsNull())
-                    iro.Mezo(Azonosito(m, f, oldal, e), EgeszErtek(f));
+                if (!v.IsNull())
+                    iro.Mezo(Azonosito(m, f, oldal, e), EgeszErtek(tipus, v));
                 break;
             case Fajta::Kulon: {
                 // Its identifier is made whether or not the cell is written.
                 const std::string& azonosito = Azonosito(m, f, oldal, e);
-                const std::string ertek = MezoErtek(f, 0, e);
+                const std::string ertek = Ertek(tipus, v, f.FieldName(), 0, e);
                 if (!ertek.empty())
                     iro.Mezo(azonosito, ertek);
                 break;
             }
             case Fajta::Sima: {
-                const std::string ertek = MezoErtek(f, 0, e);
+                const std::string ertek = Ertek(tipus, v, f.FieldName(), 0, e);
                 if (!ertek.empty())
                     iro.Mezo(Azonosito(m, f, oldal, e), ertek);
                 break;

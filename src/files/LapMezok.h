@@ -32,7 +32,8 @@ void LapMezokIras(XmlIro& iro, engine::DataSet& lap);
 
 // LapMezokIras for the same sheet over and over (each employee's pages of one sheet in a run): what
 // each field is (a date, a cell written even when zero, a special code) and the parts of its
-// identifier are worked out once, at the field's first use, not for every cell of every page.
+// identifier are worked out once, at the field's first use, not for every cell of every page; the
+// cells' values of all the pages are read once (the dataset's cursor does not move).
 class LapMezokIro {
   public:
     void Ir(XmlIro& iro, engine::DataSet& lap);
@@ -51,6 +52,8 @@ class LapMezokIro {
     std::string adathalmaz_;
     std::vector<std::string> nevek_;
     std::vector<Mezo> mezok_;
+    std::vector<int> irtak_;             // the cells' fields, in the dataset's order
+    std::vector<engine::Value> ertekek_; // their values, page after page
     std::string azonosito_;
 };
 

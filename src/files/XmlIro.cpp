@@ -4,6 +4,26 @@
 
 namespace files {
 
+namespace {
+
+// Printable ASCII without a character the encoding changes ("&", "<", ">", and '"' in an
+// attribute): Windows-1250 has every such character at its ASCII code.
+bool Valtozatlan(std::string_view s, bool attributum) {
+    for (const char c : s)
+        if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (attributum && c == '"'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void XmlIro::Kodolva(std::string_view szoveg, bool attributum, std::string_view nev, std::string_view eazon) {
+    if (Valtozatlan(szoveg, attributum))
+        sor_ += szoveg;
+    else
+        sor_ += XmlSzoveg(szoveg, attributum, ertesitesek_, Hely{std::string(nev), std::string(eazon)});
+}
+
 void XmlIro::Deklaracio() {
     fajl_.Ir("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n");
 }
@@ -18,19 +38,29 @@ void XmlIro::Nyit(std::string_view nev,
 }
 
 void XmlIro::Zar(std::string_view nev) {
-    fajl_.Ir("</" + std::string(nev) + ">\r\n");
+    sor_.assign("</");
+    sor_ += nev;
+    sor_ += ">\r\n";
+    fajl_.Ir(sor_);
 }
 
 void XmlIro::Elem(std::string_view nev, std::string_view ertek, std::string_view eazon, bool zaro) {
-    const Hely hely{std::string(nev), std::string(eazon)};
-    std::string sor = "<" + std::string(nev);
-    if (!eazon.empty())
-        sor += " eazon=\"" + XmlSzoveg(eazon, true, ertesitesek_, hely) + "\"";
-    sor += ">" + XmlSzoveg(ertek, false, ertesitesek_, hely);
-    if (zaro)
-        sor += "</" + std::string(nev) + ">";
-    sor += "\r\n";
-    fajl_.Ir(sor);
+    sor_.assign("<");
+    sor_ += nev;
+    if (!eazon.empty()) {
+        sor_ += " eazon=\"";
+        Kodolva(eazon, true, nev, eazon);
+        sor_ += '"';
+    }
+    sor_ += '>';
+    Kodolva(ertek, false, nev, eazon);
+    if (zaro) {
+        sor_ += "</";
+        sor_ += nev;
+        sor_ += '>';
+    }
+    sor_ += "\r\n";
+    fajl_.Ir(sor_);
 }
 
 void XmlIro::XmlElem(std::string_view nev, std::string_view ertek, std::string_view eazon, bool kotelezo,

@@ -4,7 +4,9 @@
 //
 // Element and attribute names are the program's own constants and are written as they are; values
 // and identifiers are escaped and encoded (files/Kodolas.h), so that a company called
-// "Kovács & Társa <Kft>" gives a well-formed file that reads back unchanged.
+// "Kovács & Társa <Kft>" gives a well-formed file that reads back unchanged. A value of printable
+// ASCII without markup characters (codes, numbers, dates, most identifiers) is its own encoded text
+// and is copied as it stands: a file of a few thousand employees has hundreds of thousands of them.
 //
 // The skeleton of a form file:
 //   <?xml version="1.0" encoding="windows-1250"?>
@@ -56,8 +58,13 @@ class XmlIro {
     Ertesitesek& Figyelmeztetesek() { return ertesitesek_; }
 
   private:
+    // Appends a value or an identifier, escaped and encoded, to the line being built; a notice
+    // about a lost character names the element and the identifier.
+    void Kodolva(std::string_view szoveg, bool attributum, std::string_view nev, std::string_view eazon);
+
     KimenoFajl& fajl_;
     Ertesitesek& ertesitesek_;
+    std::string sor_; // the line being built, its memory kept from line to line
 };
 
 // The information block of one form ("nyomtatvanyinformacio"). The monthly forms carry every part;

@@ -5,6 +5,7 @@
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
+#include "engine/Database.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 #include "files/Eazon.h"
@@ -59,11 +60,11 @@ std::vector<std::string> LapCellaMezok(const std::string& lap) {
     return m;
 }
 
-// "B001A", "C003A": a section letter, the number as three digits and "A".
+// "B001A", "C003A": a section letter, the number (below 1000) as three digits and "A". Built by hand:
+// an employee's header alone has sixty of them.
 std::string Kod(char betu, int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%03dA", betu, n);
-    return buf;
+    return {betu, static_cast<char>('0' + n / 100 % 10), static_cast<char>('0' + n / 10 % 10),
+            static_cast<char>('0' + n % 10), 'A'};
 }
 
 // A cell's text: a date as YYYYMMDD, a number in decimal ("0" included), a text as stored.
@@ -123,6 +124,9 @@ class MabIro {
                              {"jelleg", fej.FieldByName("JELLEG").AsValue()},
                              {"tol", fej.FieldByName("TOL").AsValue()},
                              {"ig", fej.FieldByName("IG").AsValue()}};
+        // The employee's sheets under one read lock (one shared lock instead of eleven), released
+        // before the next employee.
+        engine::ReadLock olvasas(*dm_.GetDatabase());
         for (size_t i = 0; i < std::size(kMunkavallaloiLapok); ++i)
             MunkavallaloiLap(LapIras(i), kulcs, azonossag);
         files::NyomtatvanyVege(iro_);

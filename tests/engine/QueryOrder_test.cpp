@@ -114,3 +114,48 @@ TEST_F(QueryOrder, AKeptStatementReadsEachKeyAndHoldsNoLockWhenClosed) {
     q.Open();
     EXPECT_EQ(Codes(q), std::vector<std::string>{"998"});
 }
+
+// A kept statement keeps its fields from one opening to the next, but not past a change of the
+// table's structure (another workstation's new column is there at the next opening), nor for a
+// column without a declared type, which each opening types by its own first value.
+TEST_F(QueryOrder, AKeptStatementsFieldsFollowTheStructureAndEachReadingsValues) {
+    Query q(db.get());
+    q.KeepPrepared = true;
+    q.SetSQL("SELECT * FROM Items WHERE SF_SORSZAM = :s");
+    q.ParamByName("S") = Value(1);
+    q.Open();
+    const Field* kod = &q.FieldByName("SF_JCKOD");
+    q.Close();
+    q.ParamByName("s") = Value(2);
+    q.Open();
+    EXPECT_EQ(&q.FieldByName("SF_JCKOD"), kod);
+    EXPECT_EQ(Codes(q), std::vector<std::string>{"999"});
+    EXPECT_EQ(q.FindField("SF_UJ"), nullptr);
+    q.Close();
+
+    {
+        Database other(dir.File("y.db"));
+        other.Exec("ALTER TABLE Items ADD COLUMN SF_UJ VARCHAR(3)");
+        other.Exec("UPDATE Items SET SF_UJ = 'új' WHERE SF_SORSZAM = 2");
+    }
+    q.Open();
+    ASSERT_NE(q.FindField("SF_UJ"), nullptr);
+    EXPECT_EQ(q.FieldByName("SF_UJ").AsString(), "új");
+    EXPECT_EQ(Codes(q), std::vector<std::string>{"999"});
+    q.Close();
+
+    q.SetSQL("SELECT max(SF_SORSZAM) AS M FROM Items WHERE SF_SORSZAM = :s");
+    for (auto [s, tipus] :
+         {std::pair{3, FieldType::Memo}, std::pair{2, FieldType::Integer}, std::pair{3, FieldType::Memo}}) {
+        q.Close();
+        q.ParamByName("s") = Value(s);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("M").DataType(), tipus) << s;
+    }
+    // The parameters are the new text's.
+    q.SetSQL("SELECT * FROM Items WHERE SF_JCKOD = :kod");
+    EXPECT_THROW(q.ParamByName("s"), DatabaseError);
+    q.ParamByName("KOD") = Value("301");
+    q.Open();
+    EXPECT_EQ(Codes(q), std::vector<std::string>{"301"});
+}

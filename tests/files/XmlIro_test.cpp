@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include "engine/MemTable.h"
+#include "files/Kodolas.h"
 #include "files/LapMezok.h"
 #include "files/XmlIro.h"
 
@@ -149,6 +150,51 @@ TEST_F(XmlIroTest, ElementRule) {
                                   "<nev></nev>\r\n"
                                   "</mezok>\r\n"
                                   "<foglalkoztato cstKifHely=\"N\" tbKifHely=\"I&quot;&lt;\">\r\n");
+}
+
+// Every line carries what the character-by-character encoding makes of its value and identifier,
+// whether the value is copied as it stands (printable ASCII without markup) or encoded: the edges
+// of the copied range, markup, a quotation mark in the identifier and in the text, a line break, a
+// Hungarian letter, one Windows-1250 lacks, and a control character with its notice.
+TEST_F(XmlIroTest, EveryLineIsWhatTheEncodingMakesOfIt) {
+    std::string ascii;
+    for (char c = 0x20; c <= 0x7E; ++c)
+        ascii += c;
+    const std::vector<std::pair<std::string, std::string>> cellak = {
+        {"0A0001C001A", "12345678-2-42"},
+        {"0A0001C002A", ascii},
+        {"0A0001C003A", "a\x7F"},
+        {"0A0001C004A", "\"idézet\" & <jel>"},
+        {"0A\"01", "érték"},
+        {"0A0001C005A", "első\r\nmásik\tsor"},
+        {"0A0001C006A", "Señor Иван €"},
+        {"0A0001C007A", "a\x07"
+                        "b"},
+        {"0A0001C008A", "~"},
+        {"0A0001C009A", " "},
+    };
+    std::vector<std::string> figyelmeztetesek;
+    ASSERT_TRUE(files::FajlIrasa(Ut("k.xml"), [&](KimenoFajl& f, files::Ertesitesek& e) {
+        files::XmlIro iro(f, e);
+        for (const auto& [eazon, ertek] : cellak)
+            iro.Mezo(eazon, ertek);
+        iro.Elem("nev", "Kovács & Társa", {}, false);
+        figyelmeztetesek = e.Sorok();
+    }));
+    std::string vart;
+    files::Ertesitesek e;
+    for (const auto& [eazon, ertek] : cellak) {
+        const files::Hely hely{"mezo", eazon};
+        vart += "<mezo eazon=\"" + files::XmlSzoveg(eazon, true, e, hely) + "\">" +
+                files::XmlSzoveg(ertek, false, e, hely) + "</mezo>\r\n";
+    }
+    vart += "<nev>" + files::XmlSzoveg("Kovács & Társa", false, e, {"nev", ""}) + "\r\n";
+    EXPECT_EQ(Olvas(Ut("k.xml")), vart);
+    EXPECT_EQ(figyelmeztetesek, e.Sorok());
+    EXPECT_EQ(figyelmeztetesek,
+              std::vector<std::string>{
+                  "mezo, 0A0001C007A: a(z) \"U+0007\" karakter helyett \"?\" került a fájlba."});
+    EXPECT_NE(vart.find("<mezo eazon=\"0A&quot;01\">\xE9rt\xE9k</mezo>"), std::string::npos);
 }
 
 // The annual certificate's employer form: no taxpayer's tax identifier, no period.
