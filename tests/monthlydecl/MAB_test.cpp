@@ -379,10 +379,11 @@ TEST_F(MABTest, EveryCellOfTheCatalogueHasItsControlOnItsSheetsTab) {
             QWidget* v = o.lap->findChild<QWidget*>(QString::fromStdString(c->Nev()));
             ASSERT_NE(v, nullptr) << c->Nev();
             // Offered values are a list; dates a date edit.
-            if (!c->ertekek.empty())
+            if (!c->ertekek.empty()) {
                 EXPECT_NE(qobject_cast<QComboBox*>(v), nullptr) << c->Nev();
-            else if (c->fajta == data::CellaFajta::Datum)
+            } else if (c->fajta == data::CellaFajta::Datum) {
                 EXPECT_NE(qobject_cast<ui::DBDateEdit*>(v), nullptr) << c->Nev();
+            }
             ++cellak;
         }
     }
