@@ -6,9 +6,11 @@
 //
 //   bench_berlap_pdf --benchmark_filter='/1000/'    and    bench_berlap_pdf --benchmark_filter='/4000/'
 //
-// Counters: the preview's preparation and the export in seconds, the export's seconds a page, pages.
+// Counters: the preview's preparation and the export in seconds, the export's seconds a page, pages,
+// the export's own peak resident memory in MB.
 // Set-up (the month calculated through the payroll pipeline): some 10 s a thousand employees.
 #include "BerCeg.h"
+#include "Memoria.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
@@ -80,6 +82,7 @@ template <class Pred> void Var(Pred kesz) {
 
 struct Futas {
     double elokeszites = 0, export_ = 0;
+    long exportKb = 0; // the export's own peak: VmHWM less the resident size at its start
     int lapok = 0;
     bool kiirva = false;
 };
@@ -107,8 +110,10 @@ void ElonezetExport(Futas& f, const std::string& fajl) {
         f.lapok = lapok.PageCount();
         forms::TExportQR exporter(w);
         exporter.Report = &lapok;
+        const long rss = benchmem::ResetPeak();
         f.kiirva = exporter.ExportToPDF(fajl, true, 0);
         f.export_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - elokeszitve).count();
+        f.exportKb = benchmem::PeakKb() - rss;
         w->close();
         return 0;
     });
@@ -135,6 +140,7 @@ void BM_BerlapPdf(benchmark::State& state) {
     state.counters["prepare_s"] = f.elokeszites;
     state.counters["export_s"] = f.export_;
     state.counters["export_s_per_page"] = f.lapok > 0 ? f.export_ / f.lapok : 0;
+    state.counters["export_peak_mb"] = f.exportKb / 1024.0;
     std::error_code ec;
     std::filesystem::remove_all(ev->dir, ec);
 }

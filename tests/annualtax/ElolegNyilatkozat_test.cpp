@@ -4,6 +4,7 @@
 // "7", "8" and "9", the ranges of the window, and each form saved as a PDF to look at.
 #include "../documents/Lapok.h"
 #include "../support/MintaCegAblak.h"
+#include "../support/SzovegEszkozMeretben.h"
 #include "UrlapSorok.h"
 
 #include "annualtax/windows/ElolegNyilatkozat.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -292,6 +295,34 @@ TEST_F(ElolegNyilatkozatTest, TheRangesChooseTheEmployees) {
     EXPECT_TRUE(lapok[0].texts.empty());
     EXPECT_TRUE(lapok[0].boxes.empty());
     EXPECT_TRUE(w->BitBtn1->isEnabled());
+}
+
+// Every page above passes the ink check. Drawn as the renderer drew before it laid text out at the
+// layout's resolution (small type a per cent or two wider than measured), the items that fill their
+// line are cut at the box's edge, "levonását" on the costs declaration and "anyja" on the family
+// allowance declaration, and the check names them: the fault coming back fails the previews' check.
+TEST_F(ElolegNyilatkozatTest, TheInkCheckNamesTheLinesCutWhenTextIsDrawnWiderThanMeasured) {
+    const struct {
+        const annualtax::ElolegNyilatkozat& ny;
+        std::string sor;
+    } esetek[] = {
+        {annualtax::kAdoelolegSzamNyil, "nélkül elismert költségként napi 40 eurónak megfelelő forintösszeg "
+                                        "(legfeljebb a napidíj erejéig történő) levonását"},
+        {annualtax::kCsalkedvNyil,
+         "Az eltartottak /kivéve a magzat/ neve, adóazonosító jele /adóazonosító jel "
+         "hiányában születési helye, ideje, anyja"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.ny.urlapNev);
+        auto w = Nyit<TElolegNyilatkozatForm>(e.ny);
+        const std::vector<report::Page> lapok = Futtat(w->BitBtn1);
+        ASSERT_FALSE(lapok.empty());
+        EXPECT_TRUE(lapok[0].HasText(e.sor));
+        EXPECT_EQ(testsupport::TintaDobozonKivul(lapok[0]), std::vector<std::string>{});
+        const std::vector<std::string> kivul = testsupport::KivulEszkozMeretben(lapok[0]);
+        EXPECT_NE(std::find(kivul.begin(), kivul.end(), e.sor), kivul.end())
+            << ::testing::PrintToString(kivul);
+    }
 }
 
 } // namespace

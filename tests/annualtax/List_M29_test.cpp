@@ -4,6 +4,7 @@
 // empty item, the selection's conditions, and one page of each saved as a PDF to look at.
 #include "../documents/Lapok.h"
 #include "../support/MintaCegAblak.h"
+#include "../support/SzovegEszkozMeretben.h"
 #include "UrlapSorok.h"
 
 #include "annualtax/windows/List_M29.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -212,6 +214,21 @@ TEST_F(List_M29Test, TheDeclarationAnnexesTakeTheirOwnAssessments) {
     Golden("M29_04_Nora", lapok);
     EXPECT_EQ(Utkozesek(lapok[0]), std::vector<std::string>{});
     EXPECT_TRUE(documentstest::Ment({lapok[0]}, PELONAR_ANNUALTAX_SHOTS, "List_M295QRForm"));
+}
+
+// The dependants' annex passes the ink check; drawn as the renderer drew before (small type a per
+// cent or two wider than measured), its closing declaration loses "igénybe" at the box's edge and
+// the check names that line.
+TEST_F(List_M29Test, TheInkCheckNamesTheAnnexLineCutWhenTextIsDrawnWiderThanMeasured) {
+    auto w = Nyit<TList_M29Form>();
+    const std::vector<report::Page> lapok = Lapok(*w, 293);
+    ASSERT_FALSE(lapok.empty());
+    const std::string sor = "Tudomásul vette, hogy a megosztás nem alkalmazható azon hónapokra, amelyekre a "
+                            "gyermeket nevelő egyedülálló családi pótlékát igénybe";
+    EXPECT_TRUE(lapok[0].HasText(sor));
+    EXPECT_EQ(testsupport::TintaDobozonKivul(lapok[0]), std::vector<std::string>{});
+    const std::vector<std::string> kivul = testsupport::KivulEszkozMeretben(lapok[0]);
+    EXPECT_NE(std::find(kivul.begin(), kivul.end(), sor), kivul.end()) << ::testing::PrintToString(kivul);
 }
 
 } // namespace

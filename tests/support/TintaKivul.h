@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +21,15 @@
 
 namespace testsupport {
 
+// What draws a page into a painter's target: the program's renderer, or in a test a stand-in that
+// draws as an earlier renderer did.
+using Rajzolo = void (*)(QPainter&, const report::Page&, const QRectF&);
+
 // The texts with ink beyond their box at dpi dots per inch, as "text: 0.4 mm over"; none when
 // every text stays in its box. A pixel counts as ink from a third of full black (an anti-aliased
 // fringe under that does not show on paper).
-inline std::vector<std::string> TintaDobozonKivul(const report::Page& p, double dpi = 150) {
+inline std::vector<std::string> TintaDobozonKivul(const report::Page& p, double dpi = 150,
+                                                  Rajzolo rajzol = report::RenderPage) {
     report::TextMetrics m;
     std::vector<std::string> out;
     const double s = dpi / 254.0;   // pixels per unit
@@ -53,7 +59,7 @@ inline std::vector<std::string> TintaDobozonKivul(const report::Page& p, double 
         img.fill(Qt::white);
         {
             QPainter painter(&img);
-            report::RenderPage(painter, egy, QRectF(-x0 * s, -y0 * s, p.width * s, p.height * s));
+            rajzol(painter, egy, QRectF(-x0 * s, -y0 * s, p.width * s, p.height * s));
         }
         const int bal = static_cast<int>(std::floor(rahagy * s));         // columns before it are outside
         const int jobb = static_cast<int>(std::ceil((rahagy + t.w) * s)); // from it on, outside
