@@ -54,8 +54,9 @@ TEST(AdoTablak, TextAndDateCellsStandAmongTheIntegerCells) {
     // The cells in the forms' order: M30_S175M right before row 175's integers.
     const auto& m30 = data::TablaDefinicio("M30").fields;
     for (size_t i = 0; i + 1 < m30.size(); ++i)
-        if (m30[i].name == "M30_S175M")
+        if (m30[i].name == "M30_S175M") {
             EXPECT_EQ(m30[i + 1].name, "M30_S175B");
+        }
 }
 
 namespace {

@@ -155,8 +155,9 @@ TEST(JogcimMinta, PlacesTheCodesTheFormsTestForARefresh) {
     const TemplateTable& t = Shipped("JC2015");
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const std::string kod = Cell(t, r, "JC_KOD");
-        if (kod == "313A")
+        if (kod == "313A") {
             EXPECT_NE(Cell(t, r, "JC_HAVIBEVSOR"), "");
+        }
         if (kod == "100") {
             EXPECT_NE(Cell(t, r, "JC_ADATLSOR"), ""); // the data sheet's refresh test
             EXPECT_NE(Cell(t, r, "JC_ADOELSOR"), ""); // the M30's

@@ -353,14 +353,16 @@ TEST(ShippedJogcim, CodesAndTypesTheDocumentsRead) {
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const std::string kod = Cell(t, r, "JC_KOD").value_or("");
         const std::string tipus = Cell(t, r, "JC_TIPUS").value_or("");
-        if (tipus == "9" || tipus == "A" || tipus == "G" || tipus == "K")
+        if (tipus == "9" || tipus == "A" || tipus == "G" || tipus == "K") {
             EXPECT_TRUE(kod == "300" || kod == "301" || kod == "330" || kod == "341") << kod << " " << tipus;
+        }
     }
     // Every relief the calculation writes is on the wage card, for its allowance row.
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const std::string kod = Cell(t, r, "JC_KOD").value_or("");
-        if (kod.size() == 4 && kod.rfind("328", 0) == 0)
+        if (kod.size() == 4 && kod.rfind("328", 0) == 0) {
             EXPECT_EQ(Cell(t, r, "JC_BERKARTONRA"), "I") << kod;
+        }
     }
     // Brought-forward codes from "800": the window lists them, no calculation counts them.
     int hozott = 0;
