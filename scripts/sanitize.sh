@@ -11,7 +11,8 @@
 # (docs/PERFORMANCE.md). scripts/test.sh runs this for the plain tests and the windows' tests in the
 # ordinary build. The test programs' own sources are instrumented for AddressSanitizer alone: the
 # undefined-behaviour checks are for the libraries they test, and over the tests' code they cost a
-# third of this build.
+# third of this build. gcc 12 reports std::function's own storage as maybe uninitialized in two test
+# sources under AddressSanitizer (a false report of its own headers): not over the tests' code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -25,7 +26,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELONAR_PC
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DPELONAR_TEST_COMPILE_OPTIONS="-fno-sanitize=undefined" "$@" >/dev/null
+  -DPELONAR_TEST_COMPILE_OPTIONS="-fno-sanitize=undefined;-Wno-maybe-uninitialized" "$@" >/dev/null
 cmake --build build-asan -j "$(nproc)" --target pel_plain_tests
 mappa="$(mktemp -d)"
 trap 'rm -rf "$mappa"' EXIT
