@@ -22,7 +22,8 @@ TEST(EditGrid, ARefusedTextIsNeverWrittenAndTheCommitSaysSo) {
     const auto elozo = common::SetDialogs(dialogs);
     engine::MemTable t;
     t.Name = "RxMemory1";
-    t.SetFieldDefs({{"OSSZEG", FieldType::Integer, 0, false, "Összeg"}, {"NAP", FieldType::Date, 0, false, "Nap"}});
+    t.SetFieldDefs(
+        {{"OSSZEG", FieldType::Integer, 0, false, "Összeg"}, {"NAP", FieldType::Date, 0, false, "Nap"}});
     t.Open();
     t.Append();
     t.FieldByName("OSSZEG").SetAsInteger(100);
@@ -80,7 +81,8 @@ TEST(EditGrid, ARefusedTextIsNeverWrittenAndTheCommitSaysSo) {
     EXPECT_FALSE(g.CommitEdit());
     EXPECT_EQ(g.CellEditor(), nullptr);
     ASSERT_EQ(dialogs->Messages().size(), 3u);
-    EXPECT_NE(dialogs->Messages().back().find("nem létező dátum"), std::string::npos) << dialogs->Messages().back();
+    EXPECT_NE(dialogs->Messages().back().find("nem létező dátum"), std::string::npos)
+        << dialogs->Messages().back();
     EXPECT_EQ(t.FieldByName("NAP").AsString(), "2015.03.01");
     EXPECT_EQ(g.model()->index(0, 1).data().toString(), "2015.03.01");
     common::SetDialogs(elozo);
