@@ -87,10 +87,12 @@ void TFomenuForm::MNU_ProgNaplozClick() {
 }
 
 namespace {
-// The notice of "Súgó" when the year's manual (its path) is missing: where the README is.
+// The notice of "Súgó" when the year's manual (its path) is missing: where the README is. It is
+// named as the README of the program's folder: the folder the program was built in is no place a
+// clerk's installation has.
 std::string SugoHianyUzenet(const std::string& kezikonyv) {
     return "Felhasználói kézikönyv nincs (" + kezikonyv +
-           ").\rA program használatát a vele kapott README.md írja le: " PELONAR_README ".";
+           ").\rA program használatát a program mappájában lévő README.md írja le.";
 }
 } // namespace
 

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include <cstring>
 #include <fstream>
 
 using namespace apptest;
@@ -129,11 +128,9 @@ TEST_F(AppTest, ManualOfTheYear) {
     const std::string uzenet = dialogs_->shown[0].request.text;
     EXPECT_EQ(uzenet.rfind("Felhasználói kézikönyv nincs (", 0), 0u) << uzenet;
     EXPECT_NE(uzenet.find("PELONAR15_FELHASZNALOI_KEZIKONYV.html"), std::string::npos) << uzenet;
-    const size_t readme = uzenet.find("README.md írja le: ");
-    ASSERT_NE(readme, std::string::npos) << uzenet;
-    std::string utvonal = uzenet.substr(readme + std::strlen("README.md írja le: "));
-    utvonal.pop_back(); // the closing full stop
-    EXPECT_TRUE(fs::exists(utvonal)) << utvonal;
+    // The README is named as the one in the program's folder, never by the path it was built from.
+    EXPECT_TRUE(uzenet.ends_with(").\rA program használatát a program mappájában lévő README.md írja le."))
+        << uzenet;
     fs::create_directories(tmp_ / "Pelonar");
     std::ofstream(tmp_ / "Pelonar" / "PELONAR15_FELHASZNALOI_KEZIKONYV.html") << "<h1>Kézikönyv</h1>";
     w_->MNU_Segits_SugoClick();

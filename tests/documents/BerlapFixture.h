@@ -1,4 +1,5 @@
-// The payroll the payslip tests print: company "001" of the window fixture with three employees in
+// The payroll the payslip tests print: company "001" of the plain company fixture (the window
+// fixture for the window's tests, BerlapAlap<testsupport::FormsTest>) with three employees in
 // the register, two that are no longer there (only their payroll rows name them), a few pay item
 // codes added to the shipped ones, and payroll rows stored as the payroll window stores them.
 //
@@ -11,7 +12,7 @@
 //   20000000002   (Volt Vilma)    1          March 10: base wage ending in 3 (rounds up by 2)
 #pragma once
 
-#include "../support/FormsFixture.h"
+#include "../support/CegFixture.h"
 
 #include "documents/Berlap.h"
 
@@ -30,10 +31,14 @@ struct Tetel {
     std::optional<double> adoalap = std::nullopt;
 };
 
-class BerlapTest : public testsupport::FormsTest {
+template <class Alap> class BerlapAlap : public Alap {
   protected:
+    using Alap::AddKifhely;
+    using Alap::AddMhely;
+    using Alap::db_;
+
     void SetUp() override {
-        FormsTest::SetUp();
+        Alap::SetUp();
         AddKifhely("01", "Központi pénztár");
         AddKifhely("02", "Telephelyi pénztár");
         AddMhely("1", "Központ", "01");
@@ -117,5 +122,7 @@ class BerlapTest : public testsupport::FormsTest {
         return b;
     }
 };
+
+using BerlapTest = BerlapAlap<testsupport::CegTest>;
 
 } // namespace documentstest

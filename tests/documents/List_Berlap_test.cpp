@@ -1,4 +1,5 @@
 // The payslip window and its report: defaults and options, the pages a clerk gets, and the clean-up.
+#include "../support/FormsFixture.h"
 #include "BerlapFixture.h"
 #include "Lapok.h"
 
@@ -29,10 +30,10 @@ const report::TextRun* Szoveg(const report::Page& p, const std::string& t) {
     return nullptr;
 }
 
-class BerlapAblak : public BerlapTest {
+class BerlapAblak : public BerlapAlap<testsupport::FormsTest> {
   protected:
     void SetUp() override {
-        BerlapTest::SetUp();
+        BerlapAlap::SetUp();
         CapturePreviews();
     }
     std::unique_ptr<TList_BerlapForm> Nyit() {

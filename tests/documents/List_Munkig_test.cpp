@@ -1,5 +1,6 @@
 // "Eseti listák/Munkáltatói igazolás" driven as a clerk: the window, its four documents as printed
 // pages, and the clean-up after a document that fails.
+#include "../support/FormsFixture.h"
 #include "Lapok.h"
 #include "MunkigFixture.h"
 
@@ -32,10 +33,10 @@ void Mentes(const std::vector<report::Page>& lapok, const std::string& nev) {
     EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, nev));
 }
 
-class MunkigAblak : public MunkigTest {
+class MunkigAblak : public MunkigAlap<testsupport::FormsTest> {
   protected:
     void SetUp() override {
-        MunkigTest::SetUp();
+        MunkigAlap::SetUp();
         CapturePreviews();
         Beszur(*db_, "NyugP",
                {{"NP_KOD", "0101"},

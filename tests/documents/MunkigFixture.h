@@ -1,10 +1,11 @@
-// The payroll the certificates on leaving are tested on: company "001" of the window fixture with an
+// The payroll the certificates on leaving are tested on: company "001" of the plain company fixture
+// (the window fixture for the window's tests, MunkigAlap<testsupport::FormsTest>) with an
 // address, its workplaces, pay item codes of known flags, employees written field by field, payroll
 // rows as the payroll window stores them, and, on request, the previous year's database with the
 // company's tables under its previous code ("004").
 #pragma once
 
-#include "../support/FormsFixture.h"
+#include "../support/CegFixture.h"
 
 #include "data/TableDefs.h"
 #include "documents/Munkig.h"
@@ -23,12 +24,17 @@ inline engine::Date D(int y, int m, int d) {
     return engine::Date::FromYmd(y, m, d);
 }
 
-class MunkigTest : public testsupport::FormsTest {
+template <class Alap> class MunkigAlap : public Alap {
   protected:
+    using Alap::AddKifhely;
+    using Alap::AddMhely;
+    using Alap::db_;
+    using Alap::dir_;
+
     static constexpr const char* kElozoKod = "004";
 
     void SetUp() override {
-        FormsTest::SetUp();
+        Alap::SetUp();
         db_->Exec("UPDATE Cegek SET CG_IRSZ = '1111', CG_VAROS = 'Budapest', CG_KOZTER = 'Fő', "
                   "CG_KOZTERJEL = 'utca', CG_HAZSZ = '1', CG_ADOSZAM = '12345678241', CG_TEAOR = '6920' "
                   "WHERE CG_KOD = '001'");
@@ -50,7 +56,7 @@ class MunkigTest : public testsupport::FormsTest {
     }
 
     void TearDown() override {
-        FormsTest::TearDown();
+        Alap::TearDown();
         std::filesystem::remove_all(ElozoMappa());
     }
 
@@ -150,5 +156,7 @@ class MunkigTest : public testsupport::FormsTest {
         return out;
     }
 };
+
+using MunkigTest = MunkigAlap<testsupport::CegTest>;
 
 } // namespace documentstest

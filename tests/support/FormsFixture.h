@@ -1,15 +1,12 @@
-// The fixture of window tests: the year directory of YearDataTest with one company ("001", "Minta
-// Kft.", user "Kovács Anna") made current, a fixed clock, the program's header data, and a pick
-// dialog stand-in that records each showing and chooses pickAnswer; a preview captured is checked for
-// ink beyond its texts' boxes (TintaKivul.h). Window test programs link
-// tests/support/WidgetsTestApp.cpp for their application object.
+// The fixture of window tests: the company of CegTest (CegFixture.h: "001", "Minta Kft.", user
+// "Kovács Anna", a fixed clock, the program's header data) and a pick dialog stand-in that records each
+// showing and chooses pickAnswer; a preview captured is checked for ink beyond its texts' boxes
+// (TintaKivul.h). Window test programs link tests/support/WidgetsTestApp.cpp for their application object.
 #pragma once
 
+#include "CegFixture.h"
 #include "TintaKivul.h"
-#include "YearDataFixture.h"
 
-#include "common/Clock.h"
-#include "common/ProgramAdatok.h"
 #include "forms/Kivalaszt.h"
 #include "forms/Nyomtatas.h"
 #include "report/Render.h"
@@ -49,15 +46,10 @@ inline void Keys(QWidget* w, const QString& text) {
     }
 }
 
-class FormsTest : public YearDataTest {
+class FormsTest : public CegTest {
   protected:
     void SetUp() override {
-        YearDataTest::SetUp();
-        Ceg("001", "Minta Kft.");
-        db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = ? WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'",
-                  {engine::Value("Kovács Anna")});
-        common::Clock::Set({2015, 3, 31, 10, 0, 0});
-        common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", "", 2015});
+        CegTest::SetUp();
         forms::SetKivalaszt([this](const forms::KivalasztBeallitas& b) {
             picks.push_back(b);
             if (pickAnswer.empty())
@@ -68,23 +60,8 @@ class FormsTest : public YearDataTest {
     }
     void TearDown() override {
         forms::SetKivalaszt({});
-        common::SetProgramAdatok({});
         ui::SetModalScript({});
-        common::Clock::Reset();
-        YearDataTest::TearDown();
-    }
-
-    void AddKifhely(const std::string& kod, const std::string& nev) {
-        db_->Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES (?, ?)",
-                  {engine::Value(kod), engine::Value(nev)});
-    }
-    void AddMhely(const std::string& kod, const std::string& nev, const std::string& khkod) {
-        db_->Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES (?, ?, ?)",
-                  {engine::Value(kod), engine::Value(nev), engine::Value(khkod)});
-    }
-    void AddEmployee(const std::string& id, const std::string& mhkod) {
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD) VALUES (?, ?, ?)",
-                  {engine::Value(id), engine::Value("Dolgozó " + id), engine::Value(mhkod)});
+        CegTest::TearDown();
     }
 
     // Previews go through this: the pages of every preview shown, as texts and as the page models.
