@@ -17,7 +17,7 @@
 #include <map>
 
 using documents::TList_BerlapForm;
-using documentstest::BerlapTest;
+using documentstest::BerlapAlap;
 using documentstest::Lapok;
 using documentstest::Sorok;
 

@@ -16,7 +16,7 @@
 using documents::TList_MunkigForm;
 using documentstest::D;
 using documentstest::Lapok;
-using documentstest::MunkigTest;
+using documentstest::MunkigAlap;
 using documentstest::Sorok;
 
 namespace {
