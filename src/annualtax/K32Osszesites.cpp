@@ -1,9 +1,9 @@
 #include "annualtax/K32Osszesites.h"
 
 #include "annualtax/EvNapjai.h"
-#include "annualtax/Kulcs.h"
 #include "annualtax/Tabla.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -54,7 +54,7 @@ void K32Utolagos(KSor& s, const K32Dolgozo& d, int ev) {
     s.Beallit("K32_MNYPTAG1", engine::Value(tag ? "I" : "N"));
     const int64_t gyedAlap = s.Egesz("K32_GYNYALAP1");
     const int64_t gyedJarulek =
-        Kulcs(static_cast<long double>(gyedAlap), tag ? kK32GyedJarulekTag : kK32GyedJarulek);
+        common::KulcsSzerint(static_cast<long double>(gyedAlap), tag ? kK32GyedJarulekTag : kK32GyedJarulek);
     s.Beallit("K32_GYNYJ1", engine::Value(gyedJarulek));
     s.Beallit("K32_NYJALAP1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJALAP1") - gyedAlap)));
     s.Beallit("K32_NYJ1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJ1") - gyedJarulek)));
