@@ -1,9 +1,9 @@
 #include "annualtax/Adatlap.h"
 
 #include "annualtax/CsaladiKedvezmeny.h"
-#include "annualtax/Kulcs.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "common/ScopeGuard.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -95,7 +95,7 @@ std::string Nagybetus(std::string s) {
 
 // 16 % of x to whole forints.
 int64_t Tizenhat(int64_t x) {
-    return Kulcs(x, 16, 100);
+    return common::Arany(x, 16, 100);
 }
 
 bool SzovegesMezo(const std::string& nev) {

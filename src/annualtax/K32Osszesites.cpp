@@ -1,9 +1,9 @@
 #include "annualtax/K32Osszesites.h"
 
 #include "annualtax/EvNapjai.h"
-#include "annualtax/Kulcs.h"
 #include "annualtax/Tabla.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace annualtax {
 
@@ -36,17 +37,50 @@ void K32Hozzarendel(KSor& s, const std::string& jcKod, const std::string& nyjKot
         s.MezoHozzaad("K32_GYNYALAP1", 1, osszeg);
 }
 
+namespace {
+
+// The cells the payroll's items fill and the post-pass works out, of the year and of its first
+// insured period.
+constexpr const char* kEviCellak[] = {"K32_JARKOTJOV", "K32_KIESOIDO",  "K32_FELSOHATAR",
+                                      "K32_NYJALAP1",  "K32_NYJ1",      "K32_EBJALAP1",
+                                      "K32_EBJ1",      "K32_GYNYALAP1", "K32_GYNYJ1"};
+
+std::string Ft(int64_t n) {
+    return std::to_string(n) + " Ft";
+}
+
+} // namespace
+
+bool K32Targyevi(const K32Dolgozo& d, int ev) {
+    return common::MunkaviszonyAzEvben(d.belepes, d.kilepes, ev).has_value();
+}
+
+std::string K32NemTargyeviUzenet(const std::string& torzsszam, const KSor& s) {
+    return "A(z) " + torzsszam +
+           " törzsszámú dolgozó jogviszonyának nincs napja a tárgyévben: kifizetései (járulékköteles "
+           "jövedelem " +
+           Ft(s.Egesz("K32_JARKOTJOV")) + ", nyugdíjjárulék " + Ft(s.Egesz("K32_NYJ1")) +
+           ", egészségbiztosítási járulék alapja " + Ft(s.Egesz("K32_EBJALAP1")) +
+           ") nem kerültek a K32 tárgyévi soraiba. Ha más évre vonatkoznak, a K32 módosításban rögzítse "
+           "őket.";
+}
+
 void K32Utolagos(KSor& s, const K32Dolgozo& d, int ev) {
+    // A payment to an employee whose employment has no day in the year (a leaver of the year before
+    // paid in this one) belongs to no insured period of the year: every cell of the year and of its
+    // first period stays empty of it, the limit and the bases as the contributions and the code.
+    if (!K32Targyevi(d, ev)) {
+        for (const char* c : kEviCellak)
+            s.Beallit(c, engine::Value(0));
+        s.Beallit("K32_ELMARAD1", engine::Value("0"));
+        return;
+    }
     const engine::Date jan1 = engine::Date::FromYmd(ev, 1, 1), dec31 = engine::Date::FromYmd(ev, 12, 31);
     int64_t hatar = kK32FelsoHatarNapok - s.Egesz("K32_KIESOIDO");
-    // The days of the year outside the employment come off; an employment with no day in the year
-    // (a leaver of the year before paid in this one) has no limit at all.
-    if (const auto napok = common::MunkaviszonyAzEvben(d.belepes, d.kilepes, ev)) {
-        hatar -= napok->first.days - jan1.days;
-        hatar -= dec31.days - napok->second.days;
-    } else {
-        hatar = 0;
-    }
+    // The days of the year outside the employment come off.
+    const auto napok = common::MunkaviszonyAzEvben(d.belepes, d.kilepes, ev);
+    hatar -= napok->first.days - jan1.days;
+    hatar -= dec31.days - napok->second.days;
     hatar = common::CheckedInt32(common::CheckedInt32(hatar) * static_cast<int64_t>(kK32NapiFelsoHatar));
     s.Beallit("K32_FELSOHATAR", engine::Value(hatar));
     s.Beallit("K32_NYJALAP1", engine::Value(std::min(hatar, s.Egesz("K32_JARKOTJOV"))));
@@ -54,7 +88,7 @@ void K32Utolagos(KSor& s, const K32Dolgozo& d, int ev) {
     s.Beallit("K32_MNYPTAG1", engine::Value(tag ? "I" : "N"));
     const int64_t gyedAlap = s.Egesz("K32_GYNYALAP1");
     const int64_t gyedJarulek =
-        Kulcs(static_cast<long double>(gyedAlap), tag ? kK32GyedJarulekTag : kK32GyedJarulek);
+        common::KulcsSzerint(static_cast<long double>(gyedAlap), tag ? kK32GyedJarulekTag : kK32GyedJarulek);
     s.Beallit("K32_GYNYJ1", engine::Value(gyedJarulek));
     s.Beallit("K32_NYJALAP1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJALAP1") - gyedAlap)));
     s.Beallit("K32_NYJ1", engine::Value(common::CheckedInt32(s.Egesz("K32_NYJ1") - gyedJarulek)));
@@ -122,6 +156,8 @@ std::vector<std::string> K32osszesit(data::TDM1& dm, const KTartomany& t, int ev
     std::vector<KSor> kesz;
     for (auto& [torzsszam, sd] : sorok) {
         auto& [s, d] = sd;
+        if (!K32Targyevi(d, ev))
+            ertesitesek.push_back(K32NemTargyeviUzenet(torzsszam, s));
         K32Utolagos(s, d, ev);
         EvNapjai napok(ev);
         tavollet.Jelol(torzsszam, napok, ertesitesek);

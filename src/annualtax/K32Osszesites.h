@@ -35,6 +35,15 @@ void K32Hozzarendel(KSor& sor, const std::string& jcKod, const std::string& nyjK
                     const std::string& jarulKod, const std::string& nyugdijas, const engine::Value& osszeg,
                     const engine::Value& jarulekalap, int napok);
 
+// Whether the employee's payments belong on the year's certificate: only when the employment has a
+// day in the year ev. Every cell of the year follows it (K32Utolagos), and so do the insured period
+// and the absences (K32osszesit).
+bool K32Targyevi(const K32Dolgozo& d, int ev);
+
+// The notice that names an employee whose payments stay off the year's certificate, with what they
+// came to (the row's cells before the post-pass), for the clerk to enter where they belong.
+std::string K32NemTargyeviUzenet(const std::string& torzsszam, const KSor& s);
+
 // The post-pass of one employee's row: the upper limit, the first period's pension base, fund
 // membership, the child-care contribution, the code of a contribution not paid. ev: the program year.
 void K32Utolagos(KSor& sor, const K32Dolgozo& d, int ev);

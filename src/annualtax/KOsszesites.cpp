@@ -1,7 +1,7 @@
 #include "annualtax/KOsszesites.h"
 
 #include "annualtax/EvNapjai.h"
-#include "annualtax/Kulcs.h"
+#include "common/Kulcs.h"
 
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
@@ -28,7 +28,7 @@ int64_t KSor::Egesz(const std::string& mezo) const {
 void KSor::MezoHozzaad(const std::string& cella, int elojel, const engine::Value& forras, double szorzo) {
     if (forras.IsNull())
         return;
-    const int64_t v = elojel * Kulcs(static_cast<long double>(forras.AsFloat()), szorzo);
+    const int64_t v = elojel * common::KulcsSzerint(static_cast<long double>(forras.AsFloat()), szorzo);
     const engine::Value& regi = Ertek(cella);
     Beallit(cella, engine::Value(regi.IsNull() ? v : regi.AsInteger() + v));
 }

@@ -1,8 +1,8 @@
 #include "annualtax/M29Sorok.h"
 
-#include "annualtax/Kulcs.h"
 #include "annualtax/M29Xml.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
@@ -16,7 +16,7 @@ namespace {
 
 // pct % of x as the exact decimal product rounded to a whole forint, halves away from zero.
 int32_t Szazalek(int32_t x, int pct) {
-    return common::CheckedInt32(Kulcs(x, pct, 100));
+    return common::CheckedInt32(common::Arany(x, pct, 100));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "annualtax/M30SorokSzamol.h"
 
-#include "annualtax/Kulcs.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "data/AdoTablak.h"
 #include "data/DataModule1.h"
@@ -39,7 +39,7 @@ int32_t Osszeg(std::initializer_list<int32_t> v) {
 }
 
 int64_t Ado(int32_t alap) {
-    return Kulcs(alap, kM30AdoKulcsSzazalek, 100);
+    return common::Arany(alap, kM30AdoKulcsSzazalek, 100);
 }
 
 constexpr int kElkulonultSorok[] = {165, 167, 168, 173, 175};

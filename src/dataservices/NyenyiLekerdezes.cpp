@@ -445,13 +445,14 @@ class Gyujtes {
             const auto dg = dolgozok_.find(torzsszam);
             if (a.szolgIdo > 0 && dg != dolgozok_.end() && Tiszta(dg->second, "DG_ALKMIN") != "1") {
                 // Part-time service days in proportion to the earnings against the minimum wage, in
-                // floating point in this order.
+                // floating point in this order. Earnings that a correction left below nothing give
+                // no service days, never fewer than none.
                 double q = minimalber_ / 30;
                 q = q * a.szolgIdo;
                 double r = a.nyjKotKerJov / q;
                 r = r * (a.biztIg->days - a.biztTol->days + 1);
                 const int64_t d = common::Kerekit(r);
-                a.szolgIdo = static_cast<int32_t>(std::min<int64_t>(d, a.szolgIdo));
+                a.szolgIdo = static_cast<int32_t>(std::clamp<int64_t>(d, 0, a.szolgIdo));
             }
             Rekord09(iro_, torzsszam, a);
         }

@@ -1,5 +1,6 @@
 #include "dataservices/NyenyiXmlIras.h"
 
+#include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -400,6 +401,29 @@ void Fejlec(files::KimenoFajl& f, files::XmlIro& iro, Iras& w, const AdatSor& ce
 
 } // namespace
 
+std::string NegativSzolgalatiNapok(const NyenyiRekordTabla& t) {
+    const int torzsIdx = t.FieldByName("Torzsszam").Index();
+    const int jelIdx = t.FieldByName("Rekordjel").Index();
+    const int napIdx = t.FieldByName("09_SzolgIdo").Index();
+    std::vector<std::string> dolgozok;
+    for (int p = 0; p < t.Darab(); ++p) {
+        const engine::Value& jel = t.Ertek(p, jelIdx);
+        const engine::Value& nap = t.Ertek(p, napIdx);
+        if (jel.IsNull() || jel.AsString() != "09" || nap.IsNull() || nap.AsInteger() >= 0)
+            continue;
+        const engine::Value& ts = t.Ertek(p, torzsIdx);
+        dolgozok.push_back((ts.IsNull() ? std::string() : common::Trim(ts.AsString())) + " (" +
+                           std::to_string(nap.AsInteger()) + ")");
+    }
+    if (dolgozok.empty())
+        return {};
+    std::string s = "A szolgálati napok száma nem lehet negatív. Javítsa a 09-es rekord \"09 Szolg. idő\" "
+                    "mezőjét ezeknél a dolgozóknál:";
+    for (const std::string& d : dolgozok)
+        s += "\r" + d;
+    return s + "\rA fájl nem készült el.";
+}
+
 std::string NyenyiFajlnev(const std::string& cgKod) {
     return "NY" + cgKod + ".xml";
 }
@@ -423,6 +447,12 @@ bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool 
     }
 
     rekordok.CheckBrowseMode();
+    // A service day count below nothing (typed into the grid) is no count the authority can take:
+    // the file is not made until it is corrected.
+    if (const std::string hiba = NegativSzolgalatiNapok(rekordok); !hiba.empty()) {
+        common::Dlg().Error(hiba, "Üzenet");
+        return false;
+    }
     NyenyiRendezes(rekordok);
     // The records are read where they stand, employee by employee: the file needs no copy of them.
     const std::vector<Dolgozo> dolgozok = Dolgozok(rekordok);

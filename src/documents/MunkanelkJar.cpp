@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Kulcs.h"
 #include "common/ScopeGuard.h"
 #include "common/SegedUnit.h"
 #include "common/SzamSzoveg.h"
@@ -107,7 +108,7 @@ KilepesiBer MunkanelkJarBer(const std::string& berForma, double alapBer, double 
         brutto = alapBer * 174 * (napiKotOra > 0 ? napiKotOra / 8 : 1);
     else
         return {};
-    return {Egesz(brutto), Egesz(brutto - brutto * 34.5 / 100)};
+    return {Egesz(brutto), std::to_string(common::Szazalek(brutto, 100 - 34.5))};
 }
 
 // ---------------------------------------------------------------- the run

@@ -39,6 +39,9 @@ inline constexpr ErtekHatar kHetiOraHatar{0, 168};
 // Leave days of a year (the previous year's may be overdrawn).
 inline constexpr ErtekHatar kSzabadsagHatar{0, 366};
 inline constexpr ErtekHatar kElozoSzabadsagHatar{-366, 366};
+// The service days of an insured period of the pension record (NYENYI): a year's days at most, never
+// below 0.
+inline constexpr ErtekHatar kSzolgalatiNapHatar{0, 366, true};
 
 // The message for a value outside the range, naming the field by its caption ("Alapbér"); "" when
 // the value is in range (and whole where it must be).

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
@@ -12,6 +13,7 @@
 #include "files/FajlDatum.h"
 #include "files/KimenoFajl.h"
 #include "files/XmlIro.h"
+#include "monthlydecl/SzarmaztatottLapok.h"
 #include "monthlydecl/XmlAdatok.h"
 
 #include <cctype>
@@ -234,7 +236,7 @@ void JarulekLap(EvUrlap& u, double minber) {
         u.M("0C0001D0011AA", K(s146));
         u.M("0C0001D0011CA", "0");
         u.M("0C0001D0012AA", K(csalkedv - s146));
-        u.M("0C0001D0012CA", K((csalkedv - s146) * 0.16));
+        u.M("0C0001D0012CA", std::to_string(common::KulcsSzerint(csalkedv - s146, kSzjaKulcs)));
         u.M("0C0001D0013CA", K(R));
     }
     u.M("0C0001D0014CA", NemNulla(t.Osszeg("306", "SF_JARALAP")));

@@ -1,5 +1,6 @@
 // The contribution sheets of the return: 1508-09-01 (the family contribution allowance, taken from
 // the health contribution and then from the pension contribution) and 1508-09 (contributions).
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "monthlydecl/JogviszonyKodok.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
@@ -37,8 +38,8 @@ void PalyakezdoMegosztas(const FejMunka& m, MunkaLap& l) {
         szazalekA = 75;
     else
         szazalekA = 100;
-    l.Szam("S555A", Kerek(c * szazalekA / 100));
-    l.Szam("S555C", Kerek(c * (100 - szazalekA) / 100));
+    l.Szam("S555A", common::Szazalek(c, szazalekA));
+    l.Szam("S555C", common::Szazalek(c, 100 - szazalekA));
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void Lap09a(FejMunka& m) {
                 j.Szam("S578C", j.N("S577C") - j.N("S579C"));
             }
         }
-        l.Szam("S603C", Kerek(static_cast<double>(l.N("S600C") + l.N("S601C")) * m.p.p17 / 100));
+        l.Szam("S603C", common::Szazalek(l.N("S600C") + l.N("S601C"), m.p.p17));
         // The allowance is taken from the health contribution first, the rest from the pension
         // contribution.
         if (l09.Van()) {
@@ -70,7 +71,7 @@ void Lap09a(FejMunka& m) {
             j.Szam("S579C", j.N("S579C") - l.N("S605C"));
         }
         l.Szam("S599C", l.N("S604C"));
-        l.Szam("S598C", Kerek(static_cast<double>(l.N("S604C")) / kSzjaKulcs));
+        l.Szam("S598C", common::KulcsbolAlap(l.N("S604C"), kSzjaKulcs));
         l.Szoveg("CSALJARKEDV", l.N("S604C") < 1 ? "N" : "I");
     }
 }
@@ -90,14 +91,14 @@ void Lap09(FejMunka& m) {
                 l.Szoveg("L09_NEMURESLAP", "I");
             }
             if (l.Ures("S574C") && l.N("S577C") > 0)
-                l.Szam("S574C", Kerek(static_cast<double>(l.N("S577C")) / (m.p.p17 / 100)));
+                l.Szam("S574C", common::KulcsbolAlap(l.N("S577C"), m.p.p17 / 100));
             if (l.Ures("S577C") && l.N("S574C") == 0 && l.N("S579C") == 0)
                 l.Szam("S577C", 0);
         }
         const int64_t s561 =
             (l.N("S565C") - l.N("S567C")) + (l.N("S569C") - l.N("S571C")) + (l.N("S577C") - l.N("S579C"));
         l.Szam("S561C", s561);
-        l.Szam("S560C", Kerek(static_cast<double>(s561) / kSzjaKulcs));
+        l.Szam("S560C", common::KulcsbolAlap(s561, kSzjaKulcs));
         l.Szam("S563C", s561);
         if (s561 < 1) {
             l.Szoveg("CSALJARKEDV", "N");

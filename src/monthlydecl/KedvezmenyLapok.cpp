@@ -1,5 +1,6 @@
 // The allowance sheets of the return: 1508-10 (EKHO), 1508-11 (START cards, career bridge, keeping of
 // jobs), 1508-12 (the social contribution tax reliefs) and 1508-13 (the last block).
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "monthlydecl/SzarmaztatottLapok.h"
@@ -12,7 +13,7 @@ namespace monthlydecl {
 namespace {
 
 int64_t Szazalek(int64_t alap, double kulcs) {
-    return Kerek(static_cast<double>(alap) * kulcs);
+    return common::KulcsSzerint(alap, kulcs);
 }
 
 void Urit(MunkaLap& l, std::initializer_list<const char*> cellak) {
@@ -97,9 +98,9 @@ void Lap11(FejMunka& m) {
                     l.Szam("S659C", std::max(Kerek(alapber), l.N("S661A")));
                 else if (berforma == "2")
                     l.Szam("S659C", std::max(Kerek(alapber * 174), l.N("S661A")));
-                l.Szam("S662C", Kerek(static_cast<double>(l.N("S662A")) * m.p.p62 / 100));
+                l.Szam("S662C", common::Szazalek(l.N("S662A"), m.p.p62));
                 l.Szam("S663A", std::max<int64_t>(0, l.N("S659C") - l.N("S662A")));
-                l.Szam("S663C", Kerek(static_cast<double>(l.N("S663A")) * m.p.p63 / 100));
+                l.Szam("S663C", common::Szazalek(l.N("S663A"), m.p.p63));
                 l.Szam("S665C", l.N("S661C") - l.N("S664A"));
             }
         }

@@ -17,7 +17,7 @@ void Tagdij280(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_ERDEKTAGD"))
         return;
     const double alap = JelzoOsszeg(k, l, "JC_SZAKSZKOT", &Tetel::SF_OSSZEG);
-    const double dij = Kerek(alap * k.Parameter("21") / 100);
+    const double dij = Szazaleka(alap, k.Parameter("21"));
     JogcimFelvitelVagyTorles(k, l, "280", dij, Kerek(alap), -dij);
 }
 
@@ -28,20 +28,20 @@ void Ekho282A(Kornyezet& k, TetelLista& l) {
     if (p == 0)
         return;
     if (!k.dolgozo.Igen("DG_NYUGDIJAS")) {
-        JogcimFelvitel(k, l, "320A", Kerek(p * ev::kEkho320A));
-        JogcimFelvitel(k, l, "320B", Kerek(p * ev::kEkho320B));
-        JogcimFelvitel(k, l, "320C", Kerek(p * ev::kEkho320C));
+        JogcimFelvitel(k, l, "320A", Kulcsa(p, ev::kEkho320A));
+        JogcimFelvitel(k, l, "320B", Kulcsa(p, ev::kEkho320B));
+        JogcimFelvitel(k, l, "320C", Kulcsa(p, ev::kEkho320C));
     } else {
-        JogcimFelvitel(k, l, "340C", Kerek(p * ev::kEkho340C));
+        JogcimFelvitel(k, l, "340C", Kulcsa(p, ev::kEkho340C));
     }
-    JogcimFelvitel(k, l, "340A", Kerek(p * ev::kEkho340A));
-    JogcimFelvitel(k, l, "340B", Kerek(p * ev::kEkho340B));
+    JogcimFelvitel(k, l, "340A", Kulcsa(p, ev::kEkho340A));
+    JogcimFelvitel(k, l, "340B", Kulcsa(p, ev::kEkho340B));
 }
 
 void Eho341(Kornyezet& k, TetelLista& l) {
     const double s = JelzoOsszeg(k, l, "JC_EHOSZAZ", &Tetel::SF_ADOALAP);
     // The base as summed, not rounded.
-    JogcimFelvitelVagyTorles(k, l, "341", Kerek(s * k.Parameter("26") / 100), s);
+    JogcimFelvitelVagyTorles(k, l, "341", Szazaleka(s, k.Parameter("26")), s);
 }
 
 void KulonAdozo321(Kornyezet& k, TetelLista& l) {
@@ -55,7 +55,7 @@ void KulonAdozo321(Kornyezet& k, TetelLista& l) {
         if (!jc || !jc->Igen("JC_ELKULADO"))
             continue;
         const double alap = Kerek(Szam(t.SF_ADOALAP));
-        const double ado = Kerek(jc->Szam("JC_LINADO") * alap / 100);
+        const double ado = Szazaleka(alap, jc->Szam("JC_LINADO"));
         if (ado == 0)
             continue;
         Tetel uj = UjTetel(k, jc->Igen("JC_SZJAKOT") ? "322" : "321");

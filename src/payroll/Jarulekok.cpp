@@ -27,7 +27,7 @@ void JarulekTetel(const Kornyezet& k, TetelLista& l, std::string_view kod, doubl
 // parameter in percent.
 void SzazalekosJarulek(const Kornyezet& k, TetelLista& l, std::string_view kod, double alap,
                        std::string_view kulcs) {
-    JarulekTetel(k, l, kod, Kerek(alap * k.Parameter(kulcs) / 100), alap);
+    JarulekTetel(k, l, kod, Szazaleka(alap, k.Parameter(kulcs)), alap);
 }
 
 // The base of the first 360 item, 0 when there is none: a share of it is the base of 330, 342 and the
@@ -43,7 +43,7 @@ void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::
     if (!l.Elso("108"))
         return;
     const double s = KodOsszeg(l, "108") + k.osszesen.Ossz108Osszeg;
-    JogcimFelvitel(k, l, kod, Kerek(s * k.Parameter(kulcs) / 100), Kerek(s));
+    JogcimFelvitel(k, l, kod, Szazaleka(s, k.Parameter(kulcs)), Kerek(s));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void Jarulek326(Kornyezet& k, TetelLista& l) {
                common::Kerekit(Szam(t.SF_EHOSZAZLEV)) == static_cast<int64_t>(ev::kEhoLevonasSzazalek);
     };
     const double alap = Osszeg(l, tizennegy, &Tetel::SF_ADOALAP);
-    JarulekTetel(k, l, "326", Kerek(alap * ev::kEhoLevonasSzazalek / 100), alap);
+    JarulekTetel(k, l, "326", Szazaleka(alap, ev::kEhoLevonasSzazalek), alap);
 }
 
 void Jarulek330(Kornyezet& k, TetelLista& l) {
@@ -131,7 +131,7 @@ void Jarulek334(Kornyezet& k, TetelLista& l) {
             &Tetel::SF_OSSZEG);
     };
     const auto tetel = [&](std::string_view kod, double f, std::string_view kulcs) {
-        JarulekTetel(k, l, kod, Kerek(f * ev::kBkjSzorzo * k.Parameter(kulcs) / 100), f);
+        JarulekTetel(k, l, kod, Szazaleka(f * ev::kBkjSzorzo, k.Parameter(kulcs)), f);
     };
     tetel("334", bkj(""), "58");
     tetel("334A", bkj("JC_BKJEHO"), "59");

@@ -144,9 +144,8 @@ void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz
         break;
     }
     if (R != 0) {
-        const double szazalek = Szazalekban(sz.kulcs);
         JogcimFelvitel(k, l, sz.alapKod, static_cast<double>(common::Kerekit(R)));
-        JogcimFelvitel(k, l, sz.kedvKod, static_cast<double>(common::Kerekit(R * szazalek / 100)));
+        JogcimFelvitel(k, l, sz.kedvKod, Kulcsa(R, sz.kulcs));
     } else {
         l.TorolElso(sz.alapKod);
         l.TorolElso(sz.kedvKod);

@@ -29,15 +29,15 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
     p = VallalkozoiMinimumAlap(k, l, p, ev::kMinAlap700Szorzo);
     if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
         l.TorolElso("700A");
-        JogcimFelvitelVagyTorles(k, l, "701A", Kerek(p * k.Parameter("17") / 100), p);
+        JogcimFelvitelVagyTorles(k, l, "701A", Szazaleka(p, k.Parameter("17")), p);
     } else {
-        JogcimFelvitelVagyTorles(k, l, "700A", Kerek(p * (k.Parameter("17") + k.Parameter("18")) / 100), p);
+        JogcimFelvitelVagyTorles(k, l, "700A", Szazaleka(p, k.Parameter("17") + k.Parameter("18")), p);
     }
 }
 
 void Levonas300A(Kornyezet& k, TetelLista& l) {
     const double s = KodOsszeg(l, "220A");
-    JogcimFelvitelVagyTorles(k, l, "300A", Kerek(s * ev::k300AKulcs), s);
+    JogcimFelvitelVagyTorles(k, l, "300A", Kulcsa(s, ev::k300AKulcs), s);
 }
 
 void Jarulek706A(Kornyezet& k, TetelLista& l) {
@@ -48,8 +48,8 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
     h = VallalkozoiMinimumAlap(k, l, h, ev::kMinAlap304Szorzo);
     const double alap = Kerek(h);
-    JogcimFelvitelVagyTorles(k, l, "706A", termeszetbeni ? Kerek(h * k.Parameter("19") / 100) : 0, alap);
-    JogcimFelvitelVagyTorles(k, l, "707A", penzbeli ? Kerek(h * k.Parameter("19p") / 100) : 0, alap);
+    JogcimFelvitelVagyTorles(k, l, "706A", termeszetbeni ? Szazaleka(h, k.Parameter("19")) : 0, alap);
+    JogcimFelvitelVagyTorles(k, l, "707A", penzbeli ? Szazaleka(h, k.Parameter("19p")) : 0, alap);
 }
 
 } // namespace payroll

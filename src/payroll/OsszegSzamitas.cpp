@@ -225,12 +225,12 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 0:
         return Szam(t.SF_OSSZEG);
     case 1:
-        return Kerek(jcSzaz * Ber(k, t) / 100);
+        return Szazaleka(Ber(k, t), jcSzaz);
     case 2:
     case 10:
-        return Kerek(jcSzaz * TavolletiDij(k, t) / 100);
+        return Szazaleka(TavolletiDij(k, t), jcSzaz);
     case 3:
-        return Kerek(jcSzaz * BerAtlaggal(k, t) / 100);
+        return Szazaleka(BerAtlaggal(k, t), jcSzaz);
     case 4: {
         const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
         const long double alapber = k.dolgozo.Szam("DG_ALAPBER");
@@ -239,24 +239,24 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
             s = alapber;
         else if (berforma == "2")
             s = Szam(t.SF_ORA) * alapber;
-        return Kerek(szazalek * s / 100);
+        return Szazaleka(s, szazalek);
     }
     case 5:
     case 11:
     case 12:
-        return Kerek(szazalek * alap / 100);
+        return Szazaleka(alap, szazalek);
     case 7:
         if (!t.SF_RJSORSZAM)
             return 0;
         [[fallthrough]];
     case 6:
         if (szazalek != 0)
-            return Kerek(szazalek * alap / 100);
+            return Szazaleka(alap, szazalek);
         return Kerek(Szam(t.SF_OSSZEG));
     case 8:
         return Kerek(Szam(t.SF_OSSZEG));
     case 9:
-        return Kerek(alap * static_cast<long double>(k.Parameter("46")) / 100);
+        return Szazaleka(alap, k.Parameter("46"));
     default:
         return 0;
     }

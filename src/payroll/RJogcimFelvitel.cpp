@@ -45,8 +45,8 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
     if (jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100) {
         // Only that share of the amount is taxed and bears contributions.
         t.SF_SZAZALEK = 0;
-        t.SF_ADOALAP = static_cast<double>(common::Kerekit(szaz * Szam(t.SF_ADOALAP) / 100));
-        t.SF_JARALAP = static_cast<double>(common::Kerekit(szaz * Szam(t.SF_JARALAP) / 100));
+        t.SF_ADOALAP = Szazaleka(Szam(t.SF_ADOALAP), szaz);
+        t.SF_JARALAP = Szazaleka(Szam(t.SF_JARALAP), szaz);
     }
 }
 

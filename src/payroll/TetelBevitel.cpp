@@ -115,7 +115,7 @@ void TetelBevitel::AlapSzamitas() {
     }
     if (masterdata::KodKisebb(tetel.SF_JCKOD, "280")) {
         const int alkmin = AlkalmazasiMinoseg(k_);
-        const double szazaleka = Kerek(a * p / 100);
+        const double szazaleka = Szazaleka(a, p);
         if (alkmin == 6) {
             if (jc.Igen("JC_ELKULADO")) {
                 tetel.SF_ADOALAP = szazaleka;

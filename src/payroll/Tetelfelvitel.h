@@ -3,6 +3,7 @@
 // of their pay item code.
 #pragma once
 
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
@@ -42,9 +43,18 @@ inline double Kerek(long double x) {
     return static_cast<double>(common::Kerekit(x));
 }
 
-// A rate held as a fraction (0.145) as the percent it stands for (14.5), to apply as amount x percent
-// / 100: a half forint then falls where the decimal figure puts it, while amount x 0.145 carries the
-// binary error of 0.145 and may round such a half down.
+// A rate applied to an amount as an item holds it, whole forints, halves away from zero where the
+// written figures put them (common/Kulcs.h, the one rounding of every rate): a percent (14.5) or a
+// fraction (0.145), which amount x 0.145 would carry with its binary error and round such a half down.
+inline double Szazaleka(long double x, double szazalek) {
+    return static_cast<double>(common::Szazalek(x, szazalek));
+}
+inline double Kulcsa(long double x, double kulcs) {
+    return static_cast<double>(common::KulcsSzerint(x, kulcs));
+}
+
+// A rate held as a fraction (0.145) as the percent it stands for (14.5), for the tax worked back and
+// forth before it is rounded.
 inline double Szazalekban(double kulcs) {
     return std::round(kulcs * 1e6) / 1e4;
 }

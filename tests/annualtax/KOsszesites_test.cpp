@@ -93,7 +93,7 @@ TEST(K30Kulcsok, EachKeyAddsToItsCells) {
          "b",
          10,
          0,
-         {{"K30_S23B", 10}, {"K30_S23C", 10}, {"K30_S23D", 3}}}, // 35 % of 10 lies below 3.5
+         {{"K30_S23B", 10}, {"K30_S23C", 10}, {"K30_S23D", 4}}}, // 35 % of 10 is 3.5: the half goes up
         {"58", "b", 15, 0, {{"K30_S20B", 15}, {"K30_S20C", 15}, {"K30_S20D", 3}}}, // 20 % of 15 is 3
         {"35", "b", 12000, 0, {{"K30_S49A", 12000}, {"K30_S50A", 12000}}},
     };
@@ -298,7 +298,7 @@ TEST_F(KOsszesitesTest, K32RulesAndAbsences) {
 }
 
 // Zsófia left on 15 December 2014 and is paid a bonus in January 2015 (a mistyped leaving date gives
-// the same): no day of employment in 2015, so no period on the K30 and no limit on the K32; a leaving
+// the same): no day of employment in 2015, so no period on the K30 and nothing on the K32; a leaving
 // date inside the year still counts from its day, and an entry in the next year gives nothing either.
 TEST_F(KOsszesitesTest, AnEmploymentOutsideTheYearGivesNoDays) {
     Kulcs("100", 1, "b");
@@ -306,11 +306,23 @@ TEST_F(KOsszesitesTest, AnEmploymentOutsideTheYearGivesNoDays) {
               {engine::Value(D(2014, 12, 15)), engine::Value(kZsofia)});
     Tetel(kZsofia, 1, "232", 0, engine::Value(D(2015, 1, 5)), engine::Value(D(2015, 1, 9)));
     annualtax::K30osszesit(*dm_, Egy(kZsofia), false, 2015);
-    annualtax::K32osszesit(*dm_, Egy(kZsofia), 2015);
+    const auto ertesitesek = annualtax::K32osszesit(*dm_, Egy(kZsofia), 2015);
     EXPECT_TRUE(Idoszakok(kZsofia).empty());
     EXPECT_EQ(Ertek("K30", kZsofia, "K30_S1D").AsInteger(), Osszeg(kZsofia, "100")) << "the income stays";
-    EXPECT_EQ(Ertek("K32", kZsofia, "K32_FELSOHATAR").AsInteger(), 0);
-    EXPECT_EQ(Ertek("K32", kZsofia, "K32_NYJALAP1").AsInteger(), 0);
+    // The K32 has no insured period of 2015 for her: none of her payments is on the year's cells,
+    // neither the limit and the pension base nor the contributions, the health base and the code of
+    // a contribution not paid; the run names her with what the payments came to.
+    for (const char* c : {"K32_FELSOHATAR", "K32_JARKOTJOV", "K32_NYJALAP1", "K32_NYJ1", "K32_EBJALAP1",
+                          "K32_EBJ1", "K32_GYNYALAP1", "K32_GYNYJ1"})
+        EXPECT_EQ(Ertek("K32", kZsofia, c).AsInteger(), 0) << c;
+    EXPECT_EQ(Szoveg("K32", kZsofia, "K32_ELMARAD1"), "0");
+    ASSERT_EQ(ertesitesek.size(), 1u);
+    EXPECT_NE(ertesitesek[0].find(std::string("A(z) ") + kZsofia + " törzsszámú dolgozó"), std::string::npos)
+        << ertesitesek[0];
+    EXPECT_NE(ertesitesek[0].find("nyugdíjjárulék " +
+                                  std::to_string(static_cast<int64_t>(Osszeg(kZsofia, "300"))) + " Ft"),
+              std::string::npos)
+        << ertesitesek[0];
     EXPECT_TRUE(Ertek("K32", kZsofia, "K32_BIZTTOL1").IsNull());
     EXPECT_TRUE(Ertek("K32", kZsofia, "K32_KIESTOL1").IsNull());
     EXPECT_EQ(Ertek("K32", kZsofia, "K32_KIESOIDO").AsInteger(), 0) << "no absence outside the employment";

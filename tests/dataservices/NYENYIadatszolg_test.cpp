@@ -172,6 +172,28 @@ TEST_F(NYENYIadatszolgTest, CollectEditAndWrite) {
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(NYENYIadatszolgTest, ANegativeServiceDayCountTypedIntoTheGridIsRefused) {
+    auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
+    w->MaskEdit6->SetValue(kGabor);
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    dataservices::NyenyiRekordTabla& t = w->RX_TableNYENYIadatsz;
+    ASSERT_TRUE(dataservices::NyenyiKeres(t, kGabor, "09"));
+    const int elotte = t.FieldByName("09_SzolgIdo").AsInteger();
+    w->DBGrid1->setFocus();
+    QTest::keyClick(w->DBGrid1, Qt::Key_F12);
+    Gepel(*w, "09_SzolgIdo", "-3");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"09 Szolg. idő\" mező értéke nem megengedett! 0 és 366 közötti érték adható meg!")
+        << LastMessage();
+    // "Rögzítés" stops with the record open and the typed text kept for the correction.
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(t.State(), engine::DataSetState::Edit);
+    ASSERT_NE(w->DBGrid1->CellEditor(), nullptr);
+    QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+    EXPECT_EQ(t.State(), engine::DataSetState::Browse);
+    EXPECT_EQ(t.FieldByName("09_SzolgIdo").AsInteger(), elotte);
+}
+
 TEST_F(NYENYIadatszolgTest, TheCollectionNamesWhomItLeavesOut) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_NYENYIJOGVKOD = NULL WHERE DG_TORZSSZAM = ?",
               {engine::Value(kKlara)});

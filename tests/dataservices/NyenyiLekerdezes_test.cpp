@@ -170,6 +170,33 @@ TEST_F(NyenyiTest, PartTimersServiceDaysInProportionToTheirEarnings) {
     EXPECT_EQ(Szam(Rekordok(kAladar, "09")[0], "09_SzolgIdo"), 0);
 }
 
+TEST_F(NyenyiTest, EarningsCorrectedBelowNothingGiveNoServiceDaysNotANegativeCount) {
+    // Réka, part time (60 000 a month), on childcare fee from 15 March, and a correction of her March
+    // pension base by -250 000: the March work run (1-14 March) earns 60 000 - 250 000 = -190 000,
+    // which would be -190 000 / (3 500 x 14) x 14 = -54 service days.
+    Dolgozo(kReka, "DG_ALKMIN", "2");
+    Tetel(kReka, 3, "205", 40000, std::nullopt, 17, "2015.03.15", "2015.12.31");
+    Tetel(kReka, 3, "300", -25000, -250000);
+    // Klára, part time as well, leaves on 31 March: her year's base 472 800 less a correction of
+    // 600 000 is -127 200, which would be -127 200 / (3 500 x 90) x 90 = -36 days.
+    Dolgozo(kKlara, "DG_ALKMIN", "2");
+    Tetel(kKlara, 3, "300", -60000, -600000);
+    Gyujt();
+
+    std::map<std::string, std::pair<int, int>> reka; // period start -> base, service days
+    for (const auto& p : Rekordok(kReka, "09"))
+        reka[p.at("09_BiztTol")] = {Szam(p, "09_NYJkotKerJov"), Szam(p, "09_SzolgIdo")};
+    ASSERT_EQ(reka.count("2015.03.01"), 1u);
+    EXPECT_EQ(reka["2015.03.01"], std::pair(60000 - 250000, 0));
+    // The months before keep their proportion: 60 000 / (3 500 x 31) x 31 = 17.1 -> 17.
+    EXPECT_EQ(reka["2015.01.01"], std::pair(60000, 17));
+    const auto klara = Rekordok(kKlara, "09");
+    ASSERT_EQ(klara.size(), 1u);
+    EXPECT_EQ(Szam(klara[0], "09_NYJkotKerJov"), Osszeg(kKlara, "300", "SF_JARALAP"));
+    EXPECT_EQ(Szam(klara[0], "09_NYJkotKerJov"), 472800 - 600000);
+    EXPECT_EQ(Szam(klara[0], "09_SzolgIdo"), 0);
+}
+
 TEST_F(NyenyiTest, GyedSplitsThePeriodIntoMonthsAndKinds) {
     Tetel(kGabor, 3, "205", 70000, std::nullopt, 17, "2015.03.15", "2015.12.31");
     Tetel(kNora, 3, "210", 28500, std::nullopt, 61, "2015.11.01", "2015.12.31");

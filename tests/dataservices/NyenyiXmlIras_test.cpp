@@ -180,6 +180,21 @@ TEST_F(NyenyiXmlTest, EveryPeriodAndInterruptionIsABlockOfItsOwnInSetOrder) {
     EXPECT_EQ(std::system(("xmllint --noout '" + fajl_ + "'").c_str()), 0);
 }
 
+TEST_F(NyenyiXmlTest, ANegativeServiceDayCountWritesNoFileAndNamesTheEmployee) {
+    dataservices::NyenyiLekerdezes(*db_, {kCeg, 2015, "1", "2", kGabor, kKlara}, rekordok_);
+    // A file that stands from an earlier run stays as it was.
+    std::ofstream(fajl_, std::ios::binary) << "elozo";
+    Javit(kKlara, "09", "09_SzolgIdo", "-3");
+    EXPECT_FALSE(dataservices::NyenyiXmlIras(*db_, kCeg, 2015, false, rekordok_, fajl_));
+    EXPECT_EQ(Beolvas(fajl_), "elozo");
+    EXPECT_NE(LastMessage().find("nem lehet negatív"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find(std::string(kKlara) + " (-3)"), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage().find(kGabor), std::string::npos) << LastMessage();
+    // Corrected to 0 the set is written.
+    Javit(kKlara, "09", "09_SzolgIdo", "0");
+    EXPECT_TRUE(Van(Ir(), "<aSzolgNap>0</aSzolgNap>"));
+}
+
 TEST_F(NyenyiXmlTest, AFailedWriteLeavesNoFileAndSaysWhy) {
     dataservices::NyenyiLekerdezes(*db_, {kCeg, 2015, "1", "2", kGabor, kGabor}, rekordok_);
     fajl_ = (dir_ / "nincs" / "NY001.xml").string();

@@ -11,6 +11,7 @@
 #include "engine/Errors.h"
 #include "files/Ertesitesek.h"
 #include "files/Konyvtar.h"
+#include "masterdata/ErtekHatarok.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -70,9 +71,15 @@ TNYENYIadatszolgForm::TNYENYIadatszolgForm(QWidget* parent)
     const QFontMetrics fm(DBGrid1->font());
     for (const engine::FieldDef& d : NyenyiMezok()) {
         const int adat = d.type == engine::FieldType::String ? std::min(d.size, 30) : 10;
-        DBGrid1->AddColumn(d.name, std::max(fm.horizontalAdvance(QString::fromStdString(d.displayLabel)),
-                                            fm.horizontalAdvance(QLatin1Char('0')) * adat) +
-                                       12);
+        const int o =
+            DBGrid1->AddColumn(d.name, std::max(fm.horizontalAdvance(QString::fromStdString(d.displayLabel)),
+                                                fm.horizontalAdvance(QLatin1Char('0')) * adat) +
+                                           12);
+        // A service day count is a year's days at most and never negative: the file takes no other.
+        if (d.name == "09_SzolgIdo")
+            DBGrid1->SetColumnCheck(o, [felirat = d.displayLabel](const std::string& szoveg) {
+                return masterdata::SzamOlvasas(felirat, szoveg, masterdata::kSzolgalatiNapHatar).hiba;
+            });
     }
     DBGrid1->SetDataSource(DataSource1);
     DBGrid1->SetAutoEdit(false);
@@ -190,7 +197,9 @@ void TNYENYIadatszolgForm::Megsem() {
 void TNYENYIadatszolgForm::Rogzites() {
     if (!Szerkesztes())
         return;
-    DBGrid1->CommitEdit();
+    // A refused cell keeps the record open with the text for its correction.
+    if (!DBGrid1->CommitEdit())
+        return;
     DBGrid1->SetCellEditing(false);
     NyenyiRekordTabla& t = RX_TableNYENYIadatsz;
     t.Post();
