@@ -726,8 +726,9 @@ TEST_F(SigmaniMappa, ACompanyAccountThatFailsItsCheckStopsTheImport) {
                                e.bank + "'): " + e.hiba + " Javítsa a forrásprogram cégadatai között!");
         } else {
             ASSERT_EQ(msg, "") << e.bank;
-            if (*e.bank)
+            if (*e.bank) {
                 EXPECT_EQ(Ertek(f->CegRekord(), "CG_BANKSZLA"), Value(std::string(e.bank)));
+            }
         }
     }
     EXPECT_EQ(Sorok("Cegek"), 0);
