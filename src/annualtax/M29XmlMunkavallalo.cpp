@@ -1,12 +1,14 @@
 #include "annualtax/M29XmlMunkavallalo.h"
 
 #include "annualtax/M29Xml.h"
+#include "common/Bankszamla.h"
 #include "common/FileKezelesUnit.h"
 #include "common/Szoveg.h"
 #include "engine/Dataset.h"
 #include "files/FajlDatum.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,25 +259,38 @@ void LakashitelLap(files::XmlIro& iro, const Munkavallalo& m) {
     e.Mezo("C0105BA", Szoveg(sor, "NY_S105NEV"));
 }
 
+// The account of the fund a row's amount is transferred to (row 139 or 149), as the declaration
+// holds it. One that cannot exist (common/Bankszamla.h) stops the file, naming the employee and the
+// row, rather than send the authority a transfer it cannot make.
+std::string Szamla(const engine::DataSet& sor, const char* mezo, const char* sorSzam) {
+    const std::string szamla = Szoveg(sor, mezo);
+    if (const std::string hiba = common::BankszamlaHiba(szamla); !hiba.empty())
+        throw std::runtime_error(common::Trim(Szoveg(sor, "DG_TORZSSZAM")) + " " +
+                                 common::Trim(Szoveg(sor, "DG_NEV")) + " nyilatkozata, " + sorSzam +
+                                 ". sor, Bankszla: a(z) \"" + common::Trim(szamla) +
+                                 "\" bankszámlaszám nem létezik. " + hiba);
+    return szamla;
+}
+
 // "0F": the funds.
 void PenztarLap(files::XmlIro& iro, const Munkavallalo& m) {
     const engine::DataSet& sor = m.sor;
     const Lap f(iro, "0F");
     Azonositok(f, m.ceg, m.adoaz, m.n, false);
     static const std::pair<const char*, const char*> kCellak[] = {
-        {"C0132CA", "NY_S132C"},   {"C0133BA", "NY_S133B"},   {"C0134BA", "NY_S134B"},
-        {"C0135BA", "NY_S135B"},   {"C0136CA", "NY_S136C"},   {"C0137DA", "NY_S137D"},
-        {"C0138DA", "NY_S138D"},   {"C0139AA", "NY_S139NEV"}, {"C0139BA", "NY_S139ASZ"},
-        {"C0139CA", "NY_S139BANK"}};
+        {"C0132CA", "NY_S132C"}, {"C0133BA", "NY_S133B"},   {"C0134BA", "NY_S134B"},
+        {"C0135BA", "NY_S135B"}, {"C0136CA", "NY_S136C"},   {"C0137DA", "NY_S137D"},
+        {"C0138DA", "NY_S138D"}, {"C0139AA", "NY_S139NEV"}, {"C0139BA", "NY_S139ASZ"}};
     for (const auto& [kod, mezo] : kCellak)
         f.Mezo(kod, Szoveg(sor, mezo));
+    f.Mezo("C0139CA", Szamla(sor, "NY_S139BANK", "139"));
     f.Mezo("D0144AA", Jelolt(sor, "NY_S144", "X"));
     f.Mezo("D0145AA", Jelolt(sor, "NY_S145", "X"));
     f.Mezo("E0147BA", Szoveg(sor, "NY_S147"));
     f.Mezo("E0148BA", Szoveg(sor, "NY_S148"));
     f.Mezo("E0149AA", Szoveg(sor, "NY_S149NEV"));
     f.Mezo("E0149BA", Szoveg(sor, "NY_S149ASZ"));
-    f.Mezo("E0149CA", Szoveg(sor, "NY_S149BANK"));
+    f.Mezo("E0149CA", Szamla(sor, "NY_S149BANK", "149"));
     if (m.alap) {
         f.Mezo("F0656AA", Szoveg(sor, "NY_S656IRSZ"));
         f.Mezo("F0656BA", Szoveg(sor, "NY_S656VAROS"));

@@ -1,5 +1,6 @@
 #include "dataservices/MnypFajlok.h"
 
+#include "common/Bankszamla.h"
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 #include "common/Szoveg.h"
@@ -56,6 +57,16 @@ void Hiba(const std::string& fajl, const std::string& ok) {
 
 std::string Mezo(engine::Statement& st, int i) {
     return st.ColumnIsNull(i) ? std::string() : st.Column(i).AsString();
+}
+
+// The digits of the fund's account for the control file, the account the contributions are paid
+// into: one that cannot exist stops the set (files::RekordHiba) rather than go out to the fund.
+std::string PenztarSzamla(const std::string& kod, const std::string& nev, const std::string& szamla) {
+    if (const std::string hiba = common::BankszamlaHiba(szamla); !hiba.empty())
+        throw files::RekordHiba("Kontroll, pénztár pénzforgalmi jelzőszáma: a(z) " + kod + " " +
+                                common::Trim(nev) + " pénztár bankszámlaszáma (\"" + szamla +
+                                "\") nem létezik. " + hiba + " Javítsa a nyugdíjpénztárak adatai között!");
+    return common::SzamjegySzur(szamla);
 }
 
 } // namespace
@@ -153,7 +164,7 @@ bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int 
                  if (st.Step()) {
                      vanPenztar = true;
                      npNev = Mezo(st, 0);
-                     npSzamla = common::SzamjegySzur(Mezo(st, 1));
+                     npSzamla = PenztarSzamla(penztar, npNev, Mezo(st, 1));
                  }
              }
              // The companies whose header and item files for this fund and month lie under the base folder.

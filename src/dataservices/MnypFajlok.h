@@ -40,6 +40,9 @@ std::string MnypAlapKonyvtar(int honap, const std::string& penztarKod);
 // they are put in place only when all three are whole; a failure leaves the earlier set as it was,
 // shows the error box naming the file that failed and ends the run (false). Header files of another fund or
 // month in the company folder are not replaced: the run is refused before anything is written.
+// A bank account that fails its check (the company's or the fund's in the header, the fund's
+// account in NyugP for the control file: common/Bankszamla.h) fails its file the same way, naming
+// the field and the account.
 // On success "Az adatszolgáltatás fájlok elkészültek." is shown.
 bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int honap,
                     const std::string& penztarKod, const MnypFajlnevek& nevek, engine::MemTable& haviForg,

@@ -1,5 +1,6 @@
 #include "dataservices/MnypRekordok.h"
 
+#include "common/Bankszamla.h"
 #include "common/Szoveg.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ const std::vector<MnypMezo>& MnypFoglOsszMezok() {
     static const std::vector<MnypMezo> m = {
         {"FO_AZONTIP", 1, "Azon. típ.", true, J, ' '},
         {"FO_FOGLADOSZ", 11, "Fogl. adósz/adóazon", true, J, ' '},
-        {"FO_PENZFJELZ", 24, "Pénzforgalmi jelzőszám", true, J, ' '},
+        {"FO_PENZFJELZ", 24, "Pénzforgalmi jelzőszám", true, J, ' ', true},
         {"FO_FOGLMEGN", 100, "Foglalkoztató megnevezése", false, B, ' '},
         {"FO_S05", 17, "Nem értelmezett", false, B, ' '},
         {"FO_TERMSZEM", 1, "Term. szem.", false, B, ' '},
@@ -67,7 +68,7 @@ const std::vector<MnypMezo>& MnypFoglOsszMezok() {
         {"FO_KAPCSTEL", 20, "Kapcsolattartó tel.", false, B, ' '},
         {"FO_PENZTARNEV", 100, "Pénztár neve", false, B, ' '},
         {"FO_PENZTARKOD", 4, "Pénztárkód", true, J, ' '},
-        {"FO_PENZTARPENZFJ", 24, "Pénztár pénzforg. jelzősz.", true, J, ' '},
+        {"FO_PENZTARPENZFJ", 24, "Pénztár pénzforg. jelzősz.", true, J, ' ', true},
         {"FO_TAGSZAM", 5, "Tagok száma", true, J, ' '},
         {"FO_S16", 10, "Nem értelmezett", false, B, ' '},
         {"FO_S17", 10, "Nem értelmezett", false, B, ' '},
@@ -127,6 +128,10 @@ std::string MnypRekord(const std::string& rekordNev, const std::vector<MnypMezo>
             if (!CsakSzamjegy(ertek))
                 throw files::RekordHiba(rekordNev + ", " + m.felirat + ": a(z) \"" + ertek +
                                         "\" érték nem csak számjegyekből áll.");
+            if (m.bankszamla)
+                if (const std::string hiba = common::BankszamlaHiba(ertek); !hiba.empty())
+                    throw files::RekordHiba(rekordNev + ", " + m.felirat + ": a(z) \"" + ertek +
+                                            "\" bankszámlaszám nem létezik. " + hiba);
             r.Szam(m.felirat, ertek, m.szelesseg, m.kitolto);
         } else {
             r.Szoveg(m.felirat, ertek, m.szelesseg, m.igazitas, m.kitolto);

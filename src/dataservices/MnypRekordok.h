@@ -18,7 +18,8 @@ struct MnypMezo {
     const char* felirat; // the grid caption, also the field's name in a refusal
     bool szamjegyek;     // only digits may be entered (and written)
     files::Igazitas igazitas;
-    char kitolto; // ' ' or '0'
+    char kitolto;            // ' ' or '0'
+    bool bankszamla = false; // a bank account's digits: written only when they pass its check
 };
 
 // The member movement record (mdHaviForg), in file order.
@@ -33,7 +34,8 @@ std::vector<engine::FieldDef> MnypMezoDefek(const std::vector<MnypMezo>& mezok);
 // The record from the current row of a table of those fields: each value trimmed and laid out as
 // its field says. A digits-only field holding anything but digits (a minus sign, a letter) and a
 // number wider than its field are refused (files::RekordHiba naming the record and the field's
-// caption); a rate text ("01.500") is laid out as text.
+// caption), and so is a bank account that fails its check (common/Bankszamla.h; an empty one is
+// left blank); a rate text ("01.500") is laid out as text.
 std::string MnypRekord(const std::string& rekordNev, const std::vector<MnypMezo>& mezok,
                        const engine::DataSet& tabla, files::Ertesitesek& ertesitesek);
 

@@ -214,6 +214,44 @@ TEST_F(M29XmlTest, AnAmpersandInTheCompanysNameKeepsTheFileWellFormed) {
     EXPECT_EQ(std::system(("xmllint --noout '" + fajl_ + "'").c_str()), 0);
 }
 
+// The accounts of rows 139 and 149 go to the authority only when they can exist: a right one is
+// written as the declaration holds it; one that fails its check stops the file naming the employee,
+// the row and the account, and the file written before stays.
+TEST_F(M29XmlTest, AFundAccountThatFailsItsCheckStopsTheFile) {
+    db_->Exec("UPDATE Nyilat_001 SET NY_S149BANK = '102009712150824200000000' WHERE NY_DGTORZSSZAM = ?",
+              {engine::Value(kOdon)});
+    ASSERT_EQ(Ir("E"), 4);
+    const std::string regi = Beolvas(fajl_);
+    EXPECT_TRUE(Van(regi, "<mezo eazon=\"0F0001E0149CA\">102009712150824200000000</mezo>"));
+
+    const struct {
+        const char* torzsszam;
+        const char* mezo;
+        const char* szamla;
+        std::string uzenet;
+    } esetek[] = {
+        {kNora, "NY_S139BANK", "1177301601234567",
+         std::string(kNora) +
+             " Nagycsaládos Nóra nyilatkozata, 139. sor, Bankszla: a(z) \"1177301601234567\" "
+             "bankszámlaszám nem létezik. A bankszámlaszám ellenőrző számjegye hibás."},
+        {kOdon, "NY_S149BANK", "10200971215082",
+         std::string(kOdon) + " Órabéres Ödön nyilatkozata, 149. sor, Bankszla: a(z) \"10200971215082\" "
+                              "bankszámlaszám nem létezik. A bankszámlaszám 14 számjegyű; 16 vagy 24 "
+                              "számjegy kell."},
+    };
+    for (const auto& e : esetek) {
+        db_->Exec(std::string("UPDATE Nyilat_001 SET ") + e.mezo + " = ? WHERE NY_DGTORZSSZAM = ?",
+                  {engine::Value(e.szamla), engine::Value(e.torzsszam)});
+        EXPECT_EQ(Ir("E"), std::nullopt) << e.mezo;
+        EXPECT_EQ(Beolvas(fajl_), regi) << e.mezo;
+        ASSERT_FALSE(dialogs_->shown.empty());
+        EXPECT_EQ(dialogs_->shown.back().request.text,
+                  "Hiba történt a(z) " + fajl_ + " fájl írása során...\n" + e.uzenet);
+        db_->Exec(std::string("UPDATE Nyilat_001 SET ") + e.mezo + " = NULL WHERE NY_DGTORZSSZAM = ?",
+                  {engine::Value(e.torzsszam)});
+    }
+}
+
 TEST_F(M29XmlTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     ASSERT_EQ(Ir("E"), 4);
     const std::string regi = Beolvas(fajl_);

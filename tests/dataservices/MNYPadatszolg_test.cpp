@@ -26,7 +26,7 @@ class MNYPadatszolgTest : public testsupport::MintaCegTest {
         common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", dir_.string(), 2015});
         common::Clock::Set({2015, 4, 9, 14, 0, 0});
         db_->Exec("INSERT INTO NyugP (NP_KOD, NP_NEV, NP_BANKSZLA) VALUES "
-                  "('0001', 'Első Magánnyugdíjpénztár', '10200971-21508245-00000000')");
+                  "('0001', 'Első Magánnyugdíjpénztár', '10200971-21508242-00000000')");
         dlg_ = std::make_shared<common::ScriptedDialogs>();
         regi_ = common::SetDialogs(dlg_);
     }

@@ -210,6 +210,62 @@ TEST_F(MnypFajlokTest, AFailureBetweenTheFilesLeavesTheEarlierSetWhole) {
     EXPECT_EQ(Beolvas(n.fej).substr(442, 12), "       12345");
 }
 
+// An account that cannot exist never goes out: the company's or the fund's account in the header
+// (as collected, or as corrected in the grid) and the fund's account that the control file reads
+// from the funds' data. Each stops the set, naming the file, the field and the account; the set
+// written before stays as it was.
+TEST_F(MnypFajlokTest, AnAccountThatFailsItsCheckStopsTheSet) {
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_TRUE(Iras());
+    const auto n = Nevek();
+    const std::string tetel = Beolvas(n.tetel), fej = Beolvas(n.fej), kontrol = Beolvas(n.kontrol);
+
+    const struct {
+        const char* miert;
+        const char* cegSzamla;   // CG_BANKSZLA
+        const char* penztarSzla; // NP_BANKSZLA
+        const char* racsban;     // FO_PENZTARPENZFJ typed into the grid after the collection; nullptr: none
+        std::string fajl;        // the file named
+        const char* uzenet;      // the cause shown
+    } esetek[] = {
+        {"the fund's account as the fixture had it", "11773016-01234565", "10200971-21508245-00000000",
+         nullptr, n.fej,
+         "Fej, Pénztár pénzforg. jelzősz.: a(z) \"102009712150824500000000\" bankszámlaszám nem létezik. "
+         "A bankszámlaszám ellenőrző számjegye hibás."},
+        {"the company's account", "11773016-01234567", "10200971-21508242-00000000", nullptr, n.fej,
+         "Fej, Pénzforgalmi jelzőszám: a(z) \"1177301601234567\" bankszámlaszám nem létezik. "
+         "A bankszámlaszám ellenőrző számjegye hibás."},
+        {"an account of 20 digits typed into the grid", "11773016-01234565", "10200971-21508242-00000000",
+         "10200971215082420000", n.fej,
+         "Fej, Pénztár pénzforg. jelzősz.: a(z) \"10200971215082420000\" bankszámlaszám nem létezik. "
+         "A bankszámlaszám 20 számjegyű; 16 vagy 24 számjegy kell."},
+        {"the fund's account mended in the grid only", "11773016-01234565", "10200971-21508245-00000000",
+         "102009712150824200000000", n.kontrol,
+         "Kontroll, pénztár pénzforgalmi jelzőszáma: a(z) 0001 Első Magánnyugdíjpénztár pénztár "
+         "bankszámlaszáma (\"10200971-21508245-00000000\") nem létezik. A bankszámlaszám ellenőrző "
+         "számjegye hibás. Javítsa a nyugdíjpénztárak adatai között!"},
+    };
+    for (const auto& e : esetek) {
+        db_->Exec("UPDATE Cegek SET CG_BANKSZLA = ? WHERE CG_KOD = '001'", {engine::Value(e.cegSzamla)});
+        db_->Exec("UPDATE NyugP SET NP_BANKSZLA = ? WHERE NP_KOD = '0001'", {engine::Value(e.penztarSzla)});
+        ASSERT_TRUE(Gyujt(Feltetelek())) << e.miert;
+        if (e.racsban) {
+            foglOssz_.First();
+            foglOssz_.Edit();
+            foglOssz_.FieldByName("FO_PENZTARPENZFJ").SetAsString(e.racsban);
+            foglOssz_.Post();
+        }
+        EXPECT_FALSE(Iras()) << e.miert;
+        EXPECT_EQ(dlg_->Messages().back().rfind(
+                      "Hiba történt a(z) " + e.fajl + " fájl írása során...\n" + e.uzenet, 0),
+                  0u)
+            << e.miert << ": " << dlg_->Messages().back();
+        EXPECT_EQ(Beolvas(n.tetel), tetel) << e.miert;
+        EXPECT_EQ(Beolvas(n.fej), fej) << e.miert;
+        EXPECT_EQ(Beolvas(n.kontrol), kontrol) << e.miert;
+    }
+}
+
 // A foreign employer's postcode with letters goes into its field of ten, right-aligned as the
 // digits of a postcode would be; the header is written.
 TEST_F(MnypFajlokTest, AForeignPostcodeWithLettersIsWritten) {

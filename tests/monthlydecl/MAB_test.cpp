@@ -33,6 +33,13 @@ class MABTest : public monthlydecltest::SzerkesztoTest {
     QWidget* Vezerlo(TMABForm& w, int tab, const char* mezo) {
         return w.Oldalak[static_cast<size_t>(tab)].vezerlok.Vezerlo(mezo);
     }
+    // The tab of a sheet (-1 when there is none).
+    static int Ful(const TMABForm& w, const std::string& alapnev) {
+        for (size_t i = 0; i < w.Oldalak.size(); ++i)
+            if (w.Oldalak[i].alapnev == alapnev)
+                return static_cast<int>(i);
+        return -1;
+    }
 };
 
 const char* const kTol = "2015-03-01";
@@ -436,10 +443,7 @@ TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue)
     db_->Exec("UPDATE " + monthlydecltest::Tabla("MAB08") + " SET " + datum + " = '2015-03-02'");
     db_->Exec("UPDATE " + monthlydecltest::Tabla("MAB04") + " SET S360D = 1000");
     auto w = Nyit<TMABForm>();
-    int tab08 = -1;
-    for (size_t i = 0; i < w->Oldalak.size(); ++i)
-        if (w->Oldalak[i].alapnev == "MAB08")
-            tab08 = static_cast<int>(i);
+    const int tab08 = Ful(*w, "MAB08");
     ASSERT_GT(tab08, 0);
 
     w->PageControl1->setCurrentIndex(tab08);
@@ -467,4 +471,62 @@ TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue)
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "A(z) \"S360D\" mezőbe nem számot írt: \"1e15\"!");
     EXPECT_EQ(Darab("MAB04", "S360D = 1000"), 1);
+}
+
+// A working amount the totalling stored below 0 (sheet 09's fringe benefit tax after a reversal) is
+// not the clerk's entry: it stops no save of the header, of another sheet or of another field of its
+// own page. What the clerk types into it is checked as ever, and the refusal keeps the stored amount.
+TEST_F(MABTest, AStoredNegativeWorkingAmountStopsNoSaveOfWhatTheClerkChanged) {
+    Fej(kGabor, 3, "E", kTol, kIg);
+    Lap("MAB04", kGabor, 3, "E", kTol, kIg, 1);
+    Lap("MAB09", kGabor, 3, "E", kTol, kIg, 1);
+    db_->Exec("UPDATE " + monthlydecltest::Tabla("MAB09") + " SET L09_BERKIVJUT = -5000");
+    auto w = Nyit<TMABForm>();
+    const int tab09 = Ful(*w, "MAB09");
+    ASSERT_GT(tab09, 0);
+    ASSERT_NE(Vezerlo(*w, tab09, "S556C"), nullptr);
+    auto* munka = qobject_cast<QLineEdit*>(Vezerlo(*w, tab09, "L09_BERKIVJUT"));
+    ASSERT_NE(munka, nullptr);
+
+    const struct {
+        int tab;
+        const char* mezo;
+        const char* szoveg;
+        const char* tabla;
+        const char* tarolva;
+    } esetek[] = {
+        {0, "TVNEV", "Társ Bt.", "MAB00", "TVNEV = 'Társ Bt.'"},
+        {1, "S360D", "98765", "MAB04", "S360D = 98765"},
+        {tab09, "S556C", "1200", "MAB09", "S556C = 1200 AND L09_BERKIVJUT = -5000"},
+    };
+    for (const auto& e : esetek) {
+        w->PageControl1->setCurrentIndex(e.tab);
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas) << e.mezo;
+        Ir(Vezerlo(*w, e.tab, e.mezo), e.szoveg);
+        Answer({MsgButton::Yes});
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?") << e.mezo;
+        EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << e.mezo;
+        EXPECT_EQ(Darab(e.tabla, e.tarolva), 1) << e.mezo;
+    }
+
+    // Typed by the clerk, the working amount is checked: below 0 is refused, the stored one stays.
+    w->PageControl1->setCurrentIndex(tab09);
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    Ir(munka, "-4000");
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_NE(LastMessage().find("L09_BERKIVJUT"), std::string::npos) << LastMessage();
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Focus(), munka);
+    EXPECT_EQ(Darab("MAB09", "L09_BERKIVJUT = -5000"), 1);
+    // Cancelled, the next edit of the page saves what the clerk changes there.
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    Ir(Vezerlo(*w, tab09, "S556C"), "1300");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(Darab("MAB09", "S556C = 1300 AND L09_BERKIVJUT = -5000"), 1);
 }

@@ -1,6 +1,6 @@
 // The checks an imported row passes before it is stored: what the source's text and numbers may
-// hold, and the order of an employee's dates. A row that fails one is not stored (never cut,
-// cleaned or reshaped) and is reported by its key and field. Plain C++.
+// hold, the check digits of a bank account, and the order of an employee's dates. A row that fails one is not
+// stored (never cut, cleaned or reshaped) and is reported by its key and field. Plain C++.
 #pragma once
 
 #include "engine/Dataset.h"
@@ -30,6 +30,13 @@ struct Tartomany {
 const std::vector<Tartomany>& DolgozoTartomanyok();
 // "" when the value of mezo is within its range (or the field has none); otherwise the reason.
 std::string TartomanyHiba(std::string_view mezo, double ertek);
+
+// The fields of the company tables that hold a bank account (the company's, a pay code's, a
+// recurring item's and its beneficiary's, a payroll item's, a transfer item's).
+bool BankszamlaMezo(std::string_view mezo);
+// "" when mezo holds no account, or ertek is empty or an account that passes its check
+// (common/Bankszamla.h); otherwise the reason, with the account as read.
+std::string SzamlaHiba(std::string_view mezo, std::string_view ertek);
 
 // A reason for one field of a row.
 struct MezoHiba {

@@ -132,6 +132,9 @@ engine::Value Alapertek(const engine::TableDef& def, const engine::FieldDef& mez
         Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
              " mezőjébe: '" + szoveg + "'.");
     }
+    if (const std::string h = SzamlaHiba(mezo.name, szoveg); !h.empty())
+        Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
+             " mezőjébe: " + h);
     return probe.Fields(0).AsValue();
 }
 
@@ -173,6 +176,11 @@ SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const K
         if (const std::string h = SzovegHiba(m.ertek.Str(), fd->size); !h.empty())
             Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mező szövege " + h + ": '" +
                  m.ertek.Str() + "'.");
+        // The company's account goes into the bank transfer and fund files: one that cannot exist
+        // is not brought over for the clerk to find at the first transfer.
+        if (const std::string h = SzamlaHiba(m.mezo, m.ertek.Str()); !h.empty())
+            Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mezőben " + h +
+                 " Javítsa a forrásprogram cégadatai között!");
     }
 
     // The mapping rows grouped by target table, in the order the tables first appear; each table
@@ -453,6 +461,9 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                         continue;
                     }
                     f.SetValue(ForrasErtek(src, r, mezo, f));
+                    if (!f.IsNull())
+                        if (const std::string h = SzamlaHiba(mezo.cel, f.AsString()); !h.empty())
+                            hibak.push_back({mezo.cel, h});
                     if (m.dolgozo && mezo.forras >= 0 && !f.IsNull() && Szammezo(f))
                         if (const std::string h = TartomanyHiba(mezo.cel, f.AsFloat()); !h.empty())
                             hibak.push_back({mezo.cel, h});

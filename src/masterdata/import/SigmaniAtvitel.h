@@ -48,7 +48,9 @@ class SigmaniForras {
   public:
     // mappa: the folder collected; ceg: the chosen company (its subfolder is mappa + its number
     // without leading zeros); its row of the company list is located by its number. ImportHiba
-    // naming the file, table or field when anything is missing, damaged or not in the definitions.
+    // naming the file, table or field when anything is missing, damaged or not in the definitions,
+    // when a text of the company fails the checks of ImportEllenorzes.h or its bank account (or a
+    // mapping's default for an account) fails the account check.
     static SigmaniForras Beolvas(const std::filesystem::path& mappa, const KulsoCeg& ceg,
                                  const std::vector<KonSPSor>& konsp, engine::Date ma);
 
@@ -128,10 +130,10 @@ using Folyamat = std::function<void(std::size_t kesz, std::size_t osszes)>;
 // savepoint of the caller's open transaction). A row is dropped and listed, by its key and field,
 // when the store refuses it (a duplicate key, an empty key or required field) or it fails the
 // import's checks (ImportEllenorzes.h: a text longer than its field, a control character, a text
-// not of the file's code page, a number out of its range, an employee who left before he entered
-// or was born after). An employee who left before the program year is not kept; every other
-// employee gets the record's defaults and the year-start rules before it is stored. ImportHiba
-// (what(): the error's text), with nothing of the import written, for anything else: a value that
+// not of the file's code page, a number out of its range, a bank account that fails its check, an
+// employee who left before he entered or was born after). An employee who left before the program year is not
+// kept; every other employee gets the record's defaults and the year-start rules before it is stored.
+// ImportHiba (what(): the error's text), with nothing of the import written, for anything else: a value that
 // is not of its field's type, an employee file whose employees are all dropped (the text lists
 // why), or employees in the company's folder that the mapping gives no pass.
 // The workplaces the stored employees name that the company does not have are made, named

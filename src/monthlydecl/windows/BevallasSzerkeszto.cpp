@@ -60,7 +60,7 @@ bool TBevallasSzerkesztoForm::DatumRendben(ui::DBDateEdit* d) {
 bool TBevallasSzerkesztoForm::BeirtAdatokRendben() {
     for (const Oldal& o : Oldalak) {
         for (const SzamMezo& m : o.vezerlok.szamok)
-            if (!SzamRendben(m))
+            if (beirtSzamok_.count(m.edit) && !SzamRendben(m))
                 return false;
         for (ui::DBDateEdit* d : o.vezerlok.datumok)
             if (!DatumRendben(d))
@@ -139,6 +139,16 @@ TBevallasSzerkesztoForm::OldalEpit(const QString& felirat, engine::Table& tabla,
                 common::Dlg().ShowMessage(common::kMsgCheckDate);
         });
     }
+    // What the clerk typed is checked at the save; what the record holds is not his entry.
+    std::vector<const ui::DBEdit*> szamok;
+    for (const SzamMezo& m : v.szamok) {
+        szamok.push_back(m.edit);
+        connect(m.edit, &QLineEdit::textEdited, this, [this, e = m.edit] { beirtSzamok_.insert(e); });
+    }
+    connect(forras, &ui::DataSource::stateChanged, this, [this, szamok] {
+        for (const ui::DBEdit* e : szamok)
+            beirtSzamok_.erase(e);
+    });
     if (QWidget* u = v.Utolso())
         ui::SetTag(u, utolsoTag);
     for (const auto& [_, w] : v.vezerlok)

@@ -8,6 +8,7 @@
 #include "monthlydecl/windows/LapEpito.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,15 @@ class TBevallasSzerkesztoForm : public forms::TTorzskezForm {
     // date edit's text as a day. A refusal names the field, returns the focus and answers false.
     bool SzamRendben(const SzamMezo& m);
     bool DatumRendben(ui::DBDateEdit* d);
-    // Every page's number and date edits, before "Rögzítés".
+    // Before "Rögzítés": the number edits the clerk typed into since the page's editing began, and
+    // every date edit. A value the clerk did not touch is the stored one, and it does not stop the
+    // save of what he did change (a working amount the totalling stored below 0, a field he cannot
+    // see on the page shown).
     bool BeirtAdatokRendben();
+    // The number edits typed into (textEdited: the clerk's keys, never a reload from the record);
+    // a page's edits are forgotten whenever its table changes state (editing begins, is saved or
+    // cancelled).
+    std::set<const ui::DBEdit*> beirtSzamok_;
 };
 
 } // namespace monthlydecl

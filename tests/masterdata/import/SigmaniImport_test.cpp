@@ -145,7 +145,7 @@ TEST_F(SigmaniImport, TheCompanyRecordComesFromItsParametersAndItsOwnRowOfTheLis
     EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Kovács és Fiai Építő"));
     EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345678208"));
     EXPECT_EQ(Ertek(c, "CG_TBTORZSSZAM"), Value("1234567890"));
-    EXPECT_EQ(Ertek(c, "CG_BANKSZLA"), Value("11737007-20212345"));
+    EXPECT_EQ(Ertek(c, "CG_BANKSZLA"), Value("11737007-20212344"));
     EXPECT_EQ(Ertek(c, "CG_KSH"), Value("12345678-4120-113-08"));
     EXPECT_EQ(Ertek(c, "CG_TEAOR"), Value("4120"));
     EXPECT_EQ(Ertek(c, "CG_FOTEV"), Value("Lakóépület építése"));
@@ -313,6 +313,9 @@ TEST_F(SigmaniImport, BadNamesInTheMappingStopBeforeAnythingIsWritten) {
          "../3/DOLGOZO"},
         {"missing source file", {"MHely", "MH_KOD", "MHELY", "KOD", ""}, "MHELY.dbf"},
         {"default that does not fit", {"Dolgozo", "DG_JSORSZADATSZ", "", "", "egy"}, "egy"},
+        {"default account that fails its check",
+         {"RJogcim", "RJ_SZAMLASZ", "DOLGOZO", "", "12345678"},
+         "RJ_SZAMLASZ mezőjébe: nem létező bankszámlaszám ('12345678'): A bankszámlaszám 8 számjegyű"},
     };
     for (const Case& c : cases) {
         std::vector<KonSPSor> m = Megfeleltetes();
@@ -678,4 +681,112 @@ TEST_F(SigmaniMappa, OnlyTheWorkplacesTheCompanyLacksAreMade) {
     EXPECT_EQ(mh.Column(0).AsString(), "Munkahely 000002");
     EXPECT_EQ(mh.Column(1).AsString(), "000002");
     EXPECT_EQ(Sorok("KifHely_001"), 2);
+}
+
+namespace {
+
+// Company 5's parameters with the bank account given.
+void KparamIr(const std::filesystem::path& mappa, const std::string& bank) {
+    std::vector<DbfMezo> kparam;
+    for (const char* f : {"CEG1", "ADOSZAM", "TBTORZS", "BANK", "KSH", "CIRSZ", "CCIM", "CUTCA", "ASZOLGNEV",
+                          "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
+        kparam.push_back({f, 'C', 40});
+    importtest::DbfIr(mappa / "5" / "KPARAM.DBF", kparam,
+                      {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", bank, "", "9941", "Őriszentpéter",
+                        "Városszer utca 5.", "", "", "", "16.10", "Fűrészárugyártás"}});
+}
+
+} // namespace
+
+// The company's account goes into the bank and fund files: one that fails its check digits or has
+// neither 16 nor 24 digits stops the import before anything is written, naming the field and the
+// account as read; a right one arrives as it was typed.
+TEST_F(SigmaniMappa, ACompanyAccountThatFailsItsCheckStopsTheImport) {
+    DolgozokIr({Alap(1, "Jó János")});
+    const struct {
+        const char* bank;
+        const char* hiba; // "" when the account is right
+    } esetek[] = {
+        {"11737007-20212345", "A bankszámlaszám ellenőrző számjegye hibás."},
+        {"11737007-2021234", "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell."},
+        {"10200971-21508245-00000000", "A bankszámlaszám ellenőrző számjegye hibás."},
+        {"11737007-20212344", ""},
+        {"10200971-21508242-00000000", ""},
+        {"", ""},
+    };
+    for (const auto& e : esetek) {
+        KparamIr(mappa_, e.bank);
+        std::optional<SigmaniForras> f;
+        const std::string msg = HibaSzoveg([&] {
+            f = SigmaniForras::Beolvas(mappa_, {"00005", "Őrség"}, KonSPBeolvas(*db_), kMa);
+        });
+        if (*e.hiba) {
+            EXPECT_EQ(msg, std::string("A cég adatai nem vihetők át: a(z) CG_BANKSZLA mezőben nem létező "
+                                       "bankszámlaszám ('") +
+                               e.bank + "'): " + e.hiba + " Javítsa a forrásprogram cégadatai között!");
+        } else {
+            ASSERT_EQ(msg, "") << e.bank;
+            if (*e.bank) {
+                EXPECT_EQ(Ertek(f->CegRekord(), "CG_BANKSZLA"), Value(std::string(e.bank)));
+            }
+        }
+    }
+    EXPECT_EQ(Sorok("Cegek"), 0);
+}
+
+// A mapping that brings recurring items with their accounts: an item whose account (the transfer's or
+// the beneficiary's) fails the check is left out and reported by its key and field; the others and
+// the employee arrive.
+TEST_F(SigmaniMappa, AnImportedItemWhoseAccountFailsItsCheckIsLeftOutAndReported) {
+    DolgozokIr({Alap(1, "Jó János")});
+    importtest::DbfIr(mappa_ / "5" / "LETILT.DBF",
+                      {{"TORZSSZAM", 'C', 11},
+                       {"JCKOD", 'C', 4},
+                       {"SORSZAM", 'N', 3},
+                       {"NEV", 'C', 30},
+                       {"SZAMLA", 'C', 26},
+                       {"KEDVSZLA", 'C', 26}},
+                      {{"00001", "0411", "1", "Jó János", "11737007-20212344", ""},
+                       {"00001", "0411", "2", "Jó János", "11737007-20212345", ""},
+                       {"00001", "0412", "1", "Jó János", "", "10200971-2150824"},
+                       {"00001", "0412", "2", "Jó János", "", "10200971-21508242-00000000"}});
+    std::vector<KonSPSor> konsp = KonSPBeolvas(*db_);
+    for (const auto& [cel, forras] :
+         std::vector<std::pair<const char*, const char*>>{{"RJ_DGTORZSSZAM", "TORZSSZAM"},
+                                                          {"RJ_JCKOD", "JCKOD"},
+                                                          {"RJ_SORSZAM", "SORSZAM"},
+                                                          {"RJ_DGNEV", "NEV"},
+                                                          {"RJ_SZAMLASZ", "SZAMLA"},
+                                                          {"RJ_KEDVSZAMLASZ", "KEDVSZLA"}})
+        konsp.push_back({"RJogcim", cel, "LETILT", forras, ""});
+    const SigmaniForras f = SigmaniForras::Beolvas(mappa_, {"00005", "Őrség"}, konsp, kMa);
+    CegLetrehoz("001", f.CegRekord());
+    const AtvitelEredmeny e = Adatatvitel(*db_, "001", f, ev_);
+
+    ASSERT_EQ(e.eldobott.size(), 2u) << common::Join(EldobottSorok(e), "\n");
+    EXPECT_EQ(e.eldobott[0].tabla, "RJogcim_001");
+    EXPECT_EQ(e.eldobott[0].kulcs, "00001 / 0411 / 2");
+    EXPECT_EQ(e.eldobott[0].mezo, "RJ_SZAMLASZ");
+    EXPECT_EQ(e.eldobott[0].ok,
+              "nem létező bankszámlaszám ('11737007-20212345'): A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(e.eldobott[0].forras, "LETILT.DBF 2. rekord");
+    EXPECT_EQ(e.eldobott[1].kulcs, "00001 / 0412 / 1");
+    EXPECT_EQ(e.eldobott[1].mezo, "RJ_KEDVSZAMLASZ");
+    EXPECT_NE(e.eldobott[1].ok.find("15 számjegyű"), std::string::npos) << e.eldobott[1].ok;
+    const std::string zaro = ZaroUzenet(e);
+    EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("RJogcim_001 [00001 / 0411 / 2] RJ_SZAMLASZ: nem létező bankszámlaszám"),
+              std::string::npos)
+        << zaro;
+
+    EXPECT_EQ(Sorok("Dolgozo_001"), 1);
+    engine::Statement st(*db_, "SELECT RJ_JCKOD, RJ_SORSZAM, RJ_SZAMLASZ, RJ_KEDVSZAMLASZ FROM RJogcim_001 "
+                               "ORDER BY RJ_JCKOD, RJ_SORSZAM");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).AsString() + "/" + st.Column(1).AsString() + " " + st.Column(2).AsString(),
+              "0411/1 11737007-20212344");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).AsString() + "/" + st.Column(1).AsString() + " " + st.Column(3).AsString(),
+              "0412/2 10200971-21508242-00000000");
+    EXPECT_FALSE(st.Step());
 }

@@ -64,7 +64,7 @@ table(
     "3/kparam.dbf",
     KPARAM,
     [("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság", "12345678-2-08", "1234-567-890",
-      "11737007-20212345", "12345678-4120-113-08", "9021", "Győr", "Szent István út 10/A.",
+      "11737007-20212344", "12345678-4120-113-08", "9021", "Győr", "Szent István út 10/A.",
       "Kovács Ödön", "06-96-555-666", "", "41.20", "Lakóépület építése")],
 )
 table(
