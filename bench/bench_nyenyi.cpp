@@ -14,8 +14,8 @@
 //   program's file writer (temporary name, flush to disk, rename), as any file of the program is.
 //
 // Run: build-bench/bench/bench_nyenyi (set-up: a few seconds a size).
-#include "BerCeg.h"
 #include "Memoria.h"
+#include "NyenyiEv.h"
 
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -63,12 +63,6 @@ struct Ev {
     std::vector<std::string> sorok; // the file's lines, CR LF included, as the writer wrote them
 };
 
-std::string Datum(int ho, int nap) {
-    char b[16];
-    std::snprintf(b, sizeof b, "2015-%02d-%02d", ho, nap);
-    return b;
-}
-
 std::unique_ptr<Ev> EvLetrehozas(int dolgozok) {
     auto e = std::make_unique<Ev>();
     e->dir = std::filesystem::temp_directory_path() /
@@ -77,51 +71,7 @@ std::unique_ptr<Ev> EvLetrehozas(int dolgozok) {
     data::EnsureYearDatabase(e->dir.string());
     e->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(e->dir.string()));
     engine::Database& db = *e->db;
-    bench::BerCegLetrehozas(db, kCeg, "1", dolgozok);
-    db.Exec("UPDATE Cegek SET CG_TBTORZSSZAM = '12345678', CG_IRSZ = '1111', CG_VAROS = 'Budapest'");
-    db.Exec("UPDATE " + data::CegTablaNev("Dolgozo", kCeg) +
-            " SET DG_NYENYIJOGVKOD = '20', DG_TAJSZ = '123456789', DG_NEM = '1', DG_SZULDAT = '1980-05-17', "
-            "DG_ANYJANEV = 'Minta Anna', DG_SZULHELY = 'Budapest', DG_FEOR = '2511', DG_MUNKAKOR = 'Mérnök'");
-    {
-        engine::Database::Transaction tx(db);
-        engine::Statement ir(db,
-                             "INSERT INTO " + data::CegTablaNev("Szamfejt", kCeg) +
-                                 " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, "
-                                 "SF_JARALAP, SF_NAP, SF_TOL, SF_IG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int i = 0; i < dolgozok; ++i) {
-            const double ber = 150000 + (i % 40) * 5000;
-            int sorszam = 0;
-            const auto tetel = [&](int ho, const char* kod, double osszeg, double jaralap, int nap = 0,
-                                   const std::string& tol = {}, const std::string& ig = {}) {
-                ir.Reset();
-                ir.Bind(1, engine::Value(bench::Torzsszam(i)));
-                ir.Bind(2, engine::Value(ho));
-                ir.Bind(3, engine::Value(Datum(ho < 12 ? ho + 1 : 12, 10)));
-                ir.Bind(4, engine::Value(kod));
-                ir.Bind(5, engine::Value(++sorszam));
-                ir.Bind(6, engine::Value(osszeg));
-                ir.Bind(7, jaralap ? engine::Value(jaralap) : engine::Value());
-                ir.Bind(8, nap ? engine::Value(nap) : engine::Value());
-                ir.Bind(9, tol.empty() ? engine::Value() : engine::Value(tol));
-                ir.Bind(10, ig.empty() ? engine::Value() : engine::Value(ig));
-                ir.Exec();
-            };
-            for (int ho = 1; ho <= 12; ++ho) {
-                const bool gyed = i % 50 == 0 && ho >= 9;
-                if (gyed) {
-                    tetel(ho, "205", 90000, 0, 30, Datum(ho, 1), Datum(ho, 28));
-                    continue;
-                }
-                tetel(ho, "100", ber, 0);
-                tetel(ho, "300", ber * 0.1, ber);
-                tetel(ho, "330", ber * 0.27, ber);
-                tetel(ho, "304", ber * 0.04, ber);
-                if (i % 20 == 1 && ho == 3)
-                    tetel(ho, "200", 20000, 0, 5, Datum(3, 16), Datum(3, 20));
-            }
-        }
-        tx.Commit();
-    }
+    bench::NyenyiEvLetrehozas(db, kCeg, dolgozok);
     e->fajl = (e->dir / dataservices::NyenyiFajlnev(kCeg)).string();
     return e;
 }

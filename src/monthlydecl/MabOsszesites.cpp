@@ -326,35 +326,25 @@ class Osszesites {
                                       j.Column(4).AsString(), j.Column(5).AsString(),
                                       j.Column(6).AsString()});
         }
-        // The month's items of the range, in the order they are placed.
-        std::vector<std::pair<std::string, MabTetel>> tetelek;
+        // The month's items of the range, in the order they are placed, read while they are placed:
+        // only the employee's pages are in memory, not a list of the month's items (its filling grew
+        // faster than the company and was most of the run at 4 000 employees). An item of a code the
+        // pay item table does not hold places nothing and is not counted.
+        int osszes = 0;
         {
-            engine::Statement st(
-                db_, "SELECT s.SF_DGTORZSSZAM, s.SF_JCKOD, s.SF_OSSZEG, s.SF_ADOALAP, s.SF_JARALAP, "
-                     "s.SF_TOL, s.SF_IG FROM " +
-                         szamfejt_ + " s" + tartomany_ +
-                         " ORDER BY s.SF_DGTORZSSZAM, s.SF_HONAP, s.SF_KIFIZDAT, s.SF_JCKOD, "
-                         "s.SF_SORSZAM, s.SF_RJSORSZAM");
-            Tartomany(st);
-            while (st.Step()) {
-                const auto j = jogcimek.find(st.Column(1).AsString());
-                if (j == jogcimek.end())
-                    continue;
-                MabTetel t;
-                t.kod = j->first;
-                t.jarulKod = j->second.jarulKod;
-                t.nyjKot = j->second.nyjKot;
-                t.havibevSor = j->second.sor;
-                t.havibevOszl = j->second.oszl;
-                t.osszeg = st.Column(2, engine::FieldType::Float);
-                t.adoalap = st.Column(3, engine::FieldType::Float);
-                t.jaralap = st.Column(4, engine::FieldType::Float);
-                t.tol = st.Column(5, engine::FieldType::Date);
-                t.ig = st.Column(6, engine::FieldType::Date);
-                tetelek.emplace_back(st.Column(0).AsString(), std::move(t));
-            }
+            engine::Statement n(db_, "SELECT COUNT(*) FROM " + szamfejt_ + " s" + tartomany_ +
+                                         " AND s.SF_JCKOD IN (SELECT JC_KOD FROM " + jogcim_ + ")");
+            Tartomany(n);
+            if (n.Step())
+                osszes = static_cast<int>(n.ColumnInt(0));
         }
-        const int osszes = static_cast<int>(tetelek.size());
+        engine::Statement st(db_,
+                             "SELECT s.SF_DGTORZSSZAM, s.SF_JCKOD, s.SF_OSSZEG, s.SF_ADOALAP, s.SF_JARALAP, "
+                             "s.SF_TOL, s.SF_IG FROM " +
+                                 szamfejt_ + " s" + tartomany_ +
+                                 " ORDER BY s.SF_DGTORZSSZAM, s.SF_HONAP, s.SF_KIFIZDAT, s.SF_JCKOD, "
+                                 "s.SF_SORSZAM, s.SF_RJSORSZAM");
+        Tartomany(st);
         Lepes(0, 0, osszes);
 
         dolgozoOlvas_ = std::make_unique<engine::Statement>(
@@ -370,7 +360,22 @@ class Osszesites {
         bool ujLap = false;
         const std::function<double()> p61 = [this] { return P61(); };
         int sor = 0;
-        for (const auto& [torzsszam, t] : tetelek) {
+        MabTetel t;
+        while (st.Step()) {
+            const auto j = jogcimek.find(st.Column(1).AsString());
+            if (j == jogcimek.end())
+                continue;
+            t.kod = j->first;
+            t.jarulKod = j->second.jarulKod;
+            t.nyjKot = j->second.nyjKot;
+            t.havibevSor = j->second.sor;
+            t.havibevOszl = j->second.oszl;
+            t.osszeg = st.Column(2, engine::FieldType::Float);
+            t.adoalap = st.Column(3, engine::FieldType::Float);
+            t.jaralap = st.Column(4, engine::FieldType::Float);
+            t.tol = st.Column(5, engine::FieldType::Date);
+            t.ig = st.Column(6, engine::FieldType::Date);
+            const std::string torzsszam = st.Column(0).AsString();
             if (torzsszam != csoport) {
                 if (lapok)
                     Tarolas(*lapok);
@@ -384,9 +389,8 @@ class Osszesites {
                 KulonSzabalyokAlkalmazasa(k);
                 AltalanosSzabaly(*lapok, t, ujLap);
                 if (lapok->Irasok() == irasok) {
-                    const Jogc& j = jogcimek.at(t.kod);
-                    ElhelyezetlenTetel e{torzsszam, t.kod, j.nev, t.osszeg};
-                    if (Felsorolando(e, j.tipus))
+                    ElhelyezetlenTetel e{torzsszam, t.kod, j->second.nev, t.osszeg};
+                    if (Felsorolando(e, j->second.tipus))
                         elhelyezetlen_.push_back(std::move(e));
                 }
             }

@@ -1,6 +1,7 @@
 #include "ui/DBEditGrid.h"
 
 #include "common/Dialogs.h"
+#include "ui/GridRows.h"
 #include "ui/MaskEdit.h"
 #include "ui/Vedett.h"
 
@@ -25,10 +26,10 @@ struct EditGridColumn {
     DBEditGrid::CellCheck check;
 };
 
-// The rows of the dataset as the grid shows them: read whole in browse state (walking the dataset
-// without telling its controls, then back to the current record), the current record's values
-// taken from the record itself while it is edited, and the record being added shown after the
-// last row.
+// The rows of the dataset as the grid shows them: counted in browse state and read when shown, a
+// block at a time and only the columns' fields, without moving the dataset's cursor (GridRows, as
+// the browsing grid reads them); the current record's values taken from the record itself while it
+// is edited, and the record being added shown after the last row.
 class EditGridModel : public QAbstractTableModel {
   public:
     explicit EditGridModel(DBEditGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
@@ -81,18 +82,28 @@ class EditGridModel : public QAbstractTableModel {
     }
     int CurrentRow() const { return current_; }
 
-    // Reads every row again and starts the view afresh; change runs inside (a column added).
+    // Counts the records again and starts the view afresh; change runs inside (a column added).
     void Reset(const std::function<void()>& change = {}) {
         beginResetModel();
         if (change)
             change();
         appended_ = false;
-        rows_.clear();
+        rows_.Clear();
         current_ = -1;
         if (engine::DataSet* ds = ActiveDataSet()) {
             if (ds->State() == engine::DataSetState::Browse) {
-                rows_ = ReadRows(*ds);
-                current_ = ds->RecNo() - 1;
+                reading_ = true;
+                try {
+                    rows_.Count(*ds, FieldIndexes(*ds));
+                    current_ = ds->RecNo() - 1;
+                } catch (...) {
+                    reading_ = false;
+                    endResetModel();
+                    throw;
+                }
+                reading_ = false;
+                if (current_ >= rows_.Size())
+                    current_ = -1;
             }
         }
         endResetModel();
@@ -101,7 +112,7 @@ class EditGridModel : public QAbstractTableModel {
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + (appended_ ? 1 : 0);
+        return parent.isValid() ? 0 : rows_.Size() + (appended_ ? 1 : 0);
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(columns.size());
@@ -117,9 +128,9 @@ class EditGridModel : public QAbstractTableModel {
             engine::Field* f = ActiveDataSet()->FindField(columns[c].field);
             return f ? Text(f->AsValue()) : QString();
         }
-        if (index.row() >= static_cast<int>(rows_.size()))
-            return QString();
-        return Text(rows_[static_cast<size_t>(index.row())][c]);
+        engine::DataSet* ds = ActiveDataSet();
+        const std::vector<engine::Value>* r = ds ? rows_.Row(*ds, index.row()) : nullptr;
+        return r ? Text((*r)[c]) : QString();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -198,34 +209,14 @@ class EditGridModel : public QAbstractTableModel {
         return v.IsNull() ? QString() : QString::fromStdString(v.AsString());
     }
 
-    std::vector<std::vector<engine::Value>> ReadRows(engine::DataSet& ds) {
-        std::vector<std::vector<engine::Value>> rows;
-        std::vector<engine::Field*> fs;
-        for (const auto& c : columns)
-            fs.push_back(ds.FindField(c.field));
-        reading_ = true;
-        const int recNo = ds.RecNo();
-        ds.DisableControls();
-        try {
-            for (ds.First(); !ds.Eof(); ds.Next()) {
-                std::vector<engine::Value> row;
-                row.reserve(fs.size());
-                for (engine::Field* f : fs)
-                    row.push_back(f ? f->AsValue() : engine::Value());
-                rows.push_back(std::move(row));
-            }
-            if (recNo > 0)
-                ds.SetRecNo(recNo);
-            else
-                ds.First();
-        } catch (...) {
-            ds.EnableControls();
-            reading_ = false;
-            throw;
+    // The dataset's index of each column's field (-1: no such field).
+    std::vector<int> FieldIndexes(engine::DataSet& ds) const {
+        std::vector<int> idx;
+        for (const auto& c : columns) {
+            engine::Field* f = ds.FindField(c.field);
+            idx.push_back(f ? f->Index() : -1);
         }
-        ds.EnableControls();
-        reading_ = false;
-        return rows;
+        return idx;
     }
 
     void SetCurrent(int row) {
@@ -266,9 +257,9 @@ class EditGridModel : public QAbstractTableModel {
             return;
         }
         const int row = ds->RecNo() - 1;
-        if (row >= 0 && row < static_cast<int>(rows_.size()) && ds->State() == engine::DataSetState::Edit)
+        if (row >= 0 && row < rows_.Size() && ds->State() == engine::DataSetState::Edit)
             EmitRow(row);
-        SetCurrent(row < static_cast<int>(rows_.size()) ? row : -1);
+        SetCurrent(row < rows_.Size() ? row : -1);
     }
 
     void OnStateChanged() {
@@ -282,12 +273,12 @@ class EditGridModel : public QAbstractTableModel {
         switch (ds->State()) {
         case engine::DataSetState::Insert: {
             if (!appended_) {
-                const int n = static_cast<int>(rows_.size());
+                const int n = rows_.Size();
                 beginInsertRows({}, n, n);
                 appended_ = true;
                 endInsertRows();
             }
-            SetCurrent(static_cast<int>(rows_.size()));
+            SetCurrent(rows_.Size());
             EmitRow(current_);
             break;
         }
@@ -295,19 +286,29 @@ class EditGridModel : public QAbstractTableModel {
             EmitRow(current_);
             break;
         default: {
-            // Back in browse state: a modified record keeps its place, so the rows are read again
-            // in place; anything else (a record added, the rows reordered) starts the view afresh.
+            // Back in browse state: a modified record keeps its place, so the rows shown are read
+            // again in place; anything else (a record added or gone) starts the view afresh.
             if (appended_) {
                 Reset();
                 break;
             }
-            std::vector<std::vector<engine::Value>> rows = ReadRows(*ds);
-            if (rows.size() != rows_.size()) {
+            const int shown = rows_.Size();
+            reading_ = true;
+            try {
+                rows_.Count(*ds, FieldIndexes(*ds));
+            } catch (...) {
+                reading_ = false;
+                beginResetModel(); // the rows are gone with the count
+                current_ = -1;
+                endResetModel();
+                throw;
+            }
+            reading_ = false;
+            if (rows_.Size() != shown) {
                 Reset();
                 break;
             }
-            rows_ = std::move(rows);
-            if (!rows_.empty() && !columns.empty())
+            if (rows_.Size() > 0 && !columns.empty())
                 emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
             SetCurrent(ds->RecNo() - 1);
             break;
@@ -317,7 +318,7 @@ class EditGridModel : public QAbstractTableModel {
 
     DBEditGrid* grid_;
     QPointer<DataSource> source_;
-    std::vector<std::vector<engine::Value>> rows_;
+    GridRows rows_;
     bool appended_ = false;
     int current_ = -1;
     bool reading_ = false;

@@ -1,6 +1,7 @@
-// The editable grid over a dataset: the windows that edit a small table in place, row by row (the
-// calendar, the pension funds). Unlike the read-only DBGrid it reads every row of its dataset (the
-// tables it edits hold a few hundred rows at most), shows the record being added as its last row,
+// The editable grid over a dataset: the windows that edit a table in place, row by row (the
+// calendar, the pension funds, the annual editors, the NYENYI records). Like the read-only DBGrid it
+// reads only the rows it shows, and only its columns' fields (ui::GridRows; tens of thousands of
+// records of a hundred fields never sit in memory), shows the record being added as its last row,
 // and edits the cells of the current record: a text cell through the field's edit mask, a pick-list
 // cell through a drop-down whose chosen entry is stored cut to the field's size ("0 - pihenőnap"
 // becomes "0" in a field of one character).

@@ -4,15 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-// Rows read together when the view first shows one of them: a screenful or two.
-constexpr int kBlockRows = 64;
-// Blocks kept; scrolling far away reads again rather than keeping a copy of the table.
-constexpr size_t kKeptBlocks = 16;
-
-} // namespace
-
 DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void DataSetModel::SetDataSource(DataSource* source) {
@@ -64,10 +55,7 @@ void DataSetModel::Reload() {
     if (reading_)
         return;
     beginResetModel();
-    blocks_.clear();
-    recordRows_.clear();
-    direct_ = true;
-    count_ = 0;
+    rows_.Clear();
     current_ = -1;
     fields_ = ColumnFields();
     fieldIdx_.assign(fields_.size(), -1);
@@ -82,62 +70,20 @@ void DataSetModel::Reload() {
             }
         reading_ = true;
         try {
-            direct_ = ds->RecordsAreRows();
-            if (direct_) {
-                count_ = ds->RecordCount();
-            } else {
-                recordRows_ = ds->RecordRows();
-                count_ = static_cast<int>(recordRows_.size());
-            }
+            rows_.Count(*ds, fieldIdx_);
             current_ = ds->RecNo() - 1;
         } catch (...) {
             reading_ = false;
-            count_ = 0;
-            recordRows_.clear();
+            rows_.Clear();
             endResetModel();
             throw;
         }
         reading_ = false;
-        if (current_ >= count_)
+        if (current_ >= rows_.Size())
             current_ = -1;
     }
     endResetModel();
     emit CurrentRowChanged(current_);
-}
-
-const std::vector<engine::Value>* DataSetModel::Row(int row) const {
-    engine::DataSet* ds = ActiveDataSet();
-    if (!ds || row < 0 || row >= count_)
-        return nullptr;
-    const int block = row / kBlockRows;
-    auto it = blocks_.find(block);
-    if (it == blocks_.end()) {
-        std::vector<int> rows;
-        for (int r = block * kBlockRows; r < std::min(count_, (block + 1) * kBlockRows); ++r)
-            rows.push_back(direct_ ? r : recordRows_[static_cast<size_t>(r)]);
-        // Only the fields the grid shows (a column without a field reads as empty).
-        std::vector<int> idx;
-        for (int f : fieldIdx_)
-            if (f >= 0)
-                idx.push_back(f);
-        std::vector<engine::Value> read; // row after row
-        try {
-            ds->ReadRows(rows, idx, read);
-        } catch (const std::exception&) {
-            return nullptr; // painting must not fail; the next change reads again
-        }
-        std::vector<std::vector<engine::Value>> shown(rows.size(),
-                                                      std::vector<engine::Value>(fields_.size()));
-        for (size_t k = 0, j = 0; k < rows.size(); ++k)
-            for (size_t c = 0; c < fields_.size(); ++c)
-                if (fieldIdx_[c] >= 0 && j < read.size())
-                    shown[k][c] = std::move(read[j++]);
-        if (blocks_.size() >= kKeptBlocks)
-            blocks_.clear();
-        it = blocks_.emplace(block, std::move(shown)).first;
-    }
-    const size_t k = static_cast<size_t>(row - block * kBlockRows);
-    return k < it->second.size() ? &it->second[k] : nullptr;
 }
 
 void DataSetModel::OnRecordChanged() {
@@ -147,25 +93,21 @@ void DataSetModel::OnRecordChanged() {
     if (!ds)
         return;
     int row = ds->RecNo() - 1;
-    if (row >= count_)
+    if (row >= rows_.Size())
         row = -1; // not counted yet: the change that added it is still to be told
     if (row >= 0) {
         // The current record's values may have changed (an edit in progress, or stored anew): the
         // rows read keep its values, and the view shows them again. A plain move changes nothing.
         bool changed = ds->State() != engine::DataSetState::Browse;
-        auto it = blocks_.find(row / kBlockRows);
-        if (it != blocks_.end()) {
-            size_t k = static_cast<size_t>(row % kBlockRows);
-            if (k < it->second.size())
-                for (size_t c = 0; c < fields_.size(); ++c) {
-                    const engine::Value& v =
-                        fieldIdx_[c] >= 0 ? ds->Fields(fieldIdx_[c]).AsValue() : engine::Value();
-                    if (!(it->second[k][c] == v)) {
-                        it->second[k][c] = v;
-                        changed = true;
-                    }
+        if (std::vector<engine::Value>* kept = rows_.Kept(row))
+            for (size_t c = 0; c < fields_.size(); ++c) {
+                const engine::Value& v =
+                    fieldIdx_[c] >= 0 ? ds->Fields(fieldIdx_[c]).AsValue() : engine::Value();
+                if (!((*kept)[c] == v)) {
+                    (*kept)[c] = v;
+                    changed = true;
                 }
-        }
+            }
         if (changed && !fields_.empty())
             emit dataChanged(index(row, 0), index(row, static_cast<int>(fields_.size()) - 1));
     }
@@ -187,7 +129,7 @@ void DataSetModel::OnStateChanged() {
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count_;
+    return parent.isValid() ? 0 : rows_.Size();
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -210,7 +152,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         engine::DataSet* ds = ActiveDataSet();
         if (ds && index.row() == current_ && ds->State() != engine::DataSetState::Browse)
             return fieldIdx_[c] >= 0 ? Cell(ds->Fields(fieldIdx_[c]).AsValue(), index.column()) : QString();
-        const std::vector<engine::Value>* r = Row(index.row());
+        const std::vector<engine::Value>* r = ds ? rows_.Row(*ds, index.row()) : nullptr;
         return r ? Cell((*r)[c], index.column()) : QString();
     }
     if (role == Qt::TextAlignmentRole)

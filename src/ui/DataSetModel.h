@@ -8,12 +8,12 @@
 #pragma once
 
 #include "ui/DataSource.h"
+#include "ui/GridRows.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace ui {
@@ -66,19 +66,13 @@ class DataSetModel : public QAbstractTableModel {
     std::vector<std::string> ColumnFields() const;
     QVariant Cell(const engine::Value& v, int column) const;
     engine::DataSet* ActiveDataSet() const;
-    // The shown values of a row, read with its block when first needed; nullptr when unreadable.
-    const std::vector<engine::Value>* Row(int row) const;
 
     QPointer<DataSource> source_;
     std::vector<GridColumn> columns_;
     std::vector<std::string> fields_; // the fields shown, one per column
     std::vector<int> fieldIdx_;       // their indexes in the dataset (-1: no such field)
     std::vector<bool> numeric_;
-    int count_ = 0;
-    // Under a record filter the records are some of the dataset's rows: these, in order.
-    bool direct_ = true;
-    std::vector<int> recordRows_;
-    mutable std::map<int, std::vector<std::vector<engine::Value>>> blocks_; // block number → rows
+    GridRows rows_;
     int bold_ = 0;
     int current_ = -1;
     bool reading_ = false;

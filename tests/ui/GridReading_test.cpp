@@ -1,6 +1,8 @@
-// What the grid reads: only the fields it shows, only the rows it shows, and after a post no more
-// than after any other change, whatever the size of the table.
+// What the grids read: only the fields they show, only the rows they show, and after a post no more
+// than after any other change, whatever the size of the table. The editable grid reads as the
+// browsing grid does, and still shows the record being edited or added from the record itself.
 #include "engine/MemTable.h"
+#include "ui/DBEditGrid.h"
 #include "ui/DBGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -36,28 +38,33 @@ class CountingTable : public engine::MemTable {
     }
 };
 
+// rows records: K = 0, 1, ..., NEV = "név K", and fields no grid shows.
+void Feltolt(CountingTable& t, int rows) {
+    t.SetFieldDefs({{"K", FieldType::Integer},
+                    {"NEV", FieldType::String, 30},
+                    {"A", FieldType::Float},
+                    {"B", FieldType::String, 40},
+                    {"C", FieldType::Date}});
+    t.Open();
+    t.DisableControls();
+    for (int i = 0; i < rows; ++i) {
+        t.Append();
+        t.FieldByName("K").SetAsInteger(i);
+        t.FieldByName("NEV").SetAsString("név " + std::to_string(i));
+        t.FieldByName("A").SetAsFloat(i * 1.5);
+        t.FieldByName("B").SetAsString("nem látszik");
+        t.Post();
+    }
+    t.EnableControls();
+    t.First();
+}
+
 struct Fixture {
     CountingTable t;
     ui::DataSource src{&t};
     ui::DBGrid grid;
     explicit Fixture(int rows) {
-        t.SetFieldDefs({{"K", FieldType::Integer},
-                        {"NEV", FieldType::String, 30},
-                        {"A", FieldType::Float},
-                        {"B", FieldType::String, 40},
-                        {"C", FieldType::Date}});
-        t.Open();
-        t.DisableControls();
-        for (int i = 0; i < rows; ++i) {
-            t.Append();
-            t.FieldByName("K").SetAsInteger(i);
-            t.FieldByName("NEV").SetAsString("név " + std::to_string(i));
-            t.FieldByName("A").SetAsFloat(i * 1.5);
-            t.FieldByName("B").SetAsString("nem látszik");
-            t.Post();
-        }
-        t.EnableControls();
-        t.First();
+        Feltolt(t, rows);
         grid.SetDataSource(&src);
         grid.AddColumn("K", 60);
         grid.AddColumn("NEV", 200);
@@ -124,6 +131,86 @@ TEST(GridReading, ARecordFilterShowsItsRecordsAndTheCursorFollowsAWalk) {
     f.grid.setCurrentIndex(m->index(10, 0));
     EXPECT_EQ(f.t.FieldByName("K").AsInteger(), 30);
     EXPECT_EQ(f.t.RecNo(), 11);
+}
+
+// The editable grid over 20 000 records: opening, scrolling to the end, an edit posted and a record
+// added read a screenful or two of rows, only the columns' fields, and never walk the table.
+TEST(GridReading, TheEditableGridReadsOnlyTheRowsItShows) {
+    CountingTable t;
+    Feltolt(t, 20000);
+    ui::DataSource src(&t);
+    ui::DBEditGrid grid;
+    grid.SetDataSource(&src);
+    grid.AddColumn("K", 60);
+    grid.AddColumn("NEV", 200);
+    grid.resize(300, 240);
+    grid.show();
+    QApplication::processEvents();
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* m = grid.model();
+    const auto reset = [&] {
+        t.rowsRead = t.wholeRowsRead = 0;
+        t.fieldsRead.clear();
+    };
+    ASSERT_EQ(m->rowCount(), 20000);
+    EXPECT_LE(t.rowsRead, 64);
+    EXPECT_LE(t.wholeRowsRead, 4);
+    EXPECT_EQ(t.fieldsRead, (std::set<int>{0, 1}));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
+    reset();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(m->data(m->index(19999, 1)).toString(), "név 19999");
+    EXPECT_LE(t.rowsRead, 128);
+    EXPECT_LE(t.wholeRowsRead, 4);
+
+    // A click moves the record; an edit shows the record's own values, the post the stored ones.
+    grid.setCurrentIndex(m->index(19990, 1));
+    ASSERT_EQ(t.FieldByName("K").AsInteger(), 19990);
+    reset();
+    t.Edit();
+    t.FieldByName("NEV").SetAsString("új név");
+    EXPECT_EQ(m->data(m->index(19990, 1)).toString(), "új név");
+    t.Post();
+    QApplication::processEvents();
+    EXPECT_EQ(m->data(m->index(19990, 1)).toString(), "új név");
+    EXPECT_EQ(m->data(m->index(19989, 1)).toString(), "név 19989");
+    EXPECT_EQ(grid.currentIndex().row(), 19990);
+    EXPECT_LE(t.rowsRead, 256); // a few blocks around the rows shown
+    EXPECT_LE(t.wholeRowsRead, 4);
+
+    // A record being added is the last row; given up, the rows are as before.
+    t.Append();
+    t.FieldByName("K").SetAsInteger(-1);
+    t.FieldByName("NEV").SetAsString("új sor");
+    ASSERT_EQ(m->rowCount(), 20001);
+    EXPECT_EQ(grid.currentIndex().row(), 20000);
+    EXPECT_EQ(m->data(m->index(20000, 1)).toString(), "új sor");
+    t.Cancel();
+    QApplication::processEvents();
+    ASSERT_EQ(m->rowCount(), 20000);
+    EXPECT_EQ(m->data(m->index(19999, 1)).toString(), "név 19999");
+
+    // Added and posted: counted and shown where the table puts it.
+    reset();
+    t.Append();
+    t.FieldByName("K").SetAsInteger(20000);
+    t.FieldByName("NEV").SetAsString("utolsó");
+    t.Post();
+    QApplication::processEvents();
+    ASSERT_EQ(m->rowCount(), 20001);
+    EXPECT_EQ(m->data(m->index(20000, 1)).toString(), "utolsó");
+    EXPECT_EQ(grid.currentIndex().row(), t.RecNo() - 1);
+    EXPECT_LE(t.wholeRowsRead, 4);
+
+    // Under a record filter the grid shows the filter's records.
+    t.OnFilterRecord = [](engine::DataSet& ds) { return ds.FieldByName("K").AsInteger() % 1000 == 0; };
+    t.SetFiltered(true);
+    QApplication::processEvents();
+    ASSERT_EQ(m->rowCount(), 21);
+    EXPECT_EQ(m->data(m->index(3, 0)).toString(), "3000");
+    EXPECT_EQ(m->data(m->index(20, 1)).toString(), "utolsó");
 }
 
 } // namespace
