@@ -222,7 +222,180 @@ TEST_F(TavolletTest, OnlyAnAbsenceThatPaysItsDaysWholeOrReplacesTheWageTakesThem
     EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("103")));
     EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("230"))) << "unpaid leave";
     EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("111"))) << "kind 08 here";
-    EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("108"))) << "not an absence code";
+    EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("108"))) << "the working-time allowance, absence pay";
+    EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("120"))) << "not an absence code";
+}
+
+// A payment dated before one already stored is one of the month's payments like any other: it counts
+// what the stored one was charged, and the stored one counts it when the clerk recalculates it.
+TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneChargesTheMonthOnceWhicheverIsRecalculated) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?", {engine::Value(minta::kGabor)});
+
+    // (a) April paid on 10 May and stored; a bonus of 20 000 paid on 5 May: 342 is due once, 6 930.
+    payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
+    TetelLista l1;
+    payroll::Szamf(k1, l1);
+    ASSERT_EQ(Osszege(l1, "342"), 6930);
+    Rogzit(k1, l1);
+    payroll::Kornyezet k2 = K(minta::kGabor, 4, "2015.05.05");
+    TetelLista l2;
+    payroll::Szamf(k2, l2);
+    Bevisz(k2, l2, {"120", std::nullopt, 20000});
+    EXPECT_EQ(l2.Elso("342"), nullptr) << "the stored payment of 10 May charged the month";
+    Rogzit(k2, l2);
+    // The clerk adds a bonus to the payment of 10 May and recalculates it: it keeps the month's 342.
+    payroll::Kornyezet k1b = K(minta::kGabor, 4, "2015.05.10");
+    Bevisz(k1b, l1, {"121", std::nullopt, 10000});
+    EXPECT_EQ(Osszege(l1, "342"), 6930);
+    Rogzit(k1b, l1);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 4), 6930);
+
+    // (b) February: 300 000 and a bonus of 50 000 paid on 10 March and stored; the bonus taken back on
+    // a payment dated 5 March. Due over the month: 342 6 930, 351 1.5 % of 300 000 = 4 500.
+    HonapTorlese(minta::kGabor, 2);
+    payroll::Kornyezet f1 = K(minta::kGabor, 2, "2015.03.10");
+    TetelLista m1;
+    payroll::Szamf(f1, m1);
+    Bevisz(f1, m1, {"120", std::nullopt, 50000});
+    ASSERT_EQ(Osszege(m1, "351"), 5250);
+    Rogzit(f1, m1);
+    payroll::Kornyezet f2 = K(minta::kGabor, 2, "2015.03.05");
+    TetelLista m2;
+    payroll::Szamf(f2, m2);
+    Bevisz(f2, m2, {"120", std::nullopt, -50000});
+    EXPECT_EQ(m2.Elso("342"), nullptr);
+    EXPECT_EQ(Osszege(m2, "351"), -750);
+    Rogzit(f2, m2);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 2), 6930);
+    EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
+    // Recalculating the payment of 10 March counts the one of 5 March: the month stays as due.
+    payroll::Kornyezet f1b = K(minta::kGabor, 2, "2015.03.10");
+    const TetelLista elotte = m1;
+    Ujra(f1b, m1, elotte, "120");
+    EXPECT_EQ(Osszege(m1, "342"), 6930);
+    EXPECT_EQ(Osszege(m1, "351"), 5250);
+    Rogzit(f1b, m1);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 2), 6930);
+    EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
+}
+
+// The working-time allowance is absence pay for whole workdays off: its days come off the base like
+// leave, and as wage it bears the social contribution tax and the vocational training contribution
+// of 330 and 351, which the return carries. 390 and 394 only show the part the treasury pays back.
+TEST_F(TavolletTest, TheWorkingTimeAllowancesDaysComeOffTheBaseAndItsTaxIsInTheMonthsCharges) {
+    // 300 000 a month, 9-10 February off: 18 of 20 workdays, 15 000 a day.
+    HonapTorlese(minta::kGabor, 2);
+    payroll::Kornyezet k = K(minta::kGabor, 2, "2015.03.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"108", 2, std::nullopt, "2015.02.09", "2015.02.10"});
+    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+    EXPECT_EQ(Tetele(l, "100"), (Napi{18, 144, 270000}));
+    EXPECT_EQ(Osszege(l, "108"), 30000);
+    EXPECT_EQ(Osszege(l, "330"), 81000) << "27 % of 300 000, not of 270 000";
+    EXPECT_EQ(Osszege(l, "351"), 4500) << "1.5 % of 300 000";
+    EXPECT_EQ(Osszege(l, "390"), 8100) << "27 % of 30 000, claimed back";
+    EXPECT_EQ(Osszege(l, "394"), 450);
+    EXPECT_EQ(Osszege(l, "700A"), 30000) << "the employee's pension contribution on 300 000";
+
+    // The shared company: Nóra's 2 days in March (2-3), 150 000 over 22 workdays. Her month is
+    // 150 000, as every month of hers: 136 364 for 20 days and 13 636 for the 2.
+    EXPECT_EQ(Osszeg(minta::kNora, "100", "SF_NAP", 3), 20);
+    EXPECT_EQ(Osszeg(minta::kNora, "100", "SF_OSSZEG", 3), 136364);
+    EXPECT_EQ(Osszeg(minta::kNora, "108", "SF_OSSZEG", 3), 13636);
+    EXPECT_EQ(Osszeg(minta::kNora, "330", "SF_OSSZEG", 3), 40500);
+    EXPECT_EQ(Osszeg(minta::kNora, "330", "SF_JARALAP", 3), 150000);
+    EXPECT_EQ(Osszeg(minta::kNora, "351", "SF_JARALAP", 3), 150000);
+    EXPECT_EQ(Osszeg(minta::kNora, "390", "SF_OSSZEG", 3), 3682) << "27 % of 13 636";
+    EXPECT_EQ(Osszeg(minta::kNora, "750", "SF_OSSZEG", 3), Osszeg(minta::kNora, "750", "SF_OSSZEG", 2));
+}
+
+// Leave whose period and typed days disagree: the base loses the period's workdays while the leave
+// pays its own days. The entry rules make the days the period's; the run names any that still differ.
+TEST_F(TavolletTest, LeaveWhosePeriodAndDaysDisagreeIsMadeToAgreeOrNamed) {
+    HonapTorlese(minta::kZsofia, 2);
+    payroll::Kornyezet k = K(minta::kZsofia, 2, "2015.03.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+
+    // 3 days typed, then the period 9-13 February: the days become its 5 workdays, 10 000 each.
+    payroll::TetelBevitel e(k, l);
+    e.KodKilepes("111");
+    e.tetel.SF_NAP = 3;
+    e.NapKilepes();
+    ASSERT_EQ(e.tetel.SF_OSSZEG, 30000);
+    e.tetel.SF_TOL = Datum("2015.02.09");
+    EXPECT_FALSE(e.IdoszakKilepes()) << "one date is no period";
+    e.tetel.SF_IG = Datum("2015.02.13");
+    EXPECT_TRUE(e.IdoszakKilepes());
+    EXPECT_EQ(e.tetel.SF_NAP, 5);
+    EXPECT_EQ(e.tetel.SF_ORA, 40);
+    EXPECT_EQ(e.tetel.SF_OSSZEG, 50000);
+    EXPECT_FALSE(e.IdoszakKilepes()) << "already agreeing";
+    EXPECT_EQ(payroll::IdoszakNapElteres(k, e.tetel), std::nullopt);
+    // Bonuses have no period rule.
+    payroll::TetelBevitel premium(k, l);
+    premium.KodKilepes("120");
+    premium.tetel.SF_TOL = Datum("2015.02.09");
+    premium.tetel.SF_IG = Datum("2015.02.13");
+    EXPECT_FALSE(premium.IdoszakKilepes());
+
+    // Past the entry rules (the days typed after the period): 150 000 + 30 000 is not said silently.
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"111", 3, std::nullopt, "2015.02.09", "2015.02.13"});
+    EXPECT_EQ(Tetele(l, "100"), (Napi{15, 120, 150000}));
+    EXPECT_EQ(Osszege(l, "111"), 30000);
+    ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
+    const std::string& w = r.figyelmeztetesek[0];
+    for (const char* resz : {"111", "napjainak száma (3)", "2015.02.09", "2015.02.13", "munkanapjainak számával (5)"})
+        EXPECT_NE(w.find(resz), std::string::npos) << resz << " in " << w;
+}
+
+// A month that calculates to no payable income says whose it is and why, instead of a list of zeros.
+TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
+    struct Eset {
+        const char* mi;
+        std::vector<std::pair<const char*, const char*>> mezok;
+        const char* kifizetes;
+        const char* ok;
+    };
+    const Eset esetek[] = {
+        // An agency contract gets no base wage item: its fee is an item the clerk enters.
+        {"agency contract", {{"DG_ALKMIN", "3"}, {"DG_ALAPBER", "50000"}}, "2015.05.10",
+         "\"3\" (Megbízási jogviszony) és a bérforma \"1\" (Havibéres)"},
+        {"no pay form", {{"DG_BERFORM", "0"}}, "2015.05.10", "\"0\" (Nincs bérforma (vállalkozó))"},
+        {"base wage 0", {{"DG_ALAPBER", "0"}}, "2015.05.10", "az alapbére 0"},
+        // April's first payment is stored below; a second one pays no base wage again.
+        {"a second payment of the month", {}, "2015.05.20", "már van tárolt kifizetése"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        for (const auto& [mezo, ertek] : e.mezok)
+            db_->Exec(std::string("UPDATE Dolgozo_001 SET ") + mezo + " = ? WHERE DG_TORZSSZAM = ?",
+                      {engine::Value(ertek), engine::Value(minta::kGabor)});
+        ceg_.reset();
+        if (std::string(e.kifizetes) == "2015.05.20") {
+            payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
+            TetelLista l1;
+            payroll::Szamf(k1, l1);
+            Rogzit(k1, l1);
+        }
+        payroll::Kornyezet k = K(minta::kGabor, 4, e.kifizetes);
+        TetelLista l;
+        const payroll::SzamfejtesEredmeny r = payroll::Szamf(k, l);
+        ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
+        const std::string& w = r.figyelmeztetesek[0];
+        EXPECT_NE(w.find("Gyermekes Gábor (10000000001)"), std::string::npos) << w;
+        EXPECT_NE(w.find("nem adott kifizetendő jövedelmet"), std::string::npos) << w;
+        EXPECT_NE(w.find(e.ok), std::string::npos) << w;
+        EXPECT_EQ(r.vegosszegek.kifizetendo, 0);
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '1', DG_BERFORM = '1', DG_ALAPBER = 300000 WHERE "
+                  "DG_TORZSSZAM = ?",
+                  {engine::Value(minta::kGabor)});
+    }
+    // A paid month says nothing of the kind.
+    payroll::Kornyezet k = K(minta::kCsilla, 4, "2015.05.10");
+    TetelLista l;
+    EXPECT_TRUE(payroll::Szamf(k, l).figyelmeztetesek.empty());
 }
 
 TEST_F(TavolletTest, TheSharedCompanysFebruaryPaysEachDayOnce) {
