@@ -92,7 +92,7 @@ std::string KifizetesNelkulOka(const Kornyezet& k, const TetelLista& l) {
     const Tetel* alap = l.Elso(kodok->alapber);
     if (alap && Szam(alap->SF_NAP) == 0 && TavolletiNapokOsszesen(k, l).munkanap > 0)
         return "a hónap minden munkanapjára távollét esik.";
-    return "a tételei között nincs kifizetendő jövedelem.";
+    return "egyik tételének sincs kifizethető összege.";
 }
 
 } // namespace payroll

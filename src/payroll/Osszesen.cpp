@@ -50,12 +50,12 @@ void OsszesenSzamol(Kornyezet& k) {
     // Read straight from the store: the employee's rows up to the month paid before the payment date
     // (selection A), and the month's rows of any other payment date (selection C). The employee is the
     // first key field, so this is a range of the key.
-    engine::Statement st = k.ceg.db->Cached(
-        "SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-        "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3 FROM " +
-        engine::QuoteTableName(tabla) +
-        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
-        "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
+    engine::Statement st =
+        k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
+                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3 FROM " +
+                         engine::QuoteTableName(tabla) +
+                         " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
+                         "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
     st.Bind(1, engine::Value(k.Torzsszam()));
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));

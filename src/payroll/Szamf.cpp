@@ -92,20 +92,18 @@ void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);
 }
 
-// A month calculated to nothing says so: with no payable income (an item of type "1" or "2" whose code
-// is payable, JC_KIFIZ) the run names the employee and why, rather than leave a list of zeros that the
-// clerk may store without a word.
+// A month calculated to nothing says so: when no payable item (its code's JC_KIFIZ) carries an amount,
+// the run names the employee and why, rather than leave a list of zeros that the clerk may store
+// without a word. An entrepreneur member who is paid nothing but whose contributions on the minimum
+// base are withheld has payable items, and no warning.
 void KifizetesNelkul(Kornyezet& k, TetelLista& l) {
     for (const Tetel& t : l) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
-        if (!jc || !jc->Igen("JC_KIFIZ") || Szam(t.SF_OSSZEG) == 0)
-            continue;
-        const std::string tipus = jc->Szoveg("JC_TIPUS");
-        if (tipus == "1" || tipus == "2")
+        if (jc && jc->Igen("JC_KIFIZ") && Szam(t.SF_OSSZEG) != 0)
             return;
     }
     k.Figyelmeztet("Figyelem!\r" + common::Trim(k.dolgozo.Szoveg("DG_NEV")) + " (" + k.Torzsszam() +
-                   ") számfejtése nem adott kifizetendő jövedelmet: " + KifizetesNelkulOka(k, l));
+                   ") számfejtése egyetlen kifizethető tételt sem adott: " + KifizetesNelkulOka(k, l));
 }
 
 // The common frame of both runs: the parameter check, the steps over a copy of the list, the serials,

@@ -50,9 +50,10 @@ TEST_F(OsszesenTest, TheYearCountsEarlierPaymentsAndTheMonthsChargesEveryOtherPa
         szakkepzes.SF_JARALAP = 100000;
         Tetel ber = TaroltTetel(kId, e.honap, e.datum, "100", 100000);
         ber.SF_JARALAP = 100000;
-        Rogzit({TaroltTetel(kId, e.honap, e.datum, "108", 1000), TaroltTetel(kId, e.honap, e.datum, "313A", 50),
-                TaroltTetel(kId, e.honap, e.datum, "342", 6930), TaroltTetel(kId, e.honap, e.datum, "327T", 700),
-                szakkepzes, ber});
+        Rogzit({TaroltTetel(kId, e.honap, e.datum, "108", 1000),
+                TaroltTetel(kId, e.honap, e.datum, "313A", 50),
+                TaroltTetel(kId, e.honap, e.datum, "342", 6930),
+                TaroltTetel(kId, e.honap, e.datum, "327T", 700), szakkepzes, ber});
         const Osszesenek o = Marcius();
         EXPECT_EQ(o.Ossz108Osszeg, e.a ? 1000 : 0) << e.miert;
         EXPECT_EQ(o.Ossz313A, e.b ? 50 : 0) << e.miert;

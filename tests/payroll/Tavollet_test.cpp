@@ -88,6 +88,19 @@ class TavolletTest : public testsupport::MintaCegAdatTest {
         l.TorolElso(kod);
         return Ujra(k, l, elozo, kod);
     }
+    // A payment as the payroll window makes it: the full calculation, then the clerk's items.
+    TetelLista Kifizetes(const std::string& id, int honap, const std::string& kifiz,
+                         const std::vector<Bevitt>& bevitelek = {}) {
+        payroll::Kornyezet k = K(id, honap, kifiz);
+        TetelLista l;
+        payroll::Szamf(k, l);
+        for (const Bevitt& b : bevitelek)
+            Bevisz(k, l, b);
+        return l;
+    }
+    void Rogzit(const std::string& id, int honap, const std::string& kifiz, const TetelLista& l) {
+        Rogzit(K(id, honap, kifiz), l);
+    }
     void Rogzit(const payroll::Kornyezet& k, const TetelLista& l) {
         const payroll::TetelKulcs kulcs{k.Torzsszam(), k.honap, k.kifizDat};
         payroll::TetelekRogzitese(*db_, "Szamfejt_001", kulcs, l,
@@ -229,20 +242,16 @@ TEST_F(TavolletTest, OnlyAnAbsenceThatPaysItsDaysWholeOrReplacesTheWageTakesThem
 // A payment dated before one already stored is one of the month's payments like any other: it counts
 // what the stored one was charged, and the stored one counts it when the clerk recalculates it.
 TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneChargesTheMonthOnceWhicheverIsRecalculated) {
-    db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?", {engine::Value(minta::kGabor)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(minta::kGabor)});
 
     // (a) April paid on 10 May and stored; a bonus of 20 000 paid on 5 May: 342 is due once, 6 930.
-    payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
-    TetelLista l1;
-    payroll::Szamf(k1, l1);
+    TetelLista l1 = Kifizetes(minta::kGabor, 4, "2015.05.10");
     ASSERT_EQ(Osszege(l1, "342"), 6930);
-    Rogzit(k1, l1);
-    payroll::Kornyezet k2 = K(minta::kGabor, 4, "2015.05.05");
-    TetelLista l2;
-    payroll::Szamf(k2, l2);
-    Bevisz(k2, l2, {"120", std::nullopt, 20000});
+    Rogzit(minta::kGabor, 4, "2015.05.10", l1);
+    const TetelLista l2 = Kifizetes(minta::kGabor, 4, "2015.05.05", {{"120", std::nullopt, 20000}});
     EXPECT_EQ(l2.Elso("342"), nullptr) << "the stored payment of 10 May charged the month";
-    Rogzit(k2, l2);
+    Rogzit(minta::kGabor, 4, "2015.05.05", l2);
     // The clerk adds a bonus to the payment of 10 May and recalculates it: it keeps the month's 342.
     payroll::Kornyezet k1b = K(minta::kGabor, 4, "2015.05.10");
     Bevisz(k1b, l1, {"121", std::nullopt, 10000});
@@ -253,19 +262,13 @@ TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneChargesTheMonthOnceWhicheverIs
     // (b) February: 300 000 and a bonus of 50 000 paid on 10 March and stored; the bonus taken back on
     // a payment dated 5 March. Due over the month: 342 6 930, 351 1.5 % of 300 000 = 4 500.
     HonapTorlese(minta::kGabor, 2);
-    payroll::Kornyezet f1 = K(minta::kGabor, 2, "2015.03.10");
-    TetelLista m1;
-    payroll::Szamf(f1, m1);
-    Bevisz(f1, m1, {"120", std::nullopt, 50000});
+    TetelLista m1 = Kifizetes(minta::kGabor, 2, "2015.03.10", {{"120", std::nullopt, 50000}});
     ASSERT_EQ(Osszege(m1, "351"), 5250);
-    Rogzit(f1, m1);
-    payroll::Kornyezet f2 = K(minta::kGabor, 2, "2015.03.05");
-    TetelLista m2;
-    payroll::Szamf(f2, m2);
-    Bevisz(f2, m2, {"120", std::nullopt, -50000});
+    Rogzit(minta::kGabor, 2, "2015.03.10", m1);
+    const TetelLista m2 = Kifizetes(minta::kGabor, 2, "2015.03.05", {{"120", std::nullopt, -50000}});
     EXPECT_EQ(m2.Elso("342"), nullptr);
     EXPECT_EQ(Osszege(m2, "351"), -750);
-    Rogzit(f2, m2);
+    Rogzit(minta::kGabor, 2, "2015.03.05", m2);
     EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 2), 6930);
     EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
     // Recalculating the payment of 10 March counts the one of 5 March: the month stays as due.
@@ -297,17 +300,6 @@ TEST_F(TavolletTest, TheWorkingTimeAllowancesDaysComeOffTheBaseAndItsTaxIsInTheM
     EXPECT_EQ(Osszege(l, "390"), 8100) << "27 % of 30 000, claimed back";
     EXPECT_EQ(Osszege(l, "394"), 450);
     EXPECT_EQ(Osszege(l, "700A"), 30000) << "the employee's pension contribution on 300 000";
-
-    // The shared company: Nóra's 2 days in March (2-3), 150 000 over 22 workdays. Her month is
-    // 150 000, as every month of hers: 136 364 for 20 days and 13 636 for the 2.
-    EXPECT_EQ(Osszeg(minta::kNora, "100", "SF_NAP", 3), 20);
-    EXPECT_EQ(Osszeg(minta::kNora, "100", "SF_OSSZEG", 3), 136364);
-    EXPECT_EQ(Osszeg(minta::kNora, "108", "SF_OSSZEG", 3), 13636);
-    EXPECT_EQ(Osszeg(minta::kNora, "330", "SF_OSSZEG", 3), 40500);
-    EXPECT_EQ(Osszeg(minta::kNora, "330", "SF_JARALAP", 3), 150000);
-    EXPECT_EQ(Osszeg(minta::kNora, "351", "SF_JARALAP", 3), 150000);
-    EXPECT_EQ(Osszeg(minta::kNora, "390", "SF_OSSZEG", 3), 3682) << "27 % of 13 636";
-    EXPECT_EQ(Osszeg(minta::kNora, "750", "SF_OSSZEG", 3), Osszeg(minta::kNora, "750", "SF_OSSZEG", 2));
 }
 
 // Leave whose period and typed days disagree: the base loses the period's workdays while the leave
@@ -346,11 +338,12 @@ TEST_F(TavolletTest, LeaveWhosePeriodAndDaysDisagreeIsMadeToAgreeOrNamed) {
     EXPECT_EQ(Osszege(l, "111"), 30000);
     ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
     const std::string& w = r.figyelmeztetesek[0];
-    for (const char* resz : {"111", "napjainak száma (3)", "2015.02.09", "2015.02.13", "munkanapjainak számával (5)"})
+    for (const char* resz :
+         {"111", "napjainak száma (3)", "2015.02.09", "2015.02.13", "munkanapjainak számával (5)"})
         EXPECT_NE(w.find(resz), std::string::npos) << resz << " in " << w;
 }
 
-// A month that calculates to no payable income says whose it is and why, instead of a list of zeros.
+// A month that calculates to nothing payable says whose it is and why, instead of a list of zeros.
 TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
     struct Eset {
         const char* mi;
@@ -360,7 +353,9 @@ TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
     };
     const Eset esetek[] = {
         // An agency contract gets no base wage item: its fee is an item the clerk enters.
-        {"agency contract", {{"DG_ALKMIN", "3"}, {"DG_ALAPBER", "50000"}}, "2015.05.10",
+        {"agency contract",
+         {{"DG_ALKMIN", "3"}, {"DG_ALAPBER", "50000"}},
+         "2015.05.10",
          "\"3\" (Megbízási jogviszony) és a bérforma \"1\" (Havibéres)"},
         {"no pay form", {{"DG_BERFORM", "0"}}, "2015.05.10", "\"0\" (Nincs bérforma (vállalkozó))"},
         {"base wage 0", {{"DG_ALAPBER", "0"}}, "2015.05.10", "az alapbére 0"},
@@ -385,7 +380,7 @@ TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
         ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
         const std::string& w = r.figyelmeztetesek[0];
         EXPECT_NE(w.find("Gyermekes Gábor (10000000001)"), std::string::npos) << w;
-        EXPECT_NE(w.find("nem adott kifizetendő jövedelmet"), std::string::npos) << w;
+        EXPECT_NE(w.find("egyetlen kifizethető tételt sem adott"), std::string::npos) << w;
         EXPECT_NE(w.find(e.ok), std::string::npos) << w;
         EXPECT_EQ(r.vegosszegek.kifizetendo, 0);
         db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '1', DG_BERFORM = '1', DG_ALAPBER = 300000 WHERE "
@@ -398,38 +393,57 @@ TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
     EXPECT_TRUE(payroll::Szamf(k, l).figyelmeztetesek.empty());
 }
 
-TEST_F(TavolletTest, TheSharedCompanysFebruaryPaysEachDayOnce) {
-    // Zsófia's 2 days of leave and Klára's 3 days of sick leave, as stored by the program.
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_NAP", 2), 18);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_ORA", 2), 144);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_OSSZEG", 2), 180000);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "111", "SF_OSSZEG", 2), 20000);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "270", "SF_OSSZEG", 2), 200000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_NAP", 2), 17);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_OSSZEG", 2), 136000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "103", "SF_OSSZEG", 2), 16800);
-    EXPECT_EQ(Osszeg(minta::kKlara, "270", "SF_OSSZEG", 2), 136000) << "sick leave is no wage-type item";
-    // The months without absences keep the whole month.
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_OSSZEG", 3), 200000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_OSSZEG", 3), 160000);
+TEST_F(TavolletTest, TheSharedCompanysAbsencesPayEachDayOnce) {
+    struct Eset {
+        const char* id;
+        int honap;
+        const char* kod;
+        const char* mezo;
+        double ertek;
+        const char* mi;
+    };
+    const Eset esetek[] = {
+        // Zsófia's 2 days of leave and Klára's 3 days of sick leave in February, as stored by the program.
+        {minta::kZsofia, 2, "100", "SF_NAP", 18, ""},
+        {minta::kZsofia, 2, "100", "SF_ORA", 144, ""},
+        {minta::kZsofia, 2, "100", "SF_OSSZEG", 180000, ""},
+        {minta::kZsofia, 2, "111", "SF_OSSZEG", 20000, ""},
+        {minta::kZsofia, 2, "270", "SF_OSSZEG", 200000, ""},
+        {minta::kKlara, 2, "100", "SF_NAP", 17, ""},
+        {minta::kKlara, 2, "100", "SF_OSSZEG", 136000, ""},
+        {minta::kKlara, 2, "103", "SF_OSSZEG", 16800, ""},
+        {minta::kKlara, 2, "270", "SF_OSSZEG", 136000, "sick leave is no wage-type item"},
+        // Nóra's 2 days of working-time allowance in March (2-3), 150 000 over 22 workdays: 136 364 for
+        // 20 days and 13 636 for the 2, her 150 000 as every month, all of it under 330 and 351.
+        {minta::kNora, 3, "100", "SF_NAP", 20, ""},
+        {minta::kNora, 3, "100", "SF_OSSZEG", 136364, ""},
+        {minta::kNora, 3, "108", "SF_OSSZEG", 13636, ""},
+        {minta::kNora, 3, "330", "SF_OSSZEG", 40500, ""},
+        {minta::kNora, 3, "330", "SF_JARALAP", 150000, ""},
+        {minta::kNora, 3, "351", "SF_JARALAP", 150000, ""},
+        {minta::kNora, 3, "390", "SF_OSSZEG", 3682, "27 % of 13 636, claimed back"},
+        {minta::kNora, 3, "750", "SF_OSSZEG", 147750, "paid out as in February: 150 000 less 2 250 of 304"},
+        // The months without absences keep the whole month.
+        {minta::kZsofia, 3, "100", "SF_OSSZEG", 200000, ""},
+        {minta::kKlara, 3, "100", "SF_OSSZEG", 160000, ""},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(Osszeg(e.id, e.kod, e.mezo, e.honap), e.ertek)
+            << e.id << " " << e.kod << " " << e.mezo << " " << e.mi;
+    EXPECT_EQ(Osszeg(minta::kNora, "750", "SF_OSSZEG", 2), 147750);
 }
 
 TEST_F(TavolletTest, TheHealthServiceContributionIsChargedOnceAMonthOverAllItsPayments) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?",
               {engine::Value(minta::kGabor)});
-    payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
-    TetelLista l1;
-    payroll::Szamf(k1, l1);
+    const TetelLista l1 = Kifizetes(minta::kGabor, 4, "2015.05.10");
     EXPECT_EQ(Osszege(l1, "342"), 6930);
-    Rogzit(k1, l1);
+    Rogzit(minta::kGabor, 4, "2015.05.10", l1);
 
     // A second payment of April: a bonus, and nothing more of 342 is due.
-    payroll::Kornyezet k2 = K(minta::kGabor, 4, "2015.05.20");
-    TetelLista l2;
-    payroll::Szamf(k2, l2);
-    Bevisz(k2, l2, {"120", std::nullopt, 30000});
+    const TetelLista l2 = Kifizetes(minta::kGabor, 4, "2015.05.20", {{"120", std::nullopt, 30000}});
     EXPECT_EQ(l2.Elso("342"), nullptr);
-    Rogzit(k2, l2);
+    Rogzit(minta::kGabor, 4, "2015.05.20", l2);
     EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 4), 6930);
 
     // Leaving on 10 April: 10 days of 231; the first payment charged the whole month, the third gives

@@ -240,10 +240,11 @@ TEST_F(UjJogcimTest, LeaveTakesItsPeriodsWorkdaysAndDaysTypedAgainstThemAreRefus
     QTest::keyClick(f->BitBtn1, Qt::Key_Return);
     EXPECT_TRUE(f->isVisible()) << "OK refused";
     ASSERT_EQ(Uzenetek().size(), 1u);
-    EXPECT_EQ(Uzenetek()[0], "A(z) 111 jogcím napjainak száma (3) nem egyezik a tól-ig időszak (2015.03.09 - "
-                             "2015.03.13) munkanapjainak számával (5)!\rAz alapbérből az időszak munkanapjai "
-                             "vonódnak le, a tétel a saját napjait fizeti. Javítsa a napok számát vagy a tól-ig "
-                             "dátumot!");
+    EXPECT_EQ(Uzenetek()[0],
+              "A(z) 111 jogcím napjainak száma (3) nem egyezik a tól-ig időszak (2015.03.09 - "
+              "2015.03.13) munkanapjainak számával (5)!\rAz alapbérből az időszak munkanapjai "
+              "vonódnak le, a tétel a saját napjait fizeti. Javítsa a napok számát vagy a tól-ig "
+              "dátumot!");
     EXPECT_EQ(Fokusz(), f->DBEdit3) << "back to the days";
 #ifdef PELONAR_PAYROLL_SHOTS
     f->grab().save(QStringLiteral(PELONAR_PAYROLL_SHOTS "/ujjogcim_idoszak.png"));
