@@ -71,4 +71,28 @@ void AlapTetelek(const Kornyezet& k, TetelLista& l) {
     }
 }
 
+std::string KifizetesNelkulOka(const Kornyezet& k, const TetelLista& l) {
+    const auto kodNev = [&](std::string_view tipus, std::string_view mezo) {
+        const std::string kod = k.dolgozo.Szoveg(mezo);
+        const std::optional<std::string> nev = k.ceg.parameterek.KodNev(tipus, kod);
+        return "\"" + kod + "\"" + (nev ? " (" + *nev + ")" : std::string());
+    };
+    if (k.honapbanVolt)
+        return "alapbért a hónap első kifizetése ad, és a hónapnak már van tárolt kifizetése; a további "
+               "kifizetés tételeit jogcímként kell felvinni.";
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    if (!kodok)
+        return "az alkalmazási minőség " + kodNev("2", "DG_ALKMIN") + " és a bérforma " +
+               kodNev("1", "DG_BERFORM") +
+               " mellé a program nem számfejt alapbért: a díjat, bért jogcímként kell felvinni.";
+    if (k.MunkaviszonyNapjai() == 0)
+        return "a hónap egyetlen napján sem állt munkaviszonyban (belépés, kilépés dátuma).";
+    if (k.dolgozo.Szam("DG_ALAPBER") == 0)
+        return "az alapbére 0.";
+    const Tetel* alap = l.Elso(kodok->alapber);
+    if (alap && Szam(alap->SF_NAP) == 0 && TavolletiNapokOsszesen(k, l).munkanap > 0)
+        return "a hónap minden munkanapjára távollét esik.";
+    return "egyik tételének sincs kifizethető összege.";
+}
+
 } // namespace payroll

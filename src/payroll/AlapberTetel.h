@@ -47,4 +47,10 @@ std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k);
 // employee's schedule, the paid holiday item.
 void AlapTetelek(const Kornyezet& k, TetelLista& l);
 
+// Why a full calculation gave the employee no payable item (the base item step's rules above): a later
+// payment of the month, an employment kind and pay form without base items (named with their value-set
+// names), no day of employment in the month, a base wage of 0, absences over every workday; or that no
+// item of the list carries a payable amount. A sentence for the clerk, without the employee.
+std::string KifizetesNelkulOka(const Kornyezet& k, const TetelLista& l);
+
 } // namespace payroll

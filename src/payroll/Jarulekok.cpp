@@ -104,10 +104,11 @@ void Jarulek351(Kornyezet& k, TetelLista& l) {
     // The wage that earns these reliefs of the social contribution tax is free of this one too.
     for (std::string_view kedv : {"327T", "327V", "327X", "3271"})
         alap -= KodOsszeg(l, kedv);
-    // The base is never below 0 over the month, not over one payment: a later payment that takes pay
-    // back gives back its share of what the month's earlier payments were charged, as 330 does.
+    // The base is never below 0 over the month, not over one payment: a payment that takes pay back
+    // gives back its share of what the month's other payments were charged, as 330 does, whichever of
+    // them is dated first or recalculated last.
     const Osszesenek& o = k.osszesen;
-    const double korabbi = o.OsszSzakkepzesJaralap - (o.Ossz327T + o.Ossz327V + o.Ossz327X + o.Ossz3271);
+    const double korabbi = o.OsszSzakkepzesJaralap - o.OsszSzakkepzesKedvezmeny;
     double havi = std::max(0.0, korabbi + alap);
     if (k.dolgozo.Szoveg("DG_ALKMINADATSZ") == kSzakkepzesiMinimumAdatszolgaltatas)
         havi = VallalkozoiMinimumAlap(k, l, havi, ev::kMinAlap330Szorzo);
@@ -147,7 +148,7 @@ void Jarulek342(Kornyezet& k, TetelLista& l) {
     const int napok = k.MunkaviszonyNapjai();
     const double havi = k.Parameter("28");
     const double osszeg = napok == k.HonapHossza() ? havi : havi / ev::k342Napok * napok;
-    // Due once a month: a later payment of the month charges only what its earlier ones have not.
+    // Due once a month: a payment charges only what the month's other payments have not.
     JarulekTetel(k, l, "342", Kerek(osszeg) - k.osszesen.Ossz342, alap);
 }
 

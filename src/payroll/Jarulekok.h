@@ -10,6 +10,11 @@
 //   334        taxes on fringe benefits: 334, 334A, 334B
 //   342        health service contribution, a fixed monthly amount (a daily one for a part month)
 //
+// 390 and 394 are no charge of their own: the working-time allowance "108" is wage, liable to 330 and
+// 351 like any wage (its shipped code is), so its tax is in them and reaches the return with them.
+// 390 and 394 only show, over the year's 108 amounts, what of those two the employer claims back from
+// the treasury; they are helpers (type "0") that no total and no form counts.
+//
 // The runner calls 304 and 360 before the pension items, the others after the reliefs. "Removing"
 // an item removes the first item of its code. A value-set parameter that cannot be read raises
 // data::ParameterHiba; a code the company lacks, IsmeretlenJogcim (nothing is written for it).
@@ -56,9 +61,10 @@ void Jarulek339(Kornyezet& k, TetelLista& l);
 
 // 351 and 394, for a company that does not pay KIVA (otherwise nothing). 351: parameter "44" of the
 // liable bases (JC_SZAKKEPZES) less the bases of the reliefs 327T, 327V, 327X and 3271, taken over the
-// month (the earlier payments of the month with this one, not below 0, at least the entrepreneur's
-// floor times 1.125 when DG_ALKMINADATSZ is "30") less the base the earlier payments were charged on:
-// a payment that takes pay back gives its share back; removed when 0. 394 as 390, at the rate "44".
+// month (the month's other payments, whatever their payment date, with this one, not below 0, at
+// least the entrepreneur's floor times 1.125 when DG_ALKMINADATSZ is "30") less the base the month's
+// other payments were charged on: a payment that takes pay back gives its share back; removed when 0.
+// 394 as 390, at the rate "44".
 void Jarulek351(Kornyezet& k, TetelLista& l);
 
 // 360, for an employee under EVA (DG_EVA; otherwise 360 is removed): parameter "45" of the bases of
@@ -73,8 +79,8 @@ void Jarulek334(Kornyezet& k, TetelLista& l);
 // month in employment, a 30th of it a day for a part month (Kornyezet::MunkaviszonyNapjai: 13 days of
 // 6 930 give 3 003), with the bases of the items liable (JC_BALJKOT) as its contribution base, with
 // employment kind "8" 10 % of the 360 base added; removed when no day of the month is in employment.
-// Due once a month: a later payment of the month charges what its earlier payments have not (usually
-// nothing, and the item is removed).
+// Due once a month: a payment charges what the month's other payments (whatever their payment date)
+// have not (usually nothing on all but one, and the item is removed).
 void Jarulek342(Kornyezet& k, TetelLista& l);
 
 } // namespace payroll

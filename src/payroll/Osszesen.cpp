@@ -47,12 +47,15 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
 void OsszesenSzamol(Kornyezet& k) {
     Osszesenek o;
     const std::string tabla = k.ceg.Tabla("Szamfejt");
-    // Selection A is read straight from the store: the employee's rows up to the month paid before the
-    // payment date. The employee is the first key field, so this is a range of the key.
-    engine::Statement st = k.ceg.db->Cached(
-        "SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-        "SF_JARALAP, SF_TOL, SF_IG FROM " +
-        engine::QuoteTableName(tabla) + " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND SF_KIFIZDAT < ?3");
+    // Read straight from the store: the employee's rows up to the month paid before the payment date
+    // (selection A), and the month's rows of any other payment date (selection C). The employee is the
+    // first key field, so this is a range of the key.
+    engine::Statement st =
+        k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
+                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3 FROM " +
+                         engine::QuoteTableName(tabla) +
+                         " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
+                         "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
     st.Bind(1, engine::Value(k.Torzsszam()));
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));
@@ -65,6 +68,20 @@ void OsszesenSzamol(Kornyezet& k) {
         const int honap = static_cast<int>(st.Column(0, FT::SmallInt).AsInteger());
         const engine::Value osszeg = st.Column(4, FT::Float);
         const engine::Value jaralap = st.Column(7, FT::Float);
+
+        // selection C
+        if (honap == k.honap) {
+            if (kod == "342")
+                o.Ossz342 += Num(osszeg);
+            if (kod == "351")
+                o.Ossz351Jaralap += Num(jaralap);
+            if (jc->Igen("JC_SZAKKEPZES"))
+                o.OsszSzakkepzesJaralap += Num(jaralap);
+            if (kod == "327T" || kod == "327V" || kod == "327X" || kod == "3271")
+                o.OsszSzakkepzesKedvezmeny += Num(osszeg);
+        }
+        if (st.Column(10, FT::Integer).AsInteger() == 0) // paid after this payment date
+            continue;
 
         // selection A
         if (kod == "108")
@@ -103,12 +120,6 @@ void OsszesenSzamol(Kornyezet& k) {
             *m += Num(osszeg);
         if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
             o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
-        if (kod == "342")
-            o.Ossz342 += Num(osszeg);
-        if (kod == "351")
-            o.Ossz351Jaralap += Num(jaralap);
-        if (jc->Igen("JC_SZAKKEPZES"))
-            o.OsszSzakkepzesJaralap += Num(jaralap);
     }
     k.osszesen = o;
 }

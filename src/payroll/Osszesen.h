@@ -3,7 +3,8 @@
 // and limits of the later steps.
 //
 //   selection A: SF_HONAP <= the month and SF_KIFIZDAT before the payment date;
-//   selection B: SF_HONAP  = the month and SF_KIFIZDAT before the payment date (part of A).
+//   selection B: SF_HONAP  = the month and SF_KIFIZDAT before the payment date (part of A);
+//   selection C: SF_HONAP  = the month and any other SF_KIFIZDAT, before or after (B is part of it).
 // Rows of the payment date being calculated never count. A row whose code is missing from the pay
 // item codes counts nowhere, not even where only the code is tested.
 #pragma once
@@ -31,13 +32,17 @@ struct Osszesenek {
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
     double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;
     double Ossz327V = 0, Ossz327W = 0, Ossz327X = 0, Ossz327Y = 0, Ossz3271 = 0, Ossz3272 = 0;
-    // The month's charges so far, so that a later payment charges only what is still due: the health
-    // service contribution (SF_OSSZEG of "342"), the base the vocational training contribution was
-    // charged on (SF_JARALAP of "351") and the base it is owed on (SF_JARALAP of items with
-    // JC_SZAKKEPZES).
+    // selection C: the month's charges on its other payments, so that each payment charges only what
+    // the others have not, in whatever order the payments were dated, made or recalculated (a payment
+    // dated before one already stored counts that one, and that one counts it when it is recalculated):
+    // the health service contribution (SF_OSSZEG of "342"), the base the vocational training
+    // contribution was charged on (SF_JARALAP of "351"), the base it is owed on (SF_JARALAP of items with
+    // JC_SZAKKEPZES) and the relief bases that base leaves out (SF_OSSZEG of "327T", "327V", "327X",
+    // "3271").
     double Ossz342 = 0;
     double Ossz351Jaralap = 0;
     double OsszSzakkepzesJaralap = 0;
+    double OsszSzakkepzesKedvezmeny = 0;
 };
 
 // Recomputes k.osszesen from the employee's stored items of the company's `Szamfejt` table. The first

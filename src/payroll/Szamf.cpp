@@ -1,5 +1,6 @@
 #include "payroll/Szamf.h"
 
+#include "common/Szoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
 
 #include "payroll/AdoelolegSzamitas.h"
@@ -91,6 +92,20 @@ void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);
 }
 
+// A month calculated to nothing says so: when no payable item (its code's JC_KIFIZ) carries an amount,
+// the run names the employee and why, rather than leave a list of zeros that the clerk may store
+// without a word. An entrepreneur member who is paid nothing but whose contributions on the minimum
+// base are withheld has payable items, and no warning.
+void KifizetesNelkul(Kornyezet& k, TetelLista& l) {
+    for (const Tetel& t : l) {
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        if (jc && jc->Igen("JC_KIFIZ") && Szam(t.SF_OSSZEG) != 0)
+            return;
+    }
+    k.Figyelmeztet("Figyelem!\r" + common::Trim(k.dolgozo.Szoveg("DG_NEV")) + " (" + k.Torzsszam() +
+                   ") számfejtése egyetlen kifizethető tételt sem adott: " + KifizetesNelkulOka(k, l));
+}
+
 // The common frame of both runs: the parameter check, the steps over a copy of the list, the serials,
 // the progress bar's last jump; the caller's list is replaced only when all of it succeeded.
 template <class Lepesek>
@@ -150,6 +165,7 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
+        f.Futtat("KifizetesNelkul", KifizetesNelkul);
         f.Futtat("VegosszegKiir",
                  [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
     });

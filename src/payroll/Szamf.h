@@ -43,6 +43,8 @@ struct SzamfejtesEredmeny {
 // labour-market contribution, the EVA item, the pension items, the tax advance, the employer's reliefs,
 // the taxes on fringe benefits and the employer's contributions, EHO and the separately taxed items,
 // the recurring deductions, the totals and the net pay, and the leave-limit check; the serials 1..n.
+// A list in which no payable item (JC_KIFIZ) carries an amount gets a warning that names the employee
+// and the reason (KifizetesNelkulOka, AlapberTetel.h).
 // A recurring absence item takes its days off the base wage items (TavolletiNapok.h).
 // `l` is what the list holds before (normally nothing). k.figyelmeztetesek is emptied at the start.
 SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat = {});

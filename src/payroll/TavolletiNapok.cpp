@@ -12,7 +12,7 @@ namespace payroll {
 namespace {
 
 constexpr TavolletiJogcim kTavolletiJogcimek[] = {
-    {"103", true},  {"111", true},  {"200", false}, {"204", false},
+    {"103", true},  {"108", true},  {"111", true},  {"200", false}, {"204", false},
     {"205", false}, {"210", false}, {"230", false}, {"232", false},
 };
 
@@ -72,6 +72,27 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
     return o;
 }
 
+std::optional<int> IdoszakMunkanapjai(const Kornyezet& k, const Tetel& t) {
+    const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+    if (!tj || !tj->munkanapban || !t.SF_TOL || !t.SF_IG || *t.SF_IG < *t.SF_TOL)
+        return std::nullopt;
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc || !AlaptolLevonja(*jc))
+        return std::nullopt;
+    return IdoszakNapjai(k, *t.SF_TOL, *t.SF_IG).munkanap;
+}
+
+std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t) {
+    const std::optional<int> idoszak = IdoszakMunkanapjai(k, t);
+    if (!idoszak || !t.SF_NAP || *t.SF_NAP == *idoszak)
+        return std::nullopt;
+    return "A(z) " + t.SF_JCKOD + " jogcím napjainak száma (" + std::to_string(*t.SF_NAP) +
+           ") nem egyezik a tól-ig időszak (" + common::FormatDate(*t.SF_TOL) + " - " +
+           common::FormatDate(*t.SF_IG) + ") munkanapjainak számával (" + std::to_string(*idoszak) +
+           ")!\rAz alapbérből az időszak munkanapjai vonódnak le, a tétel a saját napjait fizeti. Javítsa a "
+           "napok számát vagy a tól-ig dátumot!";
+}
+
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
     return "Figyelem!\rA(z) " + std::string(kod) + " jogcím napjai (" + std::to_string(napok) +
            ") és a távollétek napjai (" + std::to_string(tavollet) + ") együtt több napot tesznek ki, mint " +
@@ -85,6 +106,9 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     if (!kodok)
         return;
+    for (const Tetel& t : l)
+        if (const std::optional<std::string> elteres = IdoszakNapElteres(k, t))
+            k.Figyelmeztet("Figyelem!\r" + *elteres);
     const TavolletiNapok most = TavolletiNapokOsszesen(k, l);
     if (most.datumNelkul > 0)
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "

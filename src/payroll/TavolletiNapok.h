@@ -9,6 +9,7 @@
 //
 //   code  absence                    its days
 //   103   sick leave                 workdays
+//   108   working-time allowance     workdays
 //   111   paid leave                 workdays
 //   200   sick pay                   calendar days
 //   204   accident sick pay          calendar days
@@ -32,6 +33,7 @@
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,12 +65,24 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
 // `tavollet` the absences' days, `honap` the days the month has of that kind.
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap);
 
+// The workdays of the period (SF_TOL .. SF_IG) of `t`, an item of an absence code counted in workdays
+// whose item takes its days off the base wage (103, 108, 111 as shipped), inside the month's
+// employment: the days the base wage loses for it. nullopt for any other item, and for an item
+// without both dates or with its start after its end.
+std::optional<int> IdoszakMunkanapjai(const Kornyezet& k, const Tetel& t);
+
+// The notice when such an item's days (SF_NAP) are not its period's workdays: the base wage loses the
+// period's workdays while the item pays its own days, so the month would be paid for more or fewer
+// days than it has. nullopt when they agree, or when the item has no days or no such period.
+std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t);
+
 // The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
 // count the month's days less the absences'. An item whose days the clerk typed keeps them, and the
 // run warns when they and the absences together exceed the month (TulSokNapUzenet). An item counts as
 // typed when its days differ from what this rule gave for `elozo`, the list before the clerk's change
 // (or from the item's own days there); without `elozo` (a full calculation, or a caller that does not
-// know it) it counts as typed only when it is the item just changed (`modositottKod`).
+// know it) it counts as typed only when it is the item just changed (`modositottKod`). An absence item
+// whose days disagree with its period's workdays is named in a warning (IdoszakNapElteres).
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
                            std::string_view modositottKod);
 

@@ -4,6 +4,7 @@
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <charconv>
@@ -92,6 +93,15 @@ void TetelBevitel::AdoalapKilepes() {
         return;
     if (k_.JogcimKell(tetel.SF_JCKOD).Igen("JC_SZJAKOT"))
         tetel.SF_JARALAP = tetel.SF_ADOALAP;
+}
+
+bool TetelBevitel::IdoszakKilepes() {
+    const std::optional<int> napok = IdoszakMunkanapjai(k_, tetel);
+    if (!napok || tetel.SF_NAP == napok)
+        return false;
+    tetel.SF_NAP = *napok;
+    NapKilepes();
+    return true;
 }
 
 void TetelBevitel::AlapSzamitas() {

@@ -12,6 +12,9 @@
 //   days                the hours (days x daily hours), the amount by the formula, the bases
 //   hours, percentage   the amount by the formula, the bases
 //   tax base            copied into the contribution base for a code liable to income tax
+//   a period date       an absence counted in workdays (leave, sick leave, working-time allowance)
+//                       takes its period's workdays as its days, then as the days (the base wage
+//                       loses the period's workdays, so the item pays as many)
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
 //   entrepreneur member   pension-liable or EVA-liable codes: the contribution base reaches the
@@ -62,6 +65,8 @@ class TetelBevitel {
     void OraKilepes();
     void SzazalekKilepes();
     void AdoalapKilepes();
+    // Leaving "Tól" or "Ig" with both dates in order: see above. True when the days changed.
+    bool IdoszakKilepes();
 
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
     // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.

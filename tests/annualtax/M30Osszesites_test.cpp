@@ -127,13 +127,16 @@ TEST_F(M30OsszesitesTest, TheFamilyAllowanceLeavesOutThePartUsedAgainstContribut
     const int64_t ervenyesitett =
         static_cast<int64_t>(Osszeg(kNora, "700A") + Osszeg(kNora, "706A") + Osszeg(kNora, "707A") -
                              Osszeg(kNora, "300") - Osszeg(kNora, "306") - Osszeg(kNora, "307"));
-    // Calculated 46 364 + 18 545 + 13 909, withheld nothing: 78 818 used, 492 613 of tax base
-    // (492 612.5); 956 248 - 492 613 = 463 635 against an income of 463 636: one forint of base, no tax,
-    // no difference. Before, the whole 956 248 showed a refund of 78 818.
-    ASSERT_EQ(ervenyesitett, 78818);
-    EXPECT_EQ(static_cast<int64_t>(Osszeg(kNora, "314A")), 956248);
-    EXPECT_EQ(C(kNora, "M30_S21B"), "463635");
-    EXPECT_EQ(C(kNora, "M30_S17D"), "463636");
+    // Three months of 150 000 (March's 2 days of working-time allowance replace 2 days of base wage):
+    // calculated 45 000 + 18 000 + 13 500, withheld nothing: 76 500 used, 478 125 of tax base. The
+    // allowance is 3 x 309 375 = 928 125, of which the tax took 3 x 150 000 = 450 000 (each month
+    // 49 500 ÷ 16 %: the tax 24 000 and the contributions 25 500); 928 125 - 478 125 = 450 000
+    // against an income of 450 000: no base, no tax, no difference. Before, the whole allowance showed
+    // a refund of the contributions.
+    ASSERT_EQ(ervenyesitett, 76500);
+    EXPECT_EQ(static_cast<int64_t>(Osszeg(kNora, "314A")), 928125);
+    EXPECT_EQ(C(kNora, "M30_S21B"), "450000");
+    EXPECT_EQ(C(kNora, "M30_S17D"), "450000");
     EXPECT_EQ(C(kNora, "M30_S651B"), "0");
     EXPECT_EQ(C(kNora, "M30_S653B"), "0");
     EXPECT_EQ(s.ColumnInt(1), ervenyesitett);

@@ -108,6 +108,13 @@ TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnT
     JarulekLap(klara, "MAB09/1", {"160000", "16000", "6400", "4800", "2400"});
     EXPECT_EQ(Cellak(kKlara, 3), klara);
 
+    // Nagycsaládos Nóra's March: 136 364 for 20 workdays and the working-time allowance (108) of
+    // 13 636 for the other 2, one wage of 150 000, all of it under the social contribution tax of 27 %.
+    const Cellak_t nora = Cellak(kNora, 3);
+    EXPECT_EQ(nora.at("MAB04/1 S360D"), "150000");
+    EXPECT_EQ(nora.at("MAB05/1 S445C"), "150000");
+    EXPECT_EQ(nora.at("MAB05/1 S446C"), "40500");
+
     // Benedek (150 000) and Kornél (180 000, with his SZÉP card's charges 334 and 334B) under one
     // tax identifier: one header under the smaller number; sheets 04-06 folded into one page (the
     // wages and advances summed), the contribution sheet keeps a page for each.

@@ -129,11 +129,13 @@ TEST_F(JarulekokTest, Item330AndTheYearsItem108) {
     EXPECT_EQ(Olvas(l, "390"), std::nullopt) << "only a payment with a 108 item writes 390";
     EXPECT_EQ(Olvas(l, "394"), std::nullopt);
 
-    // 108 is left out of 330 and 351 and carried by 390 and 394 over the year so far.
+    // 108 is wage: in 330 and 351 like the base wage. 390 and 394 show what of them the treasury pays
+    // back, over the year's 108 items so far.
     Tesz(k, l, "108", 10000, 10000, 10000);
     payroll::Jarulek330(k, l);
     payroll::Jarulek351(k, l);
-    EXPECT_EQ(Olvas(l, "330"), I(54000, 200000));
+    EXPECT_EQ(Olvas(l, "330"), I(56700, 210000));
+    EXPECT_EQ(Olvas(l, "351"), I(3150, 210000));
     EXPECT_EQ(Olvas(l, "390"), I(8100, 30000));
     EXPECT_EQ(Olvas(l, "394"), I(450, 30000));
 

@@ -28,27 +28,40 @@ class OsszesenTest : public payrolltest::SzamfejtesTest {
     }
 };
 
-TEST_F(OsszesenTest, OnlyEarlierPaymentsUpToTheMonthCount) {
+TEST_F(OsszesenTest, TheYearCountsEarlierPaymentsAndTheMonthsChargesEveryOtherPaymentOfIt) {
     struct Eset {
         int honap;
         const char* datum;
-        bool a, b; // counts in selection A (the year), in selection B (the month)
+        // counts in selection A (the year), B (the month before), C (the month's other payments)
+        bool a, b, c;
         const char* miert;
     };
     for (const Eset& e : {
-             Eset{2, "2015.02.10", true, false, "an earlier month paid earlier"},
-             Eset{3, "2015.03.05", true, true, "this month paid earlier"},
-             Eset{3, "2015.03.20", false, false, "the same payment date"},
-             Eset{2, "2015.03.20", false, false, "the same payment date, an earlier month"},
-             Eset{4, "2015.03.05", false, false, "a later month paid earlier"},
-             Eset{2, "2015.03.25", false, false, "an earlier month paid later"},
+             Eset{2, "2015.02.10", true, false, false, "an earlier month paid earlier"},
+             Eset{3, "2015.03.05", true, true, true, "this month paid earlier"},
+             Eset{3, "2015.03.25", false, false, true, "this month paid later"},
+             Eset{3, "2015.03.20", false, false, false, "the same payment date"},
+             Eset{2, "2015.03.20", false, false, false, "the same payment date, an earlier month"},
+             Eset{4, "2015.03.05", false, false, false, "a later month paid earlier"},
+             Eset{2, "2015.03.25", false, false, false, "an earlier month paid later"},
          }) {
         db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        Tetel szakkepzes = TaroltTetel(kId, e.honap, e.datum, "351", 1500);
+        szakkepzes.SF_JARALAP = 100000;
+        Tetel ber = TaroltTetel(kId, e.honap, e.datum, "100", 100000);
+        ber.SF_JARALAP = 100000;
         Rogzit({TaroltTetel(kId, e.honap, e.datum, "108", 1000),
-                TaroltTetel(kId, e.honap, e.datum, "313A", 50)});
+                TaroltTetel(kId, e.honap, e.datum, "313A", 50),
+                TaroltTetel(kId, e.honap, e.datum, "342", 6930),
+                TaroltTetel(kId, e.honap, e.datum, "327T", 700), szakkepzes, ber});
         const Osszesenek o = Marcius();
         EXPECT_EQ(o.Ossz108Osszeg, e.a ? 1000 : 0) << e.miert;
         EXPECT_EQ(o.Ossz313A, e.b ? 50 : 0) << e.miert;
+        EXPECT_EQ(o.Ossz327T, e.b ? 700 : 0) << e.miert;
+        EXPECT_EQ(o.Ossz342, e.c ? 6930 : 0) << e.miert;
+        EXPECT_EQ(o.Ossz351Jaralap, e.c ? 100000 : 0) << e.miert;
+        EXPECT_EQ(o.OsszSzakkepzesJaralap, e.c ? 100000 : 0) << e.miert;
+        EXPECT_EQ(o.OsszSzakkepzesKedvezmeny, e.c ? 700 : 0) << e.miert;
     }
 }
 

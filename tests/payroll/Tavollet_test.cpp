@@ -88,6 +88,19 @@ class TavolletTest : public testsupport::MintaCegAdatTest {
         l.TorolElso(kod);
         return Ujra(k, l, elozo, kod);
     }
+    // A payment as the payroll window makes it: the full calculation, then the clerk's items.
+    TetelLista Kifizetes(const std::string& id, int honap, const std::string& kifiz,
+                         const std::vector<Bevitt>& bevitelek = {}) {
+        payroll::Kornyezet k = K(id, honap, kifiz);
+        TetelLista l;
+        payroll::Szamf(k, l);
+        for (const Bevitt& b : bevitelek)
+            Bevisz(k, l, b);
+        return l;
+    }
+    void Rogzit(const std::string& id, int honap, const std::string& kifiz, const TetelLista& l) {
+        Rogzit(K(id, honap, kifiz), l);
+    }
     void Rogzit(const payroll::Kornyezet& k, const TetelLista& l) {
         const payroll::TetelKulcs kulcs{k.Torzsszam(), k.honap, k.kifizDat};
         payroll::TetelekRogzitese(*db_, "Szamfejt_001", kulcs, l,
@@ -222,41 +235,215 @@ TEST_F(TavolletTest, OnlyAnAbsenceThatPaysItsDaysWholeOrReplacesTheWageTakesThem
     EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("103")));
     EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("230"))) << "unpaid leave";
     EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("111"))) << "kind 08 here";
-    EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("108"))) << "not an absence code";
+    EXPECT_TRUE(payroll::AlaptolLevonja(*k.Jogcim("108"))) << "the working-time allowance, absence pay";
+    EXPECT_FALSE(payroll::AlaptolLevonja(*k.Jogcim("120"))) << "not an absence code";
 }
 
-TEST_F(TavolletTest, TheSharedCompanysFebruaryPaysEachDayOnce) {
-    // Zsófia's 2 days of leave and Klára's 3 days of sick leave, as stored by the program.
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_NAP", 2), 18);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_ORA", 2), 144);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_OSSZEG", 2), 180000);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "111", "SF_OSSZEG", 2), 20000);
-    EXPECT_EQ(Osszeg(minta::kZsofia, "270", "SF_OSSZEG", 2), 200000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_NAP", 2), 17);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_OSSZEG", 2), 136000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "103", "SF_OSSZEG", 2), 16800);
-    EXPECT_EQ(Osszeg(minta::kKlara, "270", "SF_OSSZEG", 2), 136000) << "sick leave is no wage-type item";
-    // The months without absences keep the whole month.
-    EXPECT_EQ(Osszeg(minta::kZsofia, "100", "SF_OSSZEG", 3), 200000);
-    EXPECT_EQ(Osszeg(minta::kKlara, "100", "SF_OSSZEG", 3), 160000);
+// A payment dated before one already stored is one of the month's payments like any other: it counts
+// what the stored one was charged, and the stored one counts it when the clerk recalculates it.
+TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneChargesTheMonthOnceWhicheverIsRecalculated) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(minta::kGabor)});
+
+    // (a) April paid on 10 May and stored; a bonus of 20 000 paid on 5 May: 342 is due once, 6 930.
+    TetelLista l1 = Kifizetes(minta::kGabor, 4, "2015.05.10");
+    ASSERT_EQ(Osszege(l1, "342"), 6930);
+    Rogzit(minta::kGabor, 4, "2015.05.10", l1);
+    const TetelLista l2 = Kifizetes(minta::kGabor, 4, "2015.05.05", {{"120", std::nullopt, 20000}});
+    EXPECT_EQ(l2.Elso("342"), nullptr) << "the stored payment of 10 May charged the month";
+    Rogzit(minta::kGabor, 4, "2015.05.05", l2);
+    // The clerk adds a bonus to the payment of 10 May and recalculates it: it keeps the month's 342.
+    payroll::Kornyezet k1b = K(minta::kGabor, 4, "2015.05.10");
+    Bevisz(k1b, l1, {"121", std::nullopt, 10000});
+    EXPECT_EQ(Osszege(l1, "342"), 6930);
+    Rogzit(k1b, l1);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 4), 6930);
+
+    // (b) February: 300 000 and a bonus of 50 000 paid on 10 March and stored; the bonus taken back on
+    // a payment dated 5 March. Due over the month: 342 6 930, 351 1.5 % of 300 000 = 4 500.
+    HonapTorlese(minta::kGabor, 2);
+    TetelLista m1 = Kifizetes(minta::kGabor, 2, "2015.03.10", {{"120", std::nullopt, 50000}});
+    ASSERT_EQ(Osszege(m1, "351"), 5250);
+    Rogzit(minta::kGabor, 2, "2015.03.10", m1);
+    const TetelLista m2 = Kifizetes(minta::kGabor, 2, "2015.03.05", {{"120", std::nullopt, -50000}});
+    EXPECT_EQ(m2.Elso("342"), nullptr);
+    EXPECT_EQ(Osszege(m2, "351"), -750);
+    Rogzit(minta::kGabor, 2, "2015.03.05", m2);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 2), 6930);
+    EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
+    // Recalculating the payment of 10 March counts the one of 5 March: the month stays as due.
+    payroll::Kornyezet f1b = K(minta::kGabor, 2, "2015.03.10");
+    const TetelLista elotte = m1;
+    Ujra(f1b, m1, elotte, "120");
+    EXPECT_EQ(Osszege(m1, "342"), 6930);
+    EXPECT_EQ(Osszege(m1, "351"), 5250);
+    Rogzit(f1b, m1);
+    EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 2), 6930);
+    EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
+}
+
+// The working-time allowance is absence pay for whole workdays off: its days come off the base like
+// leave, and as wage it bears the social contribution tax and the vocational training contribution
+// of 330 and 351, which the return carries. 390 and 394 only show the part the treasury pays back.
+TEST_F(TavolletTest, TheWorkingTimeAllowancesDaysComeOffTheBaseAndItsTaxIsInTheMonthsCharges) {
+    // 300 000 a month, 9-10 February off: 18 of 20 workdays, 15 000 a day.
+    HonapTorlese(minta::kGabor, 2);
+    payroll::Kornyezet k = K(minta::kGabor, 2, "2015.03.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"108", 2, std::nullopt, "2015.02.09", "2015.02.10"});
+    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+    EXPECT_EQ(Tetele(l, "100"), (Napi{18, 144, 270000}));
+    EXPECT_EQ(Osszege(l, "108"), 30000);
+    EXPECT_EQ(Osszege(l, "330"), 81000) << "27 % of 300 000, not of 270 000";
+    EXPECT_EQ(Osszege(l, "351"), 4500) << "1.5 % of 300 000";
+    EXPECT_EQ(Osszege(l, "390"), 8100) << "27 % of 30 000, claimed back";
+    EXPECT_EQ(Osszege(l, "394"), 450);
+    EXPECT_EQ(Osszege(l, "700A"), 30000) << "the employee's pension contribution on 300 000";
+}
+
+// Leave whose period and typed days disagree: the base loses the period's workdays while the leave
+// pays its own days. The entry rules make the days the period's; the run names any that still differ.
+TEST_F(TavolletTest, LeaveWhosePeriodAndDaysDisagreeIsMadeToAgreeOrNamed) {
+    HonapTorlese(minta::kZsofia, 2);
+    payroll::Kornyezet k = K(minta::kZsofia, 2, "2015.03.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+
+    // 3 days typed, then the period 9-13 February: the days become its 5 workdays, 10 000 each.
+    payroll::TetelBevitel e(k, l);
+    e.KodKilepes("111");
+    e.tetel.SF_NAP = 3;
+    e.NapKilepes();
+    ASSERT_EQ(e.tetel.SF_OSSZEG, 30000);
+    e.tetel.SF_TOL = Datum("2015.02.09");
+    EXPECT_FALSE(e.IdoszakKilepes()) << "one date is no period";
+    e.tetel.SF_IG = Datum("2015.02.13");
+    EXPECT_TRUE(e.IdoszakKilepes());
+    EXPECT_EQ(e.tetel.SF_NAP, 5);
+    EXPECT_EQ(e.tetel.SF_ORA, 40);
+    EXPECT_EQ(e.tetel.SF_OSSZEG, 50000);
+    EXPECT_FALSE(e.IdoszakKilepes()) << "already agreeing";
+    EXPECT_EQ(payroll::IdoszakNapElteres(k, e.tetel), std::nullopt);
+    // Bonuses have no period rule.
+    payroll::TetelBevitel premium(k, l);
+    premium.KodKilepes("120");
+    premium.tetel.SF_TOL = Datum("2015.02.09");
+    premium.tetel.SF_IG = Datum("2015.02.13");
+    EXPECT_FALSE(premium.IdoszakKilepes());
+
+    // Past the entry rules (the days typed after the period): 150 000 + 30 000 is not said silently.
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"111", 3, std::nullopt, "2015.02.09", "2015.02.13"});
+    EXPECT_EQ(Tetele(l, "100"), (Napi{15, 120, 150000}));
+    EXPECT_EQ(Osszege(l, "111"), 30000);
+    ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
+    const std::string& w = r.figyelmeztetesek[0];
+    for (const char* resz :
+         {"111", "napjainak száma (3)", "2015.02.09", "2015.02.13", "munkanapjainak számával (5)"})
+        EXPECT_NE(w.find(resz), std::string::npos) << resz << " in " << w;
+}
+
+// A month that calculates to nothing payable says whose it is and why, instead of a list of zeros.
+TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
+    struct Eset {
+        const char* mi;
+        std::vector<std::pair<const char*, const char*>> mezok;
+        const char* kifizetes;
+        const char* ok;
+    };
+    const Eset esetek[] = {
+        // An agency contract gets no base wage item: its fee is an item the clerk enters.
+        {"agency contract",
+         {{"DG_ALKMIN", "3"}, {"DG_ALAPBER", "50000"}},
+         "2015.05.10",
+         "\"3\" (Megbízási jogviszony) és a bérforma \"1\" (Havibéres)"},
+        {"no pay form", {{"DG_BERFORM", "0"}}, "2015.05.10", "\"0\" (Nincs bérforma (vállalkozó))"},
+        {"base wage 0", {{"DG_ALAPBER", "0"}}, "2015.05.10", "az alapbére 0"},
+        // April's first payment is stored below; a second one pays no base wage again.
+        {"a second payment of the month", {}, "2015.05.20", "már van tárolt kifizetése"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        for (const auto& [mezo, ertek] : e.mezok)
+            db_->Exec(std::string("UPDATE Dolgozo_001 SET ") + mezo + " = ? WHERE DG_TORZSSZAM = ?",
+                      {engine::Value(ertek), engine::Value(minta::kGabor)});
+        ceg_.reset();
+        if (std::string(e.kifizetes) == "2015.05.20") {
+            payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
+            TetelLista l1;
+            payroll::Szamf(k1, l1);
+            Rogzit(k1, l1);
+        }
+        payroll::Kornyezet k = K(minta::kGabor, 4, e.kifizetes);
+        TetelLista l;
+        const payroll::SzamfejtesEredmeny r = payroll::Szamf(k, l);
+        ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
+        const std::string& w = r.figyelmeztetesek[0];
+        EXPECT_NE(w.find("Gyermekes Gábor (10000000001)"), std::string::npos) << w;
+        EXPECT_NE(w.find("egyetlen kifizethető tételt sem adott"), std::string::npos) << w;
+        EXPECT_NE(w.find(e.ok), std::string::npos) << w;
+        EXPECT_EQ(r.vegosszegek.kifizetendo, 0);
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '1', DG_BERFORM = '1', DG_ALAPBER = 300000 WHERE "
+                  "DG_TORZSSZAM = ?",
+                  {engine::Value(minta::kGabor)});
+    }
+    // A paid month says nothing of the kind.
+    payroll::Kornyezet k = K(minta::kCsilla, 4, "2015.05.10");
+    TetelLista l;
+    EXPECT_TRUE(payroll::Szamf(k, l).figyelmeztetesek.empty());
+}
+
+TEST_F(TavolletTest, TheSharedCompanysAbsencesPayEachDayOnce) {
+    struct Eset {
+        const char* id;
+        int honap;
+        const char* kod;
+        const char* mezo;
+        double ertek;
+        const char* mi;
+    };
+    const Eset esetek[] = {
+        // Zsófia's 2 days of leave and Klára's 3 days of sick leave in February, as stored by the program.
+        {minta::kZsofia, 2, "100", "SF_NAP", 18, ""},
+        {minta::kZsofia, 2, "100", "SF_ORA", 144, ""},
+        {minta::kZsofia, 2, "100", "SF_OSSZEG", 180000, ""},
+        {minta::kZsofia, 2, "111", "SF_OSSZEG", 20000, ""},
+        {minta::kZsofia, 2, "270", "SF_OSSZEG", 200000, ""},
+        {minta::kKlara, 2, "100", "SF_NAP", 17, ""},
+        {minta::kKlara, 2, "100", "SF_OSSZEG", 136000, ""},
+        {minta::kKlara, 2, "103", "SF_OSSZEG", 16800, ""},
+        {minta::kKlara, 2, "270", "SF_OSSZEG", 136000, "sick leave is no wage-type item"},
+        // Nóra's 2 days of working-time allowance in March (2-3), 150 000 over 22 workdays: 136 364 for
+        // 20 days and 13 636 for the 2, her 150 000 as every month, all of it under 330 and 351.
+        {minta::kNora, 3, "100", "SF_NAP", 20, ""},
+        {minta::kNora, 3, "100", "SF_OSSZEG", 136364, ""},
+        {minta::kNora, 3, "108", "SF_OSSZEG", 13636, ""},
+        {minta::kNora, 3, "330", "SF_OSSZEG", 40500, ""},
+        {minta::kNora, 3, "330", "SF_JARALAP", 150000, ""},
+        {minta::kNora, 3, "351", "SF_JARALAP", 150000, ""},
+        {minta::kNora, 3, "390", "SF_OSSZEG", 3682, "27 % of 13 636, claimed back"},
+        {minta::kNora, 3, "750", "SF_OSSZEG", 147750, "paid out as in February: 150 000 less 2 250 of 304"},
+        // The months without absences keep the whole month.
+        {minta::kZsofia, 3, "100", "SF_OSSZEG", 200000, ""},
+        {minta::kKlara, 3, "100", "SF_OSSZEG", 160000, ""},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(Osszeg(e.id, e.kod, e.mezo, e.honap), e.ertek)
+            << e.id << " " << e.kod << " " << e.mezo << " " << e.mi;
+    EXPECT_EQ(Osszeg(minta::kNora, "750", "SF_OSSZEG", 2), 147750);
 }
 
 TEST_F(TavolletTest, TheHealthServiceContributionIsChargedOnceAMonthOverAllItsPayments) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_BALJAR = 'I' WHERE DG_TORZSSZAM = ?",
               {engine::Value(minta::kGabor)});
-    payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
-    TetelLista l1;
-    payroll::Szamf(k1, l1);
+    const TetelLista l1 = Kifizetes(minta::kGabor, 4, "2015.05.10");
     EXPECT_EQ(Osszege(l1, "342"), 6930);
-    Rogzit(k1, l1);
+    Rogzit(minta::kGabor, 4, "2015.05.10", l1);
 
     // A second payment of April: a bonus, and nothing more of 342 is due.
-    payroll::Kornyezet k2 = K(minta::kGabor, 4, "2015.05.20");
-    TetelLista l2;
-    payroll::Szamf(k2, l2);
-    Bevisz(k2, l2, {"120", std::nullopt, 30000});
+    const TetelLista l2 = Kifizetes(minta::kGabor, 4, "2015.05.20", {{"120", std::nullopt, 30000}});
     EXPECT_EQ(l2.Elso("342"), nullptr);
-    Rogzit(k2, l2);
+    Rogzit(minta::kGabor, 4, "2015.05.20", l2);
     EXPECT_EQ(Osszeg(minta::kGabor, "342", "SF_OSSZEG", 4), 6930);
 
     // Leaving on 10 April: 10 days of 231; the first payment charged the whole month, the third gives

@@ -16,6 +16,8 @@
 //   10000000002  Nagycsaládos Nóra       1   2012.09.01  monthly 150 000, three children, the rest of
 //                                                        the allowance against her contributions;
 //                                                        working-time allowance 108: 2 days in March
+//                                                        (2-3), so 100 is 20 of 22 days, 136 364,
+//                                                        and 108 13 636: 150 000 as every month
 //   10000000003  Családos Csilla         1   2013.05.01  monthly 150 000, three children, no allowance
 //                                                        against contributions
 //   10000000004  Órabéres Ödön           2   2014.05.01  hourly 1 000 Ft; overtime 110: 10 hours,

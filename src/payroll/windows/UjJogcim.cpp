@@ -7,6 +7,7 @@
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
 #include "payroll/Hibak.h"
+#include "payroll/TavolletiNapok.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
@@ -348,7 +349,11 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         return;
     }
     if (w == DBDateEdit1 || w == DBDateEdit2) {
-        ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(w));
+        if (ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(w)) && bevitel_->KodMegadva()) {
+            Beolvas();
+            if (bevitel_->IdoszakKilepes())
+                Kiir();
+        }
         return;
     }
     if (!bevitel_->KodMegadva())
@@ -470,6 +475,17 @@ bool TUjJogcimForm::FormCloseQuery() {
     if (const std::optional<std::string> hiba = DatumSorrendHiba(Datum(*DBDateEdit1), Datum(*DBDateEdit2))) {
         common::Dlg().ShowMessage(*hiba);
         DBDateEdit1->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    // An absence's days against its period's workdays, as the fields stand now: the base wage would
+    // lose the one and the item pay the other.
+    Tetel t = bevitel_->tetel;
+    t.SF_NAP = Egesz(DBEdit3->Value());
+    t.SF_TOL = Datum(*DBDateEdit1);
+    t.SF_IG = Datum(*DBDateEdit2);
+    if (const std::optional<std::string> hiba = IdoszakNapElteres(k_, t)) {
+        common::Dlg().ShowMessage(*hiba);
+        DBEdit3->setFocus(Qt::TabFocusReason);
         return false;
     }
     return true;

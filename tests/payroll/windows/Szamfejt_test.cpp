@@ -208,8 +208,13 @@ TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseIte
     Dolgozora(*w, kHavibe, "3", "20150420");
     ASSERT_TRUE(w->SzamfejtesNyitott);
     EXPECT_EQ(Datum(*w), "2015.04.20");
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Az adott hónapra már létezik számfejtés!\r\r"
-                                                    "A hónap számfejtései : \r2015.04.10"}));
+    // The month's dates, then why the new payment holds nothing yet: its items are the clerk's.
+    ASSERT_EQ(Uzenetek().size(), 2u);
+    EXPECT_EQ(Uzenetek()[0], "Az adott hónapra már létezik számfejtés!\r\r"
+                             "A hónap számfejtései : \r2015.04.10");
+    EXPECT_EQ(Uzenetek()[1], "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
+                             "tételt sem adott: alapbért a hónap első kifizetése ad, és a hónapnak már van "
+                             "tárolt kifizetése; a további kifizetés tételeit jogcímként kell felvinni.");
     EXPECT_EQ(Tetel(*w, "100"), nullptr);
     EXPECT_NE(Tetel(*w, "750"), nullptr);
 
@@ -389,7 +394,12 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
                   {"A dolgozó bérformája nem 0!",
                    "Figyelem!\rA \"Törzskezelés/Dolgozó/Kötelezettségek/Vállalkozói minimálbér\" mezőt ki "
                    "kell "
-                   "tölteni!"}},
+                   "tölteni!",
+                   // With a pay form he is no entrepreneur member to the calculation: nothing is paid.
+                   "Figyelem!\rVállalkozó Viktor (10000000008) számfejtése egyetlen kifizethető tételt sem "
+                   "adott: "
+                   "az alkalmazási minőség \"6\" (Társas vállalkozó) és a bérforma \"1\" (Havibéres) mellé a "
+                   "program nem számfejt alapbért: a díjat, bért jogcímként kell felvinni."}},
          }) {
         auto w = Nyit();
         UzenetekTorlese();
@@ -399,9 +409,9 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
     const auto& hiba = dialogs_->shown;
-    EXPECT_EQ(hiba[hiba.size() - 2].request.icon, common::MsgIcon::Error);
-    EXPECT_EQ(hiba.back().request.icon, common::MsgIcon::Warning);
-    EXPECT_EQ(hiba.back().request.caption, "Üzenet");
+    EXPECT_EQ(hiba[hiba.size() - 3].request.icon, common::MsgIcon::Error);
+    EXPECT_EQ(hiba[hiba.size() - 2].request.icon, common::MsgIcon::Warning);
+    EXPECT_EQ(hiba[hiba.size() - 2].request.caption, "Üzenet");
 
     // An unknown register number: told, the field emptied, the focus back.
     auto w = Nyit();
@@ -431,7 +441,8 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
     EXPECT_EQ(Osszeg(*w, "300"), 0) << "no pension contribution taken";
     QTest::keyClick(w->BitBtn9, Qt::Key_Return);
 
-    // One liability ticked, or a kind insured only above a threshold: no notice.
+    // One liability ticked, or a kind insured only above a threshold: no notice of liabilities. The
+    // agency contract ("3") gets no base wage item either, and its empty month is named with the reason.
     for (const auto& [szha, alkmin] : {std::pair{"I", "1"}, std::pair{"N", "3"}}) {
         DolgozoMezo(kHavibe, "DG_SZHA", szha);
         DolgozoMezo(kHavibe, "DG_ALKMIN", alkmin);
@@ -439,7 +450,16 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
         w = Nyit();
         UzenetekTorlese();
         Dolgozora(*w, kHavibe);
-        EXPECT_TRUE(Uzenetek().empty()) << alkmin << ": " << (Uzenetek().empty() ? "" : Uzenetek()[0]);
+        if (std::string(alkmin) == "1") {
+            EXPECT_TRUE(Uzenetek().empty()) << Uzenetek()[0];
+        } else {
+            EXPECT_EQ(Uzenetek(),
+                      std::vector<std::string>{
+                          "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
+                          "tételt sem adott: az alkalmazási minőség \"3\" (Megbízási jogviszony) és a "
+                          "bérforma \"1\" (Havibéres) mellé a program nem számfejt alapbért: a díjat, "
+                          "bért jogcímként kell felvinni."});
+        }
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
 }

@@ -213,6 +213,52 @@ TEST_F(UjJogcimTest, BothDatesEmptyOrInOrderClose) {
     EXPECT_TRUE(Uzenetek().empty());
 }
 
+// Leave of a period: its days are the period's workdays, which the base wage loses. The dates given
+// make the days agree; days typed against the period afterwards are refused at "OK", named.
+TEST_F(UjJogcimTest, LeaveTakesItsPeriodsWorkdaysAndDaysTypedAgainstThemAreRefused) {
+    auto f = Nyit(); // March: 22 workdays, a day of 300 000 is 13 636.36
+    QTest::keyClicks(f->MaskEdit1, "111");
+    Enter();
+    ASSERT_EQ(Fokusz(), f->DBEdit3);
+    Gepel("3");
+    Enter();
+    ASSERT_EQ(f->DBEdit2->Value(), 40909);
+    f->DBDateEdit1->setFocus();
+    Gepel("20150309");
+    Enter();
+    EXPECT_EQ(f->DBEdit3->Value(), 3) << "one date is no period yet";
+    Gepel("20150313");
+    Enter();
+    EXPECT_EQ(f->DBEdit3->Value(), 5) << "Monday to Friday";
+    EXPECT_EQ(f->DBEdit4->Value(), 40);
+    EXPECT_EQ(f->DBEdit2->Value(), 68182);
+    EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+
+    f->DBEdit3->setFocus();
+    Gepel("3");
+    Enter();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_TRUE(f->isVisible()) << "OK refused";
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_EQ(Uzenetek()[0],
+              "A(z) 111 jogcím napjainak száma (3) nem egyezik a tól-ig időszak (2015.03.09 - "
+              "2015.03.13) munkanapjainak számával (5)!\rAz alapbérből az időszak munkanapjai "
+              "vonódnak le, a tétel a saját napjait fizeti. Javítsa a napok számát vagy a tól-ig "
+              "dátumot!");
+    EXPECT_EQ(Fokusz(), f->DBEdit3) << "back to the days";
+#ifdef PELONAR_PAYROLL_SHOTS
+    f->grab().save(QStringLiteral(PELONAR_PAYROLL_SHOTS "/ujjogcim_idoszak.png"));
+#endif
+
+    Gepel("5");
+    Enter();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_NAP, 5);
+    EXPECT_EQ(f->tetel().SF_OSSZEG, 68182);
+    EXPECT_EQ(Uzenetek().size(), 1u);
+}
+
 TEST_F(UjJogcimTest, ModifyingStartsOnTheDaysAndCopiesAnEditedTaxBase) {
     payroll::Tetel t = payroll::UjTetel(K(kHavibe, 3, "2015.04.10"), "120");
     t.SF_OSSZEG = 20000;
