@@ -1,5 +1,7 @@
 #include "MnypFixture.h"
 
+#include "../support/KeszletLepesek.h"
+
 #include "dataservices/MnypBevallas.h"
 #include "dataservices/MnypLista.h"
 #include "engine/Table.h"
@@ -7,11 +9,6 @@
 #include "files/KimenoFajl.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace dataservicestest;
 namespace minta = testsupport::minta;
@@ -333,35 +330,18 @@ TEST_F(MnypFajlokTest, AKillAtAnyStepOfTheWriteLeavesOneWholeSet) {
     ASSERT_TRUE(Iras());
     const auto regi = harmas();
     ujAdat();
-    std::vector<std::string> lepesek;
-    files::KeszletLepesFigyelo = [&](std::string_view l) { lepesek.emplace_back(l); };
-    ASSERT_TRUE(Iras());
-    files::KeszletLepesFigyelo = nullptr;
+    const std::vector<std::string> lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(Iras()); });
     const auto uj = harmas();
     ASSERT_TRUE(Gyujt(Feltetelek()));
     ASSERT_TRUE(Iras());
     ASSERT_NE(uj[0], regi[0]);
     ASSERT_NE(uj[1], regi[1]);
-    const std::size_t kesz = std::find(lepesek.begin(), lepesek.end(), "kesz") - lepesek.begin();
-    ASSERT_LT(kesz, lepesek.size());
+    const std::size_t kesz = testsupport::KeszLepes(lepesek);
 
     for (std::size_t k = 0; k < lepesek.size(); ++k) {
         SCOPED_TRACE(std::to_string(k) + ". " + lepesek[k]);
         ujAdat();
-        const pid_t gyerek = ::fork();
-        ASSERT_GE(gyerek, 0);
-        if (gyerek == 0) {
-            std::size_t szamlalo = 0;
-            files::KeszletLepesFigyelo = [&](std::string_view) {
-                if (szamlalo++ == k)
-                    ::kill(::getpid(), SIGKILL);
-            };
-            Iras();
-            ::_exit(0);
-        }
-        int st = 0;
-        ::waitpid(gyerek, &st, 0);
-        ASSERT_TRUE(WIFSIGNALED(st));
+        ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { Iras(); }));
         files::ElhagyottIdeiglenesekTorlese(n.ceg);
         files::ElhagyottIdeiglenesekTorlese(alap_);
         EXPECT_EQ(harmas(), k >= kesz ? uj : regi);

@@ -1,5 +1,7 @@
 #include "FilesFixture.h"
 
+#include "../support/KeszletLepesek.h"
+
 #include "files/KimenoFajl.h"
 #include "files/Konyvtar.h"
 
@@ -257,10 +259,6 @@ class FajlKeszletTest : public FilesTest {
         fs::create_directories(dir_ / "ceg");
         nevek_ = {Ut("ceg/tetel"), Ut("ceg/fej"), Ut("kontroll")};
     }
-    void TearDown() override {
-        files::KeszletLepesFigyelo = nullptr;
-        FilesTest::TearDown();
-    }
     // What the three names hold ("-" for nothing).
     std::vector<std::string> Tartalmak() const {
         std::vector<std::string> v;
@@ -285,14 +283,10 @@ class FajlKeszletTest : public FilesTest {
                     v.push_back(n);
         return v;
     }
-    // The steps of putting a set in place, as a run over the given files reports them.
+    // The steps of putting the new set in place over these files.
     std::vector<std::string> Lepesek(const std::vector<std::string>& elotte) {
         Allapot(elotte);
-        std::vector<std::string> v;
-        files::KeszletLepesFigyelo = [&](std::string_view l) { v.emplace_back(l); };
-        EXPECT_TRUE(files::FajlokIrasa(Keszlet("x")));
-        files::KeszletLepesFigyelo = nullptr;
-        return v;
+        return testsupport::KeszletLepesei([&] { EXPECT_TRUE(files::FajlokIrasa(Keszlet("x"))); });
     }
     // The next writes after a kill: one into the company folder (which must not take the earlier
     // set's kept files for leftovers), then the clean-up a set runs first in the folder of its record.
@@ -345,26 +339,23 @@ TEST_F(FajlKeszletTest, AFailedRenamePutsTheReplacedFilesBack) {
         << Messages().back();
 }
 
-// A failure at every step of putting the set in place: until the set is marked done the names hold
-// what they held before (nothing where there was nothing) and the run fails; from then on they hold
-// the new set and the run succeeds. No hidden file is left either way.
-TEST_F(FajlKeszletTest, AFailureAtAnyStepLeavesOneWholeSet) {
+// A failure, then a kill (in a child process), at every step of putting the set in place over each
+// starting point. Until the set is marked done, a failure leaves the names as they were (nothing
+// where there was nothing) and the run fails, and the next writes after a kill put them back so;
+// from then on the names hold the new set (and the failed step is no failure of the run). No hidden
+// file is left either way.
+TEST_F(FajlKeszletTest, AFailureOrAKillAtAnyStepLeavesOneWholeSet) {
     for (const auto& elotte : kElotte) {
         const std::vector<std::string> lepesek = Lepesek(elotte);
-        const std::size_t kesz = std::find(lepesek.begin(), lepesek.end(), "kesz") - lepesek.begin();
-        ASSERT_LT(kesz, lepesek.size());
+        const std::size_t kesz = testsupport::KeszLepes(lepesek);
         for (std::size_t k = 0; k < lepesek.size(); ++k) {
             SCOPED_TRACE(elotte[0] + elotte[2] + ", " + std::to_string(k) + ". " + lepesek[k]);
+            const std::vector<std::string>& utana = k >= kesz ? kUj : elotte;
             Allapot(elotte);
-            std::size_t n = 0;
-            files::KeszletLepesFigyelo = [&](std::string_view) {
-                if (n++ == k)
-                    throw files::FajlHiba("Megszakítva.");
-            };
-            const bool ok = files::FajlokIrasa(Keszlet("új"));
-            files::KeszletLepesFigyelo = nullptr;
+            bool ok = false;
+            testsupport::HibaALepesnel(k, [&] { ok = files::FajlokIrasa(Keszlet("új")); });
             EXPECT_EQ(ok, k >= kesz);
-            EXPECT_EQ(Tartalmak(), k >= kesz ? kUj : elotte);
+            EXPECT_EQ(Tartalmak(), utana);
             EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
             if (!ok)
                 EXPECT_NE(
@@ -372,35 +363,11 @@ TEST_F(FajlKeszletTest, AFailureAtAnyStepLeavesOneWholeSet) {
                                            "egyike sem változott."),
                     std::string::npos)
                     << Messages().back();
-        }
-    }
-}
 
-// A kill at every step (in a child process): the next writes settle the set the kill interrupted,
-// back to what the names held before it unless it was already marked done.
-TEST_F(FajlKeszletTest, AKillAtAnyStepIsSettledByTheNextWrite) {
-    for (const auto& elotte : kElotte) {
-        const std::vector<std::string> lepesek = Lepesek(elotte);
-        const std::size_t kesz = std::find(lepesek.begin(), lepesek.end(), "kesz") - lepesek.begin();
-        for (std::size_t k = 0; k < lepesek.size(); ++k) {
-            SCOPED_TRACE(elotte[0] + elotte[2] + ", " + std::to_string(k) + ". " + lepesek[k]);
             Allapot(elotte);
-            const pid_t gyerek = ::fork();
-            ASSERT_GE(gyerek, 0);
-            if (gyerek == 0) {
-                std::size_t n = 0;
-                files::KeszletLepesFigyelo = [&](std::string_view) {
-                    if (n++ == k)
-                        ::kill(::getpid(), SIGKILL);
-                };
-                files::FajlokIrasa(Keszlet("új"));
-                ::_exit(0);
-            }
-            int st = 0;
-            ::waitpid(gyerek, &st, 0);
-            ASSERT_TRUE(WIFSIGNALED(st));
+            ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { files::FajlokIrasa(Keszlet("új")); }));
             KovetkezoIras();
-            EXPECT_EQ(Tartalmak(), k >= kesz ? kUj : elotte);
+            EXPECT_EQ(Tartalmak(), utana);
             EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
         }
     }
