@@ -1,6 +1,7 @@
 #include "files/KimenoFajl.h"
 
 #include "common/Dialogs.h"
+#include "common/ProgramAdatok.h"
 #include "files/Konyvtar.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -285,6 +287,24 @@ void Takaritas(const std::string& konyvtar) {
 void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar) {
     KonyvtarZar zar(konyvtar);
     Takaritas(konyvtar);
+}
+
+void AdatszolgKonyvtarakRendezese() {
+    namespace fs = std::filesystem;
+    const common::ProgramAdatok& p = common::GetProgramAdatok();
+    if (p.AlapKonyvtar.empty())
+        return;
+    // Folders only, never through a link.
+    const auto rendez = [](const fs::path& k, int melyseg, const auto& tovabb) -> void {
+        std::error_code ec;
+        if (!fs::is_directory(fs::symlink_status(k, ec)))
+            return;
+        if (melyseg > 0)
+            for (fs::directory_iterator it(k, ec), vege; !ec && it != vege; it.increment(ec))
+                tovabb(it->path(), melyseg - 1, tovabb);
+        ElhagyottIdeiglenesekTorlese(k.string() + "/");
+    };
+    rendez(fs::path(p.AlapKonyvtar) / "ADATSZLG" / std::to_string(p.TargyEv), 3, rendez);
 }
 
 std::string RendszerHibaSzoveg(int hibaszam) {

@@ -119,6 +119,12 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok);
 // writer that reads files of an earlier set before it writes calls it on that set's folder first.
 void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar);
 
+// At the program's start: the same for the program year's output folders (ADATSZLG/<year> and three
+// levels below it: each kind, a fund's month, a company's folder in it; where the writers put their
+// files unless the user chooses another folder), so that a set a kill interrupted is whole again
+// before anyone takes the files. Nothing is made; a folder that is missing is passed over.
+void AdatszolgKonyvtarakRendezese();
+
 // For tests: called after every step of FajlokIrasa that changes a folder, with the step's name
 // ("ideiglenes", "naplo", "elozo", "csere", "kesz", "takaritas", "vege"); it may throw to stand for a
 // failure at that point or end the process to stand for a kill there. Empty in the program.

@@ -401,4 +401,34 @@ TEST_F(FajlKeszletTest, RandomKillsOfAContinuousWriter) {
     }
 }
 
+// At the program's start the output folders are settled: the fund's three files in their default
+// folders, killed after the first was renamed in, are the earlier set again, and the temporary file
+// of a write killed in another kind's folder goes. Where there is no output folder nothing is made.
+TEST_F(FajlKeszletTest, TheStartSettlesTheOutputFolders) {
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_FALSE(fs::exists(dir_ / "ADATSZLG"));
+
+    const std::string alap = files::AdatszolgKonyvtar({"MNYP_0001", "03"});
+    const std::string mab = files::AdatszolgKonyvtar({"MAB"});
+    fs::create_directories(alap + "F00001");
+    nevek_ = {alap + "F00001/B00001T5.mar", alap + "F00001/B00001F5.mar", alap + "BEVA1503.001"};
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("régi")));
+    const auto lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(files::FajlokIrasa(Keszlet("új"))); });
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("régi")));
+    const std::size_t csere = std::find(lepesek.begin(), lepesek.end(), "csere") - lepesek.begin();
+    ASSERT_TRUE(testsupport::OlesALepesnel(csere, [&] { files::FajlokIrasa(Keszlet("új")); }));
+    ASSERT_EQ(Tartalmak(), (std::vector<std::string>{"új0", "régi1", "régi2"}));
+    ASSERT_TRUE(testsupport::OlesALepesnel(0, [&] {
+        KimenoFajl f(mab + "M1234567.xml");
+        f.Ir("félig");
+        ::kill(::getpid(), SIGKILL);
+    }));
+
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"régi0", "régi1", "régi2"}));
+    for (const std::string& k : {alap, alap + "F00001", mab})
+        for (const std::string& n : Fajlok(k))
+            EXPECT_NE(n.front(), '.') << k << n;
+}
+
 } // namespace
