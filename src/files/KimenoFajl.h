@@ -15,10 +15,11 @@
 //   .<name>.XXXXXX.pelonar-keszlet  the record of a set being put in place (FajlokIrasa)
 //   .<name>.XXXXXX.pelonar-kesz     the same record once the whole set is in place
 // A temporary file and a record hold a lock for as long as their write runs. A write killed
-// half-way leaves them behind unlocked; the next write into that folder removes such a temporary
-// file (its own name mark, owned by this user, mode 0600, no lock held) and settles such a record:
-// the set it describes goes back to the files it replaced, or, when it was already in place, its
-// kept files are removed. The folder itself is locked while this is done and while a new temporary
+// half-way leaves them behind unlocked; the next write into that folder (and the program's start,
+// for its output folders: AdatszolgKonyvtarakRendezese) removes such a temporary file (its own name
+// mark, owned by this user, mode 0600, no lock held) and settles such a record: the set it
+// describes goes back to the files it replaced, or, when it was already in place, its kept files
+// are removed. The folder itself is locked while this is done and while a new temporary
 // file or record is made, so neither is ever seen before its lock is taken.
 #pragma once
 
@@ -97,17 +98,18 @@ struct KeszletFajl {
 
 // Files that only belong together (a fund's item, header and control file), possibly in different
 // folders: each is written in turn under its temporary name; only when every one is whole is the
-// set put in place, as one change that neither a failure nor a kill can split:
+// set put in place, under a record, so that neither a failure nor a kill leaves a mix of two runs:
 //   1. the record of the set (each final name, its temporary file and the name its present file is
 //      kept under) is written, flushed and locked in the folder that holds all of the set's folders;
 //   2. each present file is kept under a second name (moved aside on a file system without them);
 //   3. the temporary files are renamed over the final names;
 //   4. the record is marked done (renamed, the commit of the set), then the kept files and the
 //      record are removed.
-// A failure before 4 puts every file back as it was, and so does the next write into that folder
-// after a kill before 4 (the record left unlocked); after 4 the set is the new one. Whatever
-// happens, the names hold the whole earlier set or the whole new one once the record is settled,
-// and no file of the earlier set is removed before the new set is in place. On a failure the error
+// A failure before 4 puts every file back as it was at once. After a kill the names show the step
+// it interrupted until the record is settled by the next write into that folder or the program's
+// next start: before 4 every file is put back, from 4 on the set is the new one. So the names hold
+// the whole earlier set or the whole new one, and no file of the earlier set is removed before the
+// new set is in place. On a failure the error
 // box names the file that failed ("Hiba történt a(z) <file> fájl írása során...", the cause, and
 // that none of the files was changed) and the result is false. The notices of every file are shown
 // in one warning.
