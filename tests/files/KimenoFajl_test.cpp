@@ -339,6 +339,31 @@ TEST_F(FajlKeszletTest, AFailedRenamePutsTheReplacedFilesBack) {
         << Messages().back();
 }
 
+// A file that cannot be put back after a failure (here its kept copy has become a folder): the message
+// does not claim that nothing changed, and the record stays for the next write to finish the job.
+TEST_F(FajlKeszletTest, AFileThatCannotBePutBackIsSaidSo) {
+    Allapot({"régi0", "régi1", "régi2"});
+    std::size_t n = 0;
+    testsupport::KeszletFigyelo figyelo([&](std::string_view lepes) {
+        if (lepes != "csere" || n++ > 0)
+            return;
+        for (const std::string& nev : Fajlok(dir_ / "ceg"))
+            if (nev.rfind(".tetel.", 0) == 0 && nev.size() > 6 && nev.substr(nev.size() - 6) == "-elozo") {
+                fs::remove(dir_ / "ceg" / nev);
+                fs::create_directory(dir_ / "ceg" / nev);
+            }
+        throw files::FajlHiba("Megszakítva.");
+    });
+    EXPECT_FALSE(files::FajlokIrasa(Keszlet("új")));
+    EXPECT_NE(Messages().back().find("Megszakítva.\nAz összetartozó fájlok (tetel, fej, kontroll) korábbi "
+                                     "változata most nem állítható vissza; a program a következő íráskor "
+                                     "visszaállítja."),
+              std::string::npos)
+        << Messages().back();
+    EXPECT_EQ(Tartalmak()[1], "régi1");
+    EXPECT_EQ(Rejtettek().size(), 2u); // the record and the folder in the kept copy's place
+}
+
 // A failure, then a kill (in a child process), at every step of putting the set in place over each
 // starting point. Until the set is marked done, a failure leaves the names as they were (nothing
 // where there was nothing) and the run fails, and the next writes after a kill put them back so;
