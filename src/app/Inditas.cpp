@@ -10,6 +10,7 @@
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/EngineConfig.h"
+#include "files/KimenoFajl.h"
 #include "ui/Modal.h"
 
 #include <QString>
@@ -62,6 +63,10 @@ bool TFomenuForm::FormShow() {
         ProgramBefejez();
         return false;
     }
+
+    // Files a kill interrupted in the output folders: a set of files that belong together is whole
+    // again before anyone takes them.
+    files::AdatszolgKonyvtarakRendezese();
 
     // 3.-4. Every dataset on the alias's database; every table opened once.
     try {

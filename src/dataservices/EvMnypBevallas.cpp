@@ -56,7 +56,7 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
         b.kiegSzazalek = EzerszeresSzazalek(MnypSzam(dg, "DG_MNYPDOLKIEG"));
         b.eva = common::Trim(sz("DG_EVA")) == "I";
 
-        long double e = 0, w = 0, jar = 0, f = 0, k = 0;
+        MnypOsszeg e, w, jar, f, k;
         engine::Statement tetelek(db, "SELECT SF_JCKOD, SF_OSSZEG, SF_ADOALAP, SF_JARALAP FROM " + szamfejt +
                                           " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ?");
         tetelek.Bind(1, engine::Value(torzsszam));
@@ -65,22 +65,22 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
             const std::string kod = tetelek.ColumnIsNull(0) ? "" : tetelek.Column(0).AsString();
             auto szam = [&](int i) { return tetelek.ColumnIsNull(i) ? 0.0 : tetelek.Column(i).AsFloat(); };
             if (kod == "146" || kod == "147")
-                e += szam(1);
+                e.Hozzaad(szam(1));
             if (!kod.empty() &&
                 kod < "270") // as text: "100", "26" and "2699" count, "270", "2700" and "3" do not
-                w += szam(2);
+                w.Hozzaad(szam(2));
             if (kod == "301") {
-                jar += szam(3);
-                f += szam(1);
+                jar.Hozzaad(szam(3));
+                f.Hozzaad(szam(1));
             }
             if (kod == "302" || kod == "333")
-                k += szam(1);
+                k.Hozzaad(szam(1));
         }
-        b.evaAlap = common::Kerekit(e);
-        b.kivet = common::Kerekit(w);
-        b.jaralap = common::Kerekit(jar);
-        b.tagdij = common::Kerekit(f);
-        b.kieg = common::Kerekit(k);
+        b.evaAlap = e.Forint();
+        b.kivet = w.Forint();
+        b.jaralap = jar.Forint();
+        b.tagdij = f.Forint();
+        b.kieg = k.Forint();
         bevallok.push_back(std::move(b));
     }
     return bevallok;

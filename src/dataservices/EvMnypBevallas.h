@@ -2,7 +2,7 @@
 // havi tagdíjbevallás" of sole proprietors and natural persons obliged to file): for one month and a
 // range of funds, the employees of kind (DG_ALKMIN) "6" or "7" with items in the month whose
 // membership legal-relation code is 21, 26, 36, 38 or 39, a sheet each under their present fund
-// (DG_MNYP), with the month's amounts by pay code, each rounded to a whole forint.
+// (DG_MNYP), with the month's amounts by pay code, each summed as the fund's file sums (MnypOsszeg).
 #pragma once
 
 #include "engine/Database.h"

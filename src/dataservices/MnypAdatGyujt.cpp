@@ -39,14 +39,21 @@ void Beir(engine::DataSet& t, const char* mezo, const std::string& ertek) {
 }
 
 // An amount of the collection: the table would keep only the leading digits of a number wider than
-// its field, so such a number is refused, naming the record and the field.
+// its field, so such a number is refused, naming the record and the field; the fund's fields hold
+// no sign, so a negative sum (a correction larger than the month's items) is refused as such.
 void Szamot(engine::DataSet& t, const std::vector<MnypMezo>& mezok, const std::string& rekord,
             const char* mezo, int64_t ertek) {
     const std::string s = std::to_string(ertek);
-    for (const MnypMezo& m : mezok)
-        if (m.nev == std::string(mezo) && (ertek < 0 || s.size() > static_cast<size_t>(m.szelesseg)))
+    for (const MnypMezo& m : mezok) {
+        if (m.nev != std::string(mezo))
+            continue;
+        if (ertek < 0)
+            throw files::RekordHiba(rekord + ", " + m.felirat + ": a tételek összege negatív (" + s +
+                                    " Ft); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
+        if (s.size() > static_cast<size_t>(m.szelesseg))
             throw files::RekordHiba(rekord + ", " + m.felirat + ": a(z) " + s + " szám nem fér el a(z) " +
                                     std::to_string(m.szelesseg) + " karakteres mezőben.");
+    }
     Beir(t, mezo, s);
 }
 
@@ -121,7 +128,7 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
                 " törzsszámú dolgozó nincs a dolgozók között; kimaradt az adatszolgáltatásból.");
             continue;
         }
-        long double dij = 0, alap = 0, dk = 0, mk = 0;
+        MnypOsszeg dij, alap, dk, mk;
         engine::Statement tetelek(db, "SELECT SF_JCKOD, SF_OSSZEG, SF_JARALAP FROM " + szamfejt +
                                           " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_DGMNYP = ?"
                                           " ORDER BY SF_JCKOD");
@@ -132,16 +139,16 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
             const std::string kod = tetelek.Column(0).IsNull() ? "" : tetelek.Column(0).AsString();
             const double osszeg = tetelek.ColumnIsNull(1) ? 0 : tetelek.Column(1).AsFloat();
             if (kod == "301") {
-                dij += osszeg;
-                alap += tetelek.ColumnIsNull(2) ? 0 : tetelek.Column(2).AsFloat();
+                dij.Hozzaad(osszeg);
+                alap.Hozzaad(tetelek.ColumnIsNull(2) ? 0 : tetelek.Column(2).AsFloat());
             } else if (kod == "302") {
-                dk += osszeg;
+                dk.Hozzaad(osszeg);
             } else if (kod == "333") {
-                mk += osszeg;
+                mk.Hozzaad(osszeg);
             }
         }
-        const int64_t rDij = common::Kerekit(dij), rAlap = common::Kerekit(alap);
-        const int64_t rDk = common::Kerekit(dk), rMk = common::Kerekit(mk);
+        const int64_t rDij = dij.Forint(), rAlap = alap.Forint();
+        const int64_t rDk = dk.Forint(), rMk = mk.Forint();
 
         const std::string tetel = "Tétel: " + common::Trim(Szoveg(dg, "DG_NEV"));
         haviForg.Append();

@@ -31,6 +31,9 @@ void MnypTablakNyitasa(engine::MemTable& haviForg, engine::MemTable& foglOssz);
 
 // Fills both tables for the members of the month and the fund: every employee with an item of the
 // month whose fund at calculation time (SF_DGMNYP) is the fund, in order of the employee code.
+// Each amount is the member's sum of the month's items of its code (MnypOsszeg, as the list and the
+// returns sum them); a negative sum or one wider than its field is refused (files::RekordHiba
+// naming the member and the field, and for a negative sum that it is negative).
 // Returns the notices: an employee with items but missing from the register is left out and named.
 // false (tables untouched) when the company is not in Cegek.
 bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTable& haviForg,

@@ -93,7 +93,7 @@ std::vector<MnypBevallasPenztar> MnypBevallasGyujt(engine::Database& db, const s
         t.kezdet = HonapNapja(ev, honap, j.kezdet);
         t.vege = HonapNapja(ev, honap, j.vege);
 
-        long double alap = 0, tagdij = 0, munkKieg = 0, dolgKieg = 0;
+        MnypOsszeg alap, tagdij, munkKieg, dolgKieg;
         engine::Statement tetelek(db, "SELECT SF_JCTIPUS, SF_OSSZEG, SF_JARALAP FROM " + szamfejt +
                                           " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_DGMNYP = ?");
         tetelek.Bind(1, engine::Value(torzsszam));
@@ -104,16 +104,15 @@ std::vector<MnypBevallasPenztar> MnypBevallasGyujt(engine::Database& db, const s
                 tetelek.ColumnIsNull(0) ? "" : common::Trim(tetelek.Column(0).AsString());
             const double osszeg = tetelek.ColumnIsNull(1) ? 0 : tetelek.Column(1).AsFloat();
             if (tipus == "A") {
-                tagdij += osszeg;
-                alap += tetelek.ColumnIsNull(2) ? 0 : tetelek.Column(2).AsFloat();
+                tagdij.Hozzaad(osszeg);
+                alap.Hozzaad(tetelek.ColumnIsNull(2) ? 0 : tetelek.Column(2).AsFloat());
             } else if (tipus == "B") {
-                dolgKieg += osszeg;
+                dolgKieg.Hozzaad(osszeg);
             } else if (tipus == "C") {
-                munkKieg += osszeg;
+                munkKieg.Hozzaad(osszeg);
             }
         }
-        t.osszegek = {common::Kerekit(alap), common::Kerekit(tagdij), common::Kerekit(munkKieg),
-                      common::Kerekit(dolgKieg)};
+        t.osszegek = {alap.Forint(), tagdij.Forint(), munkKieg.Forint(), dolgKieg.Forint()};
         penztarak.back().osszegek.Hozzaad(t.osszegek);
         penztarak.back().tagok.push_back(std::move(t));
     }

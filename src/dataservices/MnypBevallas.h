@@ -3,7 +3,8 @@
 // to the fund, except the members whose legal-relation code is one of the sole proprietors' codes
 // 21, 26, 36, 38, 39: they file for themselves), each member's amounts by the item's type ("A" the
 // fee and its base, "B" the employee's and "C" the employer's supplement) and membership dates in
-// the month, and the fund's totals. Every amount is the rounded sum of its items.
+// the month, and the fund's totals. Every amount is the sum of its items made as the fund's file
+// makes it (MnypOsszeg: whole fillér added, then rounded to a whole forint).
 #pragma once
 
 #include "engine/Database.h"

@@ -112,6 +112,10 @@ bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int 
         return false;
     }
 
+    // A set of these files that a kill interrupted is settled first, so that the header read here
+    // and the companies the control file lists are those of a whole set.
+    files::ElhagyottIdeiglenesekTorlese(nevek.alap);
+
     // Another fund's or month's files in the same company folder are not overwritten.
     std::string regiPenztar, regiIdoszak;
     if (FejAdatai(nevek.fej, regiPenztar, regiIdoszak) &&

@@ -37,9 +37,11 @@ std::string MnypAlapKonyvtar(int honap, const std::string& penztarKod);
 
 // Writes the three files from the collected tables, the user's corrections carried into the summary
 // first. The three are one set (files::FajlokIrasa): each is written under a temporary name and
-// they are put in place only when all three are whole; a failure leaves the earlier set as it was,
-// shows the error box naming the file that failed and ends the run (false). Header files of another fund or
-// month in the company folder are not replaced: the run is refused before anything is written.
+// they are put in place together only when all three are whole, as one change a kill cannot split
+// (a set killed half-way is settled by the next run before it reads anything); a failure leaves the
+// earlier set as it was, shows the error box naming the file that failed and ends the run (false). Header
+// files of another fund or month in the company folder are not replaced: the run is refused before anything
+// is written.
 // A bank account that fails its check (the company's or the fund's in the header, the fund's
 // account in NyugP for the control file: common/Bankszamla.h) fails its file the same way, naming
 // the field and the account.

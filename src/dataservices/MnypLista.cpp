@@ -6,6 +6,7 @@
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
 #include "dataservices/ListaToltes.h"
+#include "dataservices/PenztarAdatok.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
@@ -51,13 +52,14 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             .Bennevan("t.SF_JCKOD", {engine::Value(std::string("301")), engine::Value(std::string("302")),
                                      engine::Value(std::string("333"))})
             .ElhagyhatoTartomany("t.SF_DGMNYP", {f.penztarTol, f.penztarIg});
+        // The items one by one: their sums are made as the fund's file makes them (MnypOsszeg), not
+        // by the database's sum of doubles.
         q.SetSQL("SELECT t.SF_DGMNYP AS Mnyp, t.SF_DGTORZSSZAM AS Dg, t.SF_HONAP AS Honap, t.SF_JCKOD AS Jc, "
-                 "SUM(t.SF_OSSZEG) AS Osszeg, SUM(t.SF_JARALAP) AS Alap, d.DG_NEV AS Nev, d.DG_TAJSZ AS Taj "
+                 "t.SF_OSSZEG AS Osszeg, t.SF_JARALAP AS Alap, d.DG_NEV AS Nev, d.DG_TAJSZ AS Taj "
                  "FROM " +
                  engine::QuoteTableName(data::CegTablaNev("Szamfejt", cegKod)) + " t LEFT JOIN " +
                  engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod)) +
-                 " d ON d.DG_TORZSSZAM = t.SF_DGTORZSSZAM" + v.Where() +
-                 " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
+                 " d ON d.DG_TORZSSZAM = t.SF_DGTORZSSZAM" + v.Where() + " ORDER BY 1, 2, 3, 4");
         v.Kot(q);
     };
     return toltes.Futtat(lekerdezes, [&](engine::Query& q, engine::Table& w) {
@@ -72,31 +74,29 @@ bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const Mny
             w.FieldByName("HONAP").SetAsInteger(honap);
             w.FieldByName("DOLGOZO_NEV").SetAsString(q.FieldByName("Nev").AsString());
             w.FieldByName("TAJ").SetAsString(q.FieldByName("Taj").AsString());
-            int32_t alap = 0, normal = 0, dolgozoi = 0, vallalati = 0, osszesen = 0;
+            MnypOsszeg alap, normal, dolgozoi, vallalati;
             while (!q.Eof() && q.FieldByName("Mnyp").AsString() == mnyp &&
                    q.FieldByName("Dg").AsString() == dg && q.FieldByName("Honap").AsInteger() == honap) {
                 const std::string jc = q.FieldByName("Jc").AsString();
-                // Rounded as the fund's data service file rounds the same sums (halves away from
-                // zero), so that the list and the file agree to the forint.
-                const int32_t osszeg =
-                    common::CheckedInt32(common::Kerekit(q.FieldByName("Osszeg").AsFloat()));
+                const double osszeg = q.FieldByName("Osszeg").AsFloat();
                 if (jc == "301") {
-                    alap = common::CheckedInt32(common::Kerekit(q.FieldByName("Alap").AsFloat()));
-                    normal = osszeg;
+                    normal.Hozzaad(osszeg);
+                    alap.Hozzaad(q.FieldByName("Alap").AsFloat());
                 } else if (jc == "302") {
-                    dolgozoi = osszeg;
+                    dolgozoi.Hozzaad(osszeg);
                 } else {
-                    vallalati = osszeg;
+                    vallalati.Hozzaad(osszeg);
                 }
-                common::Hozzaad(osszesen, osszeg);
                 q.Next();
                 toltes.Lepes();
             }
-            w.FieldByName("ALAP").SetAsInteger(alap);
-            w.FieldByName("NORMAL").SetAsInteger(normal);
-            w.FieldByName("DOLGOZOI").SetAsInteger(dolgozoi);
-            w.FieldByName("VALLALATI").SetAsInteger(vallalati);
-            w.FieldByName("OSSZESEN").SetAsInteger(osszesen);
+            w.FieldByName("ALAP").SetAsInteger(common::CheckedInt32(alap.Forint()));
+            w.FieldByName("NORMAL").SetAsInteger(common::CheckedInt32(normal.Forint()));
+            w.FieldByName("DOLGOZOI").SetAsInteger(common::CheckedInt32(dolgozoi.Forint()));
+            w.FieldByName("VALLALATI").SetAsInteger(common::CheckedInt32(vallalati.Forint()));
+            w.FieldByName("OSSZESEN")
+                .SetAsInteger(common::CheckedInt32(common::CheckedAdd(
+                    common::CheckedAdd(normal.Forint(), dolgozoi.Forint()), vallalati.Forint())));
             w.Post();
         }
     });

@@ -28,9 +28,9 @@ struct MnypListaFeltetelek {
 std::unique_ptr<data::MunkaTabla> MnypListaTablaLetrehoz(engine::Database& db);
 
 // Fills the work table from the company's payroll items. Each amount is the sum of the month's
-// items of its code, rounded to a whole forint with halves away from zero, as the fund's data
-// service file rounds the same sums; the total is the sum
-// of the three rounded amounts. An employee missing from the register gets an empty name and TAJ.
+// items of its code made as the fund's data service file makes it (MnypOsszeg: whole fillér added,
+// the sum rounded to a whole forint, halves away from zero); the total is the sum of the three
+// rounded amounts. An employee missing from the register gets an empty name and TAJ.
 // false after the error has been shown ("HIBA történt a lista táblájának feltöltésekor! ").
 bool MnypListaFeltolt(engine::Database& db, const std::string& cegKod, const MnypListaFeltetelek& f,
                       const data::MunkaTabla& tabla,

@@ -1,5 +1,7 @@
 #include "dataservices/PenztarAdatok.h"
 
+#include "common/Errors.h"
+#include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 
 #include <algorithm>
@@ -63,6 +65,15 @@ MnypJogviszony MnypJogviszonyHonapban(const MnypSor& dg, int ev, int honap) {
                               NapAHonapban(dg, "DG_KILEPDAT", ev, honap, 99));
     j.vege = vege == 99 ? 0 : vege;
     return j;
+}
+
+void MnypOsszeg::Hozzaad(double forint) {
+    common::Hozzaad(filler_, common::Kerekit(static_cast<long double>(forint) * 100));
+}
+
+int64_t MnypOsszeg::Forint() const {
+    const int64_t forint = filler_ / 100, maradek = filler_ % 100;
+    return forint + (maradek >= 50 ? 1 : maradek <= -50 ? -1 : 0);
 }
 
 } // namespace dataservices

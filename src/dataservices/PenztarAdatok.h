@@ -1,12 +1,13 @@
 // What the private pension fund's data service, lists and returns read alike: a register row by one
-// statement, its fields as text and number, the address line, the dates as printed, and the start
-// and end of the membership relationship within a month.
+// statement, its fields as text and number, the address line, the dates as printed, the start and
+// end of the membership relationship within a month, and a member's sum of payroll items.
 #pragma once
 
 #include "dataservices/AdatSor.h"
 #include "engine/Database.h"
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,5 +36,19 @@ struct MnypJogviszony {
     int kezdet = 0, vege = 0; // days of the month
 };
 MnypJogviszony MnypJogviszonyHonapban(const MnypSor& dg, int ev, int honap);
+
+// A member's sum of payroll items of one kind as the fund's file, the contribution list and the
+// returns all give it, so that they agree to the forint: each item is taken in whole fillér (halves
+// away from zero), the fillér are added exactly, and the sum is rounded to whole forints, halves away
+// from zero (five items of 0.30 make 150 fillér, 2 forints; a sum of doubles would make 1.4999...).
+class MnypOsszeg {
+  public:
+    // common::OverflowError for an amount out of range (also NaN and infinities).
+    void Hozzaad(double forint);
+    int64_t Forint() const;
+
+  private:
+    int64_t filler_ = 0;
+};
 
 } // namespace dataservices

@@ -7,11 +7,20 @@
 // Every file these writers make carries personal data (names, tax and social security numbers,
 // pay), so it is created readable and writable by its owner only (0600), whatever the umask.
 //
-// The temporary file is named ".<name>.XXXXXX" and holds a lock for as long as its write runs. A
-// write killed half-way leaves it behind unlocked; the next write into that folder removes every
-// such leftover of this writer (its own name pattern, owned by this user, mode 0600, no lock held).
-// The folder itself is locked while leftovers are looked for and a new temporary file is made, so a
-// temporary file is never seen before its lock is taken.
+// The writer's hidden files end in a mark no other program uses, so that cleaning up after a
+// killed write never touches a file of the user's or of another program (an editor's backup, a
+// copy tool's temporary file):
+//   .<name>.XXXXXX.pelonar-uj       a file being written (XXXXXX: six random letters or digits)
+//   .<name>.XXXXXX.pelonar-elozo    the file a set replaces, kept until the whole set is in place
+//   .<name>.XXXXXX.pelonar-keszlet  the record of a set being put in place (FajlokIrasa)
+//   .<name>.XXXXXX.pelonar-kesz     the same record once the whole set is in place
+// A temporary file and a record hold a lock for as long as their write runs. A write killed
+// half-way leaves them behind unlocked; the next write into that folder (and the program's start,
+// for its output folders: AdatszolgKonyvtarakRendezese) removes such a temporary file (its own name
+// mark, owned by this user, mode 0600, no lock held) and settles such a record: the set it
+// describes goes back to the files it replaced, or, when it was already in place, its kept files
+// are removed. The folder itself is locked while this is done and while a new temporary
+// file or record is made, so neither is ever seen before its lock is taken.
 #pragma once
 
 #include "files/Ertesitesek.h"
@@ -21,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -86,17 +96,41 @@ struct KeszletFajl {
     std::function<void(KimenoFajl&, Ertesitesek&)> iro;
 };
 
-// Files that only belong together (a fund's item, header and control file): each is written in
-// turn under its temporary name, and only when every one is whole are they put in place, one after
-// the other; a rename that fails puts the files already replaced back as they were. On a failure
-// no file of the set is changed, the temporary files are removed and the error box names the file
-// that failed ("Hiba történt a(z) <file> fájl írása során...", the cause, and that none of the
-// files was changed); the result is false. The notices of every file are shown in one warning.
+// Files that only belong together (a fund's item, header and control file), possibly in different
+// folders: each is written in turn under its temporary name; only when every one is whole is the
+// set put in place, under a record, so that neither a failure nor a kill leaves a mix of two runs:
+//   1. the record of the set (each final name, its temporary file and the name its present file is
+//      kept under) is written, flushed and locked in the folder that holds all of the set's folders;
+//   2. each present file is kept under a second name (moved aside on a file system without them);
+//   3. the temporary files are renamed over the final names;
+//   4. the record is marked done (renamed, the commit of the set), then the kept files and the
+//      record are removed.
+// A failure before 4 puts every file back as it was at once. After a kill the names show the step
+// it interrupted until the record is settled by the next write into that folder or the program's
+// next start: before 4 every file is put back, from 4 on the set is the new one. So the names hold
+// the whole earlier set or the whole new one, and no file of the earlier set is removed before the
+// new set is in place. On a failure the error
+// box names the file that failed ("Hiba történt a(z) <file> fájl írása során...", the cause, and
+// that none of the files was changed) and the result is false. The notices of every file are shown
+// in one warning.
 bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok);
 
-// Removes the leftovers of killed writes in the folder (see above); what cannot be removed stays.
-// Every KimenoFajl calls it on its folder before it makes its own temporary file.
+// Removes the leftovers of killed writes in the folder and settles the records of sets killed there
+// (see above); what cannot be removed stays. Every KimenoFajl calls it on its folder before it
+// makes its own temporary file; FajlokIrasa on the folder of its record before anything else, and a
+// writer that reads files of an earlier set before it writes calls it on that set's folder first.
 void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar);
+
+// At the program's start: the same for the program year's output folders (ADATSZLG/<year> and three
+// levels below it: each kind, a fund's month, a company's folder in it; where the writers put their
+// files unless the user chooses another folder), so that a set a kill interrupted is whole again
+// before anyone takes the files. Nothing is made; a folder that is missing is passed over.
+void AdatszolgKonyvtarakRendezese();
+
+// For tests: called after every step of FajlokIrasa that changes a folder, with the step's name
+// ("ideiglenes", "naplo", "elozo", "csere", "kesz", "takaritas", "vege"); it may throw to stand for a
+// failure at that point or end the process to stand for a kill there. Empty in the program.
+extern std::function<void(std::string_view lepes)> KeszletLepesFigyelo;
 
 // The save dialog of a window that lets the user name its file: proposes konyvtar + javasolt, adds
 // kiterjesztes (".xml") to a chosen name that has no extension, and asks before an existing file is

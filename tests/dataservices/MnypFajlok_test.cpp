@@ -1,8 +1,12 @@
 #include "MnypFixture.h"
 
+#include "../support/KeszletLepesek.h"
+
+#include "dataservices/MnypBevallas.h"
 #include "dataservices/MnypLista.h"
 #include "engine/Table.h"
 #include "files/FixRekord.h"
+#include "files/KimenoFajl.h"
 
 #include <gtest/gtest.h>
 
@@ -282,29 +286,124 @@ TEST_F(MnypFajlokTest, AForeignPostcodeWithLettersIsWritten) {
     EXPECT_EQ(fej.substr(697, 6), "London");
 }
 
-// Half a forint: the fund's file and the contribution list round the month's sums alike, halves
-// away from zero (an employee's supplement of 1 234.50 is 1 235 in both).
-TEST_F(MnypFajlokTest, HalfAForintIsRoundedAlikeInTheFileAndTheList) {
-    PalTetel(3, "302", 1234.5);
-    ASSERT_TRUE(Gyujt(Feltetelek()));
-    EXPECT_EQ(HF("HF_MUNKVALLKIEG"), "1235");
-    ASSERT_TRUE(Iras());
-    EXPECT_EQ(Beolvas(Nevek().tetel).substr(97, 7), "   1235");
-
-    auto tabla = dataservices::MnypListaTablaLetrehoz(*db_);
-    ASSERT_TRUE(tabla);
+// A member's items of the month add up alike in the fund's file, the contribution list and the fund
+// return: in whole fillér, the sum rounded halves away from zero. Five supplements of 0.30 are 1.50,
+// so 2 in all three; summed as binary fractions they come to 1.4999..., which one of them made 1.
+TEST_F(MnypFajlokTest, TheFileTheListAndTheReturnSumTheItemsAlike) {
+    const std::string szamfejt = minta::Tabla("Szamfejt");
+    const std::string pal302 =
+        " WHERE SF_DGTORZSSZAM = '" + std::string(minta::kPal) + "' AND SF_HONAP = 3 AND SF_JCKOD = '302'";
+    struct Eset {
+        std::vector<double> tetelek;
+        int64_t forint;
+    };
+    const Eset esetek[] = {
+        {{1234.5}, 1235},                     // half a forint
+        {{0.3, 0.3, 0.3, 0.3, 0.3}, 2},       // 150 fillér
+        {{0.7, 1.4, 1.4}, 4},                 // 350 fillér
+        {{100.4, 100.4, 0.1, 0.1, 0.1}, 201}, // 20 110 fillér
+        {{1000.25, -0.75}, 1000},             // 99 950 fillér, a correction
+    };
     dataservices::MnypListaFeltetelek f;
     f.honapTol = f.honapIg = 3;
     f.datumTol = engine::Date::FromYmd(2015, 1, 1);
     f.datumIg = engine::Date::FromYmd(2015, 12, 31);
     f.munkahelyTol = f.kifhelyTol = f.dolgozoTol = "0";
     f.munkahelyIg = f.kifhelyIg = f.dolgozoIg = "99999999999";
-    ASSERT_TRUE(dataservices::MnypListaFeltolt(*db_, "001", f, *tabla));
-    engine::Table w(db_.get(), tabla->Nev());
-    w.Open();
-    ASSERT_EQ(w.RecordCount(), 1);
-    EXPECT_EQ(w.FieldByName("DOLGOZOI").AsInteger(), 1235);
-    EXPECT_EQ(w.FieldByName("NORMAL").AsInteger(), 20000);
-    EXPECT_EQ(w.FieldByName("OSSZESEN").AsInteger(), 21235);
-    w.Close();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.forint);
+        db_->Exec("DELETE FROM " + szamfejt + pal302);
+        for (double t : e.tetelek)
+            PalTetel(3, "302", t);
+        db_->Exec("UPDATE " + szamfejt + " SET SF_JCTIPUS = (SELECT JC_TIPUS FROM " + minta::Tabla("Jogcim") +
+                  " WHERE JC_KOD = '302')" + pal302);
+
+        ASSERT_TRUE(Gyujt(Feltetelek()));
+        EXPECT_EQ(HF("HF_MUNKVALLKIEG"), std::to_string(e.forint));
+        ASSERT_TRUE(Iras());
+        const std::string mezo = std::to_string(e.forint);
+        EXPECT_EQ(Beolvas(Nevek().tetel).substr(97, 7), std::string(7 - mezo.size(), ' ') + mezo);
+
+        auto tabla = dataservices::MnypListaTablaLetrehoz(*db_);
+        ASSERT_TRUE(tabla);
+        ASSERT_TRUE(dataservices::MnypListaFeltolt(*db_, "001", f, *tabla));
+        engine::Table w(db_.get(), tabla->Nev());
+        w.Open();
+        ASSERT_EQ(w.RecordCount(), 1);
+        EXPECT_EQ(w.FieldByName("DOLGOZOI").AsInteger(), e.forint);
+        EXPECT_EQ(w.FieldByName("NORMAL").AsInteger(), 20000);
+        EXPECT_EQ(w.FieldByName("OSSZESEN").AsInteger(), 20000 + e.forint);
+        w.Close();
+
+        const auto bevallas = dataservices::MnypBevallasGyujt(*db_, "001", 2015, 3, "0001", "0001");
+        ASSERT_EQ(bevallas.size(), 1u);
+        ASSERT_EQ(bevallas[0].tagok.size(), 1u);
+        EXPECT_EQ(bevallas[0].tagok[0].osszegek.dolgKieg, e.forint);
+    }
+}
+
+// A supplement whose items come to a negative sum (a correction larger than the month's items, here
+// half a forint below zero, which rounds to -1) is refused saying that the sum is negative, naming
+// the member and the field; nothing is written.
+TEST_F(MnypFajlokTest, ANegativeSumIsRefusedAsNegative) {
+    PalTetel(3, "302", -0.5);
+    try {
+        Gyujt(Feltetelek());
+        FAIL() << "the sum was taken";
+    } catch (const files::RekordHiba& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Tétel: Pénztártag Pál, Munkváll. kieg.: a tételek összege negatív "
+                  "(-1 Ft); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Nevek().tetel));
+}
+
+// The program's own write of the three files killed at every step (in a child process): the
+// clean-up every run of it starts with puts the earlier set back, or, once the new one was marked
+// done, finishes it, so the three files read back are those of one run and no hidden file stays.
+TEST_F(MnypFajlokTest, AKillAtAnyStepOfTheWriteLeavesOneWholeSet) {
+    const auto n = Nevek();
+    const auto harmas = [&] {
+        return std::vector<std::string>{Beolvas(n.tetel), Beolvas(n.fej), Beolvas(n.kontrol)};
+    };
+    const auto rejtettek = [&] {
+        std::vector<std::string> v;
+        for (const std::string& k : {alap_, n.ceg})
+            for (const auto& e : std::filesystem::directory_iterator(k))
+                if (e.path().filename().string().front() == '.')
+                    v.push_back(e.path().string());
+        return v;
+    };
+    const auto ujAdat = [&] {
+        ASSERT_TRUE(Gyujt(Feltetelek()));
+        haviForg_.First();
+        haviForg_.Edit();
+        haviForg_.FieldByName("HF_TAGDIJ").SetAsString("12345");
+        haviForg_.Post();
+    };
+    // The earlier set; the new one over it and the steps of its write; the earlier set again.
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_TRUE(Iras());
+    const auto regi = harmas();
+    ujAdat();
+    const std::vector<std::string> lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(Iras()); });
+    const auto uj = harmas();
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_TRUE(Iras());
+    ASSERT_NE(uj[0], regi[0]);
+    ASSERT_NE(uj[1], regi[1]);
+    const std::size_t kesz = testsupport::KeszLepes(lepesek);
+
+    for (std::size_t k = 0; k < lepesek.size(); ++k) {
+        SCOPED_TRACE(std::to_string(k) + ". " + lepesek[k]);
+        ujAdat();
+        ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { Iras(); }));
+        files::ElhagyottIdeiglenesekTorlese(n.ceg);
+        files::ElhagyottIdeiglenesekTorlese(alap_);
+        EXPECT_EQ(harmas(), k >= kesz ? uj : regi);
+        EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+        // The earlier set again for the next kill.
+        ASSERT_TRUE(Gyujt(Feltetelek()));
+        ASSERT_TRUE(Iras());
+    }
 }

@@ -1,9 +1,12 @@
 #include "FilesFixture.h"
 
+#include "../support/KeszletLepesek.h"
+
 #include "files/KimenoFajl.h"
 #include "files/Konyvtar.h"
 
 #include <csignal>
+#include <random>
 #include <stdexcept>
 
 #include <sys/resource.h>
@@ -157,8 +160,9 @@ TEST_F(KimenoFajlTest, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
 }
 
 // A write killed half-way leaves its temporary file; the next write into the folder removes it, but
-// not the temporary file of a write still running (here in another process), nor files that only
-// look alike (another user's mode, no leading dot, another end).
+// not the temporary file of a write still running (here in another process), nor any file another
+// program or the user made: a name without the writer's own mark is never removed, whatever its
+// mode, and one with the mark only when it is this user's plain file of mode 0600.
 TEST_F(KimenoFajlTest, NextWriteRemovesStaleTemporariesButNotLiveOnes) {
     int cso[2];
     ASSERT_EQ(::pipe(cso), 0);
@@ -196,25 +200,36 @@ TEST_F(KimenoFajlTest, NextWriteRemovesStaleTemporariesButNotLiveOnes) {
     };
     ASSERT_EQ(kezdo(Fajlok(dir_), ".a.txt."), 1);
     ASSERT_EQ(kezdo(Fajlok(dir_), ".elo.txt."), 1);
-    std::ofstream(Ut(".jegyzet.txt.ABC123")) << "más programé";
-    fs::permissions(Ut(".jegyzet.txt.ABC123"),
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    std::ofstream(Ut("jegyzet.txt.ABC123")) << "nem rejtett";
-    std::ofstream(Ut(".jegyzet.txt.AB-123")) << "más a vége";
-    fs::permissions(Ut(".jegyzet.txt.AB-123"), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms sajat = fs::perms::owner_read | fs::perms::owner_write;
+    const std::pair<const char*, fs::perms> idegenek[] = {
+        {".notes.txt.v2old1", sajat},   // the user's old version of a note
+        {".notes.txt.Gx8q2Z", sajat},   // a copy tool's temporary file (rsync)
+        {".jegyzet.txt.ABC123", sajat}, // a name of this writer's earlier form
+        {".jegyzet.txt.ABC123.pelonar-uj", sajat | fs::perms::group_read}, // another mode
+        {"jegyzet.txt.ABC123.pelonar-uj", sajat},                          // not hidden
+        {".jegyzet.txt.AB-123.pelonar-uj", sajat},                         // not six letters or digits
+        {".jegyzet.txt.ABC123.pelonar-ujabb", sajat},                      // another end
+        {".jegyzet.txt.ABC123.pelonar-elozo", sajat}, // a set's kept file, never on its own
+    };
+    for (const auto& [nev, jogok] : idegenek) {
+        std::ofstream(Ut(nev)) << "más programé";
+        fs::permissions(Ut(nev), jogok);
+    }
 
     ASSERT_TRUE(files::FajlIrasa(Ut("b.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("b"); }));
     std::vector<std::string> nevek = Fajlok(dir_);
     EXPECT_EQ(kezdo(nevek, ".a.txt."), 0);
     EXPECT_EQ(kezdo(nevek, ".elo.txt."), 1);
-    for (const char* n : {".jegyzet.txt.ABC123", "jegyzet.txt.ABC123", ".jegyzet.txt.AB-123", "b.txt"})
-        EXPECT_NE(std::find(nevek.begin(), nevek.end(), n), nevek.end()) << n;
+    for (const auto& [nev, jogok] : idegenek)
+        EXPECT_EQ(Olvas(Ut(nev)), "más programé") << nev;
+    EXPECT_EQ(Olvas(Ut("b.txt")), "b");
 
     // Once the running write is killed too, the next write clears its leftover as well.
     ::kill(gyerek, SIGKILL);
     ::waitpid(gyerek, &st, 0);
     ASSERT_TRUE(files::FajlIrasa(Ut("c.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("c"); }));
     EXPECT_EQ(kezdo(Fajlok(dir_), ".elo.txt."), 0);
+    EXPECT_EQ(Fajlok(dir_).size(), std::size(idegenek) + 2);
 }
 
 // A write in the same process keeps its temporary file while another one starts and ends.
@@ -244,14 +259,51 @@ class FajlKeszletTest : public FilesTest {
         fs::create_directories(dir_ / "ceg");
         nevek_ = {Ut("ceg/tetel"), Ut("ceg/fej"), Ut("kontroll")};
     }
+    // What the three names hold ("-" for nothing).
     std::vector<std::string> Tartalmak() const {
         std::vector<std::string> v;
         for (const std::string& n : nevek_)
             v.push_back(fs::exists(n) ? Olvas(n) : "-");
         return v;
     }
+    // The three names made to hold these ("-": no file).
+    void Allapot(const std::vector<std::string>& tartalmak) {
+        for (std::size_t i = 0; i < nevek_.size(); ++i) {
+            fs::remove(nevek_[i]);
+            if (tartalmak[i] != "-")
+                std::ofstream(nevek_[i]) << tartalmak[i];
+        }
+    }
+    // The hidden files of both folders.
+    std::vector<std::string> Rejtettek() const {
+        std::vector<std::string> v;
+        for (const fs::path& k : {dir_, dir_ / "ceg"})
+            for (const std::string& n : Fajlok(k))
+                if (n.front() == '.')
+                    v.push_back(n);
+        return v;
+    }
+    // The steps of putting the new set in place over these files.
+    std::vector<std::string> Lepesek(const std::vector<std::string>& elotte) {
+        Allapot(elotte);
+        return testsupport::KeszletLepesei([&] { EXPECT_TRUE(files::FajlokIrasa(Keszlet("x"))); });
+    }
+    // The next writes after a kill: one into the company folder (which must not take the earlier
+    // set's kept files for leftovers), then the clean-up a set runs first in the folder of its record.
+    void KovetkezoIras() {
+        ASSERT_TRUE(
+            files::FajlIrasa(Ut("ceg/mas.txt"), [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("m"); }));
+        fs::remove(Ut("ceg/mas.txt"));
+        files::ElhagyottIdeiglenesekTorlese(dir_.string() + "/");
+    }
     std::vector<std::string> nevek_;
 };
+
+const std::vector<std::string> kUj = {"új0", "új1", "új2"};
+// What the names hold before the set: an earlier set, nothing, only the control file (that of
+// another company's set).
+const std::vector<std::vector<std::string>> kElotte = {
+    {"régi0", "régi1", "régi2"}, {"-", "-", "-"}, {"-", "-", "régi2"}};
 
 // The second file fails after the first is written: the set of the earlier run stays whole, no
 // temporary file is left, and the message names the file that failed.
@@ -285,6 +337,123 @@ TEST_F(FajlKeszletTest, AFailedRenamePutsTheReplacedFilesBack) {
     EXPECT_NE(Messages().back().find("Hiba történt a(z) " + nevek_[2] + " fájl írása során..."),
               std::string::npos)
         << Messages().back();
+}
+
+// A file that cannot be put back after a failure (here its kept copy has become a folder): the message
+// does not claim that nothing changed, and the record stays for the next write to finish the job.
+TEST_F(FajlKeszletTest, AFileThatCannotBePutBackIsSaidSo) {
+    Allapot({"régi0", "régi1", "régi2"});
+    std::size_t n = 0;
+    testsupport::KeszletFigyelo figyelo([&](std::string_view lepes) {
+        if (lepes != "csere" || n++ > 0)
+            return;
+        for (const std::string& nev : Fajlok(dir_ / "ceg"))
+            if (nev.rfind(".tetel.", 0) == 0 && nev.size() > 6 && nev.substr(nev.size() - 6) == "-elozo") {
+                fs::remove(dir_ / "ceg" / nev);
+                fs::create_directory(dir_ / "ceg" / nev);
+            }
+        throw files::FajlHiba("Megszakítva.");
+    });
+    EXPECT_FALSE(files::FajlokIrasa(Keszlet("új")));
+    EXPECT_NE(Messages().back().find("Megszakítva.\nAz összetartozó fájlok (tetel, fej, kontroll) korábbi "
+                                     "változata most nem állítható vissza; a program a következő íráskor "
+                                     "visszaállítja."),
+              std::string::npos)
+        << Messages().back();
+    EXPECT_EQ(Tartalmak()[1], "régi1");
+    EXPECT_EQ(Rejtettek().size(), 2u); // the record and the folder in the kept copy's place
+}
+
+// A failure, then a kill (in a child process), at every step of putting the set in place over each
+// starting point. Until the set is marked done, a failure leaves the names as they were (nothing
+// where there was nothing) and the run fails, and the next writes after a kill put them back so;
+// from then on the names hold the new set (and the failed step is no failure of the run). No hidden
+// file is left either way.
+TEST_F(FajlKeszletTest, AFailureOrAKillAtAnyStepLeavesOneWholeSet) {
+    for (const auto& elotte : kElotte) {
+        const std::vector<std::string> lepesek = Lepesek(elotte);
+        const std::size_t kesz = testsupport::KeszLepes(lepesek);
+        for (std::size_t k = 0; k < lepesek.size(); ++k) {
+            SCOPED_TRACE(elotte[0] + elotte[2] + ", " + std::to_string(k) + ". " + lepesek[k]);
+            const std::vector<std::string>& utana = k >= kesz ? kUj : elotte;
+            Allapot(elotte);
+            bool ok = false;
+            testsupport::HibaALepesnel(k, [&] { ok = files::FajlokIrasa(Keszlet("új")); });
+            EXPECT_EQ(ok, k >= kesz);
+            EXPECT_EQ(Tartalmak(), utana);
+            EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+            if (!ok)
+                EXPECT_NE(
+                    Messages().back().find("Megszakítva.\nAz összetartozó fájlok (tetel, fej, kontroll) "
+                                           "egyike sem változott."),
+                    std::string::npos)
+                    << Messages().back();
+
+            Allapot(elotte);
+            ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { files::FajlokIrasa(Keszlet("új")); }));
+            KovetkezoIras();
+            EXPECT_EQ(Tartalmak(), utana);
+            EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+        }
+    }
+}
+
+// A writer putting sets in place over and over, killed at random moments: once the next writes have
+// run, the three names hold the files of one run.
+TEST_F(FajlKeszletTest, RandomKillsOfAContinuousWriter) {
+    std::mt19937 veletlen(88);
+    for (int i = 0; i < 25; ++i) {
+        const pid_t gyerek = ::fork();
+        ASSERT_GE(gyerek, 0);
+        if (gyerek == 0) {
+            for (int n = 0;; ++n)
+                files::FajlokIrasa(Keszlet(std::to_string(i) + "." + std::to_string(n) + "/"));
+        }
+        ::usleep(1000 + veletlen() % 40000);
+        ::kill(gyerek, SIGKILL);
+        int st = 0;
+        ::waitpid(gyerek, &st, 0);
+        KovetkezoIras();
+        const std::vector<std::string> t = Tartalmak();
+        SCOPED_TRACE(t[0] + " " + t[1] + " " + t[2]);
+        if (t[0] != "-") {
+            const std::string futas = t[0].substr(0, t[0].size() - 1);
+            EXPECT_EQ(t, (std::vector<std::string>{futas + "0", futas + "1", futas + "2"}));
+        } else {
+            EXPECT_EQ(t, (std::vector<std::string>{"-", "-", "-"}));
+        }
+        EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+    }
+}
+
+// At the program's start the output folders are settled: the fund's three files in their default
+// folders, killed after the first was renamed in, are the earlier set again, and the temporary file
+// of a write killed in another kind's folder goes. Where there is no output folder nothing is made.
+TEST_F(FajlKeszletTest, TheStartSettlesTheOutputFolders) {
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_FALSE(fs::exists(dir_ / "ADATSZLG"));
+
+    const std::string alap = files::AdatszolgKonyvtar({"MNYP_0001", "03"});
+    const std::string mab = files::AdatszolgKonyvtar({"MAB"});
+    fs::create_directories(alap + "F00001");
+    nevek_ = {alap + "F00001/B00001T5.mar", alap + "F00001/B00001F5.mar", alap + "BEVA1503.001"};
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("régi")));
+    const auto lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(files::FajlokIrasa(Keszlet("új"))); });
+    ASSERT_TRUE(files::FajlokIrasa(Keszlet("régi")));
+    const std::size_t csere = std::find(lepesek.begin(), lepesek.end(), "csere") - lepesek.begin();
+    ASSERT_TRUE(testsupport::OlesALepesnel(csere, [&] { files::FajlokIrasa(Keszlet("új")); }));
+    ASSERT_EQ(Tartalmak(), (std::vector<std::string>{"új0", "régi1", "régi2"}));
+    ASSERT_TRUE(testsupport::OlesALepesnel(0, [&] {
+        KimenoFajl f(mab + "M1234567.xml");
+        f.Ir("félig");
+        ::kill(::getpid(), SIGKILL);
+    }));
+
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"régi0", "régi1", "régi2"}));
+    for (const std::string& k : {alap, alap + "F00001", mab})
+        for (const std::string& n : Fajlok(k))
+            EXPECT_NE(n.front(), '.') << k << n;
 }
 
 } // namespace
