@@ -431,7 +431,9 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
     EXPECT_EQ(Osszeg(*w, "300"), 0) << "no pension contribution taken";
     QTest::keyClick(w->BitBtn9, Qt::Key_Return);
 
-    // One liability ticked, or a kind insured only above a threshold: no notice.
+    // The social contribution tax alone ticked (as the import's year-start rule leaves an employee
+    // whose file had no liabilities): the four contributions not ticked are named. A kind insured
+    // only above a threshold: no notice.
     for (const auto& [szha, alkmin] : {std::pair{"I", "1"}, std::pair{"N", "3"}}) {
         DolgozoMezo(kHavibe, "DG_SZHA", szha);
         DolgozoMezo(kHavibe, "DG_ALKMIN", alkmin);
@@ -439,7 +441,17 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
         w = Nyit();
         UzenetekTorlese();
         Dolgozora(*w, kHavibe);
-        EXPECT_TRUE(Uzenetek().empty()) << alkmin << ": " << (Uzenetek().empty() ? "" : Uzenetek()[0]);
+        if (std::string(alkmin) == "3") {
+            EXPECT_TRUE(Uzenetek().empty()) << alkmin << ": " << (Uzenetek().empty() ? "" : Uzenetek()[0]);
+        } else {
+            ASSERT_EQ(Uzenetek().size(), 1u);
+            EXPECT_NE(Uzenetek()[0].find("lapon nincs bejelölve: \"Nyugdíjjárulék\", \"Eg. bizt. járulék "
+                                         "term.\", \"Eg. bizt. járulék pénz\", \"Munkaerő piaci jár. d.\". "
+                                         "A számfejtés ezeket nem számolja!"),
+                      std::string::npos)
+                << Uzenetek()[0];
+            EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Warning);
+        }
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
 }
