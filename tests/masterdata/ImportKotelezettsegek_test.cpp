@@ -1,51 +1,32 @@
 // An employee file of the other payroll program without the liability fields, imported through the
 // shipped mapping and calculated by the payroll: the employees pay the contributions of their kind,
 // the import's question says that they get them, and nobody is calculated without a word.
+#include "../support/YearDataFixture.h"
 #include "import/SigmaniMappaIro.h"
 
-#include "data/CegTablak.h"
-#include "data/YearDirectory.h"
 #include "engine/Database.h"
-#include "engine/Table.h"
 #include "masterdata/import/SigmaniAtvitel.h"
 #include "payroll/CegAdatok.h"
 #include "payroll/MunkahelySzamfejtes.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using masterdata::import::SigmaniForras;
 
-class ImportKotelezettsegek : public ::testing::Test {
+// The year directory of the tests; the import writes into company "001", made as the company window
+// makes it.
+class ImportKotelezettsegek : public testsupport::YearDataTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pelonar_importkot_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        data::EnsureYearDatabase(dir_.string());
-        db_ = std::make_unique<engine::Database>(engine::DatabasePathInFolder(dir_.string()));
-    }
-    void TearDown() override {
-        db_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     std::string Mezo(const std::string& torzsszam, const std::string& mezo) {
         engine::Statement st(*db_, "SELECT " + mezo + " FROM Dolgozo_001 WHERE DG_TORZSSZAM = ?");
         st.Bind(1, engine::Value(torzsszam));
         return st.Step() ? st.Column(0).AsString() : "<nincs>";
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Database> db_;
 };
 
 // The file has the employee's identity, kind, pensioner flag and wage, and none of NYUGJAR,
@@ -84,16 +65,7 @@ TEST_F(ImportKotelezettsegek, AnEmployeeFileWithoutLiabilitiesGivesTheKindsContr
     const std::string vege = "\rFolytatja az adatátvitelt?";
     EXPECT_EQ(kerdes.rfind(vege), kerdes.size() - vege.size()) << kerdes;
 
-    {
-        engine::Table cegek(db_.get(), "Cegek");
-        cegek.Open();
-        cegek.Append();
-        cegek.FieldByName("CG_KOD").SetValue(engine::Value("001"));
-        for (const masterdata::import::MezoErtek& m : f.CegRekord())
-            cegek.FieldByName(m.mezo).SetValue(m.ertek);
-        cegek.Post();
-        data::CegTablakLetrehoz(*db_, "001");
-    }
+    Ceg("001", "Őrség Fűrészüzem Kft.");
     const masterdata::import::AtvitelEredmeny e = masterdata::import::Adatatvitel(
         *db_, "001", f, {2015, engine::Date::FromYmd(2015, 1, 12), {{101500, 105000}, {118000, 122000}}});
     ASSERT_EQ(e.tarolt, 2u) << masterdata::import::ZaroUzenet(e);
