@@ -30,8 +30,9 @@ struct SzabalyKornyezet {
 // Whether a rule's writing places the item. A rule that writes the item's amount (or the base of
 // the tax it is) into the cell that stands for it places the item; a side rule writes something else
 // that the item implies (the pension base of S574C, a line of the insured periods, a date, a flag)
-// and leaves the item itself to its own cell.
-enum class Elhelyez { Igen, Mellek };
+// and leaves the item itself to its own cell. A rule that does not say is a side rule: an item it
+// leaves unplaced is named rather than lost.
+enum class Elhelyez { Mellek, Igen };
 
 struct KulonSzabaly {
     const char* jogcimek; // the codes or the condition the rule is about, for the reader
