@@ -17,4 +17,12 @@ std::string NyenyiKimaradtakUzenet(const std::vector<NyenyiKimaradt>& kimaradtak
     return s;
 }
 
+std::string NyenyiTajNelkulUzenet(const std::vector<NyenyiKimaradt>& tajNelkul) {
+    std::string s = std::to_string(tajNelkul.size()) +
+                    " dolgozó \"TAJ szám\" mezője nincs kitöltve, az adatai TAJ szám nélkül szerepelnek:";
+    for (const NyenyiKimaradt& k : tajNelkul)
+        s += "\r" + k.torzsszam + " " + k.nev;
+    return s;
+}
+
 } // namespace dataservices

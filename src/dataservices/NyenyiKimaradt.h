@@ -19,4 +19,10 @@ std::string NyenyiKimaradasOka(const std::string& jogvKod);
 // "2 dolgozó kimaradt:" and a line per employee: number, name, reason.
 std::string NyenyiKimaradtakUzenet(const std::vector<NyenyiKimaradt>& kimaradtak);
 
+// The employees the data service and the record sheet take although their TAJ number (DG_TAJSZ) is
+// empty: the authority keeps the records under it, so each is named (ok stays empty):
+// "2 dolgozó \"TAJ szám\" mezője nincs kitöltve, az adatai TAJ szám nélkül szerepelnek:" and a line per
+// employee: number, name.
+std::string NyenyiTajNelkulUzenet(const std::vector<NyenyiKimaradt>& tajNelkul);
+
 } // namespace dataservices

@@ -103,7 +103,8 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
                                             const data::EvParameterek& parameterek,
                                             const std::string& munkahelyTol, const std::string& munkahelyIg,
                                             const std::string& dolgozoTol, const std::string& dolgozoIg,
-                                            std::vector<NyenyiKimaradt>* kimaradtak) {
+                                            std::vector<NyenyiKimaradt>* kimaradtak,
+                                            std::vector<NyenyiKimaradt>* tajNelkul) {
     const int ev = ParameterEv(parameterek);
     const double haviOsszeg = HaviOsszeg(parameterek);
     const engine::Date evEleje = engine::Date::FromYmd(ev, 1, 1), evVege = engine::Date::FromYmd(ev, 12, 31);
@@ -135,6 +136,8 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
         l.szuldat = MnypDatumSzoveg(sz("DG_SZULDAT"));
         l.taj = sz("DG_TAJSZ");
         l.nev = sz("DG_NEV");
+        if (tajNelkul && common::IsBlank(l.taj))
+            tajNelkul->push_back({l.torzsszam, l.nev, {}});
         l.szulNev = sz("DG_LEANYKNEV");
         l.anyjaNev = sz("DG_ANYJANEV");
         l.szulHely = sz("DG_SZULHELY");

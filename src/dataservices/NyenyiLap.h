@@ -41,11 +41,13 @@ int64_t NyilvantartoLapNapok(int64_t d, int64_t a, double b, double m, int n);
 
 // The sheets in employee order. The year is the value set's "04" and the monthly amount its "32":
 // NyenyiHiba naming the parameter when either is missing or unusable, or "32" is 0. kimaradtak, when
-// given, receives the employees of the ranges with payroll items who get no sheet, and why.
+// given, receives the employees of the ranges with payroll items who get no sheet, and why;
+// tajNelkul, when given, those whose sheet has an empty TAJ number (NyenyiTajNelkulUzenet).
 std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::string& cegKod,
                                             const data::EvParameterek& parameterek,
                                             const std::string& munkahelyTol, const std::string& munkahelyIg,
                                             const std::string& dolgozoTol, const std::string& dolgozoIg,
-                                            std::vector<NyenyiKimaradt>* kimaradtak = nullptr);
+                                            std::vector<NyenyiKimaradt>* kimaradtak = nullptr,
+                                            std::vector<NyenyiKimaradt>* tajNelkul = nullptr);
 
 } // namespace dataservices

@@ -248,8 +248,11 @@ class Gyujtes {
                                                 ". évben, kimaradt az adatszolgáltatásból!");
             return;
         }
-        if (felvettek_.insert(torzsszam).second)
+        if (felvettek_.insert(torzsszam).second) {
+            if (Tiszta(dg, "DG_TAJSZ").empty())
+                eredmeny_.tajNelkul.push_back({torzsszam, SorSzoveg(dg, "DG_NEV"), {}});
             DolgozoRekordjai(torzsszam, dg, jogvKod, adat, munkaviszony->first, munkaviszony->second);
+        }
 
         NyenyiTetel tetel;
         tetel.jcKod = sor.jcKod;

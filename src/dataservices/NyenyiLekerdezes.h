@@ -37,6 +37,8 @@ struct NyenyiEredmeny {
     std::vector<std::string> ertesitesek;
     // The employees of the ranges with payroll items whom no record is built for, and why.
     std::vector<NyenyiKimaradt> kimaradtak;
+    // The employees whose records are built with an empty TAJ number (NyenyiTajNelkulUzenet).
+    std::vector<NyenyiKimaradt> tajNelkul;
 };
 
 // Lays the set out and fills it, sorted. lepes(done, all) after every payroll row. The value-set

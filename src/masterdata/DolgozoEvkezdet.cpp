@@ -70,6 +70,9 @@ void EvkezdoSzabalyok(engine::DataSet& d, const EvkezdoAdatok& ev, EvkezdoForras
 
     Beir(d, "DG_CSJARKEDVERV", engine::Value("N"));
     if (import) {
+        // A file without the liabilities would leave an insured employee paying no contribution:
+        // he gets those of his kind, as a new employee in the window does.
+        HianyzoKotelezettsegekKitoltese(d);
         Beir(d, "DG_SZHA", engine::Value("I"));
         if (Mezo(d, "DG_NYUGALKMIN2") == "11")
             Torol(d, "DG_NYUGALKMIN2");

@@ -53,8 +53,9 @@ std::string KihagyottakSzovege(const std::vector<KihagyottDolgozo>& k, std::size
 // contribution allowance "N", the minimum wage base uplifts, the programme dates cleared and their
 // flags "N", the leave of the year by age (category "1", "2" or "5"; otherwise the leave fields
 // cleared). From the previous year also: the family allowance and the previous pension fund cleared,
-// the tax statement and EKHO flags "N". From the import also: the health-service contribution for
-// category 8, the flag DG_SZHA "I", the pension category "11" cleared.
+// the tax statement and EKHO flags "N". From the import also: the liabilities the
+// file left empty by the employee's kind (HianyzoKotelezettsegekKitoltese), the health-service
+// contribution for category 8, the flag DG_SZHA "I", the pension category "11" cleared.
 void EvkezdoSzabalyok(engine::DataSet& dolgozo, const EvkezdoAdatok& ev, EvkezdoForras forras);
 
 } // namespace masterdata

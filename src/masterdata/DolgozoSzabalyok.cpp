@@ -1,7 +1,9 @@
 #include "masterdata/DolgozoSzabalyok.h"
 
 #include "common/Szoveg.h"
+#include "data/TableDefs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -205,6 +207,36 @@ void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiM
     const char* ertek = BiztositottAlkalmazasiMinoseg(alkalmazasiMinoseg) ? "I" : "N";
     for (const std::string& m : AlapKotelezettsegMezok())
         dolgozo.FieldByName(m).SetAsString(ertek);
+}
+
+std::vector<std::string> ElvartKotelezettsegek(std::string_view alkalmazasiMinoseg, bool nyugdijas) {
+    if (!BiztositottAlkalmazasiMinoseg(alkalmazasiMinoseg))
+        return {};
+    if (nyugdijas)
+        return {"DG_NYUGJAR", "DG_SZHA"};
+    return AlapKotelezettsegMezok();
+}
+
+std::vector<std::string> HianyzoKotelezettsegekKitoltese(engine::DataSet& dolgozo) {
+    const std::vector<std::string> elvart =
+        ElvartKotelezettsegek(dolgozo.FieldByName("DG_ALKMIN").AsString(),
+                              common::Trim(dolgozo.FieldByName("DG_NYUGDIJAS").AsString()) == "I");
+    std::vector<std::string> kitoltott;
+    for (const std::string& m : AlapKotelezettsegMezok()) {
+        engine::Field& f = dolgozo.FieldByName(m);
+        if (!common::IsBlank(f.AsString()))
+            continue;
+        f.SetAsString(std::find(elvart.begin(), elvart.end(), m) != elvart.end() ? "I" : "N");
+        kitoltott.push_back(m);
+    }
+    return kitoltott;
+}
+
+std::string DolgozoMezoFelirat(std::string_view mezo) {
+    for (const engine::FieldDef& f : data::TablaDefinicio("Dolgozo").fields)
+        if (f.name == mezo && !f.displayLabel.empty())
+            return f.displayLabel;
+    return std::string(mezo);
 }
 
 // --- the codes of the data services

@@ -59,6 +59,17 @@ const std::vector<std::string>& AlapKotelezettsegMezok();
 // While a new employee is being added: each field of AlapKotelezettsegMezok "I" for an insured
 // kind, "N" for any other (the boxes follow the kind until the record is first saved).
 void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg);
+// The liabilities of AlapKotelezettsegMezok an employee owes by his kind: every one for an insured
+// kind, none for any other. A working pensioner (DG_NYUGDIJAS "I") pays the pension contribution and
+// his employer the social contribution tax, but no health or labour-market contribution is due.
+std::vector<std::string> ElvartKotelezettsegek(std::string_view alkalmazasiMinoseg, bool nyugdijas);
+// An employee who arrives without liabilities (an import whose file has no such fields, or leaves
+// them empty): each field of AlapKotelezettsegMezok that is empty takes "I" when the employee owes it
+// by ElvartKotelezettsegek, "N" otherwise; a value already there stays. Returns the fields it filled.
+std::vector<std::string> HianyzoKotelezettsegekKitoltese(engine::DataSet& dolgozo);
+// The employee field's caption on the employee window ("Nyugdíjjárulék"), for a message; the field's
+// name when it has none.
+std::string DolgozoMezoFelirat(std::string_view mezo);
 
 // --- the codes of the data services
 

@@ -3,6 +3,7 @@
 #include "common/Szoveg.h"
 
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 namespace monthlydecl {
@@ -46,10 +47,10 @@ std::string AltalanosCella(const MabTetel& t) {
     return "S" + sor + oszlop;
 }
 
-void AltalanosSzabaly(MabLapok& lapok, const MabTetel& t, bool ujLap) {
+bool AltalanosSzabaly(MabLapok& lapok, const MabTetel& t, bool ujLap) {
     const std::string cella = AltalanosCella(t);
     if (cella.empty())
-        return;
+        return false;
     for (const Tarsmezo& m : kTarsmezok)
         if (m.cella == cella) {
             lapok.Novel(m.tars, m.ujLapSzerint && ujLap, 1, Elojel::Hozzaad, ErtekFajta::Szam,
@@ -58,10 +59,12 @@ void AltalanosSzabaly(MabLapok& lapok, const MabTetel& t, bool ujLap) {
         }
     // Sheets 08 and 09 take a new page's amounts on their free rows; every other sheet adds up on
     // its first page.
+    const int64_t irasok = lapok.Irasok();
     for (const MabLap& l : lapok.Lapok())
         if (l.Mezo(cella) >= 0)
             lapok.LapMezoNovel(cella, l.tabla, ujLap && (l.tabla == "MAB08" || l.tabla == "MAB09"), 1,
                                Elojel::Hozzaad, ErtekFajta::Szam, t.osszeg);
+    return lapok.Irasok() != irasok;
 }
 
 } // namespace monthlydecl

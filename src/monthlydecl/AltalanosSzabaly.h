@@ -15,6 +15,8 @@ std::string AltalanosCella(const MabTetel& t);
 
 // Places the item. ujLap is the group's new-page flag: while it is raised, amounts of sheets 08 and
 // 09 go to the first page whose cell is still empty. A cell no sheet has is left out in silence.
-void AltalanosSzabaly(MabLapok& lapok, const MabTetel& t, bool ujLap);
+// Returns whether the amount reached the item's own cell (the companion cell's base alone does not
+// place it).
+bool AltalanosSzabaly(MabLapok& lapok, const MabTetel& t, bool ujLap);
 
 } // namespace monthlydecl

@@ -5,7 +5,6 @@
 #include "data/DataModule1.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
-#include "monthlydecl/AltalanosSzabaly.h"
 #include "monthlydecl/KulonJogcimek.h"
 #include "monthlydecl/MabFej.h"
 #include "monthlydecl/MabLapok.h"
@@ -94,9 +93,7 @@ std::vector<ElhelyezetlenTetel> HonapElhelyezetlenTetelei(data::TDM1& dm, int ho
         MabLapok lapok(MabFejKulcs{e.torzsszam, honap, jelleg, {}, {}}, {});
         bool ujLap = false;
         SzabalyKornyezet k{lapok, t, dolgozo, ujLap, p61, uzenetek};
-        KulonSzabalyokAlkalmazasa(k);
-        AltalanosSzabaly(lapok, t, ujLap);
-        if (lapok.Irasok() == 0)
+        if (!TetelElhelyezese(k))
             v.push_back(std::move(e));
     }
     return v;

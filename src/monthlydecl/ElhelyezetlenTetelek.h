@@ -1,7 +1,9 @@
 // The payroll items of a month whose amount reaches no cell of the monthly return: their code has no
-// placement and no special rule writes them. The totalling lists them in its notices and the
-// declaration file's window repeats them before it writes, each closing with kHianyosBevallas, so no
-// liability of the month is missing from the return without a word.
+// placement and no special rule writes their amount (KulonJogcimek.h: TetelElhelyezese). What a side
+// rule writes for an item, the pension base of S574C or a line of the insured periods, does not place
+// it: an own code with a contribution flag and no placement is listed too. The totalling lists them in its
+// notices and the declaration file's window repeats them before it writes, each closing with
+// kHianyosBevallas, so no liability of the month is missing from the return without a word.
 //
 // Items that are on no form of the return by their nature are not listed: totals (type "5"),
 // deductions from the net pay, the calculation's helpers, tax-free and unpaid absences, fringe

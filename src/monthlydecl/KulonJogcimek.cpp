@@ -1,9 +1,11 @@
 #include "monthlydecl/KulonJogcimek.h"
 
 #include "data/BevallasCellak.h"
+#include "monthlydecl/AltalanosSzabaly.h"
 #include "monthlydecl/JogviszonyKodok.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace monthlydecl {
@@ -96,16 +98,20 @@ const std::vector<KulonSzabaly>& KulonSzabalyok() {
     static const std::vector<KulonSzabaly> v = {
         {"155, 155A",
          [](const K& k) { return Kod(k, {"155", "155A"}); },
-         [](K& k) { Hozzaad(k, "S465A", k.tetel.adoalap); }},
+         [](K& k) { Hozzaad(k, "S465A", k.tetel.adoalap); },
+         Elhelyez::Igen},
         {"járulékkód > 00, 205, 210",
          BiztositasiSor,
-         BiztositasiSorIras},
+         BiztositasiSorIras,
+         Elhelyez::Mellek},
         {"205 GYED mellett",
          [](const K& k) { return Gyed(k, {"1", "3"}) && k.tetel.kod == "205"; },
-         [](K& k) { Beir(k, "S544B", k.tetel.tol, true); Beir(k, "S544C", k.tetel.ig, true); }},
+         [](K& k) { Beir(k, "S544B", k.tetel.tol, true); Beir(k, "S544C", k.tetel.ig, true); },
+         Elhelyez::Mellek},
         {"210 GYES mellett",
          [](const K& k) { return Gyed(k, {"2", "3"}) && k.tetel.kod == "210"; },
-         [](K& k) { Beir(k, "S545B", k.tetel.tol, true); Beir(k, "S545C", k.tetel.ig, true); }},
+         [](K& k) { Beir(k, "S545B", k.tetel.tol, true); Beir(k, "S545C", k.tetel.ig, true); },
+         Elhelyez::Mellek},
         {"136, 138",
          [](const K& k) { return Kod(k, {"136", "138"}); },
          [](K& k) {
@@ -114,28 +120,33 @@ const std::vector<KulonSzabaly>& KulonSzabalyok() {
                  Beir(k, m, k.tetel.tol, true);
              for (const char* m : {"L08_BIZIG", "L09_BIZIG"})
                  Beir(k, m, k.tetel.ig, true);
-         }},
+         },
+         Elhelyez::Mellek},
         {"nyugdíjjárulék-köteles",
          [](const K& k) { return k.tetel.nyjKot == "I"; },
-         [](K& k) { Hozzaad(k, "S574C", k.tetel.jaralap, k.ujLap); }},
+         [](K& k) { Hozzaad(k, "S574C", k.tetel.jaralap, k.ujLap); },
+         Elhelyez::Mellek},
         {"147, 195 nulla összeggel",
          [](const K& k) {
              return Kod(k, {"147", "195"}) && NullasJarulekLap(k.dolgozo.alkminAdatsz) && k.tetel.osszeg.AsFloat() == 0;
          },
-         [](K& k) { Beir(k, "L09_NEMURESLAP", engine::Value("I")); }},
+         [](K& k) { Beir(k, "L09_NEMURESLAP", engine::Value("I")); },
+         Elhelyez::Mellek},
         {"334, 334A, 334B",
          [](const K& k) { return Kod(k, {"334", "334A", "334B"}); },
          [](K& k) {
              const std::string& kod = k.tetel.kod;
              Hozzaad(k, kod == "334" ? "L09_BERKIVJUT" : kod == "334A" ? "L09_BKJEHO" : "L09_BKJEHOKEDV",
                      k.tetel.osszeg);
-         }},
+         },
+         Elhelyez::Igen},
         {"351",
          [](const K& k) { return k.tetel.kod == "351"; },
          [](K& k) {
              Hozzaad(k, "L09_SZAKKEPZESIALAP", k.tetel.jaralap);
              Hozzaad(k, "L09_SZAKKEPZESI", k.tetel.osszeg);
-         }},
+         },
+         Elhelyez::Igen},
         {"327P",
          [](const K& k) { return k.tetel.kod == "327P"; },
          [](K& k) {
@@ -145,25 +156,40 @@ const std::vector<KulonSzabaly>& KulonSzabalyok() {
              const float osszeg = static_cast<float>(k.tetel.osszeg.AsFloat());
              const float plafon = static_cast<float>(k.p61());
              Hozzaad(k, "S662A", engine::Value(static_cast<double>(std::min(osszeg, plafon))));
-         }},
+         },
+         Elhelyez::Igen},
         {"281A",
          [](const K& k) { return k.tetel.kod == "281A" && !k.tetel.tol.IsNull() && !k.tetel.ig.IsNull(); },
-         EfoSor},
+         EfoSor,
+         Elhelyez::Igen},
         {"281B",
          [](const K& k) { return k.tetel.kod == "281B" && !k.tetel.osszeg.IsNull(); },
-         [](K& k) { Hozzaad(k, Cella(BlokkSor(k.lapok, 700, 715, 'F'), 'F'), k.tetel.osszeg, true); }},
+         [](K& k) { Hozzaad(k, Cella(BlokkSor(k.lapok, 700, 715, 'F'), 'F'), k.tetel.osszeg, true); },
+         Elhelyez::Igen},
         {"315",
          [](const K& k) { return k.tetel.kod == "315"; },
-         [](K& k) { k.lapok.Novel("S400B", false, 1, Elojel::Levon, ErtekFajta::Szam, k.tetel.osszeg); }},
+         [](K& k) { k.lapok.Novel("S400B", false, 1, Elojel::Levon, ErtekFajta::Szam, k.tetel.osszeg); },
+         Elhelyez::Igen},
     };
     // clang-format on
     return v;
 }
 
-void KulonSzabalyokAlkalmazasa(SzabalyKornyezet& k) {
+bool KulonSzabalyokAlkalmazasa(SzabalyKornyezet& k) {
+    bool elhelyezve = false;
     for (const KulonSzabaly& s : KulonSzabalyok())
-        if (s.feltetel(k))
+        if (s.feltetel(k)) {
+            const int64_t irasok = k.lapok.Irasok();
             s.hatas(k);
+            elhelyezve |= s.elhelyez == Elhelyez::Igen && k.lapok.Irasok() != irasok;
+        }
+    return elhelyezve;
+}
+
+bool TetelElhelyezese(SzabalyKornyezet& k) {
+    const bool kulon = KulonSzabalyokAlkalmazasa(k);
+    const bool altalanos = AltalanosSzabaly(k.lapok, k.tetel, k.ujLap);
+    return kulon || altalanos;
 }
 
 } // namespace monthlydecl

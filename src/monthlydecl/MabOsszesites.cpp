@@ -7,14 +7,15 @@
 #include "data/tables/Tables.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
+#include "masterdata/DolgozoSzabalyok.h"
 #include "monthlydecl/AdoszamOsszevonas.h"
-#include "monthlydecl/AltalanosSzabaly.h"
 #include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/JogviszonyKodok.h"
 #include "monthlydecl/KulonJogcimek.h"
 #include "monthlydecl/LapokOsszevonasa.h"
 #include "monthlydecl/MabLapok.h"
 #include "monthlydecl/MabTablak.h"
+#include "monthlydecl/MunkaltatoiOsszesites.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
 
 #include <algorithm>
@@ -172,6 +173,13 @@ class Osszesites {
 
     std::vector<MabFejKulcs> Futtat() {
         engine::Database::Transaction tx(db_);
+        // Before the month's payroll there is nothing to total: the earlier result stays as it was.
+        {
+            engine::Statement st(db_, "SELECT 1 FROM " + szamfejt_ + " s" + tartomany_ + " LIMIT 1");
+            Tartomany(st);
+            if (!st.Step())
+                throw MabNincsSzamfejtes(p_);
+        }
         Torles();
         Ellenorzes();
         // Each employee's placed pages are stored once, their derived cells computed on them before
@@ -264,10 +272,11 @@ class Osszesites {
     }
 
     // The employees whose declaration data are missing are named; the payroll query leaves out
-    // those without a tax identifier, a legal relation or its serial number.
+    // those without a tax identifier, a legal relation or its serial number. An insured employee
+    // without a TAJ number is named and kept.
     void Ellenorzes() {
         engine::Statement st(db_, "SELECT d.DG_TORZSSZAM, d.DG_ADOAZ, d.DG_ALKMINADATSZ, d.DG_JSORSZADATSZ, "
-                                  "d.DG_NYUGDIJAS, d.DG_NYUGALKMIN2 FROM " +
+                                  "d.DG_NYUGDIJAS, d.DG_NYUGALKMIN2, d.DG_TAJSZ, d.DG_ALKMIN FROM " +
                                       dolgozo_ + " d" + dolgozoi_ + " ORDER BY d.DG_TORZSSZAM");
         Tartomany(st);
         KimaradtDolgozok kimaradtak;
@@ -294,6 +303,12 @@ class Osszesites {
             if (nyugdijas == "N" && !ures(5))
                 uzenetek_.push_back(eleje + " törzsszámú dolgozó nem nyugdíjas, de az \"Adatsz. Alk. min. - "
                                             "Nyugdíjas\" mezője ki van töltve!");
+            // The sheets of an insured employee are filed under his TAJ number: without it they go
+            // with an empty one, which the clerk is told of.
+            if (ures(6) && masterdata::BiztositottAlkalmazasiMinoseg(st.Column(7).AsString()))
+                uzenetek_.push_back(eleje +
+                                    " törzsszámú biztosított dolgozó \"TAJ szám\" mezője nincs kitöltve, "
+                                    "ezért a bevallásban TAJ szám nélkül szerepel!");
         }
         kimaradtSor_ = kimaradtak.Sor();
     }
@@ -384,11 +399,8 @@ class Osszesites {
                 ujLap = false;
             }
             if (lapok) {
-                const int64_t irasok = lapok->Irasok();
                 SzabalyKornyezet k{*lapok, t, dolgozo, ujLap, p61, uzenetek_};
-                KulonSzabalyokAlkalmazasa(k);
-                AltalanosSzabaly(*lapok, t, ujLap);
-                if (lapok->Irasok() == irasok) {
+                if (!TetelElhelyezese(k)) {
                     ElhelyezetlenTetel e{torzsszam, t.kod, j->second.nev, t.osszeg};
                     if (Felsorolando(e, j->second.tipus))
                         elhelyezetlen_.push_back(std::move(e));
@@ -501,6 +513,12 @@ class Osszesites {
 };
 
 } // namespace
+
+MabNincsSzamfejtes::MabNincsSzamfejtes(const MabOsszesitesParameterek& p)
+    : std::runtime_error(std::string(kMunkaltatoiOsszesitesNincsAdat) + "\rA(z) " + std::to_string(p.honap) +
+                         ". hónapnak nincs számfejtése a megadott törzsszám-tartományban (" +
+                         common::Trim(p.tolTorzsszam) + " - " + common::Trim(p.igTorzsszam) +
+                         "): előbb a hónap számfejtését kell elvégezni.") {}
 
 std::vector<MabFejKulcs> MABosszesit(data::TDM1& dm, const MabOsszesitesParameterek& p,
                                      std::vector<std::string>& uzenetek, const MabHaladas& haladas) {

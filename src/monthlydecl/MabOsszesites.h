@@ -13,6 +13,7 @@
 #include "monthlydecl/MabFej.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ using MabHaladas = std::function<void(int passz, int pozicio, int maximum)>;
 
 // "Ilyen hónap nem létezik!"
 inline constexpr const char* kNincsIlyenHonap = "Ilyen hónap nem létezik!";
+// The month has no payroll item (of a code below "800") in the range: a run before the month's
+// payroll. Nothing is changed; what() tells the clerk in the employer part's words for a month
+// without data (kMunkaltatoiOsszesitesNincsAdat), then the month, the range and that the month's
+// payroll comes first.
+class MabNincsSzamfejtes : public std::runtime_error {
+  public:
+    explicit MabNincsSzamfejtes(const MabOsszesitesParameterek& p);
+};
+
 // The three lines the notices begin with when the window opens.
 const std::vector<std::string>& MabKezdoUzenetek();
 
@@ -46,7 +56,8 @@ const std::vector<std::string>& MabKezdoUzenetek();
 // uzenetek, also when the run fails; a run that left employees out ends them with the line
 // "<n> dolgozó kimaradt: " and the fields they lack. Returns the headers built, under the register number
 // they ended under. Throws on failure, after rolling everything back: the value sets' parameters the derived
-// cells need missing (their text), a month outside 1..12, a cell overflowing, an engine error.
+// cells need missing (their text), a month outside 1..12, a month without payroll in the range
+// (MabNincsSzamfejtes, before anything is changed), a cell overflowing, an engine error.
 std::vector<MabFejKulcs> MABosszesit(data::TDM1& dm, const MabOsszesitesParameterek& p,
                                      std::vector<std::string>& uzenetek, const MabHaladas& haladas = {});
 

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/SegedUnit.h"
-#include "data/TableDefs.h"
+#include "masterdata/DolgozoSzabalyok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -67,14 +67,6 @@ engine::Date Elotte(engine::Date d) {
     return engine::Date(d.days - 1);
 }
 
-// The field's caption on the employee window, for a message.
-std::string MezoCimke(std::string_view mezo) {
-    for (const engine::FieldDef& f : data::TablaDefinicio("Dolgozo").fields)
-        if (f.name == mezo && !f.displayLabel.empty())
-            return f.displayLabel;
-    return std::string(mezo);
-}
-
 double Plafonja(const Kornyezet& k, const Szakasz& sz) {
     switch (sz.plafon) {
     case Plafon::Minimalber:
@@ -114,7 +106,7 @@ std::optional<std::pair<engine::Date, engine::Date>> Idoszaka(Kornyezet& k, cons
     if (!uresek.empty()) {
         std::string mezok;
         for (const char* m : uresek)
-            mezok += (mezok.empty() ? "\"" : ", \"") + MezoCimke(m) + "\" (" + m + ")";
+            mezok += (mezok.empty() ? "\"" : ", \"") + masterdata::DolgozoMezoFelirat(m) + "\" (" + m + ")";
         k.Figyelmeztet("A(z) " + k.Torzsszam() + " törzsszámú dolgozó (" + k.dolgozo.Szoveg("DG_NEV") + ") " +
                        nev + " (" + sz.alapKod + "/" + sz.kedvKod + ") kimaradt, mert üres: " + mezok + "!");
         return std::nullopt;

@@ -40,13 +40,29 @@ std::string KotelezettsegNelkul(const Rekord& dolgozo) {
            "nem számol!";
 }
 
+std::string HianyzoKotelezettsegek(const Rekord& dolgozo, const std::vector<std::string>& mezok) {
+    std::string felsorolas;
+    for (const std::string& m : mezok)
+        felsorolas += (felsorolas.empty() ? "\"" : ", \"") + masterdata::DolgozoMezoFelirat(m) + "\"";
+    return "Figyelem!\r" + common::Trim(dolgozo.Szoveg("DG_NEV")) + " (" + dolgozo.Szoveg("DG_TORZSSZAM") +
+           ") biztosított jogviszonyban áll, de a \"Törzskezelés/Dolgozó/Kötelezettségek\" lapon nincs "
+           "bejelölve: " +
+           felsorolas + ". A számfejtés ezeket nem számolja!";
+}
+
 std::vector<std::string> DolgozoAdatFigyelmeztetesek(const Rekord& dolgozo) {
     std::vector<std::string> f;
     const std::string alkmin = dolgozo.Szoveg("DG_ALKMIN");
-    if (masterdata::BiztositottAlkalmazasiMinoseg(alkmin)) {
-        const std::vector<std::string>& mezok = masterdata::AlapKotelezettsegMezok();
+    const std::vector<std::string>& mezok = masterdata::AlapKotelezettsegMezok();
+    std::vector<std::string> hianyzik;
+    for (const std::string& m : masterdata::ElvartKotelezettsegek(alkmin, dolgozo.Igen("DG_NYUGDIJAS")))
+        if (!dolgozo.Igen(m))
+            hianyzik.push_back(m);
+    if (!hianyzik.empty()) {
         if (std::none_of(mezok.begin(), mezok.end(), [&](const std::string& m) { return dolgozo.Igen(m); }))
             f.push_back(KotelezettsegNelkul(dolgozo));
+        else
+            f.push_back(HianyzoKotelezettsegek(dolgozo, hianyzik));
     }
     if (alkmin != "6")
         return f;

@@ -69,11 +69,15 @@ std::optional<std::string> KihagyasOka(const std::optional<engine::Date>& belep,
                                        const std::optional<engine::Date>& kilep, engine::Date kifizDat);
 
 // The payroll window's notices on the employee's data that never stop the calculation: an employee
-// of an insured employment kind without any of its standard liabilities (KotelezettsegNelkul), an
+// of an insured employment kind without any of its standard liabilities (KotelezettsegNelkul) or
+// without some of those he owes (masterdata::ElvartKotelezettsegek; HianyzoKotelezettsegek), an
 // entrepreneur member's pay form other than "0", and a missing entrepreneur minimum wage.
 std::vector<std::string> DolgozoAdatFigyelmeztetesek(const Rekord& dolgozo);
 // The notice on an insured employee without liabilities, naming the employee.
 std::string KotelezettsegNelkul(const Rekord& dolgozo);
+// The notice on an insured employee who lacks some of the liabilities he owes: the employee and the
+// captions of the fields (mezok) not ticked.
+std::string HianyzoKotelezettsegek(const Rekord& dolgozo, const std::vector<std::string>& mezok);
 
 // Calculates and stores the workplace's employees for the month and payment date of `fej`.
 // Refused before anything is done (SzamfejtesHiba, data::ParameterHiba): a workplace that does not

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dataservicestest;
 
 namespace {
@@ -113,6 +115,22 @@ TEST_F(ListNYENYI, EveryEmployeeLeftOutIsNamedAndNoEmptyPageShows) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(previews.size(), elotte);
     EXPECT_EQ(Messages().back().rfind("14 dolgozó kimaradt:\r", 0), 0u) << Messages().back();
+}
+
+// Réka without a TAJ number: her page still shows, with the TAJ empty, and the clerk is told whose.
+TEST_F(ListNYENYI, AnEmployeeWithoutATajNumberIsNamedAndKeepsHerPage) {
+    Dolgozo(reka, "DG_TAJSZ = NULL");
+    auto w = Nyit<dataservices::TList_NYENYIForm>();
+    const auto lapok = Futtat(w->BitBtn1);
+    ASSERT_EQ(lapok.size(), 3u) << Osszes(lapok);
+    EXPECT_NE(Osszes({lapok[0]}).find("Neve : | Részmunkaidős Réka"), std::string::npos);
+    EXPECT_EQ(Osszes({lapok[0]}).find("100001859"), std::string::npos);
+    const std::vector<std::string> m = Messages();
+    EXPECT_NE(std::find(m.begin(), m.end(),
+                        "1 dolgozó \"TAJ szám\" mezője nincs kitöltve, az adatai TAJ szám nélkül "
+                        "szerepelnek:\r" +
+                            reka + " Részmunkaidős Réka"),
+              m.end());
 }
 
 TEST_F(ListNYENYI, ServiceDaysAreRoundedOnce) {

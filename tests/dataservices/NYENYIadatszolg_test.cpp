@@ -207,6 +207,18 @@ TEST_F(NYENYIadatszolgTest, TheCollectionNamesWhomItLeavesOut) {
     EXPECT_FALSE(dataservices::NyenyiKeres(w->RX_TableNYENYIadatsz, kKlara));
 }
 
+TEST_F(NYENYIadatszolgTest, TheCollectionNamesWhoseTajNumberIsEmpty) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kKlara)});
+    auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_NE(LastMessage().find("1 dolgozó \"TAJ szám\" mezője nincs kitöltve, az adatai TAJ szám nélkül "
+                                 "szerepelnek:\r" +
+                                 std::string(kKlara) + " Kilépő Klára"),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_TRUE(dataservices::NyenyiKeres(w->RX_TableNYENYIadatsz, kKlara)) << "her records are kept";
+}
+
 TEST_F(NYENYIadatszolgTest, AnUnknownCodeIsRefusedAndAnEmptyPayrollLeavesNothingToRun) {
     auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
     w->MaskEdit1->setFocus();

@@ -3,6 +3,7 @@
 // childcare benefit's split, the part-timers' service days and the refusals.
 #include "NyenyiFixture.h"
 
+#include "common/Szoveg.h"
 #include "dataservices/NyenyiRekordok.h"
 
 #include <map>
@@ -281,6 +282,29 @@ TEST_F(NyenyiTest, EveryEmployeeLeftOutIsNamedWithTheReason) {
     // Outside the chosen range nobody is named.
     e = Gyujt(kGabor, kNora);
     EXPECT_TRUE(e.kimaradtak.empty());
+}
+
+// An employee without a TAJ number keeps his records, which carry an empty TAJ, and is named, as one
+// without a legal relation code is: the authority files the records under the number.
+TEST_F(NyenyiTest, EveryEmployeeWithoutATajNumberIsNamedAndKeepsHisRecords) {
+    Dolgozo(kKlara, "DG_TAJSZ", "");
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '   ' WHERE DG_TORZSSZAM = ?", {engine::Value(kPal)});
+    auto e = Gyujt();
+    ASSERT_EQ(e.tajNelkul.size(), 2u);
+    EXPECT_EQ(dataservices::NyenyiTajNelkulUzenet(e.tajNelkul),
+              "2 dolgozó \"TAJ szám\" mezője nincs kitöltve, az adatai TAJ szám nélkül szerepelnek:\r" +
+                  std::string(kKlara) + " Kilépő Klára\r" + kPal + " Pénztártag Pál");
+    EXPECT_TRUE(e.kimaradtak.empty());
+    for (const char* dg : {kKlara, kPal}) {
+        const auto r = Rekordok(dg, "04");
+        ASSERT_EQ(r.size(), 1u) << dg;
+        EXPECT_EQ(common::Trim(r[0].count("04_TAJ") ? r[0].at("04_TAJ") : ""), "") << dg;
+    }
+    EXPECT_EQ(Rekordok(kGabor, "04")[0].at("04_TAJ"), "100000371");
+
+    // Outside the chosen range nobody is named.
+    e = Gyujt(kGabor, kNora);
+    EXPECT_TRUE(e.tajNelkul.empty());
 }
 
 TEST_F(NyenyiTest, TheMinimumWageParameterAndTheFundEntryDate) {

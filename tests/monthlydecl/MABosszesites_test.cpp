@@ -154,6 +154,34 @@ TEST_F(MABosszesitesTest, AFailedRunSaysWhatFailedAndLeavesTheReturnAsItWas) {
     EXPECT_EQ(Fejek(), 14);
 }
 
+// April has no payroll in the sample company: a run typed for it says so, and March's return, built
+// before, stays as it was. A range that holds no employee of a calculated month says the same.
+TEST_F(MABosszesitesTest, ARunBeforeTheMonthsPayrollSaysTheMonthHasNone) {
+    auto w = Nyit<TMABosszesitesForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(Fejek(), 14);
+    struct Eset {
+        const char* honap;
+        const char* tol;
+        const char* ig;
+    };
+    for (const Eset& e : {Eset{"4", kGabor, kPal}, Eset{"3", "99999999990", "99999999999"}}) {
+        w->MaskEdit1->SetValue(e.honap);
+        w->MaskEdit5->SetValue(e.tol);
+        w->MaskEdit6->SetValue(e.ig);
+        dialogs_->shown.clear();
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(dialogs_->shown.size(), 1u) << e.honap;
+        EXPECT_EQ(LastMessage(), std::string("Nincs összesíthető adat!\rA(z) ") + e.honap +
+                                     ". hónapnak nincs számfejtése a megadott törzsszám-tartományban (" +
+                                     e.tol + " - " + e.ig + "): előbb a hónap számfejtését kell elvégezni.");
+        EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Information);
+        EXPECT_EQ(Fejek(), 14) << "March's return stays";
+        EXPECT_TRUE(w->BitBtn1->isEnabled());
+        EXPECT_EQ(w->ProgressBar2->value(), 0);
+    }
+}
+
 TEST_F(MABosszesitesTest, ACompanyWithoutThePlacementIsRefreshedWhenTheWindowOpensAndByTheButton) {
     db_->Exec(
         "UPDATE Jogcim_001 SET JC_HAVIBEVSOR = NULL, JC_HAVIBEVOSZL = NULL WHERE JC_KOD IN ('313A', '100')");

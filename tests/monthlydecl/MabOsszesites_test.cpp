@@ -319,3 +319,124 @@ TEST_F(MabOsszesitesTest, AnItemOfACodeWithoutACellIsNamedWithItsAmount) {
     // The rest of the month is placed as ever.
     EXPECT_EQ(Cellak(kGabor, 4).at("MAB04/1 S360D"), "300000");
 }
+
+// A company's own wage code with a contribution flag and no placement: the side rules still write
+// the pension base (S574C) and a line of the insured periods, but the 50 000 itself reaches no cell
+// of its own, so it is named. By hand, Gábor's April: base wage 300 000 on S360D; the pension base
+// 300 000 + 50 000 = 350 000 on S574C; the named 50 000 is what S360D lacks (and 16 % of it, 8 000,
+// the advance of S400B). The same code placed on S360D is placed: 350 000 there, no notice.
+TEST_F(MabOsszesitesTest, AnOwnCodeThatOnlyASideRuleWritesIsNamedWithItsAmount) {
+    struct Eset {
+        const char* nyjKot;
+        const char* jarulKod;
+        const char* sor; // JC_HAVIBEVSOR ("" none)
+        bool nevezi;
+        const char* s360d;
+        const char* s574c; // the pension base: the 100's and, when liable, the own code's
+    };
+    for (const Eset& e :
+         {Eset{"I", "00", "", true, "300000", "350000"}, Eset{"N", "01", "", true, "300000", "300000"},
+          Eset{"I", "01", "", true, "300000", "350000"}, Eset{"I", "01", "360", false, "350000", "350000"}}) {
+        db_->Exec("DELETE FROM Jogcim_001 WHERE JC_KOD = '165'");
+        db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_HONAP = 4");
+        db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_NYJKOT, JC_JARULKOD, JC_HAVIBEVSOR, "
+                  "JC_HAVIBEVOSZL) VALUES ('165', 'Saját prémium', '1', ?, ?, ?, ?)",
+                  {engine::Value(e.nyjKot), engine::Value(e.jarulKod),
+                   *e.sor ? engine::Value(e.sor) : engine::Value(),
+                   *e.sor ? engine::Value("D") : engine::Value()});
+        Tetel(kGabor, 4, "100", 300000, 300000, 300000, "2015.04.01", "2015.04.30");
+        Tetel(kGabor, 4, "165", 50000, 50000, 50000, "2015.04.01", "2015.04.30");
+        const std::vector<std::string> uzenetek = Futtat(4);
+        const std::vector<std::string> vart =
+            e.nevezi
+                ? std::vector<std::string>{"A \"10000000001\" törzsszámú dolgozó \"165\" (Saját prémium) "
+                                           "jogcímű 50000 Ft összegű tétele a bevallás egyetlen cellájába "
+                                           "sem került!",
+                                           monthlydecl::kHianyosBevallas}
+                : std::vector<std::string>{};
+        EXPECT_EQ(uzenetek, vart) << e.nyjKot << " " << e.jarulKod << " " << e.sor;
+        const auto c = Cellak(kGabor, 4);
+        EXPECT_EQ(c.at("MAB04/1 S360D"), e.s360d) << e.nyjKot << " " << e.jarulKod << " " << e.sor;
+        EXPECT_EQ(c.at("MAB09/1 S574C"), e.s574c) << e.nyjKot << " " << e.jarulKod << " " << e.sor;
+    }
+    // The file window asks the same question of the stored month: the code is named there too.
+    const std::vector<monthlydecl::ElhelyezetlenTetel> t =
+        monthlydecl::HonapElhelyezetlenTetelei(*dm_, 4, "E");
+    EXPECT_TRUE(t.empty()) << t.front().kod; // the last case is placed
+    db_->Exec("UPDATE Jogcim_001 SET JC_HAVIBEVSOR = NULL, JC_HAVIBEVOSZL = NULL WHERE JC_KOD = '165'");
+    const std::vector<monthlydecl::ElhelyezetlenTetel> t2 =
+        monthlydecl::HonapElhelyezetlenTetelei(*dm_, 4, "E");
+    ASSERT_EQ(t2.size(), 1u);
+    EXPECT_EQ(t2[0].kod, "165");
+    EXPECT_EQ(t2[0].osszeg.AsFloat(), 50000.0);
+}
+
+// The health contributions 341 (27 % EHO) and 342 (health service contribution) are liabilities that
+// the year's placement gives no cell: an item of either is named, never taken for one that is on no
+// form by its nature.
+TEST_F(MabOsszesitesTest, TheHealthContributionsWithoutACellAreNamed) {
+    Tetel(kGabor, 4, "100", 300000, 300000, 300000);
+    Tetel(kGabor, 4, "341", 2700, 10000);
+    Tetel(kGabor, 4, "342", 6930);
+    const std::vector<std::string> uzenetek = Futtat(4);
+    const auto sor = [](const char* kod, const char* nev, const char* osszeg) {
+        return std::string("A \"10000000001\" törzsszámú dolgozó \"") + kod + "\" (" + nev + ") jogcímű " +
+               osszeg + " Ft összegű tétele a bevallás egyetlen cellájába sem került!";
+    };
+    EXPECT_EQ(uzenetek, (std::vector<std::string>{sor("341", "Százalékos EHO 27%", "2700"),
+                                                  sor("342", "Egészségügyi szolg. járulék", "6930"),
+                                                  monthlydecl::kHianyosBevallas}));
+    EXPECT_TRUE(monthlydecl::BevallasbaTartozik("341", "K"));
+    EXPECT_TRUE(monthlydecl::BevallasbaTartozik("342", "I"));
+}
+
+// A run before the month's payroll: the month has no item (brought-forward figures are no payment of
+// the month), so the run says so and changes nothing, not even a header typed in for the month.
+TEST_F(MabOsszesitesTest, ARunBeforeTheMonthsPayrollSaysSoAndChangesNothing) {
+    db_->Exec(
+        "INSERT INTO MAB00_001 (TORZSSZAM, HONAP, JELLEG, TOL, IG, ADOSZAM) VALUES (?, 4, 'E', ?, ?, ?)",
+        {engine::Value(kGabor), engine::Value(Datum("2015.04.01")), engine::Value(Datum("2015.04.30")),
+         engine::Value(Adoazonosito(kGabor))});
+    Tetel(kHugo, 4, "800", 450000);
+    const std::vector<std::string> elotte = MindenSor();
+    std::vector<std::string> uzenetek;
+    try {
+        monthlydecl::MABosszesit(*dm_, {2015, 4, "E", "0", "99999999999"}, uzenetek);
+        ADD_FAILURE() << "April has no payroll";
+    } catch (const monthlydecl::MabNincsSzamfejtes& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Nincs összesíthető adat!\rA(z) 4. hónapnak nincs számfejtése a megadott "
+                  "törzsszám-tartományban (0 - 99999999999): előbb a hónap számfejtését kell elvégezni.");
+    }
+    EXPECT_TRUE(uzenetek.empty());
+    EXPECT_EQ(MindenSor(), elotte);
+    // The month once calculated is totalled as ever.
+    Tetel(kGabor, 4, "100", 300000, 300000, 300000);
+    EXPECT_TRUE(Futtat(4).empty());
+    EXPECT_EQ(Cellak(kGabor, 4).at("MAB04/1 S360D"), "300000");
+}
+
+// An insured employee without a TAJ number is named and kept: his sheets are filed with an empty TAJ
+// (the header's DOLGTBAZON). One of a kind insured only above a threshold (an assignment, "3") is not
+// named; nor is anybody outside the range.
+TEST_F(MabOsszesitesTest, AnInsuredEmployeeWithoutATajNumberIsNamedAndKept) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kGabor)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '   ' WHERE DG_TORZSSZAM = ?", {engine::Value(kNora)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL, DG_ALKMIN = '3' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(kCsilla)});
+    const auto sor = [](const char* torzsszam) {
+        return std::string("A \"") + torzsszam +
+               "\" törzsszámú biztosított dolgozó \"TAJ szám\" mezője nincs kitöltve, ezért a bevallásban "
+               "TAJ szám nélkül szerepel!";
+    };
+    std::vector<std::string> vart = {sor(kGabor), sor(kNora)};
+    const std::vector<std::string> emese = EmeseEkhoSorai();
+    vart.insert(vart.end(), emese.begin(), emese.end());
+    EXPECT_EQ(Futtat(3), vart);
+    EXPECT_EQ(FejMezo(kGabor, 3, "TORZSSZAM"), kGabor);
+    EXPECT_EQ(FejMezo(kGabor, 3, "DOLGTBAZON"), "");
+    EXPECT_EQ(Cellak(kGabor, 3).at("MAB04/1 S360D"), "300000");
+    EXPECT_EQ(FejMezo(kCsilla, 3, "TORZSSZAM"), kCsilla);
+
+    EXPECT_EQ(Futtat(3, "E", kCsilla, kCsilla), std::vector<std::string>{});
+}

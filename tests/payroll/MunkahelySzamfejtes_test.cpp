@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -172,6 +173,7 @@ std::shared_ptr<payroll::Rekord::Sema> FigyelmeztetesSema() {
     sema->mezok = {"DG_ALKMIN", "DG_BERFORM", "DG_VALLALKMINBER", "DG_TORZSSZAM", "DG_NEV"};
     for (const std::string& m : masterdata::AlapKotelezettsegMezok())
         sema->mezok.push_back(m);
+    sema->mezok.push_back("DG_NYUGDIJAS");
     for (size_t i = 0; i < sema->mezok.size(); ++i)
         sema->index[sema->mezok[i]] = static_cast<int>(i);
     return sema;
@@ -219,6 +221,55 @@ TEST(DolgozoAdatFigyelmeztetesek, AnInsuredKindWithoutAnyLiabilityIsNamed) {
     }
     // A working member of a partnership (pay form "0", own minimum given): the notice alone.
     EXPECT_EQ(payroll::DolgozoAdatFigyelmeztetesek(dolgozo("6", "")), std::vector<std::string>{uzenet});
+}
+
+// An employee who owes a liability that is not ticked is named with it, also when others are ticked
+// (an imported employee has the social contribution tax "I" by the year-start rule and nothing else).
+// A working pensioner owes the pension contribution and the social contribution tax only.
+TEST(DolgozoAdatFigyelmeztetesek, AnInsuredKindMissingAnyLiabilityItOwesIsNamedWithIt) {
+    const auto sema = FigyelmeztetesSema();
+    using V = engine::Value;
+    const auto dolgozo = [&](const char* alkmin, const std::set<std::string>& igen, const char* nyugdijas) {
+        std::vector<V> v = {V(alkmin), V("0"), V(105000.0), V("00000000011"), V("Kiss Péter ")};
+        for (const std::string& m : masterdata::AlapKotelezettsegMezok())
+            v.push_back(V(igen.count(m) ? "I" : "N"));
+        v.push_back(V(nyugdijas));
+        return payroll::Rekord(sema, v);
+    };
+    const std::string eleje = "Figyelem!\rKiss Péter (00000000011) biztosított jogviszonyban áll, de a "
+                              "\"Törzskezelés/Dolgozó/Kötelezettségek\" lapon nincs bejelölve: ";
+    const std::string vege = ". A számfejtés ezeket nem számolja!";
+    struct Eset {
+        const char* alkmin;
+        std::set<std::string> igen;
+        const char* nyugdijas;
+        std::string hianyzik; // "" no notice
+    };
+    const std::set<std::string> mind = {"DG_NYUGJAR", "DG_EGBIZJARTERM", "DG_EGBIZJARPENZ", "DG_MPJDOLG",
+                                        "DG_SZHA"};
+    for (const Eset& e : {
+             Eset{"1",
+                  {"DG_SZHA"},
+                  "N",
+                  "\"Nyugdíjjárulék\", \"Eg. bizt. járulék term.\", \"Eg. bizt. járulék pénz\", "
+                  "\"Munkaerő piaci jár. d.\""},
+             Eset{"2",
+                  {"DG_NYUGJAR", "DG_EGBIZJARTERM", "DG_EGBIZJARPENZ", "DG_SZHA"},
+                  "N",
+                  "\"Munkaerő piaci jár. d.\""},
+             Eset{"1", mind, "N", ""},
+             Eset{"1", {"DG_NYUGJAR", "DG_SZHA"}, "I", ""},
+             Eset{"5", {"DG_SZHA"}, "I", "\"Nyugdíjjárulék\""},
+             Eset{"3", {"DG_SZHA"}, "N", ""},
+         }) {
+        const std::vector<std::string> f =
+            payroll::DolgozoAdatFigyelmeztetesek(dolgozo(e.alkmin, e.igen, e.nyugdijas));
+        if (e.hianyzik.empty())
+            EXPECT_TRUE(f.empty()) << e.alkmin << " " << e.nyugdijas << " " << f.front();
+        else
+            EXPECT_EQ(f, std::vector<std::string>{eleje + e.hianyzik + vege})
+                << e.alkmin << " " << e.nyugdijas;
+    }
 }
 
 } // namespace

@@ -32,17 +32,21 @@ void TList_NYENYIForm::BitBtn1Click() {
     const common::ScopeGuard vege(common::NoThrow([this] { NyomtatasMehet(); }));
     std::vector<NyenyiLapAdat> lapok;
     std::vector<NyenyiKimaradt> kimaradtak;
+    std::vector<NyenyiKimaradt> tajNelkul;
     try {
-        lapok =
-            NyenyiLapokGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(), data::AktualisEvParameterek(),
-                             Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6), &kimaradtak);
+        lapok = NyenyiLapokGyujt(*data::DM1->GetDatabase(), data::AktualisCegKod(),
+                                 data::AktualisEvParameterek(), Kod(*MaskEdit1), Kod(*MaskEdit2),
+                                 Kod(*MaskEdit5), Kod(*MaskEdit6), &kimaradtak, &tajNelkul);
     } catch (const NyenyiHiba& e) {
         common::Dlg().Error(e.what());
         return;
     }
-    // Whom the sheets leave out is said before they show; with nobody left there is no page to show.
+    // Whom the sheets leave out, and whose sheet lacks the TAJ number, is said before they show; with
+    // nobody left there is no page to show.
     if (!kimaradtak.empty())
         common::Dlg().Warning(NyenyiKimaradtakUzenet(kimaradtak));
+    if (!tajNelkul.empty())
+        common::Dlg().Warning(NyenyiTajNelkulUzenet(tajNelkul));
     if (lapok.empty()) {
         if (kimaradtak.empty())
             common::Dlg().ShowMessage("A megadott tartományban nincs a tárgyévben számfejtett dolgozó.");

@@ -252,6 +252,8 @@ void TNYENYIadatszolgForm::BitBtn1Click() {
     gyujtve_ = true;
     kezzel_ = false;
     tbKifHely_ = e.tbKifHely;
+    if (!e.tajNelkul.empty())
+        e.ertesitesek.insert(e.ertesitesek.begin(), NyenyiTajNelkulUzenet(e.tajNelkul));
     if (!e.kimaradtak.empty())
         e.ertesitesek.insert(e.ertesitesek.begin(), NyenyiKimaradtakUzenet(e.kimaradtak));
     if (!e.ertesitesek.empty()) {

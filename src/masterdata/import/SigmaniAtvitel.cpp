@@ -244,6 +244,10 @@ SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const K
             if (!it->second->sigmmezo.empty())
                 mezo.forras = OlvasottMezo(*m.forras, it->second->sigmmezo, f.hianyzo_);
             mezo.alapert = Alapertek(*m.def, fd, it->second->alapert);
+            const auto& kotelezettsegek = masterdata::AlapKotelezettsegMezok();
+            if (m.dolgozo && !it->second->sigmmezo.empty() && mezo.forras < 0 && mezo.alapert.IsNull() &&
+                std::find(kotelezettsegek.begin(), kotelezettsegek.end(), fd.name) != kotelezettsegek.end())
+                f.hianyzoKotelezettsegek_.push_back(fd.displayLabel.empty() ? fd.name : fd.displayLabel);
             m.mezok.push_back(std::move(mezo));
         }
         if (m.dolgozo && Egyforma(ForrasTorzs(cs.forras), kDolgozoForras))
@@ -270,6 +274,10 @@ std::string HianyzoMezokKerdes(const SigmaniForras& forras) {
             msg += ", " + h[i].mezo;
         }
     }
+    if (const auto& k = forras.HianyzoKotelezettsegek(); !k.empty())
+        msg += "\rA hiányzó kötelezettségeket (" + common::Join(k, ", ") +
+               ") a dolgozó alkalmazási minősége adja, ahogy új dolgozó felvételekor: biztosított "
+               "jogviszonyban bejelölve (nyugdíjas dolgozónál csak a nyugdíjjárulék), más jogviszonyban nem.";
     return msg + "\rFolytatja az adatátvitelt?";
 }
 

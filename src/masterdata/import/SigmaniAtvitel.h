@@ -86,16 +86,22 @@ class SigmaniForras {
         bool operator==(const HianyzoMezo&) const = default;
     };
     const std::vector<HianyzoMezo>& HianyzoMezok() const { return hianyzo_; }
+    // The employee's liabilities (masterdata::AlapKotelezettsegMezok) whose source field the file
+    // lacks and the mapping gives no default, by their captions: each employee gets them by his
+    // kind (masterdata::HianyzoKotelezettsegekKitoltese), which the question says.
+    const std::vector<std::string>& HianyzoKotelezettsegek() const { return hianyzoKotelezettsegek_; }
 
   private:
     CegMezok ceg_;
     std::filesystem::path almappa_;
     std::vector<Menet> menetek_;
     std::vector<HianyzoMezo> hianyzo_;
+    std::vector<std::string> hianyzoKotelezettsegek_;
 };
 
 // The question asked before anything is stored when the files lack fields the mapping reads ("" when
-// they lack none): every missing field once, by file, what becomes of them, and whether to go on.
+// they lack none): every missing field once, by file, what becomes of them (the liabilities follow
+// the employee's kind), and whether to go on.
 std::string HianyzoMezokKerdes(const SigmaniForras& forras);
 
 // A source row that could not be stored, one entry for each reason (a row may have several).

@@ -287,6 +287,10 @@ void TMABosszesitesForm::BitBtn1Click() {
     const ui::WaitCursor varj;
     try {
         MABosszesit(*data::DM1, p, uzenetek, haladas);
+    } catch (const MabNincsSzamfejtes& e) {
+        // Run before the month's payroll: nothing was totalled, and the box says why.
+        Doboz("Üzenetkezelő", e.what(), common::MsgIcon::Information);
+        return;
     } catch (const std::exception& e) {
         for (const std::string& s : uzenetek)
             ListBox1->addItem(QString::fromStdString(s));

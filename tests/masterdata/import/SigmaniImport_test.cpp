@@ -460,6 +460,9 @@ TEST_F(SigmaniMappa, TheShippedMappingBringsThirtyEmployees) {
         EXPECT_EQ(d->FieldByName("DG_MHKOD").AsValue(), Value("000001"));
         EXPECT_EQ(d->FieldByName("DG_NYITMOD").AsValue(), Value("S"));
         EXPECT_EQ(d->FieldByName("DG_SZHA").AsValue(), Value("I"));
+        // The file leaves the liabilities empty: those of category 1.
+        for (const char* m : {"DG_NYUGJAR", "DG_EGBIZJARTERM", "DG_EGBIZJARPENZ", "DG_MPJDOLG"})
+            EXPECT_EQ(d->FieldByName(m).AsValue(), Value("I")) << m;
         // Born 1980: 35 in 2015, 25 days; the daily average and sick leave from the record's defaults.
         EXPECT_EQ(d->FieldByName("DG_EVISZAB").AsValue(), Value(25.0));
         EXPECT_EQ(d->FieldByName("DG_SZABKER").AsValue(), Value(25.0));

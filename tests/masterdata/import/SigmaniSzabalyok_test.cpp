@@ -6,6 +6,7 @@
 
 #include "data/TableDefs.h"
 #include "engine/MemTable.h"
+#include "masterdata/DolgozoSzabalyok.h"
 #include "masterdata/import/Uzenetek.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,36 @@ TEST_F(Dolgozo, CategoryRules) {
         masterdata::EvkezdoSzabalyok(t, ev, masterdata::EvkezdoForras::Import);
         EXPECT_EQ(Get("DG_BERFORM"), Value("0"));
     }
+}
+
+// An imported employee's empty liabilities follow his kind, as a new employee's in the window do; a
+// value the file gave stays, and the social contribution tax is "I" by the year-start rule whatever
+// the kind. The previous year's copy has its own values and is left alone.
+TEST_F(Dolgozo, EmptyLiabilitiesOfAnImportedEmployeeFollowHisKind) {
+    struct Eset {
+        const char* alkmin;
+        const char* nyugdijas;
+        const char* nyugjar; // what the file gave ("" nothing)
+        const char* vart;    // DG_NYUGJAR, DG_EGBIZJARTERM, DG_EGBIZJARPENZ, DG_MPJDOLG, DG_SZHA
+    };
+    for (const Eset& e :
+         {Eset{"1", "N", "", "IIIII"}, Eset{"2", "", "", "IIIII"}, Eset{"6", "N", "", "IIIII"},
+          Eset{"1", "I", "", "INNNI"}, Eset{"3", "N", "", "NNNNI"}, Eset{"7", "N", "", "NNNNI"},
+          Eset{"1", "N", "N", "NIIII"}, Eset{"3", "N", "I", "INNNI"}}) {
+        t.ClearFields();
+        Set("DG_ALKMIN", e.alkmin);
+        Set("DG_NYUGDIJAS", *e.nyugdijas ? Value(e.nyugdijas) : Value());
+        Set("DG_NYUGJAR", *e.nyugjar ? Value(e.nyugjar) : Value());
+        masterdata::EvkezdoSzabalyok(t, ev, masterdata::EvkezdoForras::Import);
+        std::string kapott;
+        for (const std::string& m : masterdata::AlapKotelezettsegMezok())
+            kapott += Get(m.c_str()).AsString();
+        EXPECT_EQ(kapott, e.vart) << e.alkmin << " " << e.nyugdijas << " " << e.nyugjar;
+    }
+    t.ClearFields();
+    Set("DG_ALKMIN", "1");
+    masterdata::EvkezdoSzabalyok(t, ev, masterdata::EvkezdoForras::ElozoEv);
+    EXPECT_TRUE(Get("DG_NYUGJAR").IsNull());
 }
 
 TEST_F(Dolgozo, MinimumWageBaseUplifts) {

@@ -441,8 +441,10 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
     EXPECT_EQ(Osszeg(*w, "300"), 0) << "no pension contribution taken";
     QTest::keyClick(w->BitBtn9, Qt::Key_Return);
 
-    // One liability ticked, or a kind insured only above a threshold: no notice of liabilities. The
-    // agency contract ("3") gets no base wage item either, and its empty month is named with the reason.
+    // The social contribution tax alone ticked (as the import's year-start rule leaves an employee
+    // whose file had no liabilities): the four contributions not ticked are named. A kind insured
+    // only above a threshold: no notice of liabilities; the agency contract ("3") gets no base wage
+    // item either, and its empty month is named with the reason.
     for (const auto& [szha, alkmin] : {std::pair{"I", "1"}, std::pair{"N", "3"}}) {
         DolgozoMezo(kHavibe, "DG_SZHA", szha);
         DolgozoMezo(kHavibe, "DG_ALKMIN", alkmin);
@@ -450,15 +452,21 @@ TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
         w = Nyit();
         UzenetekTorlese();
         Dolgozora(*w, kHavibe);
-        if (std::string(alkmin) == "1") {
-            EXPECT_TRUE(Uzenetek().empty()) << Uzenetek()[0];
-        } else {
+        if (std::string(alkmin) == "3") {
             EXPECT_EQ(Uzenetek(),
                       std::vector<std::string>{
                           "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
                           "tételt sem adott: az alkalmazási minőség \"3\" (Megbízási jogviszony) és a "
                           "bérforma \"1\" (Havibéres) mellé a program nem számfejt alapbért: a díjat, "
                           "bért jogcímként kell felvinni."});
+        } else {
+            ASSERT_EQ(Uzenetek().size(), 1u);
+            EXPECT_NE(Uzenetek()[0].find("lapon nincs bejelölve: \"Nyugdíjjárulék\", \"Eg. bizt. járulék "
+                                         "term.\", \"Eg. bizt. járulék pénz\", \"Munkaerő piaci jár. d.\". "
+                                         "A számfejtés ezeket nem számolja!"),
+                      std::string::npos)
+                << Uzenetek()[0];
+            EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Warning);
         }
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
