@@ -96,8 +96,11 @@ class Layouter {
     void PlaceBand(Band& b, Scratch& s, bool fixed);
     void LayoutBand(Band& b, Scratch& s);
     // Places a text into its item's box; grew is set when its lines reach below the box, which the
-    // band then stretches to hold.
-    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom, bool& grew);
+    // band then stretches to hold. A text made to fit that still needs more lines than its room holds
+    // sets pushFrom (where its room ends) and pushBy (how far its lines reach beyond): what stands
+    // below it in the band moves down as far.
+    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom, bool& grew,
+                  Unit& pushFrom, Unit& pushBy);
     std::vector<std::string> Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align, Unit& lineH);
     bool FitsLine(const std::string& text, const FontSpec& f, Unit w, Align align);
     Unit LineUnits(const FontSpec& f) { return std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f))); }
@@ -441,7 +444,7 @@ std::string Layouter::TextOf(const Item& it) const {
 }
 
 void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
-                        bool& grew) {
+                        bool& grew, Unit& pushFrom, Unit& pushBy) {
     FontSpec f = r_.Font;
     if (!it.FontFamily.empty())
         f.family = it.FontFamily;
@@ -459,6 +462,7 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
     const bool wrap = it.WordWrap && !it.AutoSize;
     std::vector<std::string> lines;
     grew = false;
+    pushBy = 0;
     if (text.empty()) {
     } else if (wrap && it.AutoStretch) {
         lines = tm_.Wrap(text, f, UnitsToMm(w)); // as many lines as it takes, the band grows
@@ -470,6 +474,10 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
         const Unit room = y < bandH ? std::min(h, bandH - y) : h;
         lines = Fit(text, f, w, room, it.Alignment, lineH);
         grew = lines.size() > LinesHeld(room, lineH);
+        if (grew) {
+            pushFrom = y + room;
+            pushBy = static_cast<Unit>(lines.size() * lineH) - room;
+        }
     }
     const uint16_t fi = s.Font(f);
     if (lines.size() == 1 && !wrap) {
@@ -506,23 +514,37 @@ void Layouter::LayoutBand(Band& b, Scratch& s) {
         s.height = 0;
         return;
     }
-    Unit stretch = 0;
+    // Where each item's primitives start in the scratch, to move them down after a text above them
+    // took more lines than its room.
+    struct Placed {
+        Unit top, bottom;
+        bool stretches;
+        size_t texts, lines, boxes, images;
+    };
+    struct Push {
+        Unit row, from, by;
+    };
+    std::vector<Placed> placed;
+    std::vector<Push> pushes;
     for (const auto& up : b.Items()) {
         const Item& it = *up;
         if (!it.Enabled)
             continue;
         const Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width),
                    h = MmToUnits(it.Height);
+        placed.push_back({y, 0, false, s.texts.size(), s.lines.size(), s.boxes.size(), s.images.size()});
         switch (it.Kind()) {
         case ItemKind::Label:
         case ItemKind::DBText:
         case ItemKind::SysData: {
             const auto& ti = static_cast<const TextItem&>(it);
-            Unit bottom = 0;
+            Unit bottom = 0, pushFrom = 0, pushBy = 0;
             bool grew = false;
-            EmitText(ti, TextOf(it), s.height, s, bottom, grew);
-            if (ti.AutoStretch || grew)
-                stretch = std::max(stretch, bottom);
+            EmitText(ti, TextOf(it), s.height, s, bottom, grew, pushFrom, pushBy);
+            placed.back().bottom = bottom;
+            placed.back().stretches = ti.AutoStretch || grew;
+            if (pushBy > 0)
+                pushes.push_back({y, pushFrom, pushBy});
             break;
         }
         case ItemKind::Shape: {
@@ -549,7 +571,46 @@ void Layouter::LayoutBand(Band& b, Scratch& s) {
         }
         }
     }
-    s.height = std::max(s.height, stretch);
+    // How far a place of the band moves down: for each row of items (items of one top) whose texts
+    // took more lines than their room, the most any of them took beyond it, where that room ends
+    // above the place.
+    const auto down = [&](Unit at) {
+        std::vector<std::pair<Unit, Unit>> rows; // row, by
+        for (const Push& p : pushes) {
+            if (p.from > at)
+                continue;
+            auto r = std::find_if(rows.begin(), rows.end(), [&](const auto& e) { return e.first == p.row; });
+            if (r == rows.end())
+                rows.push_back({p.row, p.by});
+            else
+                r->second = std::max(r->second, p.by);
+        }
+        Unit d = 0;
+        for (const auto& r : rows)
+            d += r.second;
+        return d;
+    };
+    Unit stretch = 0;
+    placed.push_back({0, 0, false, s.texts.size(), s.lines.size(), s.boxes.size(), s.images.size()});
+    for (size_t i = 0; i + 1 < placed.size(); ++i) {
+        const Placed &p = placed[i], &next = placed[i + 1];
+        const Unit d = pushes.empty() ? 0 : down(p.top);
+        if (d > 0) {
+            for (size_t k = p.texts; k < next.texts; ++k)
+                s.texts[k].y += d;
+            for (size_t k = p.lines; k < next.lines; ++k) {
+                s.lines[k].y1 += d;
+                s.lines[k].y2 += d;
+            }
+            for (size_t k = p.boxes; k < next.boxes; ++k)
+                s.boxes[k].y += d;
+            for (size_t k = p.images; k < next.images; ++k)
+                s.images[k].y += d;
+        }
+        if (p.stretches)
+            stretch = std::max(stretch, p.bottom + d);
+    }
+    s.height = std::max(s.height + (pushes.empty() ? 0 : down(s.height)), stretch);
 }
 
 void Layouter::Commit(const Scratch& s, Unit top) {

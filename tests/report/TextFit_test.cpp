@@ -163,13 +163,15 @@ TEST(ReportTextFit, ATextLongerThanItsBoxShrinksOrWrapsAndPrintsWhole) {
         }
         for (double dpi : {72.0, 150.0, 300.0, 600.0})
             EXPECT_EQ(testsupport::TintaDobozonKivul(p, dpi), std::vector<std::string>{}) << dpi << " dpi";
-        // The next band starts under the last line: a text that grew beyond its band pushed it down.
+        // The next band starts under the last line: a text that grew beyond its room pushed it down.
         const TextRun& utolso = *futasok.back();
         const auto utana =
             std::find_if(p.texts.begin(), p.texts.end(), [](auto& t) { return t.text == "után"; });
         ASSERT_NE(utana, p.texts.end());
         const Unit sorokAlja = e.sorok > 1 ? utolso.y + utolso.h : 0;
-        EXPECT_EQ(utana->y, std::max<Unit>(futasok[0]->y + MmToUnits(e.sav), sorokAlja));
+        EXPECT_GE(utana->y, std::max<Unit>(futasok[0]->y + MmToUnits(e.sav), sorokAlja));
+        if (e.sorok == 1)
+            EXPECT_EQ(utana->y, futasok[0]->y + MmToUnits(e.sav));
     }
 }
 
@@ -183,4 +185,43 @@ TEST(ReportTextFit, TheInkCheckNamesATextWiderThanItsBox) {
     const auto kivul = testsupport::TintaDobozonKivul(p, 150);
     ASSERT_EQ(kivul.size(), 1u);
     EXPECT_EQ(kivul[0].rfind("Aranykor Önkéntes és Magánnyugdíjpénztár: ", 0), 0u) << kivul[0];
+}
+
+// A text that takes more lines than its room even at 6 points moves what stands below it in its
+// band down as far as its lines reach beyond the room, and the band grows as much; what stands
+// beside it stays.
+TEST(ReportTextFit, WhatStandsBelowATextThatTookMoreLinesMovesDown) {
+    Report r;
+    r.Font = FontSpec{"Arial", 10};
+    auto* band = r.AddBand(BandType::Title, "QRBand1", 20);
+    band->AddLabel("Cim", std::string(120, 'W'), 10, 0, 40, 5);
+    band->AddLabel("Mellette", "mellette", 60, 0, 30);
+    band->AddLabel("Alatta", "alatta", 10, 6, 30);
+    band->AddShape("Vonal", ShapeKind::HorizontalLine, 10, 12, 80, 0);
+    r.AddBand(BandType::Summary, "QRBand2", 5)->AddLabel("Utana", "után", 0, 0, 20);
+    r.PrintIfEmpty = true;
+    ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
+    const Page& p = r.Printer()->GetPage(0);
+    const auto y = [&](const std::string& szoveg) {
+        for (const TextRun& t : p.texts)
+            if (t.text == szoveg)
+                return t.y;
+        ADD_FAILURE() << szoveg;
+        return Unit(0);
+    };
+    Unit teto = y("mellette"), alja = 0;
+    size_t sorok = 0;
+    for (const TextRun& t : p.texts)
+        if (t.text.find('W') != std::string::npos) {
+            ++sorok;
+            alja = std::max(alja, t.y + t.h);
+        }
+    ASSERT_EQ(sorok, 6u);
+    const Unit tobb = alja - (teto + 50); // beyond the 5 mm of its box
+    ASSERT_GT(tobb, 0);
+    EXPECT_EQ(y("alatta"), teto + 60 + tobb);
+    ASSERT_EQ(p.lines.size(), 1u);
+    EXPECT_EQ(p.lines[0].y1, teto + 120 + tobb);
+    EXPECT_EQ(y("után"), teto + 200 + tobb);
+    EXPECT_EQ(testsupport::TintaDobozonKivul(p, 150), std::vector<std::string>{});
 }
