@@ -99,9 +99,10 @@ class Layouter {
     // band then stretches to hold. A text made to fit that still needs more lines than its room holds
     // sets pushFrom (where its room ends) and pushBy (how far its lines reach beyond): what stands
     // below it in the band moves down as far.
-    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom, bool& grew,
-                  Unit& pushFrom, Unit& pushBy);
-    std::vector<std::string> Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align, Unit& lineH);
+    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
+                  bool& grew, Unit& pushFrom, Unit& pushBy);
+    std::vector<std::string> Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
+                                 Unit& lineH);
     bool FitsLine(const std::string& text, const FontSpec& f, Unit w, Align align);
     Unit LineUnits(const FontSpec& f) { return std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f))); }
     std::string TextOf(const Item& it) const;

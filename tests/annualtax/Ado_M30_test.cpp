@@ -376,12 +376,12 @@ TEST_F(M30Ablakok, FieldLengthDataPrintsWhole) {
     auto w = Nyit<annualtax::TList_M30Form>();
     const std::vector<report::Page> lapok = Futtat(w->BitBtn1);
     ASSERT_EQ(lapok.size(), 2u);
-    for (const char* m : {"CG_NEV", "CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ", "CG_EPULET",
-                          "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"})
+    for (const char* m : {"CG_NEV", "CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                          "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"})
         EXPECT_TRUE(testsupport::Egeszben(lapok[0], ceg.at(m))) << m;
-    for (const char* m : {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_ADOAZ", "DG_SZULHELY", "DG_VAROS",
-                          "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO", "DG_IRSZ",
-                          "DG_ALLAMP"})
+    for (const char* m :
+         {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_ADOAZ", "DG_SZULHELY", "DG_VAROS", "DG_KOZTER",
+          "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO", "DG_IRSZ", "DG_ALLAMP"})
         EXPECT_TRUE(testsupport::Egeszben(lapok[0], dolgozo.at(m))) << m;
     EXPECT_TRUE(testsupport::Egeszben(lapok[1], dolgozo.at("DG_ADOAZ")));
     for (const report::Page& l : lapok)

@@ -258,8 +258,8 @@ TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
         TeleToltes(*db_, "NyugP", "NyugP", "NP_KOD = ?", {engine::Value("0101")}, {"NP_KOD", "NP_TIPUS"});
     const auto dolgozo = TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_MHKOD = '1'", {},
                                     {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
-    const auto tartas = TeleToltes(*db_, "RJogcim", "RJogcim_001", "1 = 1", {},
-                                   {"RJ_DGTORZSSZAM", "RJ_JCKOD"});
+    const auto tartas =
+        TeleToltes(*db_, "RJogcim", "RJogcim_001", "1 = 1", {}, {"RJ_DGTORZSSZAM", "RJ_JCKOD"});
     auto w = Nyit();
     // What each document prints of them (Károly is the fund's member, Péter has the maintenance items).
     const std::vector<std::pair<ui::Button*, std::vector<std::string>>> dokumentumok = {
@@ -272,9 +272,9 @@ TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
          {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), dolgozo.at("DG_NEV"),
           tartas.at("RJ_HATAROZAT"), tartas.at("RJ_KEDVNEV"), tartas.at("RJ_KEDVSZAMLASZ")}},
         {w->BitBtn13,
-         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_KOZTERJEL"), ceg.at("CG_HAZSZ"),
-          dolgozo.at("DG_NEV"), dolgozo.at("DG_SZULHELY"), dolgozo.at("DG_VAROS"), dolgozo.at("DG_KOZTER"),
-          dolgozo.at("DG_TAJSZ")}},
+         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_KOZTERJEL"),
+          ceg.at("CG_HAZSZ"), dolgozo.at("DG_NEV"), dolgozo.at("DG_SZULHELY"), dolgozo.at("DG_VAROS"),
+          dolgozo.at("DG_KOZTER"), dolgozo.at("DG_TAJSZ")}},
         {w->BitBtn14, {ceg.at("CG_NEV"), dolgozo.at("DG_NEV"), dolgozo.at("DG_TAJSZ")}},
     };
     for (const auto& [gomb, ertekek] : dokumentumok) {
@@ -282,8 +282,10 @@ TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
         const auto lapok = Futtat(*w, gomb);
         ASSERT_FALSE(lapok.empty());
         for (const std::string& e : ertekek)
-            EXPECT_TRUE(std::any_of(lapok.begin(), lapok.end(), [&](const report::Page& l) { return Egeszben(l, e); }))
-                << e << "\n" << testing::PrintToString(Sorok(lapok[0]));
+            EXPECT_TRUE(std::any_of(lapok.begin(), lapok.end(),
+                                    [&](const report::Page& l) { return Egeszben(l, e); }))
+                << e << "\n"
+                << testing::PrintToString(Sorok(lapok[0]));
         for (const report::Page& l : lapok)
             for (const std::string& u : documentstest::Utkozesek(l))
                 EXPECT_NE(u.rfind("cut: ", 0), 0u) << "page " << l.number << ": " << u;

@@ -123,8 +123,10 @@ TEST(ReportTextFit, ATextLongerThanItsBoxShrinksOrWrapsAndPrintsWhole) {
         {"right-aligned", cim, 100, 0, 12, false, Align::Right, 1, 9.75, 6},
         {"centred", cim, 100, 0, 12, false, Align::Center, 1, 9.75, 6},
         {"a box two lines high: wrapped at its own type", cim, 100, 9, 12, false, Align::Left, 2, 10, 10},
-        {"a box higher than its band: wrapped within the band", cim, 100, 9, 5, false, Align::Left, 1, 9.75, 6},
-        {"wrapped item with more lines than its box", cim + " " + cim, 60, 9, 12, true, Align::Left, 3, 9.75, 6},
+        {"a box higher than its band: wrapped within the band", cim, 100, 9, 5, false, Align::Left, 1, 9.75,
+         6},
+        {"wrapped item with more lines than its box", cim + " " + cim, 60, 9, 12, true, Align::Left, 3, 9.75,
+         6},
         {"too long at 6 points: more lines, the band grows", w40 + w40 + w40, 40, 0, 5, false, Align::Left, 6,
          6, 6},
     };
