@@ -19,7 +19,8 @@ struct CancelledRun {};
 // A text too long for its box is never cut: it takes a smaller type, down to this one, and wraps
 // within the box where the box is tall enough for more lines. The forms print their data at 8 to
 // 10 points; 6 points, the size of the authorities' own small print, still reads on paper. A text
-// that is too long even at this size wraps onto as many lines as it needs, and its band grows.
+// that is too long even at this size wraps onto as many lines as it needs: what stands below it in
+// its band moves down and the band grows.
 constexpr double kLegkisebbBetu = 6.0;
 constexpr double kBetuLepes = 0.25; // points between two sizes tried
 
