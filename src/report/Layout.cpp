@@ -16,6 +16,19 @@ namespace report {
 namespace {
 struct CancelledRun {};
 
+// A text too long for its box is never cut: it takes a smaller type, down to this one, and wraps
+// within the box where the box is tall enough for more lines. The forms print their data at 8 to
+// 10 points; 6 points, the size of the authorities' own small print, still reads on paper. A text
+// that is too long even at this size wraps onto as many lines as it needs: what stands below it in
+// its band moves down and the band grows.
+constexpr double kLegkisebbBetu = 6.0;
+constexpr double kBetuLepes = 0.25; // points between two sizes tried
+
+// The lines a box of height h holds (one at least: a box lower than a line still shows one).
+size_t LinesHeld(Unit h, Unit lineH) {
+    return std::max<size_t>(1, static_cast<size_t>(h / lineH));
+}
+
 // A band laid out at its own origin, before it is known on which page it goes.
 struct Scratch {
     std::vector<FontSpec> fonts;
@@ -83,7 +96,16 @@ class Layouter {
     void PrintSubDetails();
     void PlaceBand(Band& b, Scratch& s, bool fixed);
     void LayoutBand(Band& b, Scratch& s);
-    void EmitText(const TextItem& it, const std::string& text, Scratch& s, Unit& bottom);
+    // Places a text into its item's box; grew is set when its lines reach below the box, which the
+    // band then stretches to hold. A text made to fit that still needs more lines than its room holds
+    // sets pushFrom (where its room ends) and pushBy (how far its lines reach beyond): what stands
+    // below it in the band moves down as far.
+    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
+                  bool& grew, Unit& pushFrom, Unit& pushBy);
+    std::vector<std::string> Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
+                                 Unit& lineH);
+    bool FitsLine(const std::string& text, const FontSpec& f, Unit w, Align align);
+    Unit LineUnits(const FontSpec& f) { return std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f))); }
     std::string TextOf(const Item& it) const;
     void Commit(const Scratch& s, Unit top);
     std::string GroupKey(GroupBand& g) const;
@@ -360,6 +382,35 @@ void Layouter::PlaceBand(Band& b, Scratch& s, bool fixed) {
     y_ += s.height;
 }
 
+bool Layouter::FitsLine(const std::string& text, const FontSpec& f, Unit w, Align align) {
+    // Blanks after a left-aligned text print nothing, wherever they end.
+    if (align == Align::Left) {
+        const size_t end = text.find_last_not_of(' ');
+        if (end + 1 < text.size())
+            return tm_.Fits(text.substr(0, end + 1), f, UnitsToMm(w));
+    }
+    return tm_.Fits(text, f, UnitsToMm(w));
+}
+
+// The largest type from the item's own down to kLegkisebbBetu at which the text stands in its box,
+// on one line or wrapped into the lines the box holds; at the smallest type, wrapped onto as many
+// lines as it takes. f and lineH come back as the type chosen.
+std::vector<std::string> Layouter::Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
+                                       Unit& lineH) {
+    const double own = f.pointSize;
+    const double smallest = std::min(own, kLegkisebbBetu);
+    for (int i = 0;; ++i) {
+        f.pointSize = std::max(smallest, own - i * kBetuLepes);
+        lineH = LineUnits(f);
+        if (FitsLine(text, f, w, align))
+            return {text};
+        const size_t held = LinesHeld(h, lineH);
+        std::vector<std::string> lines = tm_.Wrap(text, f, UnitsToMm(w));
+        if (lines.size() <= held || f.pointSize <= smallest)
+            return lines;
+    }
+}
+
 std::string Layouter::TextOf(const Item& it) const {
     switch (it.Kind()) {
     case ItemKind::Label:
@@ -394,7 +445,8 @@ std::string Layouter::TextOf(const Item& it) const {
     }
 }
 
-void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s, Unit& bottom) {
+void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
+                        bool& grew, Unit& pushFrom, Unit& pushBy) {
     FontSpec f = r_.Font;
     if (!it.FontFamily.empty())
         f.family = it.FontFamily;
@@ -406,22 +458,39 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Scratch& s,
     Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width), h = MmToUnits(it.Height);
     if (it.AutoSize || w <= 0)
         w = MmToUnits(tm_.WidthMm(text, f)) + 2;
-    const Unit lineH = std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f)));
+    Unit lineH = LineUnits(f);
     if (h <= 0)
         h = lineH;
+    const bool wrap = it.WordWrap && !it.AutoSize;
+    std::vector<std::string> lines;
+    grew = false;
+    pushBy = 0;
+    if (text.empty()) {
+    } else if (wrap && it.AutoStretch) {
+        lines = tm_.Wrap(text, f, UnitsToMm(w)); // as many lines as it takes, the band grows
+        grew = true;
+    } else if (!wrap && FitsLine(text, f, w, it.Alignment)) {
+        lines.push_back(text);
+    } else if (!wrap || (lines = tm_.Wrap(text, f, UnitsToMm(w))).size() > LinesHeld(h, lineH)) {
+        // Too long for its box: the lines it takes to fit stay within the box and the band.
+        const Unit room = y < bandH ? std::min(h, bandH - y) : h;
+        lines = Fit(text, f, w, room, it.Alignment, lineH);
+        grew = lines.size() > LinesHeld(room, lineH);
+        if (grew) {
+            pushFrom = y + room;
+            pushBy = static_cast<Unit>(lines.size() * lineH) - room;
+        }
+    }
     const uint16_t fi = s.Font(f);
-    if (it.WordWrap && !it.AutoSize) {
-        auto lines = tm_.Wrap(text, f, UnitsToMm(w));
-        size_t maxLines = it.AutoStretch ? lines.size() : std::max<size_t>(1, h / lineH);
-        size_t n = std::min(lines.size(), maxLines);
-        for (size_t i = 0; i < n; ++i)
+    if (lines.size() == 1 && !wrap) {
+        s.texts.push_back({x, y, w, h, std::move(lines[0]), fi, it.Alignment});
+    } else {
+        for (size_t i = 0; i < lines.size(); ++i)
             if (!lines[i].empty())
                 s.texts.push_back(
                     {x, static_cast<Unit>(y + i * lineH), w, lineH, std::move(lines[i]), fi, it.Alignment});
-        if (it.AutoStretch)
-            h = std::max<Unit>(h, static_cast<Unit>(n * lineH));
-    } else if (!text.empty()) {
-        s.texts.push_back({x, y, w, h, text, fi, it.Alignment});
+        if (grew)
+            h = std::max<Unit>(h, static_cast<Unit>(lines.size() * lineH));
     }
     if (it.Frame.Any()) {
         const Unit pen = std::max<Unit>(1, MmToUnits(it.Frame.width));
@@ -447,22 +516,37 @@ void Layouter::LayoutBand(Band& b, Scratch& s) {
         s.height = 0;
         return;
     }
-    Unit stretch = 0;
+    // Where each item's primitives start in the scratch, to move them down after a text above them
+    // took more lines than its room.
+    struct Placed {
+        Unit top, bottom;
+        bool stretches;
+        size_t texts, lines, boxes, images;
+    };
+    struct Push {
+        Unit row, from, by;
+    };
+    std::vector<Placed> placed;
+    std::vector<Push> pushes;
     for (const auto& up : b.Items()) {
         const Item& it = *up;
         if (!it.Enabled)
             continue;
         const Unit x = MmToUnits(it.Left), y = MmToUnits(it.Top), w = MmToUnits(it.Width),
                    h = MmToUnits(it.Height);
+        placed.push_back({y, 0, false, s.texts.size(), s.lines.size(), s.boxes.size(), s.images.size()});
         switch (it.Kind()) {
         case ItemKind::Label:
         case ItemKind::DBText:
         case ItemKind::SysData: {
             const auto& ti = static_cast<const TextItem&>(it);
-            Unit bottom = 0;
-            EmitText(ti, TextOf(it), s, bottom);
-            if (ti.AutoStretch)
-                stretch = std::max(stretch, bottom);
+            Unit bottom = 0, pushFrom = 0, pushBy = 0;
+            bool grew = false;
+            EmitText(ti, TextOf(it), s.height, s, bottom, grew, pushFrom, pushBy);
+            placed.back().bottom = bottom;
+            placed.back().stretches = ti.AutoStretch || grew;
+            if (pushBy > 0)
+                pushes.push_back({y, pushFrom, pushBy});
             break;
         }
         case ItemKind::Shape: {
@@ -489,7 +573,46 @@ void Layouter::LayoutBand(Band& b, Scratch& s) {
         }
         }
     }
-    s.height = std::max(s.height, stretch);
+    // How far a place of the band moves down: for each row of items (items of one top) whose texts
+    // took more lines than their room, the most any of them took beyond it, where that room ends
+    // above the place.
+    const auto down = [&](Unit at) {
+        std::vector<std::pair<Unit, Unit>> rows; // row, by
+        for (const Push& p : pushes) {
+            if (p.from > at)
+                continue;
+            auto r = std::find_if(rows.begin(), rows.end(), [&](const auto& e) { return e.first == p.row; });
+            if (r == rows.end())
+                rows.push_back({p.row, p.by});
+            else
+                r->second = std::max(r->second, p.by);
+        }
+        Unit d = 0;
+        for (const auto& r : rows)
+            d += r.second;
+        return d;
+    };
+    Unit stretch = 0;
+    placed.push_back({0, 0, false, s.texts.size(), s.lines.size(), s.boxes.size(), s.images.size()});
+    for (size_t i = 0; i + 1 < placed.size(); ++i) {
+        const Placed &p = placed[i], &next = placed[i + 1];
+        const Unit d = pushes.empty() ? 0 : down(p.top);
+        if (d > 0) {
+            for (size_t k = p.texts; k < next.texts; ++k)
+                s.texts[k].y += d;
+            for (size_t k = p.lines; k < next.lines; ++k) {
+                s.lines[k].y1 += d;
+                s.lines[k].y2 += d;
+            }
+            for (size_t k = p.boxes; k < next.boxes; ++k)
+                s.boxes[k].y += d;
+            for (size_t k = p.images; k < next.images; ++k)
+                s.images[k].y += d;
+        }
+        if (p.stretches)
+            stretch = std::max(stretch, p.bottom + d);
+    }
+    s.height = std::max(s.height + (pushes.empty() ? 0 : down(s.height)), stretch);
 }
 
 void Layouter::Commit(const Scratch& s, Unit top) {

@@ -11,7 +11,12 @@ namespace report {
 
 namespace {
 constexpr double kRefDpi = TextMetrics::kDpi;
+// A width in millimetres as reference pixels, with a hair's slack for the floating point: a text
+// measured exactly as wide as its box fits it.
+double Limit(double widthMm) {
+    return widthMm * kRefDpi / 25.4 + 0.01;
 }
+} // namespace
 
 struct TextMetrics::Impl {
     QImage device{1, 1, QImage::Format_RGB32};
@@ -52,9 +57,13 @@ double TextMetrics::LineHeightMm(const FontSpec& font) {
     return d->Metrics(font).height() * 25.4 / kRefDpi;
 }
 
+bool TextMetrics::Fits(const std::string& text, const FontSpec& font, double widthMm) {
+    return d->Metrics(font).horizontalAdvance(QString::fromStdString(text)) <= Limit(widthMm);
+}
+
 std::vector<std::string> TextMetrics::Wrap(const std::string& text, const FontSpec& font, double widthMm) {
     QFontMetricsF& m = d->Metrics(font);
-    const double limit = widthMm * kRefDpi / 25.4 + 0.01;
+    const double limit = Limit(widthMm);
     std::vector<std::string> out;
     QString all = QString::fromStdString(text);
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

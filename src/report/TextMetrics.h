@@ -20,6 +20,8 @@ class TextMetrics {
     ~TextMetrics();
     double WidthMm(const std::string& text, const FontSpec& font);
     double LineHeightMm(const FontSpec& font);
+    // True when text stands on one line within widthMm, by the measure Wrap breaks lines at.
+    bool Fits(const std::string& text, const FontSpec& font, double widthMm);
     // Breaks text into lines that fit widthMm (at blanks; a word longer than the width is cut
     // between characters). Explicit line breaks ("\n", "\r\n") are kept.
     std::vector<std::string> Wrap(const std::string& text, const FontSpec& font, double widthMm);

@@ -4,6 +4,7 @@
 // employee read back line by line, the title by the kind of employment, the tax number masked on
 // page one, empty cells as "0", an empty selection), one page saved as a PDF to look at.
 #include "../documents/Lapok.h"
+#include "../support/MezoHossz.h"
 #include "../support/MintaCegAblak.h"
 #include "M30Fixture.h"
 #include "UrlapSorok.h"
@@ -362,6 +363,31 @@ TEST_F(M30Ablakok, ThePrintoutHasTwoPagesAnEmployeeTitledByTheKindOfEmployment) 
     EXPECT_TRUE(documentstest::Ment({lapok[0]}, PELONAR_ANNUALTAX_SHOTS, "List_M30QRForm"));
     EXPECT_TRUE(documentstest::Ment({lapok[1]}, PELONAR_ANNUALTAX_SHOTS, "List_M30QRForm_2"));
     EXPECT_EQ(w->QRForm.QuickRep1.ReportTitle, "List_M30QRForm");
+}
+
+// The company's and Gábor's text fields as long as their tables hold them, in the widest letters:
+// the names, both addresses and the employee's postcode print whole on page one, the tax number on
+// page two, and the previews' ink check finds no text cut at its box.
+TEST_F(M30Ablakok, FieldLengthDataPrintsWhole) {
+    Osszesit(kGabor, kGabor);
+    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
+    const auto dolgozo = testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = ?",
+                                                 {engine::Value(kGabor)}, {"DG_TORZSSZAM", "DG_MHKOD"});
+    auto w = Nyit<annualtax::TList_M30Form>();
+    const std::vector<report::Page> lapok = Futtat(w->BitBtn1);
+    ASSERT_EQ(lapok.size(), 2u);
+    for (const char* m : {"CG_NEV", "CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                          "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"})
+        EXPECT_TRUE(testsupport::Egeszben(lapok[0], ceg.at(m))) << m;
+    for (const char* m :
+         {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_ADOAZ", "DG_SZULHELY", "DG_VAROS", "DG_KOZTER",
+          "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO", "DG_IRSZ", "DG_ALLAMP"})
+        EXPECT_TRUE(testsupport::Egeszben(lapok[0], dolgozo.at(m))) << m;
+    EXPECT_TRUE(testsupport::Egeszben(lapok[1], dolgozo.at("DG_ADOAZ")));
+    for (const report::Page& l : lapok)
+        for (const std::string& u : annualtaxtest::Utkozesek(l))
+            EXPECT_NE(u.rfind("too wide: ", 0), 0u) << "page " << l.number << ": " << u;
+    EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_ANNUALTAX_SHOTS, "List_M30QRForm_hosszu"));
 }
 
 // A brought-forward income answers "Igen"; a selection without a certificate prints one empty page.

@@ -1,6 +1,7 @@
 // "Eseti listák/Munkáltatói igazolás" driven as a clerk: the window, its four documents as printed
 // pages, and the clean-up after a document that fails.
 #include "../support/FormsFixture.h"
+#include "../support/MezoHossz.h"
 #include "Lapok.h"
 #include "MunkigFixture.h"
 
@@ -244,6 +245,56 @@ TEST_F(MunkigAblak, TheJobSeekersCertificate) {
     EXPECT_FALSE(Van(karoly, "azaz")); // the label beside line 16 is not printed
     EXPECT_FALSE(db_->TableExists(data::MunkaTabla::NevOf(documents::kMunkanelkJarTabla)));
     Mentes(lapok, "munkig_munkanelkuli");
+}
+
+// The company, the fund and the employees with every text field as long as its table holds it, in the
+// widest letters: each of the four documents prints each of them whole (the ink check of the
+// previews finds no text cut at its box), the fund's name and address and the employer's address
+// among them.
+TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
+    using testsupport::Egeszben;
+    using testsupport::TeleToltes;
+    const auto ceg = TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = ?", {engine::Value("001")}, {"CG_KOD"});
+    const auto penztar =
+        TeleToltes(*db_, "NyugP", "NyugP", "NP_KOD = ?", {engine::Value("0101")}, {"NP_KOD", "NP_TIPUS"});
+    const auto dolgozo = TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_MHKOD = '1'", {},
+                                    {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
+    const auto tartas =
+        TeleToltes(*db_, "RJogcim", "RJogcim_001", "1 = 1", {}, {"RJ_DGTORZSSZAM", "RJ_JCKOD"});
+    auto w = Nyit();
+    // What each document prints of them (Károly is the fund's member, Péter has the maintenance items).
+    const std::vector<std::pair<ui::Button*, std::vector<std::string>>> dokumentumok = {
+        {w->BitBtn11,
+         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_HAZSZ"), dolgozo.at("DG_NEV"),
+          dolgozo.at("DG_TAJSZ"), dolgozo.at("DG_ADOAZ"), penztar.at("NP_NEV"), penztar.at("NP_IRSZ"),
+          penztar.at("NP_VAROS"), penztar.at("NP_KOZTER"), penztar.at("NP_KOZTERJEL"), penztar.at("NP_HAZSZ"),
+          penztar.at("NP_BANKSZLA")}},
+        {w->BitBtn12,
+         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), dolgozo.at("DG_NEV"),
+          tartas.at("RJ_HATAROZAT"), tartas.at("RJ_KEDVNEV"), tartas.at("RJ_KEDVSZAMLASZ")}},
+        {w->BitBtn13,
+         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_KOZTERJEL"),
+          ceg.at("CG_HAZSZ"), dolgozo.at("DG_NEV"), dolgozo.at("DG_SZULHELY"), dolgozo.at("DG_VAROS"),
+          dolgozo.at("DG_KOZTER"), dolgozo.at("DG_TAJSZ")}},
+        {w->BitBtn14, {ceg.at("CG_NEV"), dolgozo.at("DG_NEV"), dolgozo.at("DG_TAJSZ")}},
+    };
+    for (const auto& [gomb, ertekek] : dokumentumok) {
+        SCOPED_TRACE(gomb->text().toStdString());
+        const auto lapok = Futtat(*w, gomb);
+        ASSERT_FALSE(lapok.empty());
+        for (const std::string& e : ertekek)
+            EXPECT_TRUE(std::any_of(lapok.begin(), lapok.end(),
+                                    [&](const report::Page& l) { return Egeszben(l, e); }))
+                << e << "\n"
+                << testing::PrintToString(Sorok(lapok[0]));
+        for (const report::Page& l : lapok)
+            for (const std::string& u : documentstest::Utkozesek(l))
+                EXPECT_NE(u.rfind("cut: ", 0), 0u) << "page " << l.number << ": " << u;
+        if (gomb == w->BitBtn11)
+            Mentes(lapok, "munkig_igazolas_hosszu");
+        if (gomb == w->BitBtn13)
+            Mentes(lapok, "munkig_munkanelkuli_hosszu");
+    }
 }
 
 TEST_F(MunkigAblak, TheIncomeCertificateWithLastYear) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace report;
@@ -28,7 +29,8 @@ struct Eset {
 } // namespace
 
 // Texts that fill their box exactly, the form's type sizes and alignments: no ink beyond the box
-// at any resolution, and a wrapped line as wide as its box stays one line.
+// at any resolution, the type as designed, and a wrapped line as wide as its box stays one line.
+// Blanks after a left-aligned text print nothing and do not count.
 TEST(ReportTextFit, ATextAsWideAsItsBoxPrintsWhole) {
     const Eset esetek[] = {
         {"- a bevételből ... Ft felmerülő, elismert költség levonását", 9, false, Align::Left},
@@ -54,11 +56,15 @@ TEST(ReportTextFit, ATextAsWideAsItsBoxPrintsWhole) {
         auto* tort = band->AddLabel("Tort", e.szoveg, 10, 10, w, 10);
         tort->Alignment = e.igazitas;
         tort->WordWrap = true;
+        band->AddLabel("Szokozok", std::string(e.szoveg) + "          ", 10, 20, w, 5);
         r.PrintIfEmpty = true;
         ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
         const Page& p = r.Printer()->GetPage(0);
         EXPECT_EQ(m.Wrap(e.szoveg, f, w), std::vector<std::string>{e.szoveg});
-        ASSERT_EQ(p.texts.size(), 2u);
+        ASSERT_EQ(p.texts.size(), 3u);
+        for (const TextRun& t : p.texts)
+            EXPECT_EQ(p.fonts.at(t.font), f) << t.text;
+        EXPECT_EQ(p.texts[2].text, std::string(e.szoveg) + "          ");
         for (double dpi : {72.0, 96.0, 150.0, 300.0, 600.0})
             EXPECT_EQ(testsupport::TintaDobozonKivul(p, dpi), std::vector<std::string>{}) << dpi << " dpi";
     }
@@ -87,5 +93,137 @@ TEST(ReportTextFit, ANarrowerBoxWrapsAndEachLineStaysInside) {
     ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
     const Page& p = r.Printer()->GetPage(0);
     EXPECT_EQ(p.Texts(), darabok);
+    EXPECT_EQ(testsupport::TintaDobozonKivul(p, 150), std::vector<std::string>{});
+}
+
+namespace {
+
+struct Hosszu {
+    const char* eset;
+    std::string szoveg;
+    double szeles, magas; // the box, mm; 0 high: one line
+    double sav;           // the band's height, mm
+    bool tordel;
+    Align igazitas;
+    size_t sorok;    // lines printed
+    double betuAlul; // the type: at most this (points)
+    double betuFelul;
+};
+
+} // namespace
+
+// A text longer than its box is never cut: it wraps where the box holds more lines, takes a smaller
+// type where it does not (down to 6 points), and at 6 points wraps on. Every character prints, and
+// no ink lies beyond the box at the resolutions the page goes to.
+TEST(ReportTextFit, ATextLongerThanItsBoxShrinksOrWrapsAndPrintsWhole) {
+    const std::string cim = "1111 Budapest Szentgyörgyi-Lipótváry Annamária utca 128/B. III. emelet 12.";
+    const std::string w40(40, 'W');
+    const Hosszu esetek[] = {
+        {"one line box: a smaller type", cim, 100, 0, 12, false, Align::Left, 1, 9.75, 6},
+        {"right-aligned", cim, 100, 0, 12, false, Align::Right, 1, 9.75, 6},
+        {"centred", cim, 100, 0, 12, false, Align::Center, 1, 9.75, 6},
+        {"a box two lines high: wrapped at its own type", cim, 100, 9, 12, false, Align::Left, 2, 10, 10},
+        {"a box higher than its band: wrapped within the band", cim, 100, 9, 5, false, Align::Left, 1, 9.75,
+         6},
+        {"wrapped item with more lines than its box", cim + " " + cim, 60, 9, 12, true, Align::Left, 3, 9.75,
+         6},
+        {"too long at 6 points: more lines, the band grows", w40 + w40 + w40, 40, 0, 5, false, Align::Left, 6,
+         6, 6},
+    };
+    TextMetrics m;
+    for (const Hosszu& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        Report r;
+        r.Font = FontSpec{"Arial", 10};
+        auto* band = r.AddBand(BandType::Title, "QRBand1", e.sav);
+        auto* l = band->AddLabel("Hosszu", e.szoveg, 10, 0, e.szeles, e.magas);
+        l->WordWrap = e.tordel;
+        l->Alignment = e.igazitas;
+        r.AddBand(BandType::Summary, "QRBand2", 5)->AddLabel("Utana", "után", 0, 0, 20);
+        r.PrintIfEmpty = true;
+        ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
+        const Page& p = r.Printer()->GetPage(0);
+        std::vector<const TextRun*> futasok;
+        for (const TextRun& t : p.texts)
+            if (t.text != "után")
+                futasok.push_back(&t);
+        ASSERT_EQ(futasok.size(), e.sorok);
+        std::string olvasott;
+        for (const TextRun* t : futasok)
+            olvasott += t->text + " ";
+        const auto kozTelen = [](std::string s) {
+            std::erase(s, ' ');
+            return s;
+        };
+        EXPECT_EQ(kozTelen(olvasott), kozTelen(e.szoveg));
+        const FontSpec& f = p.fonts.at(futasok[0]->font);
+        EXPECT_LE(f.pointSize, e.betuAlul);
+        EXPECT_GE(f.pointSize, e.betuFelul);
+        for (const TextRun* t : futasok) {
+            EXPECT_EQ(t->w, MmToUnits(e.szeles));
+            EXPECT_TRUE(m.Fits(t->text, f, e.szeles)) << t->text;
+        }
+        for (double dpi : {72.0, 150.0, 300.0, 600.0})
+            EXPECT_EQ(testsupport::TintaDobozonKivul(p, dpi), std::vector<std::string>{}) << dpi << " dpi";
+        // The next band starts under the last line: a text that grew beyond its room pushed it down.
+        const TextRun& utolso = *futasok.back();
+        const auto utana =
+            std::find_if(p.texts.begin(), p.texts.end(), [](auto& t) { return t.text == "után"; });
+        ASSERT_NE(utana, p.texts.end());
+        const Unit sorokAlja = e.sorok > 1 ? utolso.y + utolso.h : 0;
+        EXPECT_GE(utana->y, std::max<Unit>(futasok[0]->y + MmToUnits(e.sav), sorokAlja));
+        if (e.sorok == 1)
+            EXPECT_EQ(utana->y, futasok[0]->y + MmToUnits(e.sav));
+    }
+}
+
+// The ink check looks at every text: one laid out wider than its box is named with how far it runs
+// over, not left to another check.
+TEST(ReportTextFit, TheInkCheckNamesATextWiderThanItsBox) {
+    Page p;
+    p.fonts.push_back(FontSpec{"Arial", 10});
+    p.texts.push_back({100, 100, 200, 40, "Aranykor Önkéntes és Magánnyugdíjpénztár", 0, Align::Left});
+    p.texts.push_back({100, 200, 200, 40, "Aranykor", 0, Align::Right});
+    const auto kivul = testsupport::TintaDobozonKivul(p, 150);
+    ASSERT_EQ(kivul.size(), 1u);
+    EXPECT_EQ(kivul[0].rfind("Aranykor Önkéntes és Magánnyugdíjpénztár: ", 0), 0u) << kivul[0];
+}
+
+// A text that takes more lines than its room even at 6 points moves what stands below it in its
+// band down as far as its lines reach beyond the room, and the band grows as much; what stands
+// beside it stays.
+TEST(ReportTextFit, WhatStandsBelowATextThatTookMoreLinesMovesDown) {
+    Report r;
+    r.Font = FontSpec{"Arial", 10};
+    auto* band = r.AddBand(BandType::Title, "QRBand1", 20);
+    band->AddLabel("Cim", std::string(120, 'W'), 10, 0, 40, 5);
+    band->AddLabel("Mellette", "mellette", 60, 0, 30);
+    band->AddLabel("Alatta", "alatta", 10, 6, 30);
+    band->AddShape("Vonal", ShapeKind::HorizontalLine, 10, 12, 80, 0);
+    r.AddBand(BandType::Summary, "QRBand2", 5)->AddLabel("Utana", "után", 0, 0, 20);
+    r.PrintIfEmpty = true;
+    ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
+    const Page& p = r.Printer()->GetPage(0);
+    const auto y = [&](const std::string& szoveg) {
+        for (const TextRun& t : p.texts)
+            if (t.text == szoveg)
+                return t.y;
+        ADD_FAILURE() << szoveg;
+        return Unit(0);
+    };
+    Unit teto = y("mellette"), alja = 0;
+    size_t sorok = 0;
+    for (const TextRun& t : p.texts)
+        if (t.text.find('W') != std::string::npos) {
+            ++sorok;
+            alja = std::max(alja, t.y + t.h);
+        }
+    ASSERT_EQ(sorok, 6u);
+    const Unit tobb = alja - (teto + 50); // beyond the 5 mm of its box
+    ASSERT_GT(tobb, 0);
+    EXPECT_EQ(y("alatta"), teto + 60 + tobb);
+    ASSERT_EQ(p.lines.size(), 1u);
+    EXPECT_EQ(p.lines[0].y1, teto + 120 + tobb);
+    EXPECT_EQ(y("után"), teto + 200 + tobb);
     EXPECT_EQ(testsupport::TintaDobozonKivul(p, 150), std::vector<std::string>{});
 }

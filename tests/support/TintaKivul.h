@@ -1,12 +1,11 @@
 // What a printed page shows beyond a text's box: each text the layout placed into its box, drawn on
 // its own without the box's clip, and any ink left or right of the box looked for in the bitmap.
-// A text whose measure already says it is wider than its box is the page check's (Utkozesek) and is
-// not drawn here; this one catches a layout that measures text otherwise than it is painted.
+// Every text is drawn: one the layout let run wider than its box (which the box would cut) and one
+// measured otherwise than it is painted are named alike.
 #pragma once
 
 #include "report/PageModel.h"
 #include "report/Render.h"
-#include "report/TextMetrics.h"
 
 #include <QColor>
 #include <QImage>
@@ -30,14 +29,11 @@ using Rajzolo = void (*)(QPainter&, const report::Page&, const QRectF&);
 // fringe under that does not show on paper).
 inline std::vector<std::string> TintaDobozonKivul(const report::Page& p, double dpi = 150,
                                                   Rajzolo rajzol = report::RenderPage) {
-    report::TextMetrics m;
     std::vector<std::string> out;
     const double s = dpi / 254.0;   // pixels per unit
     const report::Unit rahagy = 60; // room drawn on each side of the box
     for (const report::TextRun& t : p.texts) {
         if (t.text.empty() || t.w <= 0)
-            continue;
-        if (m.WidthMm(t.text, p.fonts.at(t.font)) * 10 > t.w)
             continue;
         // The run alone, its box widened where its alignment keeps the text in place.
         report::Page egy;

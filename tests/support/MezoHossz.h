@@ -1,0 +1,63 @@
+// Field-length data: the text fields of stored rows filled to their table size with wide letters, so
+// that a printed form shows whether its boxes hold the longest value the table keeps, and the check
+// that a page prints such a value whole.
+#pragma once
+
+#include "data/TableDefs.h"
+#include "engine/Database.h"
+#include "report/PageModel.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+// A value of n characters: "Á" (the tallest letter), then "W"s (the widest), then the mark, so that
+// no value of one row is a part of another and a lost last character shows.
+inline std::string TeljesHosszu(int n, char jel) {
+    if (n <= 1)
+        return std::string(1, jel);
+    std::string s = "Á";
+    s.append(static_cast<size_t>(n - 2), 'W');
+    return s + jel;
+}
+
+// Every text field of two characters or more of the rows of tabla that feltetel selects (an SQL
+// condition over params) filled to its size as the table definition of alap gives it, but the fields
+// of kiveve: keys and the codes other tables are read by. The values written, by field.
+inline std::map<std::string, std::string> TeleToltes(engine::Database& db, std::string_view alap,
+                                                     const std::string& tabla, const std::string& feltetel,
+                                                     std::vector<engine::Value> params,
+                                                     const std::set<std::string>& kiveve) {
+    static constexpr char kJelek[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZ";
+    std::map<std::string, std::string> ertekek;
+    std::string beallit;
+    std::vector<engine::Value> ertekParams;
+    size_t i = 0;
+    for (const engine::FieldDef& f : data::TablaDefinicio(alap).fields) {
+        if (f.type != engine::FieldType::String || f.size < 2 || kiveve.count(f.name))
+            continue;
+        const std::string v = TeljesHosszu(f.size, kJelek[i++ % (sizeof kJelek - 1)]);
+        ertekek[f.name] = v;
+        beallit += (beallit.empty() ? "" : ", ") + f.name + " = ?";
+        ertekParams.push_back(engine::Value(v));
+    }
+    ertekParams.insert(ertekParams.end(), params.begin(), params.end());
+    db.Exec("UPDATE " + tabla + " SET " + beallit + " WHERE " + feltetel, ertekParams);
+    return ertekek;
+}
+
+// True when the page prints ertek (a value of TeljesHosszu, with no blank) whole: within one text, or
+// across the lines one text was wrapped into, which follow each other on the page.
+inline bool Egeszben(const report::Page& p, const std::string& ertek) {
+    std::string sorban;
+    for (const report::TextRun& t : p.texts)
+        sorban += t.text;
+    std::erase(sorban, ' ');
+    return sorban.find(ertek) != std::string::npos;
+}
+
+} // namespace testsupport
