@@ -48,7 +48,7 @@ void OsszesenSzamol(Kornyezet& k) {
     Osszesenek o;
     const std::string tabla = k.ceg.Tabla("Szamfejt");
     // Read straight from the store: the employee's rows up to the month paid before the payment date
-    // (selection A), and the month's rows of any other payment date (selection C). The employee is the
+    // (selection A), and the month's rows of any other payment date (selections B and C). The employee is the
     // first key field, so this is a range of the key.
     engine::Statement st =
         k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
@@ -69,8 +69,12 @@ void OsszesenSzamol(Kornyezet& k) {
         const engine::Value osszeg = st.Column(4, FT::Float);
         const engine::Value jaralap = st.Column(7, FT::Float);
 
-        // selection C
+        // selection B and C: the month's other payments, whatever their date
         if (honap == k.honap) {
+            if (double* m = KodOsszeg(o, kod))
+                *m += Num(osszeg);
+            if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
+                o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
             if (kod == "342")
                 o.Ossz342 += Num(osszeg);
             if (kod == "351")
@@ -112,14 +116,6 @@ void OsszesenSzamol(Kornyezet& k) {
             if (tol.IsDate() && ig.IsDate())
                 o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
         }
-
-        // selection B
-        if (honap != k.honap)
-            continue;
-        if (double* m = KodOsszeg(o, kod))
-            *m += Num(osszeg);
-        if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
-            o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
     }
     k.osszesen = o;
 }

@@ -1,10 +1,13 @@
 // Year-to-date totals: what the employee has already been paid earlier in the year (selection A)
-// and earlier in the same month (selection B), summed from the stored items, for the caps, ceilings
-// and limits of the later steps.
+// and on the month's other payments (selections B and C), summed from the stored items, for the caps,
+// ceilings and limits of the later steps.
 //
 //   selection A: SF_HONAP <= the month and SF_KIFIZDAT before the payment date;
-//   selection B: SF_HONAP  = the month and SF_KIFIZDAT before the payment date (part of A);
-//   selection C: SF_HONAP  = the month and any other SF_KIFIZDAT, before or after (B is part of it).
+//   selection B: SF_HONAP  = the month and any other SF_KIFIZDAT, before or after: the month's
+//                allowances and relief caps are used once over all its payments, so a payment dated
+//                before one already stored counts what that one used (counting only the earlier ones
+//                gave the family allowance a second time);
+//   selection C: the same rows as B, for the month's charges.
 // Rows of the payment date being calculated never count. A row whose code is missing from the pay
 // item codes counts nowhere, not even where only the code is tested.
 #pragma once
@@ -27,7 +30,7 @@ struct Osszesenek {
     // Insured-period days by month (index 1..12; 0 unused): SF_IG - SF_TOL + 1 of the items whose
     // code's JC_JARULKOD is above "00". An item with an empty "Tól" or "Ig" adds no days.
     std::array<int, 13> BiztNapHavi{};
-    // selection B
+    // selection B (the month's other payments)
     double Ossz313A = 0, Ossz314A = 0, Ossz315 = 0; // SF_OSSZEG of those codes
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
     double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;

@@ -39,7 +39,7 @@ TEST_F(OsszesenTest, TheYearCountsEarlierPaymentsAndTheMonthsChargesEveryOtherPa
     for (const Eset& e : {
              Eset{2, "2015.02.10", true, false, false, "an earlier month paid earlier"},
              Eset{3, "2015.03.05", true, true, true, "this month paid earlier"},
-             Eset{3, "2015.03.25", false, false, true, "this month paid later"},
+             Eset{3, "2015.03.25", false, true, true, "this month paid later"},
              Eset{3, "2015.03.20", false, false, false, "the same payment date"},
              Eset{2, "2015.03.20", false, false, false, "the same payment date, an earlier month"},
              Eset{4, "2015.03.05", false, false, false, "a later month paid earlier"},

@@ -282,6 +282,26 @@ TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneChargesTheMonthOnceWhicheverIs
     EXPECT_EQ(Osszeg(minta::kGabor, "351", "SF_OSSZEG", 2), 4500);
 }
 
+// The family allowance is the month's, not each payment's: a payment dated before one already stored
+// counts what that one used. Gábor's 300 000 and two children (125 000 of base, 20 000 of tax) use it
+// whole on 10 May; a bonus of 20 000 paid on 5 May has none left and bears its 16 %, 3 200.
+TEST_F(TavolletTest, APaymentDatedBeforeAStoredOneCountsTheFamilyAllowanceItUsed) {
+    TetelLista l1 = Kifizetes(minta::kGabor, 4, "2015.05.10");
+    ASSERT_EQ(Osszege(l1, "314A"), 125000);
+    Rogzit(minta::kGabor, 4, "2015.05.10", l1);
+    const TetelLista l2 = Kifizetes(minta::kGabor, 4, "2015.05.05", {{"120", std::nullopt, 20000}});
+    EXPECT_EQ(Osszege(l2, "314A"), 0) << "the payment of 10 May used the month's allowance";
+    EXPECT_EQ(Osszege(l2, "320"), 3200) << "the tax advance: 16 % of 20 000";
+    Rogzit(minta::kGabor, 4, "2015.05.05", l2);
+    // Recalculated, the payment of 10 May keeps the allowance the one of 5 May left it: all of it.
+    payroll::Kornyezet k1 = K(minta::kGabor, 4, "2015.05.10");
+    const TetelLista elotte = l1;
+    Ujra(k1, l1, elotte, "100");
+    EXPECT_EQ(Osszege(l1, "314A"), 125000);
+    Rogzit(k1, l1);
+    EXPECT_EQ(Osszeg(minta::kGabor, "314A", "SF_OSSZEG", 4), 125000);
+}
+
 // The working-time allowance is absence pay for whole workdays off: its days come off the base like
 // leave, and as wage it bears the social contribution tax and the vocational training contribution
 // of 330 and 351, which the return carries. 390 and 394 only show the part the treasury pays back.
