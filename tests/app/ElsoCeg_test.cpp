@@ -65,11 +65,13 @@ TEST_F(AppTest, AnEmptyBaseFolderToTheFirstMonthsReturnRecordSheetAndBankFile) {
         const char* torzsszam;
         const char* nev;
         const char* adoaz;
+        const char* taj;
         const char* alapber;
         const char* szamla;
     };
-    const Dolgozo dolgozok[] = {{"1", "Minimál Márta", "8123456786", "105000", "11773016-11111111"},
-                                {"2", "Második Mihály", "8234567896", "200000", "11600006-22222222"}};
+    const Dolgozo dolgozok[] = {
+        {"1", "Minimál Márta", "8123456786", "123456788", "105000", "11773016-11111111"},
+        {"2", "Második Mihály", "8234567896", "111111110", "200000", "11600006-22222222"}};
     int cegekAblak = 0, kifhelyAblak = 0, mhelyAblak = 0, dolgozoAblak = 0, rjogcimAblak = 0,
         szamfejtAblak = 0, osszesitesAblak = 0, nyenyiAblak = 0, bankAblak = 0;
     std::vector<std::string> kifizetendo;
@@ -128,6 +130,7 @@ TEST_F(AppTest, AnEmptyBaseFolderToTheFirstMonthsReturnRecordSheetAndBankFile) {
             g->PageControl1->setCurrentIndex(0);
             ir(g->Szerkeszto("DG_BELEPDAT"), "20150105");
             ir(g->Szerkeszto("DG_ADOAZ"), dg.adoaz);
+            ir(g->Szerkeszto("DG_TAJSZ"), dg.taj); // the return and the record sheet file him under it
             ir(g->Szerkeszto("DG_MHKOD"), "1");
             g->PageControl1->setCurrentIndex(1);
             ir(g->Szerkeszto("DG_BERFORM"), "1"); // monthly wage

@@ -141,8 +141,10 @@ TEST_F(MintaOsszesitok, ThePaymentListAndTheCashDenominations) {
 
 // The pay item totals of March, codes 100 to 121: twelve monthly wages (300 000, 2 × 150 000, 60 000,
 // 150 000, 160 000, 200 000, 150 000, 105 000, 180 000, 2 × 200 000) over 22 workdays, 8 hours a day
-// (Réka 4); Ödön's 176 hours at 1 000 and 10 hours' overtime; Zsófia's bonus. The listing by pay
-// item shows the bonus alone.
+// (Réka 4), less Nóra's two days of working-time allowance (108), which come off her base: 150 000 for
+// 20 of 22 days is 136 364, so 2 005 000 - 13 636 = 1 991 364 over 262 days and 2 008 hours; Ödön's
+// 176 hours at 1 000 and 10 hours' overtime; Zsófia's bonus. The listing by pay item shows the bonus
+// alone.
 TEST_F(MintaOsszesitok, ThePayItemTotalsAndTheListingOfAPayItem) {
     const long long munkaidoKedv = std::llround(Osszeg(kNora, "108"));
     auto w = Nyit<summaries::TList_JogcimOsszForm>();
@@ -160,7 +162,7 @@ TEST_F(MintaOsszesitok, ThePayItemTotalsAndTheListingOfAPayItem) {
             osszesenek.push_back(s);
     EXPECT_EQ(osszesenek,
               (std::vector<std::string>{
-                  "100 | Havi alapbér | összesen : | 2005000 | 264 | 2024",
+                  "100 | Havi alapbér | összesen : | 1991364 | 262 | 2008",
                   "101 | Órabér | összesen : | 176000 | 22 | 176",
                   "108 | Munkaidő-kedvezmény | összesen : | " + std::to_string(munkaidoKedv) + " | 2 | 16",
                   "110 | Túlóra | összesen : | 15000 | 0 | 10",
@@ -216,8 +218,10 @@ TEST_F(MintaOsszesitokAdat, TheReturnCheck) {
 }
 
 // The ledger posting of March once the clerk has given the wages and the social contribution tax
-// their accounts (the shipped codes carry none): the twelve monthly wages (2 005 000) on 5411 /
-// 4721, the tax on 5611 / 4621 less Péter's 27 000 relief.
+// their accounts (the shipped codes carry none): the twelve monthly wages (2 005 000 less the 13 636
+// of Nóra's two days of working-time allowance, which come off her base: 1 991 364) on 5411 / 4721,
+// the tax on 5611 / 4621 less Péter's 27 000 relief (unchanged: the allowance bears the tax as the
+// days it replaces did).
 TEST_F(MintaOsszesitokAdat, TheLedgerPosting) {
     db_->Exec("UPDATE Jogcim_001 SET JC_TARTOZIK = '5411', JC_KOVETEL = '4721' WHERE JC_KOD = '100'");
     db_->Exec("UPDATE Jogcim_001 SET JC_TARTOZIK = '5611', JC_KOVETEL = '4621' WHERE JC_KOD = '330'");
@@ -229,8 +233,8 @@ TEST_F(MintaOsszesitokAdat, TheLedgerPosting) {
     std::map<std::string, std::pair<double, double>> szamlak;
     for (const summaries::FokFelSor& s : e.sorok)
         szamlak[s.kod] = {s.tartozik.value_or(0), s.kovetel.value_or(0)};
-    EXPECT_EQ(szamlak["5411"], std::make_pair(2005000.0, 0.0));
-    EXPECT_EQ(szamlak["4721"], std::make_pair(0.0, 2005000.0));
+    EXPECT_EQ(szamlak["5411"], std::make_pair(1991364.0, 0.0));
+    EXPECT_EQ(szamlak["4721"], std::make_pair(0.0, 1991364.0));
     EXPECT_EQ(szamlak["5611"], std::make_pair(606420.0 - 27000, 0.0));
     EXPECT_EQ(szamlak["4621"], std::make_pair(0.0, 606420.0 - 27000));
 }
