@@ -276,7 +276,8 @@ class Osszesites {
     // without a TAJ number is named and kept.
     void Ellenorzes() {
         engine::Statement st(db_, "SELECT d.DG_TORZSSZAM, d.DG_ADOAZ, d.DG_ALKMINADATSZ, d.DG_JSORSZADATSZ, "
-                                  "d.DG_NYUGDIJAS, d.DG_NYUGALKMIN2, d.DG_TAJSZ, d.DG_ALKMIN FROM " +
+                                  "d.DG_NYUGDIJAS, d.DG_NYUGALKMIN2, d.DG_TAJSZ, d.DG_ALKMIN, d.DG_NYUGJAR, "
+                                  "d.DG_EGBIZJARTERM, d.DG_EGBIZJARPENZ FROM " +
                                       dolgozo_ + " d" + dolgozoi_ + " ORDER BY d.DG_TORZSSZAM");
         Tartomany(st);
         KimaradtDolgozok kimaradtak;
@@ -304,8 +305,13 @@ class Osszesites {
                 uzenetek_.push_back(eleje + " törzsszámú dolgozó nem nyugdíjas, de az \"Adatsz. Alk. min. - "
                                             "Nyugdíjas\" mezője ki van töltve!");
             // The sheets of an insured employee are filed under his TAJ number: without it they go
-            // with an empty one, which the clerk is told of.
-            if (ures(6) && masterdata::BiztositottAlkalmazasiMinoseg(st.Column(7).AsString()))
+            // with an empty one, which the clerk is told of. Insured is a kind insured by itself, or
+            // any kind the payroll charges a pension or health contribution for (an assignment above
+            // its threshold).
+            const auto igen = [&](int i) { return common::Trim(st.Column(i).AsString()) == "I"; };
+            const bool biztositott = masterdata::BiztositottAlkalmazasiMinoseg(st.Column(7).AsString()) ||
+                                     igen(8) || igen(9) || igen(10);
+            if (ures(6) && biztositott)
                 uzenetek_.push_back(eleje +
                                     " törzsszámú biztosított dolgozó \"TAJ szám\" mezője nincs kitöltve, "
                                     "ezért a bevallásban TAJ szám nélkül szerepel!");

@@ -273,7 +273,10 @@ TEST(ShippedJogcim, HelperAndTotalItemsStayOutOfTheTotals) {
 }
 
 // What the 2015 calculation relies on, code by code: the withheld items enter the net pay in their
-// classes, the due amounts do not, the base wage is liable to everything a wage is liable to.
+// classes, the due amounts do not, the base wage is liable to everything a wage is liable to. The
+// working-time allowance (108) is absence pay in place of the days' wage and bears the social
+// contribution tax and the vocational training contribution as they did; 390 and 394 only show the
+// part of them the treasury pays back.
 TEST(ShippedJogcim, FlagsOfThe2015Calculation) {
     const auto& t = Shipped("Jogcim");
     const auto idx = JogcimIndex();
@@ -291,8 +294,8 @@ TEST(ShippedJogcim, FlagsOfThe2015Calculation) {
         {"100", "JC_SZAMKEP", "01"},   {"101", "JC_SZAMKEP", "01"},  {"102", "JC_SZAMKEP", "01"},
         {"102F", "JC_SZAMKEP", "02"},  {"107F", "JC_SZAMKEP", "02"}, {"111", "JC_SZABTIP", "1"},
         {"103", "JC_SZABTIP", "2"},    {"230", "JC_JARULKOD", "23"}, {"272", "JC_BKJ", "I"},
-        {"272", "JC_KEDVBKJEHO", "I"}, {"274", "JC_BKJEHO", "I"},    {"108", "JC_SZHAKOT", "N"},
-        {"108", "JC_SZAKKEPZES", "N"},
+        {"272", "JC_KEDVBKJEHO", "I"}, {"274", "JC_BKJEHO", "I"},    {"108", "JC_SZHAKOT", "I"},
+        {"108", "JC_SZAKKEPZES", "I"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(idx.count(c.kod)) << c.kod;

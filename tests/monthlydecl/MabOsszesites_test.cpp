@@ -417,19 +417,24 @@ TEST_F(MabOsszesitesTest, ARunBeforeTheMonthsPayrollSaysSoAndChangesNothing) {
 }
 
 // An insured employee without a TAJ number is named and kept: his sheets are filed with an empty TAJ
-// (the header's DOLGTBAZON). One of a kind insured only above a threshold (an assignment, "3") is not
-// named; nor is anybody outside the range.
+// (the header's DOLGTBAZON). An assignment ("3", insured only above a threshold) is named when the
+// payroll charges him contributions (Péter: his liabilities ticked), not when it charges none
+// (Csilla: none ticked); nor is anybody outside the range.
 TEST_F(MabOsszesitesTest, AnInsuredEmployeeWithoutATajNumberIsNamedAndKept) {
     db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL WHERE DG_TORZSSZAM = ?", {engine::Value(kGabor)});
     db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '   ' WHERE DG_TORZSSZAM = ?", {engine::Value(kNora)});
-    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL, DG_ALKMIN = '3' WHERE DG_TORZSSZAM = ?",
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = NULL, DG_ALKMIN = '3', DG_NYUGJAR = 'N', DG_EGBIZJARTERM = "
+              "'N', DG_EGBIZJARPENZ = 'N' WHERE DG_TORZSSZAM = ?",
               {engine::Value(kCsilla)});
+    db_->Exec(
+        "UPDATE Dolgozo_001 SET DG_TAJSZ = NULL, DG_ALKMIN = '3', DG_NYUGJAR = 'I' WHERE DG_TORZSSZAM = ?",
+        {engine::Value(kPeter)});
     const auto sor = [](const char* torzsszam) {
         return std::string("A \"") + torzsszam +
                "\" törzsszámú biztosított dolgozó \"TAJ szám\" mezője nincs kitöltve, ezért a bevallásban "
                "TAJ szám nélkül szerepel!";
     };
-    std::vector<std::string> vart = {sor(kGabor), sor(kNora)};
+    std::vector<std::string> vart = {sor(kGabor), sor(kNora), sor(kPeter)};
     const std::vector<std::string> emese = EmeseEkhoSorai();
     vart.insert(vart.end(), emese.begin(), emese.end());
     EXPECT_EQ(Futtat(3), vart);
