@@ -47,7 +47,6 @@ ui::DBEdit* TAdo_NyilatRogForm::Szoveg(const QString& caption, const char* mezo,
 ui::DBEdit* TAdo_NyilatRogForm::Szam(const QString& caption, const char* mezo, const char* name, int jegyek,
                                      int tag) {
     ui::DBEdit* e = Edit(caption, mezo, name, tag);
-    e->SetSzabadBevitel();
     e->setFixedWidth(std::max(40, jegyek * 9 + 12));
     // The caption without its colon and the alignment's blanks.
     const QString felirat = caption.simplified().remove(QRegularExpression(QStringLiteral("\\s*:$")));

@@ -1,6 +1,5 @@
 #include "masterdata/windows/TorzskezCegek.h"
 
-#include "common/Bankszamla.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
@@ -89,16 +88,6 @@ TTorzskezCegekForm::TTorzskezCegekForm(CegekBeallitas beallitas, QWidget* parent
         else
             e->setFocus();
     });
-    // The company's account heads every bank file: one that cannot exist is refused when it is left
-    // and when the company is saved.
-    const auto szamla = [this] {
-        if (common::BankszamlaElfogadhato(MezoEdit("CG_BANKSZLA")->Value()))
-            return true;
-        Visszafokusz(MezoEdit("CG_BANKSZLA"));
-        return false;
-    };
-    ElhagyasUtan(MezoEdit("CG_BANKSZLA"), szamla);
-    PostazasEllenorzes = szamla;
     FormCreate();
     AlsoPanelAllapot();
     // Enter in the folder edit collects: watched before the window's Enter navigation.
