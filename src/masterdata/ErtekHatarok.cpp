@@ -98,8 +98,8 @@ const ErtekHatar* MezoErtekHatar(std::string_view mezo) {
 }
 
 bool BankszamlaMezo(std::string_view mezo) {
-    static constexpr std::array<std::string_view, 6> kSzamlak{"CG_BANKSZLA",     "JC_BANKSZAMLA", "NP_BANKSZLA",
-                                                              "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ",   "UT_SZAMLA"};
+    static constexpr std::array<std::string_view, 6> kSzamlak{
+        "CG_BANKSZLA", "JC_BANKSZAMLA", "NP_BANKSZLA", "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ", "UT_SZAMLA"};
     return std::find(kSzamlak.begin(), kSzamlak.end(), mezo) != kSzamlak.end();
 }
 

@@ -23,7 +23,8 @@ MezoSzabalyok& Szabalyok() {
 }
 
 bool SzamMezo(engine::FieldType t) {
-    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer || t == engine::FieldType::Float;
+    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
+           t == engine::FieldType::Float;
 }
 
 } // namespace
@@ -67,8 +68,9 @@ Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const
         if (!sz.Rendben())
             return {{}, sz.hiba};
         if (sz.ertek)
-            b.ertek = f.DataType() == engine::FieldType::Float ? engine::Value(*sz.ertek)
-                                                               : engine::Value(static_cast<int64_t>(*sz.ertek));
+            b.ertek = f.DataType() == engine::FieldType::Float
+                          ? engine::Value(*sz.ertek)
+                          : engine::Value(static_cast<int64_t>(*sz.ertek));
     } else if (f.DataType() == engine::FieldType::Date) {
         const common::DateEntryCheck d = common::CheckDateEntry(szoveg);
         if (d.result == common::DateEntry::NotADate || d.result == common::DateEntry::OutOfRange)

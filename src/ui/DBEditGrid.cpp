@@ -57,13 +57,15 @@ class EditGridModel : public QAbstractTableModel {
     // type and range, an account by its check digits (ui/Bevitel.h), then the column's own check.
     // A pick-list cell holds one of its entries.
     bool HasCheck(int column) const {
-        return column >= 0 && column < columnCount() && columns[static_cast<size_t>(column)].pickList.isEmpty();
+        return column >= 0 && column < columnCount() &&
+               columns[static_cast<size_t>(column)].pickList.isEmpty();
     }
     std::string Hiba(int column, const QString& text) const {
         const EditGridColumn& col = columns[static_cast<size_t>(column)];
         engine::DataSet* ds = ActiveDataSet();
         if (engine::Field* f = ds ? ds->FindField(col.field) : nullptr) {
-            const std::string felirat = headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+            const std::string felirat =
+                headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
             if (std::string hiba = BevitelOlvasas(*f, felirat, text.toStdString()).hiba; !hiba.empty())
                 return hiba;
         }

@@ -9,6 +9,7 @@
 #include "masterdata/windows/BevitelSzabalyok.h"
 #include "masterdata/windows/NyugPMod.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
+#include "masterdata/windows/SzervizNaptar.h"
 #include "masterdata/windows/TorzskezCegek.h"
 #include "masterdata/windows/TorzskezDolgozo.h"
 #include "masterdata/windows/TorzskezJogcim.h"
@@ -17,6 +18,7 @@
 #include "masterdata/windows/TorzskezRJogcim.h"
 #include "ui/Bevitel.h"
 #include "ui/DBEditGrid.h"
+#include "ui/QtDialogs.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,25 +58,29 @@ class BevitelTest : public FormsTest {
         FormsTest::SetUp();
         AddKifhely("1", "Központ");
         AddMhely("1", "Iroda", "1");
-        db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, DG_ADOAZ, "
-                  "DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL, DG_KILEPDAT, "
-                  "DG_SZULDAT, DG_ATLAGKEZD, DG_GYERMSZAM) VALUES ('100', 'Kiss Anna', '1', 200000, "
-                  "'2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0, '2015-06-30', '1980-03-15', "
-                  "'2015-01-01', 2)");
+        db_->Exec(
+            "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_ALAPBER, DG_BELEPDAT, DG_ADOAZ, "
+            "DG_BERFORM, DG_ALKMIN, DG_NAPIKOTORA, DG_HETIKOTORA, DG_MUNKAREND, DG_NAPIATL, DG_KILEPDAT, "
+            "DG_SZULDAT, DG_ATLAGKEZD, DG_GYERMSZAM) VALUES ('100', 'Kiss Anna', '1', 200000, "
+            "'2010-05-01', '8123456789', '1', '1', 8, 40, '1', 0, '2015-06-30', '1980-03-15', "
+            "'2015-01-01', 2)");
     }
 
     // The value stored in the table's row, read from the database.
-    Value Tarolt(const std::string& tabla, const std::string& mezo, const std::string& hol) {
+    Value Tarolt(const std::string& tabla, const std::string& mezo, const std::string& hol,
+                 const Value& param = {}, std::optional<engine::FieldType> tipus = {}) {
         engine::Statement st(*db_, "SELECT " + mezo + " FROM " + tabla + " WHERE " + hol);
+        if (!param.IsNull())
+            st.Bind(1, param);
         if (!st.Step())
             return {};
-        return st.Column(0);
+        return tipus ? st.Column(0, *tipus) : st.Column(0);
     }
 
     // The text on the screen read as a value of the field's type, as the clerk reads it.
-    static bool Egyezik(const engine::Field& f, const std::string& kepernyon, const Value& tarolt) {
+    static bool Egyezik(engine::FieldType tipus, const std::string& kepernyon, const Value& tarolt) {
         const std::string t = common::Trim(kepernyon);
-        switch (f.DataType()) {
+        switch (tipus) {
         case engine::FieldType::SmallInt:
         case engine::FieldType::Integer:
         case engine::FieldType::Float: {
@@ -89,8 +96,7 @@ class BevitelTest : public FormsTest {
             const common::DateEntryCheck d = common::CheckDateEntry(kepernyon);
             if (d.result == common::DateEntry::Empty)
                 return tarolt.IsNull();
-            return d.result == common::DateEntry::Valid && !tarolt.IsNull() &&
-                   Value(tarolt.AsString()).AsString() == Value(d.date).AsString();
+            return d.result == common::DateEntry::Valid && !tarolt.IsNull() && tarolt.AsDate() == d.date;
         }
         default:
             return common::Trim(tarolt.AsString()) == t;
@@ -103,14 +109,27 @@ class BevitelTest : public FormsTest {
         return e->text().toStdString();
     }
 
+    // After the save: the field holds the value shown, or the save was refused with a message and
+    // the field holds what it held before. tarolt reads the stored value (converted to a type).
+    void Itelet(bool mentve, engine::FieldType tipus, const std::string& kepernyon, const Value& elotte,
+                const std::function<Value(std::optional<engine::FieldType>)>& tarolt) {
+        if (mentve) {
+            EXPECT_TRUE(Egyezik(tipus, kepernyon, tarolt(tipus)))
+                << "shown \"" << kepernyon << "\", stored \"" << tarolt({}).AsString() << "\"";
+        } else {
+            EXPECT_FALSE(dialogs_->shown.empty()) << "refused without a word";
+            EXPECT_EQ(tarolt({}).AsString(), elotte.AsString()) << "a refusal changed the stored value";
+        }
+    }
+
     // A control the clerk can type into: a data-bound edit, enabled and writable, not hidden by the
     // window (a page not shown is no hiding).
     static bool Gepelheto(QLineEdit* e, QWidget* ablak) {
         if (!ui::LinkOf(e) || !e->isEnabled() || e->isReadOnly())
             return false;
         for (QWidget* w = e; w && w != ablak; w = w->parentWidget())
-            if (w->isHidden() && !qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
-                                                                              : nullptr))
+            if (w->isHidden() &&
+                !qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                 return false;
         return true;
     }
@@ -144,14 +163,12 @@ class BevitelTest : public FormsTest {
                 const engine::Field& f = *ui::LinkOf(e)->Field();
                 Answer({MsgButton::Yes, MsgButton::Yes, MsgButton::Yes, MsgButton::Yes});
                 ASSERT_TRUE(w.BitBtn11->isEnabled());
+                const engine::FieldType tipus = f.DataType();
                 QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
-                const Value utana = Tarolt(tabla, mezo, hol);
-                if (w.Allapot == forms::AblakAllapot::Bongeszes) {
-                    EXPECT_TRUE(Egyezik(f, kepernyon, utana))
-                        << "shown \"" << kepernyon << "\", stored \"" << utana.AsString() << "\"";
-                } else {
-                    EXPECT_FALSE(dialogs_->shown.empty()) << "refused without a word";
-                    EXPECT_EQ(utana.AsString(), elotte.AsString()) << "a refusal changed the stored value";
+                const bool mentve = w.Allapot == forms::AblakAllapot::Bongeszes;
+                Itelet(mentve, tipus, kepernyon, elotte,
+                       [&](auto t) { return Tarolt(tabla, mezo, hol, {}, t); });
+                if (!mentve) {
                     EXPECT_EQ(Kepernyon(e), kepernyon) << "the refused text is kept for mending";
                     QTest::mouseClick(w.BitBtn9, Qt::LeftButton);
                 }
@@ -231,20 +248,71 @@ TEST_F(BevitelTest, EveryTypedCellOfTheFundGridStoresWhatIsShownOrRefuses) {
             ASSERT_NE(szerkeszto, nullptr);
             testsupport::Keys(QApplication::focusWidget(), QString::fromUtf8(szoveg).mid(1));
             const std::string kepernyon = Kepernyon(qobject_cast<QLineEdit*>(szerkeszto));
-            const engine::Field& f = dm_->TableNyugP.FieldByName(mezo);
+            const engine::FieldType tipus = dm_->TableNyugP.FieldByName(mezo).DataType();
             Answer({MsgButton::Yes, MsgButton::Yes});
             QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
-            const Value utana = Tarolt("NyugP", mezo, "rowid = 1");
-            if (dm_->TableNyugP.State() == engine::DataSetState::Browse) {
-                EXPECT_TRUE(Egyezik(f, kepernyon, utana))
-                    << "shown \"" << kepernyon << "\", stored \"" << utana.AsString() << "\"";
-            } else {
-                EXPECT_FALSE(dialogs_->shown.empty()) << "refused without a word";
-                EXPECT_EQ(utana.AsString(), elotte.AsString());
+            const bool mentve = dm_->TableNyugP.State() == engine::DataSetState::Browse;
+            Itelet(mentve, tipus, kepernyon, elotte,
+                   [&](auto t) { return Tarolt("NyugP", mezo, "rowid = 1", {}, t); });
+            if (!mentve) {
                 QTest::mouseClick(w.BitBtn9, Qt::LeftButton);
             }
         }
     }
+}
+
+// The refusal as the clerk sees it: the typed text still in its field, the box naming the field.
+TEST_F(BevitelTest, ScreenshotOfARefusal) {
+    TTorzskezDolgozoForm w;
+    testsupport::ShowActive(w);
+    QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
+    ui::MaskEdit* e = w.Szerkeszto("DG_GYERMSZAM");
+    ui::Visszafokusz(e);
+    e->selectAll();
+    testsupport::Keys(e, "3000000000");
+    QTest::keyClick(e, Qt::Key_Tab);
+    ASSERT_FALSE(dialogs_->shown.empty());
+    EXPECT_EQ(LastMessage(), "A(z) \"Gyermekek száma\" mező értéke nem megengedett! 0 és 99 közötti érték "
+                             "adható meg!");
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text(), "3000000000");
+    EXPECT_EQ(Tarolt("Dolgozo_001", "DG_GYERMSZAM", "DG_TORZSSZAM = '100'").AsInteger(), 2);
+    EXPECT_TRUE(w.grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/bevitel_elutasitva.png"));
+    std::unique_ptr<QMessageBox> doboz(ui::BuildMessageBox(dialogs_->shown.back().request, &w));
+    doboz->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(doboz.get()));
+    EXPECT_TRUE(doboz->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/bevitel_uzenet.png"));
+}
+
+// The calendar's schedule cells: a day's kind typed into a cell (the window takes 0, 1 or 2 only),
+// written when the row is left. What the cell shows is what the day holds.
+TEST_F(BevitelTest, EveryTextTypedIntoTheCalendarStoresWhatIsShown) {
+    common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", "", 2015});
+    TSzervizNaptarForm w;
+    testsupport::ShowActive(w);
+    ui::DBEditGrid& racs = *w.DBGrid1;
+    constexpr int kHetfo = 4; // 2015.01.05
+    for (int oszlop = 0; oszlop < racs.ColumnCount(); ++oszlop)
+        for (const char* szoveg : kSzovegek) {
+            const std::string mezo = racs.ColumnField(oszlop);
+            SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
+            racs.setFocus();
+            racs.setCurrentIndex(racs.model()->index(kHetfo, oszlop));
+            testsupport::Keys(&racs, QString::fromUtf8(szoveg).left(1));
+            if (racs.CellEditor())
+                testsupport::Keys(QApplication::focusWidget(), QString::fromUtf8(szoveg).mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            const QString latszik = racs.model()->index(kHetfo, oszlop).data().toString();
+            racs.setFocus();
+            QTest::keyClick(&racs, Qt::Key_Down); // the row is written
+            QTest::keyClick(&racs, Qt::Key_Up);
+            EXPECT_EQ(dm_->TableNaptar.State(), engine::DataSetState::Browse);
+            const engine::FieldType tipus = dm_->TableNaptar.FieldByName(mezo).DataType();
+            EXPECT_EQ(Tarolt("Naptar", mezo, "NT_DATUM = ?", Value(*common::ParseDate("2015.01.05")), tipus)
+                          .AsString(),
+                      latszik.toStdString());
+        }
 }
 
 // A day typed wrong into a stored date: told, kept on the screen for mending, and the stored day
@@ -281,7 +349,8 @@ TEST_F(BevitelTest, AnImpossibleDateNeverErasesTheStoredDay) {
 
 // A value-set code typed wrong is refused and the code stored stays.
 TEST_F(BevitelTest, AWrongColumnCodeKeepsTheStoredCode) {
-    engine::Statement st(*db_, "SELECT EK_ERTEK FROM Ertekkeszlet_001 WHERE EK_TIPUS = 'D' ORDER BY EK_ERTEK");
+    engine::Statement st(*db_,
+                         "SELECT EK_ERTEK FROM Ertekkeszlet_001 WHERE EK_TIPUS = 'D' ORDER BY EK_ERTEK");
     ASSERT_TRUE(st.Step());
     const std::string kod = st.Column(0).AsString();
     db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_KIFIZ, JC_SZAZ, JC_JARULKOD) "
@@ -307,8 +376,9 @@ TEST_F(BevitelTest, AWrongColumnCodeKeepsTheStoredCode) {
 // A cell refused and then left by a click on another cell of its row keeps its text and its
 // cell, and the save is refused too: the old value is never saved without a word.
 TEST_F(BevitelTest, ARefusedCellLeftByAClickInItsRowStopsTheSave) {
-    db_->Exec("INSERT INTO NyugP (NP_KOD, NP_TIPUS, NP_NEV, NP_BANKSZLA) VALUES ('0001', 'M', 'Első Pénztár', "
-              "'11773016-11111018')");
+    db_->Exec(
+        "INSERT INTO NyugP (NP_KOD, NP_TIPUS, NP_NEV, NP_BANKSZLA) VALUES ('0001', 'M', 'Első Pénztár', "
+        "'11773016-11111018')");
     TNyugPModForm w;
     testsupport::ShowActive(w);
     ui::DBEditGrid& racs = *w.DBGrid1;

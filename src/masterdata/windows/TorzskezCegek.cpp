@@ -8,6 +8,7 @@
 #include "data/TableDefs.h"
 #include "masterdata/Azonositok.h"
 #include "masterdata/Cegek.h"
+#include "ui/Bevitel.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -341,8 +342,10 @@ void TTorzskezCegekForm::Visszaallit() {
 }
 
 bool TTorzskezCegekForm::Postazas(bool kerdes) {
-    // What the clerk typed is checked as typed (the account); a company brought over is checked by
-    // the runs that read it.
+    // What the clerk typed is written first, each text checked whole (the account among them); a
+    // company brought over is checked by the runs that read it.
+    if (kerdes && Szerkesztes() && !ui::BevitelVeglegesit(this))
+        return false;
     if (kerdes && Szerkesztes() && PostazasEllenorzes && !PostazasEllenorzes())
         return false;
     // Two companies of one tax number would mix their declarations: refused when typed by hand as
