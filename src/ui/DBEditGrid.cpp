@@ -53,8 +53,8 @@ class EditGridModel : public QAbstractTableModel {
     }
     DataSource* Source() const { return source_; }
 
-    // Every typed cell is checked whole before it is written: a number or a day against the field's
-    // type and range, an account by its check digits (ui/Bevitel.h), then the column's own check.
+    // Every typed cell is checked whole before it is written: the column's own check, then a number
+    // or a day against the field's type and range, an account by its check digits (ui/Bevitel.h).
     // A pick-list cell holds one of its entries.
     bool HasCheck(int column) const {
         return column >= 0 && column < columnCount() &&
@@ -62,14 +62,17 @@ class EditGridModel : public QAbstractTableModel {
     }
     std::string Hiba(int column, const QString& text) const {
         const EditGridColumn& col = columns[static_cast<size_t>(column)];
-        engine::DataSet* ds = ActiveDataSet();
-        if (engine::Field* f = ds ? ds->FindField(col.field) : nullptr) {
-            const std::string felirat =
-                headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
-            if (std::string hiba = BevitelOlvasas(*f, felirat, text.toStdString()).hiba; !hiba.empty())
+        // The window's own check speaks first: its range is the narrower one.
+        if (col.check)
+            if (std::string hiba = col.check(text.toStdString()); !hiba.empty())
                 return hiba;
-        }
-        return col.check ? col.check(text.toStdString()) : std::string();
+        engine::DataSet* ds = ActiveDataSet();
+        engine::Field* f = ds ? ds->FindField(col.field) : nullptr;
+        if (!f)
+            return {};
+        const std::string felirat =
+            headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+        return BevitelOlvasas(*f, felirat, text.toStdString()).hiba;
     }
     // The check of a typed text: true when it refuses the text (the user has been told).
     bool Refused(int column, const QString& text) {

@@ -107,6 +107,8 @@ bool CheckDateOnExit(DateEdit& edit) {
     if (!hiba)
         return true;
     common::Dlg().ShowMessage(hiba);
+    if (edit.Kind() == DateEdit::TextKind::NoDate)
+        edit.ClearDate();
     edit.setFocus();
     return false;
 }

@@ -52,9 +52,10 @@ QString FormatDate(const QDate& d);
 // for a day in that range or an empty text (no date).
 const char* DatumHiba(const DateEdit& edit);
 
-// The check on leaving a date edit that is bound to no field: the refusal of DatumHiba is shown and
-// the focus given back to the edit, whose text stays for mending. Returns true when the text was
-// accepted. (A data-bound date edit checks itself: ui/Bevitel.h.)
+// The check on leaving a date edit that is bound to no field (a list's or a run's date): the refusal
+// of DatumHiba is shown and the focus given back to the edit; a text that is no day is cleared (the
+// run it would start stays disabled), a day out of range is kept. Returns true when the text was
+// accepted. A data-bound date edit checks itself and keeps its text (ui/Bevitel.h).
 bool CheckDateOnExit(DateEdit& edit);
 
 } // namespace ui

@@ -58,14 +58,12 @@ TEST(EditGrid, ARefusedTextIsNeverWrittenAndTheCommitSaysSo) {
         return e;
     };
 
-    // The field's own rule first (a whole number of the field's type), then the column's.
     QLineEdit* e = gepel(0, "1e15");
     ASSERT_NE(e, nullptr);
     // The focus taken by another control (the save button) and Tab leave the text where it is.
     masik.setFocus();
     QTest::keyClick(e, Qt::Key_Tab);
-    EXPECT_EQ(dialogs->Messages(),
-              std::vector<std::string>{"A(z) \"Összeg\" mezőbe nem számot írt: \"1e15\"!"});
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"Nem szám: 1e15"});
     ASSERT_EQ(g.CellEditor(), e);
     EXPECT_FALSE(g.CommitEdit());
     EXPECT_EQ(dialogs->Messages().size(), 2u);
