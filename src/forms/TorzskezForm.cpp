@@ -91,6 +91,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
     BitBtn9->setEnabled(false);
     BitBtn11->setEnabled(false);
+    ui::ElvetoGomb(BitBtn9);
 }
 
 TTorzskezForm::~TTorzskezForm() {
@@ -789,7 +790,7 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
         // The typed text is written (or refused) before the field's own rules read the record; a
         // refused text keeps the focus and nothing is derived from it.
         bool elfogadva = true;
-        if (ui::FieldLink* l = ui::LinkOf(watched); l && Szerkesztes())
+        if (ui::FieldLink* l = ui::LinkOf(watched); l && Szerkesztes() && !ui::ElvetesFele())
             ui::Vedett(this, [&] { elfogadva = l->Veglegesit(); });
         if (!elfogadva)
             break;

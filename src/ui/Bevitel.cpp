@@ -5,6 +5,7 @@
 #include "common/Szoveg.h"
 #include "ui/DataSource.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -114,6 +115,19 @@ void Visszafokusz(QWidget* w) {
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
                 tabs->setCurrentWidget(p);
     w->setFocus();
+}
+
+namespace {
+constexpr const char* kElvetes = "BevitelElvetes";
+}
+
+void ElvetoGomb(QWidget* gomb) {
+    gomb->setProperty(kElvetes, true);
+}
+
+bool ElvetesFele() {
+    const QWidget* uj = QApplication::focusWidget();
+    return uj && uj->property(kElvetes).toBool();
 }
 
 FieldLink* LinkOf(const QObject* control) {

@@ -53,6 +53,12 @@ std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);
 // The focus back to a control whose text was refused: the tab page it is on is shown first.
 void Visszafokusz(QWidget* w);
 
+// A button that gives up the edit ("Mégsem"): leaving a field for it writes nothing and refuses
+// nothing, the cancel discards the typed texts anyway.
+void ElvetoGomb(QWidget* gomb);
+// The focus is going to such a button.
+bool ElvetesFele();
+
 // The data link of a data-bound control, or nullptr.
 FieldLink* LinkOf(const QObject* control);
 // Writes the typed text of every data-bound control under ablak (the save): false at the first one

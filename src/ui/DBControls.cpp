@@ -28,12 +28,13 @@ engine::Date FromQDate(const QDate& d) {
 
 namespace {
 // Leaving a data-bound edit writes what the clerk typed, or refuses it (ui/Bevitel.h). Leaving
-// for another window (a message box, the pick dialog) is not leaving the field, and a refusal
-// already told in this leaving (a window's own handling of it gave the focus back) is not told twice.
+// for another window (a message box, the pick dialog) is not leaving the field, nor is leaving for
+// the button that gives the edit up; a refusal already told in this leaving (a window's own handling
+// of it gave the focus back) is not told twice.
 void Elhagyas(QWidget* w, FieldLink& link, QFocusEvent* e) {
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
-    if (w->hasFocus())
+    if (w->hasFocus() || ElvetesFele())
         return;
     link.Veglegesit();
 }
