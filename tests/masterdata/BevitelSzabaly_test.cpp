@@ -184,18 +184,18 @@ TEST_F(BevitelTest, EveryEditOfTheEmployeeWindowStoresWhatIsShownOrRefuses) {
 }
 
 TEST_F(BevitelTest, EveryEditOfThePayCodeWindowStoresWhatIsShownOrRefuses) {
-    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_KIFIZ, JC_SZAZ) VALUES "
-              "('100', 'Alapbér', '1', '01', 'I', 100)");
+    // The company's first pay code, on which the window opens.
+    const std::string kod = Tarolt("Jogcim_001", "MIN(JC_KOD)", "1 = 1").AsString();
     TTorzskezJogcimForm w;
     testsupport::ShowActive(w);
-    Sopres(w, "Jogcim_001", "JC_KOD = '100'");
+    Sopres(w, "Jogcim_001", "JC_KOD = '" + kod + "'");
 }
 
 TEST_F(BevitelTest, EveryEditOfTheRecurringItemWindowStoresWhatIsShownOrRefuses) {
-    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_KIFIZ, JC_SZAZ) VALUES "
-              "('620', 'Letiltás', '2', '01', 'I', 100)");
-    db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV, RJ_OSSZEG) VALUES "
-              "('100', '620', 0, 'Kiss Anna', 5000)");
+    const std::string kod = Tarolt("Jogcim_001", "MIN(JC_KOD)", "1 = 1").AsString();
+    db_->Exec("INSERT INTO RJogcim_001 (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_DGNEV, RJ_OSSZEG, RJ_SZAZ) "
+              "VALUES ('100', ?, 0, 'Kiss Anna', 5000, 0)",
+              {Value(kod)});
     TTorzskezRJogcimForm w;
     testsupport::ShowActive(w);
     Sopres(w, "RJogcim_001", "RJ_DGTORZSSZAM = '100'");
@@ -221,6 +221,7 @@ TEST_F(BevitelTest, EveryEditOfTheValueSetWindowStoresWhatIsShownOrRefuses) {
 }
 
 TEST_F(BevitelTest, EveryEditOfTheCompanyWindowStoresWhatIsShownOrRefuses) {
+    db_->Exec("UPDATE Cegek SET CG_RNEV = 'Minta', CG_ADOSZAM = '12345676-1-42' WHERE CG_KOD = '001'");
     TTorzskezCegekForm w({2015, "QX14", (dir_ / "alap").string(), [](const std::string&) {}});
     testsupport::ShowActive(w);
     Sopres(w, "Cegek", "CG_KOD = '001'");
@@ -349,13 +350,10 @@ TEST_F(BevitelTest, AnImpossibleDateNeverErasesTheStoredDay) {
 
 // A value-set code typed wrong is refused and the code stored stays.
 TEST_F(BevitelTest, AWrongColumnCodeKeepsTheStoredCode) {
-    engine::Statement st(*db_,
-                         "SELECT EK_ERTEK FROM Ertekkeszlet_001 WHERE EK_TIPUS = 'D' ORDER BY EK_ERTEK");
-    ASSERT_TRUE(st.Step());
-    const std::string kod = st.Column(0).AsString();
-    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_KIFIZ, JC_SZAZ, JC_JARULKOD) "
-              "VALUES ('100', 'Alapbér', '1', '01', 'I', 100, ?)",
-              {Value(kod)});
+    const std::string kod = Tarolt("Ertekkeszlet_001", "MIN(EK_ERTEK)", "EK_TIPUS = 'D'").AsString();
+    ASSERT_FALSE(kod.empty());
+    const std::string jogcim = Tarolt("Jogcim_001", "MIN(JC_KOD)", "1 = 1").AsString();
+    db_->Exec("UPDATE Jogcim_001 SET JC_JARULKOD = ? WHERE JC_KOD = ?", {Value(kod), Value(jogcim)});
     TTorzskezJogcimForm w;
     testsupport::ShowActive(w);
     QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
@@ -368,9 +366,9 @@ TEST_F(BevitelTest, AWrongColumnCodeKeepsTheStoredCode) {
     Answer({MsgButton::Yes, MsgButton::Yes});
     QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
     EXPECT_EQ(w.Allapot, forms::AblakAllapot::Modositas);
-    EXPECT_EQ(Tarolt("Jogcim_001", "JC_JARULKOD", "JC_KOD = '100'").AsString(), kod);
+    EXPECT_EQ(Tarolt("Jogcim_001", "JC_JARULKOD", "JC_KOD = ?", Value(jogcim)).AsString(), kod);
     QTest::mouseClick(w.BitBtn9, Qt::LeftButton);
-    EXPECT_EQ(Tarolt("Jogcim_001", "JC_JARULKOD", "JC_KOD = '100'").AsString(), kod);
+    EXPECT_EQ(Tarolt("Jogcim_001", "JC_JARULKOD", "JC_KOD = ?", Value(jogcim)).AsString(), kod);
 }
 
 // A cell refused and then left by a click on another cell of its row keeps its text and its

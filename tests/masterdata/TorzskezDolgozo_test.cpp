@@ -222,8 +222,8 @@ TEST_F(DolgozoWindow, EnterWalksEveryFieldOfEveryPageAndEndsOnSave) {
     for (size_t lap = 0; lap < kLapok.size(); ++lap) {
         for (const char* mezo : kLapok[lap]) {
             SCOPED_TRACE(mezo);
-            if (std::string(mezo) == "DG_NYUGTORZSSZ")
-                continue; // disabled for a non-pensioner: Enter passes it by
+            if (std::string(mezo) == "DG_NYUGTORZSSZ" || std::string(mezo) == "DG_MUNKAKOR")
+                continue; // disabled (for a non-pensioner; the title follows the occupation): passed by
             ASSERT_EQ(w->PageControl1->currentIndex(), static_cast<int>(lap));
             ASSERT_EQ(Focus(), w->Vezerlo(mezo)) << (Focus() ? Focus()->objectName().toStdString() : "none");
             if (auto it = gepel.find(mezo); it != gepel.end())
@@ -360,16 +360,20 @@ TEST_F(DolgozoWindow, CodesAreCheckedOnLeavingButAnUnknownOccupationIsKept) {
     Enter(w->Vezerlo("DG_MHKOD"));
     EXPECT_EQ(LastMessage(), "Munkahely nem létezik!");
     EXPECT_EQ(Focus(), w->Vezerlo("DG_MHKOD"));
-    EXPECT_TRUE(w->Szerkeszto("DG_MHKOD")->IsBlank());
+    // Kept for mending; the field holds no code.
+    EXPECT_EQ(Szoveg(w->Szerkeszto("DG_MHKOD")), "7");
+    EXPECT_TRUE(Get("DG_MHKOD").IsNull());
+    Ir(w->Szerkeszto("DG_MHKOD"), "");
 
     w->PageControl1->setCurrentIndex(1);
     Ir(w->Szerkeszto("DG_BERFORM"), "7");
     Enter(w->Vezerlo("DG_BERFORM"));
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_TRUE(w->Szerkeszto("DG_BERFORM")->IsBlank());
+    EXPECT_EQ(Szoveg(w->Szerkeszto("DG_BERFORM")), "7");
+    Ir(w->Szerkeszto("DG_BERFORM"), "");
 
-    // A job title typed by hand gives way to the occupation's name, empty for an unknown code.
-    Ir(w->Szerkeszto("DG_MUNKAKOR"), "Kézzel írt");
+    // The job title is the occupation's name, empty for an unknown code: shown, never typed.
+    EXPECT_FALSE(w->Vezerlo("DG_MUNKAKOR")->isEnabled());
     const size_t uzenetek = Messages().size();
     Ir(w->Szerkeszto("DG_FEOR"), "9999");
     Enter(w->Vezerlo("DG_FEOR"));

@@ -443,7 +443,9 @@ bool TTorzskezCegekForm::eventFilter(QObject* watched, QEvent* event) {
             if (k->key() != Qt::Key_Escape)
                 return false;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == MezoEdit("CG_KULFMORSZAG") && Szerkesztes()) {
+    } else if (event->type() == QEvent::FocusOut && watched == MezoEdit("CG_KULFMORSZAG") && Szerkesztes() &&
+               MezoEdit("CG_KULFMORSZAG")->Link().Veglegesit()) {
+        // The typed code is written first (or refused, and nothing follows from it).
         engine::Field& f = Tabla.FieldByName("CG_KULFMORSZAG");
         const QString orszag = QString::fromStdString(f.AsString());
         if (orszag != orszag.toUpper())

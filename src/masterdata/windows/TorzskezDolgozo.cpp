@@ -139,6 +139,9 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
     };
     GombokEpit();
     SzabalyokBekotese();
+    // The job title is the occupation's name whatever is typed (Frissit): it is shown, not typed,
+    // so that the window never stores another title than the one the clerk typed.
+    Vezerlo("DG_MUNKAKOR")->setEnabled(false);
     // Twelve tabs side by side: a little less room around each caption keeps them all in sight on a
     // 1280 pixel wide screen.
     PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
