@@ -99,7 +99,9 @@ class BevitelTest : public FormsTest {
             return d.result == common::DateEntry::Valid && !tarolt.IsNull() && tarolt.AsDate() == d.date;
         }
         default:
-            return common::Trim(tarolt.AsString()) == t;
+            // A code the window upper-cases as it is left (a country code) is the same code.
+            return QString::fromStdString(common::Trim(tarolt.AsString()))
+                       .compare(QString::fromStdString(t), Qt::CaseInsensitive) == 0;
         }
     }
 
@@ -359,10 +361,11 @@ TEST_F(BevitelTest, AWrongColumnCodeKeepsTheStoredCode) {
     QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
     ui::Visszafokusz(w.DBEdit13);
     w.DBEdit13->selectAll();
-    testsupport::Keys(w.DBEdit13, "Q");
+    ASSERT_TRUE(Tarolt("Ertekkeszlet_001", "EK_ERTEK", "EK_TIPUS = 'D' AND EK_ERTEK = '98'").IsNull());
+    testsupport::Keys(w.DBEdit13, "98");
     QTest::keyClick(w.DBEdit13, Qt::Key_Tab);
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_EQ(common::Trim(w.DBEdit13->Value()), "Q");
+    EXPECT_EQ(common::Trim(w.DBEdit13->Value()), "98");
     Answer({MsgButton::Yes, MsgButton::Yes});
     QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
     EXPECT_EQ(w.Allapot, forms::AblakAllapot::Modositas);
