@@ -669,8 +669,11 @@ void TTorzskezForm::LabelTorol() {
 void TTorzskezForm::DBEditClick(const KodosMezo& m) {
     if (!Szerkesztes())
         return;
-    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
+    // A code picked from its table is the clerk's choice: written at once, so that its name shows.
+    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus})) {
         m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
+        m.edit->Link().Veglegesit();
+    }
     Frissit();
 }
 
