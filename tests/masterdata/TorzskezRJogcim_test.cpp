@@ -164,13 +164,15 @@ TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
     auto w = Open();
     Felvisz(*w, "11111111111", "320");
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
-    w->DBDateEdit2->setFocus();
-    w->DBDateEdit2->selectAll();
-    QTest::keyClicks(w->DBDateEdit2, "20150230");
+    const std::string veg = T().FieldByName("RJ_VEG").AsString();
+    Gepel(w->DBDateEdit2, "20150230");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return); // tag 2: the beneficiary's page
     EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBDateEdit2);
-    QTest::keyClicks(w->DBDateEdit2, "20151231");
+    // The refused day stays for mending; the field keeps what it held.
+    EXPECT_EQ(w->DBDateEdit2->text().toStdString(), "2015.02.30");
+    EXPECT_EQ(T().FieldByName("RJ_VEG").AsString(), veg);
+    Gepel(w->DBDateEdit2, "20151231");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return);
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit14);
