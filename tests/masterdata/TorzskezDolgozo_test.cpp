@@ -424,12 +424,22 @@ TEST_F(DolgozoWindow, LeaveHoursAndTheDatesOfAllowancesFollowTheFields) {
     Enter(w->Vezerlo("DG_ALLASKERKEZD"));
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVALT")->EditText(), "2016.06.30");
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVEG")->EditText(), "2018.01.30");
-    // A start out of the entry range is told and still derives, since it stays in the edit.
+    // A start out of the entry range is refused: kept in the edit for mending, not written, and
+    // nothing is derived from it.
     Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20800104");
     Enter(w->Vezerlo("DG_GYESUTANKEZD"));
     EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
-    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2083.01.03");
     EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
+    EXPECT_EQ(Focus(), w->Vezerlo("DG_GYESUTANKEZD"));
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANKEZD")->EditText(), "2080.01.04");
+    EXPECT_TRUE(Get("DG_GYESUTANKEZD").IsNull());
+    EXPECT_TRUE(Get("DG_GYESUTANVEG").IsNull());
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "    .  .  ");
+    // Mended, it is written and the end follows.
+    Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20150104");
+    Enter(w->Vezerlo("DG_GYESUTANKEZD"));
+    EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2018.01.03");
 }
 
 TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
