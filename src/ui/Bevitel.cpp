@@ -98,7 +98,8 @@ std::string Felirat(const QWidget* control, const engine::Field* f) {
                 break;
             }
     s.remove(QStringLiteral("(F2)"));
-    s = s.trimmed();
+    // The blanks that align a caption are not part of its name.
+    s = s.simplified();
     while (s.endsWith(QChar(':')))
         s = s.chopped(1).trimmed();
     if (!s.isEmpty())
