@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
+#include "masterdata/windows/BevitelSzabalyok.h"
 #include "ui/QtDialogs.h"
 #include "ui/Vedett.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     app::TApplication a(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(app::kAlkalmazasCim));
     common::SetDialogs(std::make_shared<ui::QtDialogs>());
+    masterdata::BevitelSzabalyokTelepit();
     int eredmeny = 0;
     {
         data::TDM1 dm1;

@@ -1092,6 +1092,10 @@ void DataSet::Post() {
     CheckActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
+    // A copy: an observer may go while the text it held is written.
+    for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_))
+        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
+            o->UpdateRecord(*this);
     if (BeforePost)
         BeforePost(*this);
     for (;;) {

@@ -129,6 +129,9 @@ class DataSetObserver {
     virtual void DataSetChanged(DataSet&) {} // opened, closed, refreshed, records changed
     virtual void RecordChanged(DataSet&) {}  // the current record moved or its values changed
     virtual void StateChanged(DataSet&) {}   // browse/edit/insert/inactive
+    // A post begins: a control still holding text the user typed writes it now, or raises
+    // AbortError (it has told the user why) and the record stays in its edit.
+    virtual void UpdateRecord(DataSet&) {}
 };
 
 // Opaque position of a record; valid for the dataset that gave it while the record exists.

@@ -4,6 +4,7 @@
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
+#include "ui/Bevitel.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -90,6 +91,7 @@ TTorzskezForm::TTorzskezForm(engine::Table& tabla, const QString& caption, QWidg
     connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
     BitBtn9->setEnabled(false);
     BitBtn11->setEnabled(false);
+    ui::ElvetoGomb(BitBtn9);
 }
 
 TTorzskezForm::~TTorzskezForm() {
@@ -195,10 +197,7 @@ void TTorzskezForm::UjOszlop() {
 void TTorzskezForm::Visszafokusz(QWidget* w) {
     // Enter on the last edit of a section has already shown the next page when the edit's check
     // refuses its text: the edit's own page comes back, so that the focus can return to it.
-    for (size_t i = 0; i < lapok_.size(); ++i)
-        if (lapok_[i].lap->isAncestorOf(w))
-            PageControl1->setCurrentIndex(static_cast<int>(i));
-    w->setFocus();
+    ui::Visszafokusz(w);
 }
 
 void TTorzskezForm::LapokEngedelyez(bool be) {
@@ -252,6 +251,15 @@ void TTorzskezForm::DBCheckBoxBeallit() {
 
 void TTorzskezForm::KodosMezoFelvesz(const KodosMezo& m) {
     kodosMezok_.push_back(m);
+    // A code that is not in its table is refused as the edit's text is written (on leaving and at
+    // the save): the text stays for mending and the field keeps the code it held.
+    if (m.ellenorzes)
+        m.edit->Link().AddEllenorzes([this, m](engine::Field&) -> std::string {
+            const std::string kod = common::Trim(m.edit->Value());
+            if (kod.empty() || KodLetezik(m, kod))
+                return {};
+            return m.uzenet ? m.uzenet : m.kod->ablakUzenet;
+        });
 }
 
 void TTorzskezForm::ElhagyasUtan(QWidget* w, std::function<void()> fn) {
@@ -563,7 +571,10 @@ void TTorzskezForm::Megsem() {
 }
 
 void TTorzskezForm::Postazas() {
-    // What was typed is checked as typed: the refresh below reloads the edits from the record.
+    // What was typed is written first, each text checked whole: a refused one stops the save before
+    // any question, and the window's own checks read the record as the clerk sees it.
+    if (!ui::BevitelVeglegesit(this))
+        return;
     if (PostazasEllenorzes && !PostazasEllenorzes())
         return;
     const char* kerdes = Allapot == AblakAllapot::Hozzaadas ? "Valóban hozzá szeretné adni a rekordot?"
@@ -658,21 +669,18 @@ void TTorzskezForm::LabelTorol() {
 void TTorzskezForm::DBEditClick(const KodosMezo& m) {
     if (!Szerkesztes())
         return;
-    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus}))
+    // A code picked from its table is the clerk's choice: written at once, so that its name shows.
+    if (forms::Kivalaszt({.mezo = m.kod, .tipus = m.tipus})) {
         m.edit->SetValue(m.kod->Tabla().FieldByName(m.kod->kod).AsString());
+        m.edit->Link().Veglegesit();
+    }
     Frissit();
 }
 
 void TTorzskezForm::DBEditExit(const KodosMezo& m) {
-    if (!Szerkesztes())
-        return;
-    const std::string kod = common::Trim(m.edit->Value());
-    if (m.ellenorzes && !kod.empty() && !KodLetezik(m, kod)) {
-        common::Dlg().ShowMessage(m.uzenet ? m.uzenet : m.kod->ablakUzenet);
-        Visszafokusz(m.edit);
-        m.edit->SetValue({});
-    }
-    Frissit();
+    // The code itself was checked as the edit was left (KodosMezoFelvesz): the names follow it.
+    if (Szerkesztes())
+        Frissit();
 }
 
 const TTorzskezForm::KodosMezo* TTorzskezForm::KodosMezoOf(QObject* o) const {
@@ -782,12 +790,15 @@ bool TTorzskezForm::eventFilter(QObject* watched, QEvent* event) {
         // Leaving for another window (a message box, the pick dialog) is not leaving the field.
         if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason)
             break;
+        // The typed text is written (or refused) before the field's own rules read the record; a
+        // refused text keeps the focus and nothing is derived from it.
+        bool elfogadva = true;
+        if (ui::FieldLink* l = ui::LinkOf(watched); l && Szerkesztes() && !ui::ElvetesFele())
+            ui::Vedett(this, [&] { elfogadva = l->Veglegesit(); });
+        if (!elfogadva)
+            break;
         if (const KodosMezo* m = KodosMezoOf(watched))
             ui::Vedett(this, [&] { DBEditExit(*m); });
-        else
-            for (ui::DBDateEdit* d : DatumEditek)
-                if (d == watched && Szerkesztes() && !ui::CheckDateOnExit(*d))
-                    Visszafokusz(d);
         for (const auto& [w, fn] : elhagyas_)
             if (w == watched && Szerkesztes())
                 ui::Vedett(this, [&] { fn(); });

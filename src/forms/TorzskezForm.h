@@ -120,7 +120,6 @@ class TTorzskezForm : public QDialog {
         bool ellenorzes = true;       // false: a code not in the table is kept (no message)
     };
     void KodosMezoFelvesz(const KodosMezo& m);
-    std::vector<ui::DBDateEdit*> DatumEditek;  // checked on leaving
     std::vector<ui::DBCheckBox*> IgenNemMezok; // "N" in a new record
     // A field's own rule when the user leaves control w while adding or modifying, after the checks
     // of code and date edits.

@@ -1,86 +1,9 @@
 #include "masterdata/ErtekHatarok.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
+#include <array>
 
 namespace masterdata {
-
-namespace {
-
-// A limit as the clerk reads it: groups of three digits, a decimal comma where there is a fraction.
-std::string Szam(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v));
-    std::string s = buf;
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    size_t pont = s.find('.');
-    if (pont != std::string::npos)
-        s[pont] = ',';
-    size_t egesz = pont == std::string::npos ? s.size() : pont;
-    for (size_t i = egesz; i > 3; i -= 3)
-        s.insert(i - 3, " ");
-    return (v < 0 ? "-" : "") + s;
-}
-
-std::string Mezo(std::string_view felirat) {
-    return "A(z) \"" + std::string(felirat) + "\" mező";
-}
-
-bool Szamjegy(char c) {
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
-
-std::string HatarHiba(std::string_view felirat, double ertek, const ErtekHatar& h) {
-    if (!std::isfinite(ertek) || ertek < h.tol || ertek > h.ig)
-        return Mezo(felirat) + " értéke nem megengedett! " + Szam(h.tol) + " és " + Szam(h.ig) +
-               " közötti érték adható meg!";
-    if (h.egesz && ertek != std::floor(ertek))
-        return Mezo(felirat) + " értéke csak egész szám lehet!";
-    return {};
-}
-
-SzamBevitel SzamOlvasas(std::string_view felirat, std::string_view szoveg, const ErtekHatar& h) {
-    // Blanks at the ends only: "300 000" could be two numbers as well as one.
-    const size_t eleje = szoveg.find_first_not_of(' ');
-    if (eleje == std::string_view::npos)
-        return {};
-    const std::string_view t = szoveg.substr(eleje, szoveg.find_last_not_of(' ') - eleje + 1);
-    std::string s;
-    bool tizedes = false, jegy = false;
-    for (const char c : t) {
-        if (Szamjegy(c)) {
-            jegy = true;
-            s += c;
-        } else if ((c == '-' || c == '+') && s.empty()) {
-            s += c;
-        } else if ((c == ',' || c == '.') && !tizedes) {
-            tizedes = true;
-            s += '.';
-        } else {
-            jegy = false;
-            break;
-        }
-    }
-    if (!jegy)
-        return {std::nullopt, Mezo(felirat) + "be nem számot írt: \"" + std::string(szoveg) + "\"!"};
-    // Only digits, a sign and one point are left: a plain decimal number, read exactly as typed
-    // (from_chars knows no locale and takes no "+").
-    double v = 0;
-    const char* szam = s.data() + (s[0] == '+' ? 1 : 0);
-    if (std::from_chars(szam, s.data() + s.size(), v).ec != std::errc())
-        v = HUGE_VAL; // beyond any double: beyond every range
-    if (s[0] == '-' && v == HUGE_VAL)
-        v = -HUGE_VAL;
-    if (std::string hiba = HatarHiba(felirat, v, h); !hiba.empty())
-        return {std::nullopt, std::move(hiba)};
-    return {v, {}};
-}
 
 const std::vector<HataroltMezo>& DolgozoHataroltMezok() {
     static const std::vector<HataroltMezo> v = {
@@ -105,6 +28,79 @@ const HataroltMezo* DolgozoHataroltMezo(std::string_view mezo) {
         if (mezo == m.mezo)
             return &m;
     return nullptr;
+}
+
+namespace {
+
+// Counts and serials: whole numbers from 0.
+constexpr ErtekHatar kDarabHatar{0, 99, true};
+constexpr ErtekHatar kSorszamHatar{0, 9999, true};
+// A percentage of a pay code or a recurring item, never below 0 (a deduction is a code of its own).
+constexpr ErtekHatar kPozitivSzazalekHatar{0, 999};
+constexpr ErtekHatar kReszesedesHatar{0, 100};
+
+struct MezoHatar {
+    const char* mezo;
+    ErtekHatar hatar;
+};
+constexpr std::array kMezoHatarok{
+    // the employee's further amounts, counts and months
+    MezoHatar{"DG_ATLAGKER", kAlapberHatar},
+    MezoHatar{"DG_ATLAGHONAP", {0, 99}},
+    MezoHatar{"DG_REHABKIEG", kAlapberHatar},
+    MezoHatar{"DG_VEGKIHOTV", {0, 99}},
+    MezoHatar{"DG_VEGKIHOTVFEL", {0, 99}},
+    MezoHatar{"DG_PIACIERT", kAlapberHatar},
+    MezoHatar{"DG_MASJOV", kAlapberHatar},
+    MezoHatar{"DG_NYUGDIJ", kAlapberHatar},
+    MezoHatar{"DG_EADOTERH", kAlapberHatar},
+    MezoHatar{"DG_MNYPDOLKIEG", kAlapberHatar},
+    MezoHatar{"DG_MNYPVALKIEG", kAlapberHatar},
+    MezoHatar{"DG_SZABKER", {-366, 2 * 366}},
+    MezoHatar{"DG_KTGHANYAD", {0, 100, true}},
+    MezoHatar{"DG_GYERMSZAM", kDarabHatar},
+    MezoHatar{"DG_BESZAMGYERM", kDarabHatar},
+    MezoHatar{"DG_JSORSZADATSZ", kDarabHatar},
+    MezoHatar{"DG_SORSZAM", {0, 999999, true}},
+    // a pay code: its percentage, the linear tax's and the rows of the forms it is placed on
+    MezoHatar{"JC_SZAZ", kPozitivSzazalekHatar},
+    MezoHatar{"JC_LINADO", kReszesedesHatar},
+    MezoHatar{"JC_ADATLSOR", kSorszamHatar},
+    MezoHatar{"JC_ADOELSOR", kSorszamHatar},
+    MezoHatar{"JC_JARULSOR", kSorszamHatar},
+    MezoHatar{"JC_HAVIBEVSOR", kSorszamHatar},
+    MezoHatar{"JC_EVBEVSOR", kSorszamHatar},
+    // a recurring item: amounts from 0, its share of the pay
+    MezoHatar{"RJ_SORSZAM", kSorszamHatar},
+    MezoHatar{"RJ_OSSZEG", kAlapberHatar},
+    MezoHatar{"RJ_SZAZ", kReszesedesHatar},
+    MezoHatar{"RJ_TELJOSSZ", kAlapberHatar},
+    MezoHatar{"RJ_MIN", kAlapberHatar},
+    MezoHatar{"RJ_EDDIGLEVONT", kAlapberHatar},
+    MezoHatar{"RJ_HATRALEK", kAlapberHatar},
+    // a value set's number (a rate in percent, an amount in forints), a transfer item's amount
+    MezoHatar{"EK_ERTEKNUM", kOsszegHatar},
+    MezoHatar{"UT_OSSZEG", kOsszegHatar},
+    // the calendar's month and day
+    MezoHatar{"NT_HONAP", {1, 12, true}},
+    MezoHatar{"NT_NAP", {1, 31, true}},
+};
+
+} // namespace
+
+const ErtekHatar* MezoErtekHatar(std::string_view mezo) {
+    if (const HataroltMezo* d = DolgozoHataroltMezo(mezo))
+        return &d->hatar;
+    for (const MezoHatar& m : kMezoHatarok)
+        if (mezo == m.mezo)
+            return &m.hatar;
+    return nullptr;
+}
+
+bool BankszamlaMezo(std::string_view mezo) {
+    static constexpr std::array<std::string_view, 6> kSzamlak{
+        "CG_BANKSZLA", "JC_BANKSZAMLA", "NP_BANKSZLA", "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ", "UT_SZAMLA"};
+    return std::find(kSzamlak.begin(), kSzamlak.end(), mezo) != kSzamlak.end();
 }
 
 } // namespace masterdata

@@ -9,6 +9,8 @@
 // amount field holds (99 999 999 Ft), a month's days and hours, a day's hours and a week's.
 #pragma once
 
+#include "common/SzamOlvasas.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,12 @@
 
 namespace masterdata {
 
-struct ErtekHatar {
-    double tol = 0;
-    double ig = 0;
-    bool egesz = false; // whole numbers only
-};
+// The reading and the range check themselves are common's (common/SzamOlvasas.h), so that the
+// window kit checks every typed number with them.
+using common::ErtekHatar;
+using common::HatarHiba;
+using common::SzamBevitel;
+using common::SzamOlvasas;
 
 inline constexpr double kMaxOsszeg = 99'999'999;
 // A base wage (monthly or hourly) and the employee's other amounts: never below 0.
@@ -43,20 +46,6 @@ inline constexpr ErtekHatar kElozoSzabadsagHatar{-366, 366};
 // below 0.
 inline constexpr ErtekHatar kSzolgalatiNapHatar{0, 366, true};
 
-// The message for a value outside the range, naming the field by its caption ("Alapbér"); "" when
-// the value is in range (and whole where it must be).
-std::string HatarHiba(std::string_view felirat, double ertek, const ErtekHatar& h);
-
-// A typed text read as a number of the range: blanks at the ends, an optional sign, digits with at
-// most one "," or "." as the decimal separator; nothing else. An empty text is no value and is
-// accepted (whether the field may stay empty is another rule).
-struct SzamBevitel {
-    std::optional<double> ertek;
-    std::string hiba; // the message naming the field; "" when accepted
-    bool Rendben() const { return hiba.empty(); }
-};
-SzamBevitel SzamOlvasas(std::string_view felirat, std::string_view szoveg, const ErtekHatar& h);
-
 // The employee record's fields that hold money, days or hours, with their captions and ranges.
 struct HataroltMezo {
     const char* mezo;
@@ -66,5 +55,12 @@ struct HataroltMezo {
 const std::vector<HataroltMezo>& DolgozoHataroltMezok();
 // The range of an employee field; nullptr when it has none here.
 const HataroltMezo* DolgozoHataroltMezo(std::string_view mezo);
+
+// The range of any number field a clerk types into a master-data window (the employee's, the pay
+// codes', the recurring items', the value sets', the calendar's, the transfer items'): the one table
+// every data-bound edit and grid cell reads through the window kit; nullptr: the field's type alone.
+const ErtekHatar* MezoErtekHatar(std::string_view mezo);
+// The fields that hold a bank account number (checked by common/Bankszamla.h where they are typed).
+bool BankszamlaMezo(std::string_view mezo);
 
 } // namespace masterdata

@@ -1,5 +1,9 @@
 #include "ui/DBControls.h"
 
+#include "common/Datum.h"
+#include "ui/Bevitel.h"
+
+#include <QFocusEvent>
 #include <QRegularExpressionValidator>
 
 namespace ui {
@@ -20,25 +24,23 @@ engine::Date FromQDate(const QDate& d) {
     return engine::Date::FromYmd(d.year(), d.month(), d.day());
 }
 
-// --- DBEdit
+// --- the typed text
 
-void DBEdit::SzamValidator(const engine::Field& f) {
-    // A number field takes only what can become a number (a sign, digits, "," or "." and decimals),
-    // so that the text shown is always the value the field will hold.
-    QString minta;
-    switch (f.DataType()) {
-    case engine::FieldType::SmallInt:
-    case engine::FieldType::Integer:
-        minta = QStringLiteral("[-+]?[0-9]*");
-        break;
-    case engine::FieldType::Float:
-        minta = QStringLiteral("[-+]?[0-9]*([.,][0-9]*)?");
-        break;
-    default:
+namespace {
+// Leaving a data-bound edit writes what the clerk typed, or refuses it (ui/Bevitel.h). Leaving
+// for another window (a message box, the pick dialog) is not leaving the field, nor is leaving for
+// the button that gives the edit up; a refusal already told in this leaving (a window's own handling
+// of it gave the focus back) is not told twice.
+void Elhagyas(QWidget* w, FieldLink& link, QFocusEvent* e) {
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
-    }
-    setValidator(new QRegularExpressionValidator(QRegularExpression(minta), this));
+    if (w->hasFocus() || ElvetesFele())
+        return;
+    link.Veglegesit();
 }
+} // namespace
+
+// --- DBEdit
 
 DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
     link_ = new FieldLink(
@@ -49,13 +51,17 @@ DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
                 SetEditMask(f->EditMask());
             if (f && Mask().IsEmpty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
                 setMaxLength(f->Size());
-            if (f && Mask().IsEmpty() && !validator() && !szabad_)
-                SzamValidator(*f);
             SetValue(f && !f->IsNull() ? f->AsString() : std::string());
         },
         [this](bool editable) { setReadOnly(!editable); });
-    connect(this, &QLineEdit::textChanged, this,
-            [this] { link_->Write([this](engine::Field& f) { f.SetAsString(Value()); }); });
+    // Every key stays; the whole text is read when the field is left or the record saved.
+    link_->SetOlvaso([this](engine::Field& f) { return BevitelOlvasas(f, Felirat(this, &f), Value()); });
+    connect(this, &QLineEdit::textChanged, this, [this] { link_->Modosult(); });
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* e) {
+    MaskEdit::focusOutEvent(e);
+    Elhagyas(this, *link_, e);
 }
 
 void DBEdit::Bind(DataSource* source, const std::string& fieldName) {
@@ -144,14 +150,22 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent) {
                 SetDate(ToQDate(f->AsDate()));
         },
         [this](bool editable) { setReadOnly(!editable); });
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        // The field holds the day the text shows, or no value while the text is empty or no
-        // day (yet); the check on leaving the edit speaks to the user about the latter.
-        if (Kind() == TextKind::Date)
-            link_->Write([this](engine::Field& f) { f.SetAsDate(FromQDate(*Date())); });
-        else
-            link_->Write([](engine::Field& f) { f.Clear(); });
+    link_->SetOlvaso([this](engine::Field& f) -> Bevitel {
+        if (Kind() == TextKind::Empty)
+            return {};
+        // A text that is no day, or a day outside the years a clerk types, is refused as it is.
+        if (const char* hiba = DatumHiba(*this))
+            return {{}, hiba};
+        return {engine::Value(FromQDate(*Date())), {}};
     });
+    connect(this, &QLineEdit::textChanged, this, [this] { link_->Modosult(); });
+    // A day taken from the calendar is the clerk's choice, written at once.
+    connect(this, &DateEdit::DateChosen, this, [this] { link_->Veglegesit(); });
+}
+
+void DBDateEdit::focusOutEvent(QFocusEvent* e) {
+    DateEdit::focusOutEvent(e);
+    Elhagyas(this, *link_, e);
 }
 
 void DBDateEdit::Bind(DataSource* source, const std::string& fieldName) {
@@ -170,26 +184,15 @@ DBNumEdit::DBNumEdit(QWidget* parent) : NumEdit(parent) {
                 SetValue(f->AsFloat());
         },
         [this](bool editable) { setReadOnly(!editable); });
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (text().trimmed().isEmpty()) {
-            link_->Write([](engine::Field& f) { f.Clear(); });
-            return;
-        }
-        auto v = Value();
-        if (!v)
-            return; // a lone sign: not a number yet
-        link_->Write([v](engine::Field& f) {
-            switch (f.DataType()) {
-            case engine::FieldType::SmallInt:
-            case engine::FieldType::Integer:
-                f.SetAsInteger(static_cast<int64_t>(*v));
-                break;
-            default:
-                f.SetAsFloat(*v);
-                break;
-            }
-        });
-    });
+    SetSzabadBevitel();
+    link_->SetOlvaso(
+        [this](engine::Field& f) { return BevitelOlvasas(f, Felirat(this, &f), text().toStdString()); });
+    connect(this, &QLineEdit::textChanged, this, [this] { link_->Modosult(); });
+}
+
+void DBNumEdit::focusOutEvent(QFocusEvent* e) {
+    NumEdit::focusOutEvent(e);
+    Elhagyas(this, *link_, e);
 }
 
 void DBNumEdit::Bind(DataSource* source, const std::string& fieldName) {

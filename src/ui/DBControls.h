@@ -1,7 +1,9 @@
 // The data-aware controls. Each shows one field of its data source's current record, follows every
-// move and change, writes what the user enters back to the field while the dataset is in edit or
-// insert state, and is read-only otherwise (automatic editing is off: typing in browse state
-// changes nothing). Each carries its Tag; component names are object names.
+// move and change, and is read-only outside the dataset's edit or insert state (automatic editing is
+// off: typing in browse state changes nothing). The edits keep every key the clerk types and write
+// the text when they are left or the record is saved, checked whole (ui/Bevitel.h); a check box, a
+// combo box's choice and a day taken from the calendar are written at once. Each carries its Tag;
+// component names are object names.
 //
 //   DBEdit1 = ui::Named(new ui::DBEdit(this), "DBEdit1");
 //   DBEdit1->Bind(DataSourceKifhely, "KH_KOD");   // takes the field's edit mask
@@ -19,7 +21,7 @@
 namespace ui {
 
 // Edit of a text (or any) field; with the field's edit mask unless SetEditMask chose another. A number
-// field without a mask takes only the characters of a number.
+// field keeps every key ("1e15" is refused whole when the field is left, never made "115").
 class DBEdit : public MaskEdit {
     Q_OBJECT
   public:
@@ -28,18 +30,12 @@ class DBEdit : public MaskEdit {
     FieldLink& Link() { return *link_; }
     // Off: the edit keeps the mask the window gave it (SetEditMask) instead of the field's.
     bool UseFieldMask = true;
-    // A number field whose every typed key stays: the window checks the whole text when the field is
-    // left, instead of the edit dropping keys ("1e15" would become "115"). A text that is no number
-    // is not written into the field.
-    void SetSzabadBevitel() {
-        szabad_ = true;
-        setValidator(nullptr);
-    }
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
-    void SzamValidator(const engine::Field& f);
     FieldLink* link_;
-    bool szabad_ = false;
 };
 
 // The field's value as text (the name label beside a code, a read-only value).
@@ -98,14 +94,17 @@ class DBComboBox : public QComboBox {
     int tag_ = 0;
 };
 
-// A date field: the field holds the day the edit shows; an empty edit, or a text that is no day
-// (yet), leaves it without a value.
+// A date field: the field holds the day the edit shows, no value for an empty edit; a text that is
+// no day is refused when the edit is left and stays for mending.
 class DBDateEdit : public DateEdit {
     Q_OBJECT
   public:
     explicit DBDateEdit(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     FieldLink& Link() { return *link_; }
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     FieldLink* link_;
@@ -118,6 +117,9 @@ class DBNumEdit : public NumEdit {
     explicit DBNumEdit(QWidget* parent = nullptr);
     void Bind(DataSource* source, const std::string& fieldName);
     FieldLink& Link() { return *link_; }
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     FieldLink* link_;

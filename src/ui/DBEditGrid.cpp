@@ -1,6 +1,7 @@
 #include "ui/DBEditGrid.h"
 
 #include "common/Dialogs.h"
+#include "ui/Bevitel.h"
 #include "ui/GridRows.h"
 #include "ui/MaskEdit.h"
 #include "ui/Vedett.h"
@@ -53,14 +54,32 @@ class EditGridModel : public QAbstractTableModel {
     }
     DataSource* Source() const { return source_; }
 
+    // Every typed cell is checked whole before it is written: the column's own check, then a number
+    // or a day against the field's type and range, an account by its check digits (ui/Bevitel.h).
+    // A pick-list cell holds one of its entries.
     bool HasCheck(int column) const {
-        return column >= 0 && column < columnCount() && columns[static_cast<size_t>(column)].check;
+        return column >= 0 && column < columnCount() &&
+               columns[static_cast<size_t>(column)].pickList.isEmpty();
     }
-    // The column's check of a typed text: true when it refuses the text (the user has been told).
+    std::string Hiba(int column, const QString& text) const {
+        const EditGridColumn& col = columns[static_cast<size_t>(column)];
+        // The window's own check speaks first: its range is the narrower one.
+        if (col.check)
+            if (std::string hiba = col.check(text.toStdString()); !hiba.empty())
+                return hiba;
+        engine::DataSet* ds = ActiveDataSet();
+        engine::Field* f = ds ? ds->FindField(col.field) : nullptr;
+        if (!f)
+            return {};
+        const std::string felirat =
+            headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+        return BevitelOlvasas(*f, felirat, text.toStdString()).hiba;
+    }
+    // The check of a typed text: true when it refuses the text (the user has been told).
     bool Refused(int column, const QString& text) {
         if (!HasCheck(column))
             return false;
-        const std::string hiba = columns[static_cast<size_t>(column)].check(text.toStdString());
+        const std::string hiba = Hiba(column, text);
         if (hiba.empty())
             return false;
         refused = true;
@@ -191,9 +210,12 @@ class EditGridModel : public QAbstractTableModel {
                 }
                 ds->Edit();
             }
-            // A text the field cannot hold (a day that does not exist) is refused by the field with
-            // its own message; the field keeps its value.
-            f->SetAsString(text.toStdString());
+            // The value the checked text stands for ("12,5" is 12.5); a text the field cannot hold
+            // is refused by the field with its own message, and the field keeps its value.
+            if (f->DataType() == engine::FieldType::String)
+                f->SetAsString(text.toStdString());
+            else
+                f->SetValue(BevitelOlvasas(*f, {}, text.toStdString()).ertek);
             written = true;
         });
         refusing_ = false;
@@ -532,7 +554,22 @@ void DBEditGrid::FollowDataSet(int row) {
 }
 
 void DBEditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // The base commits and closes the editor of the cell being left.
+    // The cell being left writes its text first. A refused text keeps its editor and its cell
+    // current, however the cell was left (a click on another cell of its row too), so that the save
+    // never finds the old value without a word.
+    if (!following_ && previous.isValid())
+        if (QWidget* ed = indexWidget(previous)) {
+            model_->refused = false;
+            commitData(ed);
+            if (model_->refused && indexWidget(previous) == ed) {
+                SetCurrentQuietly(previous.row(), previous.column());
+                ed->setFocus();
+                return;
+            }
+            if (indexWidget(previous) == ed)
+                closeEditor(ed, QAbstractItemDelegate::NoHint);
+        }
+    // The base closes what is left of the editor of the cell being left.
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid() || current.row() == previous.row())
         return;

@@ -12,12 +12,13 @@
 // keeps the cursor on the edited row. Without it the window starts and ends every edit with its own
 // buttons, and while a record is being added or modified the cursor stays on it.
 //
-// A column may carry the window's check of the text typed into it (SetColumnCheck: a number cell's
-// range). A text it refuses is never written: the refusal is shown and the text stays in the cell's
-// editor for the correction (neither a lost focus nor Tab, Enter or a row key takes it out), and
-// CommitEdit says so, so that the window's save stops with the row open. A text the field itself
-// refuses (a day that does not exist in a column without a check) is not written either: its message
-// is shown, the cell shows again the value it holds, and CommitEdit says so too.
+// Every typed cell follows the input rule of the data-bound edits (ui/Bevitel.h): its whole text is
+// checked against the field's type and range (an account by its check digits) before it is written,
+// and a column may add the window's own check (SetColumnCheck: a number cell's range). A text refused
+// is never written: the refusal is shown and the text stays in the cell's editor for the correction
+// (neither a lost focus nor Tab, Enter, a row key or a click on another cell of its row takes it
+// out), and CommitEdit says so, so that the window's save stops with the row open. A pick-list cell
+// holds one of its entries.
 #pragma once
 
 #include "ui/DataSource.h"

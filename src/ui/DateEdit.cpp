@@ -85,27 +85,32 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     MaskEdit::keyPressEvent(e);
 }
 
-bool CheckDateOnExit(DateEdit& edit) {
+const char* DatumHiba(const DateEdit& edit) {
     switch (edit.Kind()) {
     case DateEdit::TextKind::Empty:
-        return true;
+        return nullptr;
     case DateEdit::TextKind::NoDate:
-        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
-        edit.ClearDate();
-        edit.setFocus();
-        return false;
+        return common::kMsgNoSuchDate;
     case DateEdit::TextKind::Date: {
         const QDate d = *edit.Date();
         const common::Ymd v{d.year(), d.month(), d.day()};
-        if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last) {
-            common::Dlg().ShowMessage(common::kMsgCheckDate);
-            edit.setFocus();
-            return false;
-        }
+        if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last)
+            return common::kMsgCheckDate;
+        return nullptr;
+    }
+    }
+    return nullptr;
+}
+
+bool CheckDateOnExit(DateEdit& edit) {
+    const char* hiba = DatumHiba(edit);
+    if (!hiba)
         return true;
-    }
-    }
-    return true;
+    common::Dlg().ShowMessage(hiba);
+    if (edit.Kind() == DateEdit::TextKind::NoDate)
+        edit.ClearDate();
+    edit.setFocus();
+    return false;
 }
 
 } // namespace ui

@@ -103,7 +103,9 @@ TEST_F(NyilatRogWindow, UnknownEmployeeAndASecondDeclarationAreRefused) {
     Gepel(w->DBEdit1, "99999999999");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
     EXPECT_EQ(LastMessage(), "Ilyen törzsszam nem létezik!");
-    EXPECT_EQ(common::Trim(w->DBEdit1->Value()), "");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
+    EXPECT_EQ(common::Trim(w->DBEdit1->Value()), "99999999999"); // kept for mending
+    EXPECT_TRUE(dm_->TableNyilat.FieldByName("NY_DGTORZSSZAM").IsNull());
     Gepel(w->DBEdit1, "11111111111");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
     Answer({MsgButton::Yes});
@@ -177,19 +179,24 @@ TEST_F(NyilatRogWindow, TheNumbersOfADeclarationAreSavedAsTypedOrRefusedNamingTh
         EXPECT_EQ(Mezo("11111111111", e.mezo), elotte);
     }
 
-    // A day that does not exist: told when the edit is left, and the edit shows the day it held again
-    // (the declaration was saved without its day); the save asks, and the day is kept.
+    // A day that does not exist is refused at the save, before its question: the text stays for
+    // mending and the stored day is kept.
     QTest::keyClick(w.get(), Qt::Key_F12);
     w->PageControl1->setCurrentIndex(1);
     auto* nap = w->findChild<ui::DBDateEdit*>("DBDateEdit1");
     ASSERT_NE(nap, nullptr);
     Gepel(nap, "20150230");
-    Answer({MsgButton::Yes});
+    const std::size_t n = Messages().size();
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    ASSERT_GE(Messages().size(), 2u);
-    EXPECT_EQ(Messages().end()[-2], "Ilyen dátum nem létezik!");
-    EXPECT_EQ(LastMessage(), "Valóban módosítani szeretné a rekordot?");
-    EXPECT_EQ(nap->text(), "2015.03.01");
+    ASSERT_GT(Messages().size(), n);
+    for (std::size_t i = n; i < Messages().size(); ++i)
+        EXPECT_EQ(Messages()[i], "Ilyen dátum nem létezik!") << "no save question";
+    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(QApplication::focusWidget(), nap);
+    EXPECT_EQ(nap->text(), "2015.02.30");
+    EXPECT_EQ(Mezo("11111111111", "NY_S154TOL1"), "2015-03-01");
+    QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
     EXPECT_EQ(Mezo("11111111111", "NY_S154TOL1"), "2015-03-01");
 
     // The widths and blanks around are no fault: an amount of eight digits and a count are stored.

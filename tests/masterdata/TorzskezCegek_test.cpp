@@ -156,7 +156,10 @@ TEST_F(CegekWindow, TheBankAccountIsCheckedWhenTypedAndSaved) {
     Type(w->MezoEdit("CG_RNEV"), "Első");
     Type(w->MezoEdit("CG_ADOSZAM"), "12345676112");
     ui::DBEdit* szamla = w->MezoEdit("CG_BANKSZLA");
+    // The clerk opens the account's page ("Egyéb 1") and types into it.
+    w->PageControl1->setCurrentIndex(4);
     Type(szamla, "11773016-11111112");
+    ASSERT_EQ(QApplication::focusWidget(), szamla);
     QTest::keyClick(szamla, Qt::Key_Tab);
     EXPECT_EQ(Messages(), std::vector<std::string>{"A bankszámlaszám ellenőrző számjegye hibás."});
     EXPECT_EQ(QApplication::focusWidget(), szamla);

@@ -222,8 +222,8 @@ TEST_F(DolgozoWindow, EnterWalksEveryFieldOfEveryPageAndEndsOnSave) {
     for (size_t lap = 0; lap < kLapok.size(); ++lap) {
         for (const char* mezo : kLapok[lap]) {
             SCOPED_TRACE(mezo);
-            if (std::string(mezo) == "DG_NYUGTORZSSZ")
-                continue; // disabled for a non-pensioner: Enter passes it by
+            if (std::string(mezo) == "DG_NYUGTORZSSZ" || std::string(mezo) == "DG_MUNKAKOR")
+                continue; // disabled (for a non-pensioner; the title follows the occupation): passed by
             ASSERT_EQ(w->PageControl1->currentIndex(), static_cast<int>(lap));
             ASSERT_EQ(Focus(), w->Vezerlo(mezo)) << (Focus() ? Focus()->objectName().toStdString() : "none");
             if (auto it = gepel.find(mezo); it != gepel.end())
@@ -360,16 +360,20 @@ TEST_F(DolgozoWindow, CodesAreCheckedOnLeavingButAnUnknownOccupationIsKept) {
     Enter(w->Vezerlo("DG_MHKOD"));
     EXPECT_EQ(LastMessage(), "Munkahely nem létezik!");
     EXPECT_EQ(Focus(), w->Vezerlo("DG_MHKOD"));
-    EXPECT_TRUE(w->Szerkeszto("DG_MHKOD")->IsBlank());
+    // Kept for mending; the field holds no code.
+    EXPECT_EQ(Szoveg(w->Szerkeszto("DG_MHKOD")), "7");
+    EXPECT_TRUE(Get("DG_MHKOD").IsNull());
+    Ir(w->Szerkeszto("DG_MHKOD"), "");
 
     w->PageControl1->setCurrentIndex(1);
     Ir(w->Szerkeszto("DG_BERFORM"), "7");
     Enter(w->Vezerlo("DG_BERFORM"));
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_TRUE(w->Szerkeszto("DG_BERFORM")->IsBlank());
+    EXPECT_EQ(Szoveg(w->Szerkeszto("DG_BERFORM")), "7");
+    Ir(w->Szerkeszto("DG_BERFORM"), "");
 
-    // A job title typed by hand gives way to the occupation's name, empty for an unknown code.
-    Ir(w->Szerkeszto("DG_MUNKAKOR"), "Kézzel írt");
+    // The job title is the occupation's name, empty for an unknown code: shown, never typed.
+    EXPECT_FALSE(w->Vezerlo("DG_MUNKAKOR")->isEnabled());
     const size_t uzenetek = Messages().size();
     Ir(w->Szerkeszto("DG_FEOR"), "9999");
     Enter(w->Vezerlo("DG_FEOR"));
@@ -420,12 +424,22 @@ TEST_F(DolgozoWindow, LeaveHoursAndTheDatesOfAllowancesFollowTheFields) {
     Enter(w->Vezerlo("DG_ALLASKERKEZD"));
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVALT")->EditText(), "2016.06.30");
     EXPECT_EQ(w->Szerkeszto("DG_ALLASKERVEG")->EditText(), "2018.01.30");
-    // A start out of the entry range is told and still derives, since it stays in the edit.
+    // A start out of the entry range is refused: kept in the edit for mending, not written, and
+    // nothing is derived from it.
     Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20800104");
     Enter(w->Vezerlo("DG_GYESUTANKEZD"));
     EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
-    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2083.01.03");
     EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
+    EXPECT_EQ(Focus(), w->Vezerlo("DG_GYESUTANKEZD"));
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANKEZD")->EditText(), "2080.01.04");
+    EXPECT_TRUE(Get("DG_GYESUTANKEZD").IsNull());
+    EXPECT_TRUE(Get("DG_GYESUTANVEG").IsNull());
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "    .  .  ");
+    // Mended, it is written and the end follows.
+    Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20150104");
+    Enter(w->Vezerlo("DG_GYESUTANKEZD"));
+    EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
+    EXPECT_EQ(w->Szerkeszto("DG_GYESUTANVEG")->EditText(), "2018.01.03");
 }
 
 TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {

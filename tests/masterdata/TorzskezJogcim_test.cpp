@@ -133,11 +133,19 @@ TEST_F(JogcimWindow, TheFormulaKindsMaskIsTwoDigitsWithLiteralsKept) {
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     w->DBEdit9->setFocus();
     w->DBEdit9->selectAll();
+    const std::string elotte = F("JC_SZAMKEP");
     QTest::keyClicks(w->DBEdit9, "7");
     EXPECT_EQ(w->DBEdit9->EditText(), "7_");
-    EXPECT_EQ(F("JC_SZAMKEP"), "7");
+    EXPECT_EQ(F("JC_SZAMKEP"), elotte); // nothing is written while typing
+    // "7" is no formula kind ("07" is): refused on leaving, kept for mending, the field unchanged.
+    QTest::keyClick(w->DBEdit9, Qt::Key_Tab);
+    EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit9);
+    EXPECT_EQ(w->DBEdit9->EditText(), "7_");
+    EXPECT_EQ(F("JC_SZAMKEP"), elotte);
     w->DBEdit9->selectAll();
     QTest::keyClicks(w->DBEdit9, "12");
+    QTest::keyClick(w->DBEdit9, Qt::Key_Tab);
     EXPECT_EQ(F("JC_SZAMKEP"), "12");
 }
 
@@ -179,7 +187,9 @@ TEST_F(JogcimWindow, EnterWalksThePagesAndStopsBeforeADisabledSave) {
     Shot(*w, "jogcim_kotelezettsegek.png");
 
     // A code refused at the end of a section: its page comes back, with the focus on it.
+    // The text is kept for mending and the field keeps what it held.
     w->PageControl1->setCurrentIndex(0);
+    const std::string szabtip = F("JC_SZABTIP");
     w->DBEdit10->setFocus();
     w->DBEdit10->selectAll();
     QTest::keyClicks(w->DBEdit10, "9");
@@ -187,7 +197,9 @@ TEST_F(JogcimWindow, EnterWalksThePagesAndStopsBeforeADisabledSave) {
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit10);
-    EXPECT_TRUE(w->DBEdit10->IsBlank());
+    EXPECT_EQ(V(w->DBEdit10), "9");
+    EXPECT_EQ(F("JC_SZABTIP"), szabtip);
+    w->DBEdit10->SetValue("");
 
     // Without a type "Rögzítés" is disabled: Enter on the last edit leaves the focus there.
     w->DBEdit8->SetValue("");
@@ -226,10 +238,13 @@ TEST_F(JogcimWindow, TheDeclarationColumnsPickOnAClickButNotOnF2) {
     // A code the value set lacks is refused on leaving.
     w->DBEdit11->setFocus();
     w->DBEdit11->selectAll();
+    const std::string oszlop = F("JC_ADATLOSZL");
     QTest::keyClicks(w->DBEdit11, "x");
     QTest::keyClick(w->DBEdit11, Qt::Key_Tab);
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_TRUE(w->DBEdit11->IsBlank());
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit11);
+    EXPECT_EQ(V(w->DBEdit11), "x"); // kept for mending
+    EXPECT_EQ(F("JC_ADATLOSZL"), oszlop);
 }
 
 TEST_F(JogcimWindow, ACodeInThePayrollIsKeptOtherwiseItGoesWithItsRecurringItems) {

@@ -38,7 +38,7 @@ TEST_F(MhelyWindow, WithoutPaymentPlacesAddingIsRefusedByButtonAndKey) {
     EXPECT_EQ(T().State(), engine::DataSetState::Browse);
 }
 
-TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
+TEST_F(MhelyWindow, UnknownPaymentPlaceIsRefusedOnLeavingAndKeptForMending) {
     AddKifhely("1", "Központ");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
@@ -53,8 +53,8 @@ TEST_F(MhelyWindow, UnknownPaymentPlaceIsClearedOnLeavingAndSaveIsDisabled) {
     QTest::keyClick(w->DBEdit5, Qt::Key_Return); // leaves the field
     EXPECT_EQ(LastMessage(), "Kifizetőhely nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit5);
-    EXPECT_TRUE(w->DBEdit5->IsBlank());
-    EXPECT_FALSE(w->BitBtn11->isEnabled()); // the payment place is required
+    EXPECT_EQ(common::Trim(w->DBEdit5->Value()), "9"); // kept for mending, not written
+    EXPECT_TRUE(dm_->TableMhely.FieldByName("MH_KHKOD").IsNull());
     EXPECT_EQ(w->Label6->text(), "");
 
     // F2 picks it; the name shows beside the code.

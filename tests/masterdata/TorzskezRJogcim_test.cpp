@@ -60,16 +60,19 @@ TEST_F(RJogcimWindow, AnItemNeedsOnlyItsEmployeeAndCodeAndKeepsTheEmployeesNameO
     EXPECT_EQ(V(w->DBEdit4), "0");
     EXPECT_EQ(V(w->DBEdit5), "0");
     Gepel(w->DBEdit1, "11111111111");
-    EXPECT_EQ(w->DBText1->text(), "Dolgozó 11111111111");
     EXPECT_FALSE(w->BitBtn11->isEnabled());
-    QTest::keyClick(w->DBEdit1, Qt::Key_Return); // tag 1: the first page, the code
+    QTest::keyClick(w->DBEdit1, Qt::Key_Return);          // tag 1: the first page, the code
+    EXPECT_EQ(w->DBText1->text(), "Dolgozó 11111111111"); // the name of the code written
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit3);
     Gepel(w->DBEdit3, "320");
     EXPECT_TRUE(w->BitBtn11->isEnabled()); // serial, amount and percent are there already
+    QTest::keyClick(w->DBEdit3, Qt::Key_Tab);
     EXPECT_FALSE(w->DBText2->text().isEmpty());
-    Gepel(w->DBEdit4, "2500");
-    Gepel(w->DBEdit4, "25a0"); // a number field takes no letter
-    EXPECT_EQ(V(w->DBEdit4), "250");
+    Gepel(w->DBEdit4, "25a0"); // every key stays; the text is no number and is refused
+    EXPECT_EQ(V(w->DBEdit4), "25a0");
+    QTest::keyClick(w->DBEdit4, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit4);
+    Gepel(w->DBEdit4, "250");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
@@ -113,14 +116,14 @@ TEST_F(RJogcimWindow, ASecondItemOfTheSameEmployeeAndCodeNeedsAnotherSerial) {
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_JCKOD = '320'"), 2);
 }
 
-TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndCleared) {
+TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndKeptForMending) {
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     Gepel(w->DBEdit1, "99");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
     EXPECT_EQ(LastMessage(), "Ilyen törzsszam nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
-    EXPECT_TRUE(w->DBEdit1->IsBlank());
+    EXPECT_EQ(V(w->DBEdit1), "99");
     EXPECT_EQ(w->DBText1->text(), "");
     Gepel(w->DBEdit1, "22222222222");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
@@ -128,8 +131,8 @@ TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndCleared) {
     QTest::keyClick(w->DBEdit3, Qt::Key_Tab);
     EXPECT_EQ(LastMessage(), "Ilyen kód nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit3);
-    EXPECT_TRUE(w->DBEdit3->IsBlank());
-    EXPECT_FALSE(w->BitBtn11->isEnabled());
+    EXPECT_EQ(V(w->DBEdit3), "999");
+    EXPECT_TRUE(T().FieldByName("RJ_JCKOD").IsNull());
     EXPECT_EQ(Messages().size(), 2u);
 }
 
@@ -161,13 +164,15 @@ TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
     auto w = Open();
     Felvisz(*w, "11111111111", "320");
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
-    w->DBDateEdit2->setFocus();
-    w->DBDateEdit2->selectAll();
-    QTest::keyClicks(w->DBDateEdit2, "20150230");
+    const std::string veg = T().FieldByName("RJ_VEG").AsString();
+    Gepel(w->DBDateEdit2, "20150230");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return); // tag 2: the beneficiary's page
     EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBDateEdit2);
-    QTest::keyClicks(w->DBDateEdit2, "20151231");
+    // The refused day stays for mending; the field keeps what it held.
+    EXPECT_EQ(w->DBDateEdit2->text().toStdString(), "2015.02.30");
+    EXPECT_EQ(T().FieldByName("RJ_VEG").AsString(), veg);
+    Gepel(w->DBDateEdit2, "20151231");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return);
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit14);

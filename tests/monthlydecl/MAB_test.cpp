@@ -454,7 +454,7 @@ TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue)
     Ir(d, "20150230");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
-    EXPECT_EQ(d->text(), "2015.03.02");
+    EXPECT_EQ(d->text(), "2015.02.30"); // kept for mending; the stored day stays
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_EQ(Darab("MAB08", datum + " = '2015-03-02'"), 1);
     // The same page's date saved as typed once it is a day.

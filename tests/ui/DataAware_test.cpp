@@ -1,5 +1,7 @@
 // Data-aware controls and the grid over an in-memory table: showing, following moves, no editing of
 // their own, writing back in edit state, and the grid's column set-up.
+#include "common/Dialogs.h"
+#include "engine/Errors.h"
 #include "engine/MemTable.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
@@ -109,7 +111,10 @@ TEST(DataAware, NoControlStartsEditingOnItsOwn) {
     EXPECT_EQ(tb.t.FieldByName("KH_NYUGDIJAS").AsString(), "I");
 }
 
-TEST(DataAware, ControlsWriteBackWhileEditingAndCancelRestores) {
+// The input rule: every key stays, nothing is written while the clerk types, and the post writes
+// the whole text checked against the field's type, or refuses it with the text kept and the field
+// as it was.
+TEST(DataAware, TypedTextIsWrittenWholeAtThePostOrRefused) {
     Table tb;
     tb.t.First();
     ui::DataSource src(&tb.t);
@@ -118,38 +123,73 @@ TEST(DataAware, ControlsWriteBackWhileEditingAndCancelRestores) {
     nev.Bind(&src, "KH_NEV");
     ui::DBText label;
     label.Bind(&src, "KH_NEV");
-    ui::DBNumEdit ber;
+    ui::DBNumEdit ber, ho;
     ber.Bind(&src, "KH_ALAPBER");
+    ho.Bind(&src, "KH_HONAP");
     ui::DBDateEdit date;
     date.Bind(&src, "KH_BELEPDAT");
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto elozo = common::SetDialogs(dlg);
 
     tb.t.Edit();
     EXPECT_FALSE(nev.isReadOnly());
     nev.selectAll();
     QTest::keyClicks(&nev, "Pecs");
-    EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Pecs");
-    EXPECT_EQ(label.text(), "Pecs"); // another control on the same field follows
-    EXPECT_EQ(nev.text(), "Pecs");
-
     ber.selectAll();
     QTest::keyClicks(&ber, "1234,5");
-    EXPECT_DOUBLE_EQ(tb.t.FieldByName("KH_ALAPBER").AsFloat(), 1234.5);
-    ber.clear();
-    EXPECT_TRUE(tb.t.FieldByName("KH_ALAPBER").IsNull());
-
-    date.ClearDate();
-    EXPECT_TRUE(tb.t.FieldByName("KH_BELEPDAT").IsNull());
     date.home(false);
-    QTest::keyClicks(&date, "2015022"); // not a day yet: no value
-    EXPECT_TRUE(tb.t.FieldByName("KH_BELEPDAT").IsNull());
-    QTest::keyClicks(&date, "8");
+    QTest::keyClicks(&date, "20150228");
+    // Nothing reaches the record while typing; a value written by the program into another field
+    // leaves the typed texts alone.
+    EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Budapest");
+    tb.t.FieldByName("KH_NEM").SetAsString("2");
+    EXPECT_EQ(nev.text(), "Pecs");
+    EXPECT_EQ(ber.text(), "1234,5");
+    tb.t.Post();
+    EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Pecs");
+    EXPECT_EQ(label.text(), "Pecs"); // another control on the same field follows
+    EXPECT_DOUBLE_EQ(tb.t.FieldByName("KH_ALAPBER").AsFloat(), 1234.5);
     EXPECT_EQ(tb.t.FieldByName("KH_BELEPDAT").AsString(), "2015.02.28");
-    date.SetValue("2015.02.30"); // no such day: no value either
-    EXPECT_TRUE(tb.t.FieldByName("KH_BELEPDAT").IsNull());
+    EXPECT_TRUE(dlg->shown.empty());
+
+    // Refused whole, whichever the text: the post stops, the record stays in its edit with every
+    // field as it was, and the text stays for mending.
+    struct Eset {
+        QLineEdit* edit;
+        const char* mezo;
+        const char* gepelt;
+        const char* uzenet;
+    };
+    const Eset esetek[] = {
+        {&ho, "KH_HONAP", "3000000000",
+         "A(z) \"Hónap\" mező értéke nem megengedett! -32 768 és 32 767 közötti érték adható meg!"},
+        {&ho, "KH_HONAP", "12,5", "A(z) \"Hónap\" mező értéke csak egész szám lehet!"},
+        {&ber, "KH_ALAPBER", "1e15", "A(z) \"Alapbér\" mezőbe nem számot írt: \"1e15\"!"},
+        {&ber, "KH_ALAPBER", "12a45", "A(z) \"Alapbér\" mezőbe nem számot írt: \"12a45\"!"},
+        {&date, "KH_BELEPDAT", "20150230", "Ilyen dátum nem létezik!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        tb.t.Edit();
+        const std::string elotte = tb.t.FieldByName(e.mezo).AsString();
+        e.edit->selectAll();
+        if (e.edit == &date)
+            date.home(false);
+        QTest::keyClicks(e.edit, e.gepelt);
+        const QString gepelt = e.edit->displayText();
+        dlg->shown.clear();
+        EXPECT_THROW(tb.t.Post(), engine::AbortError);
+        ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_EQ(dlg->shown[0].request.text, e.uzenet);
+        EXPECT_EQ(tb.t.State(), DataSetState::Edit);
+        EXPECT_EQ(tb.t.FieldByName(e.mezo).AsString(), elotte);
+        EXPECT_EQ(e.edit->displayText(), gepelt);
+        tb.t.Cancel();
+        EXPECT_EQ(tb.t.FieldByName(e.mezo).AsString(), elotte);
+    }
 
     tb.t.Cancel();
-    EXPECT_EQ(nev.text(), "Budapest");
-    EXPECT_EQ(date.EditText(), "2015.01.05");
+    EXPECT_EQ(nev.text(), "Pecs");
     EXPECT_TRUE(nev.isReadOnly());
 
     // A code entered as two digits through "999999;1;_" is stored as those two characters.
@@ -161,6 +201,7 @@ TEST(DataAware, ControlsWriteBackWhileEditingAndCancelRestores) {
     tb.t.Post();
     EXPECT_EQ(tb.t.FieldByName("KH_KOD").AsString(), "12");
     EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Győr");
+    common::SetDialogs(elozo);
 }
 
 TEST(DataAware, CheckBoxHoldsIAndN) {

@@ -76,15 +76,22 @@ TEST(EditGrid, ARefusedTextIsNeverWrittenAndTheCommitSaysSo) {
     EXPECT_EQ(g.CellEditor(), nullptr);
     EXPECT_EQ(t.FieldByName("OSSZEG").AsInteger(), 250);
 
-    // No check on the date: the field refuses the day, which the cell shows again.
-    ASSERT_NE(gepel(1, "2015.02.30"), nullptr);
+    // A column without a check of its own: the day that does not exist is refused by the input
+    // rule, its text kept in the cell for mending.
+    e = gepel(1, "2015.02.30");
+    ASSERT_NE(e, nullptr);
     EXPECT_FALSE(g.CommitEdit());
-    EXPECT_EQ(g.CellEditor(), nullptr);
+    ASSERT_EQ(g.CellEditor(), e);
+    EXPECT_EQ(e->text(), "2015.02.30");
     ASSERT_EQ(dialogs->Messages().size(), 3u);
-    EXPECT_NE(dialogs->Messages().back().find("nem létező dátum"), std::string::npos)
-        << dialogs->Messages().back();
+    EXPECT_EQ(dialogs->Messages().back(), "Ilyen dátum nem létezik!");
     EXPECT_EQ(t.FieldByName("NAP").AsString(), "2015.03.01");
-    EXPECT_EQ(g.model()->index(0, 1).data().toString(), "2015.03.01");
+    // A click on another cell of the row keeps the refused cell and its text.
+    g.setCurrentIndex(g.model()->index(0, 0));
+    EXPECT_EQ(g.currentIndex().column(), 1);
+    ASSERT_EQ(g.CellEditor(), e);
+    EXPECT_EQ(dialogs->Messages().size(), 4u);
+    EXPECT_EQ(t.FieldByName("NAP").AsString(), "2015.03.01");
     common::SetDialogs(elozo);
 }
 

@@ -1,14 +1,13 @@
 #include "annualtax/windows/Ado_NyilatRog.h"
 
-#include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "ui/Bevitel.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +15,6 @@
 namespace annualtax {
 
 namespace {
-// The dynamic property of a date edit that keeps its last text that was a day or empty.
-constexpr const char* kUtolsoNap = "UtolsoNap";
-
 // The page whose first control Enter reaches from each tagged control: the base moves from tag k to
 // page k, and from the last page's tag to "Rögzítés".
 enum Lapra : int {
@@ -42,50 +38,22 @@ ui::DBEdit* TAdo_NyilatRogForm::Szoveg(const QString& caption, const char* mezo,
 }
 
 // A number of the declaration in the width the form gives it (one digit for a count, eight for an
-// amount), never below 0. Every typed key stays and the whole text is checked at "Rögzítés": a digit
-// too many is refused, not cut, and "1e15" is no number (the edit would drop the "e").
+// amount), never below 0. The edit follows the input rule of every data-bound edit (every key stays,
+// the whole text is read when left and at "Rögzítés"), read against this width: a digit too many
+// is refused, not cut, and the refusal tells the range the form allows.
 ui::DBEdit* TAdo_NyilatRogForm::Szam(const QString& caption, const char* mezo, const char* name, int jegyek,
                                      int tag) {
     ui::DBEdit* e = Edit(caption, mezo, name, tag);
-    e->SetSzabadBevitel();
     e->setFixedWidth(std::max(40, jegyek * 9 + 12));
-    // The caption without its colon and the alignment's blanks.
-    const QString felirat = caption.simplified().remove(QRegularExpression(QStringLiteral("\\s*:$")));
-    Szamok.push_back({e, felirat.toStdString(), {0, std::pow(10.0, jegyek) - 1, true}});
+    const common::ErtekHatar hatar{0, std::pow(10.0, jegyek) - 1, true};
+    e->Link().SetOlvaso([e, hatar](engine::Field& f) -> ui::Bevitel {
+        const std::string felirat = ui::Felirat(e, &f);
+        const common::SzamBevitel sz = common::SzamOlvasas(felirat, e->Value(), hatar);
+        if (!sz.Rendben())
+            return {{}, sz.hiba};
+        return ui::BevitelOlvasas(f, felirat, e->Value());
+    });
     return e;
-}
-
-bool TAdo_NyilatRogForm::BeirtAdatokRendben() {
-    for (const SzamMezo& m : Szamok) {
-        const masterdata::SzamBevitel b = masterdata::SzamOlvasas(m.felirat, m.edit->Value(), m.hatar);
-        if (!b.Rendben()) {
-            common::Dlg().ShowMessage(b.hiba);
-            Visszafokusz(m.edit);
-            return false;
-        }
-    }
-    for (ui::DBDateEdit* d : Datumok)
-        if (d->Kind() == ui::DateEdit::TextKind::NoDate && !DatumRendben(d))
-            return false;
-    return true;
-}
-
-// A date is checked when it is left and again before a save. A day outside the entry range is told
-// and kept, as in every window; a text that is no day is told and the edit shows again the day it
-// held, since the field empties itself while its text is no day and the declaration would be saved
-// without its day.
-bool TAdo_NyilatRogForm::DatumRendben(ui::DBDateEdit* d) {
-    if (d->Kind() == ui::DateEdit::TextKind::NoDate) {
-        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
-        d->setText(d->property(kUtolsoNap).toString());
-        Visszafokusz(d);
-        return false;
-    }
-    if (!ui::CheckDateOnExit(*d)) {
-        Visszafokusz(d);
-        return false;
-    }
-    return true;
 }
 
 ui::DBDateEdit* TAdo_NyilatRogForm::Datum(const QString& caption, const char* mezo, const char* name) {
@@ -93,13 +61,6 @@ ui::DBDateEdit* TAdo_NyilatRogForm::Datum(const QString& caption, const char* me
     d->Bind(DataSource1, mezo);
     d->setFixedWidth(110);
     AddRow(caption, d);
-    d->setProperty(kUtolsoNap, d->text());
-    connect(d, &QLineEdit::textChanged, this, [d] {
-        if (d->Kind() != ui::DateEdit::TextKind::NoDate)
-            d->setProperty(kUtolsoNap, d->text());
-    });
-    ElhagyasUtan(d, [this, d] { DatumRendben(d); });
-    Datumok.push_back(d);
     return d;
 }
 
@@ -220,8 +181,6 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     // The flags of a new declaration start as "no" (IgenNemMezok); the employee files a return
     // unless the clerk says otherwise.
     FelvitelElokeszites = [this] { Tabla.FieldByName("NY_ONADOZO").SetAsString("I"); };
-    // What was typed into the number edits is checked as typed before the question.
-    PostazasEllenorzes = [this] { return BeirtAdatokRendben(); };
     PostElott = [this] {
         if (Allapot == forms::AblakAllapot::Hozzaadas)
             Tabla.FieldByName("NY_DGNEV").SetAsString(Label2->text().toStdString());

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "forms/TorzskezForm.h"
-#include "masterdata/ErtekHatarok.h"
 
 #include <string>
 #include <vector>
@@ -28,21 +27,8 @@ class TAdo_NyilatRogForm : public forms::TTorzskezForm {
     // "Rögzítés" also needs a decision in NY_ONADOZO: "I" or "N", not the empty field of an old row.
     bool RogzitesMehet() const override;
 
-    // The number edits (the counts and the amounts of the declarations) and the ranges their text
-    // is checked against at "Rögzítés".
-    struct SzamMezo {
-        ui::DBEdit* edit;
-        std::string felirat; // the caption, naming the field in the refusal
-        masterdata::ErtekHatar hatar;
-    };
-    std::vector<SzamMezo> Szamok;
-    std::vector<ui::DBDateEdit*> Datumok;
-
   private:
     ui::DBEdit* Szam(const QString& caption, const char* mezo, const char* name, int jegyek, int tag = 0);
-    // What was typed, checked before the save's question: false stops the save (it told why).
-    bool BeirtAdatokRendben();
-    bool DatumRendben(ui::DBDateEdit* d);
     ui::DBEdit* Szoveg(const QString& caption, const char* mezo, const char* name, int hossz, int tag = 0);
     ui::DBDateEdit* Datum(const QString& caption, const char* mezo, const char* name);
     ui::DBCheckBox* Jelolo(const QString& caption, const char* mezo, const char* name, int tag = 0);

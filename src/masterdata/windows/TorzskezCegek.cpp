@@ -1,6 +1,5 @@
 #include "masterdata/windows/TorzskezCegek.h"
 
-#include "common/Bankszamla.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
@@ -9,6 +8,7 @@
 #include "data/TableDefs.h"
 #include "masterdata/Azonositok.h"
 #include "masterdata/Cegek.h"
+#include "ui/Bevitel.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -89,16 +89,6 @@ TTorzskezCegekForm::TTorzskezCegekForm(CegekBeallitas beallitas, QWidget* parent
         else
             e->setFocus();
     });
-    // The company's account heads every bank file: one that cannot exist is refused when it is left
-    // and when the company is saved.
-    const auto szamla = [this] {
-        if (common::BankszamlaElfogadhato(MezoEdit("CG_BANKSZLA")->Value()))
-            return true;
-        Visszafokusz(MezoEdit("CG_BANKSZLA"));
-        return false;
-    };
-    ElhagyasUtan(MezoEdit("CG_BANKSZLA"), szamla);
-    PostazasEllenorzes = szamla;
     FormCreate();
     AlsoPanelAllapot();
     // Enter in the folder edit collects: watched before the window's Enter navigation.
@@ -352,8 +342,10 @@ void TTorzskezCegekForm::Visszaallit() {
 }
 
 bool TTorzskezCegekForm::Postazas(bool kerdes) {
-    // What the clerk typed is checked as typed (the account); a company brought over is checked by
-    // the runs that read it.
+    // What the clerk typed is written first, each text checked whole (the account among them); a
+    // company brought over is checked by the runs that read it.
+    if (kerdes && Szerkesztes() && !ui::BevitelVeglegesit(this))
+        return false;
     if (kerdes && Szerkesztes() && PostazasEllenorzes && !PostazasEllenorzes())
         return false;
     // Two companies of one tax number would mix their declarations: refused when typed by hand as
@@ -451,7 +443,9 @@ bool TTorzskezCegekForm::eventFilter(QObject* watched, QEvent* event) {
             if (k->key() != Qt::Key_Escape)
                 return false;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == MezoEdit("CG_KULFMORSZAG") && Szerkesztes()) {
+    } else if (event->type() == QEvent::FocusOut && watched == MezoEdit("CG_KULFMORSZAG") && Szerkesztes() &&
+               MezoEdit("CG_KULFMORSZAG")->Link().Veglegesit()) {
+        // The typed code is written first (or refused, and nothing follows from it).
         engine::Field& f = Tabla.FieldByName("CG_KULFMORSZAG");
         const QString orszag = QString::fromStdString(f.AsString());
         if (orszag != orszag.toUpper())

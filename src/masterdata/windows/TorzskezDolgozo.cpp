@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -140,6 +139,9 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
     };
     GombokEpit();
     SzabalyokBekotese();
+    // The job title is the occupation's name whatever is typed (Frissit): it is shown, not typed,
+    // so that the window never stores another title than the one the clerk typed.
+    Vezerlo("DG_MUNKAKOR")->setEnabled(false);
     // Twelve tabs side by side: a little less room around each caption keeps them all in sight on a
     // 1280 pixel wide screen.
     PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
@@ -242,7 +244,6 @@ QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
         auto* d = ui::Named(new ui::DBDateEdit(Epites()), m.mezo, tag);
         d->SetTag(tag);
         d->Bind(DataSource1, m.mezo);
-        DatumEditek.push_back(d);
         w = d;
     } else if (IgenNem(m.mezo)) {
         auto* c = ui::Named(new ui::DBCheckBox(QString(), Epites()), m.mezo, tag);
@@ -255,20 +256,11 @@ QWidget* TTorzskezDolgozoForm::MezoVezerlo(const DolgozoMezo& m, int tag) {
         e->SetTag(tag);
         e->Bind(DataSource1, m.mezo);
         e->setFixedWidth(Szelesseg(*e, def));
-        // Numbers take digits, a sign and the decimal separator only, as the field would, and stand
-        // to the right as amounts do.
-        const bool szam = def.type == engine::FieldType::Float || def.type == engine::FieldType::SmallInt ||
-                          def.type == engine::FieldType::Integer;
-        if (szam)
+        // Numbers stand to the right as amounts do; every typed key stays, and the whole text is
+        // checked against the field's range when it is left (ui/Bevitel.h).
+        if (def.type == engine::FieldType::Float || def.type == engine::FieldType::SmallInt ||
+            def.type == engine::FieldType::Integer)
             e->setAlignment(Qt::AlignRight);
-        // Money, days and hours are checked whole when left (SzamokRendben): no key is dropped.
-        if (DolgozoHataroltMezo(m.mezo))
-            e->SetSzabadBevitel();
-        else if (def.type == engine::FieldType::Float)
-            e->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*([.,]\d*)?\s*)"), e));
-        else if (def.type == engine::FieldType::SmallInt || def.type == engine::FieldType::Integer)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d*\s*)"), e));
         if (m.kod) {
             if (m.nevLabel) {
                 nev = new QLabel(Epites());
@@ -384,19 +376,6 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
         // The names beside the codes of the data services it may have given.
         Frissit();
     });
-    for (const HataroltMezo& h : DolgozoHataroltMezok())
-        if (ui::MaskEdit* e = Szerkeszto(h.mezo))
-            ElhagyasUtan(e, [this, e, h] {
-                const SzamBevitel b = SzamOlvasas(h.felirat, e->Value(), h.hatar);
-                if (!b.Rendben())
-                    Figyelmeztet(e, b.hiba);
-            });
-    for (const std::string& m : TartomanyosMezok())
-        ElhagyasUtan(Vezerlo(m), [this, m] {
-            ui::MaskEdit* e = Szerkeszto(m);
-            if (const char* hiba = SzamTartomanyHiba(m, e->Value()))
-                Figyelmeztet(e, hiba);
-        });
     // A tax id or TAJ number whose check digit is wrong is kept only when the clerk says so (once
     // for each value).
     for (const char* m : {"DG_ADOAZ", "DG_TAJSZ"}) {

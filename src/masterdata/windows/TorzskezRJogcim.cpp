@@ -1,6 +1,5 @@
 #include "masterdata/windows/TorzskezRJogcim.h"
 
-#include "common/Bankszamla.h"
 #include "data/DataModule1.h"
 #include "masterdata/RJogcimSzabalyok.h"
 #include "ui/Tag.h"
@@ -44,7 +43,6 @@ ui::DBDateEdit* TTorzskezRJogcimForm::Datum(const QString& caption, const char* 
     if (auto* drop = d->findChild<QAction*>(QStringLiteral("DropDown")))
         drop->setVisible(false);
     AddRow(caption, d);
-    DatumEditek.push_back(d);
     return d;
 }
 
@@ -117,16 +115,6 @@ TTorzskezRJogcimForm::TTorzskezRJogcimForm(QWidget* parent)
         {.edit = DBEdit3, .kod = &forms::kJogcim, .kattintas = false, .uzenet = "Ilyen kód nem létezik!"});
     Kivalasztas = {.mezo = &forms::kRJogcim, .pozicio = 1};
     FelvitelElokeszites = [this] { RJogcimAlapertek(Tabla); };
-    // The beneficiary's account reaches the payroll item and the bank's file: one that cannot exist
-    // is refused when it is left and when the item is saved.
-    const auto szamla = [this] {
-        if (common::BankszamlaElfogadhato(DBEdit19->Value()))
-            return true;
-        Visszafokusz(DBEdit19);
-        return false;
-    };
-    ElhagyasUtan(DBEdit19, szamla);
-    PostazasEllenorzes = szamla;
     PostElott = [this] {
         // The name the employee has now is kept with the item; later renames do not reach it.
         if (Allapot == forms::AblakAllapot::Hozzaadas)

@@ -87,8 +87,6 @@ void TBevallasSzerkesztoForm::KulcsSorok() {
     h->addWidget(IgEdit);
     AddRow(QStringLiteral("Időszak :"), TolEdit, ig);
     TabSorrendbe(IgEdit);
-    DatumEditek.push_back(TolEdit);
-    DatumEditek.push_back(IgEdit);
 
     JellegCombo = ui::Named(new ui::DBComboBox(Panel1), "JELLEG", 1);
     for (const std::string& j : data::BevallasJellegek())

@@ -72,7 +72,6 @@ QWidget* Vezerlo(QWidget* szulo, ui::DataSource& forras, const std::string& tabl
         // or dropped); the editor checks the whole text as a number of the cell (SzamEllenorzes).
         e->setFixedWidth(Szelesseg(*e, 10));
         e->setAlignment(Qt::AlignRight);
-        e->SetSzabadBevitel();
         szamok.push_back({e, f.name, SzamMezoHatara(tabla, f.name)});
     }
     e->Bind(&forras, f.name);

@@ -1,0 +1,147 @@
+#include "ui/Bevitel.h"
+
+#include "common/Bankszamla.h"
+#include "common/Datum.h"
+#include "common/Szoveg.h"
+#include "ui/DataSource.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+MezoSzabalyok& Szabalyok() {
+    static MezoSzabalyok s;
+    return s;
+}
+
+bool SzamMezo(engine::FieldType t) {
+    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
+           t == engine::FieldType::Float;
+}
+
+} // namespace
+
+MezoSzabalyok SetMezoSzabalyok(MezoSzabalyok szabalyok) {
+    MezoSzabalyok elozo = std::move(Szabalyok());
+    Szabalyok() = std::move(szabalyok);
+    return elozo;
+}
+
+common::ErtekHatar MezoHatar(const engine::Field& f) {
+    common::ErtekHatar h;
+    switch (f.DataType()) {
+    case engine::FieldType::SmallInt:
+        h = {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), true};
+        break;
+    case engine::FieldType::Integer:
+        h = {static_cast<double>(std::numeric_limits<int32_t>::min()),
+             static_cast<double>(std::numeric_limits<int32_t>::max()), true};
+        break;
+    default:
+        // Every whole number up to fifteen digits is exact in a double: the value stored is the one
+        // typed.
+        h = {-999'999'999'999'999.0, 999'999'999'999'999.0, false};
+        break;
+    }
+    if (Szabalyok())
+        if (const std::optional<common::ErtekHatar> sz = Szabalyok()(f.FieldName()).hatar) {
+            h.tol = std::max(h.tol, sz->tol);
+            h.ig = std::min(h.ig, sz->ig);
+            h.egesz = h.egesz || sz->egesz;
+        }
+    return h;
+}
+
+Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg) {
+    const MezoSzabaly szabaly = Szabalyok() ? Szabalyok()(f.FieldName()) : MezoSzabaly{};
+    Bevitel b;
+    if (SzamMezo(f.DataType())) {
+        const common::SzamBevitel sz = common::SzamOlvasas(felirat, szoveg, MezoHatar(f));
+        if (!sz.Rendben())
+            return {{}, sz.hiba};
+        if (sz.ertek)
+            b.ertek = f.DataType() == engine::FieldType::Float
+                          ? engine::Value(*sz.ertek)
+                          : engine::Value(static_cast<int64_t>(*sz.ertek));
+    } else if (f.DataType() == engine::FieldType::Date) {
+        const common::DateEntryCheck d = common::CheckDateEntry(szoveg);
+        if (d.result == common::DateEntry::NotADate || d.result == common::DateEntry::OutOfRange)
+            return {{}, common::DateEntryMessage(d.result)};
+        if (d.result == common::DateEntry::Valid)
+            b.ertek = engine::Value(d.date);
+    } else {
+        if (szabaly.bankszamla)
+            if (std::string hiba = common::BankszamlaHiba(szoveg); !hiba.empty())
+                return {{}, std::move(hiba)};
+        b.ertek = engine::Value(szoveg);
+    }
+    if (szabaly.ellenorzes)
+        b.hiba = szabaly.ellenorzes(szoveg);
+    return b;
+}
+
+std::string Felirat(const QWidget* control, const engine::Field* f) {
+    QString s;
+    if (control && control->parentWidget())
+        for (const QLabel* l : control->parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == control) {
+                s = l->text();
+                break;
+            }
+    s.remove(QStringLiteral("(F2)"));
+    // The blanks that align a caption are not part of its name.
+    s = s.simplified();
+    while (s.endsWith(QChar(':')))
+        s = s.chopped(1).trimmed();
+    if (!s.isEmpty())
+        return s.toStdString();
+    return f ? f->DisplayLabel() : std::string();
+}
+
+void Visszafokusz(QWidget* w) {
+    if (!w)
+        return;
+    // Every tab page above the control is shown, outermost last, so that it can take the focus.
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(p);
+    w->setFocus();
+}
+
+namespace {
+constexpr const char* kElvetes = "BevitelElvetes";
+}
+
+void ElvetoGomb(QWidget* gomb) {
+    gomb->setProperty(kElvetes, true);
+}
+
+bool ElvetesFele() {
+    const QWidget* uj = QApplication::focusWidget();
+    return uj && uj->property(kElvetes).toBool();
+}
+
+FieldLink* LinkOf(const QObject* control) {
+    return control ? control->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool BevitelVeglegesit(QWidget* ablak) {
+    if (!ablak)
+        return true;
+    for (FieldLink* l : ablak->findChildren<FieldLink*>())
+        if (!l->Veglegesit())
+            return false;
+    return true;
+}
+
+} // namespace ui
