@@ -414,7 +414,8 @@ bool TListForm::Kitoltve() const {
                 return false;
             break;
         case MezoFajta::KifizDatum:
-            if (static_cast<ui::DateEdit*>(m.edit)->Kind() == ui::DateEdit::TextKind::Empty)
+            // A text that is no day (kept for mending) is not filled in either.
+            if (static_cast<ui::DateEdit*>(m.edit)->Kind() != ui::DateEdit::TextKind::Date)
                 return false;
             break;
         case MezoFajta::Szabad: // a blank end leaves its side open

@@ -38,6 +38,21 @@ void Elhagyas(QWidget* w, FieldLink& link, QFocusEvent* e) {
         return;
     link.Veglegesit();
 }
+// Leaving a control that has no focus handler of its own (an editable combo box, whose line edit
+// passes the focus to the box).
+class ElhagyasFigyelo : public QObject {
+  public:
+    ElhagyasFigyelo(QWidget* w, FieldLink& link) : QObject(w), w_(w), link_(link) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::FocusOut)
+            Elhagyas(w_, link_, static_cast<QFocusEvent*>(e));
+        return false;
+    }
+
+  private:
+    QWidget* w_;
+    FieldLink& link_;
+};
 } // namespace
 
 // --- DBEdit
@@ -122,12 +137,24 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent) {
             if (lineEdit())
                 lineEdit()->setReadOnly(!editable);
         });
-    connect(this, &QComboBox::currentTextChanged, this, [this] { Write(); });
-    // A choice from the list outside editing is taken back.
+    // A choice from the list is the clerk's choice, written at once; a text typed into an editable
+    // box follows the input rule: kept as typed, checked whole on leaving and at the save.
+    link_->SetOlvaso([this](engine::Field& f) {
+        return BevitelOlvasas(f, Felirat(this, &f), currentText().toStdString());
+    });
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (isEditable())
+            link_->Modosult();
+        else
+            Write();
+    });
     connect(this, &QComboBox::activated, this, [this] {
         if (!link_->CanWrite())
-            link_->Reload();
+            link_->Reload(); // a choice outside editing is taken back
+        else if (isEditable())
+            link_->Veglegesit();
     });
+    installEventFilter(new ElhagyasFigyelo(this, *link_));
 }
 
 void DBComboBox::Bind(DataSource* source, const std::string& fieldName) {

@@ -107,9 +107,10 @@ bool CheckDateOnExit(DateEdit& edit) {
     if (!hiba)
         return true;
     common::Dlg().ShowMessage(hiba);
-    if (edit.Kind() == DateEdit::TextKind::NoDate)
-        edit.ClearDate();
+    // The text stays for mending: clearing it would let the window take "no day" for the day the
+    // field held.
     edit.setFocus();
+    edit.selectAll();
     return false;
 }
 

@@ -48,13 +48,13 @@ QDate ParseDate(const QString& text);
 QString FormatDate(const QDate& d);
 
 // What is wrong with the edit's text: "Ilyen dátum nem létezik!" for a text that is no day,
-// "Ellenőrizze le helyesen írta-e be a dátumot!" for a day outside 1900.01.01-2020.12.31; nullptr
+// "Ellenőrizze le helyesen írta-e be a dátumot!" for a day outside 1900.01.01-2079.12.31; nullptr
 // for a day in that range or an empty text (no date).
 const char* DatumHiba(const DateEdit& edit);
 
 // The check on leaving a date edit that is bound to no field (a list's or a run's date): the refusal
-// of DatumHiba is shown and the focus given back to the edit; a text that is no day is cleared (the
-// run it would start stays disabled), a day out of range is kept. Returns true when the text was
+// of DatumHiba is shown and the focus given back to the edit; the text is kept for mending (a
+// run it would start stays disabled while it is no day). Returns true when the text was
 // accepted. A data-bound date edit checks itself and keeps its text (ui/Bevitel.h).
 bool CheckDateOnExit(DateEdit& edit);
 

@@ -132,13 +132,16 @@ TEST_F(BankiUtAblak, DatesAreCheckedOnLeavingAndAnEmptyDateHoldsBackTheRun) {
     w->DateEdit3->SetDate(QDate(2015, 4, 10));
     EXPECT_TRUE(w->BitBtn1->isEnabled());
 
+    // The refused text stays for mending; while it is no day the run waits for it.
     struct Eset {
         const char* beirt;
+        const char* lathato;
         const char* uzenet;
-        bool torolve;
+        bool mehet;
     };
-    for (const Eset& e : {Eset{"20150230", "Ilyen dátum nem létezik!", true},
-                          Eset{"20800101", "Ellenőrizze le helyesen írta-e be a dátumot!", false}}) {
+    for (const Eset& e :
+         {Eset{"20150230", "2015.02.30", "Ilyen dátum nem létezik!", false},
+          Eset{"20800101", "2080.01.01", "Ellenőrizze le helyesen írta-e be a dátumot!", true}}) {
         SCOPED_TRACE(e.beirt);
         dialogs_->shown.clear();
         w->DateEdit1->ClearDate();
@@ -147,7 +150,8 @@ TEST_F(BankiUtAblak, DatesAreCheckedOnLeavingAndAnEmptyDateHoldsBackTheRun) {
         QTest::keyClick(w->DateEdit1, Qt::Key_Tab);
         EXPECT_EQ(Messages(), std::vector<std::string>{e.uzenet});
         EXPECT_EQ(Fokusz(), w->DateEdit1);
-        EXPECT_EQ(w->DateEdit1->Kind() == ui::DateEdit::TextKind::Empty, e.torolve);
+        EXPECT_EQ(w->DateEdit1->text().toStdString(), e.lathato);
+        EXPECT_EQ(w->BitBtn1->isEnabled(), e.mehet);
     }
     w->DateEdit1->SetDate(QDate(2015, 4, 10));
     EXPECT_TRUE(w->BitBtn1->isEnabled());
@@ -222,14 +226,13 @@ TEST_F(BankiUtAblak, TheBpbWindowHasNoCreditDateAndItsDebitDateLeadsToTheRun) {
     EXPECT_EQ(v[4], "03" + N(3, 6) + N(335775, 16));
 }
 
-// A date half typed enables "Küldés" as any text does; the run says it is no day and writes nothing.
+// A date half typed is no day: "Küldés" waits for it and nothing is written.
 TEST_F(BankiUtAblak, AHalfTypedDateIsNoDayToSendOn) {
     auto w = Nyit<TBankiUtForm>();
     w->MaskEdit7->SetValue("420");
     w->DateEdit3->setText("2015.04.1 ");
-    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Ilyen dátum nem létezik!"});
     EXPECT_TRUE(Mentesek().empty());
 }
 

@@ -234,11 +234,11 @@ TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) 
     EXPECT_EQ(w->DateEdit1->text(), "2015.02.10");
     EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
 
-    // Bad dates: no day is cleared, out of range is kept; either disables the run when empty.
+    // Bad dates are kept for mending; while the text is no day the run waits for it.
     w->DateEdit1->setText("2015.02.30");
     QTest::keyClick(w->DateEdit1, Qt::Key_Return);
     EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
-    EXPECT_EQ(w->DateEdit1->Kind(), ui::DateEdit::TextKind::Empty);
+    EXPECT_EQ(w->DateEdit1->text(), "2015.02.30");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     w->DateEdit1->setText("2080.01.01");
     QTest::keyClick(w->DateEdit1, Qt::Key_Return);

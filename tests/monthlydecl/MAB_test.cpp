@@ -475,7 +475,8 @@ TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue)
 
 // A working amount the totalling stored below 0 (sheet 09's fringe benefit tax after a reversal) is
 // not the clerk's entry: it stops no save of the header, of another sheet or of another field of its
-// own page. What the clerk types into it is checked as ever, and the refusal keeps the stored amount.
+// own page. What the clerk types into it is checked as ever (below 0 too, as the totalling stores it),
+// and a refusal keeps the stored amount.
 TEST_F(MABTest, AStoredNegativeWorkingAmountStopsNoSaveOfWhatTheClerkChanged) {
     Fej(kGabor, 3, "E", kTol, kIg);
     Lap("MAB04", kGabor, 3, "E", kTol, kIg, 1);
@@ -511,22 +512,26 @@ TEST_F(MABTest, AStoredNegativeWorkingAmountStopsNoSaveOfWhatTheClerkChanged) {
         EXPECT_EQ(Darab(e.tabla, e.tarolva), 1) << e.mezo;
     }
 
-    // Typed by the clerk, the working amount is checked: below 0 is refused, the stored one stays.
+    // Typed by the clerk, the working amount is checked: a text that is no number is refused and
+    // the stored one stays; an amount below 0, as the totalling stores it, is taken.
     w->PageControl1->setCurrentIndex(tab09);
     QTest::keyClick(w.get(), Qt::Key_F12);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
-    Ir(munka, "-4000");
+    Ir(munka, "-40a0");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_NE(LastMessage().find("L09_BERKIVJUT"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("nem számot írt"), std::string::npos) << LastMessage();
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_EQ(Focus(), munka);
     EXPECT_EQ(Darab("MAB09", "L09_BERKIVJUT = -5000"), 1);
-    // Cancelled, the next edit of the page saves what the clerk changes there.
-    QTest::keyClick(Focus(), Qt::Key_Escape);
-    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    Ir(munka, "-4000");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(Darab("MAB09", "L09_BERKIVJUT = -4000"), 1);
+    // The next edit of the page saves what the clerk changes there.
     QTest::keyClick(w.get(), Qt::Key_F12);
     Ir(Vezerlo(*w, tab09, "S556C"), "1300");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(Darab("MAB09", "S556C = 1300 AND L09_BERKIVJUT = -5000"), 1);
+    EXPECT_EQ(Darab("MAB09", "S556C = 1300 AND L09_BERKIVJUT = -4000"), 1);
 }

@@ -62,7 +62,7 @@ TEST(DateEdit, CheckOnLeavingAcceptsEmptyRefusesNoDayAndOutOfRange) {
     e.SetValue("2015.02.30");
     EXPECT_FALSE(ui::CheckDateOnExit(e));
     EXPECT_EQ(seam.dlg->Messages().back(), "Ilyen dátum nem létezik!");
-    EXPECT_EQ(e.EditText(), ui::DateEdit::kEmptyText); // cleared
+    EXPECT_EQ(e.EditText(), "2015.02.30"); // kept for mending
 
     e.SetDate(QDate(2080, 1, 1));
     EXPECT_FALSE(ui::CheckDateOnExit(e));

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -245,6 +246,37 @@ TEST(DataAware, ComboBoxTakesAChoiceOnlyWhileEditing) {
     EXPECT_EQ(tb.t.FieldByName("KH_NEM").AsString(), "2");
     tb.t.Cancel();
     EXPECT_EQ(nem.currentText(), "1");
+}
+
+// A box the clerk may type into follows the rule of the edits: nothing written while typing, the
+// whole text checked at the post.
+TEST(DataAware, EditableComboBoxKeepsTheTypedTextUntilThePost) {
+    Table tb;
+    tb.t.First();
+    ui::DataSource src(&tb.t);
+    ui::DBComboBox ho;
+    ho.setEditable(true);
+    ho.addItems({"1", "12"});
+    ho.Bind(&src, "KH_HONAP");
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto elozo = common::SetDialogs(dlg);
+
+    tb.t.Edit();
+    ho.lineEdit()->selectAll();
+    QTest::keyClicks(ho.lineEdit(), "3000000000");
+    EXPECT_EQ(tb.t.FieldByName("KH_HONAP").AsString(), "3") << "written while typing";
+    EXPECT_THROW(tb.t.Post(), engine::AbortError);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].request.text,
+              "A(z) \"Hónap\" mező értéke nem megengedett! -32 768 és 32 767 közötti érték adható meg!");
+    EXPECT_EQ(ho.currentText(), "3000000000");
+    EXPECT_EQ(tb.t.FieldByName("KH_HONAP").AsString(), "3");
+
+    ho.lineEdit()->selectAll();
+    QTest::keyClicks(ho.lineEdit(), "7");
+    tb.t.Post();
+    EXPECT_EQ(tb.t.FieldByName("KH_HONAP").AsInteger(), 7);
+    common::SetDialogs(elozo);
 }
 
 TEST(DBGrid, ColumnsTitlesWidthsBoldTitleAndCursor) {

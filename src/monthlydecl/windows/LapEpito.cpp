@@ -88,6 +88,10 @@ masterdata::ErtekHatar SzamMezoHatara(const std::string& tabla, const std::strin
     for (const engine::FieldDef& d : data::tables::BevallasDef(tabla).fields)
         if (d.name == mezo)
             f = &d;
+    // A working amount (a Float field) may stand below 0, as the totalling stores one after a
+    // reversal; counts and serials start at 0.
+    if (f && f->type == engine::FieldType::Float)
+        return {std::numeric_limits<int32_t>::min(), kMax, true};
     return {0, f && f->type == engine::FieldType::SmallInt ? std::numeric_limits<int16_t>::max() : kMax,
             true};
 }

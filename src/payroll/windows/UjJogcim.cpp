@@ -472,6 +472,11 @@ bool TUjJogcimForm::SzamlaRendben() {
 bool TUjJogcimForm::FormCloseQuery() {
     if (!NapokRendben() || !SzamlaRendben())
         return false;
+    // A period's day refused on leaving stays in its edit for mending; the item keeps the day it
+    // had, so it is not saved as "no day" either.
+    for (ui::DateEdit* e : {DBDateEdit1, DBDateEdit2})
+        if (!ui::CheckDateOnExit(*e))
+            return false;
     if (const std::optional<std::string> hiba = DatumSorrendHiba(Datum(*DBDateEdit1), Datum(*DBDateEdit2))) {
         common::Dlg().ShowMessage(*hiba);
         DBDateEdit1->setFocus(Qt::TabFocusReason);

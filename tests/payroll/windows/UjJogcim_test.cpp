@@ -287,6 +287,36 @@ TEST_F(UjJogcimTest, ModifyingStartsOnTheDaysAndCopiesAnEditedTaxBase) {
     payrolltest::Kepernyokep(*f, "UjJogcim");
 }
 
+// A day that does not exist, typed over the item's stored day, is refused on leaving and stays for
+// mending; "OK" refuses it again and the item keeps its day until the clerk types one that exists.
+TEST_F(UjJogcimTest, AnImpossibleDayNeverErasesTheItemsStoredDay) {
+    payroll::Tetel t = payroll::UjTetel(K(kHavibe, 3, "2015.04.10"), "120");
+    t.SF_OSSZEG = 20000;
+    t.SF_TOL = engine::Date::FromYmd(2015, 3, 2);
+    t.SF_IG = engine::Date::FromYmd(2015, 3, 20);
+    t.SF_SORSZAM = 1;
+    const payroll::Tetel& tarolt = l_.Hozzaad(t);
+    auto f = Nyit(1, &tarolt);
+    f->DBDateEdit1->setFocus();
+    Gepel("20151345");
+    Enter();
+    ASSERT_FALSE(Uzenetek().empty());
+    EXPECT_EQ(Uzenetek().back(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(Fokusz(), f->DBDateEdit1);
+    EXPECT_EQ(f->DBDateEdit1->EditText(), "2015.13.45") << "the text stays for mending";
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(common::FormatDate(*f->tetel().SF_TOL), "2015.03.02");
+
+    f->DBDateEdit1->setFocus();
+    Gepel("20150305");
+    Enter();
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(common::FormatDate(*f->tetel().SF_TOL), "2015.03.05");
+    EXPECT_EQ(common::FormatDate(*f->tetel().SF_IG), "2015.03.20");
+}
+
 // Money, days and hours out of their ranges, or no plain number, are refused as typed, naming the
 // field: leaving the field keeps the focus there, and "OK" does not take the item.
 TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
