@@ -1,5 +1,9 @@
 #include "masterdata/ErtekHatarok.h"
 
+#include "common/Bankszamla.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -105,6 +109,20 @@ const HataroltMezo* DolgozoHataroltMezo(std::string_view mezo) {
         if (mezo == m.mezo)
             return &m;
     return nullptr;
+}
+
+bool BankszamlaMezo(std::string_view mezo) {
+    static constexpr std::array<std::string_view, 9> kSzamlak{
+        "CG_BANKSZLA",     "JC_BANKSZAMLA", "NP_BANKSZLA", "NY_S139BANK", "NY_S149BANK",
+        "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ",   "SF_SZAMLA",   "UT_SZAMLA"};
+    return std::find(kSzamlak.begin(), kSzamlak.end(), mezo) != kSzamlak.end();
+}
+
+std::string SzamlaHiba(std::string_view mezo, std::string_view ertek) {
+    if (!BankszamlaMezo(mezo))
+        return "";
+    const std::string hiba = common::BankszamlaHiba(ertek);
+    return hiba.empty() ? "" : "nem létező bankszámlaszám ('" + std::string(ertek) + "'): " + hiba;
 }
 
 } // namespace masterdata
