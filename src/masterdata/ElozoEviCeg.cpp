@@ -89,9 +89,8 @@ void SzamlakEllenorzese(engine::DataSet& cel, const std::string& lepes, const en
     }
 }
 
-// One step of the transfer: every source row the filter lets through appended to the target, its
-// accounts checked, the rule applied before the post. Progress over every source row, the skipped
-// ones included.
+// What the steps of one transfer share: the database, last year's schema and company, the new
+// company, the progress and the accounts left out so far.
 struct Atvitel {
     engine::Database& db;
     const std::string& sema;
@@ -101,6 +100,9 @@ struct Atvitel {
     std::vector<KihagyottSzamla>& szamlak;
 };
 
+// One step of the transfer: every source row of the table (base) the filter lets through appended
+// to the target, its accounts checked, the rule applied before the post. Progress over every source
+// row, the skipped ones included.
 template <class Szuro, class Szabaly>
 std::size_t Lepes(Atvitel& a, const std::string& lepes, const char* base, Szuro szuro, Szabaly szabaly) {
     const engine::TableDef& def = data::TablaDefinicio(base);

@@ -342,6 +342,8 @@ TEST_F(DolgozoWindow, ANewPensionersLiabilitiesAreThoseAWorkingPensionerOwes) {
     auto* egbizTerm = qobject_cast<QCheckBox*>(w->Vezerlo("DG_EGBIZJARTERM"));
     ASSERT_TRUE(egbizTerm);
     EXPECT_FALSE(egbizTerm->isChecked()) << "the box shows it";
+    w->PageControl1->setCurrentIndex(2);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/dolgozo_nyugdijas_kotelezettsegek.png"));
 
     // The flag taken off and put back after the kind: the three contributions it decides follow it.
     w->PageControl1->setCurrentIndex(0);

@@ -338,9 +338,9 @@ void TTorzskezDolgozoForm::Epit() {
 
 // A new employee's liability boxes follow the employment kind until the record is first saved: a
 // new kind brings its standard liabilities (masterdata/DolgozoSzabalyok.h; those of a pensioner when
-// the record is one), the clerk's own ticks under the same kind stay. The codes of the data services follow
-// it the same way, so that the monthly return and the pension data service take the employee without a field
-// the clerk must know of.
+// the record is one), the clerk's own ticks under the same kind stay. The codes of the data services
+// follow it the same way, so that the monthly return and the pension data service take the employee
+// without a field the clerk must know of.
 void TTorzskezDolgozoForm::KotelezettsegekKodSzerint(const std::string& alkalmazasiMinoseg) {
     if (Allapot != forms::AblakAllapot::Hozzaadas)
         return;
