@@ -203,12 +203,6 @@ const std::vector<std::string>& AlapKotelezettsegMezok() {
     return v;
 }
 
-void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg) {
-    const char* ertek = BiztositottAlkalmazasiMinoseg(alkalmazasiMinoseg) ? "I" : "N";
-    for (const std::string& m : AlapKotelezettsegMezok())
-        dolgozo.FieldByName(m).SetAsString(ertek);
-}
-
 std::vector<std::string> ElvartKotelezettsegek(std::string_view alkalmazasiMinoseg, bool nyugdijas) {
     if (!BiztositottAlkalmazasiMinoseg(alkalmazasiMinoseg))
         return {};
@@ -217,16 +211,42 @@ std::vector<std::string> ElvartKotelezettsegek(std::string_view alkalmazasiMinos
     return AlapKotelezettsegMezok();
 }
 
+namespace {
+
+bool Nyugdijas(const engine::DataSet& dolgozo) {
+    return common::Trim(dolgozo.FieldByName("DG_NYUGDIJAS").AsString()) == "I";
+}
+
+bool Tartalmaz(const std::vector<std::string>& mezok, const std::string& mezo) {
+    return std::find(mezok.begin(), mezok.end(), mezo) != mezok.end();
+}
+
+} // namespace
+
+void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg) {
+    const std::vector<std::string> elvart = ElvartKotelezettsegek(alkalmazasiMinoseg, Nyugdijas(dolgozo));
+    for (const std::string& m : AlapKotelezettsegMezok())
+        dolgozo.FieldByName(m).SetAsString(Tartalmaz(elvart, m) ? "I" : "N");
+}
+
+void NyugdijasKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg) {
+    const bool nyugdijas = Nyugdijas(dolgozo);
+    const std::vector<std::string> most = ElvartKotelezettsegek(alkalmazasiMinoseg, nyugdijas);
+    const std::vector<std::string> elotte = ElvartKotelezettsegek(alkalmazasiMinoseg, !nyugdijas);
+    for (const std::string& m : AlapKotelezettsegMezok())
+        if (Tartalmaz(most, m) != Tartalmaz(elotte, m))
+            dolgozo.FieldByName(m).SetAsString(Tartalmaz(most, m) ? "I" : "N");
+}
+
 std::vector<std::string> HianyzoKotelezettsegekKitoltese(engine::DataSet& dolgozo) {
     const std::vector<std::string> elvart =
-        ElvartKotelezettsegek(dolgozo.FieldByName("DG_ALKMIN").AsString(),
-                              common::Trim(dolgozo.FieldByName("DG_NYUGDIJAS").AsString()) == "I");
+        ElvartKotelezettsegek(dolgozo.FieldByName("DG_ALKMIN").AsString(), Nyugdijas(dolgozo));
     std::vector<std::string> kitoltott;
     for (const std::string& m : AlapKotelezettsegMezok()) {
         engine::Field& f = dolgozo.FieldByName(m);
         if (!common::IsBlank(f.AsString()))
             continue;
-        f.SetAsString(std::find(elvart.begin(), elvart.end(), m) != elvart.end() ? "I" : "N");
+        f.SetAsString(Tartalmaz(elvart, m) ? "I" : "N");
         kitoltott.push_back(m);
     }
     return kitoltott;

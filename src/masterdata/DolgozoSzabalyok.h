@@ -56,13 +56,18 @@ bool BiztositottAlkalmazasiMinoseg(std::string_view alkalmazasiMinoseg);
 // The liabilities an insured kind carries: pension, health in kind and in cash, the employee's
 // labour-market contribution and the employer's social contribution tax.
 const std::vector<std::string>& AlapKotelezettsegMezok();
-// While a new employee is being added: each field of AlapKotelezettsegMezok "I" for an insured
-// kind, "N" for any other (the boxes follow the kind until the record is first saved).
-void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg);
 // The liabilities of AlapKotelezettsegMezok an employee owes by his kind: every one for an insured
 // kind, none for any other. A working pensioner (DG_NYUGDIJAS "I") pays the pension contribution and
 // his employer the social contribution tax, but no health or labour-market contribution is due.
 std::vector<std::string> ElvartKotelezettsegek(std::string_view alkalmazasiMinoseg, bool nyugdijas);
+// While a new employee is being added: each field of AlapKotelezettsegMezok "I" when he owes it by
+// ElvartKotelezettsegek (his kind and the record's DG_NYUGDIJAS), "N" otherwise (the boxes follow the
+// kind until the record is first saved).
+void AlapKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg);
+// After the pensioner flag (DG_NYUGDIJAS) of a new employee of the kind was changed: the liabilities
+// the flag decides for the kind (the health and labour-market contributions of an insured kind)
+// follow the record's flag; the other boxes keep what the kind gave or the clerk ticked.
+void NyugdijasKotelezettsegek(engine::DataSet& dolgozo, std::string_view alkalmazasiMinoseg);
 // An employee who arrives without liabilities (an import whose file has no such fields, or leaves
 // them empty): each field of AlapKotelezettsegMezok that is empty takes "I" when the employee owes it
 // by ElvartKotelezettsegek, "N" otherwise; a value already there stays. Returns the fields it filled.

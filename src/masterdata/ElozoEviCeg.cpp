@@ -4,6 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/Table.h"
 #include "masterdata/Cegek.h"
+#include "masterdata/ErtekHatarok.h"
 
 #include <set>
 #include <tuple>
@@ -60,16 +61,57 @@ void Beir(engine::DataSet& ds, const char* nev, const engine::Value& v) {
     ds.FieldByName(nev).SetValue(v);
 }
 
-// One step of the transfer: every source row the filter lets through appended to the target, the
-// rule applied before the post. Progress over every source row, the skipped ones included.
+// The row's key as the report names it: its key fields' values, " / " between them.
+std::string SorKulcs(const engine::DataSet& ds, const engine::TableDef& def) {
+    std::string k;
+    for (const std::string& f : def.primaryKey) {
+        if (!k.empty())
+            k += " / ";
+        k += Mezo(ds, f.c_str());
+    }
+    return k;
+}
+
+// The accounts of a copied row (the target in insert state) that fail their check: each field is
+// emptied and named in kihagyott under the step's name and the row's key.
+void SzamlakEllenorzese(engine::DataSet& cel, const std::string& lepes, const engine::TableDef& def,
+                        std::vector<KihagyottSzamla>& kihagyott) {
+    for (const engine::FieldDef& f : def.fields) {
+        if (!BankszamlaMezo(f.name))
+            continue;
+        engine::Field& mezo = cel.FieldByName(f.name);
+        if (mezo.IsNull())
+            continue;
+        if (std::string ok = SzamlaHiba(f.name, mezo.AsString()); !ok.empty()) {
+            kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.name, std::move(ok)});
+            mezo.Clear();
+        }
+    }
+}
+
+// What the steps of one transfer share: the database, last year's schema and company, the new
+// company, the progress and the accounts left out so far.
+struct Atvitel {
+    engine::Database& db;
+    const std::string& sema;
+    const std::string& elozoKod;
+    const std::string& ujKod;
+    const ElozoEviFolyamat& folyamat;
+    std::vector<KihagyottSzamla>& szamlak;
+};
+
+// One step of the transfer: every source row of the table (base) the filter lets through appended
+// to the target, its accounts checked, the rule applied before the post. Progress over every source
+// row, the skipped ones included.
 template <class Szuro, class Szabaly>
-std::size_t Lepes(engine::Database& db, const std::string& lepes, const std::string& forrasNev,
-                  const std::string& celNev, const ElozoEviFolyamat& folyamat, Szuro szuro, Szabaly szabaly) {
-    engine::Table forras(&db, forrasNev);
+std::size_t Lepes(Atvitel& a, const std::string& lepes, const char* base, Szuro szuro, Szabaly szabaly) {
+    const engine::TableDef& def = data::TablaDefinicio(base);
+    engine::Table forras(&a.db, ElozoTabla(a.sema, base, a.elozoKod));
     Megnyit(forras, true);
-    engine::Table cel(&db, celNev);
+    engine::Table cel(&a.db, data::CegTablaNev(base, a.ujKod));
     Megnyit(cel, false);
     SorMasolo masolo(forras, cel);
+    const ElozoEviFolyamat& folyamat = a.folyamat;
     const auto n = static_cast<std::size_t>(forras.RecordCount());
     if (folyamat)
         folyamat(lepes, 0, n);
@@ -78,6 +120,7 @@ std::size_t Lepes(engine::Database& db, const std::string& lepes, const std::str
         if (szuro(forras)) {
             cel.Append();
             masolo.Masol();
+            SzamlakEllenorzese(cel, lepes, def, a.szamlak);
             szabaly(cel);
             cel.Post();
             ++masolt;
@@ -134,8 +177,32 @@ ElozoEviCsatolas::~ElozoEviCsatolas() {
     }
 }
 
+std::string KihagyottSzamlaSor(const KihagyottSzamla& k) {
+    return k.hol + ", " + k.mezo + ": " + k.ok;
+}
+
+std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb) {
+    if (k.empty())
+        return "";
+    std::string s =
+        "Nem került át " + std::to_string(k.size()) + " hibás bankszámlaszám, a mezője üresen maradt:";
+    for (std::size_t i = 0; i < k.size() && i < legfeljebb; ++i)
+        s += "\r" + KihagyottSzamlaSor(k[i]);
+    if (k.size() > legfeljebb)
+        s += "\r... és további " + std::to_string(k.size() - legfeljebb) + " bankszámlaszám.";
+    return s;
+}
+
+std::string ElozoEviJelentes(const ElozoEviEredmeny& e) {
+    std::string s = KihagyottakSzovege(e.kihagyottak);
+    if (const std::string szamlak = KihagyottSzamlakSzovege(e.szamlak); !szamlak.empty())
+        s += (s.empty() ? "" : "\r") + szamlak;
+    return s;
+}
+
 std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::string& sema,
-                                            const std::string& elozoKod, engine::Date ma) {
+                                            const std::string& elozoKod, engine::Date ma,
+                                            std::vector<KihagyottSzamla>& kihagyottSzamlak) {
     engine::Table cegek(&db, sema + ".Cegek");
     Megnyit(cegek, true);
     if (!cegek.Locate("CG_KOD", {engine::Value(elozoKod)}))
@@ -147,8 +214,15 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
         if (f.name == "CG_KOD" || f.name == "CG_NYITDAT" || f.name == "CG_NYITMOD" ||
             f.name == "CG_ELOZOEVIKOD" || SzamitottMezo(f.name))
             continue;
-        if (const engine::Field* s = cegek.FindField(f.name))
-            out.push_back({f.name, s->AsValue()});
+        const engine::Field* s = cegek.FindField(f.name);
+        if (!s)
+            continue;
+        if (std::string ok = s->IsNull() ? "" : SzamlaHiba(f.name, s->AsString()); !ok.empty()) {
+            kihagyottSzamlak.push_back(
+                {"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.name, std::move(ok)});
+            continue;
+        }
+        out.push_back({f.name, s->AsValue()});
     }
     return out;
 }
@@ -192,15 +266,14 @@ ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string&
     engine::Database::Transaction tx(db);
     auto minden = [](engine::DataSet&) { return true; };
     auto semmi = [](engine::DataSet&) {};
-    auto forras = [&](const char* base) { return ElozoTabla(sema, base, elozoKod); };
-    auto cel = [&](const char* base) { return data::CegTablaNev(base, ujKod); };
+    Atvitel a{db, sema, elozoKod, ujKod, folyamat, e.szamlak};
 
-    e.kifhely = Lepes(db, "Kifizetőhely", forras("KifHely"), cel("KifHely"), folyamat, minden, semmi);
-    e.mhely = Lepes(db, "Munkahely", forras("MHely"), cel("MHely"), folyamat, minden, semmi);
+    e.kifhely = Lepes(a, "Kifizetőhely", "KifHely", minden, semmi);
+    e.mhely = Lepes(a, "Munkahely", "MHely", minden, semmi);
 
     std::set<std::string> dolgozok;
     e.dolgozo = Lepes(
-        db, "Dolgozó", forras("Dolgozo"), cel("Dolgozo"), folyamat,
+        a, "Dolgozó", "Dolgozo",
         [&](engine::DataSet& d) {
             if (KilepettEvElott(d, ev.programEv)) {
                 ++e.kilepett;
@@ -212,13 +285,13 @@ ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string&
         },
         [&](engine::DataSet& d) { EvkezdoSzabalyok(d, ev, EvkezdoForras::ElozoEv); });
 
-    e.dolgRegi = Lepes(db, "Dolgozó módosításai", forras("DolgRegi"), cel("DolgRegi"), folyamat, minden,
+    e.dolgRegi = Lepes(a, "Dolgozó módosításai", "DolgRegi", minden,
                        [](engine::DataSet& d) { Beir(d, "DG_EKHOVALTELJ", engine::Value("N")); });
 
     // Only the codes this year's template still has: a code dropped this year would have no rules.
     const std::set<std::string> jogcimek = Kodok(db, "Jogcim", "JC_KOD");
     e.rjogcim = Lepes(
-        db, "Rendszeres Jogcim", forras("RJogcim"), cel("RJogcim"), folyamat,
+        a, "Rendszeres Jogcim", "RJogcim",
         [&](engine::DataSet& r) {
             const bool marad =
                 jogcimek.count(Mezo(r, "RJ_JCKOD")) > 0 && dolgozok.count(Mezo(r, "RJ_DGTORZSSZAM")) > 0;
@@ -233,9 +306,9 @@ ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string&
     return e;
 }
 
-std::size_t RendszeresJogcimekAtvitele(engine::Database& db, const std::string& sema,
-                                       const std::string& elozoKod, const std::string& kod, int programEv,
-                                       const ElozoEviFolyamat& folyamat) {
+ElozoEviEredmeny RendszeresJogcimekAtvitele(engine::Database& db, const std::string& sema,
+                                            const std::string& elozoKod, const std::string& kod,
+                                            int programEv, const ElozoEviFolyamat& folyamat) {
     engine::Database::Transaction tx(db);
     const std::set<std::string> dolgozok =
         MaradoDolgozok(db, ElozoTabla(sema, "Dolgozo", elozoKod), programEv);
@@ -248,9 +321,10 @@ std::size_t RendszeresJogcimekAtvitele(engine::Database& db, const std::string& 
         for (t.First(); !t.Eof(); t.Next())
             meglevok.insert({Mezo(t, "RJ_DGTORZSSZAM"), Mezo(t, "RJ_JCKOD"), Mezo(t, "RJ_SORSZAM")});
     }
-    const std::size_t n = Lepes(
-        db, "Rendszeres Jogcim", ElozoTabla(sema, "RJogcim", elozoKod), data::CegTablaNev("RJogcim", kod),
-        folyamat,
+    ElozoEviEredmeny e;
+    Atvitel a{db, sema, elozoKod, kod, folyamat, e.szamlak};
+    e.rjogcim = Lepes(
+        a, "Rendszeres Jogcim", "RJogcim",
         [&](engine::DataSet& r) {
             return jogcimek.count(Mezo(r, "RJ_JCKOD")) > 0 && dolgozok.count(Mezo(r, "RJ_DGTORZSSZAM")) > 0 &&
                    meglevok.count({Mezo(r, "RJ_DGTORZSSZAM"), Mezo(r, "RJ_JCKOD"), Mezo(r, "RJ_SORSZAM")}) ==
@@ -260,7 +334,7 @@ std::size_t RendszeresJogcimekAtvitele(engine::Database& db, const std::string& 
     tx.Commit();
     if (folyamat)
         folyamat("", 0, 0);
-    return n;
+    return e;
 }
 
 } // namespace masterdata

@@ -4,12 +4,18 @@
 //
 // The company window runs the transfer in this order:
 //   1. ElozoEviCsatolas csatolas(db, path): the previous year attached (before any transaction).
-//   2. ElozoEviCegMezok(db, sema, code): its company record; nullopt: "#04". AdoszamLetezik:
-//      refused. Then the save question, asked before the transaction opens.
+//   2. ElozoEviCegMezok(db, sema, code, today, accounts): its company record; nullopt: "#04".
+//      AdoszamLetezik: refused. Then the save question, asked before the transaction opens.
 //   3. ev = ElozoEviAdatok(db, sema, code, year, today): the year values of the employee rules.
 //   4. In one engine::Database::Transaction: the company added as "Felvitel" does with the fields
 //      of step 2 (its tables made), then ElozoEviAdatokAtvitele(db, sema, code, new code, ev), then
 //      Commit. Any exception leaves the transaction uncommitted: nothing of the company stays.
+//   5. The closing message names what did not come over (ElozoEviJelentes), the accounts of step 2
+//      among them.
+//
+// A bank account of last year that fails its check (masterdata::SzamlaHiba) is not brought over:
+// its row comes with the field empty, for the clerk to type the right account, and the report names
+// it. Last year's data stays as it was.
 #pragma once
 
 #include "engine/Database.h"
@@ -49,12 +55,27 @@ class ElozoEviCsatolas {
     std::string sema_;
 };
 
+// A bank account of last year that was not brought over, for the report.
+struct KihagyottSzamla {
+    std::string hol;  // the row: "Cég 003 Tavalyi Kft.", "Rendszeres Jogcim 2 / 100 / 1"
+    std::string mezo; // CG_BANKSZLA, RJ_KEDVSZAMLASZ, ...
+    std::string ok;   // masterdata::SzamlaHiba: the account as stored and what is wrong with it
+};
+// One line of the report: "Rendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám
+// ('...'): A bankszámlaszám ellenőrző számjegye hibás."
+std::string KihagyottSzamlaSor(const KihagyottSzamla& k);
+// The report's block of them ("" for none): "Nem került át N hibás bankszámlaszám, a mezője üresen
+// maradt:" and a line each ("\r" between lines), at most `legfeljebb` lines and then how many more.
+std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb = 20);
+
 // The fields of the new company's record taken from the previous year's company (every field but
 // CG_KOD, CG_NYITDAT, CG_NYITMOD, CG_ELOZOEVIKOD and the spare fields), with its creation date, mode
-// "E" and previous code; nullopt when the previous year has no company of that code.
+// "E" and previous code; nullopt when the previous year has no company of that code. An account
+// that fails its check is left out and added to kihagyottSzamlak.
 using MezoErtekek = std::vector<std::pair<std::string, engine::Value>>;
 std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::string& sema,
-                                            const std::string& elozoKod, engine::Date ma);
+                                            const std::string& elozoKod, engine::Date ma,
+                                            std::vector<KihagyottSzamla>& kihagyottSzamlak);
 
 // The year values of the employee rules (masterdata/DolgozoEvkezdet.h).
 using ElozoEviAdatok = EvkezdoAdatok;
@@ -77,7 +98,11 @@ struct ElozoEviEredmeny {
     std::size_t kilepett = 0;                  // employees who left before the year, not brought over
     std::vector<KihagyottDolgozo> kihagyottak; // the same employees, by key, name and reason
     std::size_t rjogcimMaradt = 0;             // recurring items left behind (code or employee not here)
+    std::vector<KihagyottSzamla> szamlak;      // accounts that failed their check: their fields are empty
 };
+// The closing report of a transfer, "" when nothing was left out: the employees left behind
+// (KihagyottakSzovege), then the accounts (KihagyottSzamlakSzovege), "\r" between the blocks.
+std::string ElozoEviJelentes(const ElozoEviEredmeny& e);
 
 // Copies the previous company's payment places, workplaces, employees still employed (through the
 // year-start rules of DolgozoEvkezdet.h), their change history and their recurring items of the codes this
@@ -91,9 +116,9 @@ ElozoEviEredmeny ElozoEviAdatokAtvitele(engine::Database& db, const std::string&
 // again: those whose code the company's own pay item codes have, whose employee was employed in the
 // previous year and did not leave before this year, and which the company does not have yet (same
 // employee, code and serial). Existing items are not changed. One transaction. Returns how many were
-// added.
-std::size_t RendszeresJogcimekAtvitele(engine::Database& db, const std::string& sema,
-                                       const std::string& elozoKod, const std::string& kod, int programEv,
-                                       const ElozoEviFolyamat& folyamat = {});
+// added (rjogcim) and the accounts left out (szamlak).
+ElozoEviEredmeny RendszeresJogcimekAtvitele(engine::Database& db, const std::string& sema,
+                                            const std::string& elozoKod, const std::string& kod,
+                                            int programEv, const ElozoEviFolyamat& folyamat = {});
 
 } // namespace masterdata

@@ -1,7 +1,10 @@
 #include "masterdata/ErtekHatarok.h"
 
+#include "common/Bankszamla.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace masterdata {
 
@@ -98,9 +101,17 @@ const ErtekHatar* MezoErtekHatar(std::string_view mezo) {
 }
 
 bool BankszamlaMezo(std::string_view mezo) {
-    static constexpr std::array<std::string_view, 6> kSzamlak{
-        "CG_BANKSZLA", "JC_BANKSZAMLA", "NP_BANKSZLA", "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ", "UT_SZAMLA"};
+    static constexpr std::array<std::string_view, 9> kSzamlak{
+        "CG_BANKSZLA",     "JC_BANKSZAMLA", "NP_BANKSZLA", "NY_S139BANK", "NY_S149BANK",
+        "RJ_KEDVSZAMLASZ", "RJ_SZAMLASZ",   "SF_SZAMLA",   "UT_SZAMLA"};
     return std::find(kSzamlak.begin(), kSzamlak.end(), mezo) != kSzamlak.end();
+}
+
+std::string SzamlaHiba(std::string_view mezo, std::string_view ertek) {
+    if (!BankszamlaMezo(mezo))
+        return "";
+    const std::string hiba = common::BankszamlaHiba(ertek);
+    return hiba.empty() ? "" : "nem létező bankszámlaszám ('" + std::string(ertek) + "'): " + hiba;
 }
 
 } // namespace masterdata

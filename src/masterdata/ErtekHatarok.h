@@ -60,7 +60,14 @@ const HataroltMezo* DolgozoHataroltMezo(std::string_view mezo);
 // codes', the recurring items', the value sets', the calendar's, the transfer items'): the one table
 // every data-bound edit and grid cell reads through the window kit; nullptr: the field's type alone.
 const ErtekHatar* MezoErtekHatar(std::string_view mezo);
-// The fields that hold a bank account number (checked by common/Bankszamla.h where they are typed).
+// The fields that hold a bank account number (the company's, a pension fund's, a pay code's, a tax
+// declaration's two refund accounts, a recurring item's and its beneficiary's, a payroll item's, a
+// transfer item's), checked by
+// common/Bankszamla.h where they are typed and wherever an account comes in otherwise: the import,
+// the copy of last year's company.
 bool BankszamlaMezo(std::string_view mezo);
+// "" when mezo holds no account, or ertek is empty or an account that passes its check; otherwise
+// the reason, with the account as read: "nem létező bankszámlaszám ('...'): " + the check's message.
+std::string SzamlaHiba(std::string_view mezo, std::string_view ertek);
 
 } // namespace masterdata

@@ -150,7 +150,7 @@ TEST_F(Utalas, TheLinkIsPickedFromTheEmployeesColumns) {
         t.FieldByName("UT_JCKOD").SetAsString("301");
         t.FieldByName("UT_AZON").SetAsString("0001");
         t.FieldByName("UT_DOLGKAPCS").SetAsString(e.beirt);
-        t.FieldByName("UT_SZAMLA").SetAsString("10200971-21508245");
+        t.FieldByName("UT_SZAMLA").SetAsString("10200971-21508242");
         QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
         if (e.tarolt) {
             EXPECT_EQ(t.State(), engine::DataSetState::Browse);

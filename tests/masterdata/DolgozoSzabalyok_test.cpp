@@ -198,6 +198,17 @@ TEST_F(UjRekord, AnInsuredKindBringsItsStandardLiabilitiesAnyOtherNone) {
         EXPECT_EQ(t.FieldByName("DG_BALJAR").AsString(), "N");
         EXPECT_EQ(t.FieldByName("DG_ERDEKTAGD").AsString(), "N");
     }
+    // A working pensioner of an insured kind: the pension contribution and the social contribution
+    // tax, no health or labour-market contribution.
+    t.FieldByName("DG_NYUGDIJAS").SetAsString("I");
+    for (const char* kod : {"1", "2", "5", "6", "3", "7"}) {
+        const bool biztositott = BiztositottAlkalmazasiMinoseg(kod);
+        AlapKotelezettsegek(t, kod);
+        for (const std::string& m : AlapKotelezettsegMezok())
+            EXPECT_EQ(t.FieldByName(m).AsString(),
+                      biztositott && (m == "DG_NYUGJAR" || m == "DG_SZHA") ? "I" : "N")
+                << kod << " " << m;
+    }
 }
 
 TEST_F(UjRekord, TheDataServiceCodesFollowTheKindButKeepTheClerksChoice) {

@@ -81,9 +81,12 @@ class ElozoEviAtvitel : public testsupport::YearDataTest {
 
 TEST_F(ElozoEviAtvitel, TheCompanyRecordComesWithoutItsCodeAndSpareFields) {
     ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
-    EXPECT_FALSE(ElozoEviCegMezok(*db_, cs.Sema(), "007", engine::Date::FromYmd(2015, 1, 5)).has_value());
-    const auto m = ElozoEviCegMezok(*db_, cs.Sema(), "003", engine::Date::FromYmd(2015, 1, 5));
+    std::vector<KihagyottSzamla> szamlak;
+    EXPECT_FALSE(
+        ElozoEviCegMezok(*db_, cs.Sema(), "007", engine::Date::FromYmd(2015, 1, 5), szamlak).has_value());
+    const auto m = ElozoEviCegMezok(*db_, cs.Sema(), "003", engine::Date::FromYmd(2015, 1, 5), szamlak);
     ASSERT_TRUE(m.has_value());
+    EXPECT_TRUE(szamlak.empty());
     std::map<std::string, engine::Value> f(m->begin(), m->end());
     EXPECT_EQ(f.count("CG_KOD"), 0u);
     EXPECT_EQ(f.count("CG_TSTR1"), 0u);
@@ -191,10 +194,87 @@ TEST_F(ElozoEviAtvitel, RecurringItemsOfAMissingCodeWaitForRendszJogc) {
     }
     db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV) VALUES ('ZZ9', 'Új kód')");
     ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
-    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015), 1u);
+    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015).rjogcim, 1u);
     EXPECT_EQ(Sorok("RJogcim_001"), 2);
-    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015), 0u); // twice adds nothing
+    EXPECT_EQ(RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015).rjogcim,
+              0u); // twice adds nothing
     EXPECT_EQ(Sorok("RJogcim_001"), 2);
+}
+
+// An account no bank takes is not brought over: the row comes with the field empty, the report
+// names the row, the field and the account as stored; a right account and every other field come,
+// and last year's data stays as it was.
+TEST_F(ElozoEviAtvitel, AnAccountThatCannotExistIsNamedAndLeftOutTheRestComes) {
+    constexpr const char* kJo = "11773016-12345676";
+    constexpr const char* kRossz = "11773016-12345678"; // the second group's check digit is wrong
+    elozo_->Db().Exec("UPDATE Cegek SET CG_BANKSZLA = ? WHERE CG_KOD = '003'", {engine::Value(kRossz)});
+    using D = mdtest::ElozoEv::Dolgozo;
+    elozo_->AddDolgozo("003", D{"2", "", "1", "1980-01-01"});
+    elozo_->AddRJogcim("003", "2", "100", 1);
+    elozo_->AddRJogcim("003", "2", "100", 2);
+    elozo_->AddRJogcim("003", "2", "ZZ9", 1);
+    elozo_->Db().Exec(
+        "UPDATE RJogcim_003 SET RJ_KEDVNEV = 'Végrehajtó', RJ_KEDVSZAMLASZ = ?, RJ_SZAMLASZ = ? "
+        "WHERE RJ_SORSZAM = 1",
+        {engine::Value(kRossz), engine::Value("1177301612345")});
+    elozo_->Db().Exec("UPDATE RJogcim_003 SET RJ_KEDVSZAMLASZ = ? WHERE RJ_SORSZAM = 2",
+                      {engine::Value(kJo)});
+
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    std::vector<KihagyottSzamla> cegSzamla;
+    const auto m = ElozoEviCegMezok(*db_, cs.Sema(), "003", engine::Date::FromYmd(2015, 1, 5), cegSzamla);
+    ASSERT_TRUE(m.has_value());
+    std::map<std::string, engine::Value> f(m->begin(), m->end());
+    EXPECT_EQ(f.count("CG_BANKSZLA"), 0u);
+    EXPECT_EQ(f["CG_NEV"].AsString(), "Tavalyi Kft.");
+    ASSERT_EQ(cegSzamla.size(), 1u);
+    EXPECT_EQ(KihagyottSzamlaSor(cegSzamla[0]),
+              "Cég 003 Tavalyi Kft., CG_BANKSZLA: nem létező bankszámlaszám ('11773016-12345678'): A "
+              "bankszámlaszám ellenőrző számjegye hibás.");
+
+    ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
+    EXPECT_EQ(e.rjogcim, 2u);
+    engine::Statement st(*db_, "SELECT RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVNEV, RJ_KEDVSZAMLASZ, RJ_SZAMLASZ "
+                               "FROM RJogcim_001 ORDER BY RJ_SORSZAM");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnInt(1), 1000);
+    EXPECT_EQ(st.Column(2).AsString(), "Végrehajtó");
+    EXPECT_TRUE(st.ColumnIsNull(3));
+    EXPECT_TRUE(st.ColumnIsNull(4));
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(3).AsString(), kJo);
+    EXPECT_EQ(ElozoEviJelentes(e),
+              "Nem került át 2 hibás bankszámlaszám, a mezője üresen maradt:"
+              "\rRendszeres Jogcim 2 / 100 / 1, RJ_SZAMLASZ: nem létező bankszámlaszám ('1177301612345'): A "
+              "bankszámlaszám 13 számjegyű; 16 vagy 24 számjegy kell."
+              "\rRendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám "
+              "('11773016-12345678'): A bankszámlaszám ellenőrző számjegye hibás.");
+    // With an employee left behind, both blocks.
+    e.kihagyottak.push_back({"1", "Dolgozó 1", "kilépett az év előtt (2014.12.31)"});
+    EXPECT_EQ(ElozoEviJelentes(e).rfind("Nem került át 1 dolgozó:\r1 Dolgozó 1: kilépett az év előtt "
+                                        "(2014.12.31)\rNem került át 2 hibás bankszámlaszám",
+                                        0),
+              0u);
+
+    // "Rendsz. Jogc." checks the same.
+    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV) VALUES ('ZZ9', 'Új kód')");
+    const ElozoEviEredmeny r = RendszeresJogcimekAtvitele(*db_, cs.Sema(), "003", "001", 2015);
+    EXPECT_EQ(r.rjogcim, 1u);
+    EXPECT_EQ(KihagyottSzamlakSzovege(r.szamlak),
+              "Nem került át 2 hibás bankszámlaszám, a mezője üresen maradt:"
+              "\rRendszeres Jogcim 2 / ZZ9 / 1, RJ_SZAMLASZ: nem létező bankszámlaszám ('1177301612345'): A "
+              "bankszámlaszám 13 számjegyű; 16 vagy 24 számjegy kell."
+              "\rRendszeres Jogcim 2 / ZZ9 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám "
+              "('11773016-12345678'): A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(
+        Sorok("RJogcim_001 WHERE RJ_JCKOD = 'ZZ9' AND RJ_KEDVSZAMLASZ IS NULL AND RJ_KEDVNEV = 'Végrehajtó'"),
+        1);
+
+    // Last year's rows keep their accounts.
+    engine::Statement regi(elozo_->Db(), "SELECT count(*) FROM RJogcim_003 WHERE RJ_KEDVSZAMLASZ = ?");
+    regi.Bind(1, engine::Value(kRossz));
+    ASSERT_TRUE(regi.Step());
+    EXPECT_EQ(regi.ColumnInt(0), 2);
 }
 
 TEST_F(ElozoEviAtvitel, AFailureHalfWayLeavesTheNewTablesEmpty) {

@@ -398,6 +398,38 @@ TEST_F(ElozoEvCegekWindow, EgyCegreBringsTheCompanyOverOnceByItsTaxNumber) {
     EXPECT_EQ(Sorok("Cegek"), 1);
 }
 
+// Last year's accounts pass the check the clerk's typing does: one that cannot exist is named in
+// the closing message and its field stays empty; the company and its items come all the same.
+TEST_F(ElozoEvCegekWindow, AnAccountThatCannotExistIsNamedAndNotBroughtOver) {
+    ElozoEv().Db().Exec("UPDATE Cegek SET CG_BANKSZLA = '11773016-12345678' WHERE CG_KOD = '003'");
+    ElozoEv().Db().Exec("UPDATE RJogcim_003 SET RJ_KEDVSZAMLASZ = '10200971-21508245'");
+    auto w = Open();
+    ValasztElozoCeg("003");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn12, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(),
+              "Cég létrehozva...\rNem került át 1 dolgozó:\r1 Dolgozó 1: kilépett az év előtt "
+              "(2014.12.31)\rNem került át 2 hibás bankszámlaszám, a mezője üresen maradt:\rCég "
+              "003 Tavalyi Kft., CG_BANKSZLA: nem létező bankszámlaszám ('11773016-12345678'): A "
+              "bankszámlaszám ellenőrző számjegye hibás.\rRendszeres Jogcim 2 / 100 / 1, "
+              "RJ_KEDVSZAMLASZ: nem létező bankszámlaszám ('10200971-21508245'): A bankszámlaszám "
+              "ellenőrző számjegye hibás.");
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
+    EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Tavalyi Kft.");
+    EXPECT_TRUE(T().FieldByName("CG_BANKSZLA").IsNull());
+    EXPECT_EQ(Sorok("RJogcim_001 WHERE RJ_KEDVSZAMLASZ IS NULL AND RJ_OSSZEG = 1000"), 1);
+
+    // "Rendsz. Jogc." names the account of the item it brings.
+    db_->Exec("INSERT INTO Jogcim_001 (JC_KOD, JC_NEV) VALUES ('ZZ9', 'Új kód')");
+    QTest::mouseClick(w->BitBtn13, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(),
+              "Az átvitel megtörtént...\rNem került át 1 hibás bankszámlaszám, a mezője üresen "
+              "maradt:\rRendszeres Jogcim 2 / ZZ9 / 1, RJ_KEDVSZAMLASZ: nem létező "
+              "bankszámlaszám ('10200971-21508245'): A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(Sorok("RJogcim_001"), 2);
+}
+
 TEST_F(ElozoEvCegekWindow, AFailureHalfWayLeavesTheYearAsItWasAndTheCompanyCanComeAgain) {
     db_->Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '1')");
     data::CegTablakLetrehoz(*db_, "001");

@@ -310,6 +310,88 @@ TEST_F(DolgozoWindow, ANewEmployeesLiabilitiesFollowTheEmploymentKindUntilSaved)
     EXPECT_EQ(Get("DG_SZHA").AsString(), "N");
 }
 
+// A working pensioner pays the pension contribution and his employer the social contribution tax;
+// no health or labour-market contribution is due from him. A new employee's boxes say so whether
+// the flag comes before the kind or after it, and the boxes the flag does not decide stay as the
+// clerk left them.
+TEST_F(DolgozoWindow, ANewPensionersLiabilitiesAreThoseAWorkingPensionerOwes) {
+    const auto kotelezettsegek = [&] {
+        std::string s;
+        for (const std::string& m : AlapKotelezettsegMezok()) // pension, health x2, labour market, SZHA
+            s += Get(m.c_str()).AsString();
+        return s;
+    };
+    const auto kattint = [](QWidget* w) {
+        auto* c = qobject_cast<QCheckBox*>(w);
+        ASSERT_TRUE(c);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+    };
+    const auto alkmin = [&](TTorzskezDolgozoForm& w, const QString& kod) {
+        w.PageControl1->setCurrentIndex(1);
+        Ir(w.Szerkeszto("DG_ALKMIN"), kod);
+        Enter(w.Vezerlo("DG_ALKMIN"));
+    };
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    // The flag first, then the kind.
+    w->PageControl1->setCurrentIndex(0);
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    ASSERT_EQ(Get("DG_NYUGDIJAS").AsString(), "I");
+    alkmin(*w, "1");
+    EXPECT_EQ(kotelezettsegek(), "INNNI");
+    auto* egbizTerm = qobject_cast<QCheckBox*>(w->Vezerlo("DG_EGBIZJARTERM"));
+    ASSERT_TRUE(egbizTerm);
+    EXPECT_FALSE(egbizTerm->isChecked()) << "the box shows it";
+    w->PageControl1->setCurrentIndex(2);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/dolgozo_nyugdijas_kotelezettsegek.png"));
+
+    // The flag taken off and put back after the kind: the three contributions it decides follow it.
+    w->PageControl1->setCurrentIndex(0);
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    EXPECT_EQ(kotelezettsegek(), "IIIII");
+    EXPECT_TRUE(egbizTerm->isChecked());
+    // The clerk's own untick of the social contribution tax stays through the flag.
+    w->PageControl1->setCurrentIndex(2);
+    kattint(w->Vezerlo("DG_SZHA"));
+    w->PageControl1->setCurrentIndex(0);
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    EXPECT_EQ(kotelezettsegek(), "INNNN");
+    w->PageControl1->setCurrentIndex(2);
+    kattint(w->Vezerlo("DG_SZHA"));
+    // A kind insured only above a threshold owes nothing by itself, pensioner or not.
+    alkmin(*w, "3");
+    EXPECT_EQ(kotelezettsegek(), "NNNNN");
+    w->PageControl1->setCurrentIndex(0);
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    EXPECT_EQ(kotelezettsegek(), "NNNNN");
+    // Public work of a pensioner, saved as the boxes show.
+    alkmin(*w, "5");
+    EXPECT_EQ(kotelezettsegek(), "INNNI");
+    Ir(w->DBEdit1, "300");
+    Ir(w->DBEdit2, "Nyugdíjas Béla");
+    w->PageControl1->setCurrentIndex(0);
+    Ir(w->Szerkeszto("DG_BELEPDAT"), "20150105");
+    Ir(w->Szerkeszto("DG_ADOAZ"), "8123456786");
+    Ir(w->Szerkeszto("DG_MHKOD"), "1");
+    w->PageControl1->setCurrentIndex(1);
+    Ir(w->Szerkeszto("DG_BERFORM"), "1");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_EQ(Get("DG_TORZSSZAM").AsString(), "300");
+    EXPECT_EQ(kotelezettsegek(), "INNNI");
+
+    // A saved pensioner's boxes are the clerk's: the flag taken off while modifying leaves them.
+    QTest::keyClick(w->BitBtn6, Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    w->PageControl1->setCurrentIndex(0);
+    kattint(w->Vezerlo("DG_NYUGDIJAS"));
+    EXPECT_EQ(Get("DG_NYUGDIJAS").AsString(), "N");
+    EXPECT_EQ(kotelezettsegek(), "INNNI");
+    QTest::keyClick(w->Vezerlo("DG_NYUGDIJAS"), Qt::Key_Escape);
+}
+
 TEST_F(DolgozoWindow, PickDialogsFillTheCodeAndItsName) {
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);

@@ -1,10 +1,6 @@
 #include "masterdata/import/ImportEllenorzes.h"
 
-#include "common/Bankszamla.h"
 #include "common/CodePage.h"
-
-#include <algorithm>
-#include <iterator>
 
 #include <cstdio>
 
@@ -88,19 +84,6 @@ std::string TartomanyHiba(std::string_view mezo, double ertek) {
             return "értéke (" + Szam(ertek) + ") kívül esik a megengedett tartományon (" + Szam(t.min) +
                    " – " + Szam(t.max) + ")";
     return "";
-}
-
-bool BankszamlaMezo(std::string_view mezo) {
-    static const char* const mezok[] = {"CG_BANKSZLA",     "JC_BANKSZAMLA", "RJ_SZAMLASZ",
-                                        "RJ_KEDVSZAMLASZ", "SF_SZAMLA",     "UT_SZAMLA"};
-    return std::find(std::begin(mezok), std::end(mezok), mezo) != std::end(mezok);
-}
-
-std::string SzamlaHiba(std::string_view mezo, std::string_view ertek) {
-    if (!BankszamlaMezo(mezo))
-        return "";
-    const std::string hiba = common::BankszamlaHiba(ertek);
-    return hiba.empty() ? "" : "nem létező bankszámlaszám ('" + std::string(ertek) + "'): " + hiba;
 }
 
 std::vector<MezoHiba> DatumSorrendHibak(const engine::DataSet& d) {

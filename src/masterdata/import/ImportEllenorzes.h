@@ -31,12 +31,8 @@ const std::vector<Tartomany>& DolgozoTartomanyok();
 // "" when the value of mezo is within its range (or the field has none); otherwise the reason.
 std::string TartomanyHiba(std::string_view mezo, double ertek);
 
-// The fields of the company tables that hold a bank account (the company's, a pay code's, a
-// recurring item's and its beneficiary's, a payroll item's, a transfer item's).
-bool BankszamlaMezo(std::string_view mezo);
-// "" when mezo holds no account, or ertek is empty or an account that passes its check
-// (common/Bankszamla.h); otherwise the reason, with the account as read.
-std::string SzamlaHiba(std::string_view mezo, std::string_view ertek);
+// A bank account is checked by masterdata::SzamlaHiba (masterdata/ErtekHatarok.h), the check the
+// copy of last year's company shares.
 
 // A reason for one field of a row.
 struct MezoHiba {

@@ -8,6 +8,7 @@
 #include "engine/Table.h"
 #include "masterdata/DolgozoEvkezdet.h"
 #include "masterdata/DolgozoSzabalyok.h"
+#include "masterdata/ErtekHatarok.h"
 #include "masterdata/import/ImportEllenorzes.h"
 #include "masterdata/import/Uzenetek.h"
 

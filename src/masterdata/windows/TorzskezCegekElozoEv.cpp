@@ -132,10 +132,11 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
     const engine::Date ma = Ma();
     std::optional<ElozoEviCsatolas> cs;
     std::optional<MezoErtekek> mezok;
+    std::vector<KihagyottSzamla> cegSzamla; // the company's own account, when it fails its check
     ElozoEviAdatok ev;
     try {
         cs.emplace(db, utvonal);
-        mezok = ElozoEviCegMezok(db, cs->Sema(), elozoKod, ma);
+        mezok = ElozoEviCegMezok(db, cs->Sema(), elozoKod, ma, cegSzamla);
         if (!mezok) {
             Hiba("HIBA történt! #04\rA Cég nem található!");
             return;
@@ -186,9 +187,10 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
         return;
     }
     Alaphelyzet(Label15, ProgressBar1);
-    // Every employee left behind is named with the reason.
-    const std::string kihagyottak = KihagyottakSzovege(eredmeny.kihagyottak);
-    Uzenet(kihagyottak.empty() ? std::string("Cég létrehozva...") : "Cég létrehozva...\r" + kihagyottak);
+    // Every employee left behind is named with the reason, every account left out with its own.
+    eredmeny.szamlak.insert(eredmeny.szamlak.begin(), cegSzamla.begin(), cegSzamla.end());
+    const std::string jelentes = ElozoEviJelentes(eredmeny);
+    Uzenet(jelentes.empty() ? std::string("Cég létrehozva...") : "Cég létrehozva...\r" + jelentes);
 }
 
 void TTorzskezCegekForm::RendszJogcClick() {
@@ -212,17 +214,20 @@ void TTorzskezCegekForm::RendszJogcClick() {
         return;
     const std::string kod = Tabla.FieldByName("CG_KOD").AsString();
     const std::string elozoKod = Tabla.FieldByName("CG_ELOZOEVIKOD").AsString();
+    ElozoEviEredmeny eredmeny;
     try {
         ElozoEviCsatolas cs(*Tabla.GetDatabase(), utvonal);
-        RendszeresJogcimekAtvitele(*Tabla.GetDatabase(), cs.Sema(), elozoKod, kod, beallitas_.programEv,
-                                   Folyamatjelzo(Label15, ProgressBar1));
+        eredmeny = RendszeresJogcimekAtvitele(*Tabla.GetDatabase(), cs.Sema(), elozoKod, kod,
+                                              beallitas_.programEv, Folyamatjelzo(Label15, ProgressBar1));
     } catch (const std::exception& e) {
         Alaphelyzet(Label15, ProgressBar1);
         Hiba(std::string("HIBA történt! #03\r") + e.what());
         return;
     }
     Alaphelyzet(Label15, ProgressBar1);
-    Uzenet("Az átvitel megtörtént...");
+    const std::string szamlak = KihagyottSzamlakSzovege(eredmeny.szamlak);
+    Uzenet(szamlak.empty() ? std::string("Az átvitel megtörtént...")
+                           : "Az átvitel megtörtént...\r" + szamlak);
 }
 
 } // namespace masterdata

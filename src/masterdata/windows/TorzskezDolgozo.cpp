@@ -329,9 +329,10 @@ void TTorzskezDolgozoForm::Epit() {
 // --- the rules of the fields
 
 // A new employee's liability boxes follow the employment kind until the record is first saved: a
-// new kind brings its standard liabilities (masterdata/DolgozoSzabalyok.h), the clerk's own ticks under
-// the same kind stay. The codes of the data services follow it the same way, so that the monthly
-// return and the pension data service take the employee without a field the clerk must know of.
+// new kind brings its standard liabilities (masterdata/DolgozoSzabalyok.h; those of a pensioner when
+// the record is one), the clerk's own ticks under the same kind stay. The codes of the data services
+// follow it the same way, so that the monthly return and the pension data service take the employee
+// without a field the clerk must know of.
 void TTorzskezDolgozoForm::KotelezettsegekKodSzerint(const std::string& alkalmazasiMinoseg) {
     if (Allapot != forms::AblakAllapot::Hozzaadas)
         return;
@@ -415,6 +416,9 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
             F("DG_NYUGTORZSSZ").Clear();
             torzsszam->setEnabled(false);
         }
+        // A new employee's liabilities follow the flag as they follow his kind.
+        if (Allapot == forms::AblakAllapot::Hozzaadas && !kotelezettsegKod_.empty())
+            NyugdijasKotelezettsegek(Tabla, kotelezettsegKod_);
     });
     for (const char* m : {"DG_TAJSZ", "DG_UTLEVELSZ"})
         connect(Szerkeszto(m), &QLineEdit::textChanged, this, [this] {
