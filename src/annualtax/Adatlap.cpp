@@ -3,6 +3,7 @@
 #include "annualtax/CsaladiKedvezmeny.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/ScopeGuard.h"
 #include "common/SegedUnit.h"
@@ -93,9 +94,9 @@ std::string Nagybetus(std::string s) {
     return s;
 }
 
-// 16 % of x to whole forints.
-int64_t Tizenhat(int64_t x) {
-    return common::Arany(x, 16, 100);
+// The income tax of x, to whole forints.
+int64_t Ado(int64_t x) {
+    return common::KulcsSzerint(x, common::ev::kSzjaKulcs);
 }
 
 bool SzovegesMezo(const std::string& nev) {
@@ -408,7 +409,7 @@ void MezoertekSzamol(AdatlapCellak& c, std::map<std::string, std::string>& szove
     for (const char* sor : kKulon) {
         const std::string s = std::string("S") + sor;
         c[s + "C"] = c[s + "B"];
-        c[s + "D"] = common::CheckedInt32(Tizenhat(c[s + "B"]));
+        c[s + "D"] = common::CheckedInt32(Ado(c[s + "B"]));
         c[s + "E"] = c[s + "D"];
     }
     for (const char* o : {"B", "C", "D", "E"}) {
@@ -418,7 +419,7 @@ void MezoertekSzamol(AdatlapCellak& c, std::map<std::string, std::string>& szove
         c[std::string("S176") + o] = osszeg;
     }
     c["S57E"] = c["S176E"];
-    c["S49A"] = common::CheckedInt32(Tizenhat(c["S49B"]));
+    c["S49A"] = common::CheckedInt32(Ado(c["S49B"]));
     for (const char* o : {"A", "B", "C", "D"}) {
         int32_t osszeg = 0;
         for (int sor = 901; sor <= 912; ++sor)

@@ -1,6 +1,7 @@
 #include "annualtax/CsaladiKedvezmeny.h"
 
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/Szoveg.h"
 
@@ -21,7 +22,8 @@ int64_t JarulekbolErvenyesitettResz(const std::string& adatlSor, const std::stri
 }
 
 int32_t CsaladiKedvezmenyAdoalap(int32_t kedvezmeny, int64_t jarulekbol) {
-    const int64_t alap = static_cast<int64_t>(kedvezmeny) - common::Arany(jarulekbol, 100, 16);
+    const int64_t alap =
+        static_cast<int64_t>(kedvezmeny) - common::KulcsbolAlap(jarulekbol, common::ev::kSzjaKulcs);
     return common::CheckedInt32(std::max<int64_t>(alap, 0));
 }
 

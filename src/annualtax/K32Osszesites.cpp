@@ -97,9 +97,10 @@ void K32Utolagos(KSor& s, const K32Dolgozo& d, int ev) {
         kod = "2";
     if (s.Egesz("K32_JARKOTJOV") > 0 && d.nyugjar == "N")
         kod = "3";
-    const double vart =
-        static_cast<double>(s.Egesz("K32_NYJALAP1")) * (tag ? kK32EllenorzesTag : kK32Ellenorzes);
-    if (std::fabs(vart - static_cast<double>(s.Egesz("K32_NYJ1"))) > kK32Elteres)
+    // The product is not rounded, but worked out exactly: a difference of exactly 20 gives no code.
+    const long double vart =
+        common::KulcsSzerintPontosan(s.Egesz("K32_NYJALAP1"), tag ? kK32EllenorzesTag : kK32Ellenorzes);
+    if (std::fabs(vart - s.Egesz("K32_NYJ1")) > kK32Elteres)
         kod = "4";
     s.Beallit("K32_ELMARAD1", engine::Value(kod));
 }

@@ -2,6 +2,7 @@
 
 #include "annualtax/M29Xml.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
@@ -14,9 +15,16 @@ namespace annualtax {
 
 namespace {
 
-// pct % of x as the exact decimal product rounded to a whole forint, halves away from zero.
-int32_t Szazalek(int32_t x, int pct) {
-    return common::CheckedInt32(common::Arany(x, pct, 100));
+// The credits of rows 31, 32 and 36: the form's rates of the amounts claimed, and their caps.
+constexpr double kJovairas31Kulcs = 0.4;
+constexpr double kJovairas32Kulcs = 0.3;
+constexpr double kJovairas36Kulcs = 0.3;
+constexpr int32_t kJovairas3132Plafon = 120000;
+constexpr int32_t kJovairas36Plafon = 100000;
+
+// x at a rate, the exact decimal product rounded to a whole forint, halves away from zero.
+int32_t Kulcs(int32_t x, double kulcs) {
+    return common::CheckedInt32(common::KulcsSzerint(x, kulcs));
 }
 
 } // namespace
@@ -50,18 +58,18 @@ void M29SorokSzamol(const M29CellaOlvas& olvas, const M29CellaIr& ir) {
     // 3. The base after the family allowance, never below 0.
     w("24D", std::max(CheckedSub(c("17D"), c("21D")), 0));
     // 4. Its tax.
-    w("25C", Szazalek(c("24D"), 16));
+    w("25C", Kulcs(c("24D"), common::ev::kSzjaKulcs));
     w("29C", c("25C"));
     // 5.-7. The credits with their caps.
-    w("31B", std::min(Szazalek(c("31A"), 40), 120000));
-    w("32B", std::min(Szazalek(c("32A"), 30), 120000));
-    w("33C", std::min(osszeg({"31B", "32B"}), 120000));
-    w("36C", std::min(Szazalek(c("36A"), 30), 100000));
+    w("31B", std::min(Kulcs(c("31A"), kJovairas31Kulcs), kJovairas3132Plafon));
+    w("32B", std::min(Kulcs(c("32A"), kJovairas32Kulcs), kJovairas3132Plafon));
+    w("33C", std::min(osszeg({"31B", "32B"}), kJovairas3132Plafon));
+    w("36C", std::min(Kulcs(c("36A"), kJovairas36Kulcs), kJovairas36Plafon));
     // 8.-10. The dividend advance and the separately taxed incomes.
-    w("42A", Szazalek(c("42B"), 16));
-    w("165E", Szazalek(c("165D"), 16));
-    w("167E", Szazalek(c("167D"), 16));
-    w("173E", Szazalek(c("173D"), 16));
+    w("42A", Kulcs(c("42B"), common::ev::kSzjaKulcs));
+    w("165E", Kulcs(c("165D"), common::ev::kSzjaKulcs));
+    w("167E", Kulcs(c("167D"), common::ev::kSzjaKulcs));
+    w("173E", Kulcs(c("173D"), common::ev::kSzjaKulcs));
     w("178D", osszeg({"165D", "167D", "173D"}));
     w("178E", osszeg({"165E", "167E", "173E"}));
     w("179D", c("178D"));

@@ -1,6 +1,7 @@
 #include "annualtax/M30SorokSzamol.h"
 
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "data/AdoTablak.h"
@@ -39,7 +40,7 @@ int32_t Osszeg(std::initializer_list<int32_t> v) {
 }
 
 int64_t Ado(int32_t alap) {
-    return common::Arany(alap, kM30AdoKulcsSzazalek, 100);
+    return common::KulcsSzerint(alap, common::ev::kSzjaKulcs);
 }
 
 constexpr int kElkulonultSorok[] = {165, 167, 168, 173, 175};

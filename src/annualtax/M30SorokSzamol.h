@@ -22,8 +22,6 @@ namespace annualtax {
 
 // S34B is at most this much (the disabled persons' allowance of a year).
 inline constexpr int32_t kM30FogyatekosKedvMax = 58800;
-// The tax rate of the separately taxed incomes, the dividend advance and the consolidated base.
-inline constexpr int kM30AdoKulcsSzazalek = 16;
 // A difference of withheld and due tax up to this much (either way) entitles to a tax statement.
 inline constexpr int32_t kM30NyilatkozatHatar = 1000;
 // The mark of row 655 in M30_S655A (not entitled) or M30_S655B (entitled).
@@ -44,10 +42,10 @@ std::optional<std::string> M30Alkalmazas(data::TDM1& dm, const std::string& torz
 //   else in S655A.
 // A null cell reads as 0; every cell computed is written as a value. S1D is taken as stored: the
 // union fee S41B is taken off it once, by the totalling (M30Osszesites), so that a record saved
-// twice in the editor keeps its figures. Rounding is common::Kerekit (halves away from zero) of the
-// product in extended precision. A sum, a difference or a product that leaves the 32-bit cells
-// raises common's checked-arithmetic error and leaves the rest of the record as it was computed so
-// far, unposted.
+// twice in the editor keeps its figures. The 16 % is the year's income tax rate (common/Ev2015.h),
+// applied through common/Kulcs.h: the exact decimal product rounded, halves away from zero. A sum, a
+// difference or a product that leaves the 32-bit cells raises common's checked-arithmetic error and leaves
+// the rest of the record as it was computed so far, unposted.
 void M30SorokSzamol(data::TDM1& dm, engine::DataSet& m30);
 
 } // namespace annualtax

@@ -24,17 +24,31 @@ int128 Egeszre(long double x, long double egyseg, const char* mi) {
 }
 
 // p / q rounded to a whole number, halves away from zero; q > 0.
-int64_t Hanyados(int128 p, int128 q) {
+int128 Kerekitve(int128 p, int128 q) {
     int128 h = p / q;
     const int128 m = p % q;
     if (2 * m >= q)
         ++h;
     else if (2 * m <= -q)
         --h;
+    return h;
+}
+
+// The same, as a whole number of forints.
+int64_t Hanyados(int128 p, int128 q) {
+    const int128 h = Kerekitve(p, q);
     constexpr int128 kMax = INT64_MAX;
     if (h > kMax || h < -kMax - 1)
         throw OverflowError("a kulccsal számolt összeg a 64 bites tartományon kívül");
     return static_cast<int64_t>(h);
+}
+
+// p / q to a millionth, as a number (p / q a count of forints).
+long double Milliomodra(int128 p, int128 q) {
+    constexpr int128 kHatar = (static_cast<int128>(1) << 106); // x 10^6 stays within 128 bits
+    if (p >= kHatar || p <= -kHatar)
+        throw OverflowError("a kulccsal számolt összeg a tartományon kívül");
+    return static_cast<long double>(Kerekitve(p * 1000000, q)) / kOsszegEgyseg;
 }
 
 int128 Tiz(int n) {
@@ -44,26 +58,25 @@ int128 Tiz(int n) {
     return v;
 }
 
-} // namespace
+// amount x rate as the fraction p / q of two whole numbers: the amount as millionths of a forint, the
+// rate as hundred-millionths (a percent as millionths).
+struct Szorzat {
+    int128 p, q;
+};
 
-int64_t Arany(int64_t alap, int64_t szamlalo, int64_t nevezo) {
-    return Hanyados(static_cast<int128>(alap) * szamlalo, nevezo);
-}
-
-int64_t Szazalek(long double osszeg, double szazalek) {
-    // A percent as millionths is the fraction as hundred-millionths.
+Szorzat SzazalekSzorzat(long double osszeg, double szazalek) {
     const int128 a = Egeszre(osszeg, kOsszegEgyseg, "kulccsal szorzott összeg");
     const int128 k = Egeszre(szazalek, 1e6L, "százalék");
-    return Hanyados(a * k, Tiz(6 + 8));
+    return {a * k, Tiz(6 + 8)};
 }
 
-int64_t KulcsSzerint(long double osszeg, double kulcs) {
+Szorzat KulcsSzorzat(long double osszeg, double kulcs) {
     const int128 a = Egeszre(osszeg, kOsszegEgyseg, "kulccsal szorzott összeg");
     const int128 k = Egeszre(kulcs, kKulcsEgyseg, "kulcs");
-    return Hanyados(a * k, Tiz(6 + 8));
+    return {a * k, Tiz(6 + 8)};
 }
 
-int64_t KulcsbolAlap(long double osszeg, double kulcs) {
+Szorzat AlapHanyados(long double osszeg, double kulcs) {
     const int128 a = Egeszre(osszeg, kOsszegEgyseg, "kulcsból visszaszámolt összeg");
     int128 k = Egeszre(kulcs, kKulcsEgyseg, "kulcs");
     if (k == 0)
@@ -74,7 +87,43 @@ int64_t KulcsbolAlap(long double osszeg, double kulcs) {
         k = -k;
         p = -p;
     }
-    return Hanyados(p, k);
+    return {p, k};
+}
+
+} // namespace
+
+int64_t Arany(int64_t alap, int64_t szamlalo, int64_t nevezo) {
+    return Hanyados(static_cast<int128>(alap) * szamlalo, nevezo);
+}
+
+int64_t Szazalek(long double osszeg, double szazalek) {
+    const Szorzat s = SzazalekSzorzat(osszeg, szazalek);
+    return Hanyados(s.p, s.q);
+}
+
+int64_t KulcsSzerint(long double osszeg, double kulcs) {
+    const Szorzat s = KulcsSzorzat(osszeg, kulcs);
+    return Hanyados(s.p, s.q);
+}
+
+int64_t KulcsbolAlap(long double osszeg, double kulcs) {
+    const Szorzat s = AlapHanyados(osszeg, kulcs);
+    return Hanyados(s.p, s.q);
+}
+
+long double SzazalekPontosan(long double osszeg, double szazalek) {
+    const Szorzat s = SzazalekSzorzat(osszeg, szazalek);
+    return Milliomodra(s.p, s.q);
+}
+
+long double KulcsSzerintPontosan(long double osszeg, double kulcs) {
+    const Szorzat s = KulcsSzorzat(osszeg, kulcs);
+    return Milliomodra(s.p, s.q);
+}
+
+long double KulcsbolAlapPontosan(long double osszeg, double kulcs) {
+    const Szorzat s = AlapHanyados(osszeg, kulcs);
+    return Milliomodra(s.p, s.q);
 }
 
 } // namespace common

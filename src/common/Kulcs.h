@@ -25,4 +25,14 @@ int64_t KulcsSzerint(long double osszeg, double kulcs);
 // OverflowError when kulcs is 0.
 int64_t KulcsbolAlap(long double osszeg, double kulcs);
 
+// The same three exactly but not yet rounded to forints: the decimal result to a millionth of a
+// forint, for a figure that is worked on or compared before it is rounded (the tax advance worked back
+// into the base it stands for, a difference held against a tolerance). A half forint comes out as a
+// half, which a binary number holds exactly, so the rounding at the end puts it where the written
+// figures do; amount x 16 / 100 / 0.16 worked in binary lands a hair below it (2.32 / 0.16 gives
+// 14.499999...).
+long double SzazalekPontosan(long double osszeg, double szazalek);
+long double KulcsSzerintPontosan(long double osszeg, double kulcs);
+long double KulcsbolAlapPontosan(long double osszeg, double kulcs);
+
 } // namespace common

@@ -1,5 +1,6 @@
 #include "documents/Foglig.h"
 
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
@@ -47,7 +48,7 @@ void FogligOsszegek::Hozzaad(const FogligTetel& t) {
     }
     if (kod == "326")
         s326 += t.osszeg;
-    if (t.ehoLev && common::Kerekit(t.ehoSzazLev) == 14)
+    if (t.ehoLev && common::Kerekit(t.ehoSzazLev) == static_cast<int64_t>(common::ev::kEhoLevonasSzazalek))
         b14 += t.adoalap;
     if (tipus == "K")
         sK += t.osszeg;

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/ScopeGuard.h"
 #include "common/SegedUnit.h"
@@ -105,10 +106,10 @@ KilepesiBer MunkanelkJarBer(const std::string& berForma, double alapBer, double 
     if (berForma == "1")
         brutto = alapBer;
     else if (berForma == "2")
-        brutto = alapBer * 174 * (napiKotOra > 0 ? napiKotOra / 8 : 1);
+        brutto = alapBer * common::ev::kHaviOra * (napiKotOra > 0 ? napiKotOra / common::ev::kNapiOra : 1);
     else
         return {};
-    return {Egesz(brutto), std::to_string(common::Szazalek(brutto, 100 - 34.5))};
+    return {Egesz(brutto), std::to_string(common::Szazalek(brutto, 100 - common::ev::kLevonasokSzazalek))};
 }
 
 // ---------------------------------------------------------------- the run

@@ -1,5 +1,6 @@
 // The tax sheets of the return: 1508-04 (the tax base, the allowances, the tax), 1508-05 (separately
 // taxed incomes), 1508-06 (exit, the health contribution items) and 1508-07 (the tax difference).
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "masterdata/DolgozoSzabalyok.h"
@@ -65,10 +66,10 @@ void Lap04(FejMunka& m) {
         if (l.N("S365B") > 0)
             l.Szoveg("S365A", "2");
         if (l.N("S366B") > 0)
-            l.Szoveg("S366A", std::abs(static_cast<double>(l.N("S366B")) * kSor366CArany -
-                                       static_cast<double>(l.N("S366C"))) < 100
-                                  ? "1"
-                                  : "2");
+            l.Szoveg("S366A",
+                     std::fabs(common::KulcsSzerintPontosan(l.N("S366B"), kSor366CArany) - l.N("S366C")) < 100
+                         ? "1"
+                         : "2");
 
         int64_t osszes = 0;
         for (int r = 360; r <= 370; ++r)
@@ -97,7 +98,7 @@ void Lap04(FejMunka& m) {
             l.Urit("S374D");
         l.Szam("S375D",
                l.N("S360D") + l.N("S361D") + l.N("S362D") + l.N("S363D") + l.N("S369A") + l.N("S370A"));
-        l.Szam("S400B", l.N("S400B") + common::KulcsSzerint(l.N("S374D"), kSzjaKulcs));
+        l.Szam("S400B", l.N("S400B") + common::KulcsSzerint(l.N("S374D"), common::ev::kSzjaKulcs));
         AdoRendezes(l);
         if (m.dolgozo.T("DG_FOGYKEDV") == "I")
             l.Szoveg("S403A", "X");
@@ -108,7 +109,7 @@ void Lap05(FejMunka& m) {
     FejLapjai& l04 = m.L("MAB04");
     for (MunkaLap& l : m.L("MAB05")) {
         for (int r = 423; r <= 427; ++r) {
-            const int64_t ado = common::KulcsSzerint(l.N(C(r, 'B')), kSzjaKulcs);
+            const int64_t ado = common::KulcsSzerint(l.N(C(r, 'B')), common::ev::kSzjaKulcs);
             l.Szam(C(r, 'D'), ado);
             l.Szam(C(r, 'E'), ado);
         }
@@ -141,7 +142,7 @@ void Lap06(FejMunka& m) {
     for (MunkaLap& l : m.L("MAB06")) {
         if (common::DatumResz(0, kilep) == m.ev && common::DatumResz(1, kilep) == m.fej.honap)
             l.Datum("S450A", kilep);
-        l.Szam("S453A", common::KulcsSzerint(l.N("S452A"), kSzjaKulcs));
+        l.Szam("S453A", common::KulcsSzerint(l.N("S452A"), common::ev::kSzjaKulcs));
         if (l.N("S454A") > 0)
             l.Szoveg("S455A", "1");
         if (l04.Van()) {

@@ -1,6 +1,7 @@
 #include "monthlydecl/EvXml.h"
 
 #include "common/Dialogs.h"
+#include "common/Ev2015.h"
 #include "common/FileKezelesUnit.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
@@ -236,7 +237,7 @@ void JarulekLap(EvUrlap& u, double minber) {
         u.M("0C0001D0011AA", K(s146));
         u.M("0C0001D0011CA", "0");
         u.M("0C0001D0012AA", K(csalkedv - s146));
-        u.M("0C0001D0012CA", std::to_string(common::KulcsSzerint(csalkedv - s146, kSzjaKulcs)));
+        u.M("0C0001D0012CA", std::to_string(common::KulcsSzerint(csalkedv - s146, common::ev::kSzjaKulcs)));
         u.M("0C0001D0013CA", K(R));
     }
     u.M("0C0001D0014CA", NemNulla(t.Osszeg("306", "SF_JARALAP")));

@@ -1,5 +1,6 @@
 // The contribution sheets of the return: 1508-09-01 (the family contribution allowance, taken from
 // the health contribution and then from the pension contribution) and 1508-09 (contributions).
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "monthlydecl/JogviszonyKodok.h"
@@ -71,7 +72,7 @@ void Lap09a(FejMunka& m) {
             j.Szam("S579C", j.N("S579C") - l.N("S605C"));
         }
         l.Szam("S599C", l.N("S604C"));
-        l.Szam("S598C", common::KulcsbolAlap(l.N("S604C"), kSzjaKulcs));
+        l.Szam("S598C", common::KulcsbolAlap(l.N("S604C"), common::ev::kSzjaKulcs));
         l.Szoveg("CSALJARKEDV", l.N("S604C") < 1 ? "N" : "I");
     }
 }
@@ -98,7 +99,7 @@ void Lap09(FejMunka& m) {
         const int64_t s561 =
             (l.N("S565C") - l.N("S567C")) + (l.N("S569C") - l.N("S571C")) + (l.N("S577C") - l.N("S579C"));
         l.Szam("S561C", s561);
-        l.Szam("S560C", common::KulcsbolAlap(s561, kSzjaKulcs));
+        l.Szam("S560C", common::KulcsbolAlap(s561, common::ev::kSzjaKulcs));
         l.Szam("S563C", s561);
         if (s561 < 1) {
             l.Szoveg("CSALJARKEDV", "N");

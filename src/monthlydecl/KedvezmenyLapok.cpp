@@ -1,5 +1,6 @@
 // The allowance sheets of the return: 1508-10 (EKHO), 1508-11 (START cards, career bridge, keeping of
 // jobs), 1508-12 (the social contribution tax reliefs) and 1508-13 (the last block).
+#include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
@@ -67,11 +68,11 @@ void Lap11(FejMunka& m) {
             l.Szam("S644A", l.N("S641A"));
             if (l.N("S642A") > 0)
                 l.Szam("S642C", 0);
-            l.Szam("S643C", Szazalek(l.N("S643A"), kSzocho10Kedvezmeny));
-            l.Szam("S644C", Szazalek(l.N("S644A"), kSzocho20Kedvezmeny));
+            l.Szam("S643C", Szazalek(l.N("S643A"), common::ev::kSzocho10Kedvezmeny));
+            l.Szam("S644C", Szazalek(l.N("S644A"), common::ev::kSzocho20Kedvezmeny));
             if (l.N("S642A") + l.N("S643A") + l.N("S644A") > 0) {
                 l.Szam("S645A", l.N("S638A") - l.N("S639A") - l.N("S640A") - l.N("S641A"));
-                l.Szam("S645C", Szazalek(l.N("S645A"), kSzochoKulcs));
+                l.Szam("S645C", Szazalek(l.N("S645A"), common::ev::kSzochoKulcs));
             }
         }
         if (l.N("S652C") > 0) { // career bridge
@@ -81,7 +82,7 @@ void Lap11(FejMunka& m) {
             l.Szam("S653A", l.N("S652A"));
             l.Szam("S653C", l.N("S652C"));
             l.Szam("S654A", l.N("S651A") - l.N("S652A"));
-            l.Szam("S654C", Szazalek(l.N("S654A"), kSzochoKulcs));
+            l.Szam("S654C", Szazalek(l.N("S654A"), common::ev::kSzochoKulcs));
         }
         if (l.N("S662A") > 0) { // keeping of jobs
             l.Datum("S660A", m.bizTol);
@@ -97,7 +98,7 @@ void Lap11(FejMunka& m) {
                 if (berforma == "1")
                     l.Szam("S659C", std::max(Kerek(alapber), l.N("S661A")));
                 else if (berforma == "2")
-                    l.Szam("S659C", std::max(Kerek(alapber * 174), l.N("S661A")));
+                    l.Szam("S659C", std::max(Kerek(alapber * common::ev::kHaviOra), l.N("S661A")));
                 l.Szam("S662C", common::Szazalek(l.N("S662A"), m.p.p62));
                 l.Szam("S663A", std::max<int64_t>(0, l.N("S659C") - l.N("S662A")));
                 l.Szam("S663C", common::Szazalek(l.N("S663A"), m.p.p63));
@@ -171,15 +172,15 @@ void Lap12(FejMunka& m) {
             }
             if (l.N("S675A") > 0) {
                 l.Szam("S679A", l.N("S675A"));
-                l.Szam("S679C", Szazalek(l.N("S679A"), kSzocho125Kedvezmeny));
+                l.Szam("S679C", Szazalek(l.N("S679A"), common::ev::kSzocho125Kedvezmeny));
             }
             if (l.N("S676A") > 0) {
                 l.Szam("S680A", l.N("S676A"));
-                l.Szam("S680C", Szazalek(l.N("S680A"), kSzocho135Kedvezmeny));
+                l.Szam("S680C", Szazalek(l.N("S680A"), common::ev::kSzocho135Kedvezmeny));
             }
             if (l.N("S677A") > 0) {
                 l.Szam("S681A", l.N("S677A"));
-                l.Szam("S681C", Szazalek(l.N("S681A"), kSzocho20Kedvezmeny));
+                l.Szam("S681C", Szazalek(l.N("S681A"), common::ev::kSzocho20Kedvezmeny));
             }
             l.Szam("S682A", l.N("S673A") - l.N("S674A") - l.N("S675A") - l.N("S676A") - l.N("S677A"));
             int64_t c = l.N("S673C");

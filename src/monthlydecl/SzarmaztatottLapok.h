@@ -15,14 +15,8 @@
 
 namespace monthlydecl {
 
-// The 2015 rates the form's derived cells are computed with.
-inline constexpr double kSzjaKulcs = 0.16;   // personal income tax
-inline constexpr double kSzochoKulcs = 0.27; // social contribution tax
-// The social contribution tax reliefs, as a share of the base in column A.
-inline constexpr double kSzocho125Kedvezmeny = 0.125; // row 679
-inline constexpr double kSzocho135Kedvezmeny = 0.135; // row 680
-inline constexpr double kSzocho20Kedvezmeny = 0.2;    // row 681, and row 644 of the START card
-inline constexpr double kSzocho10Kedvezmeny = 0.1;    // row 643 of the START card
+// The rates the form's derived cells are computed with are the year's (common/Ev2015.h), applied
+// through common/Kulcs.h.
 // Row 366: column C holding a tenth of the income (within 100 Ft) gives code "1".
 inline constexpr double kSor366CArany = 0.1;
 // The monthly tax base of the first-marriage allowance when one spouse takes it whole.

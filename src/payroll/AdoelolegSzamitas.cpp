@@ -1,5 +1,7 @@
 #include "payroll/AdoelolegSzamitas.h"
 
+#include "common/Ev2015.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "payroll/JarulekNapok.h"
 #include "payroll/Tetelfelvitel.h"
@@ -11,17 +13,14 @@ namespace payroll {
 
 namespace {
 
-// The tax rate as a percent (16). Amounts are whole forints in the main, and amount x 16 / 100 and
-// amount x 100 / 16 come out as decimal arithmetic has them, where amount x 0.16 carries the binary
-// error of 0.16.
-const double kAdoSzazalek = Szazalekban(ev::kSzjaKulcs);
-
-// The tax on a base, and the base that a tax amount stands for.
+// The tax on a base, and the base that a tax amount stands for. Nothing is rounded until the items are
+// written, so the tax is carried exactly (to a millionth of a forint) and worked back exactly: in
+// binary, (0.32 + 2) / 0.16 comes out as 14.499999... and its item would round a half forint down.
 double Ado(double alap) {
-    return alap * kAdoSzazalek / 100;
+    return static_cast<double>(common::KulcsSzerintPontosan(alap, common::ev::kSzjaKulcs));
 }
 double AdoAlapja(double ado) {
-    return ado * 100 / kAdoSzazalek;
+    return static_cast<double>(common::KulcsbolAlapPontosan(ado, common::ev::kSzjaKulcs));
 }
 
 // A contribution due as the pension step wrote it: the first item of the code, 0 when there is none.
@@ -90,7 +89,8 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     // month's tax base reaches the minimum wage for the contribution days.
     const bool minimalberTeszt =
         !csaladiJarulek || alkmin < "6" ||
-        static_cast<double>(common::Kerekit(k.Parameter("32") / ev::kMinAlapNapok * JarulekNapok(k, l))) <= T;
+        static_cast<double>(
+            common::Kerekit(k.Parameter("32") / common::ev::kMinAlapNapok * JarulekNapok(k, l))) <= T;
     const bool jarulekkedvezmeny = csaladiJarulek && minimalberTeszt;
 
     // Family allowance, as far as the tax (and, with the contribution allowance, the contributions)
@@ -102,7 +102,8 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     if (csaladiJarulek && alkmin == "6") {
         // The entrepreneur's contributions follow the base, not the items of the list.
         const double kulcsok = k.Parameter("17") + k.Parameter("19") + k.Parameter("19p");
-        FU = std::max(0.0, std::min(FA, B + B * kulcsok / kAdoSzazalek)); // B x rates % / 16 %
+        FU = std::max(0.0,
+                      std::min(FA, B + AdoAlapja(static_cast<double>(common::SzazalekPontosan(B, kulcsok)))));
         FA = FU;
     }
     const double U = std::max(0.0, B - FU);

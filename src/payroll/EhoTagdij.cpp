@@ -1,5 +1,6 @@
 #include "payroll/EhoTagdij.h"
 
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -28,14 +29,14 @@ void Ekho282A(Kornyezet& k, TetelLista& l) {
     if (p == 0)
         return;
     if (!k.dolgozo.Igen("DG_NYUGDIJAS")) {
-        JogcimFelvitel(k, l, "320A", Kulcsa(p, ev::kEkho320A));
-        JogcimFelvitel(k, l, "320B", Kulcsa(p, ev::kEkho320B));
-        JogcimFelvitel(k, l, "320C", Kulcsa(p, ev::kEkho320C));
+        JogcimFelvitel(k, l, "320A", Kulcsa(p, common::ev::kEkho320A));
+        JogcimFelvitel(k, l, "320B", Kulcsa(p, common::ev::kEkho320B));
+        JogcimFelvitel(k, l, "320C", Kulcsa(p, common::ev::kEkho320C));
     } else {
-        JogcimFelvitel(k, l, "340C", Kulcsa(p, ev::kEkho340C));
+        JogcimFelvitel(k, l, "340C", Kulcsa(p, common::ev::kEkho340C));
     }
-    JogcimFelvitel(k, l, "340A", Kulcsa(p, ev::kEkho340A));
-    JogcimFelvitel(k, l, "340B", Kulcsa(p, ev::kEkho340B));
+    JogcimFelvitel(k, l, "340A", Kulcsa(p, common::ev::kEkho340A));
+    JogcimFelvitel(k, l, "340B", Kulcsa(p, common::ev::kEkho340B));
 }
 
 void Eho341(Kornyezet& k, TetelLista& l) {

@@ -1,5 +1,7 @@
 #include "payroll/Jarulekok.h"
 
+#include "common/Ev2015.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "payroll/JarulekNapok.h"
 #include "payroll/MinJaralap.h"
@@ -52,8 +54,15 @@ double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double al
     if (!VallalkozoTag(k))
         return alap;
     const int napok = JarulekNapok(k, l);
-    const double sajat = k.dolgozo.Szam("DG_VALLALKMINBER") * szorzo / ev::kMinAlapNapok * napok;
-    const double minber = k.Parameter("32") * szorzo / ev::kMinAlapNapok * napok;
+    // The monthly amount at the factor for the days of 30: the product exactly, and one division last,
+    // so that a base of a half forint stays a half (163 841 x 1.5 / 30 x 30 came to 245 761.4999...).
+    const auto napokra = [&](double havi) {
+        return static_cast<double>(
+            common::KulcsSzerintPontosan(static_cast<long double>(havi) * napok, szorzo) /
+            common::ev::kMinAlapNapok);
+    };
+    const double sajat = napokra(k.dolgozo.Szam("DG_VALLALKMINBER"));
+    const double minber = napokra(k.Parameter("32"));
     return std::max({alap, sajat, minber});
 }
 
@@ -61,7 +70,7 @@ void Jarulek304(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_MPJDOLG"))
         return;
     double alap = JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP);
-    alap = VallalkozoiMinimumAlap(k, l, alap, ev::kMinAlap304Szorzo);
+    alap = VallalkozoiMinimumAlap(k, l, alap, common::ev::kMinAlap304Szorzo);
     SzazalekosJarulek(k, l, "304", alap, "20");
 }
 
@@ -74,10 +83,11 @@ void Jarulek326(Kornyezet& k, TetelLista& l) {
     const auto tizennegy = [&](const Tetel& t) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
         return jc && jc->Igen("JC_EHOLEV") &&
-               common::Kerekit(Szam(t.SF_EHOSZAZLEV)) == static_cast<int64_t>(ev::kEhoLevonasSzazalek);
+               common::Kerekit(Szam(t.SF_EHOSZAZLEV)) ==
+                   static_cast<int64_t>(common::ev::kEhoLevonasSzazalek);
     };
     const double alap = Osszeg(l, tizennegy, &Tetel::SF_ADOALAP);
-    JarulekTetel(k, l, "326", Szazaleka(alap, ev::kEhoLevonasSzazalek), alap);
+    JarulekTetel(k, l, "326", Szazaleka(alap, common::ev::kEhoLevonasSzazalek), alap);
 }
 
 void Jarulek330(Kornyezet& k, TetelLista& l) {
@@ -85,8 +95,8 @@ void Jarulek330(Kornyezet& k, TetelLista& l) {
         return;
     double alap = JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP);
     if (k.dolgozo.Szoveg("DG_ALKMIN") == "7")
-        alap += ev::kEvaAlap7Szorzo * EvaAlap(l);
-    alap = VallalkozoiMinimumAlap(k, l, alap, ev::kMinAlap330Szorzo);
+        alap += Pontosan(EvaAlap(l), common::ev::kEvaAlap7Szorzo);
+    alap = VallalkozoiMinimumAlap(k, l, alap, common::ev::kMinAlap330Szorzo);
     SzazalekosJarulek(k, l, "330", alap, "23");
     Tetel108Utan(k, l, "390", "23");
 }
@@ -111,7 +121,7 @@ void Jarulek351(Kornyezet& k, TetelLista& l) {
     const double korabbi = o.OsszSzakkepzesJaralap - o.OsszSzakkepzesKedvezmeny;
     double havi = std::max(0.0, korabbi + alap);
     if (k.dolgozo.Szoveg("DG_ALKMINADATSZ") == kSzakkepzesiMinimumAdatszolgaltatas)
-        havi = VallalkozoiMinimumAlap(k, l, havi, ev::kMinAlap330Szorzo);
+        havi = VallalkozoiMinimumAlap(k, l, havi, common::ev::kMinAlap330Szorzo);
     SzazalekosJarulek(k, l, "351", havi - o.Ossz351Jaralap, "44");
     Tetel108Utan(k, l, "394", "44");
 }
@@ -132,7 +142,7 @@ void Jarulek334(Kornyezet& k, TetelLista& l) {
             &Tetel::SF_OSSZEG);
     };
     const auto tetel = [&](std::string_view kod, double f, std::string_view kulcs) {
-        JarulekTetel(k, l, kod, Szazaleka(f * ev::kBkjSzorzo, k.Parameter(kulcs)), f);
+        JarulekTetel(k, l, kod, Szazaleka(f * common::ev::kBkjSzorzo, k.Parameter(kulcs)), f);
     };
     tetel("334", bkj(""), "58");
     tetel("334A", bkj("JC_BKJEHO"), "59");
@@ -144,10 +154,10 @@ void Jarulek342(Kornyezet& k, TetelLista& l) {
         return;
     double alap = JelzoOsszeg(k, l, "JC_BALJKOT", &Tetel::SF_JARALAP);
     if (k.dolgozo.Szoveg("DG_ALKMIN") == "8")
-        alap += ev::kEvaAlap8Szorzo * EvaAlap(l);
+        alap += Pontosan(EvaAlap(l), common::ev::kEvaAlap8Szorzo);
     const int napok = k.MunkaviszonyNapjai();
     const double havi = k.Parameter("28");
-    const double osszeg = napok == k.HonapHossza() ? havi : havi / ev::k342Napok * napok;
+    const double osszeg = napok == k.HonapHossza() ? havi : havi / common::ev::k342Napok * napok;
     // Due once a month: a payment charges only what the month's other payments have not.
     JarulekTetel(k, l, "342", Kerek(osszeg) - k.osszesen.Ossz342, alap);
 }

@@ -1,6 +1,8 @@
 #include "payroll/Kedvezmenyek.h"
 
 #include "common/Datum.h"
+#include "common/Ev2015.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "masterdata/DolgozoSzabalyok.h"
 #include "payroll/Tetelfelvitel.h"
@@ -70,7 +72,7 @@ engine::Date Elotte(engine::Date d) {
 double Plafonja(const Kornyezet& k, const Szakasz& sz) {
     switch (sz.plafon) {
     case Plafon::Minimalber:
-        return k.Parameter("32") * sz.plafonErtek;
+        return static_cast<double>(common::KulcsSzerintPontosan(k.Parameter("32"), sz.plafonErtek));
     case Plafon::Ora:
         return OraPlafon(k);
     case Plafon::Fix:
@@ -153,8 +155,8 @@ void Kedvezmeny(Kornyezet& k, TetelLista& l, const char* jelzo, const char* nev,
         SzakaszSzamitas(k, l, nev, sz);
 }
 
-constexpr double kTeljes = ev::kKedvTeljesKulcs;
-constexpr double kFel = ev::kKedvFelKulcs;
+constexpr double kTeljes = common::ev::kKedvTeljesKulcs;
+constexpr double kFel = common::ev::kKedvFelKulcs;
 constexpr auto kEgesz = Idoszak::EgeszHonap;
 constexpr auto kElso = Idoszak::KezdettolValtas;
 constexpr auto kMasodik = Idoszak::ValtastolVege;
@@ -195,9 +197,10 @@ bool ToredekHonap(const Kornyezet& k) {
 double OraPlafon(const Kornyezet& k) {
     const double ora = k.dolgozo.Szam("DG_NAPIKOTORA");
     if (ora == 0)
-        return ev::kKedvOraPlafon;
+        return common::ev::kKedvOraPlafon;
     // The relief counts on at most 100 000 a month: more daily hours than a full day do not raise it.
-    return ev::kKedvOraPlafon * std::min(ora, ev::kKedvOraPlafonNapiOra) / ev::kKedvOraPlafonNapiOra;
+    return common::ev::kKedvOraPlafon * std::min(ora, common::ev::kKedvOraPlafonNapiOra) /
+           common::ev::kKedvOraPlafonNapiOra;
 }
 
 double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, engine::Date s,
@@ -218,20 +221,21 @@ double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, 
 
 void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_KOZFOGL", "közfoglalkoztatotti kedvezménye",
-               {{"327J", "328J", ev::kKedvKozfoglKulcs, Plafon::Minimalber, ev::kKedvKozfoglPlafonSzorzo,
-                 kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent, &O::Ossz327J}});
+               {{"327J", "328J", common::ev::kKedvKozfoglKulcs, Plafon::Minimalber,
+                 common::ev::kKedvKozfoglPlafonSzorzo, kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent,
+                 &O::Ossz327J}});
 }
 
 void GyermekgondozasiKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(
-        k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
-        {{"327K", "328K", ev::kKedvGyermekgondKulcs, Plafon::Minimalber, ev::kKedvGyermekgondPlafonSzorzo,
-          kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent, &O::Ossz327K}});
+    Kedvezmeny(k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
+               {{"327K", "328K", common::ev::kKedvGyermekgondKulcs, Plafon::Minimalber,
+                 common::ev::kKedvGyermekgondPlafonSzorzo, kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent,
+                 &O::Ossz327K}});
 }
 
 void RehabilitaciosKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_REHAB", "rehabilitációs kedvezménye",
-               {{"327R", "328R", kTeljes, Plafon::Minimalber, ev::kKedvRehabPlafonSzorzo,
+               {{"327R", "328R", kTeljes, Plafon::Minimalber, common::ev::kKedvRehabPlafonSzorzo,
                  Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", HonapSzabaly::Nincs, nullptr}});
 }
 
@@ -263,10 +267,10 @@ void AllaskeresoKedvezmeny(Kornyezet& k, TetelLista& l) {
 
 void GyesUtaniKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_GYESUTAN", "GYES/GYED utáni kedvezménye",
-               {{"327X", "328X", kTeljes, Plafon::Fix, ev::kKedvGyesUtanPlafon, kElso, "DG_GYESUTANKEZD",
-                 "DG_GYESUTANVALT", kKorlatoz, &O::Ossz327X},
-                {"327Y", "328Y", kFel, Plafon::Fix, ev::kKedvGyesUtanPlafon, kMasodik, "DG_GYESUTANVALT",
-                 "DG_GYESUTANVEG", kKorlatoz, &O::Ossz327Y}});
+               {{"327X", "328X", kTeljes, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kElso,
+                 "DG_GYESUTANKEZD", "DG_GYESUTANVALT", kKorlatoz, &O::Ossz327X},
+                {"327Y", "328Y", kFel, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kMasodik,
+                 "DG_GYESUTANVALT", "DG_GYESUTANVEG", kKorlatoz, &O::Ossz327Y}});
 }
 
 void SzabadVallalkozasiZonaKedvezmeny(Kornyezet& k, TetelLista& l) {

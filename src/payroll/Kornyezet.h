@@ -15,8 +15,8 @@
 
 #include "common/Clock.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "payroll/CegAdatok.h"
-#include "payroll/Ev2015.h"
 #include "payroll/Hibak.h"
 #include "payroll/Osszesen.h"
 #include "payroll/Rekord.h"
@@ -31,7 +31,7 @@ namespace payroll {
 
 // The payroll window's header: the program year, the month and the payment date.
 struct Fejadatok {
-    int ev = ev::kEv;
+    int ev = common::ev::kEv;
     int honap = 0;         // 1..12
     engine::Date kifizDat; // the payment date
 };

@@ -1,5 +1,6 @@
 #include "payroll/NyugdijJarulek.h"
 
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/Tetelfelvitel.h"
@@ -21,12 +22,12 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
             const std::string alkmin = k.dolgozo.Szoveg("DG_ALKMIN");
             p = 0;
             if (alkmin == "7")
-                p = ev::kEvaAlap7Szorzo * Szam(eva->SF_JARALAP);
+                p = Pontosan(Szam(eva->SF_JARALAP), common::ev::kEvaAlap7Szorzo);
             else if (alkmin == "8")
-                p = ev::kEvaAlap8Szorzo * Szam(eva->SF_JARALAP);
+                p = Pontosan(Szam(eva->SF_JARALAP), common::ev::kEvaAlap8Szorzo);
         }
     }
-    p = VallalkozoiMinimumAlap(k, l, p, ev::kMinAlap700Szorzo);
+    p = VallalkozoiMinimumAlap(k, l, p, common::ev::kMinAlap700Szorzo);
     if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
         l.TorolElso("700A");
         JogcimFelvitelVagyTorles(k, l, "701A", Szazaleka(p, k.Parameter("17")), p);
@@ -37,7 +38,7 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
 
 void Levonas300A(Kornyezet& k, TetelLista& l) {
     const double s = KodOsszeg(l, "220A");
-    JogcimFelvitelVagyTorles(k, l, "300A", Kulcsa(s, ev::k300AKulcs), s);
+    JogcimFelvitelVagyTorles(k, l, "300A", Kulcsa(s, common::ev::k300AKulcs), s);
 }
 
 void Jarulek706A(Kornyezet& k, TetelLista& l) {
@@ -46,7 +47,7 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     if (!termeszetbeni && !penzbeli)
         return;
     double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
-    h = VallalkozoiMinimumAlap(k, l, h, ev::kMinAlap304Szorzo);
+    h = VallalkozoiMinimumAlap(k, l, h, common::ev::kMinAlap304Szorzo);
     const double alap = Kerek(h);
     JogcimFelvitelVagyTorles(k, l, "706A", termeszetbeni ? Szazaleka(h, k.Parameter("19")) : 0, alap);
     JogcimFelvitelVagyTorles(k, l, "707A", penzbeli ? Szazaleka(h, k.Parameter("19p")) : 0, alap);

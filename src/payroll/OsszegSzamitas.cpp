@@ -1,7 +1,7 @@
 #include "payroll/OsszegSzamitas.h"
 
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
-#include "payroll/Ev2015.h"
 #include "payroll/TavolletiDij.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -133,7 +133,7 @@ long double Ber(const Kornyezet& k, const Tetel& t) {
             haviOra = HonapNapjai(k) * NapiOra(k);
         else if (fix == "I")
             // A fixed month of 174 hours for an 8-hour day, scaled to the employee's daily hours.
-            haviOra = NapiOra(k) * ev::kPotlekHaviOra / ev::kPotlekNapiOra;
+            haviOra = NapiOra(k) * common::ev::kHaviOra / common::ev::kNapiOra;
         else
             return 0;
         return Szam(t.SF_ORA) * (alapber / haviOra);

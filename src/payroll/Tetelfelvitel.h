@@ -52,11 +52,10 @@ inline double Szazaleka(long double x, double szazalek) {
 inline double Kulcsa(long double x, double kulcs) {
     return static_cast<double>(common::KulcsSzerint(x, kulcs));
 }
-
-// A rate held as a fraction (0.145) as the percent it stands for (14.5), for the tax worked back and
-// forth before it is rounded.
-inline double Szazalekban(double kulcs) {
-    return std::round(kulcs * 1e6) / 1e4;
+// A share of an amount that the step carries on with before it is rounded (the EVA subject's share of
+// the 360 base): the exact product, to a millionth of a forint.
+inline double Pontosan(long double x, double kulcs) {
+    return static_cast<double>(common::KulcsSzerintPontosan(x, kulcs));
 }
 
 // The sum of a number field over the items whose pay item code passes `felt`; an item whose code the

@@ -1,5 +1,6 @@
 #include "payroll/Vegosszeg.h"
 
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -76,8 +77,8 @@ void VegosszegTetelek(Kornyezet& k, TetelLista& l) {
 }
 
 int64_t KifizetesiKerekites(int64_t netto) {
-    const int64_t r = netto % ev::kKifizetesKerekites; // the sign of the net pay
-    return r > 2 ? ev::kKifizetesKerekites - r : -r;
+    const int64_t r = netto % common::ev::kKifizetesKerekites; // the sign of the net pay
+    return r > 2 ? common::ev::kKifizetesKerekites - r : -r;
 }
 
 void NettoSzamitas(Kornyezet& k, TetelLista& l) {

@@ -1,11 +1,12 @@
 #include "summaries/BevalSeg.h"
 
+#include "common/Ev2015.h"
+#include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "documents/Kod328.h"
 #include "engine/Names.h"
 #include "engine/Value.h"
-#include "payroll/Ev2015.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,7 +88,12 @@ const std::array<KodSorok, 16> kOsszegSorok = {{
 constexpr int kKod328Sor = 10;
 constexpr int kGyedSor = 12;
 constexpr int kBkjSor = 21;
-constexpr long double kForrasado = 0.16L;
+// The lines of the 16 % withholding tax on dividends, each over the amounts of its codes.
+constexpr int kOsztalekeloleg = 2;   // "150"
+constexpr int kOsztalek = 3;         // "152"
+constexpr int kBelfoldiOsztalek = 4; // "152", a domestic employee
+constexpr int kForrasado = 5;        // "150" and "152"
+constexpr int kKulfoldiOsztalek = 6; // "152", a foreign employee
 
 } // namespace
 
@@ -115,21 +121,21 @@ std::vector<AllomanyiDolgozo> AllomanyiDolgozok(engine::Database& db, const std:
 }
 
 int HonapNapjai(int honap) {
-    return engine::Date::DaysInMonth(payroll::ev::kEv, honap);
+    return engine::Date::DaysInMonth(common::ev::kEv, honap);
 }
 
 int EvNapjai() {
-    return engine::Date::DaysInYear(payroll::ev::kEv);
+    return engine::Date::DaysInYear(common::ev::kEv);
 }
 
 long double HaviAllomanyiLetszam(const std::vector<AllomanyiDolgozo>& dolgozok, int honap) {
-    const int ev = payroll::ev::kEv;
+    const int ev = common::ev::kEv;
     return Letszam(dolgozok, engine::Date::FromYmd(ev, honap, 1),
                    engine::Date::FromYmd(ev, honap, HonapNapjai(honap)));
 }
 
 long double EvesAllomanyiLetszam(const std::vector<AllomanyiDolgozo>& dolgozok) {
-    const int ev = payroll::ev::kEv;
+    const int ev = common::ev::kEv;
     return Letszam(dolgozok, engine::Date::FromYmd(ev, 1, 1), engine::Date::FromYmd(ev, 12, 31));
 }
 
@@ -183,20 +189,20 @@ void BevalSegOsszesito::Hozzaad(const BevalSegTetel& t) {
                 osszeg_[sor] += t.osszeg;
     if (k == "334B")
         osszeg_[kBkjSor] += t.osszeg;
-    if (k == "150" || k == "152") {
-        const long double ado = t.osszeg * kForrasado;
-        osszeg_[5] += ado; // "16%-os forrásadó :"
-        if (k == "150")
-            osszeg_[2] += ado;
-        else {
-            osszeg_[3] += ado;
-            osszeg_[t.kulfoldi ? 6 : 4] += ado;
-        }
+    // The taxed lines add the amounts; the rate is applied to their total at the end, which is the
+    // sum of the products worked out exactly and rounded once.
+    if (k == "150") {
+        adoalap_[kOsztalekeloleg] += t.osszeg;
+        adoalap_[kForrasado] += t.osszeg;
+    } else if (k == "152") {
+        adoalap_[kOsztalek] += t.osszeg;
+        adoalap_[kForrasado] += t.osszeg;
+        adoalap_[t.kulfoldi ? kKulfoldiOsztalek : kBelfoldiOsztalek] += t.osszeg;
     }
     if (k == "205" || k == "210") {
-        if (!gyedSzorzo_)
-            gyedSzorzo_ = p_.Szam("17") / 100 + p_.Szam("18") / 100;
-        osszeg_[kGyedSor] += t.osszeg * *gyedSzorzo_;
+        if (!gyedSzazalek_)
+            gyedSzazalek_ = p_.Szam("17") + p_.Szam("18");
+        adoalap_[kGyedSor] += t.osszeg;
     }
     const documents::Kod328Csoport cs = documents::Kod328CsoportOf(k);
     if (cs != documents::Kod328Csoport::Nincs) {
@@ -214,8 +220,18 @@ double BevalSegOsszesito::Kod328Osszegez() const {
 
 std::array<BevalSegSor, kBevalSegSorok> BevalSegOsszesito::Sorok() const {
     std::array<BevalSegSor, kBevalSegSorok> out{};
-    for (int i = 0; i < kBevalSegSorok; ++i)
-        out[i] = {kFeliratok[i], common::Kerekit(i == kKod328Sor ? Kod328Osszegez() : osszeg_[i])};
+    for (int i = 0; i < kBevalSegSorok; ++i) {
+        int64_t ertek;
+        if (i == kKod328Sor)
+            ertek = common::Kerekit(Kod328Osszegez());
+        else if (i == kGyedSor)
+            ertek = gyedSzazalek_ ? common::Szazalek(adoalap_[i], *gyedSzazalek_) : 0;
+        else if (i >= kOsztalekeloleg && i <= kKulfoldiOsztalek)
+            ertek = common::KulcsSzerint(adoalap_[i], common::ev::kSzjaKulcs);
+        else
+            ertek = common::Kerekit(osszeg_[i]);
+        out[i] = {kFeliratok[i], ertek};
+    }
     return out;
 }
 

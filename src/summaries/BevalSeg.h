@@ -108,9 +108,12 @@ class BevalSegOsszesito {
 
   private:
     const data::EvParameterek& p_;
-    std::optional<double> gyedSzorzo_;
-    // Rows 3 to 7 add 16% of an amount: the products stay unrounded in extended precision.
+    std::optional<double> gyedSzazalek_; // "17" + "18", read at the first item that needs them
     std::array<long double, kBevalSegSorok> osszeg_{};
+    // Rows 3 to 7 (16 %) and 13 (the GYED rates) sum the amounts the rate applies to: the rate is
+    // applied once to the total (common/Kulcs.h), which is the exact sum of the rows' products rounded
+    // once, where binary products summed could leave a half forint a hair below its half.
+    std::array<long double, kBevalSegSorok> adoalap_{};
     std::map<std::pair<std::string, int>, std::array<double, 3>> kod328_; // employee, month -> A, B, C
 };
 

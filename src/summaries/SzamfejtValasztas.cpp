@@ -1,11 +1,11 @@
 #include "summaries/SzamfejtValasztas.h"
 
-#include "payroll/Ev2015.h"
+#include "common/Ev2015.h"
 
 namespace summaries {
 
 engine::Date HonapElseje(int honap) {
-    return engine::Date::FromYmd(payroll::ev::kEv, honap, 1);
+    return engine::Date::FromYmd(common::ev::kEv, honap, 1);
 }
 
 data::Feltetelek SzamfejtFeltetelek(const SzamfejtValasztas& v, const std::string& elotag,

@@ -251,6 +251,9 @@ TEST_F(KOsszesitesTest, K32RulesAndAbsences) {
         {"N", "N", "", 100000, 8500, 0, "3", 0, 100000},
         {"N", "I", "", 100000, 8520, 0, "0", 0, 100000}, // a difference of 20 is no code
         {"N", "I", "", 100000, 8521, 0, "4", 0, 100000},
+        // 149 000 x 8.5 % is 12 665 exactly (12 665.000000000002 in binary): 20 below it is no code.
+        {"N", "I", "", 149000, 12645, 0, "0", 0, 149000},
+        {"N", "I", "", 149000, 12644, 0, "4", 0, 149000},
         {"N", "I", "0001", 100000, 500, 0, "0", 0, 100000}, // a member's 0.5 %
         // The child-care fee's base and contribution come off the first period's: 80 000 is left.
         {"N", "I", "0001", 100000, 700, 20000, "0", 300, 80000},

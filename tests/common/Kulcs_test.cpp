@@ -3,6 +3,7 @@
 // ones; and every rate of 2015 on a range of whole amounts gives what whole-number arithmetic gives.
 #include "common/Errors.h"
 #include "common/Kulcs.h"
+#include "common/SegedUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,22 @@ TEST(Kulcs, ABaseWorkedBackAndAnExactRatio) {
     EXPECT_EQ(common::Arany(INT64_MAX / 2, 4, 4), INT64_MAX / 2) << "the product may pass 64 bits";
     EXPECT_THROW(common::Arany(INT64_MAX, 4, 1), common::OverflowError);
     EXPECT_THROW(common::Szazalek(1e300L, 10), common::OverflowError);
+}
+
+// The unrounded forms carry a figure on exactly, to a millionth: a base worked back from a tax that
+// was itself not rounded comes out on its half, which the rounding at the end then takes up; in
+// binary (2 x 16 / 100 + 2) x 100 / 16 is 14.499999... and rounds down.
+TEST(Kulcs, TheUnroundedFormsKeepAHalfOnItsHalf) {
+    const long double ado = common::KulcsSzerintPontosan(2, 0.16); // 0.32
+    EXPECT_EQ(common::KulcsbolAlapPontosan(ado + 2, 0.16), 14.5L);
+    EXPECT_EQ(common::Kerekit(common::KulcsbolAlapPontosan(ado + 2, 0.16)), 15);
+    EXPECT_EQ(common::KulcsbolAlapPontosan(10750.16L, 0.16), 67188.5L); // 100 001 x 16 % - 5 250
+    EXPECT_EQ(common::SzazalekPontosan(45, 10), 4.5L);
+    EXPECT_EQ(common::SzazalekPontosan(-45, 10), -4.5L);
+    EXPECT_EQ(common::KulcsSzerintPontosan(1, 0.145), 0.145L) << "not rounded";
+    // A difference of exactly 20 against a product: 1 200 x 8.5 % is 102, not 102.00000000000001.
+    EXPECT_EQ(common::KulcsSzerintPontosan(1200, 0.085) - 82, 20.0L);
+    EXPECT_THROW(common::KulcsbolAlapPontosan(5, 0), common::OverflowError);
 }
 
 // Every 2015 rate the program applies, as a percent in thousandths, on every whole amount up to

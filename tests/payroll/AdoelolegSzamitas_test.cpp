@@ -193,6 +193,26 @@ TEST_F(AdoelolegTest, AllowancesApplyInTheirOrder) {
     EXPECT_EQ(Osszeg(l, "300"), 2750);
 }
 
+TEST_F(AdoelolegTest, TheFamilyAllowanceWorkedBackFromTheTaxKeepsItsHalfForint) {
+    // Disabled (5 250 off the tax), one child, no family contribution allowance: the family allowance is
+    // the base whose tax the personal allowance left, (B x 16 % - 5 250) / 16 % = B - 32 812.5, and the
+    // base left for the tax is 32 812.5. Each is written rounded, halves away from zero; worked in
+    // binary, 40 003 gave 7 190.4999... and an allowance of 7 190.
+    DolgozoMezo(kId, "DG_FOGYKEDV", "I");
+    DolgozoMezo(kId, "DG_CSALKEDV", "62500");
+    DolgozoMezo(kId, "DG_CSJARKEDVERV", "N");
+    for (const double ber : {32814.0, 40003.0, 60001.0, 60003.0, 90003.0}) {
+        Kornyezet k = K(kId, 3, "2015.04.10");
+        TetelLista l = Ber(k, ber);
+        payroll::AdoelolegSzamitas(k, l);
+        EXPECT_EQ(Osszeg(l, "315"), 5250) << ber;
+        EXPECT_EQ(Osszeg(l, "314A"), ber - 32812) << ber;
+        EXPECT_EQ(Adoalap(l, "320"), 32813) << ber;
+        EXPECT_EQ(Osszeg(l, "320"), 0) << ber;
+        EXPECT_EQ(Osszeg(l, "309"), common::Kerekit(ber * 16 / 100 - 5250)) << ber;
+    }
+}
+
 TEST_F(AdoelolegTest, ASecondPaymentUsesWhatIsLeftOfTheMonthsAllowances) {
     DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
     DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");

@@ -82,6 +82,8 @@ TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
              Eset{"20 contribution days", 120000, 0, 10, 1800, 120000, 24300, 90000},
              Eset{"a wage above the floor", 105000, 300000, 0, 4500, 300000, 81000, 300000},
              Eset{"a wage between the two floors", 105000, 140000, 0, 2363, 157500, 37800, 140000},
+             // 163 841 x 1.5 = 245 761.5 (worked as / 30 x 30 in binary it was 245 761.4999...)
+             Eset{"a floor of a half forint", 163841, 0, 0, 3686, 245762, 49767, 184321},
          }) {
         SCOPED_TRACE(e.miert);
         DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", std::to_string(e.sajatMinimum));

@@ -1,5 +1,6 @@
 // The return aid's sums and headcount as plain routines: the 22 lines of a sample payroll worked by
-// hand, the 328 allowance per employee and month, the 16% lines, the rates it reads, and the
+// hand, the 328 allowance per employee and month, the 16% and childcare lines (the rate applied to
+// the total and rounded once), the rates it reads, and the
 // headcount of a month and of the year with its line.
 #include "summaries/BevalSeg.h"
 
@@ -118,6 +119,18 @@ TEST(BevalSeg, SixteenPercentLinesAreRoundedOnlyAsTotals) {
     h.Hozzaad({"10000000001", 3, "152", 100000, false});
     const auto s = Ertekek(h);
     EXPECT_EQ((std::vector<int64_t>{s[3], s[4], s[5], s[6]}), (std::vector<int64_t>{16000, 16000, 16000, 0}));
+}
+
+TEST(BevalSeg, TheChildcarePensionLineIsTheRateOfTheTotalRoundedOnce) {
+    // Two childcare items of one month at 10 %: 6 295 x 10 % = 629.5, which rounds to 630. The two
+    // products summed in binary (514.4 + 115.1) came to 629.49999... and printed 629.
+    data::EvParameterek p;
+    p.Beallit({"0", "17", "Paraméterek", "Nyugdíjjárulék", "", engine::Value(10.0)});
+    p.Beallit({"0", "18", "Paraméterek", "Pótlás", "", engine::Value(0.0)});
+    BevalSegOsszesito o(p);
+    o.Hozzaad({"10000000001", 3, "205", 5144, false});
+    o.Hozzaad({"10000000002", 3, "210", 1151, false});
+    EXPECT_EQ(o.Sorok()[12].ertek, 630);
 }
 
 TEST(BevalSeg, WithoutItemsEveryLinePrintsZero) {

@@ -1,6 +1,7 @@
 #include "documents/windows/List_Munkig.h"
 
 #include "common/Clock.h"
+#include "common/Ev2015.h"
 #include "common/ScopeGuard.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
@@ -10,7 +11,6 @@
 #include "documents/windows/List_MunkigQR1.h"
 #include "documents/windows/List_MunkigQR2.h"
 #include "documents/windows/List_MunkigQR3.h"
-#include "payroll/Ev2015.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
 
@@ -144,7 +144,7 @@ bool TList_MunkigForm::MunkanelkJarTablaLetrehoz() {
 bool TList_MunkigForm::MunkanelkJarFelgyujt() {
     const common::DateTime ma = common::Clock::Now();
     MunkanelkJarGyujto gyujto(*data::DM1->GetDatabase(), data::AktualisCegKod(), Beallitas(), *munkatabla_,
-                              elozoEviAdatbazis_, payroll::ev::kEv,
+                              elozoEviAdatbazis_, common::ev::kEv,
                               engine::Date::FromYmd(ma.year, ma.month, ma.day));
     return gyujto.MunkanelkJarFelgyujt([this](int kesz, int osszes) { Folyamat(kesz, osszes); });
 }
@@ -164,7 +164,7 @@ bool TList_MunkigForm::JovIgTablaLetrehoz() {
 
 bool TList_MunkigForm::JovIgFelgyujt() {
     JovIgGyujto gyujto(*data::DM1->GetDatabase(), data::AktualisCegKod(), Beallitas(), *munkatabla_,
-                       elozoEviAdatbazis_, payroll::ev::kEv);
+                       elozoEviAdatbazis_, common::ev::kEv);
     auto f = [this](int kesz, int osszes) { Folyamat(kesz, osszes); };
     return gyujto.JovIgTargyevFelgyujt(f) && gyujto.JovIgElozoEvFelgyujt(f);
 }

@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/Dialogs.h"
+#include "common/Ev2015.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/EvParameterek.h"
@@ -9,7 +10,6 @@
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
 #include "masterdata/ErtekHatarok.h"
-#include "payroll/Ev2015.h"
 #include "payroll/HozottAdatok.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
@@ -256,7 +256,7 @@ THozottAdatokForm::THozottAdatokForm(QWidget* parent) : QDialog(parent) {
         w->installEventFilter(this);
 
     // The year of the proposals, from the value sets (parameter "04").
-    ev_ = HozottEv(data::AktualisEvParameterek().EvSzoveg(), ev::kEv);
+    ev_ = HozottEv(data::AktualisEvParameterek().EvSzoveg(), common::ev::kEv);
 
     // The employees are picked and located in the data module's table (the record filter reads its
     // current row); the payroll table is the one the filter walks.

@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
@@ -13,7 +14,6 @@
 #include "forms/Kivalaszt.h"
 #include "forms/KivalasztSQL.h"
 #include "forms/KodMezo.h"
-#include "payroll/Ev2015.h"
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/Osszesen.h"
 #include "payroll/SzamfejtesFej.h"
@@ -304,7 +304,7 @@ void TSzamfejtForm::KifizDatumSzam() {
         DateEdit1->ClearDate(); // told when the window opened
         return;
     }
-    const engine::Date d = payroll::KifizDatumSzam(ev::kEv, CurrencyEdit1->value(), fizNap);
+    const engine::Date d = payroll::KifizDatumSzam(common::ev::kEv, CurrencyEdit1->value(), fizNap);
     DateEdit1->SetDate(ui::ToQDate(d));
 }
 
@@ -559,7 +559,7 @@ bool TSzamfejtForm::SzamfejtesMehet() {
         return false;
     }
     ui::WaitCursor homokora;
-    const Fejadatok fej{ev::kEv, CurrencyEdit1->value(), *kifiz};
+    const Fejadatok fej{common::ev::kEv, CurrencyEdit1->value(), *kifiz};
     // The workplace calculation's path: the stored items, or the calculation when there are none.
     NyitottSzamfejtes n = SzamfejtesNyitasa(*ceg_, fej, id, Folyamat());
     if (!n.k) {

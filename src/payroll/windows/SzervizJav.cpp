@@ -2,12 +2,12 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/Ev2015.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
 #include "data/Hatarok.h"
 #include "data/TableDefs.h"
-#include "payroll/Ev2015.h"
 #include "payroll/KedvezmenyJavitas.h"
 #include "payroll/Rekord.h"
 #include "ui/Modal.h"
@@ -140,8 +140,8 @@ void TSzervizJavForm::BitBtn1Click() {
     try {
         ui::WaitCursor homokora;
         javitottak =
-            JanuariKedvezmenyJavitas(*data::DM1->GetDatabase(), Tabla("Szamfejt"), Tabla("Dolgozo"), ev::kEv,
-                                     [this](int kesz, int osszes) {
+            JanuariKedvezmenyJavitas(*data::DM1->GetDatabase(), Tabla("Szamfejt"), Tabla("Dolgozo"),
+                                     common::ev::kEv, [this](int kesz, int osszes) {
                                          ProgressBar1->setRange(0, std::max(osszes, 1));
                                          ProgressBar1->setValue(kesz);
                                          QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

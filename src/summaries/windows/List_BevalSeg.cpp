@@ -1,14 +1,14 @@
 #include "summaries/windows/List_BevalSeg.h"
 
+#include "common/Ev2015.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
-#include "payroll/Ev2015.h"
 #include "summaries/windows/ValasztasMezok.h"
 
 namespace summaries {
 
 TList_BevalSegForm::TList_BevalSegForm(QWidget* parent)
-    : TListForm(QString::fromStdString("Összesítő listák/Bevallás " + std::to_string(payroll::ev::kEv) +
+    : TListForm(QString::fromStdString("Összesítő listák/Bevallás " + std::to_string(common::ev::kEv) +
                                        ". segédlet"),
                 parent) {
     setObjectName("List_BevalSegForm");

@@ -1,8 +1,8 @@
 #include "summaries/windows/List_Stat.h"
 
+#include "common/Ev2015.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
-#include "payroll/Ev2015.h"
 #include "summaries/windows/List_StatQR.h"
 #include "summaries/windows/ValasztasMezok.h"
 
@@ -28,7 +28,7 @@ TList_StatForm::~TList_StatForm() = default;
 
 StatBeallitas TList_StatForm::Beallitas() const {
     StatBeallitas b;
-    b.ev = payroll::ev::kEv;
+    b.ev = common::ev::kEv;
     b.honap = Honap(*CurrencyEdit1);
     b.munkahelyTol = Kod(*MaskEdit1);
     b.munkahelyIg = Kod(*MaskEdit2);
