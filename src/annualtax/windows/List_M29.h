@@ -34,8 +34,8 @@ class TList_M29Form : public forms::TListForm {
 
   private:
     std::unique_ptr<TNyilatkozatQRForm> m29_, m293_, m294_, m295_;
-    engine::Query eltartottak_;        // the dependants' annex: the current employee's dependants
-    M29Eltartottak eltartottHelyek_;   // where each employee's dependants are, during a run of it
+    engine::Query eltartottak_;      // the dependants' annex: the current employee's dependants
+    M29Eltartottak eltartottHelyek_; // where each employee's dependants are, during a run of it
 };
 
 // The menu's entry point.
