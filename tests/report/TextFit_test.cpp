@@ -178,15 +178,21 @@ TEST(ReportTextFit, ATextLongerThanItsBoxShrinksOrWrapsAndPrintsWhole) {
 }
 
 // The ink check looks at every text: one laid out wider than its box is named with how far it runs
-// over, not left to another check.
-TEST(ReportTextFit, TheInkCheckNamesATextWiderThanItsBox) {
+// over, and one in a box lower than its line (10 points in 1.5 mm: the box cuts its foot) with how far
+// its ink reaches below the room left under the box; not left to another check.
+TEST(ReportTextFit, TheInkCheckNamesATextWiderOrLowerThanItsBox) {
     Page p;
     p.fonts.push_back(FontSpec{"Arial", 10});
     p.texts.push_back({100, 100, 200, 40, "Aranykor Önkéntes és Magánnyugdíjpénztár", 0, Align::Left});
     p.texts.push_back({100, 200, 200, 40, "Aranykor", 0, Align::Right});
+    p.texts.push_back({100, 300, 600, 15, "Győr, Jókai utca 12.", 0, Align::Left});
+    p.texts.push_back({100, 400, 600, 40, "Győr, Jókai utca 12. (egész)", 0, Align::Left});
     const auto kivul = testsupport::TintaDobozonKivul(p, 150);
-    ASSERT_EQ(kivul.size(), 1u);
+    ASSERT_EQ(kivul.size(), 2u) << ::testing::PrintToString(kivul);
     EXPECT_EQ(kivul[0].rfind("Aranykor Önkéntes és Magánnyugdíjpénztár: ", 0), 0u) << kivul[0];
+    EXPECT_NE(kivul[0].find(" mm over"), std::string::npos) << kivul[0];
+    EXPECT_EQ(kivul[1].rfind("Győr, Jókai utca 12.: ", 0), 0u) << kivul[1];
+    EXPECT_NE(kivul[1].find(" mm below"), std::string::npos) << kivul[1];
 }
 
 // A box lower than one line of its type does not cut the line's foot: the text takes a smaller type
@@ -240,19 +246,6 @@ TEST(ReportTextFit, ATextInABoxLowerThanItsLineShrinksOrGrowsItsBandAndPrintsWho
         for (double dpi : {72.0, 150.0, 300.0, 600.0})
             EXPECT_EQ(testsupport::TintaDobozonKivul(p, dpi), std::vector<std::string>{}) << dpi << " dpi";
     }
-}
-
-// The ink check sees below a box too: a line of 10 points in a box 1.5 mm high loses its foot to the
-// box, and the check names it with how far its ink reaches below the room left under the box.
-TEST(ReportTextFit, TheInkCheckNamesATextLowerThanItsLine) {
-    Page p;
-    p.fonts.push_back(FontSpec{"Arial", 10});
-    p.texts.push_back({100, 100, 600, 15, "Győr, Jókai utca 12.", 0, Align::Left});
-    p.texts.push_back({100, 200, 600, 40, "Győr, Jókai utca 12. (egész)", 0, Align::Left});
-    const auto kivul = testsupport::TintaDobozonKivul(p, 150);
-    ASSERT_EQ(kivul.size(), 1u) << ::testing::PrintToString(kivul);
-    EXPECT_EQ(kivul[0].rfind("Győr, Jókai utca 12.: ", 0), 0u) << kivul[0];
-    EXPECT_NE(kivul[0].find(" mm below"), std::string::npos) << kivul[0];
 }
 
 // A text that takes more lines than its room even at 6 points moves what stands below it in its
