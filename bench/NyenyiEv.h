@@ -5,11 +5,13 @@
 #pragma once
 
 #include "BerCeg.h"
+#include "SzamfejtTetelek.h"
 
 #include "data/TableDefs.h"
 #include "engine/Database.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -28,27 +30,15 @@ inline void NyenyiEvLetrehozas(engine::Database& db, const std::string& ceg, int
             "DG_ANYJANEV = 'Minta Anna', DG_SZULHELY = 'Budapest', DG_FEOR = '2511', DG_MUNKAKOR = 'Mérnök'");
     {
         engine::Database::Transaction tx(db);
-        engine::Statement ir(db,
-                             "INSERT INTO " + data::CegTablaNev("Szamfejt", ceg) +
-                                 " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, "
-                                 "SF_JARALAP, SF_NAP, SF_TOL, SF_IG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        SzamfejtIro ir(db, ceg);
         for (int i = 0; i < dolgozok; ++i) {
             const double ber = 150000 + (i % 40) * 5000;
             int sorszam = 0;
             const auto tetel = [&](int ho, const char* kod, double osszeg, double jaralap, int nap = 0,
                                    const std::string& tol = {}, const std::string& ig = {}) {
-                ir.Reset();
-                ir.Bind(1, engine::Value(Torzsszam(i)));
-                ir.Bind(2, engine::Value(ho));
-                ir.Bind(3, engine::Value(NyenyiDatum(ho < 12 ? ho + 1 : 12, 10)));
-                ir.Bind(4, engine::Value(kod));
-                ir.Bind(5, engine::Value(++sorszam));
-                ir.Bind(6, engine::Value(osszeg));
-                ir.Bind(7, jaralap ? engine::Value(jaralap) : engine::Value());
-                ir.Bind(8, nap ? engine::Value(nap) : engine::Value());
-                ir.Bind(9, tol.empty() ? engine::Value() : engine::Value(tol));
-                ir.Bind(10, ig.empty() ? engine::Value() : engine::Value(ig));
-                ir.Exec();
+                ir.Ir({Torzsszam(i), ho, NyenyiDatum(ho < 12 ? ho + 1 : 12, 10), kod, ++sorszam, osszeg,
+                       std::nullopt, jaralap ? std::optional<double>(jaralap) : std::nullopt,
+                       nap ? std::optional<int>(nap) : std::nullopt, tol, ig});
             };
             for (int ho = 1; ho <= 12; ++ho) {
                 const bool gyed = i % 50 == 0 && ho >= 9;

@@ -9,7 +9,9 @@
 // Counters: the preview's preparation and the export in seconds, the export's seconds a page, pages,
 // the export's own peak resident memory in MB.
 // Set-up (the month calculated through the payroll pipeline): some 10 s a thousand employees.
+#include "AblakosFo.h"
 #include "BerCeg.h"
+#include "CegValtas.h"
 #include "Memoria.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
@@ -66,11 +68,7 @@ std::unique_ptr<Ev> Letrehoz(int dolgozok) {
     payroll::MunkahelySzamfejtes(ceg, {2015, 1, engine::Date::FromYmd(2015, 2, 10)}, kMunkahely);
     db.Exec("PRAGMA synchronous = FULL");
     ev->dm = std::make_unique<data::TDM1>();
-    ev->dm->SetDatabase(&db);
-    for (const data::TDM1::CegesTabla& c : ev->dm->CegesTablak())
-        if (db.TableExists(data::CegTablaNev(c.alap, kCeg)))
-            c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-    ev->dm->SetCegKod(kCeg);
+    bench::CegreAllas(*ev->dm, db, kCeg);
     return ev;
 }
 
@@ -151,12 +149,6 @@ BENCHMARK(BM_BerlapPdf)->Arg(1000)->Arg(4000)->Iterations(1)->UseRealTime()->Uni
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    common::SetDialogs(std::make_shared<common::ScriptedDialogs>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::AblakosFuttatas(argc, argv);
     return 0;
 }

@@ -11,6 +11,7 @@
 //
 // Run: build-bench/bench/bench_bevallas
 #include "BerCeg.h"
+#include "CegValtas.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -62,11 +63,7 @@ std::unique_ptr<Honap> Epit(int dolgozok) {
     for (const char* l : kMunkaltatoiLapok)
         db.CopyTable(l, data::CegTablaNev(l, kCeg));
     h->dm = std::make_unique<data::TDM1>();
-    h->dm->SetDatabase(&db);
-    for (const data::TDM1::CegesTabla& c : h->dm->CegesTablak())
-        if (db.TableExists(data::CegTablaNev(c.alap, kCeg)))
-            c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-    h->dm->SetCegKod(kCeg);
+    bench::CegreAllas(*h->dm, db, kCeg);
 
     const engine::Date tol = engine::Date::FromYmd(2015, 1, 1);
     const engine::Date ig = engine::Date::FromYmd(2015, 1, 31);

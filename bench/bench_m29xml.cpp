@@ -1,12 +1,23 @@
-// The employer's annual assessment file (13M29, annualtax::M29XmlIras) of 1 000 and of 4 000
-// employees, each with the assessment row, the declaration row and, for one in six, two dependants;
-// beside its floor in the same run: raw SQLite reading the same rows (the assessment joined to the
-// register and the declarations, each employee's dependants by the employee's key) and the file's
-// very bytes written as the program writes a file (a temporary file, synced, renamed over the name).
+// The employer's annual assessment (M29) of 1 000 and of 4 000 employees, each with the assessment
+// row and the declaration row (the employee asks the employer for the assessment) and, for one in six,
+// two dependants with their dates of birth:
+// - the file (13M29, annualtax::M29XmlIras), beside its floor in the same run: raw SQLite reading the
+//   same rows (the assessment joined to the register and the declarations; where each employee's
+//   dependants are in one pass, then each employee's rows by their row ids) and the file's very bytes
+//   written as the program writes a file (a temporary file, synced, renamed over the name);
+// - the printed assessment ("Adó/M29 lista", offscreen): the main sheet ("M29", three pages an
+//   assessment) and the dependants' annex ("M29-02"), each run from the window until its preview has
+//   every page.
 //
-// Run: build-bench/bench/bench_m29xml (set-up: a few seconds).
+// Run: taskset -c 2-7 build-bench/bench/bench_m29xml (set-up: a few seconds a size).
+#include "AblakosFo.h"
 #include "BerCeg.h"
+#include "CegValtas.h"
+#include "Elonezet.h"
+
 #include "annualtax/M29Xml.h"
+#include "annualtax/windows/List_M29.h"
+#include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -18,6 +29,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QApplication>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -34,8 +48,13 @@ constexpr const char* kCeg = "001";
 struct Ev {
     std::filesystem::path dir;
     std::unique_ptr<engine::Database> db;
-    std::unique_ptr<data::TDM1> dm;
 };
+
+// The one data module of the run (the windows use it), switched between the two years.
+data::TDM1& Dm() {
+    static data::TDM1 dm;
+    return dm;
+}
 
 std::unique_ptr<Ev> Epit(int dolgozok) {
     auto ev = std::make_unique<Ev>();
@@ -63,29 +82,30 @@ std::unique_ptr<Ev> Epit(int dolgozok) {
              engine::Value(3600000 + i), engine::Value(3600000 + i), engine::Value(540000),
              engine::Value(540000), engine::Value(0), engine::Value(0), engine::Value(540000),
              engine::Value(0), engine::Value(0)});
-        db.Exec("INSERT INTO " + tabla("Nyilat") + " (NY_DGTORZSSZAM) VALUES (?)", {engine::Value(id)});
+        db.Exec("INSERT INTO " + tabla("Nyilat") + " (NY_DGTORZSSZAM, NY_ONADOZO) VALUES (?, 'N')",
+                {engine::Value(id)});
         if (i % 6 == 0)
             for (const char* nev : {"Anna", "Béla"})
                 db.Exec("INSERT INTO " + tabla("M292") +
-                            " (M292_DGTORZSSZAM, M292_ELTARTOTT, M292_VEZETEK, M292_KERESZT, M292_ADOAZON)"
-                            " VALUES (?, '1', 'Dolgozó', ?, '8200000000')",
+                            " (M292_DGTORZSSZAM, M292_ELTARTOTT, M292_VEZETEK, M292_KERESZT, M292_ADOAZON,"
+                            " M292_SZULDAT) VALUES (?, '1', 'Dolgozó', ?, '8200000000', '2010-05-01')",
                         {engine::Value(id), engine::Value(std::string(nev))});
     }
     tx.Commit();
-    ev->dm = std::make_unique<data::TDM1>();
-    ev->dm->SetDatabase(&db);
-    for (const data::TDM1::CegesTabla& c : ev->dm->CegesTablak())
-        if (db.TableExists(data::CegTablaNev(c.alap, kCeg)))
-            c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-    ev->dm->SetCegKod(kCeg);
     return ev;
 }
 
+// The year of that many employees made the data module's, as after the company switch.
 Ev& Adat(int dolgozok) {
     static std::map<int, std::unique_ptr<Ev>> evek;
+    static int aktualis = -1;
     auto& ev = evek[dolgozok];
     if (!ev)
         ev = Epit(dolgozok);
+    if (aktualis != dolgozok) {
+        bench::CegreAllas(Dm(), *ev->db, kCeg);
+        aktualis = dolgozok;
+    }
     return *ev;
 }
 
@@ -93,7 +113,7 @@ void BM_M29Xml(benchmark::State& state) {
     Ev& ev = Adat(static_cast<int>(state.range(0)));
     const std::string fajl = (ev.dir / "13M29_001_E.xml").string();
     for (auto _ : state)
-        if (annualtax::M29XmlIras(*ev.dm, kCeg, fajl, "E") != static_cast<int>(state.range(0)))
+        if (annualtax::M29XmlIras(Dm(), kCeg, fajl, "E") != static_cast<int>(state.range(0)))
             state.SkipWithError("the file was not written whole");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(fajl));
 }
@@ -101,7 +121,7 @@ void BM_M29Xml(benchmark::State& state) {
 void BM_M29Xml_Floor(benchmark::State& state) {
     Ev& ev = Adat(static_cast<int>(state.range(0)));
     const std::string fajl = (ev.dir / "13M29_001_E.xml").string();
-    if (!annualtax::M29XmlIras(*ev.dm, kCeg, fajl, "E")) {
+    if (!annualtax::M29XmlIras(Dm(), kCeg, fajl, "E")) {
         state.SkipWithError("the file was not written");
         return;
     }
@@ -109,7 +129,7 @@ void BM_M29Xml_Floor(benchmark::State& state) {
     const std::string bajtok((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
     sqlite3* db = ev.db->Handle();
     const auto tabla = [](const char* t) { return engine::QuoteTableName(data::CegTablaNev(t, kCeg)); };
-    sqlite3_stmt *ceg = nullptr, *sorok = nullptr, *eltartottak = nullptr;
+    sqlite3_stmt *ceg = nullptr, *sorok = nullptr, *helyek = nullptr, *eltartott = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM Cegek WHERE CG_KOD = '001'", -1, &ceg, nullptr);
     sqlite3_prepare_v2(db,
                        ("SELECT M29.*, Nyilat.*, Dolg.* FROM " + tabla("M29") + " AS M29 JOIN " +
@@ -119,9 +139,15 @@ void BM_M29Xml_Floor(benchmark::State& state) {
                         " ORDER BY M29_SORSZAM, M29_DGADOAZ")
                            .c_str(),
                        -1, &sorok, nullptr);
-    sqlite3_prepare_v2(
-        db, ("SELECT * FROM " + tabla("M292") + " WHERE M292_DGTORZSSZAM = ?1 ORDER BY rowid").c_str(), -1,
-        &eltartottak, nullptr);
+    // M292 has no index on the employee: where each employee's dependants are is read in one pass,
+    // then each dependant by its row id, in the order entered.
+    sqlite3_prepare_v2(db,
+                       ("SELECT M292_DGTORZSSZAM, rowid FROM " + tabla("M292") +
+                        " WHERE M292_DGTORZSSZAM IS NOT NULL ORDER BY M292_DGTORZSSZAM, rowid")
+                           .c_str(),
+                       -1, &helyek, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT * FROM " + tabla("M292") + " WHERE rowid = ?1").c_str(), -1, &eltartott,
+                       nullptr);
     const auto olvas = [](sqlite3_stmt* s) {
         for (int c = 0; c < sqlite3_column_count(s); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(s, c));
@@ -135,12 +161,23 @@ void BM_M29Xml_Floor(benchmark::State& state) {
         while (sqlite3_step(ceg) == SQLITE_ROW)
             olvas(ceg);
         sqlite3_reset(ceg);
+        std::unordered_map<std::string, std::vector<sqlite3_int64>> hol;
+        while (sqlite3_step(helyek) == SQLITE_ROW)
+            hol[reinterpret_cast<const char*>(sqlite3_column_text(helyek, 0))].push_back(
+                sqlite3_column_int64(helyek, 1));
+        sqlite3_reset(helyek);
         while (sqlite3_step(sorok) == SQLITE_ROW) {
             olvas(sorok);
-            sqlite3_bind_value(eltartottak, 1, sqlite3_column_value(sorok, torzsszam));
-            while (sqlite3_step(eltartottak) == SQLITE_ROW)
-                olvas(eltartottak);
-            sqlite3_reset(eltartottak);
+            const auto* t = sqlite3_column_text(sorok, torzsszam);
+            const auto e = hol.find(t ? reinterpret_cast<const char*>(t) : "");
+            if (e == hol.end())
+                continue;
+            for (const sqlite3_int64 r : e->second) {
+                sqlite3_bind_int64(eltartott, 1, r);
+                while (sqlite3_step(eltartott) == SQLITE_ROW)
+                    olvas(eltartott);
+                sqlite3_reset(eltartott);
+            }
         }
         sqlite3_reset(sorok);
         const int fd = ::open(ideiglenes.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -150,13 +187,62 @@ void BM_M29Xml_Floor(benchmark::State& state) {
     }
     sqlite3_finalize(ceg);
     sqlite3_finalize(sorok);
-    sqlite3_finalize(eltartottak);
+    sqlite3_finalize(helyek);
+    sqlite3_finalize(eltartott);
     state.counters["bytes"] = static_cast<double>(bajtok.size());
 }
 
-BENCHMARK(BM_M29Xml)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_M29Xml_Floor)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+// The printed assessment of a button's tag (290 the main sheet, 293 the dependants' annex) over every
+// employee, run from the window as the clerk runs it, until the preview has every page.
+void M29Lista(benchmark::State& state, int tag, int lapok) {
+    const int dolgozok = static_cast<int>(state.range(0));
+    Adat(dolgozok);
+    int kesz = 0;
+    bench::ElonezetVegig(
+        [&](TNyomtatasForm& w) { kesz = w.Report() ? w.Report()->Printer()->PageCount() : 0; });
+    annualtax::TList_M29Form w;
+    w.show();
+    QCoreApplication::processEvents();
+    w.MaskEdit1->SetValue("1");
+    w.MaskEdit2->SetValue("1");
+    w.MaskEdit5->SetValue(bench::Torzsszam(0));
+    w.MaskEdit6->SetValue(bench::Torzsszam(dolgozok - 1));
+    for (auto _ : state) {
+        kesz = 0;
+        w.Futtat(tag);
+    }
+    ui::SetModalScript({});
+    if (kesz != lapok)
+        state.SkipWithError(
+            ("the preview has " + std::to_string(kesz) + " pages, not " + std::to_string(lapok)).c_str());
+    state.counters["pages"] = kesz;
+}
+
+void BM_M29Lista(benchmark::State& state) {
+    M29Lista(state, 290, 3 * static_cast<int>(state.range(0)));
+}
+
+// One page an employee with dependants (one in six).
+void BM_M29Lista02(benchmark::State& state) {
+    M29Lista(state, 293, (static_cast<int>(state.range(0)) + 5) / 6);
+}
+
+void Meretek(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_M29Xml)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M29Xml_Floor)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M29Lista)->Apply(Meretek);
+BENCHMARK(BM_M29Lista02)->Apply(Meretek);
+
+int main(int argc, char** argv) {
+    bench::AblakosFuttatas(argc, argv);
+    for (int n : {1000, 4000})
+        std::filesystem::remove_all(
+            std::filesystem::temp_directory_path() /
+            ("pelonar-bench-m29-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    return 0;
+}

@@ -8,6 +8,8 @@
 //
 // Run: build-bench/bench/bench_mab (set-up: a few seconds for the two months).
 #include "BerCeg.h"
+#include "CegValtas.h"
+#include "SzamfejtTetelek.h"
 
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
@@ -86,33 +88,20 @@ std::unique_ptr<Honap> HonapLetrehoz(int dolgozok) {
         "WHERE CAST(substr(DG_TORZSSZAM, 2) AS INTEGER) % 50 = 0");
     {
         engine::Database::Transaction tx(db);
-        engine::Statement ir(db,
-                             "INSERT INTO " + data::CegTablaNev("Szamfejt", kCeg) +
-                                 " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, "
-                                 "SF_ADOALAP, SF_JARALAP) VALUES (?, ?, '2015-04-10', ?, ?, ?, ?, ?)");
+        bench::SzamfejtIro ir(db, kCeg);
         for (int i = 0; i < dolgozok; ++i) {
             const double ber = 150000 + (i % 40) * 5000;
             int sorszam = 0;
-            for (const Tetel& t : kTetelek) {
-                ir.Reset();
-                ir.Bind(1, engine::Value(bench::Torzsszam(i)));
-                ir.Bind(2, engine::Value(kHonap));
-                ir.Bind(3, engine::Value(t.kod));
-                ir.Bind(4, engine::Value(++sorszam));
-                ir.Bind(5, engine::Value(static_cast<double>(static_cast<int64_t>(ber * t.osszeg))));
-                ir.Bind(6, t.adoalap ? engine::Value(ber * t.adoalap) : engine::Value());
-                ir.Bind(7, t.jaralap ? engine::Value(ber * t.jaralap) : engine::Value());
-                ir.Exec();
-            }
+            for (const Tetel& t : kTetelek)
+                ir.Ir({bench::Torzsszam(i), kHonap, "2015-04-10", t.kod, ++sorszam,
+                       static_cast<double>(static_cast<int64_t>(ber * t.osszeg)),
+                       t.adoalap ? std::optional<double>(ber * t.adoalap) : std::nullopt,
+                       t.jaralap ? std::optional<double>(ber * t.jaralap) : std::nullopt});
         }
         tx.Commit();
     }
     h->dm = std::make_unique<data::TDM1>();
-    h->dm->SetDatabase(h->db.get());
-    for (const data::TDM1::CegesTabla& c : h->dm->CegesTablak())
-        if (db.TableExists(data::CegTablaNev(c.alap, kCeg)))
-            c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-    h->dm->SetCegKod(kCeg);
+    bench::CegreAllas(*h->dm, db, kCeg);
 
     // One run of the totalling gives the rows the raw side writes.
     std::vector<std::string> uzenetek;

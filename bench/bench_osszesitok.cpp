@@ -8,6 +8,9 @@
 //   read before).
 //
 // Run: build-bench/bench/bench_osszesitok (set-up: about half a minute for the two years).
+#include "AblakosFo.h"
+#include "CegValtas.h"
+#include "Elonezet.h"
 #include "Memoria.h"
 #include "common/Dialogs.h"
 #include "data/CegTablak.h"
@@ -161,24 +164,10 @@ Ev& Hasznal(int dolgozok) {
     if (!ev)
         ev = EvLetrehoz(dolgozok);
     if (aktualis != dolgozok) {
-        data::TDM1& dm = Dm();
-        for (engine::Table* t : dm.Tablak())
-            t->Close();
-        dm.SetDatabase(ev->db.get());
-        for (const data::TDM1::CegesTabla& c : dm.CegesTablak())
-            if (ev->db->TableExists(data::CegTablaNev(c.alap, kCeg)))
-                c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-        dm.SetCegKod(kCeg);
+        bench::CegreAllas(Dm(), *ev->db, kCeg);
         aktualis = dolgozok;
     }
     return *ev;
-}
-
-template <class Pred> void Var(Pred kesz) {
-    QElapsedTimer t;
-    t.start();
-    while (!kesz() && t.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // Previews are prepared to their last page and closed; the page count of the last one is kept.
@@ -188,22 +177,8 @@ int& Lapok() {
 }
 
 void ElonezetFigyeles() {
-    ui::SetModalScript([](QDialog& d) {
-        auto* w = dynamic_cast<TNyomtatasForm*>(&d);
-        if (!w) {
-            d.show();
-            return 0;
-        }
-        bool vege = false;
-        QObject::connect(w, &TNyomtatasForm::preparationEnded, [&] { vege = true; });
-        QPointer<TNyomtatasForm> el(w);
-        d.show();
-        Var([&] { return vege || !el; });
-        Lapok() = el && w->Report() ? w->Report()->Printer()->PageCount() : 0;
-        if (el)
-            w->close();
-        return 0;
-    });
+    bench::ElonezetVegig(
+        [](TNyomtatasForm& w) { Lapok() = w.Report() ? w.Report()->Printer()->PageCount() : 0; });
 }
 
 std::unique_ptr<summaries::TList_JogcimOsszForm> AblakNyit() {
@@ -362,14 +337,7 @@ BENCHMARK(BM_AblakNyitas_RawMinMax)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto dialogs = std::make_shared<common::ScriptedDialogs>();
-    common::SetDialogs(dialogs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::AblakosFuttatas(argc, argv);
     for (int n : {1000, 4000})
         std::filesystem::remove_all(
             std::filesystem::temp_directory_path() /

@@ -6,7 +6,9 @@
 // dolgozó!" (offscreen, message boxes answered at once).
 //
 // Run: build-bench/bench/bench_payroll_window
+#include "AblakosFo.h"
 #include "BerCeg.h"
+#include "CegValtas.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
@@ -70,11 +72,7 @@ Ev& Adatok() {
 
 // The company of that size made current, as the company switch does.
 void CegValtas(Ev& e, int dolgozok) {
-    const std::string kod = CegKod(dolgozok);
-    for (const data::TDM1::CegesTabla& c : e.dm->CegesTablak())
-        if (e.db->TableExists(data::CegTablaNev(c.alap, kod)))
-            c.tabla->SetTableName(data::CegTablaNev(c.alap, kod));
-    e.dm->SetCegKod(kod);
+    bench::CegreAllas(*e.dm, *e.db, CegKod(dolgozok));
 }
 
 void FebruarTorlese(Ev& e, int dolgozok) {
@@ -162,13 +160,6 @@ BENCHMARK(BM_Munkahely_Szamfejtes)
     ->Repetitions(3);
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // Every message box answered with its default button, none shown.
-    common::SetDialogs(std::make_shared<common::ScriptedDialogs>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::AblakosFuttatas(argc, argv);
     return 0;
 }

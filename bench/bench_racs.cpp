@@ -13,6 +13,8 @@
 //   window opened, "heap_MB" the heap in use with the window open.
 //
 // Run: taskset -c 2-7 build-bench/bench/bench_racs (set-up: a few seconds a size).
+#include "AblakosFo.h"
+#include "CegValtas.h"
 #include "Memoria.h"
 #include "NyenyiEv.h"
 
@@ -109,14 +111,7 @@ void Hasznal(int dolgozok) {
         M30Tabla(*ev->db, dolgozok);
     }
     if (aktualis != dolgozok) {
-        data::TDM1& dm = Dm();
-        for (engine::Table* t : dm.Tablak())
-            t->Close();
-        dm.SetDatabase(ev->db.get());
-        for (const data::TDM1::CegesTabla& c : dm.CegesTablak())
-            if (ev->db->TableExists(data::CegTablaNev(c.alap, kCeg)))
-                c.tabla->SetTableName(data::CegTablaNev(c.alap, kCeg));
-        dm.SetCegKod(kCeg);
+        bench::CegreAllas(Dm(), *ev->db, kCeg);
         common::SetProgramAdatok(
             {"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", Mappa(dolgozok).string(), 2015});
         aktualis = dolgozok;
@@ -223,13 +218,7 @@ BENCHMARK(BM_NyenyiAblak)->Apply(Meretek);
 BENCHMARK(BM_M30Szerkeszto)->Apply(Meretek);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    common::SetDialogs(Parbeszedek());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::AblakosFuttatas(argc, argv, Parbeszedek());
     for (engine::Table* t : Dm().Tablak())
         t->Close();
     for (int n : {1000, 4000})

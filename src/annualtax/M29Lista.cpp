@@ -36,6 +36,8 @@ std::string Kitoltve(const std::string& mezo) {
 } // namespace
 
 void M29Lekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaValasztas& v) {
+    // The dependants are counted in one grouped pass joined by the employee: M292 has no index on the
+    // employee, so a count for each assessment was a pass over the whole table for each.
     q.SetSQL(
         "SELECT M29.*, Dolg.DG_NEV, Dolg.DG_TORZSSZAM, Dolg.DG_ADOAZ, Dolg.DG_SZULDAT, Dolg.DG_LEANYKNEV, "
         "Dolg.DG_SZULHELY, Dolg.DG_VAROS, Dolg.DG_KOZTER, Dolg.DG_KOZTERJEL, Dolg.DG_HAZSZ, Dolg.DG_EPULET, "
@@ -45,13 +47,15 @@ void M29Lekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaValaszt
         "SUBSTR(M29_JELLEG, 1, 1) AS M29L_JELLEG, "
         "MAX(CASE WHEN " +
         Kitoltve("Nyil.NY_S154MAGZ1") + " OR " + Kitoltve("Nyil.NY_S155HADOAZ") +
-        " THEN 1 ELSE 0 END, ((SELECT COUNT(*) FROM " + Tabla(dm.TableM292) +
-        " WHERE M292_DGTORZSSZAM = M29_DGTORZSSZAM) + 2) / 3) AS M29L_02, "
+        " THEN 1 ELSE 0 END, (COALESCE(Elt.ELT_DB, 0) + 2) / 3) AS M29L_02, "
         "CASE WHEN " +
         Kitoltve("Nyil.NY_S102") + " THEN 1 ELSE 0 END AS M29L_03, CASE WHEN " + Kitoltve("Nyil.NY_S138D") +
         " OR " + Kitoltve("Nyil.NY_S148") + " THEN 1 ELSE 0 END AS M29L_04 FROM " + Tabla(dm.TableM29) +
         " AS M29 JOIN " + Tabla(dm.TableDolgozo) + " AS Dolg ON M29_DGTORZSSZAM = DG_TORZSSZAM LEFT JOIN " +
-        Tabla(dm.TableNyilat) + " AS Nyil ON M29_DGTORZSSZAM = NY_DGTORZSSZAM WHERE " +
+        Tabla(dm.TableNyilat) + " AS Nyil ON M29_DGTORZSSZAM = NY_DGTORZSSZAM LEFT JOIN (SELECT " +
+        "M292_DGTORZSSZAM AS ELT_DG, COUNT(*) AS ELT_DB FROM " + Tabla(dm.TableM292) +
+        " WHERE M292_DGTORZSSZAM IS NOT NULL GROUP BY M292_DGTORZSSZAM) AS Elt ON ELT_DG = M29_DGTORZSSZAM "
+        "WHERE " +
         Feltetel(v, "M29_DGTORZSSZAM") + " ORDER BY M29_DGTORZSSZAM, M29_JELLEG");
     Kot(q, v);
 }
@@ -69,21 +73,18 @@ void M29NyilatLekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaV
 }
 
 void M29EltartottLekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaValasztas& v) {
+    // The employees with a dependant of a date of birth, read once for the run (an uncorrelated IN),
+    // not by a pass over M292, which has no index on the employee, for every employee.
     q.SetSQL("SELECT Dolg.DG_TORZSSZAM AS pDOLGOZO, M29.M29_SORSZAM, Dolg.*, Nyil.* FROM " +
              Tabla(dm.TableDolgozo) + " AS Dolg JOIN " + Tabla(dm.TableNyilat) +
              " AS Nyil ON NY_DGTORZSSZAM = DG_TORZSSZAM JOIN " + Tabla(dm.TableM29) +
              " AS M29 ON M29_DGTORZSSZAM = DG_TORZSSZAM WHERE " + Feltetel(v, "DG_TORZSSZAM") +
-             " AND NY_ONADOZO = 'N' AND (NY_S154MAGZ1 IS NOT NULL OR NY_S155HADOAZ IS NOT NULL OR EXISTS "
-             "(SELECT 1 FROM " +
+             " AND NY_ONADOZO = 'N' AND (NY_S154MAGZ1 IS NOT NULL OR NY_S155HADOAZ IS NOT NULL OR "
+             "DG_TORZSSZAM IN (SELECT M292_DGTORZSSZAM FROM " +
              Tabla(dm.TableM292) +
-             " WHERE M292_DGTORZSSZAM = DG_TORZSSZAM AND M292_SZULDAT IS NOT NULL)) "
+             " WHERE M292_DGTORZSSZAM IS NOT NULL AND M292_SZULDAT IS NOT NULL)) "
              "ORDER BY DG_TORZSSZAM, M29_JELLEG");
     Kot(q, v);
-}
-
-void M29EltartottakLekerdezes(engine::Query& q, const data::TDM1& dm) {
-    // The dependants in the order they were entered: the table has no key to order them by.
-    q.SetSQL("SELECT * FROM " + Tabla(dm.TableM292) + " WHERE M292_DGTORZSSZAM = :pDOLGOZO ORDER BY rowid");
 }
 
 } // namespace annualtax

@@ -37,10 +37,9 @@ void M29NyilatLekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaV
 
 // The dependants' annex: the employees of the selection who asked for the assessment (NY_ONADOZO
 // "N") and have a dependant with a date of birth, a pregnancy or a co-claimant; pDOLGOZO is the
-// employee's number, with the declaration's fields.
+// employee's number, with the declaration's fields. Each employee's dependants, in the order they
+// were entered, are read through M29Eltartottak.h.
 void M29EltartottLekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaValasztas& v);
-// One employee's dependants in the order they were entered (parameter :pDOLGOZO).
-void M29EltartottakLekerdezes(engine::Query& q, const data::TDM1& dm);
 
 extern const NyilatkozatUrlap kM29Urlap;  // "List_M29QRForm": the main sheet
 extern const NyilatkozatUrlap kM293Urlap; // "List_M293QRForm": "13M29M-02", the dependants

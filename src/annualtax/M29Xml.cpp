@@ -1,5 +1,6 @@
 #include "annualtax/M29Xml.h"
 
+#include "annualtax/M29Eltartottak.h"
 #include "annualtax/M29XmlMunkavallalo.h"
 #include "annualtax/Tabla.h"
 #include "common/FileKezelesUnit.h"
@@ -10,7 +11,6 @@
 #include "files/KimenoFajl.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace annualtax {
 
@@ -61,26 +61,11 @@ std::optional<int> M29XmlIras(data::TDM1& dm, const std::string& cgKod, const st
     q.Open();
     const int osszes = q.RecordCount();
 
-    // The dependants in the order they were entered: the table has no key to order them by, nor an
-    // index on the employee, so a look for one employee's rows is a pass over the whole table (the
-    // file grew with the square of the company). Where each employee's rows are is read once, in one
-    // pass (within the write, whose failure is the file's); an employee's rows are then read by their
-    // row ids, by a statement prepared once for the run, in the same order.
-    std::unordered_map<std::string, std::string> eltartottSorai; // employee → "[rowid,...]"
-    const auto eltartottakHelye = [&] {
-        engine::Statement st(*db, "SELECT M292_DGTORZSSZAM, rowid FROM " + Tabla(dm.TableM292) +
-                                      " WHERE M292_DGTORZSSZAM IS NOT NULL ORDER BY M292_DGTORZSSZAM, rowid");
-        while (st.Step()) {
-            std::string& lista = eltartottSorai[st.Column(0).AsString()];
-            lista += (lista.empty() ? "[" : ",") + std::to_string(st.ColumnInt(1));
-        }
-        for (auto& [t, lista] : eltartottSorai)
-            lista += ']';
-    };
+    // Each employee's dependants, read as M29Eltartottak.h says; where they are is read within the
+    // write, whose failure is the file's.
+    M29Eltartottak eltartottHelyek;
     engine::Query eltartottak(db);
-    eltartottak.KeepPrepared = true;
-    eltartottak.SetSQL("SELECT * FROM " + Tabla(dm.TableM292) +
-                       " WHERE rowid IN (SELECT value FROM json_each(:sorok)) ORDER BY rowid");
+    M29Eltartottak::Lekerdezes(eltartottak, dm);
 
     const std::string tel = ceg.FieldByName("CG_TEL").AsString();
     const bool ok = files::FajlIrasa(fajl, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
@@ -116,12 +101,9 @@ std::optional<int> M29XmlIras(data::TDM1& dm, const std::string& cgKod, const st
 
         int kesz = 0;
         if (osszes > 0)
-            eltartottakHelye();
+            eltartottHelyek.Olvas(dm);
         for (q.First(); !q.Eof(); q.Next()) {
-            eltartottak.Close();
-            const auto e = eltartottSorai.find(q.FieldByName("DG_TORZSSZAM").AsString());
-            eltartottak.ParamByName("sorok") = engine::Value(e == eltartottSorai.end() ? "[]" : e->second);
-            eltartottak.Open();
+            eltartottHelyek.Nyit(eltartottak, q.FieldByName("DG_TORZSSZAM").AsString());
             M29MunkavallaloiNyomtatvany(iro, c, q, eltartottak);
             if (lepes)
                 lepes(++kesz, osszes);

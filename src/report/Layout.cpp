@@ -24,9 +24,12 @@ struct CancelledRun {};
 constexpr double kLegkisebbBetu = 6.0;
 constexpr double kBetuLepes = 0.25; // points between two sizes tried
 
-// The lines a box of height h holds (one at least: a box lower than a line still shows one).
+// The lines a box of height h holds. A box lower than a line holds one only as far as the room the
+// renderer leaves below a box reaches (kSzovegAlattiHely); lower still, the box would cut the line's
+// foot: the text takes a smaller type or its band grows, as for a text too wide.
 size_t LinesHeld(Unit h, Unit lineH) {
-    return std::max<size_t>(1, static_cast<size_t>(h / lineH));
+    const size_t n = static_cast<size_t>(h / lineH);
+    return n > 0 || lineH <= h + kSzovegAlattiHely ? std::max<size_t>(n, 1) : 0;
 }
 
 // A band laid out at its own origin, before it is known on which page it goes.
@@ -402,9 +405,9 @@ std::vector<std::string> Layouter::Fit(const std::string& text, FontSpec& f, Uni
     for (int i = 0;; ++i) {
         f.pointSize = std::max(smallest, own - i * kBetuLepes);
         lineH = LineUnits(f);
-        if (FitsLine(text, f, w, align))
-            return {text};
         const size_t held = LinesHeld(h, lineH);
+        if (held > 0 && FitsLine(text, f, w, align))
+            return {text};
         std::vector<std::string> lines = tm_.Wrap(text, f, UnitsToMm(w));
         if (lines.size() <= held || f.pointSize <= smallest)
             return lines;
@@ -469,7 +472,7 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
     } else if (wrap && it.AutoStretch) {
         lines = tm_.Wrap(text, f, UnitsToMm(w)); // as many lines as it takes, the band grows
         grew = true;
-    } else if (!wrap && FitsLine(text, f, w, it.Alignment)) {
+    } else if (!wrap && LinesHeld(h, lineH) > 0 && FitsLine(text, f, w, it.Alignment)) {
         lines.push_back(text);
     } else if (!wrap || (lines = tm_.Wrap(text, f, UnitsToMm(w))).size() > LinesHeld(h, lineH)) {
         // Too long for its box: the lines it takes to fit stay within the box and the band.
@@ -482,6 +485,8 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
         }
     }
     const uint16_t fi = s.Font(f);
+    if (grew)
+        h = std::max<Unit>(h, static_cast<Unit>(lines.size() * lineH));
     if (lines.size() == 1 && !wrap) {
         s.texts.push_back({x, y, w, h, std::move(lines[0]), fi, it.Alignment});
     } else {
@@ -489,8 +494,6 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
             if (!lines[i].empty())
                 s.texts.push_back(
                     {x, static_cast<Unit>(y + i * lineH), w, lineH, std::move(lines[i]), fi, it.Alignment});
-        if (grew)
-            h = std::max<Unit>(h, static_cast<Unit>(lines.size() * lineH));
     }
     if (it.Frame.Any()) {
         const Unit pen = std::max<Unit>(1, MmToUnits(it.Frame.width));

@@ -26,6 +26,9 @@ struct FontSpec {
 };
 
 // One line of text inside its box. The box clips the text, as a fixed-width label does on paper.
+// Below the box the renderer leaves kSzovegAlattiHely for descenders: a line of text stands whole in
+// a box of its line's height less that much.
+inline constexpr Unit kSzovegAlattiHely = 5; // 0.5 mm
 struct TextRun {
     Unit x = 0, y = 0, w = 0, h = 0;
     std::string text;  // UTF-8

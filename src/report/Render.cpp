@@ -64,11 +64,12 @@ void RenderPage(QPainter& p, const Page& page, const QRectF& target) {
                                            : Qt::AlignHCenter;
         p.save();
         // The box clips the text, with room below for descenders.
-        p.setClipRect(QRectF(X(t.x), Y(t.y), t.w * s, (t.h + 5) * s), Qt::IntersectClip);
+        p.setClipRect(QRectF(X(t.x), Y(t.y), t.w * s, (t.h + kSzovegAlattiHely) * s), Qt::IntersectClip);
         p.translate(X(t.x), Y(t.y));
         p.scale(k, k);
         p.setFont(fonts.at(t.font));
-        p.drawText(QRectF(0, 0, t.w * kRef, (t.h + 5) * kRef), flags, QString::fromStdString(t.text));
+        p.drawText(QRectF(0, 0, t.w * kRef, (t.h + kSzovegAlattiHely) * kRef), flags,
+                   QString::fromStdString(t.text));
         p.restore();
     }
     p.restore();

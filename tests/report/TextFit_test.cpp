@@ -178,15 +178,74 @@ TEST(ReportTextFit, ATextLongerThanItsBoxShrinksOrWrapsAndPrintsWhole) {
 }
 
 // The ink check looks at every text: one laid out wider than its box is named with how far it runs
-// over, not left to another check.
-TEST(ReportTextFit, TheInkCheckNamesATextWiderThanItsBox) {
+// over, and one in a box lower than its line (10 points in 1.5 mm: the box cuts its foot) with how far
+// its ink reaches below the room left under the box; not left to another check.
+TEST(ReportTextFit, TheInkCheckNamesATextWiderOrLowerThanItsBox) {
     Page p;
     p.fonts.push_back(FontSpec{"Arial", 10});
     p.texts.push_back({100, 100, 200, 40, "Aranykor Önkéntes és Magánnyugdíjpénztár", 0, Align::Left});
     p.texts.push_back({100, 200, 200, 40, "Aranykor", 0, Align::Right});
+    p.texts.push_back({100, 300, 600, 15, "Győr, Jókai utca 12.", 0, Align::Left});
+    p.texts.push_back({100, 400, 600, 40, "Győr, Jókai utca 12. (egész)", 0, Align::Left});
     const auto kivul = testsupport::TintaDobozonKivul(p, 150);
-    ASSERT_EQ(kivul.size(), 1u);
+    ASSERT_EQ(kivul.size(), 2u) << ::testing::PrintToString(kivul);
     EXPECT_EQ(kivul[0].rfind("Aranykor Önkéntes és Magánnyugdíjpénztár: ", 0), 0u) << kivul[0];
+    EXPECT_NE(kivul[0].find(" mm over"), std::string::npos) << kivul[0];
+    EXPECT_EQ(kivul[1].rfind("Győr, Jókai utca 12.: ", 0), 0u) << kivul[1];
+    EXPECT_NE(kivul[1].find(" mm below"), std::string::npos) << kivul[1];
+}
+
+// A box lower than one line of its type does not cut the line's foot: the text takes a smaller type
+// whose line stands in the box (with the room the renderer leaves below it), down to 6 points; a box
+// lower than a line even at 6 points gets the whole line, and what stands below it in its band moves
+// down as far. Every character prints and no ink lies below the room at any resolution.
+TEST(ReportTextFit, ATextInABoxLowerThanItsLineShrinksOrGrowsItsBandAndPrintsWhole) {
+    struct Eset {
+        const char* eset;
+        double pont, magas; // the type, the box's height (mm)
+        bool wrap, nagyobb; // a word-wrapped box; the text took more than its box
+        double betuAlul, betuFelul;
+    };
+    const Eset esetek[] = {
+        {"a line at its own type", 10, 4, false, false, 10, 10},
+        {"lower than a line: a smaller type", 10, 2.5, false, false, 9, 6},
+        {"lower than a line at 12 points, word-wrapped", 12, 3, true, false, 10, 6},
+        {"lower than a line even at 6 points: the band grows", 10, 1, false, true, 6, 6},
+    };
+    const std::string szoveg = "Győr, Jókai utca 12.";
+    TextMetrics m;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        Report r;
+        r.Font = FontSpec{"Arial", e.pont};
+        auto* band = r.AddBand(BandType::Title, "QRBand1", 10);
+        auto* l = band->AddLabel("Alacsony", szoveg, 10, 0, 80, e.magas);
+        l->WordWrap = e.wrap;
+        band->AddLabel("Alatta", "alatta", 10, e.magas, 30, 5);
+        r.PrintIfEmpty = true;
+        ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
+        const Page& p = r.Printer()->GetPage(0);
+        const auto futas = [&](const std::string& mi) -> const TextRun& {
+            const auto t =
+                std::find_if(p.texts.begin(), p.texts.end(), [&](const TextRun& t) { return t.text == mi; });
+            EXPECT_NE(t, p.texts.end()) << mi;
+            return t != p.texts.end() ? *t : p.texts.at(0);
+        };
+        const TextRun& t = futas(szoveg);
+        const FontSpec& f = p.fonts.at(t.font);
+        EXPECT_LE(f.pointSize, e.betuAlul);
+        EXPECT_GE(f.pointSize, e.betuFelul);
+        const Unit sor = std::max<Unit>(1, MmToUnits(m.LineHeightMm(f)));
+        EXPECT_GE(t.h + kSzovegAlattiHely, sor);
+        // What stands below the box: where it was, or under the whole line when the box took more.
+        const Unit alatta = futas("alatta").y;
+        if (e.nagyobb)
+            EXPECT_EQ(alatta, t.y + sor);
+        else
+            EXPECT_EQ(alatta, t.y + MmToUnits(e.magas));
+        for (double dpi : {72.0, 150.0, 300.0, 600.0})
+            EXPECT_EQ(testsupport::TintaDobozonKivul(p, dpi), std::vector<std::string>{}) << dpi << " dpi";
+    }
 }
 
 // A text that takes more lines than its room even at 6 points moves what stands below it in its

@@ -40,7 +40,8 @@ inline void SzovegEszkozMeretben(QPainter& p, const report::Page& page, const QR
         flags |= t.align == report::Align::Left    ? Qt::AlignLeft
                  : t.align == report::Align::Right ? Qt::AlignRight
                                                    : Qt::AlignHCenter;
-        const QRectF box(target.left() + t.x * s, target.top() + t.y * s, t.w * s, (t.h + 5) * s);
+        const QRectF box(target.left() + t.x * s, target.top() + t.y * s, t.w * s,
+                         (t.h + report::kSzovegAlattiHely) * s);
         p.setFont(fonts.at(t.font));
         p.save();
         p.setClipRect(box, Qt::IntersectClip);

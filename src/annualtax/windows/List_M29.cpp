@@ -1,5 +1,6 @@
 #include "annualtax/windows/List_M29.h"
 
+#include "annualtax/M29Eltartottak.h"
 #include "annualtax/M29Lista.h"
 #include "annualtax/M29Xml.h"
 #include "common/ScopeGuard.h"
@@ -47,8 +48,7 @@ TList_M29Form::TList_M29Form(QWidget* parent) : TListForm(QStringLiteral("Adó/M
         auto& q = data::DM1->Query1;
         if (!q.Active() || q.Eof())
             return;
-        eltartottak_.ParamByName("pDOLGOZO") = q.FieldByName("pDOLGOZO").AsValue();
-        eltartottak_.Open();
+        eltartottHelyek_.Nyit(eltartottak_, q.FieldByName("pDOLGOZO").AsString());
         eltartottak_.First();
     };
 }
@@ -79,9 +79,12 @@ void TList_M29Form::Futtat(int tag) {
     const common::ScopeGuard vege(common::NoThrow([this] {
         eltartottak_.Close();
         eltartottak_.ClearSQL();
+        eltartottHelyek_.Urit();
     }));
-    if (tag == 293)
-        M29EltartottakLekerdezes(eltartottak_, dm);
+    if (tag == 293) {
+        M29Eltartottak::Lekerdezes(eltartottak_, dm);
+        eltartottHelyek_.Olvas(dm);
+    }
     LekerdezesFuttat(QRForm(tag), [&](engine::Query& q) {
         switch (tag) {
         case 293:

@@ -5,6 +5,7 @@
 // land-registry number declared), "M29-04" the voluntary fund annex (with an amount to transfer).
 #pragma once
 
+#include "annualtax/M29Eltartottak.h"
 #include "annualtax/windows/NyilatkozatQR.h"
 #include "engine/Query.h"
 #include "forms/ListForm.h"
@@ -33,7 +34,8 @@ class TList_M29Form : public forms::TListForm {
 
   private:
     std::unique_ptr<TNyilatkozatQRForm> m29_, m293_, m294_, m295_;
-    engine::Query eltartottak_; // the dependants' annex: the current employee's dependants
+    engine::Query eltartottak_;      // the dependants' annex: the current employee's dependants
+    M29Eltartottak eltartottHelyek_; // where each employee's dependants are, during a run of it
 };
 
 // The menu's entry point.
