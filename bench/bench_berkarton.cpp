@@ -1,8 +1,8 @@
 // The wage cards in the preview as a clerk makes them at the year's end: the wage card window
 // ("Eseti listák/Bérkarton") run over a workplace of 1 000 and of 4 000 employees whose January the
 // calculation stored (bench/BerEv.h) and whose February to December repeat January's stored rows (some
-// 300 000 and 1.2 million payroll rows), every employee of the workplace selected: the work table filled, the preview
-// prepared to its last page, paged to its last page and that page drawn. Both sizes in one run, the
+// 300 000 and 1.2 million payroll rows), every employee of the workplace selected: the work table filled, the
+// preview prepared to its last page, paged to its last page and that page drawn. Both sizes in one run, the
 // process's peak of each beside the other's:
 //
 //   bench_berkarton
@@ -10,7 +10,8 @@
 // Counters: pages; the fill and the preparation in seconds; "MB", the resident peak of the run above
 // the open window (VmHWM reset there, the set-up's freed memory given back first), "fill_MB" the part
 // of it before the preview opened; "peak_MB", the process's resident peak during the run; "held_MB",
-// the heap in use above the open window while the preview shows every page.
+// the heap in use above the open window while the preview shows every page; "pages_mem_MB" and
+// "pages_file_MB", the packed pages in memory and in the temporary file.
 #include "BerEv.h"
 #include "Elonezet.h"
 #include "Memoria.h"
@@ -58,6 +59,7 @@ struct Futas {
     double toltes = 0, elokeszites = 0;
     long kezdetKb = 0, heapElotteKb = 0; // the open window's resident size and heap
     long toltesKb = 0, heapKb = 0;
+    double memoriaMb = 0, fajlMb = 0; // where the preview keeps its pages
     int lapok = 0, utolso = 0;
     bool rajzolva = false;
 };
@@ -71,6 +73,9 @@ void BM_BerkartonElonezet(benchmark::State& state) {
         f.elokeszites = elokeszitesMp;
         f.heapKb = benchmem::HeapKb() - f.heapElotteKb;
         f.lapok = w.QRPreview1->PageCount();
+        const auto& lapok = *w.Report()->Printer();
+        f.memoriaMb = static_cast<double>(lapok.BytesInMemory()) / (1 << 20);
+        f.fajlMb = static_cast<double>(lapok.BytesInFile()) / (1 << 20);
         w.BitBtn9->click(); // the last page
         f.utolso = w.QRPreview1->PageNumber();
         f.rajzolva = !w.QRPreview1->grab().isNull();
@@ -110,6 +115,8 @@ void BM_BerkartonElonezet(benchmark::State& state) {
     state.counters["fill_MB"] = Mb(f.toltesKb);
     state.counters["peak_MB"] = Mb(csucsKb);
     state.counters["held_MB"] = Mb(f.heapKb);
+    state.counters["pages_mem_MB"] = f.memoriaMb;
+    state.counters["pages_file_MB"] = f.fajlMb;
 }
 
 BENCHMARK(BM_BerkartonElonezet)->Arg(1000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
