@@ -3,15 +3,20 @@
 // preview closed.
 #pragma once
 
+#include "common/Dialogs.h"
 #include "forms/Nyomtatas.h"
 #include "ui/Modal.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace bench {
 
@@ -47,6 +52,19 @@ inline ui::ModalScript ElonezetSzkript(ElonezetKesz kesz) {
         w->close();
         return 0;
     };
+}
+
+// The benchmarks' main: the windows offscreen unless a platform is named, every message box
+// scripted.
+inline int ElonezetFuttatas(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    common::SetDialogs(std::make_shared<common::ScriptedDialogs>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

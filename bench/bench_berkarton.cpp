@@ -15,7 +15,6 @@
 #include "BerEv.h"
 #include "Elonezet.h"
 #include "Memoria.h"
-#include "common/Dialogs.h"
 #include "data/TableDefs.h"
 #include "documents/windows/List_Berkarton.h"
 #include "engine/Database.h"
@@ -25,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPushButton>
 
 #include <malloc.h>
@@ -124,12 +122,5 @@ BENCHMARK(BM_BerkartonElonezet)->Arg(1000)->Arg(4000)->Iterations(1)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    common::SetDialogs(std::make_shared<common::ScriptedDialogs>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::ElonezetFuttatas(argc, argv);
 }

@@ -13,7 +13,6 @@
 #include "BerEv.h"
 #include "Elonezet.h"
 #include "Memoria.h"
-#include "common/Dialogs.h"
 #include "documents/windows/List_Berlap.h"
 #include "forms/ExportPack.h"
 #include "forms/ReportExportSource.h"
@@ -21,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 
@@ -84,12 +82,5 @@ BENCHMARK(BM_BerlapPdf)->Arg(1000)->Arg(4000)->Iterations(1)->UseRealTime()->Uni
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    common::SetDialogs(std::make_shared<common::ScriptedDialogs>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::ElonezetFuttatas(argc, argv);
 }

@@ -70,14 +70,14 @@ class PreparedPages {
     };
     std::vector<Entry> index_;
     std::string memory_;
-    std::string packed_; // the page being packed (its buffer reused)
+    std::string packed_;       // the page being packed (its buffer reused)
     mutable std::string read_; // the page being read back (its buffer reused)
     struct FileClose {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileClose> file_; // unnamed: gone when closed, also after a crash
     uint64_t fileSize_ = 0;
-    bool fileFailed_ = false; // no more pages go to the file
+    bool fileFailed_ = false;                           // no more pages go to the file
     std::vector<std::shared_ptr<const QImage>> images_; // what the pages' images refer to
     size_t memoryLimit_ = kMemoryLimit;
 

@@ -44,9 +44,9 @@ struct Lapok : ::testing::Test {
         detail->AddLabel("Ures", "", 170, 0, 20)->Alignment = Align::Center;
         detail->AddShape("Vonal", ShapeKind::HorizontalLine, 0, 11, 190, 0);
         detail->BeforePrint = [this](Band&, bool&) {
-            name->Caption = record % 3 ? "Dolgozó " + std::to_string(record)
-                                       : "Árvíztűrő tükörfúrógép és hosszú nevű munkavállaló " +
-                                             std::to_string(record);
+            name->Caption =
+                record % 3 ? "Dolgozó " + std::to_string(record)
+                           : "Árvíztűrő tükörfúrógép és hosszú nevű munkavállaló " + std::to_string(record);
             amount->Caption = std::to_string(-1234567 * record);
         };
         r.NeedData = [this] { return ++record <= records; };
@@ -76,9 +76,9 @@ TEST_F(Lapok, EveryPageReadBackIsThePageMadeInMemoryInTheFileOrPartlyInEach) {
     // One report prepared again and again: each run replaces the pages of the run before. "both":
     // the limit half of what the pages take.
     size_t osszes = 0;
-    for (const Eset& e : {Eset{"in memory", PreparedPages::kMemoryLimit, true, false},
-                          Eset{"in the file", 0, false, true}, Eset{"both", 0, true, true},
-                          Eset{"in memory again", PreparedPages::kMemoryLimit, true, false}}) {
+    for (const Eset& e :
+         {Eset{"in memory", PreparedPages::kMemoryLimit, true, false}, Eset{"in the file", 0, false, true},
+          Eset{"both", 0, true, true}, Eset{"in memory again", PreparedPages::kMemoryLimit, true, false}}) {
         SCOPED_TRACE(e.name);
         r.Printer()->SetMemoryLimit(e.memory && e.file ? osszes / 2 : e.limit);
         const std::vector<Page> made = Prepare(25);
