@@ -1,6 +1,6 @@
-// The benchmarks' print preview: every preview the program shows from here on is prepared to its last
-// page as the clerk's preview window prepares it, handed to `kesz` (its pages still there) and closed;
-// any other modal window is shown as it is.
+// The report preview as the documents' benchmarks drive it: the wait window shown, the preview shown
+// and prepared to its last page, then what the benchmark does with the prepared preview, then the
+// preview closed.
 #pragma once
 
 #include "forms/Nyomtatas.h"
@@ -10,36 +10,50 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
+#include <utility>
 
 namespace bench {
 
-// The events run until kesz() holds, for ten minutes at the most.
+// Processes events until kesz() holds (half an hour at the most).
 template <class Pred> void Var(Pred kesz) {
     QElapsedTimer t;
     t.start();
-    while (!kesz() && t.elapsed() < 600000)
+    while (!kesz() && t.elapsed() < 1800000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-inline void ElonezetVegig(std::function<void(TNyomtatasForm&)> kesz) {
-    ui::SetModalScript([kesz = std::move(kesz)](QDialog& d) {
+// Called with the preview once its preparation has ended, and the preparation's seconds.
+using ElonezetKesz = std::function<void(TNyomtatasForm&, double elokeszitesMp)>;
+
+// The modal script of the previews: each is prepared to its last page, handed to kesz and closed; the
+// wait window is shown. kesz is not called for a preview that closed by itself (a failed preparation).
+inline ui::ModalScript ElonezetSzkript(ElonezetKesz kesz) {
+    return [kesz = std::move(kesz)](QDialog& d) {
         auto* w = dynamic_cast<TNyomtatasForm*>(&d);
-        if (!w) {
+        if (!w) { // the wait window
             d.show();
             return 0;
         }
+        const auto kezd = std::chrono::steady_clock::now();
         bool vege = false;
         QObject::connect(w, &TNyomtatasForm::preparationEnded, [&] { vege = true; });
         QPointer<TNyomtatasForm> el(w);
         d.show();
         Var([&] { return vege || !el; });
-        if (el) {
-            kesz(*w);
-            w->close();
-        }
+        if (!el || !w->Report())
+            return 0;
+        kesz(*w, std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count());
+        w->close();
         return 0;
-    });
+    };
+}
+
+// Every preview the program shows from here on: prepared to its last page, handed to kesz (its pages
+// still there) and closed.
+inline void ElonezetVegig(std::function<void(TNyomtatasForm&)> kesz) {
+    ui::SetModalScript(ElonezetSzkript([kesz = std::move(kesz)](TNyomtatasForm& w, double) { kesz(w); }));
 }
 
 } // namespace bench

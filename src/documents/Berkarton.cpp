@@ -60,34 +60,43 @@ int32_t Egesz(double v) {
     return common::CheckedInt32(common::KerekitParosra(v));
 }
 
-// The first pass: the grouped payroll rows, employee by employee, into the cards' rows.
+// The first pass: the grouped payroll rows, employee by employee, into the cards' rows. The rows are
+// stepped through, never held together: at the year's end they are some 120 an employee (a million
+// values at 4 000 employees), the cards a tenth of that.
 std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& cegKod,
                                       const BerkartonBeallitas& b, const BerkartonFolyamat& folyamat) {
     data::Feltetelek f = Feltetelek(b);
-    engine::Query q(&db);
     // One group per employee, pay item, month and stored workplace: each group's sums are rounded
     // on their own before they add up in the month's cells.
-    q.SetSQL("SELECT tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD, "
-             "MAX(tJogc.JC_NEV) AS JC_NEV, MAX(tSzamf.SF_DGNEV) AS SF_DGNEV, SUM(tSzamf.SF_NAP) AS Nap, "
-             "SUM(tSzamf.SF_ORA) AS Ora, SUM(tSzamf.SF_OSSZEG) AS Osszeg" +
-             Osszekapcsolas(cegKod) + f.Where() +
-             " GROUP BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD"
-             " ORDER BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD");
+    const std::string csoportok =
+        "SELECT tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD, "
+        "MAX(tJogc.JC_NEV) AS JC_NEV, MAX(tSzamf.SF_DGNEV) AS SF_DGNEV, SUM(tSzamf.SF_NAP) AS Nap, "
+        "SUM(tSzamf.SF_ORA) AS Ora, SUM(tSzamf.SF_OSSZEG) AS Osszeg" +
+        Osszekapcsolas(cegKod) + f.Where() +
+        " GROUP BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD";
+    enum Oszlop { kDolgozo, kJogcim, kHonap, kMunkahely, kJcNev, kDgNev, kNap, kOra, kOsszeg };
+
+    // The count for the progress bar and the rows in one read transaction, so that they agree.
+    engine::ReadLock olvasas(db);
+    engine::Statement szamlalo(db, "SELECT COUNT(*) FROM (" + csoportok + ")");
+    f.Kot(szamlalo);
+    const int osszes = szamlalo.Step() ? static_cast<int>(szamlalo.ColumnInt(0)) : 0;
+    szamlalo.Reset();
+    engine::Statement q(db, csoportok + " ORDER BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP,"
+                                        " tSzamf.SF_DGMHKOD");
     f.Kot(q);
-    q.Open();
 
     engine::Query nevek(&db);
     nevek.SetSQL("SELECT DG_NEV FROM " + engine::QuoteTableName(data::CegTablaNev("Dolgozo", cegKod)) +
                  " WHERE DG_TORZSSZAM = :kod");
 
     std::vector<DolgozoKartonja> kartonok;
-    const int osszes = q.RecordCount();
     int kesz = 0;
     if (folyamat)
         folyamat(1, 0, osszes);
-    for (q.First(); !q.Eof(); q.Next()) {
-        const std::string dolgozo = q.FieldByName("SF_DGTORZSSZAM").AsString();
-        const std::string jc = q.FieldByName("SF_JCKOD").AsString();
+    while (q.Step()) {
+        const std::string dolgozo = q.Column(kDolgozo).AsString();
+        const std::string jc = q.Column(kJogcim).AsString();
         if (kartonok.empty() || kartonok.back().kod != dolgozo) {
             DolgozoKartonja k;
             k.kod = dolgozo;
@@ -95,23 +104,22 @@ std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& c
             nevek.Close();
             nevek.ParamByName("kod") = engine::Value(dolgozo);
             nevek.Open();
-            k.nev =
-                nevek.Eof() ? q.FieldByName("SF_DGNEV").AsString() : nevek.FieldByName("DG_NEV").AsString();
+            k.nev = nevek.Eof() ? q.Column(kDgNev).AsString() : nevek.FieldByName("DG_NEV").AsString();
             kartonok.push_back(std::move(k));
         }
         auto& sorok = kartonok.back().sorok;
         if (sorok.empty() || sorok.back().jcKod != jc)
-            sorok.push_back({.jcKod = jc, .jcNev = q.FieldByName("JC_NEV").AsString()});
+            sorok.push_back({.jcKod = jc, .jcNev = q.Column(kJcNev).AsString()});
         KartonSor& s = sorok.back();
 
-        const int64_t honap = q.FieldByName("SF_HONAP").AsInteger();
+        const int64_t honap = q.Column(kHonap).AsInteger();
         if (honap < 1 || honap > kHonapok)
             throw common::RangeError("a payroll row of employee " + dolgozo + " in month " +
                                      std::to_string(honap));
         const auto m = static_cast<size_t>(honap - 1);
-        const int32_t nap = Egesz(q.FieldByName("Nap").AsFloat());
-        const int32_t ora = Egesz(q.FieldByName("Ora").AsFloat());
-        const int32_t osszeg = Egesz(q.FieldByName("Osszeg").AsFloat());
+        const int32_t nap = Egesz(q.Column(kNap).AsFloat());
+        const int32_t ora = Egesz(q.Column(kOra).AsFloat());
+        const int32_t osszeg = Egesz(q.Column(kOsszeg).AsFloat());
         common::Hozzaad(s.nap[m], nap);
         common::Hozzaad(s.ora[m], ora);
         common::Hozzaad(s.osszeg[m], osszeg);
@@ -121,6 +129,7 @@ std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& c
         if (folyamat)
             folyamat(1, ++kesz, osszes);
     }
+    olvasas.Done();
     return kartonok;
 }
 

@@ -2,10 +2,12 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/ScopeGuard.h"
 #include "forms/QRPreview.h"
 #include "forms/ReportPrinting.h"
 #include "forms/Varjon.h"
 #include "ui/Modal.h"
+#include "ui/Vedett.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,7 +55,7 @@ TNyomtatasForm::TNyomtatasForm(QWidget* parent) : QDialog(parent) {
         if (icon != QStyle::SP_CustomBase)
             b->setIcon(style()->standardIcon(icon));
         b->resize(width, kButtonHeight);
-        connect(b, &QPushButton::clicked, this, [this, tag] { BitBtnClick(tag); });
+        connect(b, &QPushButton::clicked, this, [this, tag] { ui::Vedett(this, [&] { BitBtnClick(tag); }); });
         return b;
     };
     BitBtn1 = make(1, QStringLiteral("Nyomtat"), QStyle::SP_CustomBase, 90);
@@ -229,6 +231,8 @@ void TNyomtatasForm::Print() {
     if (!quickRep_)
         return;
     SetButtonsEnabled(false);
+    // A page that cannot be read back stops the print with its reason; the buttons work again.
+    const common::ScopeGuard ujra([this] { SetButtonsEnabled(true); });
     const auto printer = quickRep_->Printer();
     QPrinter qp(QPrinter::HighResolution);
     qp.setFullPage(true);
@@ -251,7 +255,6 @@ void TNyomtatasForm::Print() {
     quickRep_->Tag = ok ? 0 : 1;
     if (ok)
         forms::PrintPages(qp, *printer);
-    SetButtonsEnabled(true);
 }
 
 void TNyomtatasForm::ExportPdf() {

@@ -1,5 +1,6 @@
 #include "forms/QRPreview.h"
 
+#include "common/Errors.h"
 #include "report/Render.h"
 
 #include <QPainter>
@@ -26,7 +27,15 @@ class QRPreviewPage : public QWidget {
         const int n = owner_->pageNumber_;
         if (!pr || n < 1 || n > pr->PageCount())
             return;
-        report::RenderPage(p, pr->GetPage(n - 1), QRectF(0, 0, width(), height()));
+        try {
+            report::RenderPage(p, pr->GetPage(n - 1), QRectF(0, 0, width(), height()));
+        } catch (const std::exception& e) {
+            // A page that cannot be read back (its temporary file gone bad): the reason where the
+            // page would be, since no message box may open inside a paint.
+            p.setPen(Qt::red);
+            p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       QString::fromStdString(common::HibaSzoveg(e)));
+        }
     }
 
   private:
@@ -62,10 +71,8 @@ void QRPreview::SetZoom(int percent) {
 
 namespace {
 QSize PageUnits(const std::shared_ptr<report::PreparedPages>& pr, int n) {
-    if (pr && n >= 1 && n <= pr->PageCount()) {
-        const auto& p = pr->GetPage(n - 1);
-        return QSize(p.width, p.height);
-    }
+    if (pr && n >= 1 && n <= pr->PageCount())
+        return QSize(pr->PageWidth(n - 1), pr->PageHeight(n - 1));
     if (pr && pr->PageOrientation() == report::Orientation::Landscape)
         return QSize(2970, 2100);
     return QSize(2100, 2970);

@@ -124,7 +124,7 @@ class Layouter {
 };
 
 PrepareStatus Layouter::Run() {
-    out_.pages_.clear();
+    out_.Clear();
     out_.status_ = PrepareStatus::Busy;
     out_.cancelRequested_ = false;
     out_.orientation_ = r_.PageOrientation;
@@ -250,10 +250,11 @@ void Layouter::EndPage(bool last) {
         if (footer->AfterPrint)
             footer->AfterPrint(*footer, print);
     }
-    out_.pages_.push_back(std::move(*page_));
-    page_.reset();
+    out_.Append(*page_);
     const int index = out_.PageCount() - 1;
-    if (sink_ && !sink_(out_.pages_[index], index))
+    const bool further = !sink_ || sink_(*page_, index);
+    page_.reset();
+    if (!further)
         throw CancelledRun{};
     CheckCancel();
 }

@@ -34,21 +34,25 @@ struct TextRun {
     std::string text;  // UTF-8
     uint16_t font = 0; // index into Page::fonts
     Align align = Align::Left;
+    bool operator==(const TextRun&) const = default;
 };
 
 struct LineRun {
     Unit x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Unit pen = 2; // 0.2 mm
+    bool operator==(const LineRun&) const = default;
 };
 
 struct BoxRun {
     Unit x = 0, y = 0, w = 0, h = 0;
     Unit pen = 2;
+    bool operator==(const BoxRun&) const = default;
 };
 
 struct ImageRun {
     Unit x = 0, y = 0, w = 0, h = 0;
     std::shared_ptr<const QImage> image;
+    bool operator==(const ImageRun&) const = default; // the same picture, not an equal one
 };
 
 struct Page {
@@ -62,6 +66,7 @@ struct Page {
     std::vector<TextRun> texts;
 
     uint16_t FontIndex(const FontSpec& f); // adds f when new
+    bool operator==(const Page&) const = default;
 
     // Readable dump for tests: one primitive per line, ordered top to bottom, left to right.
     std::string Dump() const;

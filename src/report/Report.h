@@ -28,40 +28,15 @@
 
 #include "report/Band.h"
 #include "report/PageModel.h"
+#include "report/PreparedPages.h"
 #include "report/RowSource.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace report {
-
-enum class PrepareStatus { Idle, Busy, Finished, Cancelled, Failed };
-
-// The prepared pages of a report (the report's "printer"): what the preview shows, the printer
-// prints and the PDF export turns into pictures. Pages are appended while the report is prepared.
-class PreparedPages {
-  public:
-    int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Page& GetPage(int index) const { return pages_.at(index); } // 0-based
-    const std::vector<Page>& Pages() const { return pages_; }
-    PrepareStatus Status() const { return status_; }
-    bool Busy() const { return status_ == PrepareStatus::Busy; }
-    Orientation PageOrientation() const { return orientation_; }
-    // Stops the preparation at the next page boundary (the pages so far stay).
-    void Cancel() { cancelRequested_ = true; }
-    bool CancelRequested() const { return cancelRequested_; }
-
-  private:
-    friend class Report;
-    friend class Layouter;
-    std::vector<Page> pages_;
-    PrepareStatus status_ = PrepareStatus::Idle;
-    Orientation orientation_ = Orientation::Portrait;
-    std::atomic<bool> cancelRequested_{false};
-};
 
 class Report {
   public:
