@@ -3,9 +3,11 @@
 // - the year's pay item totals ("Jogcím összesítő", months 1 to 12, every range at its default):
 //   the window's run until its preview has every page, against one GROUP BY of the same selection
 //   (and against one GROUP BY with the month condition only);
-// - opening the window (its range defaults), against MIN and MAX of the same columns in one statement
-//   and in a statement each, and against a sorted read of the whole columns (how the defaults were
-//   read before).
+// - opening the window (its range defaults) over the payroll table with the indexes of the range
+//   defaults (argument 1, as the program makes it) and without them (argument 0, as before they were
+//   defined: a pass over the table for the fields and one for each payment date default), against
+//   MIN and MAX of the same columns in one statement and in a statement each, and against a sorted
+//   read of the whole columns (how the defaults were read before that).
 //
 // Run: build-bench/bench/bench_osszesitok (set-up: about half a minute for the two years).
 #include "AblakosFo.h"
@@ -258,14 +260,29 @@ void BM_JogcimOsszesito_RawGroupByMonthsOnly(benchmark::State& state) {
 
 // --- the window's range defaults
 
+// Makes or drops the payroll table's range indexes (argument 1: with them), outside the timing.
+void HatarIndexek(benchmark::State& state, Ev& ev) {
+    engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
+    if (state.range(1) != 0) {
+        ev.db->CreateMissingIndexes(def);
+        return;
+    }
+    for (const engine::IndexDef& i : def.indexes)
+        ev.db->Exec("DROP INDEX IF EXISTS " +
+                    engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
+}
+
 void BM_AblakNyitas_Pelonar(benchmark::State& state) {
     Ev& ev = Hasznal(static_cast<int>(state.range(0)));
+    HatarIndexek(state, ev);
     double csucs = 0;
     for (auto _ : state) {
         const long elotte = benchmem::ResetPeak();
         auto w = AblakNyit();
         csucs = static_cast<double>(benchmem::PeakKb() - elotte) / 1024.0;
-        if (w->MaskEdit6->text().trimmed().toStdString() != Torzsszam(static_cast<int>(state.range(0)) - 1))
+        if (w->MaskEdit6->text().trimmed().toStdString() != Torzsszam(static_cast<int>(state.range(0)) - 1) ||
+            w->MaskEdit8->text().trimmed().toStdString() != JogcimKod(kTetelHavonta - 1) ||
+            w->CurrencyEdit1->text() != "12" || w->DateEdit2->Date() != QDate(2015, 12, 10))
             state.SkipWithError("wrong default");
         w->close();
     }
@@ -331,7 +348,12 @@ void Meretek(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_JogcimOsszesito_Pelonar)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupBy)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupByMonthsOnly)->Apply(Meretek);
-BENCHMARK(BM_AblakNyitas_Pelonar)->Apply(Meretek);
+BENCHMARK(BM_AblakNyitas_Pelonar)
+    ->ArgsProduct({{1000, 4000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 BENCHMARK(BM_AblakNyitas_RawMinMaxOneStatement)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawMinMax)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);

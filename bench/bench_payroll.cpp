@@ -2,7 +2,8 @@
 // payments, benefits and deductions, leave and sick leave in the earlier months), January to
 // November stored; the calculation and storing of December for the whole workplace
 // (payroll::MunkahelySzamfejtes) against raw SQLite prepared statements that only write the same
-// December rows, one transaction per employee, on the same database in the same run.
+// December rows, one transaction per employee, on the same database in the same run; each with the
+// payroll table's indexes of the lists' range defaults and without them.
 //
 // Run: build-bench/bench/bench_payroll (a minute of set-up: the eleven earlier months are calculated
 // through the same pipeline first).
@@ -129,6 +130,18 @@ Adatok& Ceg() {
     return *a;
 }
 
+// The payroll table with the indexes of the lists' range defaults (as the program makes it: argument
+// 1) or without them (as before they were defined: argument 0), made or dropped outside the timing.
+void HatarIndexek(benchmark::State& state, engine::Database& db) {
+    const engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
+    if (state.range(0) != 0) {
+        db.CreateMissingIndexes(def);
+        return;
+    }
+    for (const engine::IndexDef& i : def.indexes)
+        db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
+}
+
 void Szamlalok(benchmark::State& state, std::size_t sorok) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kDolgozok);
     state.counters["per_employee"] = benchmark::Counter(
@@ -138,6 +151,7 @@ void Szamlalok(benchmark::State& state, std::size_t sorok) {
 
 void BM_December_Pelonar(benchmark::State& state) {
     Adatok& a = Ceg();
+    HatarIndexek(state, *a.db);
     std::size_t rogzitve = 0;
     long csucs = 0, folyamat = 0;
     for (auto _ : state) {
@@ -168,6 +182,7 @@ void BM_December_Pelonar(benchmark::State& state) {
 
 void BM_December_RawSqlite(benchmark::State& state) {
     Adatok& a = Ceg();
+    HatarIndexek(state, *a.db);
     const std::string sf = engine::QuoteTableName(a.ceg->Tabla("Szamfejt"));
     const std::size_t n = a.december.front().front().size();
     std::string helyek;
@@ -222,7 +237,20 @@ void BM_December_RawSqlite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_December_Pelonar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_December_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+// Argument: with (1) or without (0) the payroll's range indexes.
+BENCHMARK(BM_December_Pelonar)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7);
+BENCHMARK(BM_December_RawSqlite)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7);
 
 BENCHMARK_MAIN();

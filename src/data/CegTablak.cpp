@@ -31,6 +31,7 @@ void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
         if (t.scope == TableScope::CompanyWithTemplate) {
             try {
                 db.CopyTable(t.base, nev); // a missing template fails here, naming itself
+                db.CreateMissingIndexes(CegTablaDefinicio(t.base, kod)); // the copy has the rows only
             } catch (const engine::DatabaseError& e) {
                 throw CegTablaHiba(CegTablaHiba::Ok::Sablon, t.base, e.what());
             }

@@ -1,6 +1,8 @@
 // The defaults of the lists' entry fields, read from the stored data by aggregate statements (MIN and
-// MAX: nothing but the values sought is held, however large the table, and the fields of one table
-// are read in one pass); the data module's shared query is not used.
+// MAX: nothing but the values sought is held, however large the table); the data module's shared
+// query is not used. A field with an index on its range expression (HatarKifejezes; the payroll's
+// range fields have one) is read by two look-ups into it; the table's other fields are read together
+// in one pass.
 #pragma once
 
 #include <string>
@@ -26,6 +28,13 @@ struct HatarKeres {
 };
 std::vector<std::pair<std::string, std::string>> Hatarok(const std::string& tabla,
                                                          const std::vector<HatarKeres>& mezok);
+
+// The expression whose smallest and largest values are a field's defaults: the field behind a unary
+// plus ("+\"SF_MHKOD\"": the same values in the same order), or, for a field that rows may leave
+// empty (uresElol), its trimmed text with a blank as NULL. A table's definition indexes a field on
+// this very text (engine::IndexDef) to make its defaults look-ups; the plus keeps such an index out of
+// the plan of every other statement, which names the bare field, so those run as they did without it.
+std::string HatarKifejezes(const std::string& mezo, bool uresElol = false);
 
 // The latest payment date (SF_KIFIZDAT, "YYYY.MM.DD") of a month in the current company's payroll;
 // "" when the month has none.

@@ -82,6 +82,18 @@ std::map<std::string, std::pair<std::string, std::string>> KnownTables(const std
     return known;
 }
 
+// One of the indexes the definition of a known table makes (engine::TableDef::indexes).
+bool DefinedIndex(const std::map<std::string, std::pair<std::string, std::string>>& known,
+                  const std::string& table, const std::string& index) {
+    const auto k = known.find(table);
+    if (k == known.end())
+        return false;
+    const engine::TableDef& def = TablaDefinicio(k->second.first);
+    return std::any_of(def.indexes.begin(), def.indexes.end(), [&](const engine::IndexDef& i) {
+        return engine::Database::IndexName(table, i) == index;
+    });
+}
+
 std::string CopySql(const ArchivedTable& t) {
     std::string into, from;
     for (const auto& [field, column] : t.columns) {
@@ -236,7 +248,7 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
     CheckDatabaseHeader(ReadHeader(file), size, name);
 
     struct Stored {
-        std::string type, name, sql;
+        std::string type, name, sql, table;
     };
     std::vector<Stored> schema;
     std::set<std::string> codes;
@@ -247,10 +259,11 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
         engine::Statement check(*db, "PRAGMA integrity_check");
         if (!check.Step() || check.Column(0).AsString() != "ok")
             throw std::runtime_error(Damaged(name));
-        engine::Statement s(*db, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+        engine::Statement s(*db, "SELECT type, name, sql, tbl_name FROM sqlite_master ORDER BY type, name");
         while (s.Step())
             schema.push_back({s.Column(0).AsString(), s.Column(1).AsString(),
-                              s.ColumnIsNull(2) ? std::string() : s.Column(2).AsString()});
+                              s.ColumnIsNull(2) ? std::string() : s.Column(2).AsString(),
+                              s.Column(3).AsString()});
     } catch (const engine::DatabaseError&) {
         throw std::runtime_error(Damaged(name));
     }
@@ -277,6 +290,8 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
             continue; // SQLite's own bookkeeping, never restored
         if (o.type == "index" && o.sql.empty() && o.name.compare(0, internal.size(), internal) == 0)
             continue; // the index of a primary key
+        if (o.type == "index" && DefinedIndex(known, o.table, o.name))
+            continue; // an index the table's definition makes, made again by the restore
         if (o.type == "view")
             throw std::runtime_error(Damaged(name) + " (ismeretlen nézet: " + o.name + ")");
         if (o.type == "trigger")

@@ -5,6 +5,7 @@
 #include "data/TableDefs.h"
 #include "data/TemplateRows.h"
 #include "engine/Errors.h"
+#include "engine/Names.h"
 #include "engine/Table.h"
 
 #include <cerrno>
@@ -196,7 +197,39 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
     }
     CheckYearDatabase(*db);
     AddMissingYearTables(*db);
+    AddMissingIndexes(*db);
     return db;
+}
+
+void AddMissingIndexes(engine::Database& db) {
+    std::vector<std::string> kodok;
+    if (db.TableExists("Cegek")) {
+        engine::Statement st(db, "SELECT CG_KOD FROM " + engine::QuoteTableName("Cegek"));
+        while (st.Step())
+            if (!st.ColumnIsNull(0))
+                kodok.push_back(st.Column(0).AsString());
+    }
+    std::vector<engine::TableDef> tablak; // the stored tables whose definition has indexes
+    for (const TableInfo& info : TablaLista()) {
+        const engine::TableDef* def = FindTablaDefinicio(info.base);
+        if (!def || def->indexes.empty())
+            continue;
+        if (info.scope != TableScope::CompanyFromDefinition && db.TableExists(info.base))
+            tablak.push_back(*def);
+        if (info.scope != TableScope::Year)
+            for (const std::string& kod : kodok)
+                if (db.TableExists(CegTablaNev(info.base, kod)))
+                    tablak.push_back(CegTablaDefinicio(info.base, kod));
+    }
+    // The indexes only speed reads up: a database this workstation cannot write now (read-only, or
+    // another one writing) opens without them, and the next opening tries again.
+    try {
+        engine::Database::Transaction tx(db);
+        for (const engine::TableDef& t : tablak)
+            db.CreateMissingIndexes(t);
+        tx.Commit();
+    } catch (const engine::DatabaseError&) {
+    }
 }
 
 void AddMissingYearTables(engine::Database& db) {

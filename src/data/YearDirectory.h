@@ -38,6 +38,12 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 // which the start reports, and existing tables are never touched.
 void AddMissingYearTables(engine::Database& db);
 
+// Makes the indexes that the tables' definitions declare (engine::TableDef::indexes) and a stored
+// table lacks: the templates' and every company's of `Cegek`, in one transaction; a database laid
+// down before they were defined gets them at its first opening (a pass over each table). They only
+// speed reads up: when the database cannot be written now, nothing is made and nothing is thrown.
+void AddMissingIndexes(engine::Database& db);
+
 // Creates, in db, every defined table of the year directory that is laid down with it: the year
 // tables and the templates of the company tables (not the employee history, which each company gets
 // from field definitions).

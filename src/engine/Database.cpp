@@ -480,6 +480,42 @@ void Database::CreateTable(const TableDef& def) {
     Transaction tx(*this);
     DropTable(def.name);
     Exec(sql);
+    CreateMissingIndexes(def);
+    tx.Commit();
+}
+
+std::string Database::IndexName(const std::string& table, const IndexDef& index) {
+    return table + "#" + index.name;
+}
+
+void Database::CreateMissingIndexes(const TableDef& def) {
+    if (def.indexes.empty())
+        return;
+    std::string schema, n;
+    SplitTableName(def.name, schema, n);
+    std::vector<const IndexDef*> missing;
+    {
+        Statement st(*this, "SELECT 1 FROM " + QuoteIdentifier(schema) +
+                                ".sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+        for (const IndexDef& i : def.indexes) {
+            if (i.name.empty() || i.expressions.empty())
+                throw EngineError(ecInvalidStructure, "Invalid index of " + def.name, def.name);
+            st.Reset();
+            st.Bind(1, Value(IndexName(n, i)));
+            if (!st.Step())
+                missing.push_back(&i);
+        }
+    }
+    if (missing.empty())
+        return;
+    Transaction tx(*this);
+    for (const IndexDef* i : missing) {
+        std::string lista;
+        for (const std::string& e : i->expressions)
+            lista += (lista.empty() ? "" : ", ") + e;
+        Exec("CREATE INDEX " + QuoteIdentifier(schema) + "." + QuoteIdentifier(IndexName(n, *i)) + " ON " +
+             QuoteIdentifier(n) + " (" + lista + ")");
+    }
     tx.Commit();
 }
 

@@ -74,7 +74,12 @@ class Database {
     // --- tables
     bool TableExists(const std::string& name); // "schema.name" looks into an attached one
     void DropTable(const std::string& name);   // nothing when missing
-    void CreateTable(const TableDef& def);     // replaces a table of the same name
+    void CreateTable(const TableDef& def);     // replaces a table of the same name, with its indexes
+    // Makes those of the definition's indexes that the stored table lacks (a table made before they
+    // were defined, or copied from a template); the table must exist. Nothing is written when none
+    // is missing.
+    void CreateMissingIndexes(const TableDef& def);
+    static std::string IndexName(const std::string& table, const IndexDef& index); // "table#name"
     void CopyTable(const std::string& from, const std::string& to); // structure, key and rows; replaces
     std::vector<std::string> TableNames();                          // of the main database, sorted
     TableDef StoredStructure(const std::string& name);              // EngineError ecTableNotFound

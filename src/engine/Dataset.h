@@ -47,10 +47,19 @@ struct FieldDef {
     bool huOrder = false;
 };
 
+// A secondary index of a table, stored under the table's name + "#" + name. Its entries are the
+// given expressions of each row: SQL over the table's fields, written by the program's definitions
+// (never made of outside text).
+struct IndexDef {
+    std::string name;
+    std::vector<std::string> expressions;
+};
+
 struct TableDef {
     std::string name;
     std::vector<FieldDef> fields;
     std::vector<std::string> primaryKey; // field names; empty: no primary index
+    std::vector<IndexDef> indexes;       // made with the table (Database::CreateTable)
 };
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "data/CegTablak.h"
 #include "data/Mentes.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -94,12 +95,7 @@ class MentesTest : public ::testing::Test {
         engine::Database d(db().string());
         d.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV) VALUES (?, ?, ?)",
                {engine::Value(kod), engine::Value(nev), engine::Value(nev.substr(0, 4))});
-        for (const auto& t : data::TablaLista()) {
-            if (t.scope == data::TableScope::CompanyWithTemplate)
-                d.CopyTable(t.base, data::CegTablaNev(t.base, kod));
-            else if (t.scope == data::TableScope::CompanyFromDefinition)
-                d.CreateTable(data::CegTablaDefinicio(t.base, kod));
-        }
+        data::CegTablakLetrehoz(d, kod);
         d.Exec("INSERT INTO " + data::CegTablaNev("KifHely", kod) +
                    " (KH_KOD, KH_NEV) VALUES ('01', ?), ('02', ?)",
                {engine::Value("Központ " + kod), engine::Value("Telep " + kod)});

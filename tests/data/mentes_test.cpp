@@ -303,6 +303,9 @@ TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
         {"CREATE TABLE Nyilat_001 (a);", "(a(z) Nyilat_001 tábla ismeretlen mezője: a)"},  // not its fields
         {"CREATE TABLE Tetel (a PRIMARY KEY) WITHOUT ROWID;", "(ismeretlen tábla: Tetel)"},
         {"CREATE INDEX Sajat ON KifHely_001 (KH_NEV);", "(ismeretlen index: Sajat)"},
+        // The name of an index the payroll's definition makes, on a table whose definition does not.
+        {"CREATE INDEX \"KifHely_001#HATAR_HONAP\" ON KifHely_001 (KH_NEV);",
+         "(ismeretlen index: KifHely_001#HATAR_HONAP)"},
         {"ALTER TABLE KifHely_001 ADD COLUMN Titok TEXT;",
          "(a(z) KifHely_001 tábla ismeretlen mezője: Titok)"},
         {"CREATE VIRTUAL TABLE Szamfejt_002_x USING rtree(id, a, b);", "(ismeretlen tábla: Szamfejt_002_x)"},
