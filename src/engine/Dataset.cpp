@@ -372,10 +372,34 @@ void DataSet::OpenCursor() {
             o->StateChanged(*this);
     else
         pendingState_ = true;
-    Reposition(0);
+    if (!OpenOnFirstRow())
+        Reposition(0);
     if (AfterOpen)
         AfterOpen(*this);
     NotifyDataSetChanged();
+}
+
+// Opening reads the first record by itself where the source can: where it stands in the order is
+// found only when navigation needs it, as after a key search. A window that opens the year's payroll
+// table to look rows up by key then never reads the order of its million rows.
+bool DataSet::OpenOnFirstRow() {
+    if (!RecordsAreRows())
+        return false;
+    int64_t id = 0;
+    RawLocateResult r = RawFirst(id, buffer_);
+    if (r == RawLocateResult::NotSupported)
+        return false;
+    if (r == RawLocateResult::NotFound) {
+        PlaceAt(-1, false, false);
+        return true;
+    }
+    curId_ = id;
+    pos_ = -1;
+    posStale_ = true;
+    recNo_ = 0;
+    eof_ = bof_ = false;
+    AfterMove();
+    return true;
 }
 
 void DataSet::CloseCursor() {
@@ -468,7 +492,8 @@ void DataSet::LoadCurrent() {
 }
 
 void DataSet::AfterMove() {
-    if (!lookups_.empty() && pos_ >= 0)
+    // A record read by the source's own search (or the opening) has no position yet, but is current.
+    if (!lookups_.empty() && OnRecord())
         ResolveLookups(buffer_);
     NotifyRecordChanged();
     if (AfterScroll)

@@ -294,6 +294,11 @@ class DataSet {
                                       unsigned options, int64_t& id, std::vector<Value>& row) const {
         return RawLocateResult::NotSupported;
     }
+    // The first row of the row set in order, without reading the order itself: id and data fields.
+    // NotSupported: the dataset opens on position 0 (which reads the order).
+    virtual RawLocateResult RawFirst(int64_t& id, std::vector<Value>& row) const {
+        return RawLocateResult::NotSupported;
+    }
     // The filter expression to apply (nullptr: none, or filtering is off). A source that can
     // apply it in its own query does so and then answers RawFilterExact.
     virtual void RawFilterChanged(const FilterProgram* program) {}
@@ -345,6 +350,7 @@ class DataSet {
                 std::vector<Value>* row) const;
     void MoveTo(int pos);
     void Reposition(int from);
+    bool OpenOnFirstRow(); // false: the source cannot read its first row alone
     // Puts the cursor on passing row p with the given Bof/Eof, or on no row when p < 0.
     void PlaceAt(int p, bool atBof, bool atEof);
     void AfterMove();

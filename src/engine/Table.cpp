@@ -123,6 +123,7 @@ bool Table::StillCurrent(const ReadStamp& s) const {
 void Table::ForgetStatements() {
     keyStmt_.reset();
     orderStmt_.reset();
+    firstStmt_.reset();
     allStmt_.reset();
     allKey_.clear();
     locStmts_.clear();
@@ -178,7 +179,9 @@ void Table::Open() {
     // The filter is known before the first read, so that a filtered table never reads all its ids.
     PrepareFilter();
     BuildWhere();
-    LoadOrder();
+    ids_.clear();
+    DropPage();
+    orderStale_ = true;
     OpenCursor();
 }
 
@@ -680,6 +683,41 @@ DataSet::RawLocateResult Table::RawLocate(const std::vector<int>& fieldIdx, cons
             st->Bind(p++, v);
         if (!st->Step()) {
             st->Reset();
+            return RawLocateResult::NotFound;
+        }
+        id = st->ColumnInt(0);
+        if (row.size() < static_cast<size_t>(DataFieldCount()))
+            row.resize(static_cast<size_t>(DataFieldCount()));
+        ReadColumns(*st, 1, row.data());
+        st->Reset();
+    } catch (const EngineError& e) {
+        if (st)
+            st->Reset();
+        Rethrow(e);
+    }
+    return RawLocateResult::Found;
+}
+
+DataSet::RawLocateResult Table::RawFirst(int64_t& id, std::vector<Value>& row) const {
+    if (filterApplied_) // the order's read sorts the passing rows itself (see LoadOrder)
+        return RawLocateResult::NotSupported;
+    Statement* st = nullptr;
+    try {
+        if (!firstStmt_) {
+            std::string sql = "SELECT rowid";
+            for (int i = 0; i < DataFieldCount(); ++i)
+                sql += ", " + Col(DataFieldName(i));
+            firstStmt_ = std::make_unique<Statement>(*db_, sql + " FROM " + quoted_ + whereSql_ +
+                                                               OrderClause() + " LIMIT 1");
+        }
+        st = firstStmt_.get();
+        st->Reset();
+        int p = 1;
+        BindWhere(*st, p);
+        if (!st->Step()) {
+            st->Reset();
+            ids_.clear(); // no row: that is the whole order
+            orderStale_ = false;
             return RawLocateResult::NotFound;
         }
         id = st->ColumnInt(0);

@@ -3,7 +3,9 @@
 // The cursor keeps only the ordered list of row ids (8 bytes a row) and reads rows on demand, a page
 // of 256 at a time under one short read lock (released before the call returns, so another
 // workstation can always write), so a table of 100 000 rows costs about a megabyte while walked.
-// Order: IndexFieldNames when set, else the primary key, else insertion order.
+// Order: IndexFieldNames when set, else the primary key, else insertion order. Opening reads the first
+// row alone: the ids are read when a position is first needed (a walk, a count, a grid), so a window
+// that opens the payroll table only to look rows up by key never reads them.
 // Every post and delete is its own committed transaction unless a Database::Transaction is open.
 //
 // Where the time goes, and why it stays small at payroll scale:
@@ -80,6 +82,7 @@ class Table : public DataSet {
     bool RawOrdersItself() const override { return true; }
     RawLocateResult RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
                               unsigned options, int64_t& id, std::vector<Value>& row) const override;
+    RawLocateResult RawFirst(int64_t& id, std::vector<Value>& row) const override;
     void RawFilterChanged(const FilterProgram* program) override;
     bool RawFilterExact() const override { return filterApplied_; }
     void RawReadFields(const std::vector<int>& rows, const std::vector<int>& fields,
@@ -136,7 +139,8 @@ class Table : public DataSet {
     std::vector<Value> whereParams_;
 
     mutable std::deque<int64_t> ids_; // row ids in order (a deque: deleting from either end is free)
-    mutable bool orderStale_ = false; // an insert or key change: re-read ids_ when needed
+    // Opening, an insert or a key change: re-read ids_ when a position is needed.
+    mutable bool orderStale_ = false;
 
     // Rows read ahead: a page of rows is read under one short read lock, never held longer. Row k
     // of the page stands at position pageStart_ + k; its values are slot `slot` of page_.
@@ -148,8 +152,8 @@ class Table : public DataSet {
     mutable std::vector<PageRowRef> pageRows_;
     mutable std::vector<Value> page_;
 
-    mutable std::unique_ptr<Statement> selStmt_, insStmt_, delStmt_, keyStmt_, orderStmt_, allStmt_,
-        pageStmt_;
+    mutable std::unique_ptr<Statement> selStmt_, insStmt_, delStmt_, keyStmt_, orderStmt_, firstStmt_,
+        allStmt_, pageStmt_;
     mutable StatementCache updStmts_, locStmts_, projStmts_;
     mutable std::string allKey_;
 

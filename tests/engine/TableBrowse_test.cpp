@@ -265,6 +265,16 @@ TEST_F(TableBrowse, LookupFieldShowsTheOtherTablesValue) {
     t->FieldByName("SF_JCKOD").SetAsString("100");
     EXPECT_EQ(t->FieldByName("SF_szarmJCNEV").AsString(), "Alapbér");
     t->Cancel();
+    // A record the store finds by itself, and the first record of an opening, have no position yet:
+    // their lookups are still their own, not the record's before.
+    t->Last();
+    ASSERT_TRUE(t->Locate("SF_JCKOD", {Value("100")}));
+    EXPECT_EQ(t->FieldByName("SF_szarmJCNEV").AsString(), "Alapbér");
+    ASSERT_TRUE(t->Locate("SF_JCKOD", {Value("999")}));
+    EXPECT_TRUE(t->FieldByName("SF_szarmJCNEV").IsNull());
+    t->Close();
+    t->Open();
+    EXPECT_EQ(t->FieldByName("SF_szarmJCNEV").AsString(), "Alapbér");
 }
 
 TEST_F(TableBrowse, ObserversFollowTheDataset) {

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using enginetest::AddItem;
@@ -290,6 +294,108 @@ TEST_F(TablePaths, EnableControlsTellsWhatHappenedMeanwhile) {
     EXPECT_EQ(spy.data, 1);
     EXPECT_EQ(spy.state, 1);
     t->RemoveObserver(&spy);
+}
+
+// Opening stands on the first row without reading the order of every row: a window that opens the
+// year's payroll table only to look rows up never pays for its million ids. Whatever comes first
+// after the opening (a walk, a count, an edit, a delete, a search) must then act as it did when the
+// order was read at the opening, also when another workstation wrote meanwhile.
+std::vector<std::string> TracedSql(sqlite3* h, const std::function<void()>& run) {
+    std::vector<std::string> seen;
+    auto cb = [](unsigned, void* ctx, void* p, void*) -> int {
+        static_cast<std::vector<std::string>*>(ctx)->push_back(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        return 0;
+    };
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, cb, &seen);
+    run();
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    return seen;
+}
+
+bool ReadsTheOrder(const std::vector<std::string>& sql) {
+    for (const auto& s : sql)
+        if (s.rfind("SELECT rowid FROM", 0) == 0)
+            return true;
+    return false;
+}
+
+TEST_F(TablePaths, OpeningReadsTheFirstRowAloneAndTheOrderWhenAPositionIsNeeded) {
+    Fill(300); // 600 rows: more than a page
+    Table u(db.get(), "Items");
+    auto opening = TracedSql(db->Handle(), [&] { u.Open(); });
+    EXPECT_FALSE(ReadsTheOrder(opening));
+    EXPECT_EQ(u.FieldByName("SF_DGTORZSSZAM").AsString(), Emp(0));
+    EXPECT_EQ(u.FieldByName("SF_JCKOD").AsString(), "100");
+    EXPECT_FALSE(u.Eof());
+    EXPECT_FALSE(u.IsEmpty());
+    auto search = TracedSql(db->Handle(), [&] { EXPECT_TRUE(u.FindKey({Value(Emp(250)), Value("200")})); });
+    EXPECT_FALSE(ReadsTheOrder(search));
+    u.Close();
+
+    // What comes first after the opening, each on a freshly opened table.
+    struct Case {
+        const char* what;
+        std::function<void(Table&)> act;
+        std::string key; // where the cursor stands after it
+        int count;
+    } cases[] = {
+        {"Next", [](Table& x) { x.Next(); }, Emp(0) + "/200", 600},
+        {"RecNo", [](Table& x) { EXPECT_EQ(x.RecNo(), 1); }, Emp(0) + "/100", 600},
+        {"Last", [](Table& x) { x.Last(); }, Emp(299) + "/200", 600},
+        {"MoveBy", [](Table& x) { EXPECT_EQ(x.MoveBy(300), 300); }, Emp(150) + "/100", 600},
+        {"Delete", [](Table& x) { x.Delete(); }, Emp(0) + "/200", 599},
+        {"Edit, Post, Next",
+         [](Table& x) {
+             x.Edit();
+             x.FieldByName("SF_MEGJ").SetAsString("x");
+             x.Post();
+             x.Next();
+         },
+         Emp(0) + "/200", 600},
+    };
+    for (const auto& c : cases) {
+        Table x(db.get(), "Items");
+        x.Open();
+        c.act(x);
+        EXPECT_EQ(x.FieldByName("SF_DGTORZSSZAM").AsString() + "/" + x.FieldByName("SF_JCKOD").AsString(),
+                  c.key)
+            << c.what;
+        EXPECT_EQ(x.RecordCount(), c.count) << c.what;
+        if (c.count == 599) // put the deleted row back for the next case
+            AddItem(x, Emp(0), "100", 1, 0);
+    }
+    {
+        Table x(db.get(), "Items");
+        x.Open();
+        x.Edit();
+        x.Cancel();
+        EXPECT_EQ(x.FieldByName("SF_MEGJ").AsString(), "x");
+    }
+
+    // Another workstation adds a row before the first and deletes the second before the first move.
+    Table x(db.get(), "Items");
+    x.Open();
+    Database other(dir.File("y.db"));
+    other.Exec("INSERT INTO Items (SF_DGTORZSSZAM, SF_JCKOD, SF_SORSZAM) VALUES ('0', '100', 1)");
+    other.Exec("DELETE FROM Items WHERE SF_DGTORZSSZAM = '" + Emp(0) + "' AND SF_JCKOD = '200'");
+    x.Next(); // from the row it stands on, not from the new first one
+    EXPECT_EQ(x.FieldByName("SF_DGTORZSSZAM").AsString() + "/" + x.FieldByName("SF_JCKOD").AsString(),
+              Emp(1) + "/100");
+    EXPECT_EQ(x.RecNo(), 3);
+    x.First();
+    EXPECT_EQ(x.FieldByName("SF_DGTORZSSZAM").AsString(), "0");
+    EXPECT_EQ(x.RecordCount(), 600);
+
+    // An empty table opens on no row and knows it without another read.
+    db->CreateTable(ItemsDef("Empty"));
+    Table e(db.get(), "Empty");
+    e.Open();
+    EXPECT_TRUE(e.Eof());
+    EXPECT_TRUE(e.Bof());
+    auto count = TracedSql(db->Handle(), [&] { EXPECT_EQ(e.RecordCount(), 0); });
+    EXPECT_TRUE(count.empty());
+    AddItem(e, "1", "100", 1);
+    EXPECT_EQ(e.RecordCount(), 1);
 }
 
 } // namespace
