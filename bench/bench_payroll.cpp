@@ -3,7 +3,8 @@
 // November stored; the calculation and storing of December for the whole workplace
 // (payroll::MunkahelySzamfejtes) against raw SQLite prepared statements that only write the same
 // December rows, one transaction per employee, on the same database in the same run; each with the
-// payroll table's indexes of the lists' range defaults and without them.
+// payroll table's indexes of the lists' range defaults and without them (the raw writer also with
+// the pay item's index alone and with all but it).
 //
 // Run: build-bench/bench/bench_payroll (a minute of set-up: the eleven earlier months are calculated
 // through the same pipeline first).
@@ -130,16 +131,19 @@ Adatok& Ceg() {
     return *a;
 }
 
-// The payroll table with the indexes of the lists' range defaults (as the program makes it: argument
-// 1) or without them (as before they were defined: argument 0), made or dropped outside the timing.
+// The payroll table with the indexes of the lists' range defaults chosen by the argument, a bit for
+// each index in the order the table declares them (0: none, as before they were defined; 511: all
+// nine, as the program makes the table), made or dropped outside the timing.
 void HatarIndexek(benchmark::State& state, engine::Database& db) {
-    const engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
-    if (state.range(0) != 0) {
-        db.CreateMissingIndexes(def);
-        return;
-    }
+    engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
     for (const engine::IndexDef& i : def.indexes)
         db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
+    std::vector<engine::IndexDef> valasztott;
+    for (size_t k = 0; k < def.indexes.size(); ++k)
+        if (state.range(0) & (int64_t{1} << k))
+            valasztott.push_back(def.indexes[k]);
+    def.indexes = std::move(valasztott);
+    db.CreateMissingIndexes(def);
 }
 
 void Szamlalok(benchmark::State& state, std::size_t sorok) {
@@ -237,17 +241,20 @@ void BM_December_RawSqlite(benchmark::State& state) {
 
 } // namespace
 
-// Argument: with (1) or without (0) the payroll's range indexes.
+// Argument: which of the payroll's range indexes the table has (see HatarIndexek): none, all, and
+// for the raw writer the pay item's alone and all but it, the one index a payment's rows spread over.
 BENCHMARK(BM_December_Pelonar)
     ->Arg(0)
-    ->Arg(1)
+    ->Arg(511)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(7);
 BENCHMARK(BM_December_RawSqlite)
     ->Arg(0)
-    ->Arg(1)
+    ->Arg(511)
+    ->Arg(32)
+    ->Arg(511 - 32)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
