@@ -657,6 +657,31 @@ void Table::RawRefresh() {
     LoadOrder();
 }
 
+std::string Table::SelectRows() const {
+    std::string sql = "SELECT rowid";
+    for (int i = 0; i < DataFieldCount(); ++i)
+        sql += ", " + Col(DataFieldName(i));
+    return sql + " FROM " + quoted_;
+}
+
+DataSet::RawLocateResult Table::ReadFirst(Statement& st, int64_t& id, std::vector<Value>& row) const {
+    try {
+        if (!st.Step()) {
+            st.Reset();
+            return RawLocateResult::NotFound;
+        }
+        id = st.ColumnInt(0);
+        if (row.size() < static_cast<size_t>(DataFieldCount()))
+            row.resize(static_cast<size_t>(DataFieldCount()));
+        ReadColumns(st, 1, row.data());
+        st.Reset();
+    } catch (const EngineError& e) {
+        st.Reset();
+        Rethrow(e);
+    }
+    return RawLocateResult::Found;
+}
+
 DataSet::RawLocateResult Table::RawLocate(const std::vector<int>& fieldIdx, const std::vector<Value>& values,
                                           unsigned options, int64_t& id, std::vector<Value>& row) const {
     if (options != 0)
@@ -666,10 +691,7 @@ DataSet::RawLocateResult Table::RawLocate(const std::vector<int>& fieldIdx, cons
         std::string key = IndexKey(fieldIdx);
         auto it = locStmts_.find(key);
         if (it == locStmts_.end()) {
-            std::string sql = "SELECT rowid";
-            for (int i = 0; i < DataFieldCount(); ++i)
-                sql += ", " + Col(DataFieldName(i));
-            sql += " FROM " + quoted_ + (whereSql_.empty() ? " WHERE " : whereSql_ + " AND ");
+            std::string sql = SelectRows() + (whereSql_.empty() ? " WHERE " : whereSql_ + " AND ");
             for (size_t i = 0; i < fieldIdx.size(); ++i)
                 sql += (i ? " AND " : "") + Col(DataFieldName(fieldIdx[i])) + " IS ?";
             sql += OrderClause() + " LIMIT 1";
@@ -677,60 +699,40 @@ DataSet::RawLocateResult Table::RawLocate(const std::vector<int>& fieldIdx, cons
         } else {
             st = it->second.get();
         }
+        st->Reset();
         int p = 1;
         BindWhere(*st, p);
         for (const auto& v : values)
             st->Bind(p++, v);
-        if (!st->Step()) {
-            st->Reset();
-            return RawLocateResult::NotFound;
-        }
-        id = st->ColumnInt(0);
-        if (row.size() < static_cast<size_t>(DataFieldCount()))
-            row.resize(static_cast<size_t>(DataFieldCount()));
-        ReadColumns(*st, 1, row.data());
-        st->Reset();
     } catch (const EngineError& e) {
         if (st)
             st->Reset();
         Rethrow(e);
     }
-    return RawLocateResult::Found;
+    return ReadFirst(*st, id, row);
 }
 
 DataSet::RawLocateResult Table::RawFirst(int64_t& id, std::vector<Value>& row) const {
     if (filterApplied_) // the order's read sorts the passing rows itself (see LoadOrder)
         return RawLocateResult::NotSupported;
-    Statement* st = nullptr;
     try {
-        if (!firstStmt_) {
-            std::string sql = "SELECT rowid";
-            for (int i = 0; i < DataFieldCount(); ++i)
-                sql += ", " + Col(DataFieldName(i));
-            firstStmt_ = std::make_unique<Statement>(*db_, sql + " FROM " + quoted_ + whereSql_ +
-                                                               OrderClause() + " LIMIT 1");
-        }
-        st = firstStmt_.get();
-        st->Reset();
+        if (!firstStmt_)
+            firstStmt_ =
+                std::make_unique<Statement>(*db_, SelectRows() + whereSql_ + OrderClause() + " LIMIT 1");
+        firstStmt_->Reset();
         int p = 1;
-        BindWhere(*st, p);
-        if (!st->Step()) {
-            st->Reset();
-            ids_.clear(); // no row: that is the whole order
-            orderStale_ = false;
-            return RawLocateResult::NotFound;
-        }
-        id = st->ColumnInt(0);
-        if (row.size() < static_cast<size_t>(DataFieldCount()))
-            row.resize(static_cast<size_t>(DataFieldCount()));
-        ReadColumns(*st, 1, row.data());
-        st->Reset();
+        BindWhere(*firstStmt_, p);
     } catch (const EngineError& e) {
-        if (st)
-            st->Reset();
+        if (firstStmt_)
+            firstStmt_->Reset();
         Rethrow(e);
     }
-    return RawLocateResult::Found;
+    RawLocateResult r = ReadFirst(*firstStmt_, id, row);
+    if (r == RawLocateResult::NotFound) { // no row: that is the whole order
+        ids_.clear();
+        orderStale_ = false;
+    }
+    return r;
 }
 
 void Table::RawFilterChanged(const FilterProgram* program) {

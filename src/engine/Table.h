@@ -105,6 +105,10 @@ class Table : public DataSet {
     std::vector<std::string> OrderNames() const;
     [[noreturn]] void Rethrow(const EngineError& e) const;
 
+    // "SELECT rowid, <every data field> FROM <table>".
+    std::string SelectRows() const;
+    // The first row of such a statement (bound already): its id and data fields.
+    RawLocateResult ReadFirst(Statement& st, int64_t& id, std::vector<Value>& row) const;
     // Reads the data fields of the current statement row, from column `first` on.
     void ReadColumns(Statement& st, int first, Value* out) const;
     // Position of id by a binary search over the ids, comparing the order's stored values; -1 when
