@@ -5,6 +5,7 @@
 
 #include "BerCeg.h"
 #include "CegValtas.h"
+#include "MeretMappa.h"
 #include "data/DataModule1.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace bench {
 
@@ -41,8 +41,7 @@ struct BerEv {
 // The year in a temporary folder named after nev, the process and the size.
 inline std::unique_ptr<BerEv> BerEvLetrehozas(const std::string& nev, int dolgozok) {
     auto ev = std::make_unique<BerEv>();
-    ev->dir = std::filesystem::temp_directory_path() /
-              ("pelonar-bench-" + nev + "-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    ev->dir = MeretMappa(nev, dolgozok);
     std::filesystem::remove_all(ev->dir);
     data::EnsureYearDatabase(ev->dir.string());
     ev->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(ev->dir.string()));

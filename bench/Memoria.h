@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -37,5 +38,25 @@ inline long ResetPeak() {
 inline long HeapKb() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
+
+// The largest resident peak and heap growth over stretches of a run (one a repetition): Kezd at the
+// start of a stretch (the allocator's free memory given back first), Zar at its end.
+class Szakaszok {
+  public:
+    void Kezd() {
+        ::malloc_trim(0);
+        heapElotte_ = HeapKb();
+        kezdet_ = ResetPeak();
+    }
+    void Zar() {
+        csucsKb_ = std::max(csucsKb_, PeakKb() - kezdet_);
+        heapKb_ = std::max(heapKb_, HeapKb() - heapElotte_);
+    }
+    long CsucsKb() const { return csucsKb_; }
+    long HeapNovekedesKb() const { return heapKb_; }
+
+  private:
+    long kezdet_ = 0, heapElotte_ = 0, csucsKb_ = 0, heapKb_ = 0;
+};
 
 } // namespace benchmem

@@ -14,6 +14,7 @@
 #include "BerCeg.h"
 #include "CegValtas.h"
 #include "Elonezet.h"
+#include "MeretMappa.h"
 
 #include "annualtax/M29Xml.h"
 #include "annualtax/windows/List_M29.h"
@@ -58,8 +59,7 @@ data::TDM1& Dm() {
 
 std::unique_ptr<Ev> Epit(int dolgozok) {
     auto ev = std::make_unique<Ev>();
-    ev->dir = std::filesystem::temp_directory_path() /
-              ("pelonar-bench-m29-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    ev->dir = bench::MeretMappa("m29", dolgozok);
     std::filesystem::remove_all(ev->dir);
     data::EnsureYearDatabase(ev->dir.string());
     ev->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(ev->dir.string()));
@@ -240,9 +240,6 @@ BENCHMARK(BM_M29Lista02)->Apply(Meretek);
 
 int main(int argc, char** argv) {
     bench::AblakosFuttatas(argc, argv);
-    for (int n : {1000, 4000})
-        std::filesystem::remove_all(
-            std::filesystem::temp_directory_path() /
-            ("pelonar-bench-m29-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    bench::MeretMappakTorlese("m29");
     return 0;
 }

@@ -9,6 +9,7 @@
 // Run: build-bench/bench/bench_mab (set-up: a few seconds for the two months).
 #include "BerCeg.h"
 #include "CegValtas.h"
+#include "MeretMappa.h"
 #include "SzamfejtTetelek.h"
 
 #include "data/DataModule1.h"
@@ -28,7 +29,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -69,8 +69,7 @@ struct Honap {
 
 std::unique_ptr<Honap> HonapLetrehoz(int dolgozok) {
     auto h = std::make_unique<Honap>();
-    h->dir = std::filesystem::temp_directory_path() /
-             ("pelonar-bench-mab-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    h->dir = bench::MeretMappa("mab", dolgozok);
     std::filesystem::remove_all(h->dir);
     data::EnsureYearDatabase(h->dir.string());
     h->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(h->dir.string()));

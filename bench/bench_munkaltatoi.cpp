@@ -4,6 +4,7 @@
 // (which adds the whole year's training contribution).
 //
 // Run: build-bench/bench/bench_munkaltatoi
+#include "MeretMappa.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,8 +61,7 @@ const std::map<std::string, std::vector<std::string>> kLapCellak = {
 
 std::unique_ptr<Ev> EvLetrehoz(int dolgozok) {
     auto ev = std::make_unique<Ev>();
-    ev->dir = std::filesystem::temp_directory_path() /
-              ("pelonar-bench-munkaltatoi-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    ev->dir = bench::MeretMappa("munkaltatoi", dolgozok);
     std::filesystem::remove_all(ev->dir);
     data::EnsureYearDatabase(ev->dir.string());
     ev->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(ev->dir.string()));

@@ -15,6 +15,7 @@
 //
 // Run: build-bench/bench/bench_nyenyi (set-up: a few seconds a size).
 #include "Memoria.h"
+#include "MeretMappa.h"
 #include "NyenyiEv.h"
 
 #include "data/TableDefs.h"
@@ -42,7 +43,6 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -65,8 +65,7 @@ struct Ev {
 
 std::unique_ptr<Ev> EvLetrehozas(int dolgozok) {
     auto e = std::make_unique<Ev>();
-    e->dir = std::filesystem::temp_directory_path() /
-             ("pelonar-bench-nyenyi-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    e->dir = bench::MeretMappa("nyenyi", dolgozok);
     std::filesystem::remove_all(e->dir);
     data::EnsureYearDatabase(e->dir.string());
     e->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(e->dir.string()));

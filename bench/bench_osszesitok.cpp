@@ -14,6 +14,7 @@
 #include "CegValtas.h"
 #include "Elonezet.h"
 #include "Memoria.h"
+#include "MeretMappa.h"
 #include "common/Dialogs.h"
 #include "data/CegTablak.h"
 #include "data/DataModule1.h"
@@ -78,8 +79,7 @@ void Exec(sqlite3* h, const std::string& sql) {
 // and twelve months of items stored month by month, as the monthly runs store them.
 std::unique_ptr<Ev> EvLetrehoz(int dolgozok) {
     auto ev = std::make_unique<Ev>();
-    ev->dir = std::filesystem::temp_directory_path() /
-              ("pelonar-bench-osszesito-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    ev->dir = bench::MeretMappa("osszesito", dolgozok);
     std::filesystem::remove_all(ev->dir);
     data::EnsureYearDatabase(ev->dir.string());
     ev->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(ev->dir.string()));
@@ -360,9 +360,6 @@ BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);
 
 int main(int argc, char** argv) {
     bench::AblakosFuttatas(argc, argv);
-    for (int n : {1000, 4000})
-        std::filesystem::remove_all(
-            std::filesystem::temp_directory_path() /
-            ("pelonar-bench-osszesito-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    bench::MeretMappakTorlese("osszesito");
     return 0;
 }

@@ -77,9 +77,17 @@ void DecemberTorlese(engine::Database& db) {
             {engine::Value(12)});
 }
 
+// The company, made on first use and removed with its folder at the end of the run (main).
+std::unique_ptr<Adatok>& Peldany() {
+    static std::unique_ptr<Adatok> a;
+    return a;
+}
+
 Adatok& Ceg() {
-    static Adatok* a = [] {
-        auto* d = new Adatok;
+    std::unique_ptr<Adatok>& a = Peldany();
+    if (!a) {
+        a = std::make_unique<Adatok>();
+        Adatok* d = a.get();
         std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-bench-payroll-XXXXXX").string();
         d->dir = ::mkdtemp(tmpl.data());
         data::EnsureYearDatabase(d->dir);
@@ -126,8 +134,7 @@ Adatok& Ceg() {
             d->december.back().push_back(std::move(sor));
         }
         DecemberTorlese(*d->db);
-        return d;
-    }();
+    }
     return *a;
 }
 
@@ -260,4 +267,15 @@ BENCHMARK(BM_December_RawSqlite)
     ->Iterations(1)
     ->Repetitions(7);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (std::unique_ptr<Adatok>& a = Peldany()) {
+        const std::string dir = a->dir;
+        a.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    return 0;
+}

@@ -16,6 +16,7 @@
 #include "AblakosFo.h"
 #include "CegValtas.h"
 #include "Memoria.h"
+#include "MeretMappa.h"
 #include "NyenyiEv.h"
 
 #include "annualtax/windows/Ado_M30mod.h"
@@ -39,7 +40,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,8 +47,7 @@ namespace {
 constexpr const char* kCeg = "001";
 
 std::filesystem::path Mappa(int dolgozok) {
-    return std::filesystem::temp_directory_path() /
-           ("pelonar-bench-racs-" + std::to_string(::getpid()) + "-" + std::to_string(dolgozok));
+    return bench::MeretMappa("racs", dolgozok);
 }
 
 // The certificates as the totalling leaves them, one an employee, every field filled: amounts in the
@@ -142,7 +141,7 @@ double Mb(long kb) {
 void BM_NyenyiAblak(benchmark::State& state) {
     const int dolgozok = static_cast<int>(state.range(0));
     Hasznal(dolgozok);
-    long csucs = 0, heap = 0;
+    benchmem::Szakaszok memoria;
     int rekordok = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -153,16 +152,13 @@ void BM_NyenyiAblak(benchmark::State& state) {
         w->MaskEdit1->SetValue("1");
         w->MaskEdit2->SetValue("1");
         QCoreApplication::processEvents();
-        ::malloc_trim(0);
-        const long heapElotte = benchmem::HeapKb();
-        const long kezdet = benchmem::ResetPeak();
+        memoria.Kezd();
         state.ResumeTiming();
         w->BitBtn1->click();
         QCoreApplication::processEvents();
         Vegig(*w->DBGrid1);
         state.PauseTiming();
-        csucs = std::max(csucs, benchmem::PeakKb() - kezdet);
-        heap = std::max(heap, benchmem::HeapKb() - heapElotte);
+        memoria.Zar();
         rekordok = w->DBGrid1->model()->rowCount();
         w.reset();
         state.ResumeTiming();
@@ -174,28 +170,25 @@ void BM_NyenyiAblak(benchmark::State& state) {
         state.SkipWithError("the collection left too few records");
     }
     state.counters["records"] = rekordok;
-    state.counters["MB"] = Mb(csucs);
-    state.counters["heap_MB"] = Mb(heap);
+    state.counters["MB"] = Mb(memoria.CsucsKb());
+    state.counters["heap_MB"] = Mb(memoria.HeapNovekedesKb());
 }
 
 void BM_M30Szerkeszto(benchmark::State& state) {
     const int dolgozok = static_cast<int>(state.range(0));
     Hasznal(dolgozok);
-    long csucs = 0, heap = 0;
+    benchmem::Szakaszok memoria;
     int sorok = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ::malloc_trim(0);
-        const long heapElotte = benchmem::HeapKb();
-        const long kezdet = benchmem::ResetPeak();
+        memoria.Kezd();
         state.ResumeTiming();
         auto w = std::make_unique<annualtax::TAdo_M30modForm>();
         w->show();
         QCoreApplication::processEvents();
         Vegig(*w->DBGrid1);
         state.PauseTiming();
-        csucs = std::max(csucs, benchmem::PeakKb() - kezdet);
-        heap = std::max(heap, benchmem::HeapKb() - heapElotte);
+        memoria.Zar();
         sorok = w->DBGrid1->model()->rowCount();
         w->close();
         w.reset();
@@ -204,8 +197,8 @@ void BM_M30Szerkeszto(benchmark::State& state) {
     if (sorok != dolgozok)
         state.SkipWithError("the editor does not show every certificate");
     state.counters["records"] = sorok;
-    state.counters["MB"] = Mb(csucs);
-    state.counters["heap_MB"] = Mb(heap);
+    state.counters["MB"] = Mb(memoria.CsucsKb());
+    state.counters["heap_MB"] = Mb(memoria.HeapNovekedesKb());
 }
 
 void Meretek(benchmark::internal::Benchmark* b) {
@@ -221,7 +214,6 @@ int main(int argc, char** argv) {
     bench::AblakosFuttatas(argc, argv, Parbeszedek());
     for (engine::Table* t : Dm().Tablak())
         t->Close();
-    for (int n : {1000, 4000})
-        std::filesystem::remove_all(Mappa(n));
+    bench::MeretMappakTorlese("racs");
     return 0;
 }
