@@ -222,11 +222,18 @@ void AddMissingIndexes(engine::Database& db) {
                     tablak.push_back(CegTablaDefinicio(info.base, kod));
     }
     // The indexes only speed reads up: a database this workstation cannot write now (read-only, or
-    // another one writing) opens without them, and the next opening tries again.
+    // another one writing) opens without them, and the next opening tries again. The usual opening,
+    // with every index there, only reads: it never waits for another workstation's write.
     try {
-        engine::Database::Transaction tx(db);
+        std::vector<const engine::TableDef*> hianyos;
         for (const engine::TableDef& t : tablak)
-            db.CreateMissingIndexes(t);
+            if (!db.MissingIndexes(t).empty())
+                hianyos.push_back(&t);
+        if (hianyos.empty())
+            return;
+        engine::Database::Transaction tx(db);
+        for (const engine::TableDef* t : hianyos)
+            db.CreateMissingIndexes(*t);
         tx.Commit();
     } catch (const engine::DatabaseError&) {
     }

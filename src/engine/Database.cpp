@@ -488,26 +488,31 @@ std::string Database::IndexName(const std::string& table, const IndexDef& index)
     return table + "#" + index.name;
 }
 
-void Database::CreateMissingIndexes(const TableDef& def) {
+std::vector<const IndexDef*> Database::MissingIndexes(const TableDef& def) {
+    std::vector<const IndexDef*> missing;
     if (def.indexes.empty())
+        return missing;
+    std::string schema, n;
+    SplitTableName(def.name, schema, n);
+    Statement st(*this, "SELECT 1 FROM " + QuoteIdentifier(schema) +
+                            ".sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+    for (const IndexDef& i : def.indexes) {
+        if (i.name.empty() || i.expressions.empty())
+            throw EngineError(ecInvalidStructure, "Invalid index of " + def.name, def.name);
+        st.Reset();
+        st.Bind(1, Value(IndexName(n, i)));
+        if (!st.Step())
+            missing.push_back(&i);
+    }
+    return missing;
+}
+
+void Database::CreateMissingIndexes(const TableDef& def) {
+    const std::vector<const IndexDef*> missing = MissingIndexes(def);
+    if (missing.empty())
         return;
     std::string schema, n;
     SplitTableName(def.name, schema, n);
-    std::vector<const IndexDef*> missing;
-    {
-        Statement st(*this, "SELECT 1 FROM " + QuoteIdentifier(schema) +
-                                ".sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
-        for (const IndexDef& i : def.indexes) {
-            if (i.name.empty() || i.expressions.empty())
-                throw EngineError(ecInvalidStructure, "Invalid index of " + def.name, def.name);
-            st.Reset();
-            st.Bind(1, Value(IndexName(n, i)));
-            if (!st.Step())
-                missing.push_back(&i);
-        }
-    }
-    if (missing.empty())
-        return;
     Transaction tx(*this);
     for (const IndexDef* i : missing) {
         std::string lista;

@@ -79,6 +79,7 @@ class Database {
     // were defined, or copied from a template); the table must exist. Nothing is written when none
     // is missing.
     void CreateMissingIndexes(const TableDef& def);
+    std::vector<const IndexDef*> MissingIndexes(const TableDef& def);              // of def's; a read only
     static std::string IndexName(const std::string& table, const IndexDef& index); // "table#name"
     void CopyTable(const std::string& from, const std::string& to); // structure, key and rows; replaces
     std::vector<std::string> TableNames();                          // of the main database, sorted

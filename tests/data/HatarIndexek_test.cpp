@@ -6,6 +6,8 @@
 #include "data/Hatarok.h"
 #include "engine/Names.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace {
@@ -112,8 +114,27 @@ TEST_F(HatarIndexTest, AYearLaidDownBeforeTheIndexesGetsThemWhenOpened) {
     data::OpenYearDatabase(dir_.string());
     for (const std::string t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"})
         EXPECT_EQ(Indexek(t), Definialt(t)) << t;
-    // Opening it again makes nothing twice.
-    data::OpenYearDatabase(dir_.string());
+    // Opening it again makes nothing twice, and asks for no write: another workstation in the middle
+    // of its own write does not hold the opening up.
+    {
+        engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
+        engine::Database::Transaction ir(masik);
+        masik.Exec("UPDATE Szamfejt_001 SET SF_OSSZEG = 1");
+        auto db = data::OpenYearDatabase(dir_.string());
+        std::vector<std::string> sql;
+        sqlite3_trace_v2(
+            db->Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* c, void* p, void*) {
+                static_cast<std::vector<std::string>*>(c)->push_back(
+                    sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+                return 0;
+            },
+            &sql);
+        data::AddMissingIndexes(*db);
+        sqlite3_trace_v2(db->Handle(), 0, nullptr, nullptr);
+        EXPECT_TRUE(std::none_of(sql.begin(), sql.end(),
+                                 [](const std::string& s) { return s.rfind("BEGIN", 0) == 0; }));
+    }
     EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
 }
