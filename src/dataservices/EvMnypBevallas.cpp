@@ -56,7 +56,7 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
         b.kiegSzazalek = EzerszeresSzazalek(MnypSzam(dg, "DG_MNYPDOLKIEG"));
         b.eva = common::Trim(sz("DG_EVA")) == "I";
 
-        MnypOsszeg e, w, jar, f, k;
+        MnypOsszeg e, w, jar, f, dk, mk;
         engine::Statement tetelek(db, "SELECT SF_JCKOD, SF_OSSZEG, SF_ADOALAP, SF_JARALAP FROM " + szamfejt +
                                           " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ?");
         tetelek.Bind(1, engine::Value(torzsszam));
@@ -73,14 +73,18 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
                 jar.Hozzaad(szam(3));
                 f.Hozzaad(szam(1));
             }
-            if (kod == "302" || kod == "333")
-                k.Hozzaad(szam(1));
+            if (kod == "302")
+                dk.Hozzaad(szam(1));
+            if (kod == "333")
+                mk.Hozzaad(szam(1));
         }
         b.evaAlap = e.Forint();
         b.kivet = w.Forint();
         b.jaralap = jar.Forint();
         b.tagdij = f.Forint();
-        b.kieg = k.Forint();
+        // Each supplement rounded on its own, as the fund file and the fund list give them: the
+        // return's total is then theirs to the forint.
+        b.kieg = common::CheckedAdd(dk.Forint(), mk.Forint());
         bevallok.push_back(std::move(b));
     }
     return bevallok;

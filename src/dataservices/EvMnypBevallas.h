@@ -25,7 +25,7 @@ struct EvMnypBevallo {
     int64_t kivet = 0;                  // the tax bases of the codes that sort before "270" as text
     int64_t jaralap = 0;                // the base of "301"
     int64_t tagdij = 0;                 // the fee "301"
-    int64_t kieg = 0;                   // the supplements "302" and "333"
+    int64_t kieg = 0;                   // the supplements "302" and "333", each rounded as the file does
     int64_t Osszes() const;             // fee and supplement, checked
 };
 

@@ -32,7 +32,7 @@ TEST_F(ListEVMNYPbevall, ASheetPerPersonUnderThePresentFundWithTheMonthsAmounts)
     PalTetel(3, "146", 1000.5);
     PalTetel(3, "147", 200);
     PalTetel(3, "302", 500.5);
-    PalTetel(3, "333", 100);
+    PalTetel(3, "333", 100.5);
     // The withdrawal: the tax bases of the codes before "270" as text.
     const std::pair<const char*, double> alapok[] = {{"105", 1000}, {"26", 200},    {"2699", 30},
                                                      {"270", 5000}, {"2700", 7000}, {"3", 9000}};
@@ -74,9 +74,10 @@ TEST_F(ListEVMNYPbevall, ASheetPerPersonUnderThePresentFundWithTheMonthsAmounts)
           // 1 000 + 200 + 30: not 270, 2700 and 3.
           "19. Vállakozói kivét összege : | 1230", "21. Járulékalap összege : | 200000",
           "22. Tagdíj összege : | 20000",
-          // 500.5 + 100, rounded once; the rate 1.1 × 1000 as a whole number.
-          "23. Kiegészítés összege : | 601", "Kiegészítés mértéke : | 1100", "24. Összesen (22+23) : | 20601",
-          "26. Befizetendő (24+25) : | 20601", "30. Aláírás, bélyegző"})
+          // 500.5 and 100.5 each rounded, as in the fund file (501 + 101, not 601 once); the rate
+          // 1.1 × 1000 as a whole number.
+          "23. Kiegészítés összege : | 602", "Kiegészítés mértéke : | 1100", "24. Összesen (22+23) : | 20602",
+          "26. Befizetendő (24+25) : | 20602", "30. Aláírás, bélyegző"})
         EXPECT_TRUE(Van(p, sor)) << sor << "\n" << pt;
     EXPECT_NE(pt.find("20150300"), std::string::npos) << pt;
     const auto c = Sorok(lapok[0]);
