@@ -151,6 +151,11 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
         const int64_t rDk = dk.Forint(), rMk = mk.Forint();
 
         const std::string tetel = "Tétel: " + common::Trim(Szoveg(dg, "DG_NEV"));
+        if (common::Trim(Szoveg(dg, "DG_TAJSZ")).empty() && common::Trim(Szoveg(dg, "DG_UTLEVELSZ")).empty())
+            ertesitesek.push_back("A(z) " + torzsszam + " törzsszámú dolgozónak (" +
+                                  common::Trim(Szoveg(dg, "DG_NEV")) +
+                                  ") nincs sem TAJ száma, sem útlevélszáma; a fájlok nem készülnek el, amíg "
+                                  "valamelyiket nem pótolja.");
         haviForg.Append();
         const std::string taj = Szoveg(dg, "DG_TAJSZ");
         Beir(haviForg, "HF_TAJSZ", taj);
@@ -229,6 +234,25 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
     foglOssz.Post();
     haviForg.First();
     return true;
+}
+
+std::string MnypAzonositoNelkul(engine::MemTable& haviForg) {
+    std::vector<std::string> tagok;
+    haviForg.First();
+    while (!haviForg.Eof()) {
+        if (common::Trim(haviForg.FieldByName("HF_TAJSZ").AsString()).empty() &&
+            common::Trim(haviForg.FieldByName("HF_UTLEVELSZ").AsString()).empty())
+            tagok.push_back(common::Trim(haviForg.FieldByName("HF_NEV").AsString()));
+        haviForg.Next();
+    }
+    haviForg.First();
+    if (tagok.empty())
+        return {};
+    std::string s = "A pénztártag TAJ száma és útlevélszáma nem lehet egyszerre üres. Javítsa a \"Tajszám\" "
+                    "vagy az \"Útlevélszám\" mezőt ezeknél a tagoknál:";
+    for (const std::string& t : tagok)
+        s += "\r" + t;
+    return s + "\rA fájlok nem készültek el.";
 }
 
 void MnypOsszesitoFrissit(engine::MemTable& haviForg, engine::MemTable& foglOssz) {

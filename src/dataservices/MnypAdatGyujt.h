@@ -34,7 +34,8 @@ void MnypTablakNyitasa(engine::MemTable& haviForg, engine::MemTable& foglOssz);
 // Each amount is the member's sum of the month's items of its code (MnypOsszeg, as the list and the
 // returns sum them); a negative sum or one wider than its field is refused (files::RekordHiba
 // naming the member and the field, and for a negative sum that it is negative).
-// Returns the notices: an employee with items but missing from the register is left out and named.
+// Returns the notices: an employee with items but missing from the register is left out and named;
+// a member with neither a TAJ nor a passport number is collected and named (the files refuse him).
 // false (tables untouched) when the company is not in Cegek.
 bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTable& haviForg,
                    engine::MemTable& foglOssz, std::vector<std::string>& ertesitesek);
@@ -43,5 +44,10 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
 // member's total (fee + both supplements), the member count, the four totals and the amount due.
 // files::RekordHiba naming the member and the field when an amount is not plain digits.
 void MnypOsszesitoFrissit(engine::MemTable& haviForg, engine::MemTable& foglOssz);
+
+// The message that names the members whose row has neither a TAJ number (HF_TAJSZ) nor a passport
+// number (HF_UTLEVELSZ): the fund knows a member by one of them. "" when every member has one; the
+// files are not written otherwise.
+std::string MnypAzonositoNelkul(engine::MemTable& haviForg);
 
 } // namespace dataservices

@@ -112,6 +112,12 @@ bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int 
         return false;
     }
 
+    // A member the fund cannot identify (no TAJ and no passport number) stops the whole set.
+    if (const std::string hiba = MnypAzonositoNelkul(haviForg); !hiba.empty()) {
+        common::Dlg().Error(hiba, "Üzenet");
+        return false;
+    }
+
     // A set of these files that a kill interrupted is settled first, so that the header read here
     // and the companies the control file lists are those of a whole set.
     files::ElhagyottIdeiglenesekTorlese(nevek.alap);

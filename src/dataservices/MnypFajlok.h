@@ -45,6 +45,8 @@ std::string MnypAlapKonyvtar(int honap, const std::string& penztarKod);
 // A bank account that fails its check (the company's or the fund's in the header, the fund's
 // account in NyugP for the control file: common/Bankszamla.h) fails its file the same way, naming
 // the field and the account.
+// A member row with neither a TAJ nor a passport number writes nothing: the members are named
+// (MnypAzonositoNelkul) and the result is false.
 // On success "Az adatszolgáltatás fájlok elkészültek." is shown.
 bool MnypFajlokIras(engine::Database& db, const std::string& cgKod, int ev, int honap,
                     const std::string& penztarKod, const MnypFajlnevek& nevek, engine::MemTable& haviForg,

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "dataservices/AdatSor.h"
@@ -401,27 +402,58 @@ void Fejlec(files::KimenoFajl& f, files::XmlIro& iro, Iras& w, const AdatSor& ce
 
 } // namespace
 
-std::string NegativSzolgalatiNapok(const NyenyiRekordTabla& t) {
+std::string NyenyiHibasAdatok(const NyenyiRekordTabla& t) {
     const int torzsIdx = t.FieldByName("Torzsszam").Index();
     const int jelIdx = t.FieldByName("Rekordjel").Index();
-    const int napIdx = t.FieldByName("09_SzolgIdo").Index();
-    std::vector<std::string> dolgozok;
-    for (int p = 0; p < t.Darab(); ++p) {
-        const engine::Value& jel = t.Ertek(p, jelIdx);
-        const engine::Value& nap = t.Ertek(p, napIdx);
-        if (jel.IsNull() || jel.AsString() != "09" || nap.IsNull() || nap.AsInteger() >= 0)
-            continue;
+    auto torzsszam = [&](int p) {
         const engine::Value& ts = t.Ertek(p, torzsIdx);
-        dolgozok.push_back((ts.IsNull() ? std::string() : common::Trim(ts.AsString())) + " (" +
-                           std::to_string(nap.AsInteger()) + ")");
+        return ts.IsNull() ? std::string() : common::Trim(ts.AsString());
+    };
+    auto jele = [&](int p) {
+        const engine::Value& jel = t.Ertek(p, jelIdx);
+        return jel.IsNull() ? std::string() : jel.AsString();
+    };
+    // One paragraph per kind of fault, the employees of it one a line with the value they hold.
+    std::string s;
+    auto bekezdes = [&](const std::string& mi, const std::vector<std::string>& dolgozok) {
+        if (dolgozok.empty())
+            return;
+        s += (s.empty() ? "" : "\r") + mi + " ezeknél a dolgozóknál:";
+        for (const std::string& d : dolgozok)
+            s += "\r" + d;
+    };
+
+    // The insured person is known to the authority by the TAJ number alone: a document without it
+    // is no one's.
+    {
+        const int tajIdx = t.FieldByName("04_TAJ").Index();
+        std::vector<std::string> dolgozok;
+        for (int p = 0; p < t.Darab(); ++p) {
+            const engine::Value& taj = t.Ertek(p, tajIdx);
+            if (jele(p) == "04" && (taj.IsNull() || common::Trim(taj.AsString()).empty()))
+                dolgozok.push_back(torzsszam(p));
+        }
+        bekezdes("A TAJ-szám nem lehet üres. Javítsa a 04-es rekord \"04 TAJ-szám\" mezőjét", dolgozok);
     }
-    if (dolgozok.empty())
-        return {};
-    std::string s = "A szolgálati napok száma nem lehet negatív. Javítsa a 09-es rekord \"09 Szolg. idő\" "
-                    "mezőjét ezeknél a dolgozóknál:";
-    for (const std::string& d : dolgozok)
-        s += "\r" + d;
-    return s + "\rA fájl nem készült el.";
+    // No figure of the file (days, hours, amounts, serial numbers) is below nothing; each is read from
+    // the records of its own mark.
+    for (const engine::FieldDef& d : NyenyiMezok()) {
+        if (d.type != engine::FieldType::Integer && d.type != engine::FieldType::Float)
+            continue;
+        const std::string jel = d.name.substr(0, 2);
+        const int idx = t.FieldByName(d.name).Index();
+        std::vector<std::string> dolgozok;
+        for (int p = 0; p < t.Darab(); ++p) {
+            const engine::Value& v = t.Ertek(p, idx);
+            if (jele(p) != jel || v.IsNull() || v.AsFloat() >= 0)
+                continue;
+            dolgozok.push_back(torzsszam(p) + " (" + common::SzamSzoveg(v.AsFloat()) + ")");
+        }
+        const std::string mi = d.name == "09_SzolgIdo" ? "A szolgálati napok száma nem lehet negatív."
+                                                       : "A(z) \"" + d.displayLabel + "\" nem lehet negatív.";
+        bekezdes(mi + " Javítsa a " + jel + "-es rekord \"" + d.displayLabel + "\" mezőjét", dolgozok);
+    }
+    return s.empty() ? s : s + "\rA fájl nem készült el.";
 }
 
 std::string NyenyiFajlnev(const std::string& cgKod) {
@@ -447,9 +479,9 @@ bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool 
     }
 
     rekordok.CheckBrowseMode();
-    // A service day count below nothing (typed into the grid) is no count the authority can take:
-    // the file is not made until it is corrected.
-    if (const std::string hiba = NegativSzolgalatiNapok(rekordok); !hiba.empty()) {
+    // An empty TAJ number or a figure below nothing (typed into the grid) is nothing the authority
+    // can take: the file is not made until it is corrected.
+    if (const std::string hiba = NyenyiHibasAdatok(rekordok); !hiba.empty()) {
         common::Dlg().Error(hiba, "Üzenet");
         return false;
     }

@@ -28,16 +28,18 @@ std::string NyenyiFajlnev(const std::string& cgKod);
 // (files::KonyvtarHiba when a level cannot be made).
 std::string NyenyiKonyvtar();
 
-// The message that names the employees whose mark 09 record holds a negative service day count
-// ("09_SzolgIdo"), each with the count; "" when there is none. The writer refuses such a set.
-std::string NegativSzolgalatiNapok(const NyenyiRekordTabla& rekordok);
+// The message that names the employees whose mark 04 record has an empty TAJ number ("04_TAJ"), and
+// those with a figure below nothing in a record of its mark (the service day count "09_SzolgIdo",
+// the weekly hours "11_HetiOra", any amount), each with the figure, a paragraph per field; "" when
+// there is none. The writer refuses such a set.
+std::string NyenyiHibasAdatok(const NyenyiRekordTabla& rekordok);
 
 // Writes the file utvonal from the set (sorted first: a record added by hand finds its place).
 // The activity period of a sole proprietor (employer and employee) is the program year ev. lepes(done,
 // all) after each employee. false when the company is not in Cegek or the writing failed (its error
 // box shown); "A művelet befejeződött!" is the caller's to show. The set's first record is current
-// afterwards. A set with a negative service day count writes nothing: the message of
-// NegativSzolgalatiNapok is shown and the result is false.
+// afterwards. A set with an empty TAJ number or a negative figure writes nothing: the message of
+// NyenyiHibasAdatok is shown and the result is false.
 bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool tbKifHely,
                    NyenyiRekordTabla& rekordok, const std::string& utvonal,
                    const std::function<void(int, int)>& lepes = {});

@@ -358,6 +358,33 @@ TEST_F(MnypFajlokTest, ANegativeSumIsRefusedAsNegative) {
     EXPECT_FALSE(std::filesystem::exists(Nevek().tetel));
 }
 
+// A member with neither a TAJ nor a passport number is named by the collection and by the write, and
+// no file of the set is made; a passport number typed into the grid lets the set go out with it.
+TEST_F(MnypFajlokTest, AMemberWithoutTajOrPassportNumberWritesNothing) {
+    db_->Exec("UPDATE " + minta::Tabla("Dolgozo") +
+                  " SET DG_TAJSZ = '', DG_UTLEVELSZ = NULL WHERE DG_TORZSSZAM = ?",
+              {engine::Value(std::string(minta::kPal))});
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_EQ(ertesitesek_.size(), 1u);
+    EXPECT_NE(ertesitesek_[0].find("Pénztártag Pál) nincs sem TAJ száma, sem útlevélszáma"),
+              std::string::npos)
+        << ertesitesek_[0];
+    EXPECT_FALSE(Iras());
+    EXPECT_EQ(
+        dlg_->Messages().back(),
+        "A pénztártag TAJ száma és útlevélszáma nem lehet egyszerre üres. Javítsa a \"Tajszám\" vagy az "
+        "\"Útlevélszám\" mezőt ezeknél a tagoknál:\rPénztártag Pál\rA fájlok nem készültek el.");
+    const auto n = Nevek();
+    for (const std::string& f : {n.tetel, n.fej, n.kontrol})
+        EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    haviForg_.First();
+    haviForg_.Edit();
+    haviForg_.FieldByName("HF_UTLEVELSZ").SetAsString("AB123456");
+    haviForg_.Post();
+    ASSERT_TRUE(Iras());
+    EXPECT_NE(Beolvas(n.tetel).find("AB123456"), std::string::npos);
+}
+
 // The program's own write of the three files killed at every step (in a child process): the
 // clean-up every run of it starts with puts the earlier set back, or, once the new one was marked
 // done, finishes it, so the three files read back are those of one run and no hidden file stays.

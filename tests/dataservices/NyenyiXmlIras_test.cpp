@@ -195,6 +195,27 @@ TEST_F(NyenyiXmlTest, ANegativeServiceDayCountWritesNoFileAndNamesTheEmployee) {
     EXPECT_TRUE(Van(Ir(), "<aSzolgNap>0</aSzolgNap>"));
 }
 
+// An empty TAJ number and a negative weekly hour count (typed into the grid) are refused as the
+// negative day count is: no file, and the message names each employee with the field it needs.
+TEST_F(NyenyiXmlTest, AnEmptyTajOrANegativeWeeklyHourWritesNoFileAndNamesTheEmployee) {
+    dataservices::NyenyiLekerdezes(*db_, {kCeg, 2015, "1", "2", kGabor, kKlara}, rekordok_);
+    std::ofstream(fajl_, std::ios::binary) << "elozo";
+    Javit(kGabor, "04", "04_TAJ", "");
+    Javit(kKlara, "11", "11_HetiOra", "-5,5");
+    EXPECT_FALSE(dataservices::NyenyiXmlIras(*db_, kCeg, 2015, false, rekordok_, fajl_));
+    EXPECT_EQ(Beolvas(fajl_), "elozo");
+    EXPECT_EQ(LastMessage(),
+              "A TAJ-szám nem lehet üres. Javítsa a 04-es rekord \"04 TAJ-szám\" mezőjét ezeknél "
+              "a dolgozóknál:\r" +
+                  std::string(kGabor) +
+                  "\rA(z) \"11 Heti óra\" nem lehet negatív. Javítsa a 11-es rekord \"11 Heti "
+                  "óra\" mezőjét ezeknél a dolgozóknál:\r" +
+                  std::string(kKlara) + " (-5,5)\rA fájl nem készült el.");
+    Javit(kGabor, "04", "04_TAJ", "100004812");
+    Javit(kKlara, "11", "11_HetiOra", "40");
+    EXPECT_TRUE(Van(Ir(), "<taj>100004812</taj>"));
+}
+
 TEST_F(NyenyiXmlTest, AFailedWriteLeavesNoFileAndSaysWhy) {
     dataservices::NyenyiLekerdezes(*db_, {kCeg, 2015, "1", "2", kGabor, kGabor}, rekordok_);
     fajl_ = (dir_ / "nincs" / "NY001.xml").string();
