@@ -3,6 +3,7 @@
 // years after it ("{EV}", "{EV+1}", "{EV+6}"); the general form's statements keep the years they
 // were written with.
 #include "annualtax/AdoNyilatkozat.h"
+#include "data/Cimek.h"
 
 #include <cmath>
 
@@ -58,9 +59,7 @@ NyilatkozatLap Fejlec(const std::string& cim1, const std::string& cim2, int cim2
         w({Sz("születési helye :", kCimke), Mezo("{DG_SZULHELY}", kErtek), Sz("állampolgársága :", kCimke2),
            Mezo("{DG_ALLAMP}", kErtek2)});
     w({Sz("címe :", kCimke),
-       Mezo(
-           "{DG_VAROS}   {DG_KOZTER} {DG_KOZTERJEL} {DG_HAZSZ} {DG_EPULET} {DG_EMELET} {DG_AJTO}   {DG_IRSZ}",
-           kErtek)});
+       Mezo(data::DolgozoLakcime([](const char* m) { return "{" + std::string(m) + "}"; }), kErtek)});
     w.Koz(2)({Sz("A munkáltató")});
     w({Sz("neve :", kCimke), Mezo("{CG_NEV}", kErtek)});
     w({Sz("címe :", kCimke), Mezo("{CG_IRSZ} {CG_VAROS} {CG_KOZTER} {CG_KOZTERJEL} {CG_HAZSZ} {CG_EPULET} "

@@ -2,6 +2,7 @@
 // caption, and the row's cells under the column letters of their section (the field "M29_S" + row +
 // column); a null cell prints "0". The annexes print their values as stored, a null one empty.
 #include "annualtax/M29Lista.h"
+#include "data/Cimek.h"
 
 #include <cctype>
 
@@ -37,9 +38,7 @@ int Sorai(const std::string& s) {
 const std::string kCgCim =
     "{CG_IRSZ} {CG_VAROS} {CG_KOZTER} {CG_KOZTERJEL} {CG_HAZSZ} {CG_EPULET} {CG_LEPCSOHAZ} "
     "{CG_EMELET} {CG_AJTO}";
-// The staircase is no part of the employee's address.
-const std::string kDgCim = "{DG_VAROS}   {DG_KOZTER} {DG_KOZTERJEL} {DG_HAZSZ} {DG_EPULET} {DG_EMELET} "
-                           "{DG_AJTO}   {DG_IRSZ}";
+const std::string kDgCim = data::DolgozoLakcime([](const char* m) { return "{" + std::string(m) + "}"; });
 const std::string kDatum = "2014. ............hó ......nap";
 
 // The title lines; a line break divides a long one.

@@ -41,7 +41,8 @@ void M29Lekerdezes(engine::Query& q, const data::TDM1& dm, const M29ListaValaszt
     q.SetSQL(
         "SELECT M29.*, Dolg.DG_NEV, Dolg.DG_TORZSSZAM, Dolg.DG_ADOAZ, Dolg.DG_SZULDAT, Dolg.DG_LEANYKNEV, "
         "Dolg.DG_SZULHELY, Dolg.DG_VAROS, Dolg.DG_KOZTER, Dolg.DG_KOZTERJEL, Dolg.DG_HAZSZ, Dolg.DG_EPULET, "
-        "Dolg.DG_EMELET, Dolg.DG_AJTO, Dolg.DG_IRSZ, Dolg.DG_NEM, Dolg.DG_ALLAMP, Dolg.DG_ANYJANEV, "
+        "Dolg.DG_LEPCSOHAZ, Dolg.DG_EMELET, Dolg.DG_AJTO, Dolg.DG_IRSZ, Dolg.DG_NEM, Dolg.DG_ALLAMP, "
+        "Dolg.DG_ANYJANEV, "
         "Dolg.DG_OSTERMIGSZAM, Dolg.DG_CSALGAZDNYILVSZAM, Dolg.DG_MEZGAZDTERMSZAM, Dolg.DG_MNYP, "
         "CASE WHEN M29_HOZOTTJOV = 'I' THEN 'Igen' ELSE 'Nem' END AS M29L_HOZOTT, "
         "SUBSTR(M29_JELLEG, 1, 1) AS M29L_JELLEG, "

@@ -1,22 +1,45 @@
 #include "data/Cimek.h"
 
+#include "data/TableDefs.h"
+
+#include <stdexcept>
+
 namespace data {
 
-std::string MezokOsszefuzve(const engine::DataSet& sor, std::initializer_list<const char*> mezok) {
+namespace {
+
+template <class Mezok> std::string Osszefuz(const MezoOlvaso& mezo, const Mezok& mezok) {
     std::string s;
     bool elso = true;
     for (const char* m : mezok) {
         if (!elso)
             s += ' ';
         elso = false;
-        s += sor.FieldByName(m).AsString();
+        s += mezo(m);
     }
     return s;
 }
 
+MezoOlvaso Olvaso(const engine::DataSet& sor) {
+    return [&sor](const char* m) { return sor.FieldByName(m).AsString(); };
+}
+
+// The width of the fields joined by one blank each.
+template <class Mezok> int Hossz(std::string_view tabla, const Mezok& mezok) {
+    int n = 0;
+    for (const char* m : mezok)
+        n += MezoMeret(tabla, m) + 1;
+    return n - 1;
+}
+
+} // namespace
+
+std::string MezokOsszefuzve(const engine::DataSet& sor, std::initializer_list<const char*> mezok) {
+    return Osszefuz(Olvaso(sor), mezok);
+}
+
 std::string CegUtcaCime(const engine::DataSet& ceg) {
-    return MezokOsszefuzve(
-        ceg, {"CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ", "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"});
+    return Osszefuz(Olvaso(ceg), kCegUtcaMezok);
 }
 
 std::string CegCime(const engine::DataSet& ceg) {
@@ -34,13 +57,37 @@ std::string CegLevelezesiCime(const engine::DataSet& ceg) {
 }
 
 std::string DolgozoUtcaCime(const engine::DataSet& dolgozo) {
-    return MezokOsszefuzve(dolgozo,
-                           {"DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO"});
+    return Osszefuz(Olvaso(dolgozo), kDolgozoUtcaMezok);
+}
+
+std::string DolgozoLakcime(const MezoOlvaso& mezo) {
+    return mezo("DG_VAROS") + "   " + Osszefuz(mezo, kDolgozoUtcaMezok) + "   " + mezo("DG_IRSZ");
+}
+
+std::string DolgozoLakcime(const engine::DataSet& dolgozo) {
+    return DolgozoLakcime(Olvaso(dolgozo));
 }
 
 std::string NyugpCime(const engine::DataSet& nyugp) {
     return MezokOsszefuzve(nyugp, {"NP_VAROS", "NP_KOZTER", "NP_KOZTERJEL", "NP_HAZSZ", "NP_EPULET",
                                    "NP_LEPCSOHAZ", "NP_EMELET", "NP_AJTO"});
+}
+
+int MezoMeret(std::string_view tabla, std::string_view mezo) {
+    for (const engine::FieldDef& f : TablaDefinicio(tabla).fields)
+        if (f.name == mezo)
+            return f.size;
+    throw std::logic_error("no field " + std::string(mezo) + " in " + std::string(tabla));
+}
+
+int CegCimeHossz() {
+    return MezoMeret("Cegek", "CG_IRSZ") + 1 + MezoMeret("Cegek", "CG_VAROS") + 1 +
+           Hossz("Cegek", kCegUtcaMezok);
+}
+
+int DolgozoLakcimeHossz() {
+    return MezoMeret("Dolgozo", "DG_VAROS") + 3 + Hossz("Dolgozo", kDolgozoUtcaMezok) + 3 +
+           MezoMeret("Dolgozo", "DG_IRSZ");
 }
 
 } // namespace data

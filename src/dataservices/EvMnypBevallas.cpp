@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
+#include "data/Cimek.h"
 #include "data/Feltetelek.h"
 #include "data/TableDefs.h"
 #include "dataservices/MnypBevallas.h"
@@ -42,8 +43,7 @@ std::vector<EvMnypBevallo> EvMnypBevallasGyujt(engine::Database& db, const std::
         b.nev = sz("DG_NEV");
         b.taj = sz("DG_TAJSZ");
         b.utlevel = sz("DG_UTLEVELSZ");
-        b.cim = sz("DG_VAROS") + "   " + sz("DG_KOZTER") + " " + sz("DG_KOZTERJEL") + " " + sz("DG_HAZSZ") +
-                " " + sz("DG_EPULET") + " " + sz("DG_EMELET") + " " + sz("DG_AJTO") + "   " + sz("DG_IRSZ");
+        b.cim = data::DolgozoLakcime(sz);
         b.penztarKod = sz("DG_MNYP");
         b.penztarNev = MnypSzoveg(
             MnypEgySor(db, "SELECT NP_NEV FROM NyugP WHERE NP_KOD = ?", {engine::Value(b.penztarKod)}),

@@ -4,6 +4,7 @@
 #include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
+#include "data/Cimek.h"
 #include "data/TableDefs.h"
 #include "dataservices/PenztarAdatok.h"
 #include "engine/Names.h"
@@ -144,9 +145,7 @@ std::vector<NyenyiLapAdat> NyenyiLapokGyujt(engine::Database& db, const std::str
         const std::string nem = sz("DG_NEM");
         l.nem = nem.rfind('1', 0) == 0 ? "F" : nem.rfind('2', 0) == 0 ? "N" : "";
         l.alkMin = sz("DG_NYENYIJOGVKOD");
-        l.lakcim = sz("DG_VAROS") + "   " + sz("DG_KOZTER") + " " + sz("DG_KOZTERJEL") + " " +
-                   sz("DG_HAZSZ") + " " + sz("DG_EPULET") + " " + sz("DG_EMELET") + " " + sz("DG_AJTO") +
-                   "   " + sz("DG_IRSZ");
+        l.lakcim = data::DolgozoLakcime(sz);
 
         // The fund: a previous one left in this year, replaced by the present one.
         auto penztarNev = [&](const std::string& kod) {

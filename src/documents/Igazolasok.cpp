@@ -11,8 +11,7 @@
 namespace documents {
 
 std::string IgazolasDolgozoCime(const engine::DataSet& dolgozo) {
-    return dolgozo.FieldByName("DG_VAROS").AsString() + "   " + data::DolgozoUtcaCime(dolgozo) + "   " +
-           dolgozo.FieldByName("DG_IRSZ").AsString();
+    return data::DolgozoLakcime(dolgozo);
 }
 
 EkhoOsszegek EkhoIgazolasOsszegek(engine::Database& db, const std::string& cegKod,

@@ -13,9 +13,8 @@
 
 namespace documents {
 
-// The person's address as both certificates print it: the town, three blanks, the street address
-// (DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, DG_EPULET, DG_EMELET, DG_AJTO by single blanks; no
-// staircase), three blanks, the postcode.
+// The person's address as both certificates print it (data::DolgozoLakcime): the town, three
+// blanks, the street address with its staircase, three blanks, the postcode.
 std::string IgazolasDolgozoCime(const engine::DataSet& dolgozo);
 
 // The figures of the EKHO certificate over every month and payment of the year.

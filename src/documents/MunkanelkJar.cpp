@@ -19,6 +19,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -47,23 +48,55 @@ std::string Egesz(double x) {
 } // namespace
 
 std::unique_ptr<data::MunkaTabla> MunkanelkJarTablaLetrehoz(engine::Database& db) {
-    // The amount and its words are wide enough for any amount a 32-bit total can hold, so that the
-    // certificate never prints a cut amount.
+    // Each field is as wide as the widest text it is filled from (the stored field's size, the whole
+    // address, a date, an amount of 64 bits, the words of any amount a 32-bit total can hold), so
+    // that the certificate never prints a cut value.
+    const auto dg = [](const char* nev, const char* mezo) {
+        return data::MunkaTablaSzoveg(nev, data::MezoMeret("Dolgozo", mezo));
+    };
+    const auto cg = [](const char* nev, const char* mezo) {
+        return data::MunkaTablaSzoveg(nev, data::MezoMeret("Cegek", mezo));
+    };
+    constexpr int kDatum = 10, kOsszeg = 20;
     std::vector<engine::FieldDef> mezok = {
-        data::MunkaTablaSzoveg("DOLGOZO_KOD", 11), data::MunkaTablaSzoveg("DOLGOZO_NEV", 30),
-        data::MunkaTablaSzoveg("S01A", 60),        data::MunkaTablaSzoveg("S02A", 100),
-        data::MunkaTablaSzoveg("S03A", 11),        data::MunkaTablaSzoveg("S04A", 6),
-        data::MunkaTablaSzoveg("S05A", 30),        data::MunkaTablaSzoveg("S06A", 30),
-        data::MunkaTablaSzoveg("S07A", 30),        data::MunkaTablaSzoveg("S08A", 20),
-        data::MunkaTablaSzoveg("S08B", 11),        data::MunkaTablaSzoveg("S09A", 9),
-        data::MunkaTablaSzoveg("S10A", 100),       data::MunkaTablaSzoveg("S11A", 100),
-        data::MunkaTablaSzoveg("S12A", 4),         data::MunkaTablaSzoveg("S13A", 11),
-        data::MunkaTablaSzoveg("S14A", 11),        data::MunkaTablaSzoveg("S15A", 11),
-        data::MunkaTablaSzoveg("S16A", 11),        data::MunkaTablaSzoveg("S16B", 250),
-        data::MunkaTablaSzoveg("S17A", 5),         data::MunkaTablaSzoveg("S18A", 60),
-        data::MunkaTablaSzoveg("S19A", 11),        data::MunkaTablaSzoveg("S19B", 11),
-        data::MunkaTablaSzoveg("S20A", 11),        data::MunkaTablaSzoveg("S20B", 11)};
+        dg("DOLGOZO_KOD", "DG_TORZSSZAM"),
+        dg("DOLGOZO_NEV", "DG_NEV"),
+        cg("S01A", "CG_NEV"),
+        data::MunkaTablaSzoveg("S02A", data::CegCimeHossz()),
+        cg("S03A", "CG_ADOSZAM"),
+        cg("S04A", "CG_TEAOR"),
+        dg("S05A", "DG_NEV"),
+        dg("S06A", "DG_LEANYKNEV"),
+        dg("S07A", "DG_ANYJANEV"),
+        dg("S08A", "DG_SZULHELY"),
+        data::MunkaTablaSzoveg("S08B", kDatum),
+        dg("S09A", "DG_TAJSZ"),
+        data::MunkaTablaSzoveg("S10A", data::DolgozoLakcimeHossz()),
+        data::MunkaTablaSzoveg("S11A", 100),
+        dg("S12A", "DG_FEOR"),
+        data::MunkaTablaSzoveg("S13A", kDatum),
+        data::MunkaTablaSzoveg("S14A", kDatum),
+        data::MunkaTablaSzoveg("S15A", kDatum),
+        data::MunkaTablaSzoveg("S16A", kOsszeg),
+        data::MunkaTablaSzoveg("S16B", 250),
+        data::MunkaTablaSzoveg("S17A", kOsszeg),
+        data::MunkaTablaSzoveg("S18A", std::max(data::MezoMeret("Dolgozo", "DG_UTMUNKAKOR"),
+                                                data::MezoMeret("Dolgozo", "DG_FEOR"))),
+        data::MunkaTablaSzoveg("S19A", kDatum),
+        data::MunkaTablaSzoveg("S19B", kDatum),
+        data::MunkaTablaSzoveg("S20A", kOsszeg),
+        data::MunkaTablaSzoveg("S20B", kOsszeg)};
     return data::MunkaTabla::Letrehoz(db, kMunkanelkJarTabla, std::move(mezok), {"DOLGOZO_KOD"});
+}
+
+std::string MunkanelkJarHonapokSzoveg(double honapok) {
+    // The months as the certificate has always shown them: the whole months and as many decimals as
+    // five characters hold ("1,677", "10,67"), the whole months never cut.
+    std::string s = common::SzamSzoveg(honapok);
+    const size_t vesszo = s.find(common::kTizedesJel);
+    if (vesszo != std::string::npos && s.size() > 5)
+        s.resize(vesszo + 1 < 5 ? 5 : vesszo);
+    return s;
 }
 
 Idoszak MunkanelkJarIdoszak(engine::Date kilepDat, engine::Date futasNapja) {
@@ -288,7 +321,7 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
                 ir("S08A", dg("DG_SZULHELY"));
                 ir("S08B", common::DatumSzoveg(dgDatum("DG_SZULDAT")));
                 ir("S09A", dg("DG_TAJSZ"));
-                ir("S10A", dg("DG_VAROS") + "   " + data::DolgozoUtcaCime(dolgozo) + "   " + dg("DG_IRSZ"));
+                ir("S10A", data::DolgozoLakcime(dolgozo));
                 ir("S12A", dg("DG_FEOR"));
                 ir("S13A", common::DatumSzoveg(dgDatum("DG_BELEPDAT")));
                 ir("S14A", common::DatumSzoveg(dgDatum("DG_KILEPDAT")));
@@ -304,7 +337,7 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
             ir("S15A", common::DatumSzoveg(idoszak.kezdet));
             ir("S16A", std::to_string(osszeg));
             ir("S16B", common::SzamBetuvel(osszeg));
-            ir("S17A", common::SzamSzoveg(honapok));
+            ir("S17A", MunkanelkJarHonapokSzoveg(honapok));
             // The overrides of the exit page, each on its own; an empty (or zero) one leaves the line.
             if (van) {
                 if (const engine::Date d = dgDatum("DG_ATLAGKEZD"); VanDatum(d))
@@ -317,7 +350,7 @@ bool MunkanelkJarGyujto::MunkanelkJarFelgyujt(const Folyamat& folyamat) {
                 }
                 if (const engine::Field& h = dolgozo.FieldByName("DG_ATLAGHONAP");
                     !h.IsNull() && h.AsFloat() != 0)
-                    ir("S17A", common::SzamSzoveg(h.AsFloat()));
+                    ir("S17A", MunkanelkJarHonapokSzoveg(h.AsFloat()));
             }
             munka.Post();
             tx.Commit();

@@ -41,6 +41,9 @@ Idoszak MunkanelkJarIdoszak(engine::Date kilepDat, engine::Date futasNapja);
 // whole months, plus the days of the first month over that month's days; 0 when the employee entered
 // after the period.
 double MunkanelkJarHonapok(const Idoszak& idoszak, engine::Date belepDat);
+// The month count as line 17 prints it: the whole months, and as many decimals as five characters
+// hold ("1,677", "10,67", "7,5").
+std::string MunkanelkJarHonapokSzoveg(double honapok);
 
 // The date an item counts on: the last day of its month in the year it belongs to, or its payment date
 // when that is earlier. The item belongs to the year of its payment, but December paid in January to

@@ -254,7 +254,7 @@ std::vector<std::string> ElsoLap(const std::vector<std::string>& cim, const std:
              "anyja születési neve:; Kiss Mária",
              "adóazonosító jele:; " + testsupport::minta::Adoazonosito(torzsszam),
              "születési ideje:; 1980.05.17; születési helye:; Szeged",
-             "címe:; Szeged   Kárász utca 5      6720", "állampolgársága :; HUN",
+             "címe:; Szeged   Kárász utca 5       6720", "állampolgársága :; HUN",
              std::string(
                  "Korábbi munkáltatótól, kifizetőtől származó jövedelem is szerepel az igazolásban; ") +
                  hozott,

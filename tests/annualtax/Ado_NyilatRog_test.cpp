@@ -73,7 +73,8 @@ TEST_F(NyilatRogWindow, ANewDeclarationTakesTheDefaultsTheNameAndThePostalAddres
         EXPECT_EQ(Mezo("11111111111", m), "N") << m;
     EXPECT_EQ(Mezo("11111111111", "NY_S656IRSZ"), "1051");
     EXPECT_EQ(Mezo("11111111111", "NY_S656VAROS"), "Budapest");
-    EXPECT_EQ(Mezo("11111111111", "NY_S656KOZTERSTB"), "Nádor utca 7  2 3"); // no building: its blank stays
+    EXPECT_EQ(Mezo("11111111111", "NY_S656KOZTERSTB"),
+              "Nádor utca 7   2 3"); // no building, no staircase: their blanks stay
     EXPECT_TRUE(w->BitBtn6->isEnabled());
 }
 

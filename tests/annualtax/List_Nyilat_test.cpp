@@ -30,10 +30,10 @@ struct Adatok {
     std::string nev, torzsszam, leanykNev, adoaz, cim;
 };
 const Adatok kGaborAdatai{"Gyermekes Gábor", kGabor, "Gyermekes Gábor", "8414090109",
-                          "Szeged   Kárász utca 5      6720"};
-// Nóra's address has its floor and door; the empty building keeps its blanks.
+                          "Szeged   Kárász utca 5       6720"};
+// Nóra's address has its floor and door; the empty building and staircase keep their blanks.
 const Adatok kNoraAdatai{"Nagycsaládos Nóra", kNora, "Szép Nóra", "8222222222",
-                         "Szeged   Kárász utca 5  2 3   6720"};
+                         "Szeged   Kárász utca 5   2 3   6720"};
 
 // The page header: the two title lines, the employee's and the employer's data. The general form
 // names the tax identifier in full and has no citizenship.

@@ -198,8 +198,9 @@ TEST_F(ListaSegedek, AddressesJoinTheirPartsWithOneBlankEach) {
     db_->Exec(
         "UPDATE Cegek SET CG_IRSZ = '1111', CG_VAROS = 'Budapest', CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', "
         "CG_HAZSZ = '1', CG_EMELET = '2' WHERE CG_KOD = '001'");
-    db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, DG_AJTO) "
-              "VALUES ('1', 'Kossuth', 'tér', '3', '4')");
+    db_->Exec(
+        "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_VAROS, DG_KOZTER, DG_KOZTERJEL, DG_HAZSZ, "
+        "DG_LEPCSOHAZ, DG_AJTO, DG_IRSZ) VALUES ('1', 'Szeged', 'Kossuth', 'tér', '3', 'A', '4', '6720')");
     db_->Exec("INSERT INTO NyugP (NP_KOD, NP_NEV, NP_VAROS, NP_KOZTER, NP_KOZTERJEL, NP_HAZSZ) "
               "VALUES ('0001', 'Pénztár', 'Pécs', 'Rákóczi', 'út', '5')");
     auto& ceg = dm_->TableCegek;
@@ -210,7 +211,9 @@ TEST_F(ListaSegedek, AddressesJoinTheirPartsWithOneBlankEach) {
     EXPECT_EQ(data::CegUtcaCime(ceg), "Fő utca 1   2 ");
     auto& dg = dm_->TableDolgozo;
     dg.Open();
-    EXPECT_EQ(data::DolgozoUtcaCime(dg), "Kossuth tér 3   4");
+    // street: KOZTER KOZTERJEL HAZSZ EPULET LEPCSOHAZ EMELET AJTO, the staircase as the company's
+    EXPECT_EQ(data::DolgozoUtcaCime(dg), "Kossuth tér 3  A  4");
+    EXPECT_EQ(data::DolgozoLakcime(dg), "Szeged   Kossuth tér 3  A  4   6720");
     auto& np = dm_->TableNyugP;
     np.Open();
     EXPECT_EQ(data::NyugpCime(np), "Pécs Rákóczi út 5    ");

@@ -51,7 +51,7 @@ TEST_F(ListNYENYI, APagePerInsuredEmployee) {
          {"Nyugdíj- és Egészségbiztosítási Egyéni Nyilvántartó Lap 2015. évre | Lapszám : | 1",
           "A biztosított születési dátuma : | 1980.05.17", "TAJ : | 100001859", "Neve : | Részmunkaidős Réka",
           "Anyja neve : | Kiss Mária", "Születési helye : | Szeged | Neme : | N | Alkalmazás min. : | 01",
-          "Lakcíme : | Szeged   Kárász utca 5      6720", "TB törzsszáma : | 987654321",
+          "Lakcíme : | Szeged   Kárász utca 5       6720", "TB törzsszáma : | 987654321",
           "Neve : | Minta Kft.", "Címe : | 6720 Szeged Fő utca 1    ",
           "TB kifizetőhely : | N | Adószám : | 12345678213 | Adóazonosító :",
           // The previous fund left in this year.

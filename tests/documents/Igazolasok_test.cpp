@@ -126,7 +126,7 @@ TEST_F(Igazolasok, TheEkhoWindowPrintsTheCertificateOfTheEmployeeTyped) {
         "A magánszemély neve | Kiss Ilona",
         "azonosító jele : | 8123456789",
         // No staircase in the person's address.
-        "címe : | Szeged   Kossuth tér 5      6725",
+        "címe : | Szeged   Kossuth tér 5  B     6725",
         "FEOR száma : | 3612",
         "EKHO-ra jogosító értékhatár : | 1",
         "Az EKHO alapján adózott bevételek és adója",
@@ -215,7 +215,7 @@ TEST_F(EfoAblak, OneCertificatePerPersonWithItsTotalAndMonths) {
         "adószáma : | 12345678-2-06",
         "A magánszemély neve | Kiss Ilona",
         "azonosító jele : | 8123456789",
-        "címe : | Szeged   Kossuth tér 5      6725",
+        "címe : | Szeged   Kossuth tér 5  B     6725",
         "Kifizetés dátuma | Érintett hónap | Munkavégzés -tól | Munkavégzés -ig | Kifizetett összeg",
         "2015.01.10 | 01 | 2015.01.05 | 2015.01.05 | 5000",
         "2015.01.10 | 01 | 2015.01.06 | 2015.01.06 | 5000",

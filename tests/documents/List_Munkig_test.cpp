@@ -248,9 +248,9 @@ TEST_F(MunkigAblak, TheJobSeekersCertificate) {
 }
 
 // The company, the fund and the employees with every text field as long as its table holds it, in the
-// widest letters: each of the four documents prints each of them whole (the ink check of the
-// previews finds no text cut at its box), the fund's name and address and the employer's address
-// among them.
+// widest letters: each of the four documents prints whole every field it is filled from (the ink
+// check of the previews finds no text cut at its box, and no value shows only in part), the
+// addresses with each of their parts and the postcode printed last among them.
 TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
     using testsupport::Egeszben;
     using testsupport::TeleToltes;
@@ -262,21 +262,38 @@ TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
     const auto tartas =
         TeleToltes(*db_, "RJogcim", "RJogcim_001", "1 = 1", {}, {"RJ_DGTORZSSZAM", "RJ_JCKOD"});
     auto w = Nyit();
+    const auto mezok = [](const std::map<std::string, std::string>& m,
+                          std::initializer_list<const char*> nevek) {
+        std::vector<std::string> v;
+        for (const char* n : nevek)
+            v.push_back(m.at(n));
+        return v;
+    };
+    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto cegCime = mezok(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                                     "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"});
+    const auto dolgozoCime = mezok(dolgozo, {"DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET",
+                                             "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO", "DG_IRSZ"});
     // What each document prints of them (Károly is the fund's member, Péter has the maintenance items).
     const std::vector<std::pair<ui::Button*, std::vector<std::string>>> dokumentumok = {
         {w->BitBtn11,
-         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_HAZSZ"), dolgozo.at("DG_NEV"),
-          dolgozo.at("DG_TAJSZ"), dolgozo.at("DG_ADOAZ"), penztar.at("NP_NEV"), penztar.at("NP_IRSZ"),
-          penztar.at("NP_VAROS"), penztar.at("NP_KOZTER"), penztar.at("NP_KOZTERJEL"), penztar.at("NP_HAZSZ"),
-          penztar.at("NP_BANKSZLA")}},
-        {w->BitBtn12,
-         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), dolgozo.at("DG_NEV"),
-          tartas.at("RJ_HATAROZAT"), tartas.at("RJ_KEDVNEV"), tartas.at("RJ_KEDVSZAMLASZ")}},
+         es(es(cegCime, mezok(ceg, {"CG_NEV", "CG_ADOSZAM"})),
+            es(mezok(dolgozo, {"DG_NEV", "DG_LEANYKNEV", "DG_SZULHELY", "DG_TAJSZ", "DG_ADOAZ"}),
+               mezok(penztar, {"NP_NEV", "NP_IRSZ", "NP_VAROS", "NP_KOZTER", "NP_KOZTERJEL", "NP_HAZSZ",
+                               "NP_EPULET", "NP_LEPCSOHAZ", "NP_EMELET", "NP_AJTO", "NP_BANKSZLA"})))},
+        {w->BitBtn12, es(es(cegCime, mezok(ceg, {"CG_NEV"})),
+                         es(mezok(dolgozo, {"DG_NEV", "DG_ANYJANEV", "DG_SZULHELY"}),
+                            mezok(tartas, {"RJ_HATAROZAT", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"})))},
         {w->BitBtn13,
-         {ceg.at("CG_NEV"), ceg.at("CG_VAROS"), ceg.at("CG_KOZTER"), ceg.at("CG_KOZTERJEL"),
-          ceg.at("CG_HAZSZ"), dolgozo.at("DG_NEV"), dolgozo.at("DG_SZULHELY"), dolgozo.at("DG_VAROS"),
-          dolgozo.at("DG_KOZTER"), dolgozo.at("DG_TAJSZ")}},
-        {w->BitBtn14, {ceg.at("CG_NEV"), dolgozo.at("DG_NEV"), dolgozo.at("DG_TAJSZ")}},
+         es(es(cegCime, mezok(ceg, {"CG_NEV", "CG_ADOSZAM", "CG_TEAOR"})),
+            es(dolgozoCime, mezok(dolgozo, {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_SZULHELY",
+                                            "DG_TAJSZ", "DG_FEOR", "DG_UTMUNKAKOR"})))},
+        {w->BitBtn14, es(es(cegCime, mezok(ceg, {"CG_NEV", "CG_ADOSZAM"})),
+                         es(dolgozoCime, mezok(dolgozo, {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV",
+                                                         "DG_SZULHELY", "DG_TAJSZ"})))},
     };
     for (const auto& [gomb, ertekek] : dokumentumok) {
         SCOPED_TRACE(gomb->text().toStdString());
@@ -287,9 +304,12 @@ TEST_F(MunkigAblak, FieldLengthDataPrintsWhole) {
                                     [&](const report::Page& l) { return Egeszben(l, e); }))
                 << e << "\n"
                 << testing::PrintToString(Sorok(lapok[0]));
-        for (const report::Page& l : lapok)
+        for (const report::Page& l : lapok) {
+            for (const std::string& c : testsupport::CsonkaErtekek(l, {&ceg, &penztar, &dolgozo, &tartas}))
+                ADD_FAILURE() << "page " << l.number << " prints a value cut: " << c;
             for (const std::string& u : documentstest::Utkozesek(l))
                 EXPECT_NE(u.rfind("cut: ", 0), 0u) << "page " << l.number << ": " << u;
+        }
         if (gomb == w->BitBtn11)
             Mentes(lapok, "munkig_igazolas_hosszu");
         if (gomb == w->BitBtn13)

@@ -57,6 +57,15 @@ TEST(MunkanelkJarHonapok, WholeMonthsAndTheDaysOfTheMonthOfEntry) {
     EXPECT_DOUBLE_EQ(MunkanelkJarHonapok(atnyulo, D(2015, 4, 1)), 0); // entered after the period
 }
 
+// Line 17 shows the whole months and as many decimals as five characters hold; no whole month is cut.
+TEST(MunkanelkJarHonapok, TheMonthCountAsPrinted) {
+    const std::pair<double, const char*> esetek[] = {
+        {1.6774193548, "1,677"}, {10.677, "10,67"}, {7.5, "7,5"}, {12, "12"},
+        {1234.5, "1234"},        {123456, "123456"}};
+    for (const auto& [h, szoveg] : esetek)
+        EXPECT_EQ(documents::MunkanelkJarHonapokSzoveg(h), szoveg) << h;
+}
+
 TEST(MunkanelkJarTetel, TheDateAnItemCountsOn) {
     // December paid in January belongs to the year before, at the end of December.
     EXPECT_EQ(TetelDatuma(12, D(2015, 1, 8), 2015), D(2014, 12, 31));
@@ -114,6 +123,7 @@ class MunkanelkJarGyujtes : public MunkigTest {
                  {"DG_KOZTER", "Kossuth"},
                  {"DG_KOZTERJEL", "tér"},
                  {"DG_HAZSZ", "2"},
+                 {"DG_LEPCSOHAZ", "B"},
                  {"DG_IRSZ", "6720"},
                  {"DG_FEOR", "4190"},
                  {"DG_BERFORM", "1"},
@@ -177,7 +187,7 @@ TEST_F(MunkanelkJarGyujtes, EveryLineOfTheCertificate) {
     ASSERT_EQ(sor.size(), 1u);
     EXPECT_EQ(sor[0],
               "Kilépő Károly|Minta Kft.|1111 Budapest Fő utca 1|12345678241|6920|Kilépő Károly|"
-              "Kilépő Károly|Anya Anna|Pécs|1980.07.04|123456789|Szeged   Kossuth tér 2      6720||4190|"
+              "Kilépő Károly|Anya Anna|Pécs|1980.07.04|123456789|Szeged   Kossuth tér 2  B     6720||4190|"
               "2010.02.01|2015.05.15||200000|131000");
 }
 

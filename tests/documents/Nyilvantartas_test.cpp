@@ -35,10 +35,12 @@ class Nyilvantartas : public EsetiTest {
             .szulhely = "Szeged",
             .szuldat = "1980.02.29",
             .taj = "123456789"});
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789', DG_NEM = '2', DG_ALLAMP = 'HU', "
-                  "DG_ALKMIN = '1', DG_BERFORM = '1', DG_HETIKOTORA = 40, DG_ALAPBER = 250000, DG_VAROS = "
-                  "'Szeged', DG_KOZTER = 'Kossuth', DG_KOZTERJEL = 'tér', DG_HAZSZ = '5', DG_IRSZ = '6725' "
-                  "WHERE DG_TORZSSZAM = '10000000001'");
+        db_->Exec(
+            "UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789', DG_NEM = '2', DG_ALLAMP = 'HU', "
+            "DG_ALKMIN = '1', DG_BERFORM = '1', DG_HETIKOTORA = 40, DG_ALAPBER = 250000, DG_VAROS = "
+            "'Szeged', DG_KOZTER = 'Kossuth', DG_KOZTERJEL = 'tér', DG_HAZSZ = '5', DG_LEPCSOHAZ = 'C', "
+            "DG_IRSZ = '6725' "
+            "WHERE DG_TORZSSZAM = '10000000001'");
         CapturePreviews();
     }
 
@@ -81,7 +83,7 @@ TEST_F(Nyilvantartas, TheRegistrationCertificateOfTheEmployeeTheWindowShows) {
         "A munkavállaló :",
         "Törzsszáma : | 10000000001",
         "Neve : | Kiss Ilona",
-        "Címe : | Szeged | Kossuth tér 5    | 6725",
+        "Címe : | Szeged | Kossuth tér 5  C   | 6725",
         "Szül. hely : | Szeged",
         "Szül. idő : | 1980.02.29",
         "Anyja neve : | Szabó Éva",
@@ -183,7 +185,7 @@ TEST_F(Torzslap, OnePagePerEmployeeInKeyOrderOrInNameOrder) {
                             "Bet. szab. : | Munkakör : | Bérszámfejtő",
                             "Fogy. : | 2015.01.01 - 2015.06.30 | Önkéntes EP tagság :",
                             "Napi átlagbér : | 12345,5 | Gyermekek száma :", "Lakhely : | Szeged | Tel. :",
-                            "Kossuth tér 5   ", "6725"})
+                            "Kossuth tér 5  C  ", "6725"})
         EXPECT_TRUE(VanSor(kiss, sor)) << sor << "\n" << common::Join(kiss, "\n");
     EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, "torzslap"));
 

@@ -7,6 +7,7 @@
 #include "engine/Database.h"
 #include "report/PageModel.h"
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -58,6 +59,28 @@ inline bool Egeszben(const report::Page& p, const std::string& ertek) {
         sorban += t.text;
     std::erase(sorban, ' ');
     return sorban.find(ertek) != std::string::npos;
+}
+
+// The values of TeljesHosszu the page prints cut: each place where such a value begins ("Á" and a
+// "W") and the whole of no value of ertekek follows, with what does follow it. A value cut by its
+// work table's field, or by a box, shows here whichever field it came from.
+inline std::vector<std::string>
+CsonkaErtekek(const report::Page& p,
+              std::initializer_list<const std::map<std::string, std::string>*> ertekek) {
+    std::string sorban;
+    for (const report::TextRun& t : p.texts)
+        sorban += t.text;
+    std::erase(sorban, ' ');
+    std::vector<std::string> csonkak;
+    for (size_t i = sorban.find("ÁW"); i != std::string::npos; i = sorban.find("ÁW", i + 1)) {
+        bool egesz = false;
+        for (const auto* m : ertekek)
+            for (const auto& [mezo, ertek] : *m)
+                egesz = egesz || sorban.compare(i, ertek.size(), ertek) == 0;
+        if (!egesz)
+            csonkak.push_back(sorban.substr(i, 40));
+    }
+    return csonkak;
 }
 
 } // namespace testsupport

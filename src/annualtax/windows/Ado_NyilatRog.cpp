@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Szoveg.h"
+#include "data/Cimek.h"
 #include "data/DataModule1.h"
 #include "ui/Bevitel.h"
 #include "ui/Modal.h"
@@ -207,9 +208,9 @@ void TAdo_NyilatRogForm::PostazasiCim() {
         return;
     Tabla.FieldByName("NY_S656IRSZ").SetValue(dg.FieldByName("DG_IRSZ").AsValue());
     Tabla.FieldByName("NY_S656VAROS").SetValue(dg.FieldByName("DG_VAROS").AsValue());
-    std::string utca = common::Trim(dg.FieldByName("DG_KOZTER").AsString());
-    for (const char* m : {"DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO"})
-        utca += " " + common::Trim(dg.FieldByName(m).AsString());
+    std::string utca;
+    for (const char* m : data::kDolgozoUtcaMezok)
+        utca += (m == data::kDolgozoUtcaMezok[0] ? "" : " ") + common::Trim(dg.FieldByName(m).AsString());
     while (!utca.empty() && utca.back() == ' ')
         utca.pop_back(); // the store drops trailing blanks anyway
     const size_t hossz = QString::fromStdString(utca).size();

@@ -23,7 +23,8 @@ void TList_M30Form::BitBtn1Click() {
         auto& dm = *data::DM1;
         q.SetSQL("SELECT tM30.*, tDolg.DG_NEV, tDolg.DG_TORZSSZAM, tDolg.DG_LEANYKNEV, tDolg.DG_ANYJANEV, "
                  "tDolg.DG_ADOAZ, tDolg.DG_SZULDAT, tDolg.DG_SZULHELY, tDolg.DG_VAROS, tDolg.DG_KOZTER, "
-                 "tDolg.DG_KOZTERJEL, tDolg.DG_HAZSZ, tDolg.DG_EPULET, tDolg.DG_EMELET, tDolg.DG_AJTO, "
+                 "tDolg.DG_KOZTERJEL, tDolg.DG_HAZSZ, tDolg.DG_EPULET, tDolg.DG_LEPCSOHAZ, tDolg.DG_EMELET, "
+                 "tDolg.DG_AJTO, "
                  "tDolg.DG_IRSZ, tDolg.DG_ALLAMP, tDolg.DG_MNYP, tDolg.DG_ALKMIN FROM " +
                  engine::QuoteTableName(dm.TableM30.TableName()) + " AS tM30 JOIN " +
                  engine::QuoteTableName(dm.TableDolgozo.TableName()) +

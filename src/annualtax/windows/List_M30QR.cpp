@@ -5,6 +5,7 @@
 #include "common/EditMask.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
+#include "data/Cimek.h"
 
 namespace annualtax {
 
@@ -224,9 +225,7 @@ void TList_M30QRForm::QRBand2BeforePrint() {
     lapCim_->Caption = kifizeto ? "" : kM30LapCim;
 
     const auto f = [this](const char* m) { return Adatok->FieldByName(m).AsString(); };
-    dolgCim_->Caption = f("DG_VAROS") + "   " + f("DG_KOZTER") + " " + f("DG_KOZTERJEL") + " " +
-                        f("DG_HAZSZ") + " " + f("DG_EPULET") + " " + f("DG_EMELET") + " " + f("DG_AJTO") +
-                        "   " + f("DG_IRSZ");
+    dolgCim_->Caption = data::DolgozoLakcime(f);
     hozott_->Caption = f("M30_S0A") == "I" ? "Igen" : "Nem";
     Kitolt(lap1_);
 }

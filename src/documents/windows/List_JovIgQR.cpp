@@ -93,8 +93,7 @@ void TList_JovIgQRForm::QRBand1BeforePrint() {
     DolgozoNev->Caption = mezo("DG_NEV");
     SzuletesiNev->Caption = mezo("DG_LEANYKNEV");
     AnyjaNeve->Caption = mezo("DG_ANYJANEV");
-    Lakcim->Caption =
-        van ? mezo("DG_VAROS") + "   " + data::DolgozoUtcaCime(dg) + "   " + mezo("DG_IRSZ") : "";
+    Lakcim->Caption = van ? data::DolgozoLakcime(dg) : "";
     Taj->Caption = mezo("DG_TAJSZ");
     SzuletesiHely->Caption = mezo("DG_SZULHELY");
     SzuletesiIdo->Caption = datum("DG_SZULDAT");
