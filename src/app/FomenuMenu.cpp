@@ -127,7 +127,7 @@ const std::vector<FoMenu>& Menuk() {
         {&TFomenuForm::MNU_Ado,
          "MNU_Ado",
          "Adó",
-         true,
+         false, // greyed, title and items, until the first company is chosen (then hidden)
          {{"MNU_Ado_Nyil", "Nyilatkozat", D},
           Vonal,
           {"MNU_Ado_M30ossz", "M30 összesítés", D},

@@ -9,6 +9,7 @@
 #include "common/Errors.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
+#include "ui/Feliratok.h"
 #include "ui/Forditas.h"
 #include "ui/Vedett.h"
 
@@ -164,6 +165,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The toolkit's own texts (Igen/Nem, Mégse, the file and print dialogs) in Hungarian; without
     // the system's catalogue they stay in English.
     ui::MagyarForditasBetolt();
+    // Every caption with its accents whole, whatever the font.
+    ui::FeliratokEgeszben();
     ui::SetHibaKezelo(
         [](const QObject* sender, const std::exception& e) { ApplicationEvents1Exception(sender, e); });
 }

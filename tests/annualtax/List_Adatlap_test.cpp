@@ -63,7 +63,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
             "Adatlap 2015",
             "A munkáltatótól (társas vállalkozástól) származó jövedelemről, az adó és adóelőleg levonásáról "
             "a munkaviszony (tagsági",
-            "viszony) megszünésekor.",
+            "viszony) megszűnésekor.",
             "Felhívjuk szíves figyelmét arra, hogy amennyiben az adóév folyamán ismételten elhelyezkedik "
             "(munkaviszonyt létesít), illetve olyan új tagsági",
             "jogviszonyt létesít, amelyben személyes közreműködésére tekintettel bevételhez jut, ezt az "

@@ -174,7 +174,7 @@ const std::vector<std::string> kNoraK30Lap2 = {
     "K30-B/2004",
     "A kifizetők adatszolgáltatása a magánszemélyek 2004. évi jövedelmeiről",
     "Egyéb adatok",
-    "36.; Munkaviszony megszünésének időpontja; 36.",
+    "36.; Munkaviszony megszűnésének időpontja; 36.",
     "37.; Törvényben meghatározott 2004 évi végkielégítés összege; 37.",
     "38.; A 37. sor szerinti összeg hány hónapra vonatkozik; 38.",
     "39.; Törvényben meghatározott 2004. évben kifiz. végkielégítés adóelőlege; 39.",

@@ -19,13 +19,16 @@
 using namespace apptest;
 
 TEST_F(AppTest, InitialMenuStates) {
-    // Hidden items are never reachable; the "Adó" menu is visible with all its items disabled.
+    // Hidden items are never reachable; the "Adó" menu is visible, greyed itself (its title) and with
+    // all its items disabled.
     for (const char* n : {"MNU_LIST_Kifiz_MNYP", "MNU_LIST_Ossz_KoltsFel", "MNU_LIST_Ossz_UtalTetel",
                           "MNU_LIST_Eseti_PenztarVal", "MNU_Szerviz_NyugPKarb", "MNU_Szerviz_MNYPadatszolg",
                           "MNU_Szerviz_NYENYIadatszolg", "MNU_Szerviz_Jav", "MNU_MAdo_MABadatszSzakkepzesi",
                           "MNU_Ado_K30ossz", "MNU_Ado_Adost"})
         EXPECT_FALSE(w_->Lathato(w_->Menu(n))) << n;
     EXPECT_TRUE(w_->Menu("MNU_Szerviz_Jav")->isEnabled());
+    EXPECT_TRUE(w_->MNU_Ado->menuAction()->isVisible());
+    EXPECT_FALSE(w_->MNU_Ado->menuAction()->isEnabled());
     for (QAction* a : w_->MenuTetelek(w_->MNU_Ado))
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(w_->MNU_MAdo->menuAction()->isEnabled());

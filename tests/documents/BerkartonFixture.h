@@ -16,10 +16,17 @@
 
 namespace documentstest {
 
-class BerkartonTest : public EsetiTest {
+// Over the plain company fixture (BerkartonTest) for the fill's tests, over the window fixture for
+// the window's.
+template <class Alap> class BerkartonAlap : public EsetiAlap<Alap> {
   protected:
+    using Eseti = EsetiAlap<Alap>;
+    using Eseti::Dg;
+    using Eseti::Jc;
+    using Eseti::Sf;
+
     void SetUp() override {
-        EsetiTest::SetUp();
+        Eseti::SetUp();
         Jc("100", "Havi alapbér", "1", "I");
         Jc("110", "Szabadság", "1", "I", "1", "00");
         Jc("120", "Betegszabadság", "1", "I", "2", "00");
@@ -86,5 +93,7 @@ class BerkartonTest : public EsetiTest {
         return {.munkahelyTol = "1", .munkahelyIg = "9", .dolgozoTol = "1", .dolgozoIg = "99999999999"};
     }
 };
+
+using BerkartonTest = BerkartonAlap<testsupport::CegTest>;
 
 } // namespace documentstest

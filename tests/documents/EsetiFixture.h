@@ -1,10 +1,11 @@
 // The payroll of the occasional lists' tests (the wage card, the absences list, the employer's
-// certificate): company "001" of the window fixture with workplaces "1", "2" and "3", pay item codes
-// set up by each test (the shipped ones are taken off the wage card), and payroll rows stored as the
-// payroll window stores them.
+// certificate): company "001" with workplaces "1", "2" and "3", pay item codes set up by each test
+// (the shipped ones are taken off the wage card), and payroll rows stored as the payroll window
+// stores them. Over the plain company fixture for the fills' tests (EsetiTest, which the sanitizer
+// run takes too), over the window fixture for the windows' (EsetiAblakFixture.h).
 #pragma once
 
-#include "../support/FormsFixture.h"
+#include "../support/CegFixture.h"
 
 #include <optional>
 #include <string>
@@ -32,10 +33,14 @@ struct DgAdat {
     std::string leanykNev{}, anyjaNev{}, szulhely{}, szuldat{}, taj{};
 };
 
-class EsetiTest : public testsupport::FormsTest {
+template <class Alap> class EsetiAlap : public Alap {
   protected:
+    using Alap::AddKifhely;
+    using Alap::AddMhely;
+    using Alap::db_;
+
     void SetUp() override {
-        FormsTest::SetUp();
+        Alap::SetUp();
         AddKifhely("01", "Pénztár");
         AddMhely("1", "Központ", "01");
         AddMhely("2", "Telephely", "01");
@@ -93,5 +98,7 @@ class EsetiTest : public testsupport::FormsTest {
   private:
     int sorszam_ = 0;
 };
+
+using EsetiTest = EsetiAlap<testsupport::CegTest>;
 
 } // namespace documentstest

@@ -1,6 +1,6 @@
 // The employer's certificate of contributions: the sums of the year, the period of employment, and
 // the pages a clerk gets from the window.
-#include "EsetiFixture.h"
+#include "EsetiAblakFixture.h"
 #include "Lapok.h"
 
 #include "common/SegedUnit.h"
@@ -10,7 +10,7 @@
 
 using documents::FogligOsszegek;
 using documents::FogligTetel;
-using documentstest::EsetiTest;
+using documentstest::EsetiAblakTest;
 using documentstest::Sorok;
 
 namespace {
@@ -101,10 +101,10 @@ TEST(JogviszonyIdotartama, BoundedByTheYear) {
 //                                        allowances of the yearly example
 //   10000000002   Nagy Péter (2)         rows booked on workplace 1
 //   10000000003   Tóth Gábor (1)         a base wage only
-class FogligAblak : public EsetiTest {
+class FogligAblak : public EsetiAblakTest {
   protected:
     void SetUp() override {
-        EsetiTest::SetUp();
+        EsetiAblakTest::SetUp();
         Jc("100", "Havi alapbér", "1", "N", std::nullopt, std::nullopt, "I");
         Jc("101", "Jutalom", "1", "N", std::nullopt, std::nullopt, "N");
         Dg("10000000001", "Kiss Ilona", "1",

@@ -1,6 +1,6 @@
 // The EKHO and EFO certificates: their figures, the month count, and the pages a clerk gets from
 // the two windows.
-#include "EsetiFixture.h"
+#include "EsetiAblakFixture.h"
 #include "Lapok.h"
 
 #include "common/Szoveg.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using documentstest::EsetiTest;
+using documentstest::EsetiAblakTest;
 using documentstest::SfSor;
 using documentstest::Sorok;
 
@@ -43,10 +43,10 @@ TEST(EfoEvSorok, TheYearTheReturnAndTheRetention) {
               "Az igazolást a magánszemélynek 2020. XII. 31-éig kell megőriznie.");
 }
 
-class Igazolasok : public EsetiTest {
+class Igazolasok : public EsetiAblakTest {
   protected:
     void SetUp() override {
-        EsetiTest::SetUp();
+        EsetiAblakTest::SetUp();
         db_->Exec("UPDATE Cegek SET CG_IRSZ = '6720', CG_VAROS = 'Szeged', CG_KOZTER = 'Fő', CG_KOZTERJEL = "
                   "'utca', CG_HAZSZ = '1', CG_ADOSZAM = '12345678-2-06' WHERE CG_KOD = '001'");
         Dg("10000000001", "Kiss Ilona", "1");

@@ -2,6 +2,8 @@
 #include "BerkartonFixture.h"
 #include "Lapok.h"
 
+#include "../support/FormsFixture.h"
+
 #include "common/Szoveg.h"
 #include "data/MunkaTabla.h"
 #include "documents/windows/List_Berkarton.h"
@@ -9,17 +11,17 @@
 #include <QProgressBar>
 
 using documents::TList_BerkartonForm;
-using documentstest::BerkartonTest;
+using BerkartonAblakTest = documentstest::BerkartonAlap<testsupport::FormsTest>;
 using documentstest::Sorok;
 
 namespace {
 
 const std::string kMappa = PELONAR_DOCUMENTS_SHOTS;
 
-class BerkartonAblak : public BerkartonTest {
+class BerkartonAblak : public BerkartonAblakTest {
   protected:
     void SetUp() override {
-        BerkartonTest::SetUp();
+        BerkartonAblakTest::SetUp();
         CapturePreviews();
     }
     std::unique_ptr<TList_BerkartonForm> Nyit() {

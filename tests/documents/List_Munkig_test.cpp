@@ -138,7 +138,7 @@ TEST_F(MunkigAblak, OpensOnTheStoredCodesWithItsFourDocuments) {
     EXPECT_EQ(common::Trim(w->MaskEdit2->Value()), "1");
     EXPECT_EQ(w->MaskEdit5->Value(), "10000000001");
     EXPECT_EQ(w->MaskEdit6->Value(), "10000000004");
-    EXPECT_EQ(w->BitBtn11->text(), "Munkaviszony megszünése");
+    EXPECT_EQ(w->BitBtn11->text(), "Munkaviszony megszűnése");
     EXPECT_EQ(w->BitBtn12->text(), "Birósági kötelezettségek");
     EXPECT_EQ(w->BitBtn13->text(), "Munkanélküli járadék");
     EXPECT_EQ(w->BitBtn14->text(), "Jövedelemigazolás");
@@ -176,7 +176,7 @@ TEST_F(MunkigAblak, TheEmployersCertificate) {
     const auto karoly = Sorok(lapok[0]), peter = Sorok(lapok[1]);
     for (const char* s :
          {"Munkáltatói igazolás",
-          "Munkaviszony megszünése (megszüntetése esetén)",
+          "Munkaviszony megszűnése (megszüntetése esetén)",
           "1. A munkáltató adatai",
           "1.1 Neve : | Minta Kft.",
           "1.2 Címe : | 1111 Budapest Fő utca 1",

@@ -1,6 +1,6 @@
 // The employee window's printouts: the registration certificate and the labour register sheet of the
 // employee TableDolgozo is on, and the master sheets' window.
-#include "EsetiFixture.h"
+#include "EsetiAblakFixture.h"
 #include "Lapok.h"
 
 #include "common/Szoveg.h"
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using documentstest::EsetiTest;
+using documentstest::EsetiAblakTest;
 using documentstest::Sorok;
 
 namespace {
@@ -23,10 +23,10 @@ bool VanSor(const std::vector<std::string>& sorok, const std::string& sor) {
     return std::find(sorok.begin(), sorok.end(), sor) != sorok.end();
 }
 
-class Nyilvantartas : public EsetiTest {
+class Nyilvantartas : public EsetiAblakTest {
   protected:
     void SetUp() override {
-        EsetiTest::SetUp();
+        EsetiAblakTest::SetUp();
         db_->Exec("UPDATE Cegek SET CG_IRSZ = '6720', CG_VAROS = 'Szeged', CG_KOZTER = 'Fő', CG_KOZTERJEL = "
                   "'utca', CG_HAZSZ = '1', CG_ADOSZAM = '12345678-2-06' WHERE CG_KOD = '001'");
         Dg("10000000001", "Kiss Ilona", "1",

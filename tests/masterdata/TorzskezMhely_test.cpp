@@ -28,7 +28,7 @@ class MhelyWindow : public FormsTest {
 
 TEST_F(MhelyWindow, WithoutPaymentPlacesAddingIsRefusedByButtonAndKey) {
     auto w = Open();
-    EXPECT_EQ(w->windowTitle(), "Törzskezelés/Munkehely");
+    EXPECT_EQ(w->windowTitle(), "Törzskezelés/Munkahely");
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
     const std::string refusal =

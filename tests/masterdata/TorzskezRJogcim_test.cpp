@@ -7,6 +7,9 @@
 
 #include "masterdata/windows/TorzskezRJogcim.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -134,6 +137,46 @@ TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndKeptForMending) {
     EXPECT_EQ(V(w->DBEdit3), "999");
     EXPECT_TRUE(T().FieldByName("RJ_JCKOD").IsNull());
     EXPECT_EQ(Messages().size(), 2u);
+}
+
+// Every caption the clerk sees is drawn whole: each label's ink on the window is as tall as its text
+// drawn in its font with room all round, so that no accent is lost at the label's edge ("Összeg :"
+// read "Osszeg :").
+TEST_F(RJogcimWindow, EveryCaptionIsDrawnWithItsAccents) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert); // the captions in black, as while the clerk types
+    // The rows from the text's top ink to its bottom ink: darker than the background by a fifth.
+    const auto magassag = [](const QImage& kep) {
+        const int hatter = qGray(kep.pixel(0, 0));
+        int felso = -1, also = -1;
+        for (int y = 0; y < kep.height(); ++y)
+            for (int x = 0; x < kep.width(); ++x)
+                if (qGray(kep.pixel(x, y)) < hatter - 50) {
+                    felso = felso < 0 ? y : felso;
+                    also = y;
+                }
+        return felso < 0 ? 0 : also - felso + 1;
+    };
+    const QImage ablak = w->grab().toImage();
+    int nezett = 0;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        QImage egesz(l->width() + 40, l->height() + 40, QImage::Format_RGB32);
+        egesz.fill(Qt::white);
+        {
+            QPainter p(&egesz);
+            p.setFont(l->font());
+            p.setPen(Qt::black);
+            p.drawText(QPoint(20, 20 + QFontMetrics(l->font()).ascent()), l->text());
+        }
+        // What the window shows of the label, as the clerk sees it.
+        const QImage latszik = ablak.copy(QRect(l->mapTo(w.get(), QPoint(0, 0)), l->size()));
+        EXPECT_GE(magassag(latszik), magassag(egesz)) << l->text().toStdString() << ": drawn cut";
+        ++nezett;
+    }
+    EXPECT_GE(nezett, 8);
+    EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_feliratok.png"));
 }
 
 TEST_F(RJogcimWindow, F2PicksTheEmployeeAndTheCodeAClickDoesNot) {

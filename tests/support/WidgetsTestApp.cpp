@@ -1,5 +1,7 @@
 // One QApplication for a test program of windows (offscreen: CTest sets QT_QPA_PLATFORM).
 // Linked into each such test program by its CMakeLists.
+#include "ui/Feliratok.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@ class QtEnvironment : public ::testing::Environment {
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Pelonar"));
+        // As the program's application does: captions drawn whole.
+        ui::FeliratokEgeszben();
     }
     void TearDown() override {
         delete app_;

@@ -21,7 +21,7 @@ constexpr double kCellaMagas = 5;
 
 constexpr const char* kFejlecSzoveg =
     "A munkáltatótól (társas vállalkozástól) származó jövedelemről, az adó és adóelőleg levonásáról a "
-    "munkaviszony (tagsági viszony) megszünésekor.";
+    "munkaviszony (tagsági viszony) megszűnésekor.";
 constexpr const char* kFelhivas =
     "Felhívjuk szíves figyelmét arra, hogy amennyiben az adóév folyamán ismételten elhelyezkedik "
     "(munkaviszonyt létesít), illetve olyan új tagsági jogviszonyt létesít, amelyben személyes "

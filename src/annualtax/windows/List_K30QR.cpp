@@ -54,7 +54,7 @@ const IgazolasSor kElsoAlSorok[] = {
     {111.4, "35.", "A 33. sorból le nem vont adóelőleg", "BCD"},
 };
 const IgazolasSor kMasodikAlSorok[] = {
-    {15.0, "36.", "Munkaviszony megszünésének időpontja", "A"},
+    {15.0, "36.", "Munkaviszony megszűnésének időpontja", "A"},
     {20.0, "37.", "Törvényben meghatározott 2004 évi végkielégítés összege", "A"},
     {25.0, "38.", "A 37. sor szerinti összeg hány hónapra vonatkozik", "A"},
     {30.0, "39.", "Törvényben meghatározott 2004. évben kifiz. végkielégítés adóelőlege", "A"},

@@ -38,7 +38,7 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
     // The list's run button is the first document; three more stand under it.
     BitBtn11 = BitBtn1;
     BitBtn11->setObjectName("BitBtn11");
-    BitBtn11->setText(QStringLiteral("Munkaviszony megszünése"));
+    BitBtn11->setText(QStringLiteral("Munkaviszony megszűnése"));
     auto gomb = [this](const char* nev, const char* felirat) {
         auto* b = ui::Named(new ui::Button(QString::fromUtf8(felirat), this), nev);
         b->setEnabled(false);

@@ -1,6 +1,6 @@
 // The window "Eseti listák/Munkáltatói igazolás": the workplace and employee ranges and, under
 // "Lekérdezések :", the four documents an employee takes on leaving: the employer's certificate
-// ("Munkaviszony megszünése"), the maintenance data sheet ("Birósági kötelezettségek"), the
+// ("Munkaviszony megszűnése"), the maintenance data sheet ("Birósági kötelezettségek"), the
 // job-seeker's certificate ("Munkanélküli járadék") and the income certificate ("Jövedelemigazolás").
 // The four buttons are enabled together when every field is filled; while a document is produced
 // they and "Kilépés" rest.
@@ -28,7 +28,7 @@ class TList_MunkigForm : public forms::TListForm {
     ui::MaskEdit *MaskEdit1, *MaskEdit2; // workplace from, to
     ui::MaskEdit *MaskEdit5, *MaskEdit6; // employee from, to
     QLabel* Label1;                      // "Lekérdezések :"
-    ui::Button* BitBtn11;                // "Munkaviszony megszünése" (the list's run button)
+    ui::Button* BitBtn11;                // "Munkaviszony megszűnése" (the list's run button)
     ui::Button *BitBtn12, *BitBtn13, *BitBtn14;
 
     MunkigBeallitas Beallitas() const;

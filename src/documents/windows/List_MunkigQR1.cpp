@@ -15,7 +15,7 @@ TList_MunkigQR1Form::TList_MunkigQR1Form(engine::DataSet* adatok)
     : TListQRForm("List_MunkigQR1Form", "Munkáltatói igazolás", adatok) {
     const double w = QuickRep1.BandWidth();
     QRBand1->Height = 30;
-    QRLabel9 = QRBand1->AddLabel("QRLabel9", "Munkaviszony megszünése (megszüntetése esetén)", 0, 23, w);
+    QRLabel9 = QRBand1->AddLabel("QRLabel9", "Munkaviszony megszűnése (megszüntetése esetén)", 0, 23, w);
     QRLabel9->Alignment = report::Align::Center;
     QRLabel9->Bold = true;
 

@@ -1,5 +1,5 @@
 // The employer's certificate on the end of employment ("Munkáltatói igazolás", "Munkaviszony
-// megszünése (megszüntetése esetén)"): one page per employee of the selection, with the employer, the
+// megszűnése (megszüntetése esetén)"): one page per employee of the selection, with the employer, the
 // employee, the time of employment, the sick-leave days taken in the year, the fixed alternatives to
 // strike through, the annexes, the private pension fund and the signature lines.
 #pragma once
@@ -18,7 +18,7 @@ class TList_MunkigQR1Form : public forms::TListQRForm {
     void QuickRep1BeforePrint() override;
     void QRBand2BeforePrint() override;
 
-    report::Label* QRLabel9; // "Munkaviszony megszünése (megszüntetése esetén)"
+    report::Label* QRLabel9; // "Munkaviszony megszűnése (megszüntetése esetén)"
     // The employer.
     report::Label *CegNev, *CegCim, *CegAdoszam;
     // The employee.

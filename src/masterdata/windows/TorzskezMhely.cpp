@@ -8,7 +8,7 @@
 namespace masterdata {
 
 TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
-    : TTorzskezForm(data::DM1->TableMhely, QStringLiteral("Törzskezelés/Munkehely"), parent) {
+    : TTorzskezForm(data::DM1->TableMhely, QStringLiteral("Törzskezelés/Munkahely"), parent) {
     setObjectName("TorzskezMhelyForm");
     auto& dm = *data::DM1;
     DBEdit1 = Edit(QStringLiteral("Munkahely :"), "MH_KOD", "DBEdit1", 0);
