@@ -379,14 +379,17 @@ TEST_F(M30Ablakok, FieldLengthDataPrintsWhole) {
     for (const char* m : {"CG_NEV", "CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
                           "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"})
         EXPECT_TRUE(testsupport::Egeszben(lapok[0], ceg.at(m))) << m;
-    for (const char* m :
-         {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_ADOAZ", "DG_SZULHELY", "DG_VAROS", "DG_KOZTER",
-          "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_EMELET", "DG_AJTO", "DG_IRSZ", "DG_ALLAMP"})
+    for (const char* m : {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_ADOAZ", "DG_SZULHELY", "DG_VAROS",
+                          "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET", "DG_LEPCSOHAZ", "DG_EMELET",
+                          "DG_AJTO", "DG_IRSZ", "DG_ALLAMP"})
         EXPECT_TRUE(testsupport::Egeszben(lapok[0], dolgozo.at(m))) << m;
     EXPECT_TRUE(testsupport::Egeszben(lapok[1], dolgozo.at("DG_ADOAZ")));
-    for (const report::Page& l : lapok)
+    for (const report::Page& l : lapok) {
+        for (const std::string& c : testsupport::CsonkaErtekek(l, {&ceg, &dolgozo}))
+            ADD_FAILURE() << "page " << l.number << " prints a value cut: " << c;
         for (const std::string& u : annualtaxtest::Utkozesek(l))
             EXPECT_NE(u.rfind("too wide: ", 0), 0u) << "page " << l.number << ": " << u;
+    }
     EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_ANNUALTAX_SHOTS, "List_M30QRForm_hosszu"));
 }
 

@@ -125,7 +125,7 @@ TEST_F(Igazolasok, TheEkhoWindowPrintsTheCertificateOfTheEmployeeTyped) {
         "adószáma : | 12345678-2-06",
         "A magánszemély neve | Kiss Ilona",
         "azonosító jele : | 8123456789",
-        // No staircase in the person's address.
+        // The staircase in the person's address.
         "címe : | Szeged   Kossuth tér 5  B     6725",
         "FEOR száma : | 3612",
         "EKHO-ra jogosító értékhatár : | 1",
@@ -302,6 +302,46 @@ TEST_F(EfoAblak, WithoutThePayItemTheRunWaitsForOne) {
     QTest::keyClick(w->MaskEdit7, Qt::Key_F2);
     EXPECT_EQ(common::Trim(w->MaskEdit7->Value()), "100");
     EXPECT_TRUE(w->BitBtn1->isEnabled());
+}
+
+// The company and the person with every text field as long as its table holds it, in the widest
+// letters: the EKHO and the EFO certificate print each field they are filled from whole, both
+// addresses with all their parts.
+TEST_F(EfoAblak, FieldLengthDataPrintsWhole) {
+    using documentstest::Mezoi;
+    using documentstest::NemEgeszben;
+    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
+    const auto dolgozo =
+        testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
+                                {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
+    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto cimek = es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                                      "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"}),
+                          Mezoi(dolgozo, {"DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET",
+                                          "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO", "DG_IRSZ"}));
+    auto ekho = std::make_unique<documents::TList_EKHOigazolasForm>();
+    testsupport::ShowActive(*ekho);
+    ekho->MaskEdit5->SetValue("10000000001");
+    const auto ekhoLapok = Futtat(*ekho);
+    ASSERT_FALSE(ekhoLapok.empty());
+    for (const std::string& h : NemEgeszben(ekhoLapok,
+                                            es(cimek, es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}),
+                                                         Mezoi(dolgozo, {"DG_NEV", "DG_ADOAZ", "DG_FEOR"}))),
+                                            {&ceg, &dolgozo}))
+        ADD_FAILURE() << "EKHO: " << h << "\n" << testing::PrintToString(Sorok(ekhoLapok[0]));
+    ekho.reset();
+    auto efo = Nyit();
+    const auto efoLapok = Futtat(*efo);
+    ASSERT_FALSE(efoLapok.empty());
+    for (const std::string& h : NemEgeszben(
+             efoLapok,
+             es(cimek, es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}), Mezoi(dolgozo, {"DG_NEV", "DG_ADOAZ"}))),
+             {&ceg, &dolgozo}))
+        ADD_FAILURE() << "EFO: " << h << "\n" << testing::PrintToString(Sorok(efoLapok[0]));
+    EXPECT_TRUE(documentstest::Ment(efoLapok, PELONAR_DOCUMENTS_SHOTS, "efo_hosszu"));
 }
 
 } // namespace

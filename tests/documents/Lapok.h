@@ -2,6 +2,8 @@
 // saved as pictures and as a PDF file (next to the test binary) to look at.
 #pragma once
 
+#include "../support/MezoHossz.h"
+
 #include "forms/ExportPack.h"
 #include "forms/ExportPageSource.h"
 #include "report/PageModel.h"
@@ -11,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +70,37 @@ inline std::vector<std::string> Utkozesek(const report::Page& p, double resMm = 
                 out.push_back(a.text + " / " + b.text);
         }
     return out;
+}
+
+// What a document filled from field-length data (testsupport::TeleToltes) prints other than whole:
+// each of the values it must print that stands whole on none of its pages ("missing: value"), each
+// value of the filled rows it prints cut ("page n prints a value cut: ..."), and each text its box
+// cuts ("page n: cut: text"). Empty when every field prints whole.
+inline std::vector<std::string>
+NemEgeszben(const std::vector<report::Page>& lapok, const std::vector<std::string>& ertekek,
+            std::initializer_list<const std::map<std::string, std::string>*> kitoltve) {
+    std::vector<std::string> out;
+    for (const std::string& e : ertekek)
+        if (std::none_of(lapok.begin(), lapok.end(),
+                         [&](const report::Page& l) { return testsupport::Egeszben(l, e); }))
+            out.push_back("missing: " + e);
+    for (const report::Page& l : lapok) {
+        for (const std::string& c : testsupport::CsonkaErtekek(l, kitoltve))
+            out.push_back("page " + std::to_string(l.number) + " prints a value cut: " + c);
+        for (const std::string& u : Utkozesek(l))
+            if (u.rfind("cut: ", 0) == 0)
+                out.push_back("page " + std::to_string(l.number) + ": " + u);
+    }
+    return out;
+}
+
+// The values of the fields of a filled row, in the order named.
+inline std::vector<std::string> Mezoi(const std::map<std::string, std::string>& kitoltve,
+                                      std::initializer_list<const char*> nevek) {
+    std::vector<std::string> v;
+    for (const char* n : nevek)
+        v.push_back(kitoltve.at(n));
+    return v;
 }
 
 // The pages of a preview as the PDF export reads them.

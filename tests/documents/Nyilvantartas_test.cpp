@@ -13,6 +13,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <tuple>
 
 using documentstest::EsetiAblakTest;
 using documentstest::Sorok;
@@ -130,6 +131,40 @@ TEST_F(Nyilvantartas, MissingEntriesPrintEmpty) {
     const auto lap = Sorok(Nyomtat(&documents::List_EgysMunkugyNyilvNyomtat, "10000000001").at(0));
     EXPECT_TRUE(VanSor(lap, "Neme :"));
     EXPECT_TRUE(VanSor(lap, "Dátum :"));
+}
+
+// The company and the employee with every text field as long as its table holds it, in the widest
+// letters: the registration certificate and the labour register sheet print each field they are
+// filled from whole, the addresses with all their parts.
+TEST_F(Nyilvantartas, FieldLengthDataPrintsWhole) {
+    using documentstest::Mezoi;
+    using documentstest::NemEgeszben;
+    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
+    const auto dolgozo =
+        testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
+                                {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
+    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto cegAdatai = es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                                          "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"}),
+                              Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}));
+    // The certificate gives the employee's address; the register sheet his name and identifiers.
+    const std::vector<std::tuple<void (*)(), const char*, std::vector<std::string>>> urlapok = {
+        {&documents::List_NyilvTartVetNyomtat, "nyilvtartvet_hosszu",
+         es(cegAdatai, Mezoi(dolgozo, {"DG_NEV", "DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ",
+                                       "DG_EPULET", "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO", "DG_IRSZ"}))},
+        {&documents::List_EgysMunkugyNyilvNyomtat, "egysmunkugynyilv_hosszu",
+         es(cegAdatai, Mezoi(dolgozo, {"DG_NEV"}))}};
+    for (const auto& [nyomtat, nev, ertekek] : urlapok) {
+        SCOPED_TRACE(nev);
+        const auto lapok = Nyomtat(nyomtat, "10000000001");
+        ASSERT_FALSE(lapok.empty());
+        for (const std::string& h : NemEgeszben(lapok, ertekek, {&ceg, &dolgozo}))
+            ADD_FAILURE() << h << "\n" << testing::PrintToString(Sorok(lapok[0]));
+        EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, nev));
+    }
 }
 
 TEST_F(Nyilvantartas, WithoutAnEmployeeNothingPrints) {

@@ -63,7 +63,8 @@ inline bool Egeszben(const report::Page& p, const std::string& ertek) {
 
 // The values of TeljesHosszu the page prints cut: each place where such a value begins ("Á" and a
 // "W") and the whole of no value of ertekek follows, with what does follow it. A value cut by its
-// work table's field, or by a box, shows here whichever field it came from.
+// work table's field, or by a box, shows here whichever field it came from. Blanks and the hyphens
+// of a mask ("12345678-2-06") are read past.
 inline std::vector<std::string>
 CsonkaErtekek(const report::Page& p,
               std::initializer_list<const std::map<std::string, std::string>*> ertekek) {
@@ -71,6 +72,7 @@ CsonkaErtekek(const report::Page& p,
     for (const report::TextRun& t : p.texts)
         sorban += t.text;
     std::erase(sorban, ' ');
+    std::erase(sorban, '-');
     std::vector<std::string> csonkak;
     for (size_t i = sorban.find("ÁW"); i != std::string::npos; i = sorban.find("ÁW", i + 1)) {
         bool egesz = false;
