@@ -35,6 +35,7 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"327T", &Osszesenek::Ossz327T}, {"327U", &Osszesenek::Ossz327U}, {"327S", &Osszesenek::Ossz327S},
         {"327V", &Osszesenek::Ossz327V}, {"327W", &Osszesenek::Ossz327W}, {"327X", &Osszesenek::Ossz327X},
         {"327Y", &Osszesenek::Ossz327Y}, {"3271", &Osszesenek::Ossz3271}, {"3272", &Osszesenek::Ossz3272},
+        {"327R", &Osszesenek::Ossz327R},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)
@@ -83,6 +84,26 @@ void OsszesenSzamol(Kornyezet& k) {
                 o.OsszSzakkepzesJaralap += Num(jaralap);
             if (kod == "327T" || kod == "327V" || kod == "327X" || kod == "3271")
                 o.OsszSzakkepzesKedvezmeny += Num(osszeg);
+            if (jc->Igen("JC_MPJDOLGKOT"))
+                o.OsszHaviMpjJaralap += Num(jaralap);
+            if (jc->Igen("JC_SZHAKOT"))
+                o.OsszHaviSzhaJaralap += Num(jaralap);
+            if (jc->Igen("JC_EBJKOT"))
+                o.OsszHaviEbjJaralap += Num(jaralap);
+            if (jc->Igen("JC_NYJKOT"))
+                o.OsszHaviNyjJaralap += Num(jaralap);
+            if (kod == "304")
+                o.Ossz304Jaralap += Num(jaralap);
+            if (kod == "330")
+                o.Ossz330Jaralap += Num(jaralap);
+            if (kod == "706A")
+                o.Ossz706AJaralap += Num(jaralap);
+            if (kod == "707A")
+                o.Ossz707AJaralap += Num(jaralap);
+            if (kod == "700A" || kod == "500" || kod == "701A")
+                o.OsszHaviNyugdijJaralap += Num(jaralap);
+            if (JarulekKodos(*jc))
+                NapHozzaad(o.OsszHaviJarulekNap, st.Column(5, FT::SmallInt), "OsszHaviJarulekNap");
         }
         if (st.Column(10, FT::Integer).AsInteger() == 0) // paid after this payment date
             continue;

@@ -413,6 +413,20 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
     EXPECT_EQ(hiba[hiba.size() - 2].request.icon, common::MsgIcon::Warning);
     EXPECT_EQ(hiba[hiba.size() - 2].request.caption, "Üzenet");
 
+    // The leaver opened for April, after the month of the exit: one notice for the one fact, the run's,
+    // which names her and why nothing is paid.
+    {
+        auto w = Nyit();
+        UzenetekTorlese();
+        Dolgozora(*w, kKilepo, "4", "20150510");
+        EXPECT_EQ(Uzenetek(),
+                  (std::vector<std::string>{
+                      "Figyelem!\rKilépő Klára (10000000007) számfejtése egyetlen kifizethető tételt "
+                      "sem adott: a hónap egyetlen napján sem állt munkaviszonyban (belépés, kilépés "
+                      "dátuma)."}));
+        EXPECT_TRUE(w->SzamfejtesNyitott);
+        QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    }
     // An unknown register number: told, the field emptied, the focus back.
     auto w = Nyit();
     UzenetekTorlese();
