@@ -593,6 +593,7 @@ TEST_F(TavolletTest, TheSharedCompanysAbsencesPayEachDayOnce) {
         {minta::kNora, 3, "100", "SF_NAP", 20, ""},
         {minta::kNora, 3, "100", "SF_OSSZEG", 136364, ""},
         {minta::kNora, 3, "108", "SF_OSSZEG", 13636, ""},
+        {minta::kNora, 3, "270", "SF_OSSZEG", 150000, "the working-time allowance is a wage-type item"},
         {minta::kNora, 3, "330", "SF_OSSZEG", 40500, ""},
         {minta::kNora, 3, "330", "SF_JARALAP", 150000, ""},
         {minta::kNora, 3, "351", "SF_JARALAP", 150000, ""},
