@@ -255,6 +255,15 @@ TEST_F(TavolletTest, AHolidayInsideAnAbsenceCountedInWorkdaysStaysOnTheMonthlyWa
          Napi{1, 8, 13043},
          36522,
          284348},
+        // 24 to 26 December hold no workday (a rest day, the holiday, a Saturday): the leave pays no day
+        // and takes none; 22 x 13 043.48 = 286 956.5.
+        {"leave on 24-26 December alone",
+         12,
+         {"111", 0, std::nullopt, "2015.12.24", "2015.12.26"},
+         {22, 176, 286957},
+         Napi{1, 8, 13043},
+         0,
+         300000},
         // February has no holiday: 15 x 15 000 and 5 x 15 000
         {"leave in a week without a holiday",
          2,
