@@ -437,6 +437,25 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
     EXPECT_FALSE(w->SzamfejtesNyitott);
 }
 
+// The clerk's own change that leaves the month with nothing payable is named when the list is
+// recalculated, as a calculation that gives nothing is: deleting the only wage item of the month.
+TEST_F(SzamfejtTest, ARecalculationThatLeavesNothingPayableNamesTheEmployee) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_NE(Tetel(*w, "100"), nullptr);
+    UzenetekTorlese();
+    Sorra(*w, "100");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(Tetel(*w, "100"), nullptr);
+    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{
+                              "Valóban törölni szeretné a rekordot?",
+                              "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető tételt "
+                              "sem adott: egyik tételének sincs kifizethető összege."}));
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+}
+
 TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
     for (const std::string& m : masterdata::AlapKotelezettsegMezok())
         DolgozoMezo(kHavibe, m, "N");
