@@ -43,6 +43,14 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
     return nullptr;
 }
 
+// The insured-period days of a row of month `honap` (1..12), SF_IG - SF_TOL + 1. A period with an open
+// end has no length: it adds no days (the bare arithmetic on an empty date counted one day, or tens of
+// thousands).
+void BiztositasiNapok(Osszesenek& o, int honap, const engine::Value& tol, const engine::Value& ig) {
+    if (tol.IsDate() && ig.IsDate())
+        o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
+}
+
 } // namespace
 
 void OsszesenSzamol(Kornyezet& k) {
@@ -105,8 +113,17 @@ void OsszesenSzamol(Kornyezet& k) {
             if (JarulekKodos(*jc))
                 NapHozzaad(o.OsszHaviJarulekNap, st.Column(5, FT::SmallInt), "OsszHaviJarulekNap");
         }
-        if (st.Column(10, FT::Integer).AsInteger() == 0) // paid after this payment date
+        if (st.Column(10, FT::Integer).AsInteger() == 0) { // the month's payment dated after this one
+            // The entrepreneur's minimum base that hand-entered items must bring is the month's: what
+            // a payment dated later brought counts as an earlier one's does.
+            if (jc->Szoveg("JC_TIPUS") == "1")
+                o.OsszJovJaralap += Num(jaralap);
+            if (jc->Igen("JC_NYJKOT"))
+                o.OsszNyjOsszeg += Num(osszeg);
+            if (JarulekKodos(*jc))
+                BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
             continue;
+        }
 
         // selection A
         if (kod == "108")
@@ -130,12 +147,7 @@ void OsszesenSzamol(Kornyezet& k) {
                                      tabla + ", törzsszám " + k.Torzsszam() + ", kifizetés dátuma " +
                                      common::FormatDate(st.Column(1, FT::Date).AsDate()) + ", sorszám " +
                                      st.Column(3, FT::Integer).AsString() + ", jogcím " + kod + ".");
-            const engine::Value tol = st.Column(8, FT::Date);
-            const engine::Value ig = st.Column(9, FT::Date);
-            // A period with an open end has no length: it adds no days (the bare arithmetic on an
-            // empty date counted one day, or tens of thousands).
-            if (tol.IsDate() && ig.IsDate())
-                o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
+            BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
         }
     }
     k.osszesen = o;

@@ -25,8 +25,11 @@ struct Osszesenek {
     int OsszSzabNap2 = 0;       // SF_NAP of sick-leave items (JC_SZABTIP "2"), 0..65535
     double OsszNyjJaralap = 0;  // SF_JARALAP of items liable to pension contribution (JC_NYJKOT)
     double OsszMnypJaralap = 0; // SF_JARALAP of the "700A", "500" and "701A" items
-    double OsszJovJaralap = 0;  // SF_JARALAP of income items (JC_TIPUS "1")
-    double OsszNyjOsszeg = 0;   // SF_OSSZEG of items liable to pension contribution
+    // The three below, which only the entrepreneur's minimum base of hand-entered items reads
+    // (MinJaralap.h), also count the month's payments dated after this one: that minimum is the
+    // month's, whatever order its payments are dated in.
+    double OsszJovJaralap = 0; // SF_JARALAP of income items (JC_TIPUS "1")
+    double OsszNyjOsszeg = 0;  // SF_OSSZEG of items liable to pension contribution
     // Insured-period days by month (index 1..12; 0 unused): SF_IG - SF_TOL + 1 of the items whose
     // code's JC_JARULKOD is above "00". An item with an empty "Tól" or "Ig" adds no days.
     std::array<int, 13> BiztNapHavi{};

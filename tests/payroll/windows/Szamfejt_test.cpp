@@ -449,10 +449,11 @@ TEST_F(SzamfejtTest, ARecalculationThatLeavesNothingPayableNamesTheEmployee) {
     Answer({MsgButton::Yes});
     QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
     EXPECT_EQ(Tetel(*w, "100"), nullptr);
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{
-                              "Valóban törölni szeretné a rekordot?",
-                              "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető tételt "
-                              "sem adott: egyik tételének sincs kifizethető összege."}));
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{
+                  "Valóban törölni szeretné a rekordot?",
+                  "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető tételt "
+                  "sem adott: egyik tételének sincs kifizethető összege."}));
     QTest::keyClick(w->BitBtn9, Qt::Key_Return);
 }
 
