@@ -86,7 +86,7 @@ std::string KifizetesNelkulOka(const Kornyezet& k, const TetelLista& l) {
                kodNev("1", "DG_BERFORM") +
                " mellé a program nem számfejt alapbért: a díjat, bért jogcímként kell felvinni.";
     if (k.MunkaviszonyNapjai() == 0)
-        return "a hónap egyetlen napján sem állt munkaviszonyban (belépés, kilépés dátuma).";
+        return kMunkaviszonyNelkuliHonap;
     if (k.dolgozo.Szam("DG_ALAPBER") == 0)
         return "az alapbére 0.";
     const Tetel* alap = l.Elso(kodok->alapber);

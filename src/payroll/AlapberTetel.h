@@ -52,5 +52,8 @@ void AlapTetelek(const Kornyezet& k, TetelLista& l);
 // names), no day of employment in the month, a base wage of 0, absences over every workday; or that no
 // item of the list carries a payable amount. A sentence for the clerk, without the employee.
 std::string KifizetesNelkulOka(const Kornyezet& k, const TetelLista& l);
+// The reason of a month without a day of employment.
+inline constexpr const char* kMunkaviszonyNelkuliHonap =
+    "a hónap egyetlen napján sem állt munkaviszonyban (belépés, kilépés dátuma).";
 
 } // namespace payroll

@@ -8,7 +8,8 @@ namespace payroll {
 
 int JarulekNapok(const Kornyezet& k, const TetelLista& l) {
     const int hossz = k.HonapHossza();
-    int n = k.MunkaviszonyNapjai();
+    // The month's: the insured-period days of its other payments count as this payment's do.
+    int n = k.MunkaviszonyNapjai() - k.osszesen.OsszHaviJarulekNap;
     for (const Tetel& t : l) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
         if (jc && JarulekKodos(*jc))

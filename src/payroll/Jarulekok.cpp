@@ -66,11 +66,20 @@ double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double al
     return std::max({alap, sajat, minber});
 }
 
+double HaviVallalkozoiAlap(const Kornyezet& k, const TetelLista& l, double alap, double masokAlapja,
+                           double masokTerhelt, double szorzo) {
+    if (!VallalkozoTag(k))
+        return alap;
+    return VallalkozoiMinimumAlap(k, l, masokAlapja + alap, szorzo) - masokTerhelt;
+}
+
 void Jarulek304(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_MPJDOLG"))
         return;
-    double alap = JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP);
-    alap = VallalkozoiMinimumAlap(k, l, alap, common::ev::kMinAlap304Szorzo);
+    const Osszesenek& o = k.osszesen;
+    const double alap =
+        HaviVallalkozoiAlap(k, l, JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP),
+                            o.OsszHaviMpjJaralap, o.Ossz304Jaralap, common::ev::kMinAlap304Szorzo);
     SzazalekosJarulek(k, l, "304", alap, "20");
 }
 
@@ -96,7 +105,9 @@ void Jarulek330(Kornyezet& k, TetelLista& l) {
     double alap = JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP);
     if (k.dolgozo.Szoveg("DG_ALKMIN") == "7")
         alap += Pontosan(EvaAlap(l), common::ev::kEvaAlap7Szorzo);
-    alap = VallalkozoiMinimumAlap(k, l, alap, common::ev::kMinAlap330Szorzo);
+    const Osszesenek& o = k.osszesen;
+    alap = HaviVallalkozoiAlap(k, l, alap, o.OsszHaviSzhaJaralap, o.Ossz330Jaralap,
+                               common::ev::kMinAlap330Szorzo);
     SzazalekosJarulek(k, l, "330", alap, "23");
     Tetel108Utan(k, l, "390", "23");
 }

@@ -39,9 +39,19 @@ inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32
 // is another rule: the base a hand-entered item must bring, prorated over the calendar days.)
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo);
 
+// The base a contribution on the entrepreneur's floor charges on this payment. The floor is monthly:
+// over the month the contribution is due once, on the higher of the month's base and the floor. For
+// an entrepreneur member: the month's base (this payment's `alap` with `masokAlapja`, the month's other
+// payments' liable bases, whatever their payment date), at least the floor (VallalkozoiMinimumAlap),
+// less `masokTerhelt`, the base the month's other payments' items of the contribution were charged
+// on; so the month comes to the same in whatever order its payments were dated, made or
+// recalculated, and a payment that takes pay back gives its share back. For anyone else `alap`.
+double HaviVallalkozoiAlap(const Kornyezet& k, const TetelLista& l, double alap, double masokAlapja,
+                           double masokTerhelt, double szorzo);
+
 // 304, when the employee pays it (DG_MPJDOLG): parameter "20" of the bases of the items liable
-// (JC_MPJDOLGKOT), at least the entrepreneur's floor times 1.5. Removed when 0; left alone for an
-// employee who does not pay it.
+// (JC_MPJDOLGKOT); an entrepreneur member's on the month's base, at least the floor times 1.5
+// (HaviVallalkozoiAlap). Removed when 0; left alone for an employee who does not pay it.
 void Jarulek304(Kornyezet& k, TetelLista& l);
 
 // 326, when the employee has the EHO withheld (DG_EHOLEV; otherwise 326 is removed): 14 % of the tax
@@ -50,7 +60,8 @@ void Jarulek326(Kornyezet& k, TetelLista& l);
 
 // 330 and 390, for an employee liable (DG_SZHA) of a company that does not pay KIVA (CG_KIVA);
 // otherwise nothing. 330: parameter "23" of the liable bases (JC_SZHAKOT), with employment kind "7"
-// 4 % of the 360 base added, at least the entrepreneur's floor times 1.125; removed when 0. 390, when
+// 4 % of the 360 base added; an entrepreneur member's on the month's base, at least the floor times
+// 1.125 (HaviVallalkozoiAlap); removed when 0. 390, when
 // the list holds a "108" item: the rate of the year's 108 amounts so far and this payment's, written
 // also when 0.
 void Jarulek330(Kornyezet& k, TetelLista& l);

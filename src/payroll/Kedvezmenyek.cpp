@@ -29,13 +29,6 @@ enum class Idoszak {
     KezdettolVege,   // as KezdettolValtas with the end date in place of the change date; empty: no end
 };
 
-// How the earlier payments of the month count.
-enum class HonapSzabaly {
-    Csokkent, // the base less what they used
-    Korlatoz, // the base within what they left of the cap
-    Nincs,    // every payment gets its full base
-};
-
 struct Szakasz {
     const char* alapKod;
     const char* kedvKod;
@@ -43,10 +36,9 @@ struct Szakasz {
     Plafon plafon;
     double plafonErtek; // the minimum wage's factor, or the fixed amount
     Idoszak idoszak;
-    const char* kezdMezo; // the start date (first phase) or the change date (second phase)
-    const char* vegMezo;  // the change date (first phase) or the end date (second phase)
-    HonapSzabaly szabaly;
-    double Osszesenek::*hasznalt; // the month total of the base item; nullptr with HonapSzabaly::Nincs
+    const char* kezdMezo;         // the start date (first phase) or the change date (second phase)
+    const char* vegMezo;          // the change date (first phase) or the end date (second phase)
+    double Osszesenek::*hasznalt; // the month's other payments' total of the base item
 };
 
 using O = Osszesenek;
@@ -127,16 +119,12 @@ void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz
         return;
     const double K = Plafonja(k, sz);
     double R = AranyosAlap(k, l, K, KedvezmenyAlap(k, l), idoszak->first, idoszak->second);
-    switch (sz.szabaly) {
-    case HonapSzabaly::Csokkent:
-        R = std::max(0.0, R - k.osszesen.*sz.hasznalt);
-        break;
-    case HonapSzabaly::Korlatoz:
-        R = std::max(0.0, std::min(R, K - k.osszesen.*sz.hasznalt));
-        break;
-    case HonapSzabaly::Nincs:
-        break;
-    }
+    // The cap is monthly: this payment gets its base within what the month's other payments (whatever
+    // their payment date) left of it, so that the month's bases come to min(the month's wage, cap) in
+    // whatever order the payments were made. (Taking off what the others used, rather than leaving
+    // them the cap's rest, lost the rest of the cap on a second payment; giving each payment its full
+    // base gave the relief again.)
+    R = std::max(0.0, std::min(R, K - k.osszesen.*sz.hasznalt));
     if (R != 0) {
         JogcimFelvitel(k, l, sz.alapKod, static_cast<double>(common::Kerekit(R)));
         JogcimFelvitel(k, l, sz.kedvKod, Kulcsa(R, sz.kulcs));
@@ -160,7 +148,6 @@ constexpr double kFel = common::ev::kKedvFelKulcs;
 constexpr auto kEgesz = Idoszak::EgeszHonap;
 constexpr auto kElso = Idoszak::KezdettolValtas;
 constexpr auto kMasodik = Idoszak::ValtastolVege;
-constexpr auto kKorlatoz = HonapSzabaly::Korlatoz;
 
 } // namespace
 
@@ -222,63 +209,60 @@ double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, 
 void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_KOZFOGL", "közfoglalkoztatotti kedvezménye",
                {{"327J", "328J", common::ev::kKedvKozfoglKulcs, Plafon::Minimalber,
-                 common::ev::kKedvKozfoglPlafonSzorzo, kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent,
-                 &O::Ossz327J}});
+                 common::ev::kKedvKozfoglPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327J}});
 }
 
 void GyermekgondozasiKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
                {{"327K", "328K", common::ev::kKedvGyermekgondKulcs, Plafon::Minimalber,
-                 common::ev::kKedvGyermekgondPlafonSzorzo, kEgesz, nullptr, nullptr, HonapSzabaly::Csokkent,
-                 &O::Ossz327K}});
+                 common::ev::kKedvGyermekgondPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327K}});
 }
 
 void RehabilitaciosKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_REHAB", "rehabilitációs kedvezménye",
                {{"327R", "328R", kTeljes, Plafon::Minimalber, common::ev::kKedvRehabPlafonSzorzo,
-                 Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", HonapSzabaly::Nincs, nullptr}});
+                 Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", &O::Ossz327R}});
 }
 
 void SzakkepzetlenKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_SZAKKEPZETLEN", "szakképzetlen munkavállalói kedvezménye",
-               {{"327N", "328N", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, kKorlatoz, &O::Ossz327N}});
+               {{"327N", "328N", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327N}});
 }
 
 void PalyakezdoKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_PKEZDO", "pályakezdő kedvezménye",
-               {{"327T", "328T", kTeljes, Plafon::Ora, 0, kElso, "DG_PKEZDOKEZD", "DG_PKEZDOVALT", kKorlatoz,
-                 &O::Ossz327T},
-                {"327U", "328U", kFel, Plafon::Ora, 0, kMasodik, "DG_PKEZDOVALT", "DG_PKEZDOVEG", kKorlatoz,
-                 &O::Ossz327U}});
+    Kedvezmeny(
+        k, l, "DG_PKEZDO", "pályakezdő kedvezménye",
+        {{"327T", "328T", kTeljes, Plafon::Ora, 0, kElso, "DG_PKEZDOKEZD", "DG_PKEZDOVALT", &O::Ossz327T},
+         {"327U", "328U", kFel, Plafon::Ora, 0, kMasodik, "DG_PKEZDOVALT", "DG_PKEZDOVEG", &O::Ossz327U}});
 }
 
 void IdoskoruKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_IDOSKORU", "55 év feletti / 25 év alatti kedvezménye",
-               {{"327S", "328S", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, kKorlatoz, &O::Ossz327S}});
+               {{"327S", "328S", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327S}});
 }
 
 void AllaskeresoKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_ALLASKER", "álláskereső kedvezménye",
-               {{"327V", "328V", kTeljes, Plafon::Ora, 0, kElso, "DG_ALLASKERKEZD", "DG_ALLASKERVALT",
-                 kKorlatoz, &O::Ossz327V},
-                {"327W", "328W", kFel, Plafon::Ora, 0, kMasodik, "DG_ALLASKERVALT", "DG_ALLASKERVEG",
-                 kKorlatoz, &O::Ossz327W}});
+    Kedvezmeny(
+        k, l, "DG_ALLASKER", "álláskereső kedvezménye",
+        {{"327V", "328V", kTeljes, Plafon::Ora, 0, kElso, "DG_ALLASKERKEZD", "DG_ALLASKERVALT", &O::Ossz327V},
+         {"327W", "328W", kFel, Plafon::Ora, 0, kMasodik, "DG_ALLASKERVALT", "DG_ALLASKERVEG",
+          &O::Ossz327W}});
 }
 
 void GyesUtaniKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_GYESUTAN", "GYES/GYED utáni kedvezménye",
                {{"327X", "328X", kTeljes, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kElso,
-                 "DG_GYESUTANKEZD", "DG_GYESUTANVALT", kKorlatoz, &O::Ossz327X},
+                 "DG_GYESUTANKEZD", "DG_GYESUTANVALT", &O::Ossz327X},
                 {"327Y", "328Y", kFel, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kMasodik,
-                 "DG_GYESUTANVALT", "DG_GYESUTANVEG", kKorlatoz, &O::Ossz327Y}});
+                 "DG_GYESUTANVALT", "DG_GYESUTANVEG", &O::Ossz327Y}});
 }
 
 void SzabadVallalkozasiZonaKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_SZABADVALL", "szabad vállalkozási zóna kedvezménye",
                {{"3271", "3281", kTeljes, Plafon::Ora, 0, kElso, "DG_SZABADVALLKEZD", "DG_SZABADVALLVALT",
-                 kKorlatoz, &O::Ossz3271},
+                 &O::Ossz3271},
                 {"3272", "3282", kFel, Plafon::Ora, 0, kMasodik, "DG_SZABADVALLVALT", "DG_SZABADVALLVEG",
-                 kKorlatoz, &O::Ossz3272}});
+                 &O::Ossz3272}});
 }
 
 void Kedvezmenyek(Kornyezet& k, TetelLista& l) {

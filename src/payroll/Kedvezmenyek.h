@@ -1,9 +1,10 @@
 // The employer's reliefs from the social contribution tax (330) for employees of particular kinds.
 //
 // Each relief phase writes a pair of items: the relief base 327x and the relief 328x (the same letter
-// or digit). The base is the employee's contribution base liable to the social contribution tax,
-// within a monthly cap, in the months of the relief's period only, less what earlier payments of
-// the same month used; the relief is a fixed share of it. Four reliefs have two phases, 27 % up to
+// or digit). The base is the employee's contribution base liable to the social contribution tax, in
+// the months of the relief's period only, within what the month's other payments (whatever their
+// payment date) left of the monthly cap: over the month the bases come to the month's wage up to the
+// cap, however it was paid out. The relief is a fixed share of it. Four reliefs have two phases, 27 % up to
 // the change date and 14.5 % from it on; periods run in whole months, so the month that holds the
 // day before the change date is the last month of the first phase.
 //
@@ -15,8 +16,8 @@
 //    and removes them when it is.
 // Reads: the employee's relief flag and dates, DG_NAPIKOTORA, DG_BELEPDAT, DG_KILEPDAT; the items'
 // SF_JARALAP by their code's JC_SZHAKOT and JC_SZABTIP ("2": sick leave), the 270 items' amounts; the
-// month totals Ossz327x (OsszesenSzamol has run); parameter "32" (minimum wage) for the caps of 327J,
-// 327K and 327R.
+// month totals Ossz327x, Ossz3271, Ossz3272 (OsszesenSzamol has run); parameter "32" (minimum wage) for the
+// caps of 327J, 327K and 327R.
 #pragma once
 
 #include "payroll/Kornyezet.h"
@@ -35,7 +36,7 @@ void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l);
 // Child-care allowance (DG_GYGONDKEDV): 327K/328K, 7 % on at most twice the minimum wage.
 void GyermekgondozasiKedvezmeny(Kornyezet& k, TetelLista& l);
 // Rehabilitation (DG_REHAB, DG_REHABKEZD to DG_REHABVEG): 327R/328R, 27 % on at most twice the
-// minimum wage, every payment of the month in full.
+// minimum wage.
 void RehabilitaciosKedvezmeny(Kornyezet& k, TetelLista& l);
 // Unskilled employee (DG_SZAKKEPZETLEN): 327N/328N, 14.5 % within the hour cap.
 void SzakkepzetlenKedvezmeny(Kornyezet& k, TetelLista& l);

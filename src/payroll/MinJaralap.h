@@ -23,7 +23,8 @@ bool VallalkozoTag(const Kornyezet& k);
 // The minimum contribution base of the payroll month, rounded to whole forints. With M the larger of
 // DG_VALLALKMINBER and DG_PIACIERT and L the minimum wage (parameter "32"): the month's base is M when
 // M > L, else L ("43" in January) less the insured-period days of the month (the list's items whose
-// code's JC_JARULKOD is above "00", and k.osszesen.BiztNapHavi), prorated over the calendar days of
+// code's JC_JARULKOD is above "00", and k.osszesen.BiztNapHavi: the month's other payments', whatever
+// their date), prorated over the calendar days of
 // the month, less the days before the entry day (entry month) and after the exit day (exit month). A
 // month before the entry month or after the exit month has 0. SzamfejtesHiba naming the month when the
 // calendar does not hold every day of the payroll month, and naming the item for an item whose month
@@ -31,8 +32,9 @@ bool VallalkozoTag(const Kornyezet& k);
 double HaviMinJaralap(const Kornyezet& k, const TetelLista& l, const Tetel* kihagyott);
 
 // Adds to eddigiJaralap the contribution bases of the list's income items (code type "1") and the
-// year's (k.osszesen.OsszJovJaralap), to eddigiNyjOsszeg the amounts of the list's items liable to
-// pension contribution (JC_NYJKOT) and the year's (OsszNyjOsszeg), and sets
+// year's (k.osszesen.OsszJovJaralap: the earlier payments' and the month's other payments', whatever
+// their date), to eddigiNyjOsszeg the amounts of the list's items liable to pension contribution
+// (JC_NYJKOT) and the year's (OsszNyjOsszeg, the same payments), and sets
 // hianyzo := max(eddigiNyjOsszeg, hianyzo) - eddigiJaralap.
 void JaralapHatar(const Kornyezet& k, const TetelLista& l, double& eddigiJaralap, double& eddigiNyjOsszeg,
                   double& hianyzo, const Tetel* kihagyott);

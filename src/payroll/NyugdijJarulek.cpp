@@ -3,16 +3,24 @@
 #include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "payroll/Jarulekok.h"
+#include "payroll/MinJaralap.h"
 #include "payroll/Tetelfelvitel.h"
 
 namespace payroll {
 
 void Jarulek700A(Kornyezet& k, TetelLista& l) {
+    const Osszesenek& o = k.osszesen;
+    // An entrepreneur member's base is the month's, on the floor (below): the year's would net the
+    // floor that earlier months were charged on against this month's income.
+    const bool vallalkozo = VallalkozoTag(k);
     double p = 0;
     double q = 0;
     if (k.dolgozo.Igen("DG_NYUGJAR")) {
-        p = JelzoOsszeg(k, l, "JC_NYJKOT", &Tetel::SF_JARALAP) + k.osszesen.OsszNyjJaralap;
-        q = k.osszesen.OsszMnypJaralap;
+        p = JelzoOsszeg(k, l, "JC_NYJKOT", &Tetel::SF_JARALAP);
+        if (!vallalkozo) {
+            p += o.OsszNyjJaralap;
+            q = o.OsszMnypJaralap;
+        }
     }
     // The base of the year so far that no earlier payment's pension item has carried: a payment
     // after one that carried more gets a negative base, and gives the difference back.
@@ -27,7 +35,8 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
                 p = Pontosan(Szam(eva->SF_JARALAP), common::ev::kEvaAlap8Szorzo);
         }
     }
-    p = VallalkozoiMinimumAlap(k, l, p, common::ev::kMinAlap700Szorzo);
+    p = HaviVallalkozoiAlap(k, l, p, k.dolgozo.Igen("DG_NYUGJAR") ? o.OsszHaviNyjJaralap : 0,
+                            o.OsszHaviNyugdijJaralap, common::ev::kMinAlap700Szorzo);
     if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
         l.TorolElso("700A");
         JogcimFelvitelVagyTorles(k, l, "701A", Szazaleka(p, k.Parameter("17")), p);
@@ -46,11 +55,17 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     const bool penzbeli = k.dolgozo.Igen("DG_EGBIZJARPENZ");
     if (!termeszetbeni && !penzbeli)
         return;
-    double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
-    h = VallalkozoiMinimumAlap(k, l, h, common::ev::kMinAlap304Szorzo);
-    const double alap = Kerek(h);
-    JogcimFelvitelVagyTorles(k, l, "706A", termeszetbeni ? Szazaleka(h, k.Parameter("19")) : 0, alap);
-    JogcimFelvitelVagyTorles(k, l, "707A", penzbeli ? Szazaleka(h, k.Parameter("19p")) : 0, alap);
+    const Osszesenek& o = k.osszesen;
+    const double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
+    // Each on its own month: an entrepreneur member's other payments may have charged the two on
+    // different bases (one of them not paid then).
+    const auto tetel = [&](std::string_view kod, bool fizeti, double terhelt, std::string_view kulcs) {
+        const double b =
+            HaviVallalkozoiAlap(k, l, h, o.OsszHaviEbjJaralap, terhelt, common::ev::kMinAlap304Szorzo);
+        JogcimFelvitelVagyTorles(k, l, kod, fizeti ? Szazaleka(b, k.Parameter(kulcs)) : 0, Kerek(b));
+    };
+    tetel("706A", termeszetbeni, o.Ossz706AJaralap, "19");
+    tetel("707A", penzbeli, o.Ossz707AJaralap, "19p");
 }
 
 } // namespace payroll

@@ -21,7 +21,9 @@ inline constexpr std::string_view kNyugdijParameterek[] = {"17", "18", "19", "19
 // 700A or 701A. The pension base is cumulative over the year: the liable bases (JC_NYJKOT) of this
 // payment and of the year so far (for an employee liable, DG_NYUGJAR), less what earlier 700A, 500
 // and 701A items carried; an EVA subject with a 360 item pays on 4 % (employment kind "7"), 10 % ("8")
-// or nothing of the 360 base instead; an entrepreneur on at least the floor. A fund member (DG_MNYP)
+// or nothing of the 360 base instead. An entrepreneur member's base is the month's instead: this
+// payment's and the month's other payments' liable bases, at least the floor, less what those
+// payments' pension items carried (HaviVallalkozoiAlap, Jarulekok.h). A fund member (DG_MNYP)
 // gets 701A at the rate "17" and never keeps a 700A; anyone else 700A at "17" + "18", leaving 701A
 // alone. The item written is removed when its amount is 0.
 void Jarulek700A(Kornyezet& k, TetelLista& l);
@@ -30,8 +32,9 @@ void Jarulek700A(Kornyezet& k, TetelLista& l);
 void Levonas300A(Kornyezet& k, TetelLista& l);
 
 // 706A and 707A, for an employee liable to either (DG_EGBIZJARTERM, DG_EGBIZJARPENZ; otherwise
-// nothing): the rates "19" and "19p" of the liable bases (JC_EBJKOT), at least the entrepreneur's
-// floor times 1.5; the item of a contribution the employee does not pay, or of amount 0, is removed.
+// nothing): the rates "19" and "19p" of the liable bases (JC_EBJKOT); an entrepreneur member's each on
+// the month's base, at least the floor times 1.5 (HaviVallalkozoiAlap, Jarulekok.h); the item of a
+// contribution the employee does not pay, or of amount 0, is removed.
 void Jarulek706A(Kornyezet& k, TetelLista& l);
 
 } // namespace payroll

@@ -35,11 +35,20 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"327T", &Osszesenek::Ossz327T}, {"327U", &Osszesenek::Ossz327U}, {"327S", &Osszesenek::Ossz327S},
         {"327V", &Osszesenek::Ossz327V}, {"327W", &Osszesenek::Ossz327W}, {"327X", &Osszesenek::Ossz327X},
         {"327Y", &Osszesenek::Ossz327Y}, {"3271", &Osszesenek::Ossz3271}, {"3272", &Osszesenek::Ossz3272},
+        {"327R", &Osszesenek::Ossz327R},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)
             return &(o.*k.mezo);
     return nullptr;
+}
+
+// The insured-period days of a row of month `honap` (1..12), SF_IG - SF_TOL + 1. A period with an open
+// end has no length: it adds no days (the bare arithmetic on an empty date counted one day, or tens of
+// thousands).
+void BiztositasiNapok(Osszesenek& o, int honap, const engine::Value& tol, const engine::Value& ig) {
+    if (tol.IsDate() && ig.IsDate())
+        o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
 }
 
 } // namespace
@@ -83,9 +92,38 @@ void OsszesenSzamol(Kornyezet& k) {
                 o.OsszSzakkepzesJaralap += Num(jaralap);
             if (kod == "327T" || kod == "327V" || kod == "327X" || kod == "3271")
                 o.OsszSzakkepzesKedvezmeny += Num(osszeg);
+            if (jc->Igen("JC_MPJDOLGKOT"))
+                o.OsszHaviMpjJaralap += Num(jaralap);
+            if (jc->Igen("JC_SZHAKOT"))
+                o.OsszHaviSzhaJaralap += Num(jaralap);
+            if (jc->Igen("JC_EBJKOT"))
+                o.OsszHaviEbjJaralap += Num(jaralap);
+            if (jc->Igen("JC_NYJKOT"))
+                o.OsszHaviNyjJaralap += Num(jaralap);
+            if (kod == "304")
+                o.Ossz304Jaralap += Num(jaralap);
+            if (kod == "330")
+                o.Ossz330Jaralap += Num(jaralap);
+            if (kod == "706A")
+                o.Ossz706AJaralap += Num(jaralap);
+            if (kod == "707A")
+                o.Ossz707AJaralap += Num(jaralap);
+            if (kod == "700A" || kod == "500" || kod == "701A")
+                o.OsszHaviNyugdijJaralap += Num(jaralap);
+            if (JarulekKodos(*jc))
+                NapHozzaad(o.OsszHaviJarulekNap, st.Column(5, FT::SmallInt), "OsszHaviJarulekNap");
         }
-        if (st.Column(10, FT::Integer).AsInteger() == 0) // paid after this payment date
+        if (st.Column(10, FT::Integer).AsInteger() == 0) { // the month's payment dated after this one
+            // The entrepreneur's minimum base that hand-entered items must bring is the month's: what
+            // a payment dated later brought counts as an earlier one's does.
+            if (jc->Szoveg("JC_TIPUS") == "1")
+                o.OsszJovJaralap += Num(jaralap);
+            if (jc->Igen("JC_NYJKOT"))
+                o.OsszNyjOsszeg += Num(osszeg);
+            if (JarulekKodos(*jc))
+                BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
             continue;
+        }
 
         // selection A
         if (kod == "108")
@@ -109,12 +147,7 @@ void OsszesenSzamol(Kornyezet& k) {
                                      tabla + ", törzsszám " + k.Torzsszam() + ", kifizetés dátuma " +
                                      common::FormatDate(st.Column(1, FT::Date).AsDate()) + ", sorszám " +
                                      st.Column(3, FT::Integer).AsString() + ", jogcím " + kod + ".");
-            const engine::Value tol = st.Column(8, FT::Date);
-            const engine::Value ig = st.Column(9, FT::Date);
-            // A period with an open end has no length: it adds no days (the bare arithmetic on an
-            // empty date counted one day, or tens of thousands).
-            if (tol.IsDate() && ig.IsDate())
-                o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
+            BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
         }
     }
     k.osszesen = o;

@@ -25,8 +25,11 @@ struct Osszesenek {
     int OsszSzabNap2 = 0;       // SF_NAP of sick-leave items (JC_SZABTIP "2"), 0..65535
     double OsszNyjJaralap = 0;  // SF_JARALAP of items liable to pension contribution (JC_NYJKOT)
     double OsszMnypJaralap = 0; // SF_JARALAP of the "700A", "500" and "701A" items
-    double OsszJovJaralap = 0;  // SF_JARALAP of income items (JC_TIPUS "1")
-    double OsszNyjOsszeg = 0;   // SF_OSSZEG of items liable to pension contribution
+    // The three below, which only the entrepreneur's minimum base of hand-entered items reads
+    // (MinJaralap.h), also count the month's payments dated after this one: that minimum is the
+    // month's, whatever order its payments are dated in.
+    double OsszJovJaralap = 0; // SF_JARALAP of income items (JC_TIPUS "1")
+    double OsszNyjOsszeg = 0;  // SF_OSSZEG of items liable to pension contribution
     // Insured-period days by month (index 1..12; 0 unused): SF_IG - SF_TOL + 1 of the items whose
     // code's JC_JARULKOD is above "00". An item with an empty "Tól" or "Ig" adds no days.
     std::array<int, 13> BiztNapHavi{};
@@ -35,6 +38,7 @@ struct Osszesenek {
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
     double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;
     double Ossz327V = 0, Ossz327W = 0, Ossz327X = 0, Ossz327Y = 0, Ossz3271 = 0, Ossz3272 = 0;
+    double Ossz327R = 0;
     // selection C: the month's charges on its other payments, so that each payment charges only what
     // the others have not, in whatever order the payments were dated, made or recalculated (a payment
     // dated before one already stored counts that one, and that one counts it when it is recalculated):
@@ -46,6 +50,21 @@ struct Osszesenek {
     double Ossz351Jaralap = 0;
     double OsszSzakkepzesJaralap = 0;
     double OsszSzakkepzesKedvezmeny = 0;
+    // An entrepreneur member's contributions are due once a month on at least the minimum base: the
+    // month's other payments' bases liable to each (SF_JARALAP of the items with JC_MPJDOLGKOT,
+    // JC_SZHAKOT, JC_EBJKOT, JC_NYJKOT), the bases their contribution items were charged on
+    // (SF_JARALAP of "304", "330", "706A", "707A", and of "700A", "500", "701A" together) and their
+    // insured-period days (SF_NAP of the items whose code's JC_JARULKOD is above "00"), 0..65535.
+    double OsszHaviMpjJaralap = 0;
+    double OsszHaviSzhaJaralap = 0;
+    double OsszHaviEbjJaralap = 0;
+    double OsszHaviNyjJaralap = 0;
+    double Ossz304Jaralap = 0;
+    double Ossz330Jaralap = 0;
+    double Ossz706AJaralap = 0;
+    double Ossz707AJaralap = 0;
+    double OsszHaviNyugdijJaralap = 0;
+    int OsszHaviJarulekNap = 0;
 };
 
 // Recomputes k.osszesen from the employee's stored items of the company's `Szamfejt` table. The first

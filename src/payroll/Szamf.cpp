@@ -95,15 +95,19 @@ void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
 // A month calculated to nothing says so: when no payable item (its code's JC_KIFIZ) carries an amount,
 // the run names the employee and why, rather than leave a list of zeros that the clerk may store
 // without a word. An entrepreneur member who is paid nothing but whose contributions on the minimum
-// base are withheld has payable items, and no warning.
-void KifizetesNelkul(Kornyezet& k, TetelLista& l) {
+// base are withheld has payable items, and no warning. Both runs end with it: a month the clerk's own
+// entries left empty (unpaid leave typed over every day) is named as a calculated one is. True when
+// the reason is that no day of the month is in employment.
+bool KifizetesNelkul(Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
         if (jc && jc->Igen("JC_KIFIZ") && Szam(t.SF_OSSZEG) != 0)
-            return;
+            return false;
     }
+    const std::string ok = KifizetesNelkulOka(k, l);
     k.Figyelmeztet("Figyelem!\r" + common::Trim(k.dolgozo.Szoveg("DG_NEV")) + " (" + k.Torzsszam() +
-                   ") számfejtése egyetlen kifizethető tételt sem adott: " + KifizetesNelkulOka(k, l));
+                   ") számfejtése egyetlen kifizethető tételt sem adott: " + ok);
+    return ok == kMunkaviszonyNelkuliHonap;
 }
 
 // The common frame of both runs: the parameter check, the steps over a copy of the list, the serials,
@@ -165,7 +169,8 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
-        f.Futtat("KifizetesNelkul", KifizetesNelkul);
+        f.Futtat("KifizetesNelkul",
+                 [&](Kornyezet& k, TetelLista& l) { e.munkaviszonyNelkul = KifizetesNelkul(k, l); });
         f.Futtat("VegosszegKiir",
                  [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
     });
@@ -209,6 +214,8 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("VegosszegKiir",
                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
+        f.Futtat("KifizetesNelkul",
+                 [&](Kornyezet& k, TetelLista& l) { e.munkaviszonyNelkul = KifizetesNelkul(k, l); });
     });
 }
 

@@ -35,6 +35,9 @@ struct SzamfejtesEredmeny {
     std::vector<std::string> figyelmeztetesek;
     // The totals of the calculated list (VegosszegKiir over it).
     Vegosszegek vegosszegek;
+    // The run gave no payable item because no day of the month is in employment, and its warnings say
+    // so: the window's own notice of the exit or entry date would tell the same fact again.
+    bool munkaviszonyNelkul = false;
 };
 
 // The full calculation of the employee's payment of k (run when the payment has no stored items):
@@ -55,7 +58,8 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 // (codes compare as byte strings: "2999" < "300" and "300A" < "301"), the EKHO items only for "282A",
 // 300A only for "220A". Never adds base wage items; the base wage and paid holiday items follow the
 // absences' days (TavolletiNapok.h), unless the clerk typed their days: `elozo`, the list as it was
-// before the change, tells which (without it only the item just changed counts as typed).
+// before the change, tells which (without it only the item just changed counts as typed). A list left
+// without a payable amount is named with its reason, as by the full calculation.
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
                               const FolyamatJelzo& folyamat = {}, const TetelLista* elozo = nullptr);
 

@@ -64,6 +64,7 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         SzamfejtesEredmeny e = Szamf(k, uj, folyamat);
         n.figyelmeztetesek = std::move(e.figyelmeztetesek);
         n.vegosszegek = e.vegosszegek;
+        n.munkaviszonyNelkul = e.munkaviszonyNelkul;
     } catch (const SzamfejtesHiba& h) {
         // Nothing of the run reached the list.
         n.hiba = h.what();

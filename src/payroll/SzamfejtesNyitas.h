@@ -50,6 +50,7 @@ struct NyitottSzamfejtes {
     std::optional<std::string> hiba;
     std::vector<std::string> figyelmeztetesek; // the run's warnings
     Vegosszegek vegosszegek;                   // the totals of the list
+    bool munkaviszonyNelkul = false;           // SzamfejtesEredmeny::munkaviszonyNelkul of the run
 };
 
 // Opens the payment of employee `torzsszam` for the month and payment date of `fej`: the stored

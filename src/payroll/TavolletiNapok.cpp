@@ -62,7 +62,11 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
         if (t.SF_TOL && t.SF_IG) {
             const TavolletiNapok n = IdoszakNapjai(k, *t.SF_TOL, *t.SF_IG);
             o.munkanap += n.munkanap;
-            o.fizUnnep += n.fizUnnep;
+            // An absence counted in workdays pays its workdays only: a paid holiday inside its period
+            // is no day of it, and the monthly wage's holiday item keeps paying it. An absence counted
+            // in calendar days (sick pay, child-care fee, unpaid leave) holds the holiday too.
+            if (!tj->munkanapban)
+                o.fizUnnep += n.fizUnnep;
         } else if (tj->munkanapban) {
             o.munkanap += std::max(0, Szam(t.SF_NAP));
         } else if (Szam(t.SF_NAP) > 0) {

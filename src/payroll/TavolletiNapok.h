@@ -2,8 +2,10 @@
 // sick leave) or by the insurer (sick pay, child-care fee) or not at all (unpaid leave), never by the
 // month's base wage item as well. Once an absence item stands in the employee's list, the base wage
 // item counts the month's workdays in employment less the absence's workdays, and the paid holiday
-// item its paid holidays less those the absence covers; their hours and amounts follow by their own
-// rule (AlapberTetel.h).
+// item its paid holidays less those an absence counted in calendar days covers; their hours and
+// amounts follow by their own rule (AlapberTetel.h). An absence counted in workdays (leave, sick
+// leave, the working-time allowance) has no holiday in it: a paid holiday inside its period stays on
+// the holiday item, so that a month of such an absence is still paid whole.
 //
 // The absence codes are named here and nowhere else (docs/TEMPLATES.md lists them):
 //
@@ -53,7 +55,7 @@ bool AlaptolLevonja(const Rekord& jc);
 
 struct TavolletiNapok {
     int munkanap = 0;    // workdays of the schedule
-    int fizUnnep = 0;    // paid holidays of the schedule
+    int fizUnnep = 0;    // paid holidays of the schedule inside a calendar-day absence's period
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
 };
 

@@ -8,6 +8,10 @@
 
 #include "monthlydecl/ElhelyezetlenTetelek.h"
 #include "monthlydecl/SzarmaztatottCellak.h"
+#include "payroll/CegAdatok.h"
+#include "payroll/Szamf.h"
+#include "payroll/TetelBevitel.h"
+#include "payroll/TetelTarolas.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -152,6 +156,47 @@ TEST_F(MabOsszesitesTest, ASickPayAddsToTheWageOfItsMonth) {
                       {"MAB06/1", ""}};
     JarulekLap(klara, "MAB09/1", {"152800", "15280", "6112", "4584", "2292"});
     EXPECT_EQ(Cellak(kKlara, 2), klara);
+}
+
+// A relief capped monthly reaches the return once over the month's payments. Gyermekes Gábor under the
+// rehabilitation relief from January: April's wage of 300 000 paid on 10 May, a bonus of 50 000 on 20
+// May. The relief's base is the month's cap of 210 000 (twice the minimum wage), 27 % of it 56 700;
+// the social contribution tax is 27 % of the month's 350 000.
+TEST_F(MabOsszesitesTest, AMonthlyReliefReachesTheReturnOnceOverTheMonthsPayments) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_REHAB = 'I', DG_REHABKEZD = ? WHERE DG_TORZSSZAM = ?",
+              {engine::Value(Datum("2015.01.01")), engine::Value(kGabor)});
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
+    const auto fizet = [&](const char* kifiz, double jutalom) {
+        payroll::Kornyezet k = payroll::Kornyezet::Betolt(ceg, {2015, 4, Datum(kifiz)}, kGabor);
+        payroll::TetelLista l;
+        payroll::Szamf(k, l);
+        if (jutalom != 0) {
+            payroll::TetelBevitel e(k, l);
+            e.KodKilepes("120");
+            e.tetel.SF_OSSZEG = jutalom;
+            e.OsszegKilepes();
+            const payroll::TetelLista elozo = l;
+            l.Hozzaad(e.tetel);
+            payroll::UjraSzamol(k, l, "120", {}, &elozo);
+        }
+        const payroll::TetelKulcs kulcs{kGabor, 4, Datum(kifiz)};
+        payroll::TetelekRogzitese(*db_, Tabla("Szamfejt"), kulcs, l,
+                                  payroll::TaroltAllapotOlvasasa(*db_, Tabla("Szamfejt"), kulcs));
+    };
+    fizet("2015.05.10", 0);
+    fizet("2015.05.20", 50000);
+    EXPECT_EQ(Osszeg(kGabor, "327R", "SF_OSSZEG", 4), 210000);
+    EXPECT_EQ(Osszeg(kGabor, "328R", "SF_OSSZEG", 4), 56700);
+    Futtat(4);
+    const Cellak_t c = Cellak(kGabor, 4);
+    const auto cella = [&](const std::string& n) {
+        const auto it = c.find(n);
+        return it == c.end() ? std::string("<nincs>") : it->second;
+    };
+    EXPECT_EQ(cella("MAB05/1 S445C"), "350000");
+    EXPECT_EQ(cella("MAB05/1 S446C"), "94500");
+    EXPECT_EQ(cella("MAB12/1 S674A"), "210000");
+    EXPECT_EQ(cella("MAB12/1 S674C"), "56700");
 }
 
 TEST_F(MabOsszesitesTest, ASecondRunGivesTheSameRowsAndKeepsOtherKindsAndMonths) {

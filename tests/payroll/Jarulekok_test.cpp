@@ -3,6 +3,7 @@
 #include "JarulekFixture.h"
 
 #include "payroll/Jarulekok.h"
+#include "payroll/NyugdijJarulek.h"
 #include "payroll/Osszesen.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,84 @@ TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
     payroll::Kornyezet a = K(kAlkalmazott, 4, "2015.05.10");
     TetelLista ures;
     EXPECT_DOUBLE_EQ(payroll::VallalkozoiMinimumAlap(a, ures, 0, 1.5), 0);
+}
+
+// An entrepreneur member's minimum bases are monthly: over the month's payments, in whatever order they
+// are made or recalculated, each contribution is due once, on the higher of the month's income and the
+// floor. The payment made first carries the floor, a later one only what the month's income brings
+// above it. Own minimum 105 000: the floors are 105 000 (pension), 157 500 (health, labour market)
+// and 118 125 (social contribution tax).
+TEST_F(JarulekokTest, AnEntrepreneursMinimumBasesAreDueOnceAMonthOverAllItsPayments) {
+    struct Fizetes {
+        double nyugdij, eg, penzbeli, munkaerop, szocho; // 700A, 706A, 707A, 304, 330
+        bool operator==(const Fizetes&) const = default;
+    };
+    // On the floors: 10 % of 105 000, 4 % and 3 % of 157 500, 1.5 % of 157 500 (2 362.5), 27 % of
+    // 118 125 (31 893.75).
+    const Fizetes minimum{10500, 6300, 4725, 2363, 31894};
+    const Fizetes semmi{0, 0, 0, 0, 0};
+    struct Eset {
+        const char* miert;
+        double elso, masodik;
+        Fizetes utobb; // the payment made second
+    };
+    for (const Eset& e : {
+             // 30 000 and 50 000: the month's 80 000 is under every floor.
+             Eset{"income below the minimum", 30000, 50000, semmi},
+             // 100 000 and 50 000: 150 000 is above the pension's and the tax's floor, under the
+             // health floor; the second payment: 10 % of 45 000, 27 % of 31 875 (8 606.25).
+             Eset{"income above the minimum", 100000, 50000, {4500, 0, 0, 0, 8606}},
+         }) {
+        SCOPED_TRACE(e.miert);
+        const auto fizet = [&](const char* kifiz, double ber) {
+            payroll::Kornyezet k = K(kVallalkozo, 4, kifiz);
+            payroll::OsszesenSzamol(k);
+            TetelLista l;
+            Tesz(k, l, "100", ber, ber, ber);
+            payroll::Jarulek304(k, l);
+            payroll::Jarulek700A(k, l);
+            payroll::Jarulek706A(k, l);
+            payroll::Jarulek330(k, l);
+            std::vector<payroll::Tetel> tetelek;
+            for (const payroll::Tetel& t : l)
+                tetelek.push_back(t);
+            Rogzit(tetelek);
+            const auto o = [&](const char* kod) { return Olvas(l, kod).value_or(I(0)).osszeg.value_or(0); };
+            return Fizetes{o("700A"), o("706A"), o("707A"), o("304"), o("330")};
+        };
+        for (const bool forditva : {false, true}) {
+            SCOPED_TRACE(forditva ? "the second paid first" : "in their order");
+            db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+            const double elobb = forditva ? e.masodik : e.elso;
+            const double utobb = forditva ? e.elso : e.masodik;
+            // The later payment is dated before the earlier one when the order is turned.
+            const char* elobbDatum = forditva ? "2015.05.20" : "2015.05.10";
+            const char* utobbDatum = forditva ? "2015.05.10" : "2015.05.20";
+            EXPECT_EQ(fizet(elobbDatum, elobb), minimum);
+            EXPECT_EQ(fizet(utobbDatum, utobb), e.utobb);
+            EXPECT_EQ(fizet(elobbDatum, elobb), minimum) << "the first recalculated";
+            EXPECT_EQ(fizet(utobbDatum, utobb), e.utobb) << "the second recalculated";
+        }
+    }
+
+    // Sick pay of 10 days on one payment leaves the month 20 contribution days, whichever payment
+    // holds them: the pension's floor is 70 000 on both, and the other payment adds nothing to it.
+    db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    payroll::Kornyezet k = K(kVallalkozo, 4, "2015.05.10");
+    payroll::OsszesenSzamol(k);
+    TetelLista l;
+    Tesz(k, l, "200", 0).SF_NAP = 10;
+    payroll::Jarulek700A(k, l);
+    EXPECT_EQ(Olvas(l, "700A"), I(7000, 70000));
+    std::vector<payroll::Tetel> tetelek;
+    for (const payroll::Tetel& t : l)
+        tetelek.push_back(t);
+    Rogzit(tetelek);
+    payroll::Kornyezet k2 = K(kVallalkozo, 4, "2015.05.20");
+    payroll::OsszesenSzamol(k2);
+    TetelLista l2;
+    payroll::Jarulek700A(k2, l2);
+    EXPECT_EQ(Olvas(l2, "700A"), std::nullopt);
 }
 
 TEST_F(JarulekokTest, Item326TakesTheTaxBasesOfTheItemsThatCarryTheFourteenPercentDeduction) {

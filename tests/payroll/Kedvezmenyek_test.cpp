@@ -298,21 +298,24 @@ TEST_F(KedvezmenyTest, ASecondPaymentUsesWhatIsLeftOfItsPhasesCap) {
     EXPECT_EQ(Osszeg(l, "3281"), 10800);
 }
 
-TEST_F(KedvezmenyTest, RehabilitationGivesEveryPaymentItsFullBase) {
+// The rehabilitation relief runs in whole months from its start to the month of its end; its cap of
+// twice the minimum wage (210 000) is the month's: March's other payment used 150 000 of it.
+TEST_F(KedvezmenyTest, RehabilitationRunsFromItsStartsMonthToItsEndsMonth) {
     DolgozoMezo(kId, "DG_REHAB", "I");
     DolgozoMezo(kId, "DG_REHABKEZD", "2015.02.15");
     Rogzit({TaroltTetel(kId, 3, "2015.03.05", "327R", 150000)});
     struct Eset {
         const char* veg;
         int honap;
-        std::optional<double> alap;
+        std::optional<double> alap, kedvezmeny;
     };
     for (const Eset& e : {
-             Eset{"", 3, 150000}, // no end date: no end
-             Eset{"", 1, std::nullopt},
-             Eset{"2015.04.01", 3, 150000},
-             Eset{"2015.04.01", 4, std::nullopt}, // the end's month is left out when it ends on the 1st
-             Eset{"2015.04.02", 4, 150000},
+             Eset{"", 3, 60000, 16200}, // no end date: no end; 210 000 - 150 000, 27 % of it
+             Eset{"", 1, std::nullopt, std::nullopt},
+             Eset{"2015.04.01", 3, 60000, 16200},
+             Eset{"2015.04.01", 4, std::nullopt,
+                  std::nullopt}, // the end's month is left out when it ends on the 1st
+             Eset{"2015.04.02", 4, 150000, 40500},
          }) {
         DolgozoMezo(kId, "DG_REHABVEG", e.veg);
         Kornyezet k = K(kId, e.honap, "2015.04.10");
@@ -320,8 +323,87 @@ TEST_F(KedvezmenyTest, RehabilitationGivesEveryPaymentItsFullBase) {
         TetelLista l = Ber(k, 150000);
         payroll::Kedvezmenyek(k, l);
         EXPECT_EQ(Osszeg(l, "327R"), e.alap) << e.veg << " " << e.honap;
-        EXPECT_EQ(Osszeg(l, "328R"), e.alap ? std::optional<double>(40500) : std::nullopt)
-            << e.veg << " " << e.honap;
+        EXPECT_EQ(Osszeg(l, "328R"), e.kedvezmeny) << e.veg << " " << e.honap;
+    }
+}
+
+// The reliefs capped on the minimum wage are monthly: over two payments of a month, in either order
+// and however often one is recalculated, the bases come to the month's wage up to the cap, once.
+// Minimum wage 105 000: rehabilitation and child care 210 000, public work 136 500.
+TEST_F(KedvezmenyTest, TheMinimumWageCapsAreTheMonthsOverAllItsPayments) {
+    using Fizetes = std::pair<double, double>; // a payment's base and relief
+    struct Eset {
+        const char* jelzo;
+        const char* alapKod;
+        const char* kedvKod;
+        double ber, jutalom;
+        Fizetes berElobb, jutalomUtana; // the wage paid first, then the bonus
+        Fizetes jutalomElobb, berUtana; // the bonus paid first, then the wage
+    };
+    for (const Eset& e : {
+             // 300 000 and a bonus of 50 000: 210 000 and nothing, or 50 000 and the 160 000 left.
+             Eset{"DG_REHAB",
+                  "327R",
+                  "328R",
+                  300000,
+                  50000,
+                  {210000, 56700},
+                  {0, 0},
+                  {50000, 13500},
+                  {160000, 43200}},
+             Eset{"DG_GYGONDKEDV",
+                  "327K",
+                  "328K",
+                  300000,
+                  50000,
+                  {210000, 14700},
+                  {0, 0},
+                  {50000, 3500},
+                  {160000, 11200}},
+             // 79 155 and a bonus of 20 000: the month's 99 155 is under the cap, all of it counts
+             // (13.5 %: 10 685.9 and 2 700).
+             Eset{"DG_KOZFOGL",
+                  "327J",
+                  "328J",
+                  79155,
+                  20000,
+                  {79155, 10686},
+                  {20000, 2700},
+                  {20000, 2700},
+                  {79155, 10686}},
+         }) {
+        SCOPED_TRACE(e.jelzo);
+        DolgozoMezo(kId, e.jelzo, "I");
+        DolgozoMezo(kId, "DG_REHABKEZD", "2015.01.01");
+        // A payment on `kifiz` over the month's other payment as stored; then stored itself.
+        const auto fizet = [&](const char* kifiz, double ber) {
+            Kornyezet k = K(kId, 3, kifiz);
+            payroll::OsszesenSzamol(k);
+            TetelLista l = Ber(k, ber);
+            payroll::Kedvezmenyek(k, l);
+            const Fizetes f{Osszeg(l, e.alapKod).value_or(0), Osszeg(l, e.kedvKod).value_or(0)};
+            std::vector<payroll::Tetel> tarolt{TaroltTetel(kId, 3, kifiz, "100", ber)};
+            if (f.first != 0) {
+                tarolt.push_back(TaroltTetel(kId, 3, kifiz, e.alapKod, f.first));
+                tarolt.push_back(TaroltTetel(kId, 3, kifiz, e.kedvKod, f.second));
+            }
+            Rogzit(tarolt);
+            return f;
+        };
+        const auto torol = [&] { db_->Exec("DELETE FROM " + Tabla("Szamfejt")); };
+
+        torol();
+        EXPECT_EQ(fizet("2015.04.10", e.ber), e.berElobb);
+        EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomUtana);
+        EXPECT_EQ(fizet("2015.04.10", e.ber), e.berElobb) << "the wage recalculated after the bonus";
+        EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomUtana) << "the bonus recalculated";
+
+        // The bonus paid first; the wage, paid later, is also dated before it.
+        torol();
+        EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomElobb);
+        EXPECT_EQ(fizet("2015.04.10", e.ber), e.berUtana);
+        EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomElobb) << "the bonus recalculated";
+        DolgozoMezo(kId, e.jelzo, "N");
     }
 }
 

@@ -9,6 +9,7 @@
 // 160 000 is 70 % of 8 000.
 #include "../support/MintaCeg.h"
 
+#include "payroll/AlapberTetel.h"
 #include "payroll/TavolletiNapok.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,104 @@ TEST_F(TavolletTest, AnAbsencesWorkdaysComeOffTheBaseWageItem) {
     }
 }
 
+// An absence counted in workdays pays its workdays and has no holiday in it: a paid holiday inside its
+// period stays on the monthly wage's holiday item, so leave and the working-time allowance over a
+// holiday leave the month whole, and sick leave lacks only its 30 %.
+//
+// 300 000 a month. April: 21 workdays and Easter Monday, a day 300 000 / 22 = 13 636.36. December:
+// 22 workdays (the 24th a rest day, Saturday the 12th a workday) and the 25th, a day 300 000 / 23 =
+// 13 043.48; the 26th is a Saturday. 1 to 10 April holds 7 workdays, 2 to 7 April 3 (Good Friday the
+// 3rd is a workday in 2015), 21 to 28 December 4 (21-23 and 28).
+TEST_F(TavolletTest, AHolidayInsideAnAbsenceCountedInWorkdaysStaysOnTheMonthlyWage) {
+    struct Eset {
+        const char* mi;
+        int honap;
+        Bevitt tavollet;
+        Napi alap;                 // 100
+        std::optional<Napi> unnep; // 102
+        double tavolletOsszeg;
+        double kereset; // 271
+    };
+    const Eset esetek[] = {
+        // 14 x 13 636.36 + 13 636.36 + 7 x 13 636.36
+        {"leave over Easter Monday",
+         4,
+         {"111", 7, std::nullopt, "2015.04.01", "2015.04.10"},
+         {14, 112, 190909},
+         Napi{1, 8, 13636},
+         95455,
+         300000},
+        {"working-time allowance over Easter Monday",
+         4,
+         {"108", 3, std::nullopt, "2015.04.02", "2015.04.07"},
+         {18, 144, 245455},
+         Napi{1, 8, 13636},
+         40909,
+         300000},
+        // 70 % of 3 x 13 636.36 = 28 636.36: 245 455 + 13 636 + 28 636
+        {"sick leave over Easter Monday",
+         4,
+         {"103", 3, std::nullopt, "2015.04.02", "2015.04.07"},
+         {18, 144, 245455},
+         Napi{1, 8, 13636},
+         28636,
+         287727},
+        // 18 x 13 043.48 = 234 782.6; 4 x 13 043.48 = 52 173.9
+        {"leave over Christmas",
+         12,
+         {"111", 4, std::nullopt, "2015.12.21", "2015.12.28"},
+         {18, 144, 234783},
+         Napi{1, 8, 13043},
+         52174,
+         300000},
+        {"working-time allowance over Christmas",
+         12,
+         {"108", 4, std::nullopt, "2015.12.21", "2015.12.28"},
+         {18, 144, 234783},
+         Napi{1, 8, 13043},
+         52174,
+         300000},
+        // 70 % of 52 173.9 = 36 521.7: 234 783 + 13 043 + 36 522
+        {"sick leave over Christmas",
+         12,
+         {"103", 4, std::nullopt, "2015.12.21", "2015.12.28"},
+         {18, 144, 234783},
+         Napi{1, 8, 13043},
+         36522,
+         284348},
+        // 24 to 26 December hold no workday (a rest day, the holiday, a Saturday): the leave pays no day
+        // and takes none; 22 x 13 043.48 = 286 956.5.
+        {"leave on 24-26 December alone",
+         12,
+         {"111", 0, std::nullopt, "2015.12.24", "2015.12.26"},
+         {22, 176, 286957},
+         Napi{1, 8, 13043},
+         0,
+         300000},
+        // February has no holiday: 15 x 15 000 and 5 x 15 000
+        {"leave in a week without a holiday",
+         2,
+         {"111", 5, std::nullopt, "2015.02.09", "2015.02.13"},
+         {15, 120, 225000},
+         std::nullopt,
+         75000,
+         300000},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        HonapTorlese(minta::kGabor, e.honap);
+        payroll::Kornyezet k = K(minta::kGabor, e.honap, e.honap == 12 ? "2015.12.31" : "2015.05.10");
+        TetelLista l;
+        payroll::Szamf(k, l);
+        const payroll::SzamfejtesEredmeny r = Bevisz(k, l, e.tavollet);
+        EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+        EXPECT_EQ(Tetele(l, "100"), e.alap);
+        EXPECT_EQ(Tetele(l, "102"), e.unnep);
+        EXPECT_EQ(Osszege(l, e.tavollet.kod), e.tavolletOsszeg);
+        EXPECT_EQ(Osszege(l, "271"), e.kereset);
+    }
+}
+
 TEST_F(TavolletTest, TheBaseFollowsTheAbsencesUntilTheClerkTypesItsDaysThenTheRunSaysTheMonthIsExceeded) {
     HonapTorlese(minta::kZsofia, 2);
     payroll::Kornyezet k = K(minta::kZsofia, 2, "2015.03.10");
@@ -322,6 +421,40 @@ TEST_F(TavolletTest, TheWorkingTimeAllowancesDaysComeOffTheBaseAndItsTaxIsInTheM
     EXPECT_EQ(Osszege(l, "700A"), 30000) << "the employee's pension contribution on 300 000";
 }
 
+// In a part month a relief's base is at most the month's wage-type items (270). The working-time
+// allowance is wage in place of the base wage, as leave is; sick leave is left out of the relief's base,
+// and so out of that limit too.
+//
+// Under 25, 4 hours a day, 60 000 a month, entered on 16 February: 10 of February's 20 workdays, 3 000
+// a day; absent 16 to 20 February (5 workdays). The hour cap is 50 000, so the limit is the wage.
+TEST_F(TavolletTest, InAPartMonthTheReliefsWageLimitHoldsTheWorkingTimeAllowanceNotSickLeave) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_BELEPDAT = ?, DG_IDOSKORU = 'I' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(Datum("2015.02.16")), engine::Value(minta::kReka)});
+    struct Eset {
+        const char* kod;
+        double osszeg;     // 5 x 3 000, sick leave 70 % of it
+        double berjellegu; // 270
+        double alap, kedv; // 327S, 328S (14.5 %)
+    };
+    for (const Eset& e : {
+             Eset{"111", 15000, 30000, 30000, 4350},
+             Eset{"108", 15000, 30000, 30000, 4350},
+             Eset{"103", 10500, 15000, 15000, 2175},
+         }) {
+        SCOPED_TRACE(e.kod);
+        HonapTorlese(minta::kReka, 2);
+        payroll::Kornyezet k = K(minta::kReka, 2, "2015.03.10");
+        TetelLista l;
+        payroll::Szamf(k, l);
+        Bevisz(k, l, {e.kod, 5, std::nullopt, "2015.02.16", "2015.02.20"});
+        EXPECT_EQ(Tetele(l, "100"), (Napi{5, 20, 15000}));
+        EXPECT_EQ(Osszege(l, e.kod), e.osszeg);
+        EXPECT_EQ(Osszege(l, "270"), e.berjellegu);
+        EXPECT_EQ(Osszege(l, "327S"), e.alap);
+        EXPECT_EQ(Osszege(l, "328S"), e.kedv);
+    }
+}
+
 // Leave whose period and typed days disagree: the base loses the period's workdays while the leave
 // pays its own days. The entry rules make the days the period's; the run names any that still differ.
 TEST_F(TavolletTest, LeaveWhosePeriodAndDaysDisagreeIsMadeToAgreeOrNamed) {
@@ -413,6 +546,37 @@ TEST_F(TavolletTest, AMonthWithoutPayableIncomeNamesTheEmployeeAndTheReason) {
     EXPECT_TRUE(payroll::Szamf(k, l).figyelmeztetesek.empty());
 }
 
+// The recalculation after the clerk's own entries names a month they left empty as the full run does:
+// unpaid leave over the whole of April (21 workdays and Easter Monday) leaves nothing payable. The
+// entry that pays again takes the notice away. A leaver's month after the exit is named by its reason.
+TEST_F(TavolletTest, ARecalculationThatLeavesTheMonthEmptyNamesTheEmployeeAndTheReason) {
+    HonapTorlese(minta::kGabor, 4);
+    payroll::Kornyezet k = K(minta::kGabor, 4, "2015.05.10");
+    TetelLista l;
+    ASSERT_TRUE(payroll::Szamf(k, l).figyelmeztetesek.empty());
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"230", 30, std::nullopt, "2015.04.01", "2015.04.30"});
+    EXPECT_EQ(Tetele(l, "100"), (Napi{0, 0, 0}));
+    EXPECT_EQ(Tetele(l, "102"), (Napi{0, 0, 0}));
+    ASSERT_EQ(r.figyelmeztetesek.size(), 1u);
+    EXPECT_EQ(r.figyelmeztetesek[0],
+              "Figyelem!\rGyermekes Gábor (10000000001) számfejtése egyetlen kifizethető "
+              "tételt sem adott: a hónap minden munkanapjára távollét esik.");
+    EXPECT_FALSE(r.munkaviszonyNelkul);
+    const payroll::SzamfejtesEredmeny r2 = Bevisz(k, l, {"120", std::nullopt, 20000});
+    EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();
+
+    // Kilépő Klára left on 31 March: April has no day of employment, and the run says so once.
+    payroll::Kornyezet kk = K(minta::kKlara, 4, "2015.05.10");
+    TetelLista lk;
+    const payroll::SzamfejtesEredmeny rk = payroll::Szamf(kk, lk);
+    ASSERT_EQ(rk.figyelmeztetesek.size(), 1u);
+    EXPECT_NE(rk.figyelmeztetesek[0].find(payroll::kMunkaviszonyNelkuliHonap), std::string::npos);
+    EXPECT_TRUE(rk.munkaviszonyNelkul);
+    const payroll::SzamfejtesEredmeny rk2 = Bevisz(kk, lk, {"120", std::nullopt, 0});
+    ASSERT_EQ(rk2.figyelmeztetesek.size(), 1u);
+    EXPECT_TRUE(rk2.munkaviszonyNelkul);
+}
+
 TEST_F(TavolletTest, TheSharedCompanysAbsencesPayEachDayOnce) {
     struct Eset {
         const char* id;
@@ -438,6 +602,7 @@ TEST_F(TavolletTest, TheSharedCompanysAbsencesPayEachDayOnce) {
         {minta::kNora, 3, "100", "SF_NAP", 20, ""},
         {minta::kNora, 3, "100", "SF_OSSZEG", 136364, ""},
         {minta::kNora, 3, "108", "SF_OSSZEG", 13636, ""},
+        {minta::kNora, 3, "270", "SF_OSSZEG", 150000, "the working-time allowance is a wage-type item"},
         {minta::kNora, 3, "330", "SF_OSSZEG", 40500, ""},
         {minta::kNora, 3, "330", "SF_JARALAP", 150000, ""},
         {minta::kNora, 3, "351", "SF_JARALAP", 150000, ""},

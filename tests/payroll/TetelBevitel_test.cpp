@@ -3,6 +3,7 @@
 #include "SzamfejtesFixture.h"
 
 #include "payroll/Hibak.h"
+#include "payroll/Osszesen.h"
 #include "payroll/Szamf.h"
 #include "payroll/TetelBevitel.h"
 #include "payroll/Tetelfelvitel.h"
@@ -118,6 +119,37 @@ TEST_F(TetelBevitelTest, TheEntrepreneursContributionBaseReachesTheMonthsMinimum
     EXPECT_EQ(TetelBevitel(k, l).MinAlap()->eddigiNyjOsszeg, 130000);
     EXPECT_EQ(TetelBevitel(k, l, l[0]).MinAlap()->eddigiNyjOsszeg, 0);
     EXPECT_EQ(TetelBevitel(k, l, l[0]).MinAlap()->hianyzoJaralap, 100000);
+}
+
+// The month's minimum is brought once, whatever the order of its payments' dates: a payment of the
+// month dated after this one that already brought it leaves nothing missing. Minimum 100 000; the
+// other payment paid 60 000 on a base raised to 100 000.
+TEST_F(TetelBevitelTest, TheEntrepreneursMinimumCountsTheMonthsPaymentsDatedLater) {
+    DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", "100000");
+    db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 100000 WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
+    Ujratolt();
+    payroll::Tetel tarolt = TaroltTetel(kVallalkozo, 2, "2015.03.20", "120", 60000);
+    tarolt.SF_JARALAP = 100000; // raised to the minimum when it was entered
+    Rogzit({tarolt});
+    for (const char* kifiz : {"2015.03.10", "2015.03.25"}) {
+        SCOPED_TRACE(kifiz);
+        payroll::Kornyezet k = K(kVallalkozo, 2, kifiz);
+        payroll::OsszesenSzamol(k);
+        TetelLista l;
+        TetelBevitel b(k, l);
+        ASSERT_NE(b.MinAlap(), nullptr);
+        EXPECT_EQ(b.MinAlap()->minAlap, 100000);
+        EXPECT_EQ(b.MinAlap()->hianyzoJaralap, 0);
+        b.KodKilepes("120");
+        // The month's 90 000 is under the minimum the other payment's base already brought: nothing
+        // more; 110 000 is above it by 10 000.
+        b.tetel.SF_OSSZEG = 30000;
+        b.OsszegKilepes();
+        EXPECT_EQ(b.tetel.SF_JARALAP, 0);
+        b.tetel.SF_OSSZEG = 50000;
+        b.OsszegKilepes();
+        EXPECT_EQ(b.tetel.SF_JARALAP, 10000);
+    }
 }
 
 TEST_F(TetelBevitelTest, AnEditedTaxBaseIsCopiedIntoTheContributionBaseOfATaxableCode) {

@@ -570,8 +570,13 @@ bool TSzamfejtForm::SzamfejtesMehet() {
     }
     k_.emplace(std::move(*n.k));
 
-    for (const std::string& u : BelepesKilepesUzenetek(k_->dolgozo, fej.ev, fej.honap, fej.kifizDat))
+    for (const std::string& u : BelepesKilepesUzenetek(k_->dolgozo, fej.ev, fej.honap, fej.kifizDat)) {
+        // A month without a day of employment: the run's notice names the employee and says so; the
+        // exit or entry date's notice would be a second box for the one fact.
+        if (n.munkaviszonyNelkul && (u == kKilepett || u == kMegNemLepettBe))
+            continue;
         common::Dlg().ShowMessage(u);
+    }
     for (const std::string& u : DolgozoAdatFigyelmeztetesek(k_->dolgozo)) {
         if (u.rfind("Figyelem!", 0) == 0)
             common::Dlg().Warning(u, "Üzenet");

@@ -413,6 +413,20 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
     EXPECT_EQ(hiba[hiba.size() - 2].request.icon, common::MsgIcon::Warning);
     EXPECT_EQ(hiba[hiba.size() - 2].request.caption, "Üzenet");
 
+    // The leaver opened for April, after the month of the exit: one notice for the one fact, the run's,
+    // which names her and why nothing is paid.
+    {
+        auto w = Nyit();
+        UzenetekTorlese();
+        Dolgozora(*w, kKilepo, "4", "20150510");
+        EXPECT_EQ(Uzenetek(),
+                  (std::vector<std::string>{
+                      "Figyelem!\rKilépő Klára (10000000007) számfejtése egyetlen kifizethető tételt "
+                      "sem adott: a hónap egyetlen napján sem állt munkaviszonyban (belépés, kilépés "
+                      "dátuma)."}));
+        EXPECT_TRUE(w->SzamfejtesNyitott);
+        QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    }
     // An unknown register number: told, the field emptied, the focus back.
     auto w = Nyit();
     UzenetekTorlese();
@@ -421,6 +435,26 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
     EXPECT_EQ(Fokusz(), w->MaskEdit4);
     EXPECT_TRUE(w->MaskEdit4->IsBlank());
     EXPECT_FALSE(w->SzamfejtesNyitott);
+}
+
+// The clerk's own change that leaves the month with nothing payable is named when the list is
+// recalculated, as a calculation that gives nothing is: deleting the only wage item of the month.
+TEST_F(SzamfejtTest, ARecalculationThatLeavesNothingPayableNamesTheEmployee) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_NE(Tetel(*w, "100"), nullptr);
+    UzenetekTorlese();
+    Sorra(*w, "100");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(Tetel(*w, "100"), nullptr);
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{
+                  "Valóban törölni szeretné a rekordot?",
+                  "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető tételt "
+                  "sem adott: egyik tételének sincs kifizethető összege."}));
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return);
 }
 
 TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
