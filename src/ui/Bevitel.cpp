@@ -2,6 +2,7 @@
 
 #include "common/Bankszamla.h"
 #include "common/Datum.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "ui/DataSource.h"
 
@@ -61,6 +62,16 @@ common::ErtekHatar MezoHatar(const engine::Field& f) {
     return h;
 }
 
+std::string MezoHiba(const std::string& felirat, const std::string& hiba) {
+    return felirat.empty() ? hiba : "A(z) \"" + felirat + "\" mező: " + hiba;
+}
+
+std::string BevitelSzoveg(const engine::Value& v) {
+    if (v.IsFloat())
+        return common::SzamSzoveg(v.AsFloat());
+    return v.AsString();
+}
+
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg) {
     const MezoSzabaly szabaly = Szabalyok() ? Szabalyok()(f.FieldName()) : MezoSzabaly{};
     Bevitel b;
@@ -75,13 +86,13 @@ Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const
     } else if (f.DataType() == engine::FieldType::Date) {
         const common::DateEntryCheck d = common::CheckDateEntry(szoveg);
         if (d.result == common::DateEntry::NotADate || d.result == common::DateEntry::OutOfRange)
-            return {{}, common::DateEntryMessage(d.result)};
+            return {{}, MezoHiba(felirat, common::DateEntryMessage(d.result))};
         if (d.result == common::DateEntry::Valid)
             b.ertek = engine::Value(d.date);
     } else {
         if (szabaly.bankszamla)
             if (std::string hiba = common::BankszamlaHiba(szoveg); !hiba.empty())
-                return {{}, std::move(hiba)};
+                return {{}, MezoHiba(felirat, hiba)};
         b.ertek = engine::Value(szoveg);
     }
     if (szabaly.ellenorzes)

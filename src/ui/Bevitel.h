@@ -42,6 +42,16 @@ struct Bevitel {
     bool Rendben() const { return hiba.empty(); }
 };
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg);
+// A refusal that names the field it is told for ("A(z) "Belépés dátuma" mező: Ilyen dátum nem
+// létezik!"), as a number's refusal does; the message alone when there is no caption.
+std::string MezoHiba(const std::string& felirat, const std::string& hiba);
+
+// The text an edit shows for a value, which the input rule reads back as the same value: a number
+// with its decimal comma ("12,5", never "12.5", which is no number to a Hungarian clerk).
+std::string BevitelSzoveg(const engine::Value& v);
+inline std::string BevitelSzoveg(const engine::Field& f) {
+    return BevitelSzoveg(f.AsValue());
+}
 // The range a number field of this type may hold: a small integer, a whole number of 32 bits, a
 // number that is exact in a double. The installed rules narrow it.
 common::ErtekHatar MezoHatar(const engine::Field& f);

@@ -167,7 +167,7 @@ TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
     const std::string veg = T().FieldByName("RJ_VEG").AsString();
     Gepel(w->DBDateEdit2, "20150230");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return); // tag 2: the beneficiary's page
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Vége\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBDateEdit2);
     // The refused day stays for mending; the field keeps what it held.
     EXPECT_EQ(w->DBDateEdit2->text().toStdString(), "2015.02.30");
@@ -194,12 +194,14 @@ TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     Gepel(w->DBEdit19, "117730161111111"); // 15 digits
     QTest::keyClick(w->DBEdit19, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Bankszámla száma\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit19);
     EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_bankszamla.png"));
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Bankszámla száma\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
 
     Gepel(w->DBEdit19, "1177301611111111");
