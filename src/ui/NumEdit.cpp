@@ -1,6 +1,7 @@
 #include "ui/NumEdit.h"
 
 #include "common/SzamOlvasas.h"
+#include "ui/Bevitel.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -11,6 +12,7 @@ namespace ui {
 
 NumEdit::NumEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HosszFigyeles(this);
     SetDecimals(-1);
 }
 

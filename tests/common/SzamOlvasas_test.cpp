@@ -21,8 +21,8 @@ constexpr ErtekHatar kSzazalek{-999, 999};
 TEST(SzamOlvasas, AClerksNumberIsReadAsWrittenIntoForintsAndIntoAPercentage) {
     struct Eset {
         const char* szoveg;
-        std::optional<double> forint;    // the forint amount read; nullopt: refused
-        std::optional<double> szazalek;  // the percentage read; nullopt: refused
+        std::optional<double> forint;   // the forint amount read; nullopt: refused
+        std::optional<double> szazalek; // the percentage read; nullopt: refused
     };
     const Eset esetek[] = {
         // the thousands grouped by "." or a blank: a hundred and five thousand, never 105
@@ -82,10 +82,12 @@ TEST(SzamOlvasas, ARefusalNamesTheFieldAndSaysHowANumberIsWritten) {
     EXPECT_EQ(SzamOlvasas("Százalék", "1.5", kSzazalek).hiba,
               "A(z) \"Százalék\" mezőbe nem számot írt: \"1.5\"! A tizedesjel a vessző; az ezreseket szóköz "
               "vagy pont választja el, hármas csoportokban.");
-    EXPECT_EQ(SzamOlvasas("Alapbér", "12,5", kForint).hiba, "A(z) \"Alapbér\" mező értéke csak egész szám lehet!");
+    EXPECT_EQ(SzamOlvasas("Alapbér", "12,5", kForint).hiba,
+              "A(z) \"Alapbér\" mező értéke csak egész szám lehet!");
     EXPECT_EQ(SzamOlvasas("Százalék", "105.000", kSzazalek).hiba,
               "A(z) \"Százalék\" mező értéke nem megengedett! -999 és 999 közötti érték adható meg!");
-    EXPECT_EQ(SzamOlvasas("Alapbér", "abc", kForint).hiba, "A(z) \"Alapbér\" mezőbe nem számot írt: \"abc\"!");
+    EXPECT_EQ(SzamOlvasas("Alapbér", "abc", kForint).hiba,
+              "A(z) \"Alapbér\" mezőbe nem számot írt: \"abc\"!");
     EXPECT_TRUE(SzamOlvasas("Alapbér", "  ", kForint).Rendben());
     EXPECT_FALSE(SzamOlvasas("Alapbér", "  ", kForint).ertek);
 }

@@ -214,3 +214,27 @@ TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
 }
 
 } // namespace
+
+// "3000000000" typed into the amount stays whole on the screen and is refused by the amount's range
+// when the field is left; it is never cut to the edit's width and stored as 30 000 000.
+TEST_F(RJogcimWindow, ANumberLongerThanTheFieldIsRefusedWholeNotCut) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Gepel(w->DBEdit4, "3000000000");
+    EXPECT_EQ(V(w->DBEdit4), "3000000000");
+    QTest::keyClick(w->DBEdit4, Qt::Key_Tab);
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Összeg\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit4);
+    EXPECT_EQ(V(w->DBEdit4), "3000000000");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_OSSZEG = 30000000"), 0);
+    Gepel(w->DBEdit4, "30.000.000");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(SqlSzam("SELECT RJ_OSSZEG FROM RJogcim_001"), 30000000);
+}

@@ -53,7 +53,8 @@ class ValodiUzenetek : public ui::QtDialogs {
 // Real boxes installed for the life of the object; the dialogs installed before come back after.
 class ValodiUzenetekKozott {
   public:
-    ValodiUzenetekKozott() : dobozok(std::make_shared<ValodiUzenetek>()), elozo_(common::SetDialogs(dobozok)) {}
+    ValodiUzenetekKozott()
+        : dobozok(std::make_shared<ValodiUzenetek>()), elozo_(common::SetDialogs(dobozok)) {}
     ~ValodiUzenetekKozott() { common::SetDialogs(elozo_); }
     std::shared_ptr<ValodiUzenetek> dobozok;
 
