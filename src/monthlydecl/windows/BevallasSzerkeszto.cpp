@@ -8,6 +8,7 @@
 #include "masterdata/ErtekHatarok.h"
 #include "monthlydecl/MezoTipus.h"
 #include "monthlydecl/windows/SorFelirat.h"
+#include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/DateEdit.h"
 #include "ui/Tag.h"
@@ -51,7 +52,7 @@ bool TBevallasSzerkesztoForm::DatumRendben(ui::DBDateEdit* d) {
     if (d->Kind() != ui::DateEdit::TextKind::NoDate)
         return true;
     // A text that is no day: the edit shows again the day it held (never emptied by a slip).
-    common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+    common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(d, d->Link().Field()), common::kMsgNoSuchDate));
     d->setText(d->property(kUtolsoNap).toString());
     Visszafokusz(d);
     return false;
