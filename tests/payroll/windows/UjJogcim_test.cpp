@@ -2,6 +2,8 @@
 // one after the other, "OK" and "Mégsem", the period dates' closing rule.
 #include "SzamfejtAblakFixture.h"
 
+#include "../../support/ValodiUzenetek.h"
+
 #include "common/Datum.h"
 #include "common/FileKezelesUnit.h"
 #include "common/Szoveg.h"
@@ -393,7 +395,7 @@ TEST_F(UjJogcimTest, AnUnknownWorkplaceKeepsTheItemsWorkplaceAndOkRefusesIt) {
 
     // "OK" refuses it, the dialog stays with the typed code.
     QTest::keyClick(f->BitBtn1, Qt::Key_Return);
-    EXPECT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->isVisible()) << "stored as " << f->tetel().SF_MHKOD;
     EXPECT_NE(f->result(), QDialog::Accepted);
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
     EXPECT_EQ(Fokusz(), f->DBEdit8);
@@ -453,4 +455,45 @@ TEST_F(UjJogcimTest, AnAmountAndAPercentageAreReadAsAClerkWritesThem) {
             EXPECT_NE(tarolt, 105000);
         }
     }
+}
+
+// In the dialog as in the windows, with real boxes: a refused workplace or amount is told once, and
+// what the clerk types after closing the box goes into the field.
+TEST_F(UjJogcimTest, ARefusalInTheDialogIsToldOnceAndTheNextKeysGoIntoTheField) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "120");
+    Enter();
+    struct Eset {
+        QLineEdit* e;
+        const char* gepelt;
+        const char* uzenet;
+        const char* javitott;
+    };
+    const Eset esetek[] = {
+        {f->DBEdit8, "7", "Ez a kód nem létezik!", "2"},
+        {f->DBEdit2, "1.5",
+         "A(z) \"Összeg\" mezőbe nem számot írt: \"1.5\"! Egész számot írjon; az ezreseket szóköz vagy pont "
+         "választja el, hármas csoportokban.",
+         "1500"},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.gepelt);
+        c.e->setFocus();
+        Gepel(QString::fromUtf8(c.gepelt));
+        testsupport::ValodiUzenetekKozott valodi;
+        valodi.dobozok->utana = c.javitott;
+        QTest::keyClick(c.e, Qt::Key_Tab);
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{c.uzenet});
+        EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
+        EXPECT_EQ(Fokusz(), c.e);
+        Gepel(QString::fromUtf8(c.javitott));
+        QTest::keyClick(c.e, Qt::Key_Tab);
+        EXPECT_EQ(valodi.dobozok->szovegek.size(), 1u);
+    }
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_MHKOD, "2");
+    EXPECT_EQ(f->tetel().SF_OSSZEG, 1500);
 }
