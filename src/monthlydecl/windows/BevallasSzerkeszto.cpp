@@ -135,7 +135,8 @@ TBevallasSzerkesztoForm::OldalEpit(const QString& felirat, engine::Table& tabla,
             const QDate n = *d->Date();
             const common::Ymd v{n.year(), n.month(), n.day()};
             if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last)
-                common::Dlg().ShowMessage(common::kMsgCheckDate);
+                common::Dlg().ShowMessage(
+                    ui::MezoHiba(ui::Felirat(d, d->Link().Field()), common::kMsgCheckDate));
         });
     }
     // What the clerk typed is checked at the save; what the record holds is not his entry.
