@@ -482,6 +482,10 @@ TEST_F(UjJogcimTest, ARefusalInTheDialogIsToldOnceAndTheNextKeysGoIntoTheField) 
         Gepel(QString::fromUtf8(c.gepelt));
         testsupport::ValodiUzenetekKozott valodi;
         valodi.dobozok->utana = c.javitott;
+#ifdef PELONAR_PAYROLL_SHOTS
+        valodi.dobozok->kep = std::string(PELONAR_PAYROLL_SHOTS) + "/ujjogcim_elutasitas_" +
+                              c.e->objectName().toStdString() + ".png";
+#endif
         QTest::keyClick(c.e, Qt::Key_Tab);
         QApplication::setActiveWindow(f.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
