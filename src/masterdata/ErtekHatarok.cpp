@@ -81,8 +81,9 @@ constexpr std::array kMezoHatarok{
     MezoHatar{"RJ_MIN", kAlapberHatar},
     MezoHatar{"RJ_EDDIGLEVONT", kAlapberHatar},
     MezoHatar{"RJ_HATRALEK", kAlapberHatar},
-    // a value set's number (a rate in percent, an amount in forints), a transfer item's amount
-    MezoHatar{"EK_ERTEKNUM", kOsszegHatar},
+    // a value set's number (a rate in percent with its decimals, an amount in forints), a transfer
+    // item's amount
+    MezoHatar{"EK_ERTEKNUM", {-kMaxOsszeg, kMaxOsszeg}},
     MezoHatar{"UT_OSSZEG", kOsszegHatar},
     // the calendar's month and day
     MezoHatar{"NT_HONAP", {1, 12, true}},

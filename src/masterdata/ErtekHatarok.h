@@ -26,11 +26,11 @@ using common::SzamBevitel;
 using common::SzamOlvasas;
 
 inline constexpr double kMaxOsszeg = 99'999'999;
-// A base wage (monthly or hourly) and the employee's other amounts: never below 0.
-inline constexpr ErtekHatar kAlapberHatar{0, kMaxOsszeg};
-// An item's amount, tax base and contribution base, a brought-forward amount: a correction may be
-// negative.
-inline constexpr ErtekHatar kOsszegHatar{-kMaxOsszeg, kMaxOsszeg};
+// A base wage (monthly or hourly) and the employee's other amounts: whole forints, never below 0.
+inline constexpr ErtekHatar kAlapberHatar{0, kMaxOsszeg, true};
+// An item's amount, tax base and contribution base, a brought-forward amount: whole forints; a
+// correction may be negative.
+inline constexpr ErtekHatar kOsszegHatar{-kMaxOsszeg, kMaxOsszeg, true};
 // The days and hours of one item (a month at most; a correction may be negative).
 inline constexpr ErtekHatar kTetelNapHatar{-31, 31, true};
 inline constexpr ErtekHatar kTetelOraHatar{-744, 744};

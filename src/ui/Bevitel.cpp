@@ -2,13 +2,17 @@
 
 #include "common/Bankszamla.h"
 #include "common/Datum.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "ui/DataSource.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -61,6 +65,16 @@ common::ErtekHatar MezoHatar(const engine::Field& f) {
     return h;
 }
 
+std::string MezoHiba(const std::string& felirat, const std::string& hiba) {
+    return felirat.empty() ? hiba : "A(z) \"" + felirat + "\" mező: " + hiba;
+}
+
+std::string BevitelSzoveg(const engine::Value& v) {
+    if (v.IsFloat())
+        return common::SzamSzoveg(v.AsFloat());
+    return v.AsString();
+}
+
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg) {
     const MezoSzabaly szabaly = Szabalyok() ? Szabalyok()(f.FieldName()) : MezoSzabaly{};
     Bevitel b;
@@ -75,13 +89,13 @@ Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const
     } else if (f.DataType() == engine::FieldType::Date) {
         const common::DateEntryCheck d = common::CheckDateEntry(szoveg);
         if (d.result == common::DateEntry::NotADate || d.result == common::DateEntry::OutOfRange)
-            return {{}, common::DateEntryMessage(d.result)};
+            return {{}, MezoHiba(felirat, common::DateEntryMessage(d.result))};
         if (d.result == common::DateEntry::Valid)
             b.ertek = engine::Value(d.date);
     } else {
         if (szabaly.bankszamla)
             if (std::string hiba = common::BankszamlaHiba(szoveg); !hiba.empty())
-                return {{}, std::move(hiba)};
+                return {{}, MezoHiba(felirat, hiba)};
         b.ertek = engine::Value(szoveg);
     }
     if (szabaly.ellenorzes)
@@ -105,6 +119,49 @@ std::string Felirat(const QWidget* control, const engine::Field* f) {
     if (!s.isEmpty())
         return s.toStdString();
     return f ? f->DisplayLabel() : std::string();
+}
+
+std::string HosszHiba(const std::string& felirat, int hossz) {
+    const std::string mezo = felirat.empty() ? "Ebbe a mezőbe" : "A(z) \"" + felirat + "\" mezőbe";
+    if (hossz <= 0)
+        return mezo + " több karakter nem írható!";
+    return mezo + " legfeljebb " + std::to_string(hossz) + " karakter írható!";
+}
+
+namespace {
+
+class HosszFigyelo : public QObject {
+  public:
+    explicit HosszFigyelo(QLineEdit* e) : QObject(e), e_(e) {}
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o != e_ || ev->type() != QEvent::KeyPress || e_->isReadOnly() || e_->hasSelectedText())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        // With a mask the text always has the mask's length: the key fits unless the cursor is past
+        // its last position.
+        const bool teli = e_->inputMask().isEmpty() ? e_->text().size() >= e_->maxLength()
+                                                    : e_->cursorPosition() >= e_->maxLength();
+        if (!teli)
+            return false;
+        QApplication::beep();
+        // A mask's width counts its literals too: a count the clerk would not recognise.
+        const QString szo =
+            QString::fromStdString(HosszHiba(Felirat(e_), e_->inputMask().isEmpty() ? e_->maxLength() : 0));
+        QToolTip::showText(e_->mapToGlobal(QPoint(0, e_->height())), szo, e_, {}, 5000);
+        return true;
+    }
+
+  private:
+    QLineEdit* e_;
+};
+
+} // namespace
+
+void HosszFigyeles(QLineEdit* edit) {
+    edit->installEventFilter(new HosszFigyelo(edit));
 }
 
 void Visszafokusz(QWidget* w) {

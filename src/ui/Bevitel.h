@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -42,6 +43,16 @@ struct Bevitel {
     bool Rendben() const { return hiba.empty(); }
 };
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg);
+// A refusal that names the field it is told for ("A(z) "Belépés dátuma" mező: Ilyen dátum nem
+// létezik!"), as a number's refusal does; the message alone when there is no caption.
+std::string MezoHiba(const std::string& felirat, const std::string& hiba);
+
+// The text an edit shows for a value, which the input rule reads back as the same value: a number
+// with its decimal comma ("12,5", never "12.5", which is no number to a Hungarian clerk).
+std::string BevitelSzoveg(const engine::Value& v);
+inline std::string BevitelSzoveg(const engine::Field& f) {
+    return BevitelSzoveg(f.AsValue());
+}
 // The range a number field of this type may hold: a small integer, a whole number of 32 bits, a
 // number that is exact in a double. The installed rules narrow it.
 common::ErtekHatar MezoHatar(const engine::Field& f);
@@ -49,6 +60,14 @@ common::ErtekHatar MezoHatar(const engine::Field& f);
 // The caption the clerk reads beside a control (its buddy label, without " :" and "(F2)"), or the
 // field's display label.
 std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);
+
+// A key that does not fit into the edit (its text at its longest, or the cursor at the end of its
+// mask) is refused with a word beside the edit, naming the field and its width, and a beep; the
+// edit would drop it without one, and "3000000000" would stand as "30000000". The word takes no
+// focus and no key: what the clerk types next goes on into the edit. MaskEdit and NumEdit install it.
+void HosszFigyeles(QLineEdit* edit);
+// The word for a key past the width (hossz characters; 0: a mask's) of the field captioned felirat.
+std::string HosszHiba(const std::string& felirat, int hossz);
 
 // The focus back to a control whose text was refused: the tab page it is on is shown first.
 void Visszafokusz(QWidget* w);

@@ -66,7 +66,7 @@ DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
                 SetEditMask(f->EditMask());
             if (f && Mask().IsEmpty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
                 setMaxLength(f->Size());
-            SetValue(f && !f->IsNull() ? f->AsString() : std::string());
+            SetValue(f ? BevitelSzoveg(*f) : std::string());
         },
         [this](bool editable) { setReadOnly(!editable); });
     // Every key stays; the whole text is read when the field is left or the record saved.
@@ -182,7 +182,7 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent) {
             return {};
         // A text that is no day, or a day outside the years a clerk types, is refused as it is.
         if (const char* hiba = DatumHiba(*this))
-            return {{}, hiba};
+            return {{}, MezoHiba(Felirat(this, &f), hiba)};
         return {engine::Value(FromQDate(*Date())), {}};
     });
     connect(this, &QLineEdit::textChanged, this, [this] { link_->Modosult(); });

@@ -227,9 +227,8 @@ class EditGridModel : public QAbstractTableModel {
     }
 
   private:
-    static QString Text(const engine::Value& v) {
-        return v.IsNull() ? QString() : QString::fromStdString(v.AsString());
-    }
+    // A value as the clerk reads and types it: a number with its decimal comma (ui/Bevitel.h).
+    static QString Text(const engine::Value& v) { return QString::fromStdString(BevitelSzoveg(v)); }
 
     // The dataset's index of each column's field (-1: no such field).
     std::vector<int> FieldIndexes(engine::DataSet& ds) const {

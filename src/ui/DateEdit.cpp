@@ -1,5 +1,7 @@
 #include "ui/DateEdit.h"
 
+#include "ui/Bevitel.h"
+
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 
@@ -106,7 +108,7 @@ bool CheckDateOnExit(DateEdit& edit) {
     const char* hiba = DatumHiba(edit);
     if (!hiba)
         return true;
-    common::Dlg().ShowMessage(hiba);
+    common::Dlg().ShowMessage(MezoHiba(Felirat(&edit), hiba));
     // The text stays for mending: clearing it would let the window take "no day" for the day the
     // field held.
     edit.setFocus();

@@ -1,5 +1,7 @@
 #include "ui/MaskEdit.h"
 
+#include "ui/Bevitel.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -93,6 +95,7 @@ class KattintasSzuro : public QObject {
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
     installEventFilter(new KattintasSzuro(this));
+    HosszFigyeles(this);
 }
 
 void MaskEdit::SetEditMask(const std::string& mask) {

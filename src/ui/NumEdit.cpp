@@ -1,13 +1,18 @@
 #include "ui/NumEdit.h"
 
+#include "common/SzamOlvasas.h"
+#include "ui/Bevitel.h"
+
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
 NumEdit::NumEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HosszFigyeles(this);
     SetDecimals(-1);
 }
 
@@ -20,24 +25,19 @@ void NumEdit::SetDecimals(int d) {
     decimals_ = d;
     if (szabad_)
         return;
-    // A sign, digits and (where decimals are allowed) one separator with the decimals after it.
+    // A sign, digits grouped by blanks or "." and (where decimals are allowed) the decimal comma with
+    // the decimals after it; the whole text is read by the one reader of typed numbers.
     QString frac = d == 0  ? QString()
-                   : d < 0 ? QStringLiteral("([.,][0-9]*)?")
-                           : QStringLiteral("([.,][0-9]{0,%1})?").arg(d);
+                   : d < 0 ? QStringLiteral("(,[0-9]*)?")
+                           : QStringLiteral("(,[0-9]{0,%1})?").arg(d);
     setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*") + frac), this));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9 .]*") + frac), this));
 }
 
-std::optional<double> NumEdit::Parse(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QChar(','), QChar('.'));
-    if (t.isEmpty() || t == QStringLiteral("-"))
-        return std::nullopt;
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+std::optional<double> NumEdit::Parse(const QString& text, bool egesz) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const common::SzamBevitel b = common::SzamOlvasas("", text.toStdString(), {-kMax, kMax, egesz});
+    return b.Rendben() ? b.ertek : std::nullopt;
 }
 
 QString NumEdit::Format(double v, int decimals) {
@@ -58,7 +58,7 @@ QString NumEdit::Format(double v, int decimals) {
 }
 
 std::optional<double> NumEdit::Value() const {
-    return Parse(text());
+    return Parse(text(), decimals_ == 0);
 }
 
 void NumEdit::SetValue(std::optional<double> v) {

@@ -1,6 +1,6 @@
 // The numeric edit: a right-aligned edit for amounts, hours and days. Empty means no value (a NULL
-// field), which is distinct from 0. Accepts "," or "." as the decimal separator and shows ",", the
-// separator of the program's users.
+// field), which is distinct from 0. Reads its text as a Hungarian clerk writes a number (the decimal
+// comma, thousands grouped by a blank or ".": common/SzamOlvasas.h) and shows the decimal comma.
 #pragma once
 
 #include <QLineEdit>
@@ -24,12 +24,12 @@ class NumEdit : public QLineEdit {
     void SetSzabadBevitel();
     int Decimals() const { return decimals_; }
 
-    // nullopt when the edit is empty or holds no number.
+    // nullopt when the edit is empty or holds no number (with no decimals: no whole number).
     std::optional<double> Value() const;
     void SetValue(std::optional<double> v);
 
     static QString Format(double v, int decimals);
-    static std::optional<double> Parse(const QString& text);
+    static std::optional<double> Parse(const QString& text, bool egesz = false);
 
   private:
     int tag_ = 0;

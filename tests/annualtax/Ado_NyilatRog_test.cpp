@@ -190,9 +190,10 @@ TEST_F(NyilatRogWindow, TheNumbersOfADeclarationAreSavedAsTypedOrRefusedNamingTh
     const std::size_t n = Messages().size();
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_GT(Messages().size(), n);
+    const std::string nincsNap = "A(z) \"Várandóság kezdete\" mező: Ilyen dátum nem létezik!";
     for (std::size_t i = n; i < Messages().size(); ++i)
-        EXPECT_EQ(Messages()[i], "Ilyen dátum nem létezik!") << "no save question";
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+        EXPECT_EQ(Messages()[i], nincsNap) << "no save question";
+    EXPECT_EQ(LastMessage(), nincsNap);
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_EQ(QApplication::focusWidget(), nap);
     EXPECT_EQ(nap->text(), "2015.02.30");

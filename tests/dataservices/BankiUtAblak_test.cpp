@@ -140,8 +140,9 @@ TEST_F(BankiUtAblak, DatesAreCheckedOnLeavingAndAnEmptyDateHoldsBackTheRun) {
         bool mehet;
     };
     for (const Eset& e :
-         {Eset{"20150230", "2015.02.30", "Ilyen dátum nem létezik!", false},
-          Eset{"20800101", "2080.01.01", "Ellenőrizze le helyesen írta-e be a dátumot!", true}}) {
+         {Eset{"20150230", "2015.02.30", "A(z) \"Dátum\" mező: Ilyen dátum nem létezik!", false},
+          Eset{"20800101", "2080.01.01", "A(z) \"Dátum\" mező: Ellenőrizze le helyesen írta-e be a dátumot!",
+               true}}) {
         SCOPED_TRACE(e.beirt);
         dialogs_->shown.clear();
         w->DateEdit1->ClearDate();

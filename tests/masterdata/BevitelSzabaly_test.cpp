@@ -339,7 +339,7 @@ TEST_F(BevitelTest, AnImpossibleDateNeverErasesTheStoredDay) {
             const QString gepelt = e->displayText();
             dialogs_->shown.clear();
             QTest::keyClick(e, Qt::Key_Tab);
-            EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+            EXPECT_EQ(LastMessage(), "A(z) \"" + ui::Felirat(e) + "\" mező: Ilyen dátum nem létezik!");
             EXPECT_EQ(QApplication::focusWidget(), e);
             EXPECT_EQ(e->displayText(), gepelt);
             Answer({MsgButton::Yes, MsgButton::Yes, MsgButton::Yes});
@@ -398,13 +398,13 @@ TEST_F(BevitelTest, ARefusedCellLeftByAClickInItsRowStopsTheSave) {
     // The click on the fund's name, in the same row.
     const QRect nev = racs.visualRect(racs.model()->index(0, 2));
     QTest::mouseClick(racs.viewport(), Qt::LeftButton, {}, nev.center());
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(LastMessage(), "A(z) \"Bankszámla\" mező: A bankszámlaszám ellenőrző számjegye hibás.");
     EXPECT_EQ(racs.currentIndex().column(), szamla);
     ASSERT_EQ(racs.CellEditor(), szerkeszto);
     EXPECT_EQ(qobject_cast<ui::MaskEdit*>(szerkeszto)->Value(), "11773016-11111019");
     dialogs_->shown.clear();
     QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(LastMessage(), "A(z) \"Bankszámla\" mező: A bankszámlaszám ellenőrző számjegye hibás.");
     EXPECT_EQ(dm_->TableNyugP.State(), engine::DataSetState::Edit);
     EXPECT_EQ(Tarolt("NyugP", "NP_BANKSZLA", "NP_KOD = '0001'").AsString(), "11773016-11111018");
 }

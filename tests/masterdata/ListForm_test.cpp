@@ -237,12 +237,12 @@ TEST_F(PayrollListTest, MonthDefaultsToTheLastAndThePaymentDateFollowsTheMonth) 
     // Bad dates are kept for mending; while the text is no day the run waits for it.
     w->DateEdit1->setText("2015.02.30");
     QTest::keyClick(w->DateEdit1, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Kifizetés dátuma\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(w->DateEdit1->text(), "2015.02.30");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     w->DateEdit1->setText("2080.01.01");
     QTest::keyClick(w->DateEdit1, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Kifizetés dátuma\" mező: Ellenőrizze le helyesen írta-e be a dátumot!");
     EXPECT_EQ(w->DateEdit1->text(), "2080.01.01");
     EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1);
 }

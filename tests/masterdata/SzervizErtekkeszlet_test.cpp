@@ -66,7 +66,7 @@ TEST_F(ErtekkeszletWindow, ANewRowIsKeptWithoutBlanksAroundItsKeyAndEnterNeverSa
     QTest::keyClicks(w->DBEdit3, " X ");
     for (ui::DBEdit* e : {w->DBEdit3, w->DBEdit4, w->DBEdit5})
         QTest::keyClick(e, Qt::Key_Return);
-    QTest::keyClicks(w->DBEdit6, "12.5");
+    QTest::keyClicks(w->DBEdit6, "12,5");
     QTest::keyClick(w->DBEdit6, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), w->BitBtn11); // every edit moves on; none goes to the save
     ASSERT_TRUE(w->BitBtn11->isEnabled());

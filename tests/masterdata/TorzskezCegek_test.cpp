@@ -161,12 +161,13 @@ TEST_F(CegekWindow, TheBankAccountIsCheckedWhenTypedAndSaved) {
     Type(szamla, "11773016-11111112");
     ASSERT_EQ(QApplication::focusWidget(), szamla);
     QTest::keyClick(szamla, Qt::Key_Tab);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"A bankszámlaszám ellenőrző számjegye hibás."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A(z) \"Bankszámlaszám\" mező: A bankszámlaszám ellenőrző "
+                                                   "számjegye hibás."});
     EXPECT_EQ(QApplication::focusWidget(), szamla);
     EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/cegek_bankszamla.png"));
     // Saved straight away: refused again, nothing stored.
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(Messages().back(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(Messages().back(), "A(z) \"Bankszámlaszám\" mező: A bankszámlaszám ellenőrző számjegye hibás.");
     EXPECT_NE(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(Sorok("Cegek"), 0);
 
@@ -174,7 +175,8 @@ TEST_F(CegekWindow, TheBankAccountIsCheckedWhenTypedAndSaved) {
     QTest::keyClick(szamla, Qt::Key_Delete);
     testsupport::Keys(szamla, QStringLiteral("11773016-1111111"));
     QTest::keyClick(szamla, Qt::Key_Tab);
-    EXPECT_EQ(Messages().back(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(Messages().back(),
+              "A(z) \"Bankszámlaszám\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
     testsupport::Keys(szamla, QStringLiteral("1"));
     const std::size_t n = Messages().size();
     Answer({MsgButton::Yes});

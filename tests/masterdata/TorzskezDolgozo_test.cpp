@@ -1,6 +1,7 @@
 // The employee window as a clerk uses it: the twelve pages in sight, the Enter chain through every
 // field, a new record's values, the pick dialogs and the rules that follow the fields.
 #include "../support/FormsFixture.h"
+#include "../support/ValodiUzenetek.h"
 
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
@@ -510,7 +511,8 @@ TEST_F(DolgozoWindow, LeaveHoursAndTheDatesOfAllowancesFollowTheFields) {
     // nothing is derived from it.
     Ir(w->Szerkeszto("DG_GYESUTANKEZD"), "20800104");
     Enter(w->Vezerlo("DG_GYESUTANKEZD"));
-    EXPECT_EQ(LastMessage(), "Ellenőrizze le helyesen írta-e be a dátumot!");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"GYES/GYED után kezdete\" mező: Ellenőrizze le helyesen írta-e be a dátumot!");
     EXPECT_TRUE(Messages().size() == 1u) << Messages().back();
     EXPECT_EQ(Focus(), w->Vezerlo("DG_GYESUTANKEZD"));
     EXPECT_EQ(w->Szerkeszto("DG_GYESUTANKEZD")->EditText(), "2080.01.04");
@@ -1117,4 +1119,85 @@ TEST_F(DolgozoMentesWindow, MoneyAndHoursOutOfRangeAreRefusedAndNotSaved) {
         db_->Exec("UPDATE Dolgozo_001 SET DG_ALAPBER = 200000, DG_NAPIKOTORA = 8, DG_HETIKOTORA = 40, "
                   "DG_NAPIATL = 0");
     }
+}
+
+// A base wage written as a Hungarian clerk writes a hundred and five thousand is stored as that; a
+// "." that would be a decimal point, or a decimal comma in forints, is refused, never read as another
+// figure. The daily hours have decimals: the comma is theirs.
+TEST_F(DolgozoMentesWindow, ABaseWageIsReadAsAClerkWritesIt) {
+    Dolgozo("100", "Kiss Anna");
+    struct Eset {
+        const char* mezo;
+        const char* gepelt;
+        const char* tarolt; // "" when refused
+    };
+    const Eset esetek[] = {
+        {"DG_ALAPBER", "105.000", "105000"}, {"DG_ALAPBER", "105 000", "105000"},
+        {"DG_ALAPBER", "1.5", ""},           {"DG_ALAPBER", "12,5", ""},
+        {"DG_NAPIKOTORA", "7,5", "7.5"},     {"DG_NAPIKOTORA", "1.5", ""},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::string(c.mezo) + " " + c.gepelt);
+        auto w = Open();
+        QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+        ui::MaskEdit* e = w->Szerkeszto(c.mezo);
+        w->PageControl1->setCurrentIndex(1);
+        dialogs_->shown.clear();
+        Ir(e, c.gepelt);
+        Answer({MsgButton::Yes});
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        const std::string tarolt = Mezo(std::string("SELECT ") + c.mezo + " FROM Dolgozo_001");
+        if (*c.tarolt) {
+            EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+            EXPECT_EQ(tarolt, c.tarolt);
+            EXPECT_EQ(common::Trim(e->EditText()),
+                      QString::fromUtf8(c.tarolt).replace('.', ',').toStdString())
+                << "shown as stored";
+        } else {
+            EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+            EXPECT_NE(
+                LastMessage().find(std::string("\"") +
+                                   (std::string(c.mezo) == "DG_ALAPBER" ? "Alapbér" : "Napi kötelező óra")),
+                std::string::npos)
+                << LastMessage();
+            EXPECT_EQ(tarolt, std::string(c.mezo) == "DG_ALAPBER" ? "200000" : "8");
+            EXPECT_EQ(common::Trim(e->EditText()), c.gepelt) << "kept as typed";
+        }
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ALAPBER = 200000, DG_NAPIKOTORA = 8");
+    }
+}
+
+// A refusal is told once, in a real box that takes the window's activation away, and names its
+// field: leaving with Tab or Enter, as with "Rögzítés". The keys the clerk types after closing the box
+// go into the field, not into a second box.
+TEST_F(DolgozoMentesWindow, ARefusalIsToldOnceAndTheKeysAfterItGoIntoTheField) {
+    Dolgozo("100", "Kiss Anna");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(1);
+    ui::MaskEdit* e = w->Szerkeszto("DG_ALAPBER");
+    const std::string vart = "A(z) \"Alapbér\" mezőbe nem számot írt: \"abc\"!";
+    for (const Qt::Key kilepes : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(kilepes == Qt::Key_Tab ? "Tab" : "Enter");
+        Ir(e, "abc");
+        testsupport::ValodiUzenetekKozott valodi;
+        valodi.dobozok->utana = "5000";
+        valodi.dobozok->kep = std::string(PELONAR_MASTERDATA_SHOTS) + "/dolgozo_elutasitas.png";
+        QTest::keyClick(e, kilepes);
+        // The platform gives the window its activation back; the focus comes back to the field.
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{vart});
+        EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
+        EXPECT_EQ(Focus(), e);
+        // What the clerk types now replaces the refused text.
+        testsupport::Keys(Focus(), "5000");
+        EXPECT_EQ(common::Trim(e->EditText()), "5000");
+    }
+    Ir(e, "abc");
+    testsupport::ValodiUzenetekKozott valodi;
+    QTest::keyClick(w->BitBtn11, Qt::Key_Space); // "Rögzítés" from the keyboard, the field not left
+    EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{vart});
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Mezo("SELECT DG_ALAPBER FROM Dolgozo_001"), "200000");
 }

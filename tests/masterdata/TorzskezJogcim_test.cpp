@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 using common::MsgButton;
 using testsupport::FormsTest;
@@ -372,3 +373,42 @@ TEST_F(JogcimList, DefaultsSpanTheCodesAsStringsAndTheRowsComeInCodeOrder) {
 }
 
 } // namespace
+
+// A key past an edit's width is never dropped without a word: a number keeps every key and is read
+// whole against its range ("3000" into the data sheet's row is 3000, not 300), a text of one
+// character refuses the second key with a word beside the edit, naming the field.
+TEST_F(JogcimWindow, AKeyPastTheWidthIsNeverDroppedWithoutAWord) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(3); // "Riport paraméterek"
+    w->DBEdit5->setFocus();
+    w->DBEdit5->selectAll();
+    QTest::keyClicks(w->DBEdit5, "3000");
+    EXPECT_EQ(V(w->DBEdit5), "3000");
+    w->DBEdit18->setFocus();
+    w->DBEdit18->selectAll();
+    QTest::keyClicks(w->DBEdit18, "12");
+    EXPECT_EQ(V(w->DBEdit18), "1");
+    EXPECT_EQ(QToolTip::text(), "A(z) \"Ktg.\" mezőbe legfeljebb 1 karakter írható!");
+    Shot(*w, "jogcim_szelesseg.png");
+    for (QWidget* tt : QApplication::topLevelWidgets())
+        if (tt->inherits("QTipLabel") && tt->isVisible())
+            Shot(*tt, "jogcim_szelesseg_szo.png");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(F("JC_ADATLSOR"), "3000");
+    EXPECT_EQ(F("JC_ADOELKTG"), "1");
+
+    // Beyond the row numbers' range: refused whole, naming the field, and not stored.
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(3); // "Riport paraméterek"
+    w->DBEdit5->setFocus();
+    w->DBEdit5->selectAll();
+    QTest::keyClicks(w->DBEdit5, "30000");
+    Enter(w->DBEdit5);
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Adatlap sor\" mező értéke nem megengedett! 0 és 9 999 közötti érték adható meg!");
+    EXPECT_EQ(V(w->DBEdit5), "30000");
+    EXPECT_EQ(F("JC_ADATLSOR"), "3000");
+}

@@ -210,7 +210,7 @@ TEST_F(RJogcimWindow, EnterGoesThroughThePagesAndTheDatesAreChecked) {
     const std::string veg = T().FieldByName("RJ_VEG").AsString();
     Gepel(w->DBDateEdit2, "20150230");
     QTest::keyClick(w->DBDateEdit2, Qt::Key_Return); // tag 2: the beneficiary's page
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Vége\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBDateEdit2);
     // The refused day stays for mending; the field keeps what it held.
     EXPECT_EQ(w->DBDateEdit2->text().toStdString(), "2015.02.30");
@@ -237,12 +237,14 @@ TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
     QTest::keyClick(w->BitBtn5, Qt::Key_F12);
     Gepel(w->DBEdit19, "117730161111111"); // 15 digits
     QTest::keyClick(w->DBEdit19, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Bankszámla száma\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit19);
     EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/rjogcim_bankszamla.png"));
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Bankszámla száma\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell.");
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
 
     Gepel(w->DBEdit19, "1177301611111111");
@@ -255,3 +257,27 @@ TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
 }
 
 } // namespace
+
+// "3000000000" typed into the amount stays whole on the screen and is refused by the amount's range
+// when the field is left; it is never cut to the edit's width and stored as 30 000 000.
+TEST_F(RJogcimWindow, ANumberLongerThanTheFieldIsRefusedWholeNotCut) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    Gepel(w->DBEdit4, "3000000000");
+    EXPECT_EQ(V(w->DBEdit4), "3000000000");
+    QTest::keyClick(w->DBEdit4, Qt::Key_Tab);
+    EXPECT_EQ(LastMessage(),
+              "A(z) \"Összeg\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit4);
+    EXPECT_EQ(V(w->DBEdit4), "3000000000");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_OSSZEG = 30000000"), 0);
+    Gepel(w->DBEdit4, "30.000.000");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
+    EXPECT_EQ(SqlSzam("SELECT RJ_OSSZEG FROM RJogcim_001"), 30000000);
+}

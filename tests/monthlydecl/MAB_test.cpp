@@ -452,8 +452,9 @@ TEST_F(MABTest, AMistypedDateOrNumberOfASheetStopsTheSaveAndKeepsTheStoredValue)
     auto* d = qobject_cast<ui::DBDateEdit*>(Vezerlo(*w, tab08, datum.c_str()));
     ASSERT_NE(d, nullptr);
     Ir(d, "20150230");
-    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    dialogs_->shown.clear();
+    QTest::keyClick(w->BitBtn11, Qt::Key_Space); // "Rögzítés", the field not left: told once
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A(z) \"" + datum + "\" mező: Ilyen dátum nem létezik!"});
     EXPECT_EQ(d->text(), "2015.02.30"); // kept for mending; the stored day stays
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
     EXPECT_EQ(Darab("MAB08", datum + " = '2015-03-02'"), 1);

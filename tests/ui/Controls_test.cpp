@@ -104,10 +104,22 @@ TEST(NumEdit, EmptyIsNoValueAndCommaIsTheSeparator) {
     n.SetValue(std::nullopt);
     EXPECT_EQ(n.text(), "");
 
+    // Typed as a Hungarian clerk writes: the decimal comma, the thousands grouped by "." or a blank;
+    // "." is never a decimal point.
     ui::NumEdit typed;
-    QTest::keyClicks(&typed, "12x.25");
-    EXPECT_EQ(typed.text(), "12.25");
+    QTest::keyClicks(&typed, "12x,25");
+    EXPECT_EQ(typed.text(), "12,25");
     EXPECT_DOUBLE_EQ(*typed.Value(), 12.25);
+    typed.clear();
+    QTest::keyClicks(&typed, "1.500");
+    EXPECT_EQ(typed.Value(), 1500);
+    typed.setText("1.5");
+    EXPECT_FALSE(typed.Value().has_value());
+    typed.SetDecimals(0);
+    typed.setText("12,5");
+    EXPECT_FALSE(typed.Value().has_value()) << "no decimals, no decimal comma";
+    typed.setText("105 000");
+    EXPECT_EQ(typed.Value(), 105000);
 }
 
 TEST(Modal, ScriptRunsInsteadOfBlocking) {

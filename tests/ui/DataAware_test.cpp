@@ -167,7 +167,7 @@ TEST(DataAware, TypedTextIsWrittenWholeAtThePostOrRefused) {
         {&ho, "KH_HONAP", "12,5", "A(z) \"Hónap\" mező értéke csak egész szám lehet!"},
         {&ber, "KH_ALAPBER", "1e15", "A(z) \"Alapbér\" mezőbe nem számot írt: \"1e15\"!"},
         {&ber, "KH_ALAPBER", "12a45", "A(z) \"Alapbér\" mezőbe nem számot írt: \"12a45\"!"},
-        {&date, "KH_BELEPDAT", "20150230", "Ilyen dátum nem létezik!"},
+        {&date, "KH_BELEPDAT", "20150230", "A(z) \"Belépés\" mező: Ilyen dátum nem létezik!"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.gepelt);

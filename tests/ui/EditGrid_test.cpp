@@ -84,7 +84,7 @@ TEST(EditGrid, ARefusedTextIsNeverWrittenAndTheCommitSaysSo) {
     ASSERT_EQ(g.CellEditor(), e);
     EXPECT_EQ(e->text(), "2015.02.30");
     ASSERT_EQ(dialogs->Messages().size(), 3u);
-    EXPECT_EQ(dialogs->Messages().back(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(dialogs->Messages().back(), "A(z) \"Nap\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(t.FieldByName("NAP").AsString(), "2015.03.01");
     // A click on another cell of the row keeps the refused cell and its text.
     g.setCurrentIndex(g.model()->index(0, 0));

@@ -1,5 +1,6 @@
 #include "dataservices/windows/BankiUtalasForm.h"
 
+#include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
 #include "data/DataModule1.h"
@@ -7,6 +8,7 @@
 #include "engine/Database.h"
 #include "engine/Names.h"
 #include "files/FajlDatum.h"
+#include "ui/Bevitel.h"
 #include "ui/WaitCursor.h"
 
 #include <QProgressBar>
@@ -75,7 +77,7 @@ void TBankiUtalasForm::BitBtn1Click() {
     // A date half typed ("2015.04.1 ") enables "Küldés" as any text does; it is no day to send on.
     for (const forms::TListForm::Mezo& m : Mezok())
         if (m.fajta == forms::MezoFajta::KifizDatum && !static_cast<ui::DateEdit*>(m.edit)->Date()) {
-            common::Dlg().ShowMessage("Ilyen dátum nem létezik!");
+            common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(m.edit), common::kMsgNoSuchDate));
             m.edit->setFocus();
             return;
         }

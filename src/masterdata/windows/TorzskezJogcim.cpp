@@ -49,7 +49,10 @@ ui::DBEdit* TTorzskezJogcimForm::Kodos(const QString& caption, const char* mezo,
 ui::DBEdit* TTorzskezJogcimForm::Rovid(const QString& caption, const char* mezo, const char* name, int tag,
                                        int hossz) {
     ui::DBEdit* e = Edit(caption, mezo, name, tag);
-    e->setMaxLength(hossz);
+    // A text keeps its width (a longer key is refused with a word); a number keeps every key and is
+    // refused whole by its range when the field is left, never cut ("3000" is no 300).
+    if (const engine::Field* f = Tabla.FindField(mezo); !f || f->DataType() == engine::FieldType::String)
+        e->setMaxLength(hossz);
     e->setFixedWidth(kKodSzelesseg + 8 * (hossz > 2 ? hossz - 2 : 0));
     return e;
 }

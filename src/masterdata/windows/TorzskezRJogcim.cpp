@@ -24,10 +24,10 @@ ui::DBText* Nev(QWidget* hely, ui::DataSource* ds, const char* mezo, const char*
 }
 } // namespace
 
-ui::DBEdit* TTorzskezRJogcimForm::Szam(const QString& caption, const char* mezo, const char* name,
-                                       int hossz) {
+ui::DBEdit* TTorzskezRJogcimForm::Szam(const QString& caption, const char* mezo, const char* name) {
     ui::DBEdit* e = Edit(caption, mezo, name, 0);
-    e->setMaxLength(hossz);
+    // Every key stays: a number too long for its range is refused whole when the field is left,
+    // never cut to a width ("3000000000" is no 30 000 000).
     e->setFixedWidth(90);
     e->setAlignment(Qt::AlignRight);
     return e;
@@ -60,13 +60,13 @@ TTorzskezRJogcimForm::TTorzskezRJogcimForm(QWidget* parent)
     DBText2 = Nev(Epites(), DataSource1, "RJ_szarmJCKOD-JCNEV", "DBText2");
     AddRow(QStringLiteral("Jogcím kód (F2) :"), DBEdit3, DBText2);
     DBEdit3->setFixedWidth(60);
-    DBEdit22 = Szam(QStringLiteral("Sorszám :"), "RJ_SORSZAM", "DBEdit22", 1);
+    DBEdit22 = Szam(QStringLiteral("Sorszám :"), "RJ_SORSZAM", "DBEdit22");
     DBEdit22->setFixedWidth(40);
-    DBEdit4 = Szam(QStringLiteral("Összeg :"), "RJ_OSSZEG", "DBEdit4", 8);
-    DBEdit5 = Szam(QStringLiteral("Százalék :"), "RJ_SZAZ", "DBEdit5", 5);
-    DBEdit6 = Szam(QStringLiteral("Teljes összeg :"), "RJ_TELJOSSZ", "DBEdit6", 8);
-    DBEdit7 = Szam(QStringLiteral("Minimum :"), "RJ_MIN", "DBEdit7", 8);
-    DBEdit8 = Szam(QStringLiteral("Eddig levont :"), "RJ_EDDIGLEVONT", "DBEdit8", 8);
+    DBEdit4 = Szam(QStringLiteral("Összeg :"), "RJ_OSSZEG", "DBEdit4");
+    DBEdit5 = Szam(QStringLiteral("Százalék :"), "RJ_SZAZ", "DBEdit5");
+    DBEdit6 = Szam(QStringLiteral("Teljes összeg :"), "RJ_TELJOSSZ", "DBEdit6");
+    DBEdit7 = Szam(QStringLiteral("Minimum :"), "RJ_MIN", "DBEdit7");
+    DBEdit8 = Szam(QStringLiteral("Eddig levont :"), "RJ_EDDIGLEVONT", "DBEdit8");
     // The account of the item itself is kept but not shown (the beneficiary's account is the one
     // that reaches the payroll).
     DBEdit9 = ui::Named(new ui::DBEdit(Epites()), "DBEdit9");
@@ -75,7 +75,7 @@ TTorzskezRJogcimForm::TTorzskezRJogcimForm(QWidget* parent)
     UjOszlop();
     DBEdit10 = Edit(QStringLiteral("Határozat :"), "RJ_HATAROZAT", "DBEdit10", 0);
     DBEdit10->setFixedWidth(140);
-    DBEdit11 = Szam(QStringLiteral("Hátralék :"), "RJ_HATRALEK", "DBEdit11", 8);
+    DBEdit11 = Szam(QStringLiteral("Hátralék :"), "RJ_HATRALEK", "DBEdit11");
     DBDateEdit1 = Datum(QStringLiteral("Kezdete :"), "RJ_KEZD", "DBDateEdit1", 0);
     DBDateEdit2 = Datum(QStringLiteral("Vége :"), "RJ_VEG", "DBDateEdit2", 2);
 

@@ -38,7 +38,7 @@ class TTorzskezRJogcimForm : public forms::TTorzskezForm {
     ui::DBEdit* DBEdit21;                                             // RJ_GYUJTO
 
   private:
-    ui::DBEdit* Szam(const QString& caption, const char* mezo, const char* name, int hossz);
+    ui::DBEdit* Szam(const QString& caption, const char* mezo, const char* name);
     ui::DBDateEdit* Datum(const QString& caption, const char* mezo, const char* name, int tag);
 };
 

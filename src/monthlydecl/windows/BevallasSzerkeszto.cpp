@@ -8,6 +8,7 @@
 #include "masterdata/ErtekHatarok.h"
 #include "monthlydecl/MezoTipus.h"
 #include "monthlydecl/windows/SorFelirat.h"
+#include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/DateEdit.h"
 #include "ui/Tag.h"
@@ -51,7 +52,7 @@ bool TBevallasSzerkesztoForm::DatumRendben(ui::DBDateEdit* d) {
     if (d->Kind() != ui::DateEdit::TextKind::NoDate)
         return true;
     // A text that is no day: the edit shows again the day it held (never emptied by a slip).
-    common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+    common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(d, d->Link().Field()), common::kMsgNoSuchDate));
     d->setText(d->property(kUtolsoNap).toString());
     Visszafokusz(d);
     return false;
@@ -134,7 +135,8 @@ TBevallasSzerkesztoForm::OldalEpit(const QString& felirat, engine::Table& tabla,
             const QDate n = *d->Date();
             const common::Ymd v{n.year(), n.month(), n.day()};
             if (v < common::kDateEntryRange.first || v > common::kDateEntryRange.last)
-                common::Dlg().ShowMessage(common::kMsgCheckDate);
+                common::Dlg().ShowMessage(
+                    ui::MezoHiba(ui::Felirat(d, d->Link().Field()), common::kMsgCheckDate));
         });
     }
     // What the clerk typed is checked at the save; what the record holds is not his entry.

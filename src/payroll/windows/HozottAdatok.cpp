@@ -11,6 +11,7 @@
 #include "forms/KodMezo.h"
 #include "masterdata/ErtekHatarok.h"
 #include "payroll/HozottAdatok.h"
+#include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Modal.h"
@@ -421,7 +422,7 @@ void THozottAdatokForm::ListaEpites() {
         return;
     const std::optional<engine::Date> datum = Datum();
     if (!datum) {
-        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+        common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(DateEdit1), common::kMsgNoSuchDate));
         DateEdit1->setFocus(Qt::OtherFocusReason);
         return;
     }

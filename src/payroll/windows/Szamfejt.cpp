@@ -21,6 +21,7 @@
 #include "payroll/TetelTarolas.h"
 #include "payroll/windows/UjJogcim.h"
 #include "report/Format.h"
+#include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -554,7 +555,7 @@ bool TSzamfejtForm::SzamfejtesMehet() {
         return false;
     const std::optional<engine::Date> kifiz = KifizDatum();
     if (!kifiz) {
-        common::Dlg().ShowMessage(common::kMsgNoSuchDate);
+        common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(DateEdit1), common::kMsgNoSuchDate));
         DateEdit1->setFocus();
         return false;
     }

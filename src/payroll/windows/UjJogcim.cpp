@@ -8,6 +8,7 @@
 #include "forms/KodMezo.h"
 #include "payroll/Hibak.h"
 #include "payroll/TavolletiNapok.h"
+#include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Tag.h"
@@ -235,7 +236,9 @@ void TUjJogcimForm::Beolvas() {
     if (DBDateEdit2->Kind() != ui::DateEdit::TextKind::NoDate)
         t.SF_IG = Datum(*DBDateEdit2);
     SzamBe(DBEdit7, t.SF_SZAZALEK);
-    t.SF_MHKOD = Kod(*DBEdit8);
+    // An unknown workplace is not taken: the item keeps the one it had until the clerk mends it.
+    if (Kod(*DBEdit8).empty() || k_.ceg.Munkahely(Kod(*DBEdit8)))
+        t.SF_MHKOD = Kod(*DBEdit8);
     t.SF_MUNKSZAM = Kod(*DBEdit9);
     t.SF_GYUJTO = Kod(*DBEdit10);
     SzamBe(DBEdit11, t.SF_ADOALAP);
@@ -253,7 +256,9 @@ void TUjJogcimForm::Kiir() {
     DatumKi(DBDateEdit1, t.SF_TOL);
     DatumKi(DBDateEdit2, t.SF_IG);
     Szam(DBEdit7, t.SF_SZAZALEK);
-    Szoveg(DBEdit8, t.SF_MHKOD);
+    // A workplace refused stays as typed for mending (the item keeps its own meanwhile).
+    if (Kod(*DBEdit8).empty() || k_.ceg.Munkahely(Kod(*DBEdit8)))
+        Szoveg(DBEdit8, t.SF_MHKOD);
     Szoveg(DBEdit9, t.SF_MUNKSZAM);
     Szoveg(DBEdit10, t.SF_GYUJTO);
     Szam(DBEdit11, t.SF_ADOALAP);
@@ -271,10 +276,7 @@ void TUjJogcimForm::KodExit() {
     try {
         bevitel_->KodKilepes(kod);
     } catch (const IsmeretlenJogcim&) {
-        common::Dlg().ShowMessage(kNincsKod);
-        MaskEdit1->setFocus();
-        MaskEdit1->SetValue({});
-        Frissit();
+        KodElutasit(MaskEdit1);
         return;
     }
     Kiir();
@@ -381,16 +383,11 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         bevitel_->SzazalekKilepes();
         Kiir();
         break;
-    case 8: {
-        const std::string kod = Kod(*DBEdit8);
-        if (!kod.empty() && !k_.ceg.Munkahely(kod)) {
-            common::Dlg().ShowMessage(kNincsKod);
-            DBEdit8->setFocus();
-            DBEdit8->SetValue({});
-        }
+    case 8:
+        if (!MunkahelyRendben())
+            break;
         Frissit();
         break;
-    }
     case 11:
         Beolvas();
         bevitel_->AdoalapKilepes();
@@ -463,14 +460,33 @@ bool TUjJogcimForm::NapokRendben() {
 
 bool TUjJogcimForm::SzamlaRendben() {
     // An account that cannot exist would reach the bank's file; the transfer run would refuse it.
-    if (common::BankszamlaElfogadhato(DBEdit12->IsBlank() ? std::string() : DBEdit12->Value()))
+    const std::string hiba = common::BankszamlaHiba(DBEdit12->IsBlank() ? std::string() : DBEdit12->Value());
+    if (hiba.empty())
         return true;
+    common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(DBEdit12), hiba));
     DBEdit12->setFocus(Qt::TabFocusReason);
     return false;
 }
 
+bool TUjJogcimForm::MunkahelyRendben() {
+    const std::string kod = Kod(*DBEdit8);
+    if (kod.empty() || k_.ceg.Munkahely(kod))
+        return true;
+    KodElutasit(DBEdit8);
+    return false;
+}
+
+void TUjJogcimForm::KodElutasit(ui::MaskEdit* e) {
+    // The code typed stays for mending, and the item keeps the code it had: an emptied field would
+    // store the item with no workplace.
+    common::Dlg().ShowMessage(kNincsKod);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+    Frissit();
+}
+
 bool TUjJogcimForm::FormCloseQuery() {
-    if (!NapokRendben() || !SzamlaRendben())
+    if (!NapokRendben() || !MunkahelyRendben() || !SzamlaRendben())
         return false;
     // A period's day refused on leaving stays in its edit for mending; the item keeps the day it
     // had, so it is not saved as "no day" either.

@@ -71,6 +71,8 @@ class TUjJogcimForm : public QDialog {
     bool NapokRendben();
     // The item's account ("Számla :"), when one is given, is one that can exist; else says why.
     bool SzamlaRendben();
+    // The workplace, when one is given, is a code of the company's; else says so and goes back to it.
+    bool MunkahelyRendben();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -83,6 +85,8 @@ class TUjJogcimForm : public QDialog {
     void SzerkesztesExit(QWidget* w);
     bool SzerkesztesKeyDown(QWidget* w, int key);
     void KodExit();
+    // An unknown code refused: told, the focus back on its edit with the text kept.
+    void KodElutasit(ui::MaskEdit* e);
     bool SzamRendben(ui::NumEdit* e);
     // A number field's text read against its range, and taken into the item only when accepted.
     masterdata::SzamBevitel SzamBevitel(const ui::NumEdit* e) const;

@@ -28,16 +28,17 @@ TEST(ErtekHatarok, ATextIsReadWholeOrRefusedNamingTheField) {
         {" 300000 ", kAlapberHatar, 300000, ""},
         {"99999999", kAlapberHatar, 99999999, ""},
         {"0", kAlapberHatar, 0, ""},
-        {"1234,5", kAlapberHatar, 1234.5, ""},
-        {"1234.5", kAlapberHatar, 1234.5, ""},
+        {"105.000", kAlapberHatar, 105000, ""},
+        {"105 000", kAlapberHatar, 105000, ""},
         {"+12", kAlapberHatar, 12, ""},
         {"-99999999", kOsszegHatar, -99999999, ""},
-        {",5", kOsszegHatar, 0.5, ""},
+        {"-99.999.999", kOsszegHatar, -99999999, ""},
+        {"12,5", kSzazalekHatar, 12.5, ""},
         {"24", kNapiOraHatar, 24, ""},
         {"-31", kTetelNapHatar, -31, ""},
         // out of range
         {"-5000", kAlapberHatar, std::nullopt, "kAlapberKivul"},
-        {"-0,01", kAlapberHatar, std::nullopt, "kAlapberKivul"},
+        {"-1", kAlapberHatar, std::nullopt, "kAlapberKivul"},
         {"100000000", kAlapberHatar, std::nullopt, "kAlapberKivul"},
         {"1234567890", kAlapberHatar, std::nullopt, "kAlapberKivul"},
         {"-100000000", kOsszegHatar, std::nullopt, "kOsszegKivul"},
@@ -45,8 +46,11 @@ TEST(ErtekHatarok, ATextIsReadWholeOrRefusedNamingTheField) {
         // no plain number
         {"1e15", kOsszegHatar, std::nullopt, "nem szam"},
         {"12a", kOsszegHatar, std::nullopt, "nem szam"},
-        {"1.000,5", kOsszegHatar, std::nullopt, "nem szam"},
-        {"300 000", kOsszegHatar, std::nullopt, "nem szam"},
+        {"1234.5", kOsszegHatar, std::nullopt, "csoport"},
+        {"30 00", kOsszegHatar, std::nullopt, "csoport"},
+        // forints have no decimals
+        {"1234,5", kAlapberHatar, std::nullopt, "egesz"},
+        {"1,000", kOsszegHatar, std::nullopt, "egesz"},
         {"5-", kOsszegHatar, std::nullopt, "nem szam"},
         {"-", kOsszegHatar, std::nullopt, "nem szam"},
         {"0x10", kOsszegHatar, std::nullopt, "nem szam"},
@@ -66,6 +70,13 @@ TEST(ErtekHatarok, ATextIsReadWholeOrRefusedNamingTheField) {
                 EXPECT_EQ(b.hiba, kAlapberKivul);
             else if (hiba == "kOsszegKivul")
                 EXPECT_EQ(b.hiba, kOsszegKivul);
+            else if (hiba == "egesz")
+                EXPECT_EQ(b.hiba, "A(z) \"Mező\" mező értéke csak egész szám lehet!");
+            else if (hiba == "csoport")
+                EXPECT_EQ(b.hiba.rfind(
+                              "A(z) \"Mező\" mezőbe nem számot írt: \"" + std::string(e.szoveg) + "\"! ", 0),
+                          0u)
+                    << b.hiba;
             else {
                 char vart[200];
                 std::snprintf(vart, sizeof vart, kNemSzam, e.szoveg);

@@ -123,7 +123,7 @@ TEST_F(HozottAdatokAblakTest, TheRecordingDateIsProposedForTheMonth) {
     // A date that is no day is refused when the field is left.
     Gepel("2015.02.30");
     Enter();
-    EXPECT_EQ(LastMessage(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Rögzítés dátuma\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(Fokusz(), w->DateEdit1) << Fokusz()->objectName().toStdString() << " " << w->DateEdit1->Value();
     Kep(*w, "hozottadatok_fej");
 }
@@ -143,15 +143,15 @@ TEST_F(HozottAdatokAblakTest, AmountsTypedIntoTheListAreStored) {
     EXPECT_EQ(w->Lista->headerData(2, Qt::Horizontal).toString(), "Összeg");
 
     Cellaba("150000");
-    Cellaba("0,4");
-    Cellaba("0,5");
+    Cellaba("400");
+    Cellaba("1.500"); // a thousand five hundred, as the clerk writes it
     EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "150000");
-    EXPECT_EQ(w->Lista->data(w->Lista->index(2, 2)).toString(), "0,5");
+    EXPECT_EQ(w->Lista->data(w->Lista->index(2, 2)).toString(), "1500");
     Kep(*w, "hozottadatok_lista");
 
     w->BitBtn11->click();
     EXPECT_TRUE(Messages().empty()); // nothing stored before: no question
-    EXPECT_EQ(Sorok(), (V{"800:8001:150000", "999X:8002:0.5"}));
+    EXPECT_EQ(Sorok(), (V{"800:8001:150000", "801:8002:400", "999X:8003:1500"}));
     EXPECT_EQ(Sorok(3, "2015.04.10"), V{});
     // The head again, for the next employee.
     EXPECT_FALSE(w->Szerkesztes());

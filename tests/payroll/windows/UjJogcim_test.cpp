@@ -2,8 +2,11 @@
 // one after the other, "OK" and "Mégsem", the period dates' closing rule.
 #include "SzamfejtAblakFixture.h"
 
+#include "../../support/ValodiUzenetek.h"
+
 #include "common/Datum.h"
 #include "common/FileKezelesUnit.h"
+#include "common/Szoveg.h"
 #include "payroll/Tetelfelvitel.h"
 #include "payroll/windows/UjJogcim.h"
 
@@ -81,15 +84,16 @@ TEST_F(UjJogcimTest, ACodeTakenWithEnterFillsTheItemAndTheAmountGivesItsBases) {
     EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
 }
 
-TEST_F(UjJogcimTest, AnUnknownCodeIsEmptiedAndF2PicksOne) {
+TEST_F(UjJogcimTest, AnUnknownCodeIsKeptForMendingAndF2PicksOne) {
     auto f = Nyit();
     QTest::keyClicks(f->MaskEdit1, "999");
     Enter();
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_TRUE(f->MaskEdit1->IsBlank());
+    EXPECT_EQ(f->MaskEdit1->Value(), "999 ") << "the typed code stays for mending";
+    EXPECT_TRUE(f->MaskEdit1->hasSelectedText());
     EXPECT_TRUE(f->MaskEdit1->isEnabled());
     EXPECT_EQ(Fokusz(), f->MaskEdit1);
-    EXPECT_FALSE(f->BitBtn1->isEnabled());
+    EXPECT_FALSE(f->DBEdit2->isEnabled()) << "no item without a code";
 
     pickAnswer = "120";
     QTest::keyClick(f->MaskEdit1, Qt::Key_F2);
@@ -100,13 +104,13 @@ TEST_F(UjJogcimTest, AnUnknownCodeIsEmptiedAndF2PicksOne) {
     EXPECT_EQ(f->tetel().SF_JCKOD, "120");
     EXPECT_EQ(Fokusz(), f->DBEdit3);
 
-    // The workplace: an unknown one is emptied, F2 picks one and names it.
+    // The workplace: an unknown one is refused and kept for mending, F2 picks one and names it.
     f->DBEdit8->setFocus();
     Gepel("7");
     Enter();
     EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
     EXPECT_EQ(Fokusz(), f->DBEdit8);
-    EXPECT_TRUE(f->DBEdit8->IsBlank());
+    EXPECT_EQ(common::Trim(f->DBEdit8->Value()), "7");
     pickAnswer = "2";
     QTest::keyClick(f->DBEdit8, Qt::Key_F2);
     EXPECT_EQ(picks.back().mezo, &forms::kMunkahely);
@@ -171,7 +175,8 @@ TEST_F(UjJogcimTest, TheItemsBankAccountIsChecked) {
     Gepel("117730161111112");
     Enter();
     EXPECT_EQ(Uzenetek(),
-              (std::vector<std::string>{"A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell."}));
+              (std::vector<std::string>{"A(z) \"Számla\" mező: A bankszámlaszám 15 számjegyű; 16 vagy 24 "
+                                        "számjegy kell."}));
     EXPECT_EQ(Fokusz(), f->DBEdit12) << "back to the account";
 #ifdef PELONAR_PAYROLL_SHOTS
     f->grab().save(QStringLiteral(PELONAR_PAYROLL_SHOTS "/ujjogcim_szamla.png"));
@@ -181,7 +186,7 @@ TEST_F(UjJogcimTest, TheItemsBankAccountIsChecked) {
 
     Gepel("1177301611111112"); // a wrong check digit
     Enter();
-    EXPECT_EQ(Uzenetek().back(), "A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(Uzenetek().back(), "A(z) \"Számla\" mező: A bankszámlaszám ellenőrző számjegye hibás.");
     Gepel("1177301611111111");
     Enter();
     const std::size_t n = Uzenetek().size();
@@ -301,7 +306,7 @@ TEST_F(UjJogcimTest, AnImpossibleDayNeverErasesTheItemsStoredDay) {
     Gepel("20151345");
     Enter();
     ASSERT_FALSE(Uzenetek().empty());
-    EXPECT_EQ(Uzenetek().back(), "Ilyen dátum nem létezik!");
+    EXPECT_EQ(Uzenetek().back(), "A(z) \"Tól\" mező: Ilyen dátum nem létezik!");
     EXPECT_EQ(Fokusz(), f->DBDateEdit1);
     EXPECT_EQ(f->DBDateEdit1->EditText(), "2015.13.45") << "the text stays for mending";
     QTest::keyClick(f->BitBtn1, Qt::Key_Return);
@@ -369,3 +374,130 @@ TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
 }
 
 } // namespace
+
+// A workplace the company does not have is refused and kept as typed, in the dialog as in the
+// master-data windows: "OK" does not store the item without the workplace it had.
+TEST_F(UjJogcimTest, AnUnknownWorkplaceKeepsTheItemsWorkplaceAndOkRefusesIt) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "120");
+    Enter();
+    ASSERT_EQ(common::Trim(f->DBEdit8->Value()), "1") << "the employee's workplace";
+    f->DBEdit2->setFocus();
+    Gepel("1000");
+    Enter();
+    f->DBEdit8->setFocus();
+    Gepel("7");
+    Enter();
+    EXPECT_EQ(Uzenetek(), std::vector<std::string>{"Ez a kód nem létezik!"});
+    EXPECT_EQ(common::Trim(f->DBEdit8->Value()), "7");
+    EXPECT_EQ(Fokusz(), f->DBEdit8);
+    EXPECT_EQ(f->tetel().SF_MHKOD, "1");
+
+    // "OK" refuses it, the dialog stays with the typed code.
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    ASSERT_TRUE(f->isVisible()) << "stored as " << f->tetel().SF_MHKOD;
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
+    EXPECT_EQ(Fokusz(), f->DBEdit8);
+    EXPECT_EQ(common::Trim(f->DBEdit8->Value()), "7");
+    EXPECT_EQ(f->tetel().SF_MHKOD, "1");
+
+    // Mended, it is taken.
+    Gepel("2");
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_MHKOD, "2");
+    EXPECT_EQ(f->tetel().SF_OSSZEG, 1000);
+}
+
+// An amount and a percentage typed as a Hungarian clerk writes them: the thousands grouped by "." or
+// a blank, the decimal comma in the percentage only; what is refused is told naming the field and
+// kept as typed, and the item keeps what it had.
+TEST_F(UjJogcimTest, AnAmountAndAPercentageAreReadAsAClerkWritesThem) {
+    struct Eset {
+        const char* mezo; // "Összeg" or "Százalék"
+        const char* gepelt;
+        std::optional<double> ertek; // nullopt: refused
+    };
+    const Eset esetek[] = {
+        {"Összeg", "105.000", 105000},
+        {"Összeg", "105 000", 105000},
+        {"Összeg", "1.5", std::nullopt},
+        {"Összeg", "12,5", std::nullopt},
+        {"Százalék", "12,5", 12.5},
+        {"Százalék", "1.5", std::nullopt},
+        {"Százalék", "105.000", std::nullopt},
+        {"Százalék", "105 000", std::nullopt},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::string(c.mezo) + " " + c.gepelt);
+        auto f = Nyit();
+        QTest::keyClicks(f->MaskEdit1, "120");
+        Enter();
+        ui::NumEdit* e = std::string(c.mezo) == "Összeg" ? f->DBEdit2 : f->DBEdit7;
+        e->setFocus();
+        Gepel(QString::fromUtf8(c.gepelt));
+        UzenetekTorlese();
+        Enter();
+        QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+        const std::optional<double>& tarolt =
+            std::string(c.mezo) == "Összeg" ? f->tetel().SF_OSSZEG : f->tetel().SF_SZAZALEK;
+        if (c.ertek) {
+            EXPECT_EQ(f->result(), QDialog::Accepted) << (Uzenetek().empty() ? "" : Uzenetek().front());
+            EXPECT_EQ(tarolt, c.ertek);
+        } else {
+            EXPECT_NE(f->result(), QDialog::Accepted);
+            ASSERT_FALSE(Uzenetek().empty());
+            EXPECT_EQ(Uzenetek().front().rfind(std::string("A(z) \"") + c.mezo + "\" mező", 0), 0u)
+                << Uzenetek().front();
+            EXPECT_EQ(e->text().toStdString(), c.gepelt) << "kept as typed";
+            EXPECT_EQ(Fokusz(), e);
+            EXPECT_NE(tarolt, 105000);
+        }
+    }
+}
+
+// In the dialog as in the windows, with real boxes: a refused workplace or amount is told once, and
+// what the clerk types after closing the box goes into the field.
+TEST_F(UjJogcimTest, ARefusalInTheDialogIsToldOnceAndTheNextKeysGoIntoTheField) {
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "120");
+    Enter();
+    struct Eset {
+        QLineEdit* e;
+        const char* gepelt;
+        const char* uzenet;
+        const char* javitott;
+    };
+    const Eset esetek[] = {
+        {f->DBEdit8, "7", "Ez a kód nem létezik!", "2"},
+        {f->DBEdit2, "1.5",
+         "A(z) \"Összeg\" mezőbe nem számot írt: \"1.5\"! Egész számot írjon; az ezreseket szóköz vagy pont "
+         "választja el, hármas csoportokban.",
+         "1500"},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.gepelt);
+        c.e->setFocus();
+        Gepel(QString::fromUtf8(c.gepelt));
+        testsupport::ValodiUzenetekKozott valodi;
+        valodi.dobozok->utana = c.javitott;
+#ifdef PELONAR_PAYROLL_SHOTS
+        valodi.dobozok->kep = std::string(PELONAR_PAYROLL_SHOTS) + "/ujjogcim_elutasitas_" +
+                              c.e->objectName().toStdString() + ".png";
+#endif
+        QTest::keyClick(c.e, Qt::Key_Tab);
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{c.uzenet});
+        EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
+        EXPECT_EQ(Fokusz(), c.e);
+        Gepel(QString::fromUtf8(c.javitott));
+        QTest::keyClick(c.e, Qt::Key_Tab);
+        EXPECT_EQ(valodi.dobozok->szovegek.size(), 1u);
+    }
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->tetel().SF_MHKOD, "2");
+    EXPECT_EQ(f->tetel().SF_OSSZEG, 1500);
+}
