@@ -396,23 +396,51 @@ bool Layouter::FitsLine(const std::string& text, const FontSpec& f, Unit w, Alig
     return tm_.Fits(text, f, UnitsToMm(w));
 }
 
-// The largest type from the item's own down to kLegkisebbBetu at which the text stands in its box,
-// on one line or wrapped into the lines the box holds; at the smallest type, wrapped onto as many
-// lines as it takes. f and lineH come back as the type chosen.
+// The largest type from the item's own down to kLegkisebbBetu, in steps of kBetuLepes, at which the
+// text stands in its box, on one line or wrapped into the lines the box holds; at the smallest type,
+// wrapped onto as many lines as it takes. f and lineH come back as the type chosen.
+// A smaller type never needs more room than a larger one (narrower lines, lower lines), so the sizes
+// are halved down to the largest that stands instead of tried one by one.
 std::vector<std::string> Layouter::Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
                                        Unit& lineH) {
     const double own = f.pointSize;
     const double smallest = std::min(own, kLegkisebbBetu);
-    for (int i = 0;; ++i) {
-        f.pointSize = std::max(smallest, own - i * kBetuLepes);
+    // The i-th size tried; the last is the smallest.
+    const auto size = [&](int i) { return std::max(smallest, own - i * kBetuLepes); };
+    int last = 0;
+    while (size(last) > smallest)
+        ++last;
+    // At the i-th size: whether the text stands in the box, and its lines there.
+    const auto at = [&](int i, std::vector<std::string>& lines) {
+        f.pointSize = size(i);
         lineH = LineUnits(f);
         const size_t held = LinesHeld(h, lineH);
-        if (held > 0 && FitsLine(text, f, w, align))
-            return {text};
-        std::vector<std::string> lines = tm_.Wrap(text, f, UnitsToMm(w));
-        if (lines.size() <= held || f.pointSize <= smallest)
-            return lines;
+        if (held > 0 && FitsLine(text, f, w, align)) {
+            lines = {text};
+            return true;
+        }
+        lines = tm_.Wrap(text, f, UnitsToMm(w));
+        return lines.size() <= held;
+    };
+    // The largest size that stands is within [lo, hi], or it is the smallest.
+    int lo = 0, hi = last, stood = -1;
+    std::vector<std::string> lines, stoodLines;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (at(mid, lines)) {
+            hi = stood = mid;
+            stoodLines = std::move(lines);
+        } else {
+            lo = mid + 1;
+        }
     }
+    if (stood != lo) {
+        at(lo, lines);
+        return lines;
+    }
+    f.pointSize = size(lo);
+    lineH = LineUnits(f);
+    return stoodLines;
 }
 
 std::string Layouter::TextOf(const Item& it) const {
