@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -84,7 +83,7 @@ struct TextMetrics::Impl {
         QFontMetricsF m;
         double height;
         std::array<double, kEgyszeruJelek> advances;
-        QHash<QString, double> widths;
+        std::unordered_map<std::string, double> widths;
         Font(const QFont& q, QPaintDevice* dev) : m(q, dev), height(m.height()) {
             advances.fill(std::nan(""));
         }
@@ -113,13 +112,13 @@ struct TextMetrics::Impl {
     }
 
     // The text's width in reference pixels as Qt lays it out, shaping included.
-    static double Measured(Font& font, const QString& text) {
-        if (auto it = font.widths.constFind(text); it != font.widths.constEnd())
-            return *it;
-        const double w = font.m.horizontalAdvance(text);
-        if (font.widths.size() >= static_cast<qsizetype>(kMertSzovegek))
+    static double Measured(Font& font, const std::string& text) {
+        if (auto it = font.widths.find(text); it != font.widths.end())
+            return it->second;
+        const double w = font.m.horizontalAdvance(QString::fromStdString(text));
+        if (font.widths.size() >= kMertSzovegek)
             font.widths.clear();
-        font.widths.insert(text, w);
+        font.widths.emplace(text, w);
         return w;
     }
 
@@ -148,11 +147,15 @@ struct TextMetrics::Impl {
     // Whether the text stands on one line within limit reference pixels: Qt measures it only when
     // its bound does not settle it.
     static bool Fits(Font& font, const std::string& text, double limit) {
-        return UpperBound(font, std::string_view(text)) <= limit ||
-               Measured(font, QString::fromStdString(text)) <= limit;
+        return UpperBound(font, std::string_view(text)) <= limit || Measured(font, text) <= limit;
     }
     static bool Fits(Font& font, const QString& text, double limit) {
-        return UpperBound(font, QStringView(text)) <= limit || Measured(font, text) <= limit;
+        if (UpperBound(font, QStringView(text)) <= limit)
+            return true;
+        // A word cut inside a surrogate pair has no UTF-8 form to keep its width under.
+        if (!QStringView(text).isValidUtf16())
+            return font.m.horizontalAdvance(text) <= limit;
+        return Measured(font, text.toStdString()) <= limit;
     }
 };
 
@@ -171,7 +174,7 @@ QFont TextMetrics::ToQFont(const FontSpec& f) {
 }
 
 double TextMetrics::WidthMm(const std::string& text, const FontSpec& font) {
-    return Impl::Measured(d->Get(font), QString::fromStdString(text)) * 25.4 / kRefDpi;
+    return Impl::Measured(d->Get(font), text) * 25.4 / kRefDpi;
 }
 
 double TextMetrics::LineHeightMm(const FontSpec& font) {
