@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <utility>
 
@@ -27,21 +28,32 @@ template <class Pred> void Var(Pred kesz) {
 // Called with the preview once its preparation has ended, and the preparation's seconds.
 using ElonezetKesz = std::function<void(TNyomtatasForm&, double elokeszitesMp)>;
 
+// The process's CPU seconds so far, all its threads.
+inline double ProcesszorMp() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The modal script of the previews: each is prepared to its last page, handed to kesz and closed; the
 // wait window is shown. kesz is not called for a preview that closed by itself (a failed preparation).
-inline ui::ModalScript ElonezetSzkript(ElonezetKesz kesz) {
-    return [kesz = std::move(kesz)](QDialog& d) {
+// Where cpuMp is given, it gets the preparation's CPU seconds before kesz is called.
+inline ui::ModalScript ElonezetSzkript(ElonezetKesz kesz, double* cpuMp = nullptr) {
+    return [kesz = std::move(kesz), cpuMp](QDialog& d) {
         auto* w = dynamic_cast<TNyomtatasForm*>(&d);
         if (!w) { // the wait window
             d.show();
             return 0;
         }
+        const double cpuKezd = ProcesszorMp();
         const auto kezd = std::chrono::steady_clock::now();
         bool vege = false;
         QObject::connect(w, &TNyomtatasForm::preparationEnded, [&] { vege = true; });
         QPointer<TNyomtatasForm> el(w);
         d.show();
         Var([&] { return vege || !el; });
+        if (cpuMp)
+            *cpuMp = ProcesszorMp() - cpuKezd;
         if (!el || !w->Report())
             return 0;
         kesz(*w, std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count());

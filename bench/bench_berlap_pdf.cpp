@@ -8,6 +8,10 @@
 //
 // Counters: the preview's preparation and the export in seconds, the export's seconds a page, pages,
 // the export's own peak resident memory in MB.
+//
+// BM_BerlapElonezet is the preview alone, as a clerk opens it before printing: the window's run, the
+// preview prepared to its last page and closed, three times over the one year. Counters: the
+// preparation's wall and CPU seconds (each the mean of the three), pages.
 // Set-up (the month calculated through the payroll pipeline, bench/BerEv.h): some 10 s a thousand
 // employees.
 #include "AblakosFo.h"
@@ -54,6 +58,16 @@ void ElonezetExport(Futas& f, const std::string& fajl) {
     }));
 }
 
+// The payslip window's run for January, its preview prepared to the last page.
+void Berlapok(documents::TList_BerlapForm& w) {
+    w.show();
+    QCoreApplication::processEvents();
+    w.CurrencyEdit1->setText("01");
+    w.CheckBox3->setChecked(true);
+    w.CheckBox3Click();
+    w.BitBtn1Click();
+}
+
 void BM_BerlapPdf(benchmark::State& state) {
     const int dolgozok = static_cast<int>(state.range(0));
     const auto ev = bench::BerEvLetrehozas("berlap", dolgozok);
@@ -62,12 +76,7 @@ void BM_BerlapPdf(benchmark::State& state) {
     for (auto _ : state) {
         ElonezetExport(f, fajl);
         documents::TList_BerlapForm w;
-        w.show();
-        QCoreApplication::processEvents();
-        w.CurrencyEdit1->setText("01");
-        w.CheckBox3->setChecked(true);
-        w.CheckBox3Click();
-        w.BitBtn1Click();
+        Berlapok(w);
         if (!f.kiirva)
             state.SkipWithError("no PDF was written");
     }
@@ -79,6 +88,33 @@ void BM_BerlapPdf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BerlapPdf)->Arg(1000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_BerlapElonezet(benchmark::State& state) {
+    const auto ev = bench::BerEvLetrehozas("berlap-elonezet", static_cast<int>(state.range(0)));
+    double mp = 0, cpu = 0, osszMp = 0, osszCpu = 0;
+    int lapok = 0;
+    ui::SetModalScript(bench::ElonezetSzkript(
+        [&](TNyomtatasForm& w, double elokeszitesMp) {
+            mp = elokeszitesMp;
+            lapok = w.Report()->Printer()->PageCount();
+        },
+        &cpu));
+    for (auto _ : state) {
+        mp = cpu = 0;
+        lapok = 0;
+        documents::TList_BerlapForm w;
+        Berlapok(w);
+        if (lapok == 0)
+            state.SkipWithError("the preview has no page");
+        osszMp += mp;
+        osszCpu += cpu;
+    }
+    state.counters["pages"] = lapok;
+    state.counters["prepare_s"] = osszMp / static_cast<double>(state.iterations());
+    state.counters["prepare_cpu_s"] = osszCpu / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_BerlapElonezet)->Arg(1000)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

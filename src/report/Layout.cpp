@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace report {
 
@@ -31,6 +32,34 @@ size_t LinesHeld(Unit h, Unit lineH) {
     const size_t n = static_cast<size_t>(h / lineH);
     return n > 0 || lineH <= h + kSzovegAlattiHely ? std::max<size_t>(n, 1) : 0;
 }
+
+// What a text too long for its box was fitted to: a page's labels repeat on every page, and so do
+// many of its data (a name, a code), so each is fitted once a run.
+struct Illesztes {
+    std::string text;
+    FontSpec font;
+    Unit w, h;
+    Align align;
+    bool operator==(const Illesztes&) const = default;
+};
+struct IllesztesHash {
+    size_t operator()(const Illesztes& k) const {
+        size_t h = std::hash<std::string>()(k.text);
+        h = h * 31 + std::hash<std::string>()(k.font.family);
+        h = h * 31 + std::hash<double>()(k.font.pointSize);
+        h = h * 31 + (k.font.bold ? 4u : 0u) + (k.font.italic ? 2u : 0u) + (k.font.underline ? 1u : 0u);
+        h = h * 31 + static_cast<size_t>(k.w);
+        h = h * 31 + static_cast<size_t>(k.h);
+        return h * 4 + static_cast<size_t>(k.align);
+    }
+};
+struct Illesztve {
+    double pointSize;
+    Unit lineH;
+    std::vector<std::string> lines;
+};
+// Past this many fitted texts the memory starts again, so a long run's unique texts do not pile up.
+constexpr size_t kIllesztesek = 4096;
 
 // A band laid out at its own origin, before it is known on which page it goes.
 struct Scratch {
@@ -103,10 +132,13 @@ class Layouter {
     // band then stretches to hold. A text made to fit that still needs more lines than its room holds
     // sets pushFrom (where its room ends) and pushBy (how far its lines reach beyond): what stands
     // below it in the band moves down as far.
-    void EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
-                  bool& grew, Unit& pushFrom, Unit& pushBy);
+    void EmitText(const TextItem& it, std::string text, Unit bandH, Scratch& s, Unit& bottom, bool& grew,
+                  Unit& pushFrom, Unit& pushBy);
     std::vector<std::string> Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
                                  Unit& lineH);
+    std::vector<std::string> FitAnew(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
+                                     Unit& lineH);
+    std::unordered_map<Illesztes, Illesztve, IllesztesHash> fitted_;
     bool FitsLine(const std::string& text, const FontSpec& f, Unit w, Align align);
     Unit LineUnits(const FontSpec& f) { return std::max<Unit>(1, MmToUnits(tm_.LineHeightMm(f))); }
     std::string TextOf(const Item& it) const;
@@ -396,23 +428,67 @@ bool Layouter::FitsLine(const std::string& text, const FontSpec& f, Unit w, Alig
     return tm_.Fits(text, f, UnitsToMm(w));
 }
 
-// The largest type from the item's own down to kLegkisebbBetu at which the text stands in its box,
-// on one line or wrapped into the lines the box holds; at the smallest type, wrapped onto as many
-// lines as it takes. f and lineH come back as the type chosen.
+// The largest type from the item's own down to kLegkisebbBetu, in steps of kBetuLepes, at which the
+// text stands in its box, on one line or wrapped into the lines the box holds; at the smallest type,
+// wrapped onto as many lines as it takes. f and lineH come back as the type chosen.
+// A text, type and box fitted before in the run get the answer found then.
 std::vector<std::string> Layouter::Fit(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
                                        Unit& lineH) {
+    Illesztes key{text, f, w, h, align};
+    if (auto it = fitted_.find(key); it != fitted_.end()) {
+        f.pointSize = it->second.pointSize;
+        lineH = it->second.lineH;
+        return it->second.lines;
+    }
+    std::vector<std::string> lines = FitAnew(text, f, w, h, align, lineH);
+    if (fitted_.size() >= kIllesztesek)
+        fitted_.clear();
+    fitted_.emplace(std::move(key), Illesztve{f.pointSize, lineH, lines});
+    return lines;
+}
+
+// A smaller type never needs more room than a larger one (narrower lines, lower lines), so the sizes
+// are halved down to the largest that stands instead of tried one by one.
+std::vector<std::string> Layouter::FitAnew(const std::string& text, FontSpec& f, Unit w, Unit h, Align align,
+                                           Unit& lineH) {
     const double own = f.pointSize;
     const double smallest = std::min(own, kLegkisebbBetu);
-    for (int i = 0;; ++i) {
-        f.pointSize = std::max(smallest, own - i * kBetuLepes);
+    // The i-th size tried; the last is the smallest.
+    const auto size = [&](int i) { return std::max(smallest, own - i * kBetuLepes); };
+    int last = 0;
+    while (size(last) > smallest)
+        ++last;
+    // At the i-th size: whether the text stands in the box, and its lines there.
+    const auto at = [&](int i, std::vector<std::string>& lines) {
+        f.pointSize = size(i);
         lineH = LineUnits(f);
         const size_t held = LinesHeld(h, lineH);
-        if (held > 0 && FitsLine(text, f, w, align))
-            return {text};
-        std::vector<std::string> lines = tm_.Wrap(text, f, UnitsToMm(w));
-        if (lines.size() <= held || f.pointSize <= smallest)
-            return lines;
+        if (held > 0 && FitsLine(text, f, w, align)) {
+            lines = {text};
+            return true;
+        }
+        lines = tm_.Wrap(text, f, UnitsToMm(w));
+        return lines.size() <= held;
+    };
+    // The largest size that stands is within [lo, hi], or it is the smallest.
+    int lo = 0, hi = last, stood = -1;
+    std::vector<std::string> lines, stoodLines;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (at(mid, lines)) {
+            hi = stood = mid;
+            stoodLines = std::move(lines);
+        } else {
+            lo = mid + 1;
+        }
     }
+    if (stood != lo) {
+        at(lo, lines);
+        return lines;
+    }
+    f.pointSize = size(lo);
+    lineH = LineUnits(f);
+    return stoodLines;
 }
 
 std::string Layouter::TextOf(const Item& it) const {
@@ -449,7 +525,7 @@ std::string Layouter::TextOf(const Item& it) const {
     }
 }
 
-void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH, Scratch& s, Unit& bottom,
+void Layouter::EmitText(const TextItem& it, std::string text, Unit bandH, Scratch& s, Unit& bottom,
                         bool& grew, Unit& pushFrom, Unit& pushBy) {
     FontSpec f = r_.Font;
     if (!it.FontFamily.empty())
@@ -467,6 +543,7 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
         h = lineH;
     const bool wrap = it.WordWrap && !it.AutoSize;
     std::vector<std::string> lines;
+    bool oneLine = false; // the text as it is, on one line in its box (most texts)
     grew = false;
     pushBy = 0;
     if (text.empty()) {
@@ -474,7 +551,7 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
         lines = tm_.Wrap(text, f, UnitsToMm(w)); // as many lines as it takes, the band grows
         grew = true;
     } else if (!wrap && LinesHeld(h, lineH) > 0 && FitsLine(text, f, w, it.Alignment)) {
-        lines.push_back(text);
+        oneLine = true;
     } else if (!wrap || (lines = tm_.Wrap(text, f, UnitsToMm(w))).size() > LinesHeld(h, lineH)) {
         // Too long for its box: the lines it takes to fit stay within the box and the band.
         const Unit room = y < bandH ? std::min(h, bandH - y) : h;
@@ -488,7 +565,9 @@ void Layouter::EmitText(const TextItem& it, const std::string& text, Unit bandH,
     const uint16_t fi = s.Font(f);
     if (grew)
         h = std::max<Unit>(h, static_cast<Unit>(lines.size() * lineH));
-    if (lines.size() == 1 && !wrap) {
+    if (oneLine) {
+        s.texts.push_back({x, y, w, h, std::move(text), fi, it.Alignment});
+    } else if (lines.size() == 1 && !wrap) {
         s.texts.push_back({x, y, w, h, std::move(lines[0]), fi, it.Alignment});
     } else {
         for (size_t i = 0; i < lines.size(); ++i)

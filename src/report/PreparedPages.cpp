@@ -9,31 +9,49 @@ namespace {
 
 // The packed form of a page: unsigned numbers in 7-bit groups (the last group without its high
 // bit), signed ones zigzagged first (0, -1, 1, -2 ... as 0, 1, 2, 3 ...), so that a coordinate
-// of a page takes two bytes; a text as its length and bytes.
+// of a page takes two bytes; a text as its length and bytes. The packer writes into a buffer made
+// large enough for the page beforehand (MostBytes), one byte at a time without a check.
 class Packer {
   public:
-    explicit Packer(std::string& out) : out_(out) { out_.clear(); }
+    explicit Packer(char* out) : start_(out), p_(out) {}
     void U(uint64_t v) {
         while (v >= 0x80) {
-            out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
+            *p_++ = static_cast<char>((v & 0x7f) | 0x80);
             v >>= 7;
         }
-        out_.push_back(static_cast<char>(v));
+        *p_++ = static_cast<char>(v);
     }
     void S(int64_t v) { U((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
-    void Byte(unsigned char b) { out_.push_back(static_cast<char>(b)); }
+    void Byte(unsigned char b) { *p_++ = static_cast<char>(b); }
     void Text(const std::string& s) {
         U(s.size());
-        out_.append(s);
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
     }
     void Double(double d) {
-        char b[sizeof d];
-        std::memcpy(b, &d, sizeof d);
-        out_.append(b, sizeof d);
+        std::memcpy(p_, &d, sizeof d);
+        p_ += sizeof d;
+    }
+    size_t Size() const { return static_cast<size_t>(p_ - start_); }
+
+    static constexpr size_t kMostPerNumber = 10; // 64 bits in 7-bit groups
+    // The most bytes a page takes packed.
+    static size_t MostBytes(const Page& page) {
+        size_t n = 4 * kMostPerNumber + 1 + kMostPerNumber;
+        for (const FontSpec& f : page.fonts)
+            n += kMostPerNumber + f.family.size() + sizeof(double) + 1;
+        n += kMostPerNumber + page.boxes.size() * 5 * kMostPerNumber;
+        n += kMostPerNumber + page.lines.size() * 5 * kMostPerNumber;
+        n += kMostPerNumber + page.images.size() * 5 * kMostPerNumber;
+        n += kMostPerNumber;
+        for (const TextRun& t : page.texts)
+            n += 6 * kMostPerNumber + 1 + t.text.size();
+        return n;
     }
 
   private:
-    std::string& out_;
+    char* start_;
+    char* p_;
 };
 
 class Unpacker {
@@ -133,7 +151,11 @@ void PreparedPages::Clear() {
 }
 
 void PreparedPages::Append(const Page& page) {
-    Packer p(packed_);
+    // The buffer only grows, so it is filled with zeros only when a page needs more than any before.
+    const size_t most = Packer::MostBytes(page);
+    if (packed_.size() < most)
+        packed_.resize(most);
+    Packer p(packed_.data());
     p.S(page.number);
     p.S(page.width);
     p.S(page.height);
@@ -176,14 +198,15 @@ void PreparedPages::Append(const Page& page) {
         p.Byte(AlignByte(t.align));
         p.Text(t.text);
     }
-    if (packed_.size() > UINT32_MAX)
+    const size_t size = p.Size();
+    if (size > UINT32_MAX)
         throw std::length_error("A nyomtatási kép egy lapja túl nagy.");
 
     Entry e;
-    e.size = static_cast<uint32_t>(packed_.size());
+    e.size = static_cast<uint32_t>(size);
     e.width = page.width;
     e.height = page.height;
-    if (!fileFailed_ && memory_.size() + packed_.size() > memoryLimit_) {
+    if (!fileFailed_ && memory_.size() + size > memoryLimit_) {
         if (!file_) {
             file_.reset(std::tmpfile());
             // Unbuffered: a write that fails says so at once, and nothing waits in a buffer.
@@ -192,10 +215,10 @@ void PreparedPages::Append(const Page& page) {
         }
         // A page the file did not take whole stays in memory, and so do the pages after it.
         if (!fileFailed_ && std::fseek(file_.get(), static_cast<long>(fileSize_), SEEK_SET) == 0 &&
-            std::fwrite(packed_.data(), 1, packed_.size(), file_.get()) == packed_.size()) {
+            std::fwrite(packed_.data(), 1, size, file_.get()) == size) {
             e.inFile = true;
             e.offset = fileSize_;
-            fileSize_ += packed_.size();
+            fileSize_ += size;
         } else {
             fileFailed_ = true;
             if (file_)
@@ -204,7 +227,7 @@ void PreparedPages::Append(const Page& page) {
     }
     if (!e.inFile) {
         e.offset = memory_.size();
-        memory_.append(packed_);
+        memory_.append(packed_.data(), size);
     }
     index_.push_back(e);
 }

@@ -70,7 +70,7 @@ class PreparedPages {
     };
     std::vector<Entry> index_;
     std::string memory_;
-    std::string packed_;       // the page being packed (its buffer reused)
+    std::string packed_;       // the page being packed (its buffer reused, as large as the largest page)
     mutable std::string read_; // the page being read back (its buffer reused)
     struct FileClose {
         void operator()(std::FILE* f) const { std::fclose(f); }

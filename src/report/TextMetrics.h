@@ -1,7 +1,10 @@
 // Text measurement for the layout: widths and line heights in millimetres, from unhinted font
 // metrics at a high reference resolution (kDpi), the one the renderer draws text at, so that a page
 // laid out once looks the same on the screen at any zoom, on the printer and in the PDF bitmaps.
-// Needs a QGuiApplication.
+// Whether a text fits is settled first by a quick bound from its characters' own advances (kept per
+// font); Qt shapes and measures the text only when the bound does not show it fits, and the widths
+// it measured are kept per font and text, since a page's labels repeat on every page. The answers
+// are Qt's to the last hair. Needs a QGuiApplication.
 #pragma once
 
 #include "report/PageModel.h"

@@ -4,10 +4,14 @@
 #include "report/Report.h"
 #include "report/TextMetrics.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace report;
 
@@ -285,4 +289,100 @@ TEST(ReportTextFit, WhatStandsBelowATextThatTookMoreLinesMovesDown) {
     EXPECT_EQ(p.lines[0].y1, teto + 120 + tobb);
     EXPECT_EQ(y("után"), teto + 200 + tobb);
     EXPECT_EQ(testsupport::TintaDobozonKivul(p, 150), std::vector<std::string>{});
+}
+
+namespace {
+
+// Texts of the forms' kind and of every character the layout's quick width bound reads alone: each
+// Latin letter with the accents the program stores, digits, punctuation, the typographic quotes and
+// dashes, the letter pairs a font may join, and strings drawn from all of them.
+std::vector<std::string> Mintaszovegek() {
+    std::vector<std::string> out = {
+        "Szentgyörgyi-Lipótváry Annamária",
+        "„Kifizetési lista” – 2015. január",
+        "fi fl ff ffi ffl ft Th st ct … ‰ € ‹›",
+        "ŐŰőű ÁÉÍÓÖÚÜ áéíóöúü ĂăĄąĆćČčĎďĘęĚěŁłŃńŇňŘřŚśŠšŤťŮůŹźŻżŽž",
+        "1 234 567,89 Ft",
+        "WWWWWWWWWW iiiiiiiiii",
+        "  vezető és záró szóköz  ",
+    };
+    std::vector<char32_t> jelek;
+    for (char32_t c = 0x20; c < 0x250; ++c)
+        if (c < 0x7F || (c >= 0xA0 && c != 0xAD))
+            jelek.push_back(c);
+    for (char32_t c = 0x2010; c < 0x205F; ++c)
+        if (c < 0x2028 || c > 0x202F)
+            jelek.push_back(c);
+    const auto utf8 = [](const std::u32string& s) {
+        return QString::fromUcs4(s.data(), s.size()).toStdString();
+    };
+    for (char32_t c : jelek)
+        out.push_back(utf8(std::u32string(1, c)));
+    uint32_t mag = 12345;
+    for (int i = 0; i < 400; ++i) {
+        std::u32string s;
+        const int hossz = 2 + i % 60;
+        for (int k = 0; k < hossz; ++k) {
+            mag = mag * 1103515245u + 12345u;
+            s.push_back(jelek[(mag >> 8) % jelek.size()]);
+        }
+        out.push_back(utf8(s));
+    }
+    return out;
+}
+
+} // namespace
+
+// Whether a text stands on one line in its box is Qt's measure to the last hair, however the layout
+// reaches it: a box exactly as wide as the text holds it, one a thousandth of a millimetre narrower
+// does not, for every character and type the forms print in.
+TEST(ReportTextFit, OneLineFitsAgreesWithQtsMeasureAtTheEdge) {
+    const std::vector<std::string> szovegek = Mintaszovegek();
+    for (double pont : {6.0, 7.25, 9.0, 10.0, 12.0})
+        for (int stilus = 0; stilus < 4; ++stilus) {
+            FontSpec f{"Arial", pont, (stilus & 1) != 0, (stilus & 2) != 0};
+            SCOPED_TRACE(::testing::Message() << pont << " pt, style " << stilus);
+            TextMetrics meres, m;
+            for (const std::string& s : szovegek) {
+                const double w = meres.WidthMm(s, f);
+                EXPECT_TRUE(m.Fits(s, f, w)) << s;
+                EXPECT_FALSE(m.Fits(s, f, w - 0.001)) << s;
+            }
+        }
+}
+
+// The type a text too long for its box takes is the largest, from its own down in quarter points, at
+// which it stands: a quarter point larger it would not, on one line or in the lines its box holds.
+TEST(ReportTextFit, ATextTooLongTakesTheLargestTypeThatStands) {
+    const std::string cim = "1111 Budapest Szentgyörgyi-Lipótváry Annamária utca 128/B. III. emelet 12.";
+    TextMetrics m;
+    for (double magas : {0.0, 2.6, 9.0})
+        for (double szeles = 60; szeles <= 150; szeles += 3.7) {
+            SCOPED_TRACE(::testing::Message() << szeles << " x " << magas << " mm");
+            Report r;
+            r.Font = FontSpec{"Arial", 10.5};
+            r.AddBand(BandType::Title, "QRBand1", 12)->AddLabel("Hosszu", cim, 10, 0, szeles, magas);
+            r.PrintIfEmpty = true;
+            ASSERT_EQ(r.Prepare(), PrepareStatus::Finished);
+            const Page& p = r.Printer()->GetPage(0);
+            ASSERT_FALSE(p.texts.empty());
+            const FontSpec& f = p.fonts.at(p.texts[0].font);
+            const Unit doboz = magas > 0 ? MmToUnits(magas) : MmToUnits(m.LineHeightMm(r.Font));
+            // Whether the text stands in the box at a type: the lines it takes, each as high as the
+            // type's line, within the box (a line may use the room left below a box).
+            const auto all = [&](double pt) {
+                FontSpec g = f;
+                g.pointSize = pt;
+                const Unit sor = std::max<Unit>(1, MmToUnits(m.LineHeightMm(g)));
+                const size_t fer = doboz / sor > 0 ? doboz / sor : (sor <= doboz + kSzovegAlattiHely ? 1 : 0);
+                return fer > 0 && (m.Fits(cim, g, szeles) || m.Wrap(cim, g, szeles).size() <= fer);
+            };
+            if (f.pointSize < 10.5) {
+                EXPECT_FALSE(all(f.pointSize + 0.25)) << f.pointSize;
+            }
+            if (f.pointSize > 6) {
+                EXPECT_TRUE(all(f.pointSize)) << f.pointSize;
+            }
+            EXPECT_EQ(testsupport::TintaDobozonKivul(p, 150), std::vector<std::string>{});
+        }
 }
