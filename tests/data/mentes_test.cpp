@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <regex>
 #include <thread>
 
 using namespace data;
@@ -325,54 +324,49 @@ TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
     }
 }
 
-// An expression of a megabyte and a half in an archive: as the expression of an index under the name of one
-// the payroll's definition makes, and as a condition of a table. The archive's schema is compared with the
-// definitions before anything of it runs: the index is refused at once, named, and the table's condition is
-// never run (the table is built from its definition), where the check used to evaluate both, for ten seconds
-// and more here and for minutes at a few megabytes (and took the index for the program's own by its name
-// alone).
+// An archive's own expressions, one that fails whenever it is evaluated over a row: as the
+// expression of an index under the name of one the payroll's definition makes, and as a condition of
+// a table. The archive's schema is compared with the definitions before anything of it runs: the
+// index is refused, named, and the table's condition is never run (the table is built from its
+// definition). The check used to evaluate both over every row first: the failure gave a bare
+// "damaged", and an expression of megabytes kept it busy for minutes before any answer.
 TEST_F(MentesTest, AnArchivesOwnExpressionsAreComparedBeforeTheyRun) {
-    std::string nagy = "CASE";
-    for (int i = 0; i < 60000; ++i)
-        nagy += " WHEN KH_KOD = " + std::to_string(i) + " THEN " + std::to_string(i);
-    nagy += " END";
-    const std::string idegenIndex = "CREATE INDEX \"Szamfejt_001#HATAR_HONAP\" ON \"Szamfejt_001\" (" +
-                                    std::regex_replace(nagy, std::regex("KH_KOD"), "SF_HONAP") + ")";
     ASSERT_NE(Scalar("SELECT sql FROM sqlite_master WHERE name = 'Szamfejt_001#HATAR_HONAP'"), "<nincs sor>");
     const std::string changed = Dump(db());
     const std::vector<std::string> names = DataDirNames();
 
-    // The planted index is written over the stored one's text, as a hand-made archive would hold it.
+    // Written over the stored texts, as a hand-made archive would hold them.
     MakeZip(Archive(2),
             {{"pelonar.db", ChangedCopy(db(), root / "idegen.db",
-                                        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql "
-                                        "= '" +
-                                            idegenIndex +
-                                            "' WHERE name = 'Szamfejt_001#HATAR_HONAP'; "
-                                            "PRAGMA writable_schema = OFF;")}});
+                                        "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, "
+                                        "SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD) VALUES ('10000000001', "
+                                        "3, '2015-03-05', 1, 'nem json');"
+                                        "PRAGMA writable_schema = ON;"
+                                        "UPDATE sqlite_master SET sql = 'CREATE INDEX "
+                                        "\"Szamfejt_001#HATAR_HONAP\" ON \"Szamfejt_001\" "
+                                        "(json(SF_JCKOD))' WHERE name = 'Szamfejt_001#HATAR_HONAP';"
+                                        "PRAGMA writable_schema = OFF;")}});
     for (auto mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
-        const auto kezdet = std::chrono::steady_clock::now();
         MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "001");
-        const auto eltelt = std::chrono::steady_clock::now() - kezdet;
         EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
         EXPECT_EQ(e.hiba, "A mentésben lévő adatbázis sérült: pelonar.db (ismeretlen index: "
                           "Szamfejt_001#HATAR_HONAP)");
-        EXPECT_LT(eltelt, std::chrono::seconds(3));
         EXPECT_EQ(Dump(db()), changed);
         EXPECT_EQ(DataDirNames(), names);
     }
 
     MakeZip(Archive(3),
             {{"pelonar.db", ChangedCopy(db(), root / "feltetel.db",
-                                        "DROP TABLE KifHely_001; CREATE TABLE KifHely_001 (KH_KOD "
-                                        "VARCHAR(6) PRIMARY KEY, KH_NEV VARCHAR(50) CHECK (" +
-                                            nagy + " IS NOT -1));")}});
-    const auto kezdet = std::chrono::steady_clock::now();
+                                        "PRAGMA writable_schema = ON;"
+                                        "UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - "
+                                        "1) || ', CHECK (json(KH_NEV) IS NOT NULL))' WHERE name = "
+                                        "'KifHely_001';"
+                                        "PRAGMA writable_schema = OFF;")}});
     MuveletEredmeny e = MentesVisszatoltes(k, Archive(3), VisszatoltesMod::Ceg, "001");
-    EXPECT_LT(std::chrono::steady_clock::now() - kezdet, std::chrono::seconds(3));
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_001"), "0");
-    EXPECT_EQ(Scalar("SELECT sql FROM sqlite_master WHERE name = 'KifHely_001'").find("CASE"),
+    EXPECT_EQ(Scalar("SELECT group_concat(KH_KOD || ' ' || KH_NEV, ', ') FROM KifHely_001"),
+              "01 Központ 001, 02 Telep 001");
+    EXPECT_EQ(Scalar("SELECT sql FROM sqlite_master WHERE name = 'KifHely_001'").find("json"),
               std::string::npos);
 }
 
