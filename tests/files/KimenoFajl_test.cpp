@@ -561,7 +561,7 @@ class KetIroTest : public FajlKeszletTest {
 // it never renames its files between those of the first.
 TEST_F(KetIroTest, TheSecondWriterOfASetWaitsForTheFirst) {
     Allapot(kElotte[0]);
-    const pid_t elso = LassuIro("első", 1500000);
+    const pid_t elso = LassuIro("első", 2500000);
     ASSERT_GT(elso, 0);
     EXPECT_TRUE(files::FajlokIrasa(Keszlet("második")));
     EXPECT_TRUE(Sikerult(elso));
@@ -579,7 +579,7 @@ TEST_F(KetIroTest, TheSecondWriterOfASetWaitsForTheFirst) {
 TEST_F(KetIroTest, ASecondWriterThatCannotWaitIsToldAndChangesNothing) {
     Allapot(kElotte[0]);
     files::KeszletVarakozasMs = 300;
-    const pid_t elso = LassuIro("első", 1000000);
+    const pid_t elso = LassuIro("első", 1500000);
     ASSERT_GT(elso, 0);
     EXPECT_FALSE(files::FajlokIrasa(Keszlet("második")));
     EXPECT_EQ(Messages().back(), "Hiba történt a(z) " + nevek_[0] + " fájl írása során...\nA(z) " +
