@@ -178,10 +178,13 @@ void CheckYearDatabase(engine::Database& db) {
         whole = false;
     }
     // A file of no bytes is an empty database to SQLite, and one whose tables are gone passes the
-    // check as well: without the tables the set-up lays down it is no year database either.
+    // check as well: without the tables the set-up lays down it is no year database either. The
+    // optional templates are not among them: a year of an earlier build lacks those that later
+    // builds define, and its opening makes them (AddMissingYearTables).
     if (whole)
         for (const TableInfo& info : TablaLista())
             if (info.defined && info.scope != TableScope::CompanyFromDefinition &&
+                info.scope != TableScope::CompanyOptional &&
                 !db.TableExists(TablaDefinicio(info.base).name)) {
                 whole = false;
                 break;

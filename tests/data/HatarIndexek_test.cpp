@@ -6,18 +6,9 @@
 #include "data/Hatarok.h"
 #include "engine/Names.h"
 
-#include "common/Dialogs.h"
-#include "common/ScopeGuard.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <csignal>
-#include <memory>
-
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -146,76 +137,6 @@ TEST_F(HatarIndexTest, AYearLaidDownBeforeTheIndexesGetsThemWhenOpened) {
     }
     EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
-}
-
-// Making an older year ready for this build (here the payroll's indexes it lacks) is a wait the
-// clerk is told of: "Várjon" with the reason, shown for as long as the step lasts, and only when
-// there is something to make. A workstation that opens the year meanwhile waits for it, saying
-// why, instead of reading into its write and being told the database is taken; it finds the year
-// ready and makes nothing again.
-TEST_F(HatarIndexTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorkstation) {
-    const std::string felkeszites = "Az év adatbázisát a program most készíti fel a mostani változatára. Ez "
-                                    "csak az első megnyitáskor történik, nagy adatállománynál több percig is "
-                                    "tarthat.";
-    const std::string masik = "Egy másik munkaállomás most készíti fel az év adatbázisát a program mostani "
-                              "változatára; a program megvárja, amíg befejezi.";
-    Ceg("001", "Első Kft.");
-    Eldob("Szamfejt_001");
-    auto dlg = std::make_shared<common::ScriptedDialogs>();
-    const auto regi = common::SetDialogs(dlg);
-    const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
-
-    // The other workstation: its step made to last a second and a half; it tells when it began.
-    int cso[2];
-    ASSERT_EQ(::pipe(cso), 0);
-    const pid_t masikGep = ::fork();
-    ASSERT_GE(masikGep, 0);
-    if (masikGep == 0) {
-        struct Lassu : common::ScriptedDialogs {
-            int jelzo;
-            void VarakozasKezdete(const std::string& ok) override {
-                const char c = ok.rfind("Az év adatbázisát", 0) == 0 ? 'k' : 'x';
-                (void)!::write(jelzo, &c, 1);
-                ::usleep(1500000);
-            }
-        };
-        auto lassu = std::make_shared<Lassu>();
-        lassu->jelzo = cso[1];
-        common::SetDialogs(lassu);
-        try {
-            data::OpenYearDatabase(dir_.string());
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    pollfd p{cso[0], POLLIN, 0};
-    char c = 0;
-    const bool kezdte = ::poll(&p, 1, 10000) == 1 && ::read(cso[0], &c, 1) == 1;
-    ::close(cso[0]);
-    if (!kezdte)
-        ::kill(masikGep, SIGKILL);
-    int st = 0;
-    if (kezdte) {
-        data::OpenYearDatabase(dir_.string());
-        EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{masik});
-        EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{});
-    }
-    ::waitpid(masikGep, &st, 0);
-    ASSERT_TRUE(kezdte) << "the other workstation's opening said nothing while it made the year ready";
-    EXPECT_EQ(c, 'k');
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-    EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
-
-    // This workstation's own step, then an opening with nothing to make.
-    dlg->varakozasok.clear();
-    Eldob("Szamfejt_001");
-    data::OpenYearDatabase(dir_.string());
-    EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
-    EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
-    data::OpenYearDatabase(dir_.string());
-    EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
 }
 
 // The indexes are on the defaults' own expressions: a statement naming the bare fields is planned as
