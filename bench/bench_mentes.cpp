@@ -1,11 +1,14 @@
 // What the integrity checks of the year database cost on a large year: SQLite's quick check run at
 // every start (data::CheckYearDatabase, through data::OpenYearDatabase), and for comparison the full
-// integrity check that every restore runs on the archived database.
+// integrity check that every restore runs on the archived database. And how soon a restore's check
+// (data::CheckBackupDatabase) refuses an archive whose index of a defined name carries an
+// expression of its own of several megabytes (PELONAR_BENCH_KIFEJEZES_MB, 5 by default).
 // The year: a data directory laid down by the program with one company whose payroll item table
 // holds about 200 MB of rows. Run: build-bench/bench/bench_mentes
 // (PELONAR_BENCH_MB sets another size; the year is built once in the temporary folder, in about a
 // minute, and removed at the end.)
 #include "data/Mentes.h"
+#include "data/MentesAdatbazis.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -92,19 +95,62 @@ void BM_FullIntegrityCheck(benchmark::State& state) {
     }
 }
 
+fs::path IdegenFolder() {
+    return fs::temp_directory_path() / ("pelonar-bench-mentes-idegen-" + std::to_string(::getpid()));
+}
+
+// A small year whose payroll holds a few rows, with the text of one of its payroll indexes replaced
+// by a CASE expression of the given size, as a hand-made archive would hold it.
+void BuildForeignIndexYear(std::uintmax_t megabytes) {
+    fs::remove_all(IdegenFolder());
+    data::EnsureYearDatabase(IdegenFolder().string());
+    engine::Database db(engine::DatabasePathInFolder(IdegenFolder().string()));
+    db.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV) VALUES ('001', 'Mérő Kft')");
+    db.CreateTable(data::CegTablaDefinicio("Szamfejt", "001"));
+    db.Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM) VALUES "
+            "('00000000001', 3, '2015-03-10', 1), ('00000000002', 4, '2015-04-10', 2)");
+    std::string kif = "CASE";
+    for (int i = 0; kif.size() < megabytes << 20; ++i)
+        kif += " WHEN SF_HONAP = " + std::to_string(i) + " THEN " + std::to_string(i);
+    kif += " END";
+    db.Exec("PRAGMA writable_schema = ON");
+    db.Exec("UPDATE sqlite_master SET sql = ? WHERE name = 'Szamfejt_001#HATAR_HONAP'",
+            {engine::Value("CREATE INDEX \"Szamfejt_001#HATAR_HONAP\" ON \"Szamfejt_001\" (" + kif + ")")});
+    db.Exec("PRAGMA writable_schema = OFF");
+}
+
+void BM_RefusalOfAForeignIndexExpression(benchmark::State& state) {
+    const fs::path file = engine::DatabasePathInFolder(IdegenFolder().string());
+    for (auto _ : state) {
+        bool elutasitva = false;
+        try {
+            data::CheckBackupDatabase(file);
+        } catch (const std::runtime_error&) {
+            elutasitva = true;
+        }
+        if (!elutasitva)
+            state.SkipWithError("the archive was not refused");
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
+}
+
 BENCHMARK(BM_OpenWithoutCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickCheckAtStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickCheckAtStartCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FullIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefusalOfAForeignIndexExpression)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
     const char* mb = std::getenv("PELONAR_BENCH_MB");
     BuildYear(mb ? std::strtoull(mb, nullptr, 10) : 200);
+    const char* kif = std::getenv("PELONAR_BENCH_KIFEJEZES_MB");
+    BuildForeignIndexYear(kif ? std::strtoull(kif, nullptr, 10) : 5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::remove_all(Folder());
+    fs::remove_all(IdegenFolder());
     return 0;
 }

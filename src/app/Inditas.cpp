@@ -64,8 +64,8 @@ bool TFomenuForm::FormShow() {
         return false;
     }
 
-    // Files a kill interrupted in the output folders: a set of files that belong together is whole
-    // again before anyone takes them.
+    // Files a kill interrupted, in the output folders and wherever the clerk chose to write them: a
+    // set of files that belong together is whole again before anyone takes them.
     files::AdatszolgKonyvtarakRendezese();
 
     // 3.-4. Every dataset on the alias's database; every table opened once.

@@ -64,6 +64,9 @@ bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, con
     return Message(r) == MsgButton::Yes;
 }
 
+void Dialogs::VarakozasKezdete(const std::string&) {}
+void Dialogs::VarakozasVege() {}
+
 std::optional<std::string>
 Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed, const std::string& filter,
                     const std::function<std::string(const std::string&)>& written) {
@@ -123,6 +126,16 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const std::string& caption,
 std::optional<std::string> ScriptedDialogs::ChooseFolder(const std::string& caption, const std::string&) {
     shown.push_back({"folder", {caption, ""}, caption});
     return NextText(textAnswers);
+}
+
+void ScriptedDialogs::VarakozasKezdete(const std::string& ok) {
+    varakozasok.push_back(ok);
+    varakozikMost.push_back(ok);
+}
+
+void ScriptedDialogs::VarakozasVege() {
+    if (!varakozikMost.empty())
+        varakozikMost.pop_back();
 }
 
 std::vector<std::string> ScriptedDialogs::Messages() const {

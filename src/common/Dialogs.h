@@ -55,12 +55,35 @@ class Dialogs {
     // Yes/No box captioned "Üzenet"; defaultNo for deletes.
     bool Confirm(const std::string& text, MsgIcon icon = MsgIcon::Question, bool defaultNo = false,
                  const std::string& caption = "Üzenet");
+
+    // A wait that may last longer than a second and that the user would otherwise sit through
+    // before a blank screen (the year's database made ready for this build, another workstation's
+    // write): "Várjon" with the reason, shown from VarakozasKezdete until the matching
+    // VarakozasVege. Waits nest; the innermost reason shows. Through common::Varjon, never by hand.
+    // Nothing is shown by default (a run without a user).
+    virtual void VarakozasKezdete(const std::string& ok);
+    virtual void VarakozasVege();
 };
 
 // The installed implementation (never null: a silent default answers OK/No/cancel until one is set).
 Dialogs& Dlg();
 // Installs d and returns the previous one (tests restore it).
 std::shared_ptr<Dialogs> SetDialogs(std::shared_ptr<Dialogs> d);
+
+// Shows "Várjon" with the reason for as long as it lives (Dialogs::VarakozasKezdete):
+//   const common::Varjon varj("Az év adatbázisa ...");
+class Varjon {
+  public:
+    explicit Varjon(const std::string& ok) { Dlg().VarakozasKezdete(ok); }
+    ~Varjon() {
+        try {
+            Dlg().VarakozasVege();
+        } catch (...) {
+        }
+    }
+    Varjon(const Varjon&) = delete;
+    Varjon& operator=(const Varjon&) = delete;
+};
 
 // For tests: answers from a queue and records every request.
 class ScriptedDialogs : public Dialogs {
@@ -85,6 +108,12 @@ class ScriptedDialogs : public Dialogs {
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
                                         const std::string& filter, bool askOverwrite = true) override;
     std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
+    // Waits are recorded in varakozasok (not in shown: a box and a wait are different things), the
+    // ones still shown in varakozikMost.
+    void VarakozasKezdete(const std::string& ok) override;
+    void VarakozasVege() override;
+    std::vector<std::string> varakozasok;
+    std::vector<std::string> varakozikMost;
 
     // Texts of all message boxes shown, in order.
     std::vector<std::string> Messages() const;

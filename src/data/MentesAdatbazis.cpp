@@ -82,15 +82,18 @@ std::map<std::string, std::pair<std::string, std::string>> KnownTables(const std
     return known;
 }
 
-// One of the indexes the definition of a known table makes (engine::TableDef::indexes).
+// One of the indexes the definition of a known table makes (engine::TableDef::indexes), stored under
+// the very text the program makes it with: an index of a defined name over anything else (another
+// expression, a condition) is not the program's.
 bool DefinedIndex(const std::map<std::string, std::pair<std::string, std::string>>& known,
-                  const std::string& table, const std::string& index) {
+                  const std::string& table, const std::string& index, const std::string& sql) {
     const auto k = known.find(table);
     if (k == known.end())
         return false;
     const engine::TableDef& def = TablaDefinicio(k->second.first);
     return std::any_of(def.indexes.begin(), def.indexes.end(), [&](const engine::IndexDef& i) {
-        return engine::Database::IndexName(table, i) == index;
+        return engine::Database::IndexName(table, i) == index &&
+               engine::Database::StoredIndexSql(table, i) == sql;
     });
 }
 
@@ -239,6 +242,48 @@ int RestorableTableCount(const fs::path& file) {
                                           [&](const std::string& t) { return known.count(t) > 0; }));
 }
 
+namespace {
+
+struct StoredObject {
+    std::string type, name, sql, table;
+};
+
+// An archived table the program knows, with the columns it copies: refused unless it is a plain
+// table of a known name whose every column is a field of its definition (no generated column).
+// Reads the schema only.
+ArchivedTable KnownTable(engine::Database& db,
+                         const std::map<std::string, std::pair<std::string, std::string>>& known,
+                         const StoredObject& o, const std::string& name) {
+    auto k = known.find(o.name);
+    if (k == known.end() || !IsPlainTableSql(o.sql))
+        throw std::runtime_error(Damaged(name) + " (ismeretlen tábla: " + o.name + ")");
+    ArchivedTable t;
+    t.name = o.name;
+    t.cegKod = k->second.second;
+    t.def = TablaDefinicio(k->second.first);
+    t.def.name = o.name;
+    std::map<std::string, std::string> fields; // upper-case name → the definition's name
+    for (const auto& f : t.def.fields)
+        fields[engine::AsciiUpper(f.name)] = f.name;
+    try {
+        engine::Statement c(db, "SELECT name, hidden FROM pragma_table_xinfo(?)");
+        c.Bind(1, engine::Value(o.name));
+        while (c.Step()) {
+            const std::string column = c.Column(0).AsString();
+            auto f = fields.find(engine::AsciiUpper(column));
+            if (f == fields.end() || c.ColumnInt(1) != 0)
+                throw std::runtime_error(Damaged(name) + " (a(z) " + o.name +
+                                         " tábla ismeretlen mezője: " + column + ")");
+            t.columns.emplace_back(f->second, column);
+        }
+    } catch (const engine::DatabaseError&) {
+        throw std::runtime_error(Damaged(name));
+    }
+    return t;
+}
+
+} // namespace
+
 std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
     const std::string name = file.filename().string();
     std::error_code ec;
@@ -247,18 +292,15 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
         throw std::runtime_error(Damaged(name));
     CheckDatabaseHeader(ReadHeader(file), size, name);
 
-    struct Stored {
-        std::string type, name, sql, table;
-    };
-    std::vector<Stored> schema;
-    std::set<std::string> codes;
+    // The archive's schema is compared with the program's definitions before anything of it runs:
+    // SQLite only parses it to list it, while its integrity check would evaluate every index
+    // expression and table condition over every row, and an expression of megabytes keeps it busy
+    // for minutes before the refusal.
+    std::vector<StoredObject> schema;
     std::unique_ptr<engine::Database> db;
     try {
         db = std::make_unique<engine::Database>(file.string());
         Distrust(*db);
-        engine::Statement check(*db, "PRAGMA integrity_check");
-        if (!check.Step() || check.Column(0).AsString() != "ok")
-            throw std::runtime_error(Damaged(name));
         engine::Statement s(*db, "SELECT type, name, sql, tbl_name FROM sqlite_master ORDER BY type, name");
         while (s.Step())
             schema.push_back({s.Column(0).AsString(), s.Column(1).AsString(),
@@ -268,11 +310,14 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
         throw std::runtime_error(Damaged(name));
     }
 
-    bool hasCegek = false;
-    for (const auto& o : schema)
-        hasCegek = hasCegek || (o.type == "table" && o.name == kCegek);
-    if (!hasCegek)
+    // The companies come from Cegek's rows: its own columns are checked before they are read.
+    const auto cegek = std::find_if(schema.begin(), schema.end(), [](const StoredObject& o) {
+        return o.type == "table" && o.name == kCegek;
+    });
+    if (cegek == schema.end())
         throw std::runtime_error("A mentés nem a program adatállományának mentése: " + name);
+    KnownTable(*db, KnownTables({}), *cegek, name);
+    std::set<std::string> codes;
     try {
         engine::Statement s(*db, "SELECT CG_KOD FROM " + engine::QuoteTableName(kCegek));
         while (s.Step())
@@ -290,7 +335,7 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
             continue; // SQLite's own bookkeeping, never restored
         if (o.type == "index" && o.sql.empty() && o.name.compare(0, internal.size(), internal) == 0)
             continue; // the index of a primary key
-        if (o.type == "index" && DefinedIndex(known, o.table, o.name))
+        if (o.type == "index" && DefinedIndex(known, o.table, o.name, o.sql))
             continue; // an index the table's definition makes, made again by the restore
         if (o.type == "view")
             throw std::runtime_error(Damaged(name) + " (ismeretlen nézet: " + o.name + ")");
@@ -298,33 +343,18 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
             throw std::runtime_error(Damaged(name) + " (ismeretlen trigger: " + o.name + ")");
         if (o.type != "table")
             throw std::runtime_error(Damaged(name) + " (ismeretlen index: " + o.name + ")");
-        auto k = known.find(o.name);
-        if (k == known.end() || !IsPlainTableSql(o.sql))
-            throw std::runtime_error(Damaged(name) + " (ismeretlen tábla: " + o.name + ")");
+        tables.push_back(KnownTable(*db, known, o, name));
+    }
 
-        ArchivedTable t;
-        t.name = o.name;
-        t.cegKod = k->second.second;
-        t.def = TablaDefinicio(k->second.first);
-        t.def.name = o.name;
-        std::map<std::string, std::string> fields; // upper-case name → the definition's name
-        for (const auto& f : t.def.fields)
-            fields[engine::AsciiUpper(f.name)] = f.name;
-        try {
-            engine::Statement c(*db, "SELECT name, hidden FROM pragma_table_xinfo(?)");
-            c.Bind(1, engine::Value(o.name));
-            while (c.Step()) {
-                const std::string column = c.Column(0).AsString();
-                auto f = fields.find(engine::AsciiUpper(column));
-                if (f == fields.end() || c.ColumnInt(1) != 0)
-                    throw std::runtime_error(Damaged(name) + " (a(z) " + o.name +
-                                             " tábla ismeretlen mezője: " + column + ")");
-                t.columns.emplace_back(f->second, column);
-            }
-        } catch (const engine::DatabaseError&) {
+    // Only now the pages and records: every index left is the program's own, and a table's own
+    // conditions are not run (the restore builds each table from its definition, without them).
+    try {
+        db->Exec("PRAGMA ignore_check_constraints = ON");
+        engine::Statement check(*db, "PRAGMA integrity_check");
+        if (!check.Step() || check.Column(0).AsString() != "ok")
             throw std::runtime_error(Damaged(name));
-        }
-        tables.push_back(std::move(t));
+    } catch (const engine::DatabaseError&) {
+        throw std::runtime_error(Damaged(name));
     }
     return tables;
 }

@@ -45,8 +45,12 @@ struct ArchivedTable {
 // Checks a year database unpacked from an archive and lists its tables. Throws unless the file is
 // a whole SQLite database (header, size, PRAGMA integrity_check) holding the companies table and
 // otherwise only tables the program's definitions know: the year's tables, the company templates
-// and the tables of the companies its `Cegek` lists, each with known fields only. A view, a
-// trigger, an index of its own, or any other table is refused with a message naming it.
+// and the tables of the companies its `Cegek` lists, each with known fields only, and the indexes
+// their definitions make, each stored under the very text the program makes it with. A view, a
+// trigger, an index of its own (or one of a defined name over another expression), or any other
+// table is refused with a message naming it. The schema is compared before anything of it runs:
+// the integrity check comes last, over the program's own indexes only and without the tables' own
+// conditions (never restored), so that no expression of the archive is evaluated.
 std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file);
 
 // The number of tables of the year database `file` that a full restore of it puts back: the

@@ -1,5 +1,7 @@
 #include "data/YearDirectory.h"
 
+#include "common/Dialogs.h"
+#include "common/ProgramAdatok.h"
 #include "data/Mentes.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
@@ -8,11 +10,14 @@
 #include "engine/Names.h"
 #include "engine/Table.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -173,10 +178,13 @@ void CheckYearDatabase(engine::Database& db) {
         whole = false;
     }
     // A file of no bytes is an empty database to SQLite, and one whose tables are gone passes the
-    // check as well: without the tables the set-up lays down it is no year database either.
+    // check as well: without the tables the set-up lays down it is no year database either. The
+    // optional templates are not among them: a year of an earlier build lacks those that later
+    // builds define, and its opening makes them (AddMissingYearTables).
     if (whole)
         for (const TableInfo& info : TablaLista())
             if (info.defined && info.scope != TableScope::CompanyFromDefinition &&
+                info.scope != TableScope::CompanyOptional &&
                 !db.TableExists(TablaDefinicio(info.base).name)) {
                 whole = false;
                 break;
@@ -185,23 +193,66 @@ void CheckYearDatabase(engine::Database& db) {
         throw engine::EngineError(engine::ecCorruptFile, DamagedYear(db.Path()));
 }
 
-std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
-    const std::string path = engine::DatabasePathInFolder(folder);
-    std::unique_ptr<engine::Database> db;
-    try {
-        db = std::make_unique<engine::Database>(path);
-    } catch (const engine::EngineError& e) {
-        if (e.Code() == engine::ecCorruptFile)
-            throw engine::EngineError(engine::ecCorruptFile, DamagedYear(path));
-        throw;
+namespace {
+
+// What an opening says while it makes the year ready for this build, and while it waits for another
+// workstation doing so.
+constexpr const char* kFelkeszites =
+    "Az év adatbázisát a program most készíti fel a mostani változatára. Ez csak az első megnyitáskor "
+    "történik, nagy adatállománynál több percig is tarthat.";
+constexpr const char* kMasikFelkeszit =
+    "Egy másik munkaállomás most készíti fel az év adatbázisát a program mostani változatára; a program "
+    "megvárja, amíg befejezi.";
+
+// The year's opening lock, the file ".pelonar/evnyitas.zar" of the year's data directory. An opening
+// holds it shared from before its first read of the year until it is ready; the one that makes the
+// year ready for this build holds it alone while it writes. So a workstation that opens the year
+// while another one makes it ready waits for it, saying so, instead of reading into its long write
+// and being told after the engine's wait that the database is taken. A folder where the file cannot
+// be made (read only) or a file system without locks leaves it unheld.
+class EvNyitasZar {
+  public:
+    explicit EvNyitasZar(const std::string& folder) {
+        const std::string sajat = common::EvSajatKonyvtar(folder);
+        ::mkdir(sajat.c_str(), 0700);
+        fd_ = ::open((sajat + "evnyitas.zar").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
-    CheckYearDatabase(*db);
-    AddMissingYearTables(*db);
-    AddMissingIndexes(*db);
-    return db;
+    ~EvNyitasZar() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    EvNyitasZar(const EvNyitasZar&) = delete;
+    EvNyitasZar& operator=(const EvNyitasZar&) = delete;
+
+    void Megosztott() { Vesz(LOCK_SH); }
+    void Kizarolagos() {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_UN); // two openers asking for it alone at once must not hold each other up
+        Vesz(LOCK_EX);
+    }
+
+  private:
+    void Vesz(int mod) {
+        if (fd_ < 0 || ::flock(fd_, mod | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return;
+        const common::Varjon varj(kMasikFelkeszit);
+        while (::flock(fd_, mod) != 0 && errno == EINTR) {
+        }
+    }
+    int fd_ = -1;
+};
+
+// The optional templates the year lacks (see AddMissingYearTables).
+std::vector<const TableInfo*> HianyzoEvTablak(engine::Database& db) {
+    std::vector<const TableInfo*> missing;
+    for (const TableInfo& info : TablaLista())
+        if (info.defined && info.scope == TableScope::CompanyOptional && !db.TableExists(info.base))
+            missing.push_back(&info);
+    return missing;
 }
 
-void AddMissingIndexes(engine::Database& db) {
+// The stored tables whose definition has indexes: the templates and every company's copy.
+std::vector<engine::TableDef> IndexesTablak(engine::Database& db) {
     std::vector<std::string> kodok;
     if (db.TableExists("Cegek")) {
         engine::Statement st(db, "SELECT CG_KOD FROM " + engine::QuoteTableName("Cegek"));
@@ -209,7 +260,7 @@ void AddMissingIndexes(engine::Database& db) {
             if (!st.ColumnIsNull(0))
                 kodok.push_back(st.Column(0).AsString());
     }
-    std::vector<engine::TableDef> tablak; // the stored tables whose definition has indexes
+    std::vector<engine::TableDef> tablak;
     for (const TableInfo& info : TablaLista()) {
         const engine::TableDef* def = FindTablaDefinicio(info.base);
         if (!def || def->indexes.empty())
@@ -221,6 +272,50 @@ void AddMissingIndexes(engine::Database& db) {
                 if (db.TableExists(CegTablaNev(info.base, kod)))
                     tablak.push_back(CegTablaDefinicio(info.base, kod));
     }
+    return tablak;
+}
+
+bool HianyzoIndex(engine::Database& db) {
+    const std::vector<engine::TableDef> tablak = IndexesTablak(db);
+    return std::any_of(tablak.begin(), tablak.end(),
+                       [&](const engine::TableDef& t) { return !db.MissingIndexes(t).empty(); });
+}
+
+// Whether the year lacks something this build lays down; reads only.
+bool FelkeszitesKell(engine::Database& db) {
+    return !HianyzoEvTablak(db).empty() || HianyzoIndex(db);
+}
+
+} // namespace
+
+std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
+    const std::string path = engine::DatabasePathInFolder(folder);
+    EvNyitasZar zar(folder);
+    zar.Megosztott();
+    std::unique_ptr<engine::Database> db;
+    try {
+        db = std::make_unique<engine::Database>(path);
+    } catch (const engine::EngineError& e) {
+        if (e.Code() == engine::ecCorruptFile)
+            throw engine::EngineError(engine::ecCorruptFile, DamagedYear(path));
+        throw;
+    }
+    CheckYearDatabase(*db);
+    // The year made ready for this build: a step that may write for minutes at a large year (every
+    // company's payroll indexed anew, say) happens once, by one workstation, with "Várjon" and why.
+    if (FelkeszitesKell(*db)) {
+        zar.Kizarolagos();
+        if (FelkeszitesKell(*db)) {
+            const common::Varjon varj(kFelkeszites);
+            AddMissingYearTables(*db);
+            AddMissingIndexes(*db);
+        }
+    }
+    return db;
+}
+
+void AddMissingIndexes(engine::Database& db) {
+    const std::vector<engine::TableDef> tablak = IndexesTablak(db);
     // The indexes only speed reads up: a database this workstation cannot write now (read-only, or
     // another one writing) opens without them, and the next opening tries again. The usual opening,
     // with every index there, only reads: it never waits for another workstation's write.
@@ -240,10 +335,7 @@ void AddMissingIndexes(engine::Database& db) {
 }
 
 void AddMissingYearTables(engine::Database& db) {
-    std::vector<const TableInfo*> missing;
-    for (const TableInfo& info : TablaLista())
-        if (info.defined && info.scope == TableScope::CompanyOptional && !db.TableExists(info.base))
-            missing.push_back(&info);
+    const std::vector<const TableInfo*> missing = HianyzoEvTablak(db);
     if (missing.empty())
         return;
     engine::Database::Transaction tx(db);

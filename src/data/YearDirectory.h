@@ -23,12 +23,16 @@ namespace data {
 bool EnsureYearDatabase(const std::string& folder);
 
 // SQLite's quick check of an opened year database (every page and record readable and in order), and
-// that it holds every table the set-up lays down (an empty file or one emptied of its tables is no
+// that it holds every table the set-up lays down but the optional templates, which the opening makes
+// when a year of an earlier build lacks them (an empty file or one emptied of its tables is no
 // year database): damage is found when the year is opened, not when one table is read later. Throws
 // engine::EngineError with ecCorruptFile and a message for the user that names the file.
 void CheckYearDatabase(engine::Database& db);
 
-// Opens the year database of folder and checks it (CheckYearDatabase). A file that is no database
+// Opens the year database of folder and checks it (CheckYearDatabase), then makes it ready for this
+// build (AddMissingYearTables, AddMissingIndexes) when it lacks something: once, by one workstation,
+// under the year's opening lock, with "Várjon" and the reason (common::Varjon); another workstation
+// opening the year meanwhile waits for it, saying so. A file that is no database
 // at all gets the same message as a damaged one.
 std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 

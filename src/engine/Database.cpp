@@ -488,6 +488,22 @@ std::string Database::IndexName(const std::string& table, const IndexDef& index)
     return table + "#" + index.name;
 }
 
+namespace {
+// An index's statement after "CREATE INDEX " and the schema: its name, the table and the
+// expressions.
+std::string IndexSqlVege(const std::string& table, const IndexDef& index) {
+    std::string lista;
+    for (const std::string& e : index.expressions)
+        lista += (lista.empty() ? "" : ", ") + e;
+    return QuoteIdentifier(Database::IndexName(table, index)) + " ON " + QuoteIdentifier(table) + " (" +
+           lista + ")";
+}
+} // namespace
+
+std::string Database::StoredIndexSql(const std::string& table, const IndexDef& index) {
+    return "CREATE INDEX " + IndexSqlVege(table, index);
+}
+
 std::vector<const IndexDef*> Database::MissingIndexes(const TableDef& def) {
     std::vector<const IndexDef*> missing;
     if (def.indexes.empty())
@@ -514,13 +530,8 @@ void Database::CreateMissingIndexes(const TableDef& def) {
     std::string schema, n;
     SplitTableName(def.name, schema, n);
     Transaction tx(*this);
-    for (const IndexDef* i : missing) {
-        std::string lista;
-        for (const std::string& e : i->expressions)
-            lista += (lista.empty() ? "" : ", ") + e;
-        Exec("CREATE INDEX " + QuoteIdentifier(schema) + "." + QuoteIdentifier(IndexName(n, *i)) + " ON " +
-             QuoteIdentifier(n) + " (" + lista + ")");
-    }
+    for (const IndexDef* i : missing)
+        Exec("CREATE INDEX " + QuoteIdentifier(schema) + "." + IndexSqlVege(n, *i));
     tx.Commit();
 }
 

@@ -81,6 +81,9 @@ class Database {
     void CreateMissingIndexes(const TableDef& def);
     std::vector<const IndexDef*> MissingIndexes(const TableDef& def);              // of def's; a read only
     static std::string IndexName(const std::string& table, const IndexDef& index); // "table#name"
+    // The text SQLite keeps in sqlite_master for the index as CreateMissingIndexes makes it on the
+    // table (its name without a schema): an index stored under another text is not the program's.
+    static std::string StoredIndexSql(const std::string& table, const IndexDef& index);
     void CopyTable(const std::string& from, const std::string& to); // structure, key and rows; replaces
     std::vector<std::string> TableNames();                          // of the main database, sorted
     TableDef StoredStructure(const std::string& name);              // EngineError ecTableNotFound

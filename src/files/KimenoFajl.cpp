@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -22,6 +24,7 @@
 namespace files {
 
 std::function<void(std::string_view)> KeszletLepesFigyelo;
+int KeszletVarakozasMs = 60000;
 
 namespace {
 
@@ -34,6 +37,7 @@ constexpr std::string_view kUjVeg = ".pelonar-uj";
 constexpr std::string_view kElozoVeg = ".pelonar-elozo";
 constexpr std::string_view kNaploVeg = ".pelonar-keszlet";
 constexpr std::string_view kKeszVeg = ".pelonar-kesz";
+constexpr std::string_view kZarVeg = ".pelonar-zar";
 
 std::string KonyvtarVagyPont(const std::string& konyvtar) {
     return konyvtar.empty() ? std::string(".") : konyvtar;
@@ -132,24 +136,6 @@ struct NaploTetel {
 constexpr std::string_view kNaploFej = "PELONAR-KESZLET 1";
 constexpr std::string_view kNaploVege = "VEGE";
 
-std::string NaploSzoveg(const std::vector<NaploTetel>& tetelek) {
-    std::string s;
-    const auto mezo = [&](std::string_view m) {
-        s += m;
-        s += '\0';
-    };
-    mezo(kNaploFej);
-    for (const NaploTetel& t : tetelek) {
-        mezo(t.vegleges);
-        mezo(t.ideiglenes);
-        mezo(t.elozo);
-        mezo(std::to_string(t.eszkoz));
-        mezo(std::to_string(t.inode));
-    }
-    mezo(kNaploVege);
-    return s;
-}
-
 // A name of a record: relative to the record's folder and not leading out of it.
 bool NaploNev(const std::string& nev) {
     if (nev.empty() || nev.front() == '/')
@@ -163,8 +149,10 @@ bool NaploNev(const std::string& nev) {
     return true;
 }
 
-// The files of a whole record; nullopt for a record cut short or not of this writer.
-std::optional<std::vector<NaploTetel>> NaploOlvasas(int fd) {
+// The fields of a whole record of the writer's (a record of a set, an entry of the record of
+// unfinished writes): those between its head and its end mark; nullopt for one cut short by a kill
+// or of another head.
+std::optional<std::vector<std::string>> MezokOlvasasa(int fd, std::string_view fej) {
     std::string s;
     char buf[4096];
     for (;;) {
@@ -181,15 +169,44 @@ std::optional<std::vector<NaploTetel>> NaploOlvasas(int fd) {
     std::size_t i = 0;
     for (std::size_t j; (j = s.find('\0', i)) != std::string::npos; i = j + 1)
         mezok.push_back(s.substr(i, j - i));
-    if (i != s.size() || mezok.size() < 2 || mezok.front() != kNaploFej || mezok.back() != kNaploVege ||
-        (mezok.size() - 2) % 5 != 0)
+    if (i != s.size() || mezok.size() < 2 || mezok.front() != fej || mezok.back() != kNaploVege)
+        return std::nullopt;
+    return std::vector<std::string>(mezok.begin() + 1, mezok.end() - 1);
+}
+
+// Fields ended by a zero byte (no file name holds one), between a head and the end mark.
+std::string MezokSzovege(std::string_view fej, const std::vector<std::string>& mezok) {
+    std::string s(fej);
+    s += '\0';
+    for (const std::string& m : mezok) {
+        s += m;
+        s += '\0';
+    }
+    s += kNaploVege;
+    s += '\0';
+    return s;
+}
+
+std::string NaploSzoveg(const std::vector<NaploTetel>& tetelek) {
+    std::vector<std::string> mezok;
+    for (const NaploTetel& t : tetelek)
+        for (std::string m :
+             {t.vegleges, t.ideiglenes, t.elozo, std::to_string(t.eszkoz), std::to_string(t.inode)})
+            mezok.push_back(std::move(m));
+    return MezokSzovege(kNaploFej, mezok);
+}
+
+// The files of a whole record; nullopt for a record cut short or not of this writer.
+std::optional<std::vector<NaploTetel>> NaploOlvasas(int fd) {
+    const auto mezok = MezokOlvasasa(fd, kNaploFej);
+    if (!mezok || mezok->size() % 5 != 0)
         return std::nullopt;
     std::vector<NaploTetel> tetelek;
-    for (std::size_t k = 1; k + 1 < mezok.size(); k += 5) {
-        NaploTetel t{mezok[k], mezok[k + 1], mezok[k + 2]};
+    for (std::size_t k = 0; k < mezok->size(); k += 5) {
+        NaploTetel t{(*mezok)[k], (*mezok)[k + 1], (*mezok)[k + 2]};
         try {
-            t.eszkoz = std::stoull(mezok[k + 3]);
-            t.inode = std::stoull(mezok[k + 4]);
+            t.eszkoz = std::stoull((*mezok)[k + 3]);
+            t.inode = std::stoull((*mezok)[k + 4]);
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -238,21 +255,31 @@ bool ElozoTorlese(const std::string& konyvtar, const NaploTetel& t) noexcept {
     return rendben;
 }
 
+// ".<name>.pelonar-zar": the lock of a final name of a set (KeszletZar).
+bool ZarNev(const std::string& nev) {
+    return nev.size() > 1 + kZarVeg.size() && nev[0] == '.' &&
+           nev.compare(nev.size() - kZarVeg.size(), kZarVeg.size(), kZarVeg) == 0;
+}
+
 // With the folder's lock held: settles the unlocked records of sets killed there, then removes the
-// unlocked temporary files of the writer's own names.
-void Takaritas(const std::string& konyvtar) {
+// unlocked temporary files and set locks of the writer's own names. False when a record of a killed
+// set could not be settled (it stays for the next try).
+bool Takaritas(const std::string& konyvtar) {
     DIR* d = ::opendir(KonyvtarVagyPont(konyvtar).c_str());
     if (!d)
-        return;
-    std::vector<std::string> naplok, ideiglenesek;
+        return true;
+    std::vector<std::string> naplok, ideiglenesek, zarak;
     while (const dirent* e = ::readdir(d)) {
         const std::string nev = e->d_name;
         if (SajatNev(nev, kNaploVeg) || SajatNev(nev, kKeszVeg))
             naplok.push_back(nev);
         else if (SajatNev(nev, kUjVeg))
             ideiglenesek.push_back(konyvtar + nev);
+        else if (ZarNev(nev))
+            zarak.push_back(konyvtar + nev);
     }
     ::closedir(d);
+    bool mind = true;
     for (const std::string& nev : naplok) {
         const std::string ut = konyvtar + nev;
         // A running set holds its record's lock.
@@ -270,6 +297,7 @@ void Takaritas(const std::string& konyvtar) {
         }
         if (rendben)
             ::unlink(ut.c_str());
+        mind = mind && rendben;
         ::close(fd);
     }
     for (const std::string& ut : ideiglenesek) {
@@ -280,7 +308,258 @@ void Takaritas(const std::string& konyvtar) {
         ::unlink(ut.c_str());
         ::close(fd);
     }
+    for (const std::string& ut : zarak) {
+        // A set lock nobody holds is a killed set's (the empty file of the writer's own mark, of
+        // whichever user wrote the set); one that a writer opened meanwhile is made anew by it.
+        struct stat st {};
+        if (!Letezik(ut, &st) || !S_ISREG(st.st_mode) || st.st_size != 0)
+            continue;
+        const int fd = SzabadFajl(ut);
+        if (fd < 0)
+            continue;
+        ::unlink(ut.c_str());
+        ::close(fd);
+    }
+    return mind;
 }
+
+// The record of unfinished writes: a folder of the year's data directory holding an entry for each
+// write that runs (or that a kill ended), naming the folders it writes into, so that the start
+// settles those folders wherever the user chose them. "" when the program year has no data
+// directory (a run without one; the program always has it).
+std::string IrasNyilvantartas() {
+    const std::string ev = common::ProgramEvKonyvtar();
+    struct stat st {};
+    if (ev.empty() || ::stat(ev.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return common::EvSajatKonyvtar(ev) + "fajlirasok/";
+}
+
+constexpr std::string_view kIrasFej = "PELONAR-IRAS 1";
+constexpr std::string_view kIrasElotag = "iras.";
+
+// The workstation an entry belongs to: the year's data directory may be shared, while the folders
+// an entry names are this workstation's (a local disk, a removable one).
+std::string Gepnev() {
+    char nev[256] = {};
+    if (::gethostname(nev, sizeof nev - 1) != 0)
+        return {};
+    return nev;
+}
+
+// An entry's name: "iras." and six letters or digits.
+bool IrasNev(const std::string& nev) {
+    if (nev.size() != kIrasElotag.size() + kVeg || nev.compare(0, kIrasElotag.size(), kIrasElotag) != 0)
+        return false;
+    return std::all_of(nev.begin() + static_cast<std::ptrdiff_t>(kIrasElotag.size()), nev.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A folder as an entry names it: whole from the root, ending in "/".
+std::string TeljesKonyvtar(const std::string& konyvtar) {
+    std::error_code ec;
+    std::string k = std::filesystem::absolute(KonyvtarVagyPont(konyvtar), ec).lexically_normal().string();
+    if (ec)
+        k = konyvtar;
+    if (k.empty() || k.back() != '/')
+        k += '/';
+    return k;
+}
+
+// One write's entry in the record of unfinished writes, made, flushed and locked before the write
+// changes anything, removed when it is over (kept when a set's record could not be settled, for the
+// start to finish). Nothing is made when the program year has no data directory.
+class NyitottIras {
+  public:
+    explicit NyitottIras(const std::vector<std::string>& konyvtarak) {
+        const std::string nyilv = IrasNyilvantartas();
+        if (nyilv.empty())
+            return;
+        const std::string sajat = nyilv.substr(0, nyilv.size() - std::string("fajlirasok/").size());
+        for (const std::string& k : {sajat, nyilv})
+            if (::mkdir(k.c_str(), 0700) != 0 && errno != EEXIST)
+                throw FajlHiba(Szoveg(nyilv, errno));
+        std::vector<std::string> mezok{Gepnev()};
+        for (const std::string& k : konyvtarak)
+            mezok.push_back(TeljesKonyvtar(k));
+        std::string minta = nyilv + std::string(kIrasElotag) + "XXXXXX";
+        std::vector<char> buf(minta.begin(), minta.end());
+        buf.push_back('\0');
+        {
+            KonyvtarZar zar(nyilv);
+            fd_ = ::mkstemp(buf.data());
+            if (fd_ < 0)
+                throw FajlHiba(Szoveg(nyilv, errno));
+            ut_.assign(buf.data());
+            ::flock(fd_, LOCK_EX | LOCK_NB);
+        }
+        ::fchmod(fd_, S_IRUSR | S_IWUSR);
+        const std::string s = MezokSzovege(kIrasFej, mezok);
+        for (std::size_t irt = 0; irt < s.size();) {
+            const ssize_t n = ::write(fd_, s.data() + irt, s.size() - irt);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                Hiba(nyilv, errno);
+            irt += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd_) != 0)
+            Hiba(nyilv, errno);
+        KonyvtarSzinkron(nyilv);
+    }
+    ~NyitottIras() {
+        if (fd_ < 0)
+            return;
+        if (!megtart_)
+            ::unlink(ut_.c_str());
+        ::close(fd_);
+    }
+    NyitottIras(const NyitottIras&) = delete;
+    NyitottIras& operator=(const NyitottIras&) = delete;
+
+    // The write left a record it could not settle: the entry stays for the start.
+    void Megtart() { megtart_ = true; }
+
+  private:
+    static std::string Szoveg(const std::string& nyilv, int hibaszam) {
+        return "A befejezetlen fájlírások nyilvántartása (" + nyilv +
+               ") nem írható: " + RendszerHibaSzoveg(hibaszam);
+    }
+    [[noreturn]] void Hiba(const std::string& nyilv, int hibaszam) {
+        ::unlink(ut_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        throw FajlHiba(Szoveg(nyilv, hibaszam));
+    }
+
+    std::string ut_;
+    int fd_ = -1;
+    bool megtart_ = false;
+};
+
+// At the start: every entry of this workstation that no running write holds is a write a kill
+// ended; each folder it names is settled as the next write into it would settle it, and the entry
+// goes once every one of them was (a folder that cannot be reached now, a removable disk say, keeps
+// it for a later start).
+void NyitottIrasokRendezese() {
+    const std::string nyilv = IrasNyilvantartas();
+    if (nyilv.empty())
+        return;
+    std::vector<std::string> nevek;
+    if (DIR* d = ::opendir(nyilv.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (IrasNev(e->d_name))
+                nevek.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    const std::string gep = Gepnev();
+    for (const std::string& nev : nevek) {
+        const std::string ut = nyilv + nev;
+        int fd = -1;
+        {
+            // An entry being made is locked under the folder's lock.
+            KonyvtarZar zar(nyilv);
+            fd = SajatFajl(ut) ? SzabadFajl(ut) : -1;
+        }
+        if (fd < 0)
+            continue;
+        // An entry cut short was being written before its write changed anything: it just goes.
+        const auto mezok = MezokOlvasasa(fd, kIrasFej);
+        bool rendben = true;
+        if (mezok && !mezok->empty() && (*mezok)[0] != gep) {
+            ::close(fd);
+            continue;
+        }
+        if (mezok)
+            for (std::size_t i = 1; i < mezok->size(); ++i) {
+                const std::string& k = (*mezok)[i];
+                struct stat st {};
+                if (k.empty() || k.front() != '/' || ::stat(k.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                    rendben = false;
+                    continue;
+                }
+                KonyvtarZar zar(k);
+                rendben = Takaritas(k) && rendben;
+            }
+        if (rendben)
+            ::unlink(ut.c_str());
+        ::close(fd);
+    }
+}
+
+// The locks of a set's final names: for each name the empty file ".<name>.pelonar-zar" beside it,
+// taken in the order of the names and held until the set is over, so that one set is written by
+// one process at a time, whichever workstation runs it. A name another writer holds is waited for:
+// silently for a second, then with "Várjon" and the reason, and at most KeszletVarakozasMs in all;
+// then the set is refused naming the file. The holder removes each lock file before it lets it go;
+// a waiter that got the lock of a file removed meanwhile takes the new one. A file system without
+// locks leaves them unheld and the write goes on.
+class KeszletZar {
+  public:
+    explicit KeszletZar(std::vector<std::string> utvonalak) {
+        std::sort(utvonalak.begin(), utvonalak.end());
+        utvonalak.erase(std::unique(utvonalak.begin(), utvonalak.end()), utvonalak.end());
+        const auto kezdet = std::chrono::steady_clock::now();
+        std::optional<common::Varjon> varj;
+        try {
+            for (const std::string& ut : utvonalak)
+                Zarol(ut, kezdet, varj);
+        } catch (...) {
+            Elenged();
+            throw;
+        }
+    }
+    ~KeszletZar() { Elenged(); }
+    KeszletZar(const KeszletZar&) = delete;
+    KeszletZar& operator=(const KeszletZar&) = delete;
+
+  private:
+    void Zarol(const std::string& ut, std::chrono::steady_clock::time_point kezdet,
+               std::optional<common::Varjon>& varj) {
+        const std::string zar = KonyvtarResz(ut) + "." + NevResz(ut) + std::string(kZarVeg);
+        for (;;) {
+            const int fd =
+                ::open(zar.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+            if (fd < 0)
+                throw FajlHiba(RendszerHibaSzoveg(errno));
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat nyitott {
+                }, most{};
+                if (::fstat(fd, &nyitott) == 0 && Letezik(zar, &most) && nyitott.st_dev == most.st_dev &&
+                    nyitott.st_ino == most.st_ino) {
+                    zarak_.push_back({zar, fd});
+                    return;
+                }
+                ::close(fd); // removed by its holder meanwhile: the name's lock is the new file
+                continue;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                zarak_.push_back({zar, fd});
+                return;
+            }
+            ::close(fd);
+            const auto eltelt = std::chrono::steady_clock::now() - kezdet;
+            if (eltelt >= std::chrono::milliseconds(KeszletVarakozasMs))
+                throw FajlHiba("A(z) " + ut +
+                               " fájlt most egy másik munkaállomás vagy program írja, és nem fejezte be. "
+                               "Próbálja újra később.");
+            if (!varj && eltelt >= std::chrono::seconds(1))
+                varj.emplace("A(z) " + ut +
+                             " fájlt most egy másik munkaállomás vagy program írja; a program megvárja, "
+                             "amíg befejezi.");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    void Elenged() noexcept {
+        for (auto it = zarak_.rbegin(); it != zarak_.rend(); ++it) {
+            ::unlink(it->first.c_str());
+            ::close(it->second);
+        }
+        zarak_.clear();
+    }
+
+    std::vector<std::pair<std::string, int>> zarak_;
+};
 
 } // namespace
 
@@ -305,6 +584,8 @@ void AdatszolgKonyvtarakRendezese() {
         ElhagyottIdeiglenesekTorlese(k.string() + "/");
     };
     rendez(fs::path(p.AlapKonyvtar) / "ADATSZLG" / std::to_string(p.TargyEv), 3, rendez);
+    // Then every folder a write a kill ended wrote into, wherever the user chose it.
+    NyitottIrasokRendezese();
 }
 
 std::string RendszerHibaSzoveg(int hibaszam) {
@@ -442,6 +723,7 @@ void KimenoFajl::Elhelyez() {
 bool FajlIrasa(const std::string& utvonal, const std::function<void(KimenoFajl&, Ertesitesek&)>& iro) {
     Ertesitesek ertesitesek;
     try {
+        const NyitottIras nyitott({KonyvtarResz(utvonal)});
         KimenoFajl fajl(utvonal);
         iro(fajl, ertesitesek);
         fajl.Befejez();
@@ -536,8 +818,8 @@ class KeszletNaplo {
     }
 
     // After the commit: the kept files go, then the record (which stays for the next write when a
-    // kept file cannot be removed).
-    void Lezaras() noexcept {
+    // kept file cannot be removed: false then).
+    bool Lezaras() noexcept {
         bool rendben = true;
         Utana("kesz");
         for (const NaploTetel& t : tetelek_) {
@@ -547,6 +829,7 @@ class KeszletNaplo {
         if (rendben)
             ::unlink(ut_.c_str());
         Utana("vege");
+        return rendben;
     }
 
     // After a failure before the commit: every name back as it was and the record removed. False
@@ -598,6 +881,16 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok) {
     bool visszaallt = true;
     try {
         const std::string kozos = KozosKonyvtar(fajlok);
+        std::vector<std::string> utak, konyvtarak{kozos};
+        for (const KeszletFajl& k : fajlok) {
+            utak.push_back(k.utvonal);
+            if (std::find(konyvtarak.begin(), konyvtarak.end(), KonyvtarResz(k.utvonal)) == konyvtarak.end())
+                konyvtarak.push_back(KonyvtarResz(k.utvonal));
+        }
+        // One writer of these names at a time, on whichever workstation, and the write on record
+        // until it is over, so that the start settles what a kill leaves wherever it is.
+        const KeszletZar zar(utak);
+        NyitottIras nyitott(konyvtarak);
         // A set killed there earlier is settled before this one reads or replaces anything.
         ElhagyottIdeiglenesekTorlese(kozos);
         std::vector<std::unique_ptr<KimenoFajl>> kesz;
@@ -638,9 +931,12 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok) {
             naplo.Kesz();
         } catch (...) {
             visszaallt = naplo.Visszaallit();
+            if (!visszaallt)
+                nyitott.Megtart();
             throw;
         }
-        naplo.Lezaras();
+        if (!naplo.Lezaras())
+            nyitott.Megtart();
     } catch (const std::exception& e) {
         std::string felsorolas;
         for (const KeszletFajl& k : fajlok)

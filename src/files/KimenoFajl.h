@@ -14,13 +14,20 @@
 //   .<name>.XXXXXX.pelonar-elozo    the file a set replaces, kept until the whole set is in place
 //   .<name>.XXXXXX.pelonar-keszlet  the record of a set being put in place (FajlokIrasa)
 //   .<name>.XXXXXX.pelonar-kesz     the same record once the whole set is in place
+//   .<name>.pelonar-zar             the lock of a final name while a set that holds it is written
 // A temporary file and a record hold a lock for as long as their write runs. A write killed
-// half-way leaves them behind unlocked; the next write into that folder (and the program's start,
-// for its output folders: AdatszolgKonyvtarakRendezese) removes such a temporary file (its own name
-// mark, owned by this user, mode 0600, no lock held) and settles such a record: the set it
-// describes goes back to the files it replaced, or, when it was already in place, its kept files
-// are removed. The folder itself is locked while this is done and while a new temporary
-// file or record is made, so neither is ever seen before its lock is taken.
+// half-way leaves them behind unlocked; the next write into that folder (and the program's start:
+// AdatszolgKonyvtarakRendezese) removes such a temporary file (its own name mark, owned by this
+// user, mode 0600, no lock held) and settles such a record: the set it describes goes back to the
+// files it replaced, or, when it was already in place, its kept files are removed. The folder
+// itself is locked while this is done and while a new temporary file or record is made, so neither
+// is ever seen before its lock is taken.
+//
+// Every write is on the program's own record while it runs: an entry in the year's data directory
+// (<year>/.pelonar/fajlirasok/iras.XXXXXX, locked, naming the workstation and the folders written
+// into) made and flushed before anything is changed and removed when the write is over. The start
+// settles every folder that an entry of a killed write of this workstation names, wherever the
+// user chose it, so that no set stays mixed until someone happens to write into that folder again.
 #pragma once
 
 #include "files/Ertesitesek.h"
@@ -109,7 +116,11 @@ struct KeszletFajl {
 // it interrupted until the record is settled by the next write into that folder or the program's
 // next start: before 4 every file is put back, from 4 on the set is the new one. So the names hold
 // the whole earlier set or the whole new one, and no file of the earlier set is removed before the
-// new set is in place. On a failure the error
+// new set is in place. One set is written by one process at a time: each final name is locked
+// (".<name>.pelonar-zar") from before the clean-up to the end, also across workstations, so that
+// two writers of the same files never interleave their renames; the second waits ("Várjon" with the
+// reason once it waits longer than a second) and, should the first not finish within
+// KeszletVarakozasMs, is refused naming the file, with nothing changed. On a failure the error
 // box names the file that failed ("Hiba történt a(z) <file> fájl írása során...", the cause, and
 // that none of the files was changed) and the result is false. The notices of every file are shown
 // in one warning.
@@ -123,14 +134,20 @@ void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar);
 
 // At the program's start: the same for the program year's output folders (ADATSZLG/<year> and three
 // levels below it: each kind, a fund's month, a company's folder in it; where the writers put their
-// files unless the user chooses another folder), so that a set a kill interrupted is whole again
-// before anyone takes the files. Nothing is made; a folder that is missing is passed over.
+// files unless the user chooses another folder) and for every folder that the record of unfinished
+// writes names for a write of this workstation that a kill ended (a folder the user chose), so that
+// a set a kill interrupted is whole again before anyone takes the files. Nothing is made; a folder
+// that is missing is passed over (a named one stays on record for a later start).
 void AdatszolgKonyvtarakRendezese();
 
 // For tests: called after every step of FajlokIrasa that changes a folder, with the step's name
 // ("ideiglenes", "naplo", "elozo", "csere", "kesz", "takaritas", "vege"); it may throw to stand for a
 // failure at that point or end the process to stand for a kill there. Empty in the program.
 extern std::function<void(std::string_view lepes)> KeszletLepesFigyelo;
+
+// How long a set waits for another writer of its files before it is refused: 60 000 ms in the
+// program; tests shorten it.
+extern int KeszletVarakozasMs;
 
 // The save dialog of a window that lets the user name its file: proposes konyvtar + javasolt, adds
 // kiterjesztes (".xml") to a chosen name that has no extension, and asks before an existing file is

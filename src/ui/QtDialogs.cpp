@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -134,6 +136,51 @@ std::optional<std::string> QtDialogs::SaveFile(const std::string& caption, const
 
 std::optional<std::string> QtDialogs::ChooseFolder(const std::string& caption, const std::string& dir) {
     return Chosen(QFileDialog::getExistingDirectory(Parent(), Q(caption), Q(dir)));
+}
+
+void QtDialogs::VarakozasKezdete(const std::string& ok) {
+    okok_.push_back(ok);
+    VarakozasMutatasa();
+}
+
+void QtDialogs::VarakozasVege() {
+    if (!okok_.empty())
+        okok_.pop_back();
+    if (!okok_.empty()) {
+        VarakozasMutatasa();
+    } else if (varakozas_) {
+        varakozas_->hide();
+        delete varakozas_;
+    }
+}
+
+void QtDialogs::VarakozasMutatasa() {
+    if (!varakozas_) {
+        // No close button: the wait ends when its step does.
+        varakozas_ = new QDialog(Parent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        varakozas_->setObjectName(QStringLiteral("VarakozasAblak"));
+        varakozas_->setWindowTitle(QStringLiteral("Üzenet"));
+        varakozas_->setWindowModality(Qt::ApplicationModal);
+        auto* lay = new QVBoxLayout(varakozas_);
+        auto* cim = new QLabel(QStringLiteral("Várjon!"), varakozas_);
+        cim->setObjectName(QStringLiteral("Label1"));
+        QFont f = cim->font();
+        f.setBold(true);
+        cim->setFont(f);
+        auto* ok = new QLabel(varakozas_);
+        ok->setObjectName(QStringLiteral("Label2"));
+        ok->setWordWrap(true);
+        ok->setMinimumWidth(360);
+        lay->addWidget(cim);
+        lay->addWidget(ok);
+    }
+    varakozas_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(Q(okok_.back()));
+    varakozas_->adjustSize();
+    varakozas_->show();
+    varakozas_->raise();
+    // The step that follows holds the event loop up: the window is painted now.
+    varakozas_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace ui

@@ -4,9 +4,14 @@
 
 #include "common/Dialogs.h"
 
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -20,6 +25,15 @@ class QtDialogs : public common::Dialogs {
     std::optional<std::string> SaveFile(const std::string& caption, const std::string& proposed,
                                         const std::string& filter, bool askOverwrite = true) override;
     std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& dir) override;
+    // The wait window "VarakozasAblak": "Várjon!" and the innermost wait's reason, over the active
+    // window, taking no input; painted before the wait holds the event loop up.
+    void VarakozasKezdete(const std::string& ok) override;
+    void VarakozasVege() override;
+
+  private:
+    void VarakozasMutatasa();
+    std::vector<std::string> okok_;
+    QPointer<QDialog> varakozas_;
 };
 
 // The message box a request describes, not yet shown (the seam shows it; tests inspect it).

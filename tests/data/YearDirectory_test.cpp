@@ -1,3 +1,5 @@
+#include "common/Dialogs.h"
+#include "common/ScopeGuard.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -8,8 +10,14 @@
 
 #include "data/TemplateRows.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -130,4 +138,83 @@ TEST_F(YearDirectoryTest, ANewCompanysCopiesEqualTheTemplates) {
         ++copied;
     }
     EXPECT_GE(copied, 8);
+}
+
+// Making a year of an earlier build ready for this one (here a template it lacks) is a wait the
+// clerk is told of: "Várjon" with the reason, for as long as the step lasts, and only when there is
+// something to make. A workstation that opens the year meanwhile waits for it, saying why, instead
+// of reading into its write and being told the database is taken; it finds the year ready and
+// makes nothing again.
+TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorkstation) {
+    const std::string felkeszites = "Az év adatbázisát a program most készíti fel a mostani változatára. Ez "
+                                    "csak az első megnyitáskor történik, nagy adatállománynál több percig is "
+                                    "tarthat.";
+    const std::string masik = "Egy másik munkaállomás most készíti fel az év adatbázisát a program mostani "
+                              "változatára; a program megvárja, amíg befejezi.";
+    const std::string year = (base_ / "2015").string();
+    ASSERT_TRUE(data::EnsureYearDatabase(year));
+    const auto regiEv = [&] {
+        engine::Database db(engine::DatabasePathInFolder(year));
+        db.DropTable("Nyilat");
+    };
+    const auto kesz = [&] {
+        engine::Database db(engine::DatabasePathInFolder(year));
+        return db.TableExists("Nyilat");
+    };
+    regiEv();
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto regi = common::SetDialogs(dlg);
+    const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
+
+    // The other workstation: its step made to last a second and a half; it tells when it began.
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    const pid_t masikGep = ::fork();
+    ASSERT_GE(masikGep, 0);
+    if (masikGep == 0) {
+        struct Lassu : common::ScriptedDialogs {
+            int jelzo = -1;
+            void VarakozasKezdete(const std::string& ok) override {
+                const char c = ok.rfind("Az év adatbázisát", 0) == 0 ? 'k' : 'x';
+                (void)!::write(jelzo, &c, 1);
+                ::usleep(1500000);
+            }
+        };
+        auto lassu = std::make_shared<Lassu>();
+        lassu->jelzo = cso[1];
+        common::SetDialogs(lassu);
+        try {
+            data::OpenYearDatabase(year);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    pollfd p{cso[0], POLLIN, 0};
+    char c = 0;
+    const bool kezdte = ::poll(&p, 1, 10000) == 1 && ::read(cso[0], &c, 1) == 1;
+    ::close(cso[0]);
+    if (!kezdte)
+        ::kill(masikGep, SIGKILL);
+    if (kezdte) {
+        data::OpenYearDatabase(year);
+        EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{masik});
+        EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{});
+    }
+    int st = 0;
+    ::waitpid(masikGep, &st, 0);
+    ASSERT_TRUE(kezdte) << "the other workstation's opening said nothing while it made the year ready";
+    EXPECT_EQ(c, 'k');
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    EXPECT_TRUE(kesz());
+
+    // This workstation's own step, then an opening with nothing to make.
+    dlg->varakozasok.clear();
+    regiEv();
+    data::OpenYearDatabase(year);
+    EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
+    EXPECT_TRUE(kesz());
+    data::OpenYearDatabase(year);
+    EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
 }

@@ -385,52 +385,69 @@ TEST_F(MnypFajlokTest, AMemberWithoutTajOrPassportNumberWritesNothing) {
     EXPECT_NE(Beolvas(n.tetel).find("AB123456"), std::string::npos);
 }
 
-// The program's own write of the three files killed at every step (in a child process): the
-// clean-up every run of it starts with puts the earlier set back, or, once the new one was marked
-// done, finishes it, so the three files read back are those of one run and no hidden file stays.
+// The program's own write of the three files killed at every step (in a child process), into the
+// default folders and into a folder the clerk chose in the window: the clean-up every run of it
+// starts with, and the program's next start with no run in between, put the earlier set back, or,
+// once the new one was marked done, finish it, so the three files read back are those of one run and
+// no hidden file stays, wherever they were written.
 TEST_F(MnypFajlokTest, AKillAtAnyStepOfTheWriteLeavesOneWholeSet) {
-    const auto n = Nevek();
-    const auto harmas = [&] {
-        return std::vector<std::string>{Beolvas(n.tetel), Beolvas(n.fej), Beolvas(n.kontrol)};
-    };
-    const auto rejtettek = [&] {
-        std::vector<std::string> v;
-        for (const std::string& k : {alap_, n.ceg})
-            for (const auto& e : std::filesystem::directory_iterator(k))
-                if (e.path().filename().string().front() == '.')
-                    v.push_back(e.path().string());
-        return v;
-    };
-    const auto ujAdat = [&] {
-        ASSERT_TRUE(Gyujt(Feltetelek()));
-        haviForg_.First();
-        haviForg_.Edit();
-        haviForg_.FieldByName("HF_TAGDIJ").SetAsString("12345");
-        haviForg_.Post();
-    };
-    // The earlier set; the new one over it and the steps of its write; the earlier set again.
-    ASSERT_TRUE(Gyujt(Feltetelek()));
-    ASSERT_TRUE(Iras());
-    const auto regi = harmas();
-    ujAdat();
-    const std::vector<std::string> lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(Iras()); });
-    const auto uj = harmas();
-    ASSERT_TRUE(Gyujt(Feltetelek()));
-    ASSERT_TRUE(Iras());
-    ASSERT_NE(uj[0], regi[0]);
-    ASSERT_NE(uj[1], regi[1]);
-    const std::size_t kesz = testsupport::KeszLepes(lepesek);
-
-    for (std::size_t k = 0; k < lepesek.size(); ++k) {
-        SCOPED_TRACE(std::to_string(k) + ". " + lepesek[k]);
-        ujAdat();
-        ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { Iras(); }));
-        files::ElhagyottIdeiglenesekTorlese(n.ceg);
-        files::ElhagyottIdeiglenesekTorlese(alap_);
-        EXPECT_EQ(harmas(), k >= kesz ? uj : regi);
-        EXPECT_EQ(rejtettek(), std::vector<std::string>{});
-        // The earlier set again for the next kill.
+    std::filesystem::create_directories(dir_ / "2015"); // the year's data directory of the program
+    const std::string valasztott = (dir_ / "Dokumentumok" / "nyugdijpenztar").string() + "/";
+    std::filesystem::create_directories(valasztott);
+    const struct {
+        std::string alap;
+        bool inditas; // settled by the program's start (else by the next run's clean-up)
+    } esetek[] = {{alap_, false}, {alap_, true}, {valasztott, true}};
+    for (const auto& eset : esetek) {
+        SCOPED_TRACE(eset.alap + (eset.inditas ? ", indítás" : ", következő írás"));
+        alap_ = eset.alap;
+        const auto n = Nevek();
+        const auto harmas = [&] {
+            return std::vector<std::string>{Beolvas(n.tetel), Beolvas(n.fej), Beolvas(n.kontrol)};
+        };
+        const auto rejtettek = [&] {
+            std::vector<std::string> v;
+            for (const std::string& k : {alap_, n.ceg})
+                for (const auto& e : std::filesystem::directory_iterator(k))
+                    if (e.path().filename().string().front() == '.')
+                        v.push_back(e.path().string());
+            return v;
+        };
+        const auto ujAdat = [&] {
+            ASSERT_TRUE(Gyujt(Feltetelek()));
+            haviForg_.First();
+            haviForg_.Edit();
+            haviForg_.FieldByName("HF_TAGDIJ").SetAsString("12345");
+            haviForg_.Post();
+        };
+        // The earlier set; the new one over it and the steps of its write; the earlier set again.
         ASSERT_TRUE(Gyujt(Feltetelek()));
         ASSERT_TRUE(Iras());
+        const auto regi = harmas();
+        ujAdat();
+        const std::vector<std::string> lepesek = testsupport::KeszletLepesei([&] { ASSERT_TRUE(Iras()); });
+        const auto uj = harmas();
+        ASSERT_TRUE(Gyujt(Feltetelek()));
+        ASSERT_TRUE(Iras());
+        ASSERT_NE(uj[0], regi[0]);
+        ASSERT_NE(uj[1], regi[1]);
+        const std::size_t kesz = testsupport::KeszLepes(lepesek);
+
+        for (std::size_t k = 0; k < lepesek.size(); ++k) {
+            SCOPED_TRACE(std::to_string(k) + ". " + lepesek[k]);
+            ujAdat();
+            ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { Iras(); }));
+            if (eset.inditas) {
+                files::AdatszolgKonyvtarakRendezese();
+            } else {
+                files::ElhagyottIdeiglenesekTorlese(n.ceg);
+                files::ElhagyottIdeiglenesekTorlese(alap_);
+            }
+            EXPECT_EQ(harmas(), k >= kesz ? uj : regi);
+            EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+            // The earlier set again for the next kill.
+            ASSERT_TRUE(Gyujt(Feltetelek()));
+            ASSERT_TRUE(Iras());
+        }
     }
 }

@@ -456,4 +456,174 @@ TEST_F(FajlKeszletTest, TheStartSettlesTheOutputFolders) {
             EXPECT_NE(n.front(), '.') << k << n;
 }
 
+// A set written to a folder the user chose, outside the output folders, killed at every step of
+// putting it in place over each starting point: the program's next start, with no write into that
+// folder in between, leaves the earlier set or the new one whole there, no hidden file, and nothing
+// on the record of unfinished writes. So does a single file's write killed there. A folder that
+// cannot be reached at the start (a removable disk taken out) stays on record and is settled by the
+// start after it is back.
+TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
+    fs::create_directories(dir_ / "2015"); // the year's data directory
+    const fs::path valasztott = dir_ / "Asztal" / "penztar";
+    fs::create_directories(valasztott / "ceg");
+    nevek_ = {(valasztott / "ceg/tetel").string(), (valasztott / "ceg/fej").string(),
+              (valasztott / "kontroll").string()};
+    const fs::path nyilvantartas = dir_ / "2015/.pelonar/fajlirasok";
+    const auto rejtettek = [&] {
+        std::vector<std::string> v;
+        for (const fs::path& k : {valasztott, valasztott / "ceg"})
+            for (const std::string& n : Fajlok(k))
+                if (n.front() == '.')
+                    v.push_back(n);
+        return v;
+    };
+    for (const auto& elotte : kElotte) {
+        const std::vector<std::string> lepesek = Lepesek(elotte);
+        const std::size_t kesz = testsupport::KeszLepes(lepesek);
+        for (std::size_t k = 0; k < lepesek.size(); ++k) {
+            SCOPED_TRACE(elotte[0] + elotte[2] + ", " + std::to_string(k) + ". " + lepesek[k]);
+            Allapot(elotte);
+            ASSERT_TRUE(testsupport::OlesALepesnel(k, [&] { files::FajlokIrasa(Keszlet("új")); }));
+            files::AdatszolgKonyvtarakRendezese();
+            EXPECT_EQ(Tartalmak(), k >= kesz ? kUj : elotte);
+            EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+            EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
+        }
+    }
+
+    ASSERT_TRUE(testsupport::OlesALepesnel(0, [&] {
+        files::FajlIrasa((valasztott / "utalas.txt").string(), [](KimenoFajl& f, files::Ertesitesek&) {
+            f.Ir("félig");
+            ::kill(::getpid(), SIGKILL);
+        });
+    }));
+    ASSERT_EQ(rejtettek().size(), 1u);
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(valasztott / "utalas.txt"));
+
+    const std::vector<std::string> lepesek = Lepesek(kElotte[0]);
+    Allapot(kElotte[0]);
+    const std::size_t csere = std::find(lepesek.begin(), lepesek.end(), "csere") - lepesek.begin();
+    ASSERT_TRUE(testsupport::OlesALepesnel(csere, [&] { files::FajlokIrasa(Keszlet("új")); }));
+    fs::rename(dir_ / "Asztal", dir_ / "kivett");
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Fajlok(nyilvantartas).size(), 1u);
+    fs::rename(dir_ / "kivett", dir_ / "Asztal");
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Tartalmak(), kElotte[0]);
+    EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+    EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
+}
+
+// Two writers of one set, each in a process of its own.
+class KetIroTest : public FajlKeszletTest {
+  public:
+    // The first writer, in a child process: it stops for a while after the first of its files was
+    // renamed in (where a second writer's renames would mix the set), and returns once it got
+    // there. Its exit status is 0 when its set went in place.
+    pid_t LassuIro(const std::string& tartalom, unsigned mikroszek) {
+        int cso[2];
+        if (::pipe(cso) != 0)
+            return -1;
+        const pid_t gyerek = ::fork();
+        if (gyerek == 0) {
+            ::close(cso[0]);
+            bool jelzett = false;
+            files::KeszletLepesFigyelo = [&](std::string_view lepes) {
+                if (lepes != "csere" || jelzett)
+                    return;
+                jelzett = true;
+                const char c = 'c';
+                (void)!::write(cso[1], &c, 1);
+                ::usleep(mikroszek);
+            };
+            ::_exit(files::FajlokIrasa(Keszlet(tartalom)) ? 0 : 1);
+        }
+        ::close(cso[1]);
+        char c = 0;
+        const bool ott = ::read(cso[0], &c, 1) == 1;
+        ::close(cso[0]);
+        return ott ? gyerek : -1;
+    }
+    static bool Sikerult(pid_t gyerek) {
+        int st = 0;
+        return ::waitpid(gyerek, &st, 0) == gyerek && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    }
+    void TearDown() override {
+        files::KeszletVarakozasMs = 60000;
+        FajlKeszletTest::TearDown();
+    }
+};
+
+// Two processes writing the same set at once: the second waits until the first has put its whole
+// set in place, saying so once it has waited for a second, and then puts its own whole set there;
+// it never renames its files between those of the first.
+TEST_F(KetIroTest, TheSecondWriterOfASetWaitsForTheFirst) {
+    Allapot(kElotte[0]);
+    const pid_t elso = LassuIro("első", 2500000);
+    ASSERT_GT(elso, 0);
+    EXPECT_TRUE(files::FajlokIrasa(Keszlet("második")));
+    EXPECT_TRUE(Sikerult(elso));
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"második0", "második1", "második2"}));
+    EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+    EXPECT_EQ(dialogs_->varakozasok,
+              std::vector<std::string>{"A(z) " + nevek_[1] +
+                                       " fájlt most egy másik munkaállomás vagy program írja; a program "
+                                       "megvárja, amíg befejezi."});
+    EXPECT_EQ(dialogs_->varakozikMost, std::vector<std::string>{});
+}
+
+// A first writer that does not finish within the wait: the second is told, naming the file, and
+// changes nothing; the first's set goes in place whole.
+TEST_F(KetIroTest, ASecondWriterThatCannotWaitIsToldAndChangesNothing) {
+    Allapot(kElotte[0]);
+    files::KeszletVarakozasMs = 300;
+    const pid_t elso = LassuIro("első", 1500000);
+    ASSERT_GT(elso, 0);
+    EXPECT_FALSE(files::FajlokIrasa(Keszlet("második")));
+    EXPECT_EQ(Messages().back(), "Hiba történt a(z) " + nevek_[0] + " fájl írása során...\nA(z) " +
+                                     nevek_[1] +
+                                     " fájlt most egy másik munkaállomás vagy program írja, és nem fejezte "
+                                     "be. Próbálja újra később.\nAz összetartozó fájlok (tetel, fej, "
+                                     "kontroll) egyike sem változott.");
+    EXPECT_TRUE(Sikerult(elso));
+    EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"első0", "első1", "első2"}));
+    EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+}
+
+// Two processes started together over and over, each writing the set twice: every write goes
+// in place (the later one waited), and after each round the names hold one run's whole set.
+TEST_F(KetIroTest, TwoWritersStartedTogetherNeverMixTheSet) {
+    for (int kor = 0; kor < 20; ++kor) {
+        int indulj[2];
+        ASSERT_EQ(::pipe(indulj), 0);
+        pid_t gyerekek[2];
+        for (int g = 0; g < 2; ++g) {
+            gyerekek[g] = ::fork();
+            ASSERT_GE(gyerekek[g], 0);
+            if (gyerekek[g] == 0) {
+                ::close(indulj[1]);
+                char c;
+                (void)!::read(indulj[0], &c, 1); // both start when the parent closes the pipe
+                bool mind = true;
+                for (int n = 0; n < 2; ++n)
+                    mind = files::FajlokIrasa(Keszlet(std::to_string(kor) + "." + std::to_string(g) + "." +
+                                                      std::to_string(n) + "/")) &&
+                           mind;
+                ::_exit(mind ? 0 : 1);
+            }
+        }
+        ::close(indulj[0]);
+        ::close(indulj[1]);
+        for (pid_t gyerek : gyerekek)
+            EXPECT_TRUE(Sikerult(gyerek));
+        const std::vector<std::string> t = Tartalmak();
+        SCOPED_TRACE(t[0] + " " + t[1] + " " + t[2]);
+        const std::string futas = t[0].substr(0, t[0].size() - 1);
+        EXPECT_EQ(t, (std::vector<std::string>{futas + "0", futas + "1", futas + "2"}));
+        EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
