@@ -66,6 +66,7 @@ bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, con
 
 void Dialogs::VarakozasKezdete(const std::string&) {}
 void Dialogs::VarakozasVege() {}
+void Dialogs::VarakozasTart() {}
 
 std::optional<std::string>
 Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed, const std::string& filter,

@@ -63,6 +63,9 @@ class Dialogs {
     // Nothing is shown by default (a run without a user).
     virtual void VarakozasKezdete(const std::string& ok);
     virtual void VarakozasVege();
+    // The wait shown still lasts, inside a step that holds the event loop up (the engine waiting
+    // for another workstation's write): the wait's window is painted anew, and nothing else runs.
+    virtual void VarakozasTart();
 };
 
 // The installed implementation (never null: a silent default answers OK/No/cancel until one is set).
@@ -81,6 +84,8 @@ class Varjon {
         } catch (...) {
         }
     }
+    // A step that holds the event loop up calls it now and then: the window stays painted.
+    void Tart() { Dlg().VarakozasTart(); }
     Varjon(const Varjon&) = delete;
     Varjon& operator=(const Varjon&) = delete;
 };

@@ -388,7 +388,7 @@ void ReplaceDatabase(const fs::path& live, const fs::path& fresh, const fs::path
     std::unique_ptr<engine::Database> dst;
     try {
         dst = std::make_unique<engine::Database>(live.string());
-        sqlite3_busy_timeout(dst->Handle(), lockTimeoutMs);
+        dst->SetBusyTimeout(lockTimeoutMs);
         // The database taken exclusively once: waits for the writes and reads of other
         // workstations to end, and refuses when one goes on for too long.
         dst->Exec("BEGIN EXCLUSIVE");

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -200,6 +202,8 @@ namespace {
 constexpr const char* kFelkeszites =
     "Az év adatbázisát a program most készíti fel a mostani változatára. Ez csak az első megnyitáskor "
     "történik, nagy adatállománynál több percig is tarthat.";
+constexpr const char* kMasikIr =
+    "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi.";
 constexpr const char* kMasikFelkeszit =
     "Egy másik munkaállomás most készíti fel az év adatbázisát a program mostani változatára; a program "
     "megvárja, amíg befejezi.";
@@ -300,6 +304,15 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
             throw engine::EngineError(engine::ecCorruptFile, DamagedYear(path));
         throw;
     }
+    // A statement of this workstation that waits for another one's write says so once the wait has
+    // lasted a second, until it gets the database or is told that the other one holds it.
+    auto varj = std::make_shared<std::optional<common::Varjon>>();
+    db->SetBusyWaitNotifier({[varj] { varj->emplace(kMasikIr); },
+                             [varj] {
+                                 if (*varj)
+                                     (*varj)->Tart();
+                             },
+                             [varj] { varj->reset(); }});
     CheckYearDatabase(*db);
     // The year made ready for this build: a step that may write for minutes at a large year (every
     // company's payroll indexed anew, say) happens once, by one workstation, with "Várjon" and why.

@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kFoglalja =
+    "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány másodperc múlva!";
 
 // A table name as the program gives it: the old file name ("NyugP.DB") names the table, and
 // "schema.Table" names a table of an attached database.
@@ -117,9 +121,78 @@ std::string DatabasePathInFolder(const std::string& folder) {
     return folder + (last == '/' || last == '\\' ? "" : "/") + kDatabaseFileName;
 }
 
+// ---------------------------------------------------------------- waits for another connection
+
+// One call into SQLite that may wait for another connection's lock: a wait it told of ends when it
+// returns, whatever the outcome. A call made from what a wait tells would enter the waiting call
+// again, which SQLite does not allow: it is refused as the lock's holder would be.
+class Database::Call {
+  public:
+    explicit Call(Database& db) : db_(db) { db.RefuseInsideWait(); }
+    ~Call() { db_.BusyWaitOver(); }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+  private:
+    Database& db_;
+};
+
+void Database::RefuseInsideWait() const {
+    if (inNotifier_)
+        throw EngineError(ecLocked, kFoglalja);
+}
+
+// SQLite's own busy timeout, step for step (short sleeps first, then 100 ms ones, the limit counted
+// from their sum), telling of the wait once it has lasted a second.
+int Database::BusyHandler(void* self, int count) {
+    Database& db = *static_cast<Database*>(self);
+    static constexpr int kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int kTotals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int kSteps = static_cast<int>(std::size(kDelays));
+    int delay = kDelays[kSteps - 1];
+    int prior = count < kSteps ? kTotals[count] : kTotals[kSteps - 1] + delay * (count - (kSteps - 1));
+    if (count < kSteps)
+        delay = kDelays[count];
+    if (prior + delay > db.busyTimeoutMs_) {
+        delay = db.busyTimeoutMs_ - prior;
+        if (delay <= 0)
+            return 0; // the call returns SQLITE_BUSY: "foglalja"
+    }
+    if (prior >= 1000) {
+        if (!db.busyShown_) {
+            db.busyShown_ = true;
+            db.Notify(db.busyNotifier_.begin);
+        } else {
+            db.Notify(db.busyNotifier_.during);
+        }
+    }
+    sqlite3_sleep(delay);
+    return 1;
+}
+
+void Database::Notify(const std::function<void()>& f) noexcept {
+    if (!f)
+        return;
+    inNotifier_ = true;
+    try {
+        f();
+    } catch (...) {
+        // the screen's trouble never decides the database's call
+    }
+    inNotifier_ = false;
+}
+
+void Database::BusyWaitOver() noexcept {
+    if (!busyShown_)
+        return;
+    busyShown_ = false;
+    Notify(busyNotifier_.end);
+}
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(Database& db, const std::string& sql) : db_(&db) {
+    const Database::Call call(db);
     int rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK)
         db.Throw(rc, sql);
@@ -170,6 +243,7 @@ void Statement::ClearBindings() {
 }
 
 bool Statement::Step() {
+    const Database::Call call(*db_);
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -303,7 +377,7 @@ Database::Database(const std::string& path) : path_(path) {
         throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (" + msg + ")");
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_busy_handler(db_, &Database::BusyHandler, this);
     RegisterHuCollation(db_);
     try {
         // Rollback journal and full sync: a returned write is on disk, also on a shared folder.
@@ -322,6 +396,7 @@ Database::Database(const std::string& path) : path_(path) {
 }
 
 Database::~Database() {
+    BusyWaitOver();
     for (auto& [sql, s] : cache_)
         sqlite3_finalize(s);
     if (db_) {
@@ -361,7 +436,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             code = ecLocked;
-            msg = "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány másodperc múlva!";
+            msg = kFoglalja;
             break;
         case SQLITE_READONLY:
             code = ecReadOnlyDatabase;
@@ -399,6 +474,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
 }
 
 void Database::Exec(const std::string& sql) {
+    const Call call(*this);
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
@@ -417,6 +493,7 @@ Statement Database::Cached(const std::string& sql) {
     auto it = cache_.find(sql);
     sqlite3_stmt* s;
     if (it == cache_.end()) {
+        const Call call(*this);
         int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                     &s, nullptr);
         if (rc != SQLITE_OK)

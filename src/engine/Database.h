@@ -9,9 +9,11 @@
 #include "engine/Dataset.h"
 #include "engine/Value.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -20,6 +22,17 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Database;
+
+// What a connection tells while it waits for another connection's lock (another workstation
+// writing the year): begin once the wait has lasted a second, during at each retry after that,
+// end when the call that waited returns (with the lock, or refused at the limit). The engine knows
+// no screen: the layer that opened the database installs what shows it. They run inside the
+// waiting SQLite call: they must not use the connection (such a call is refused, ecLocked).
+struct BusyWaitNotifier {
+    std::function<void()> begin;
+    std::function<void()> during;
+    std::function<void()> end;
+};
 
 // A prepared statement with Value binding. Owned ones finalize on destruction; cached ones
 // (Database::Cached) are only reset.
@@ -112,12 +125,29 @@ class Database {
     // Counts the outermost transactions begun: equal serials mean the same transaction.
     uint64_t TransactionSerial() const { return txSerial_; }
 
+    // The longest a statement waits for another connection's lock before it is refused with
+    // ecLocked ("foglalja"); 10 s unless set. Retries as SQLite's own busy timeout does.
+    void SetBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    // What the waits of this connection tell (see BusyWaitNotifier); none by default.
+    void SetBusyWaitNotifier(BusyWaitNotifier n) { busyNotifier_ = std::move(n); }
+
     // Builds an EngineError from the connection's last error (codes 9729/9732 for constraints).
     [[noreturn]] void Throw(int rc, const std::string& context, const std::string& table = {}) const;
 
   private:
+    friend class Statement;
+    class Call;
+    static int BusyHandler(void* self, int count);
+    void Notify(const std::function<void()>& f) noexcept;
+    void BusyWaitOver() noexcept;
+    void RefuseInsideWait() const;
+
     std::string path_;
     sqlite3* db_ = nullptr;
+    int busyTimeoutMs_ = 10000;
+    BusyWaitNotifier busyNotifier_;
+    bool busyShown_ = false;  // begin told, end not yet
+    bool inNotifier_ = false; // a call now would enter the waiting one
     int txDepth_ = 0;
     uint64_t txSerial_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;

@@ -178,9 +178,18 @@ void QtDialogs::VarakozasMutatasa() {
     varakozas_->adjustSize();
     varakozas_->show();
     varakozas_->raise();
-    // The step that follows holds the event loop up: the window is painted now.
+    // The step that follows holds the event loop up: the window is painted now. No timer runs
+    // meanwhile: its slot would start work of its own in the middle of the held step, which may
+    // be a database call waiting for another workstation.
     varakozas_->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
+void QtDialogs::VarakozasTart() {
+    // Only the wait's own window: the step holding the event loop up may be a database call, which
+    // no other window's painting (a grid reading its rows) may enter.
+    if (varakozas_ && varakozas_->isVisible())
+        varakozas_->repaint();
 }
 
 } // namespace ui

@@ -29,6 +29,7 @@ class QtDialogs : public common::Dialogs {
     // window, taking no input; painted before the wait holds the event loop up.
     void VarakozasKezdete(const std::string& ok) override;
     void VarakozasVege() override;
+    void VarakozasTart() override;
 
   private:
     void VarakozasMutatasa();

@@ -10,10 +10,13 @@
 
 #include "data/TemplateRows.h"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -217,4 +220,59 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
     EXPECT_TRUE(kesz());
     data::OpenYearDatabase(year);
     EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
+}
+
+// A write of this workstation that waits for another one's write says why once the wait has lasted
+// a second ("Várjon" and the reason, ended when the write gets the database or is refused); a
+// shorter wait shows nothing; at the limit the clerk is still told that the database is taken.
+TEST_F(YearDirectoryTest, AWriteWaitingForAnotherWorkstationSaysWhyAfterASecond) {
+    const std::string ir =
+        "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi.";
+    const std::string year = (base_ / "2015").string();
+    ASSERT_TRUE(data::EnsureYearDatabase(year));
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto regi = common::SetDialogs(dlg);
+    const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
+
+    struct Eset {
+        int tartMs;   // how long the other workstation holds its write
+        int hatarMs;  // how long this one waits at most (0: the program's own limit)
+        bool mutatja; // "Várjon" shown
+        bool foglalt; // refused: "foglalja"
+    };
+    for (const Eset& e :
+         {Eset{300, 0, false, false}, Eset{1800, 0, true, false}, Eset{3500, 2000, true, true}}) {
+        SCOPED_TRACE(e.tartMs);
+        dlg->varakozasok.clear();
+        const auto db = data::OpenYearDatabase(year);
+        if (e.hatarMs > 0)
+            db->SetBusyTimeout(e.hatarMs);
+        std::promise<void> fogja;
+        std::thread masik([&] {
+            try {
+                engine::Database m(engine::DatabasePathInFolder(year));
+                m.Exec("BEGIN IMMEDIATE");
+                fogja.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(e.tartMs));
+                m.Exec("COMMIT");
+            } catch (...) {
+                fogja.set_exception(std::current_exception());
+            }
+        });
+        fogja.get_future().get();
+        std::string uzenet;
+        try {
+            engine::Database::Transaction tx(*db);
+            tx.Commit();
+        } catch (const engine::EngineError& hiba) {
+            EXPECT_EQ(hiba.Code(), engine::ecLocked);
+            uzenet = hiba.what();
+        }
+        masik.join();
+        EXPECT_EQ(dlg->varakozasok, e.mutatja ? std::vector<std::string>{ir} : std::vector<std::string>{});
+        EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{}) << "the wait ends with the write";
+        EXPECT_EQ(uzenet, e.foglalt ? "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány "
+                                      "másodperc múlva!"
+                                    : "");
+    }
 }

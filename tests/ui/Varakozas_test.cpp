@@ -1,15 +1,21 @@
 // The run button's "Várjon" guard: what the clerk sees while a run lasts, and that the button comes
 // back however the run ends; the wait window of a step that holds the program up, with its reason.
+#include "engine/Database.h"
 #include "ui/QtDialogs.h"
 #include "ui/Varakozas.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -77,6 +83,65 @@ TEST(Varakozas, AWaitOfThePlainCodeShowsWhyInAWindowOfItsOwn) {
     EXPECT_EQ(ablak(), nullptr);
     d.VarakozasVege(); // one too many changes nothing
     EXPECT_EQ(ablak(), nullptr);
+}
+
+// The engine waiting for another workstation's write holds the event loop up inside a database
+// call: the wait window is shown and kept painted meanwhile, and nothing else of the program runs
+// there: no timer runs (its slot would enter the waiting call).
+TEST(Varakozas, AWaitInsideADatabaseCallShowsItsWindowAndRunsNoTimer) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pelonar_varakozas_db";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "y.db").string();
+    const std::string ok =
+        "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi.";
+    ui::QtDialogs d;
+    bool latszott = false, idozitoFutott = false, idozitoAVarakozasban = false;
+    int tartott = 0;
+    {
+        engine::Database db(path);
+        db.SetBusyWaitNotifier(
+            {[&] {
+                 d.VarakozasKezdete(ok);
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (w->objectName() == QStringLiteral("VarakozasAblak") && w->isVisible() &&
+                         w->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString() == ok) {
+                         latszott = true;
+                         w->grab().save(QStringLiteral(PELONAR_UI_SHOTS "/varakozas_adatbazis.png"));
+                     }
+                 idozitoAVarakozasban = idozitoFutott;
+             },
+             [&] {
+                 ++tartott;
+                 d.VarakozasTart();
+                 idozitoAVarakozasban = idozitoAVarakozasban || idozitoFutott;
+             },
+             [&] { d.VarakozasVege(); }});
+        std::promise<void> fogja;
+        std::thread masik([&] {
+            engine::Database m(path);
+            m.Exec("BEGIN IMMEDIATE");
+            fogja.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            m.Exec("COMMIT");
+        });
+        fogja.get_future().get();
+        QTimer::singleShot(1, [&] { idozitoFutott = true; }); // a timer, not a call posted at once
+        db.Exec("BEGIN IMMEDIATE");
+        db.Exec("COMMIT");
+        masik.join();
+    }
+    EXPECT_TRUE(latszott);
+    EXPECT_GT(tartott, 0);
+    EXPECT_FALSE(idozitoAVarakozasban) << "a timer ran inside the waiting database call";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QStringLiteral("VarakozasAblak") && w->isVisible());
+    for (int i = 0; i < 50 && !idozitoFutott; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(idozitoFutott) << "the timer runs once the event loop does";
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
