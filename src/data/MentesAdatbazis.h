@@ -45,8 +45,11 @@ struct ArchivedTable {
 // Checks a year database unpacked from an archive and lists its tables. Throws unless the file is
 // a whole SQLite database (header, size, PRAGMA integrity_check) holding the companies table and
 // otherwise only tables the program's definitions know: the year's tables, the company templates
-// and the tables of the companies its `Cegek` lists, each with known fields only. A view, a
-// trigger, an index of its own, or any other table is refused with a message naming it.
+// and the tables of the companies its `Cegek` lists, each with known fields only. The indexes the
+// definitions make (and those the payroll's range defaults were once read from) and the payroll's
+// record of payments (data/HatarKivonat.h) are passed over: the restore makes them again from the
+// restored rows. A view, a trigger, an index of its own, or any other table is refused with a message
+// naming it.
 std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file);
 
 // The number of tables of the year database `file` that a full restore of it puts back: the
@@ -56,7 +59,8 @@ std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file
 int RestorableTableCount(const std::filesystem::path& file);
 
 // Builds the new private file `target` with `tables`, each created from its definition and filled
-// with the rows of the checked archive `archived`, in one transaction.
+// with the rows of the checked archive `archived` (a payroll table with its record of payments made
+// from them), in one transaction.
 void BuildDatabase(const std::filesystem::path& target, const std::filesystem::path& archived,
                    const std::vector<ArchivedTable>& tables);
 

@@ -1,5 +1,6 @@
 #include "data/YearDirectory.h"
 
+#include "data/HatarKivonat.h"
 #include "data/Mentes.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
@@ -24,6 +25,8 @@ void CreateYearTables(engine::Database& db) {
         if (!info.defined || info.scope == TableScope::CompanyFromDefinition)
             continue;
         db.CreateTable(TablaDefinicio(info.base));
+        if (SzamfejtTabla(info.base))
+            KivonatEpites(db, info.base);
     }
 }
 
@@ -209,10 +212,11 @@ void AddMissingIndexes(engine::Database& db) {
             if (!st.ColumnIsNull(0))
                 kodok.push_back(st.Column(0).AsString());
     }
-    std::vector<engine::TableDef> tablak; // the stored tables whose definition has indexes
+    // The stored tables with indexes in their definition, and the payroll tables.
+    std::vector<engine::TableDef> tablak;
     for (const TableInfo& info : TablaLista()) {
         const engine::TableDef* def = FindTablaDefinicio(info.base);
-        if (!def || def->indexes.empty())
+        if (!def || (def->indexes.empty() && !SzamfejtTabla(info.base)))
             continue;
         if (info.scope != TableScope::CompanyFromDefinition && db.TableExists(info.base))
             tablak.push_back(*def);
@@ -221,19 +225,40 @@ void AddMissingIndexes(engine::Database& db) {
                 if (db.TableExists(CegTablaNev(info.base, kod)))
                     tablak.push_back(CegTablaDefinicio(info.base, kod));
     }
-    // The indexes only speed reads up: a database this workstation cannot write now (read-only, or
-    // another one writing) opens without them, and the next opening tries again. The usual opening,
-    // with every index there, only reads: it never waits for another workstation's write.
+    // These only speed reads up: a database this workstation cannot write now (read-only, or another
+    // one writing) opens without them, and the next opening tries again. The usual opening, with
+    // everything there, only reads: it never waits for another workstation's write.
     try {
-        std::vector<const engine::TableDef*> hianyos;
-        for (const engine::TableDef& t : tablak)
+        std::vector<const engine::TableDef*> indexek, kivonatok;
+        std::vector<std::string> korabbiak;
+        engine::Statement van(db,
+                              "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+        for (const engine::TableDef& t : tablak) {
             if (!db.MissingIndexes(t).empty())
-                hianyos.push_back(&t);
-        if (hianyos.empty())
+                indexek.push_back(&t);
+            if (!SzamfejtTabla(t.name))
+                continue;
+            if (!VanKivonat(db, t.name))
+                kivonatok.push_back(&t);
+            // The indexes the defaults were read from before the record: each cost every store.
+            for (const std::string& i : KorabbiHatarIndexek()) {
+                van.Reset();
+                van.Bind(1, engine::Value(t.name + "#" + i));
+                const bool megvan = van.Step();
+                van.Reset(); // no read left open on the schema the write changes
+                if (megvan)
+                    korabbiak.push_back(t.name + "#" + i);
+            }
+        }
+        if (indexek.empty() && kivonatok.empty() && korabbiak.empty())
             return;
         engine::Database::Transaction tx(db);
-        for (const engine::TableDef* t : hianyos)
+        for (const engine::TableDef* t : indexek)
             db.CreateMissingIndexes(*t);
+        for (const std::string& i : korabbiak)
+            db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(i));
+        for (const engine::TableDef* t : kivonatok)
+            KivonatEpites(db, t->name);
         tx.Commit();
     } catch (const engine::DatabaseError&) {
     }
