@@ -6,9 +6,9 @@
 // - opening the window (its range defaults) over the payroll table with its record of payments
 //   (argument 1, as the program makes it: data/HatarKivonat.h) and without it (argument 0, as a year
 //   the opening could not give one: a pass over the table for the fields and one for each payment
-//   date default), against
-//   MIN and MAX of the same columns in one statement and in a statement each, and against a sorted
-//   read of the whole columns (how the defaults were read before that).
+//   date default), against MIN and MAX of the same columns in one statement and in a statement
+//   each, and against a sorted read of the whole columns (how the defaults were read before that);
+// - making that record of the year's rows, the opening's step for a year laid down before it.
 //
 // Run: build-bench/bench/bench_osszesitok (set-up: about half a minute for the two years).
 #include "AblakosFo.h"
@@ -291,6 +291,15 @@ void BM_AblakNyitas_Pelonar(benchmark::State& state) {
     state.counters["open_peak_MB"] = csucs;
 }
 
+// The record made of the year's rows, as the opening of a year laid down before it makes it (the
+// step the opening's wait covers): a pass over the payroll table, in one transaction.
+void BM_KivonatEpites(benchmark::State& state) {
+    Ev& ev = Hasznal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        data::KivonatEpites(*ev.db, ev.szamfejt);
+    Szamlalok(state, ev);
+}
+
 enum class Olvasas { MinMaxEgyben, MinMaxMezonkent, Rendezve };
 
 void RawHatarok(benchmark::State& state, Olvasas mod) {
@@ -355,6 +364,7 @@ BENCHMARK(BM_AblakNyitas_Pelonar)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(5);
+BENCHMARK(BM_KivonatEpites)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawMinMaxOneStatement)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawMinMax)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);
