@@ -141,10 +141,19 @@ bool VanKivonat(engine::Database& db, const std::string& tabla) {
 bool KivonatHasznalhato(engine::Database& db, const std::string& tabla) {
     if (!SzamfejtTabla(tabla) || !VanKivonat(db, tabla))
         return false;
-    engine::Statement st(db, "SELECT (SELECT MAX(rowid) FROM " + engine::QuoteTableName(tabla) +
-                                 ") IS (SELECT MAX(" + engine::QuoteIdentifier(kUtolsoSor) + ") FROM " +
-                                 engine::QuoteTableName(KivonatNev(tabla)) + ")");
-    return st.Step() && st.ColumnInt(0) == 1;
+    const std::string kivonat = engine::QuoteTableName(KivonatNev(tabla));
+    // The table's last row, and its payment's row of the record: two look-ups.
+    engine::Statement utolso(db, "SELECT rowid, " + KulcsLista() + " FROM " + engine::QuoteTableName(tabla) +
+                                     " ORDER BY rowid DESC LIMIT 1");
+    if (!utolso.Step()) { // no row: nor may the record have one
+        engine::Statement ures(db, "SELECT 1 FROM " + kivonat + " LIMIT 1");
+        return !ures.Step();
+    }
+    engine::Statement kifizetes(db, "SELECT " + engine::QuoteIdentifier(kUtolsoSor) + " FROM " + kivonat +
+                                        " WHERE SF_HONAP = ?1 AND SF_KIFIZDAT = ?2 AND SF_DGTORZSSZAM = ?3");
+    for (int i = 1; i <= 3; ++i)
+        kifizetes.Bind(i, utolso.Column(i)); // as stored
+    return kifizetes.Step() && !kifizetes.ColumnIsNull(0) && kifizetes.ColumnInt(0) == utolso.ColumnInt(0);
 }
 
 void KivonatEpites(engine::Database& db, const std::string& tabla) {

@@ -13,9 +13,10 @@
 //
 // A table whose record is missing (a year laid down before it, which the opening could not write)
 // has its defaults read by a pass over its rows: the same values, slower. So has a table whose record
-// does not account for its last row (each payment's row keeps the row id of the payment's last row):
-// rows added past the writers' rule (by another program, or a build before the record on another
-// workstation) are never left out of a default.
+// does not account for its last row (each payment's row keeps the row id of the payment's last row,
+// which every write of the payment's rows moves): rows added past the writers' rule (by another
+// program, or a build before the record on another workstation) are not left out of a default while
+// they are the table's last.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -47,8 +48,8 @@ std::string KivonatNev(const std::string& tabla);
 bool VanKivonat(engine::Database& db, const std::string& tabla);
 
 // Whether the defaults of the table `tabla` may be read from its record: a payroll table with its
-// record, whose payments' last rows include the table's last row (a look-up and a pass over the
-// record's row ids).
+// record, in which the payment of the table's last row has that row as its last (two look-ups; an
+// empty table with an empty record).
 bool KivonatHasznalhato(engine::Database& db, const std::string& tabla);
 
 // Makes the record of the payroll table `tabla` anew from all its rows (a pass over the table),

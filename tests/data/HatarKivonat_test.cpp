@@ -145,6 +145,13 @@ TEST_F(HatarKivonatTest, APaymentsRowFollowsThePaymentsRows) {
     kivonat("10000000003", 5, "2015-06-05");
     EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
+    // Every row deleted past the writers: an empty table goes with an empty record only.
+    db_->Exec("SAVEPOINT ures");
+    db_->Exec("DELETE FROM Szamfejt_001");
+    EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"", ""}));
+    db_->Exec("ROLLBACK TO ures");
+    db_->Exec("RELEASE ures");
     // A table without its record: nothing to keep, and the write goes on.
     db_->DropTable(data::KivonatNev("Szamfejt_001"));
     kivonat("10000000001", 3, "2015-03-05");
