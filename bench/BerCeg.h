@@ -4,6 +4,7 @@
 // fifth and twentieth.
 #pragma once
 
+#include "data/CegTablak.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -27,12 +28,7 @@ inline void BerCegLetrehozas(engine::Database& db, const std::string& ceg, const
                              int dolgozok) {
     const auto tabla = [&](const std::string& alap) { return data::CegTablaNev(alap, ceg); };
     // The company's tables as the company window makes them.
-    for (const data::TableInfo& t : data::TablaLista()) {
-        if (t.scope == data::TableScope::CompanyWithTemplate)
-            db.CopyTable(t.base, tabla(t.base));
-        else if (t.scope == data::TableScope::CompanyFromDefinition)
-            db.CreateTable(data::CegTablaDefinicio(t.base, ceg));
-    }
+    data::CegTablakLetrehoz(db, ceg);
     data::FillTable(db, "Cegek",
                     {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
                     {{ceg, "Mérő Kft.", "Mérő", "12345678213", "N", "N", "M"}});

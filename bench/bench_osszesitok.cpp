@@ -3,11 +3,12 @@
 // - the year's pay item totals ("Jogcím összesítő", months 1 to 12, every range at its default):
 //   the window's run until its preview has every page, against one GROUP BY of the same selection
 //   (and against one GROUP BY with the month condition only);
-// - opening the window (its range defaults) over the payroll table with the indexes of the range
-//   defaults (argument 1, as the program makes it) and without them (argument 0, as before they were
-//   defined: a pass over the table for the fields and one for each payment date default), against
-//   MIN and MAX of the same columns in one statement and in a statement each, and against a sorted
-//   read of the whole columns (how the defaults were read before that).
+// - opening the window (its range defaults) over the payroll table with its record of payments
+//   (argument 1, as the program makes it: data/HatarKivonat.h) and without it (argument 0, as a year
+//   the opening could not give one: a pass over the table for the fields and one for each payment
+//   date default), against MIN and MAX of the same columns in one statement and in a statement
+//   each, and against a sorted read of the whole columns (how the defaults were read before that);
+// - making that record of the year's rows, the opening's step for a year laid down before it.
 //
 // Run: build-bench/bench/bench_osszesitok (set-up: about half a minute for the two years).
 #include "AblakosFo.h"
@@ -18,6 +19,7 @@
 #include "common/Dialogs.h"
 #include "data/CegTablak.h"
 #include "data/DataModule1.h"
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -149,6 +151,9 @@ std::unique_ptr<Ev> EvLetrehoz(int dolgozok) {
     }
     sqlite3_finalize(st);
     Exec(h, "COMMIT");
+    // The rows were written past the store: the record of payments is made of them, as the opening
+    // of a year laid down without it makes it.
+    data::KivonatEpites(db, ev->szamfejt);
     Exec(h, "PRAGMA synchronous = FULL");
     return ev;
 }
@@ -260,21 +265,17 @@ void BM_JogcimOsszesito_RawGroupByMonthsOnly(benchmark::State& state) {
 
 // --- the window's range defaults
 
-// Makes or drops the payroll table's range indexes (argument 1: with them), outside the timing.
-void HatarIndexek(benchmark::State& state, Ev& ev) {
-    engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
-    if (state.range(1) != 0) {
-        ev.db->CreateMissingIndexes(def);
-        return;
-    }
-    for (const engine::IndexDef& i : def.indexes)
-        ev.db->Exec("DROP INDEX IF EXISTS " +
-                    engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
+// Makes or drops the payroll table's record of payments (argument 1: with it), outside the timing.
+void HatarKivonat(benchmark::State& state, Ev& ev) {
+    if (state.range(1) == 0)
+        ev.db->DropTable(data::KivonatNev(ev.szamfejt));
+    else if (!data::VanKivonat(*ev.db, ev.szamfejt))
+        data::KivonatEpites(*ev.db, ev.szamfejt);
 }
 
 void BM_AblakNyitas_Pelonar(benchmark::State& state) {
     Ev& ev = Hasznal(static_cast<int>(state.range(0)));
-    HatarIndexek(state, ev);
+    HatarKivonat(state, ev);
     double csucs = 0;
     for (auto _ : state) {
         const long elotte = benchmem::ResetPeak();
@@ -288,6 +289,15 @@ void BM_AblakNyitas_Pelonar(benchmark::State& state) {
     }
     Szamlalok(state, ev);
     state.counters["open_peak_MB"] = csucs;
+}
+
+// The record made of the year's rows, as the opening of a year laid down before it makes it (the
+// step the opening's wait covers): a pass over the payroll table, in one transaction.
+void BM_KivonatEpites(benchmark::State& state) {
+    Ev& ev = Hasznal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        data::KivonatEpites(*ev.db, ev.szamfejt);
+    Szamlalok(state, ev);
 }
 
 enum class Olvasas { MinMaxEgyben, MinMaxMezonkent, Rendezve };
@@ -354,6 +364,7 @@ BENCHMARK(BM_AblakNyitas_Pelonar)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(5);
+BENCHMARK(BM_KivonatEpites)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawMinMaxOneStatement)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawMinMax)->Apply(Meretek);
 BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);

@@ -1,16 +1,21 @@
-// A whole workplace's December: 1 000 employees (monthly and hourly wages, children, recurring
-// payments, benefits and deductions, leave and sick leave in the earlier months), January to
-// November stored; the calculation and storing of December for the whole workplace
+// A whole workplace's December: 1 000 and 4 000 employees (monthly and hourly wages, children,
+// recurring payments, benefits and deductions, leave and sick leave in the earlier months), January
+// to November stored; the calculation and storing of December for the whole workplace
 // (payroll::MunkahelySzamfejtes) against raw SQLite prepared statements that only write the same
-// December rows, one transaction per employee, on the same database in the same run; each with the
-// payroll table's indexes of the lists' range defaults and without them (the raw writer also with
-// the pay item's index alone and with all but it).
+// December rows, one transaction per employee, on the same database in the same run. The second
+// argument says what the payroll table keeps for the lists' range defaults: nothing (0, as before
+// they were read from anything but the rows), the record of its payments (1, as the program makes
+// the table: data/HatarKivonat.h), or the nine indexes they were read from before that record (2).
+// The program's store alone (BM_December_Tarolas) stores the same lists calculated in the set-up.
 //
-// Run: build-bench/bench/bench_payroll (a minute of set-up: the eleven earlier months are calculated
-// through the same pipeline first).
+// Run: build-bench/bench/bench_payroll (set-up: the eleven earlier months are calculated through the
+// same pipeline first, about a minute for each 1 000 employees; --benchmark_filter=/1000/ or /4000/
+// picks a size).
 #include "BerCeg.h"
 #include "Memoria.h"
+#include "MeretMappa.h"
 #include "NyersKotes.h"
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -19,6 +24,7 @@
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Szamf.h"
+#include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TetelTarolas.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -29,6 +35,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +43,6 @@
 
 namespace {
 
-constexpr int kDolgozok = 1000;
 constexpr const char* kCeg = "001";
 constexpr const char* kMunkahely = "1";
 
@@ -46,8 +52,8 @@ engine::Date Kifizetes(int honap) {
     return honap == 12 ? engine::Date::FromYmd(2016, 1, 8) : engine::Date::FromYmd(2015, honap + 1, 10);
 }
 
-void CegLetrehozas(engine::Database& db) {
-    bench::BerCegLetrehozas(db, kCeg, kMunkahely, kDolgozok);
+void CegLetrehozas(engine::Database& db, int dolgozok) {
+    bench::BerCegLetrehozas(db, kCeg, kMunkahely, dolgozok);
 }
 
 // An absence the clerk enters after the calculation: days of leave or sick leave, paid by the code's
@@ -64,35 +70,44 @@ void Tavollet(payroll::Kornyezet& k, payroll::TetelLista& l, const char* kod, in
 }
 
 struct Adatok {
+    int dolgozok = 0;
     std::string dir;
     std::unique_ptr<engine::Database> db;
     std::unique_ptr<payroll::CegAdatok> ceg;
     // December's rows as the calculation stored them, by employee: what the raw writer writes.
     std::vector<std::vector<std::vector<engine::Value>>> december;
+    // The same as each employee's item list: what the program's store alone stores.
+    std::vector<payroll::TetelLista> listak;
 };
 
+// December's rows gone, and their payments from the record when the table keeps one: the month is
+// stored afresh.
 void DecemberTorlese(engine::Database& db) {
-    db.Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", kCeg)) +
-                " WHERE SF_HONAP = ?",
-            {engine::Value(12)});
+    const std::string sf = data::CegTablaNev("Szamfejt", kCeg);
+    db.Exec("DELETE FROM " + engine::QuoteTableName(sf) + " WHERE SF_HONAP = ?", {engine::Value(12)});
+    if (data::VanKivonat(db, sf))
+        db.Exec("DELETE FROM " + engine::QuoteTableName(data::KivonatNev(sf)) + " WHERE SF_HONAP = ?",
+                {engine::Value(12)});
 }
 
-// The company, made on first use and removed with its folder at the end of the run (main).
-std::unique_ptr<Adatok>& Peldany() {
-    static std::unique_ptr<Adatok> a;
+// The company of each size, made on first use and removed with its folder at the end of the run
+// (main).
+std::map<int, std::unique_ptr<Adatok>>& Peldanyok() {
+    static std::map<int, std::unique_ptr<Adatok>> a;
     return a;
 }
 
-Adatok& Ceg() {
-    std::unique_ptr<Adatok>& a = Peldany();
+Adatok& Ceg(int dolgozok) {
+    std::unique_ptr<Adatok>& a = Peldanyok()[dolgozok];
     if (!a) {
         a = std::make_unique<Adatok>();
         Adatok* d = a.get();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pelonar-bench-payroll-XXXXXX").string();
-        d->dir = ::mkdtemp(tmpl.data());
+        d->dolgozok = dolgozok;
+        d->dir = bench::MeretMappa("payroll", dolgozok).string();
+        std::filesystem::remove_all(d->dir);
         data::EnsureYearDatabase(d->dir);
         d->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(d->dir));
-        CegLetrehozas(*d->db);
+        CegLetrehozas(*d->db, dolgozok);
         d->ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(*d->db, kCeg));
 
         // January to November, calculated and stored as the clerk would, with absences entered by hand.
@@ -101,7 +116,7 @@ Adatok& Ceg() {
         const std::string sf = d->ceg->Tabla("Szamfejt");
         for (int honap = 1; honap <= 11; ++honap) {
             engine::Database::Transaction tx(*d->db);
-            for (int i = 0; i < kDolgozok; ++i) {
+            for (int i = 0; i < dolgozok; ++i) {
                 payroll::Kornyezet k =
                     payroll::Kornyezet::Betolt(*d->ceg, {2015, honap, Kifizetes(honap)}, Torzsszam(i));
                 payroll::TetelLista l;
@@ -133,36 +148,49 @@ Adatok& Ceg() {
             }
             d->december.back().push_back(std::move(sor));
         }
+        for (const auto& dolgozo : d->december) {
+            payroll::TetelLista& l = d->listak.emplace_back();
+            for (const auto& sor : dolgozo)
+                l.Hozzaad(payroll::SorTetel(sor));
+        }
         DecemberTorlese(*d->db);
     }
     return *a;
 }
 
-// The payroll table with the indexes of the lists' range defaults chosen by the argument, a bit for
-// each index in the order the table declares them (0: none, as before they were defined; 511: all
-// nine, as the program makes the table), made or dropped outside the timing.
-void HatarIndexek(benchmark::State& state, engine::Database& db) {
-    engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
-    for (const engine::IndexDef& i : def.indexes)
-        db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
-    std::vector<engine::IndexDef> valasztott;
-    for (size_t k = 0; k < def.indexes.size(); ++k)
-        if (state.range(0) & (int64_t{1} << k))
-            valasztott.push_back(def.indexes[k]);
-    def.indexes = std::move(valasztott);
-    db.CreateMissingIndexes(def);
+// The indexes the lists' range defaults were read from before the record of payments, as the payroll
+// table's definition declared them.
+const std::vector<engine::IndexDef>& KorabbiIndexek() {
+    return data::KorabbiHatarIndexDefek();
 }
 
-void Szamlalok(benchmark::State& state, std::size_t sorok) {
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kDolgozok);
+// What the payroll table keeps for the range defaults, by the second argument (0: nothing, 1: the
+// record of payments, 2: the nine former indexes), made or dropped outside the timing.
+void HatarAllapot(benchmark::State& state, engine::Database& db) {
+    const std::string sf = data::CegTablaNev("Szamfejt", kCeg);
+    engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
+    def.indexes = KorabbiIndexek();
+    for (const engine::IndexDef& i : def.indexes)
+        db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
+    const int mod = static_cast<int>(state.range(1));
+    if (mod != 1)
+        db.DropTable(data::KivonatNev(sf));
+    else if (!data::VanKivonat(db, sf))
+        data::KivonatEpites(db, sf);
+    if (mod == 2)
+        db.CreateMissingIndexes(def);
+}
+
+void Szamlalok(benchmark::State& state, const Adatok& a, std::size_t sorok) {
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * a.dolgozok);
     state.counters["per_employee"] = benchmark::Counter(
-        kDolgozok, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        a.dolgozok, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["rows"] = static_cast<double>(sorok);
 }
 
 void BM_December_Pelonar(benchmark::State& state) {
-    Adatok& a = Ceg();
-    HatarIndexek(state, *a.db);
+    Adatok& a = Ceg(static_cast<int>(state.range(0)));
+    HatarAllapot(state, *a.db);
     std::size_t rogzitve = 0;
     long csucs = 0, folyamat = 0;
     for (auto _ : state) {
@@ -179,21 +207,44 @@ void BM_December_Pelonar(benchmark::State& state) {
         rogzitve = 0;
         for (const payroll::DolgozoSzamfejtes& d : m.dolgozok)
             rogzitve += d.eredmeny == payroll::DolgozoSzamfejtes::Eredmeny::Rogzitve;
-        if (rogzitve != kDolgozok)
+        if (rogzitve != static_cast<std::size_t>(a.dolgozok))
             state.SkipWithError("not every employee was stored");
         state.ResumeTiming();
     }
     std::size_t sorok = 0;
     for (const auto& d : a.december)
         sorok += d.size();
-    Szamlalok(state, sorok);
+    Szamlalok(state, a, sorok);
     state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
     state.counters["process_peak_MB"] = static_cast<double>(folyamat) / 1024.0;
 }
 
+// The program's store alone: each employee's December list, calculated in the set-up, stored as the
+// workplace run and the payroll window store it (payroll::SzamfejtesRogzitese: the stored payment read
+// and compared, its rows replaced and the record's row of the payment made again, in a transaction of
+// its own with the durable commit), against the raw writer's same rows.
+void BM_December_Tarolas(benchmark::State& state) {
+    Adatok& a = Ceg(static_cast<int>(state.range(0)));
+    HatarAllapot(state, *a.db);
+    const std::string sf = a.ceg->Tabla("Szamfejt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        DecemberTorlese(*a.db);
+        state.ResumeTiming();
+        for (const payroll::TetelLista& l : a.listak)
+            payroll::SzamfejtesRogzitese(*a.db, sf, {l[0].SF_DGTORZSSZAM, 12, Kifizetes(12)}, l, {});
+    }
+    std::size_t sorok = 0;
+    for (const auto& d : a.december)
+        sorok += d.size();
+    Szamlalok(state, a, sorok);
+}
+
 void BM_December_RawSqlite(benchmark::State& state) {
-    Adatok& a = Ceg();
-    HatarIndexek(state, *a.db);
+    Adatok& a = Ceg(static_cast<int>(state.range(0)));
+    HatarAllapot(state, *a.db);
+    const bool kivonat = state.range(1) == 1;
+    const std::string nev = a.ceg->Tabla("Szamfejt");
     const std::string sf = engine::QuoteTableName(a.ceg->Tabla("Szamfejt"));
     const std::size_t n = a.december.front().front().size();
     std::string helyek;
@@ -238,40 +289,48 @@ void BM_December_RawSqlite(benchmark::State& state) {
                 sqlite3_reset(beir);
                 ++sorok;
             }
+            // The record's row of the payment, by the program's own statements.
+            if (kivonat)
+                data::KifizetesKivonata(*a.db, nev, dolgozo.front()[kulcs[0]], dolgozo.front()[kulcs[1]],
+                                        dolgozo.front()[kulcs[2]]);
             sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         }
     }
     sqlite3_finalize(torol);
     sqlite3_finalize(beir);
-    Szamlalok(state, sorok);
+    Szamlalok(state, a, sorok);
 }
 
 } // namespace
 
-// Argument: which of the payroll's range indexes the table has (see HatarIndexek): none, all, and
-// for the raw writer the pay item's alone and all but it, the one index a payment's rows spread over.
+// Arguments: the employees, and what the payroll table keeps for the range defaults (HatarAllapot):
+// the program with nothing (the store as before the defaults were read from anything but the rows),
+// with the record (now) and with the former indexes; the program's store alone with nothing and with
+// the record; the raw writer with nothing (the floor) and with the record's row of each payment.
 BENCHMARK(BM_December_Pelonar)
-    ->Arg(0)
-    ->Arg(511)
+    ->ArgsProduct({{1000, 4000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->Repetitions(7);
+    ->Repetitions(3);
+BENCHMARK(BM_December_Tarolas)
+    ->ArgsProduct({{1000, 4000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_December_RawSqlite)
-    ->Arg(0)
-    ->Arg(511)
-    ->Arg(32)
-    ->Arg(511 - 32)
+    ->ArgsProduct({{1000, 4000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->Repetitions(7);
+    ->Repetitions(3);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (std::unique_ptr<Adatok>& a = Peldany()) {
+    for (auto& [n, a] : Peldanyok()) {
         const std::string dir = a->dir;
         a.reset();
         std::error_code ec;

@@ -1,5 +1,6 @@
 #include "data/CegTablak.h"
 
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "engine/Names.h"
 
@@ -32,6 +33,8 @@ void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
             try {
                 db.CopyTable(t.base, nev); // a missing template fails here, naming itself
                 db.CreateMissingIndexes(CegTablaDefinicio(t.base, kod)); // the copy has the rows only
+                if (SzamfejtTabla(nev))
+                    KivonatEpites(db, nev); // of the rows copied, replacing one a former table left
             } catch (const engine::DatabaseError& e) {
                 throw CegTablaHiba(CegTablaHiba::Ok::Sablon, t.base, e.what());
             }

@@ -1,11 +1,11 @@
 #include "data/Hatarok.h"
 
 #include "data/DataModule1.h"
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
 
-#include <set>
 #include <string_view>
 
 namespace data {
@@ -31,35 +31,32 @@ std::vector<engine::FieldType> Tipusok(engine::Database& db, const std::string& 
     return t;
 }
 
-// The first expression of each index of the table: a field whose range expression leads an index
-// (or which leads the primary key) is read from that index.
-std::set<std::string> IndexeltKifejezesek(engine::Database& db, const std::string& tabla) {
-    std::set<std::string> k;
+// The first field of the table's primary key, whose index serves its defaults by two look-ups.
+std::string KulcsElsoMezo(const std::string& tabla) {
     const engine::TableDef* def = FindTablaDefinicio(tabla);
     if (!def) { // a company's table: its base name before the company code
         const size_t p = tabla.rfind('_');
         if (p != std::string::npos)
             def = FindTablaDefinicio(std::string_view(tabla).substr(0, p));
     }
-    if (!def)
-        return k;
-    if (!def->primaryKey.empty())
-        k.insert(engine::QuoteIdentifier(def->primaryKey.front()));
-    // Only the indexes the stored table has: one the opening could not add leaves the field to the pass.
-    engine::Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
-    for (const engine::IndexDef& i : def->indexes) {
-        st.Reset();
-        st.Bind(1, engine::Value(engine::Database::IndexName(tabla, i)));
-        if (st.Step())
-            k.insert(i.expressions.front());
-    }
-    return k;
+    return def && !def->primaryKey.empty() ? def->primaryKey.front() : std::string();
+}
+
+// Whether the payroll table's record of its payments (data/HatarKivonat.h) holds the field as the
+// defaults read it: a field of the record, or the month or payment date of its key read as they stand.
+bool KivonatbanVan(const HatarKeres& k) {
+    for (const HatarKeres& m : KivonatMezok())
+        if (m.mezo == k.mezo && m.uresElol == k.uresElol)
+            return true;
+    return !k.uresElol && (k.mezo == "SF_HONAP" || k.mezo == "SF_KIFIZDAT");
 }
 
 // The smallest and largest values of the fields, by one statement (one state of the table): SQLite
-// keeps two values a field, where a sorted read of a column held all of them. An indexed field's
-// values are two look-ups into its index (a subquery each, which SQLite answers from the index's
-// ends); the others are read together in one pass, which is left out when every field is indexed.
+// keeps two values a field, where a sorted read of a column held all of them. The key's first field
+// is two look-ups into the key's index (a subquery each, which SQLite answers from the index's ends);
+// a payroll table's fields that its record of payments holds are read together by one pass over the
+// record (when it accounts for the table's last row: KivonatHasznalhato), the others together by one
+// pass over the table; a pass nothing needs is left out.
 std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::string& tabla,
                                                                      const std::vector<HatarKeres>& mezok) {
     if (mezok.empty())
@@ -67,30 +64,44 @@ std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::
     engine::Database& db = *DM1->GetDatabase();
     const std::string from = " FROM " + engine::QuoteTableName(tabla);
     const std::vector<engine::FieldType> tipus = Tipusok(db, from, mezok);
-    const std::set<std::string> indexelt = IndexeltKifejezesek(db, tabla);
-    std::string lista;
-    bool menet = false; // a field is read by the pass
+    const std::string kulcs = KulcsElsoMezo(tabla);
+    const bool kivonat = KivonatHasznalhato(db, tabla);
+    // The columns of the two passes, each named for the select list.
+    std::string lista, kivonatbol, menet;
+    int n = 0;
+    const auto oszlop = [&n](std::string& hova, const std::string& kifejezes) {
+        const std::string nev = "h" + std::to_string(n++);
+        hova += (hova.empty() ? "" : ", ") + kifejezes + " AS " + nev;
+        return nev;
+    };
     for (const HatarKeres& k : mezok) {
         const std::string m = engine::QuoteIdentifier(k.mezo);
         const std::string e = HatarKifejezes(k.mezo, k.uresElol);
         if (!lista.empty())
             lista += ", ";
-        // The key's index holds the bare field, which serves a field read as it stands only.
-        if (indexelt.count(e) || (!k.uresElol && indexelt.count(m))) {
-            const std::string x = indexelt.count(e) ? e : m;
-            // A row without a value: its expression is NULL, which the index finds by a look-up too.
+        if (!k.uresElol && k.mezo == kulcs) {
+            lista += "(SELECT MIN(" + m + ")" + from + "), (SELECT MAX(" + m + ")" + from + ")";
+        } else if (kivonat && KivonatbanVan(k)) {
+            // A payment's smallest and largest values; a row without a value makes its payment's flag.
+            const bool kulcsMezo = !k.uresElol && (k.mezo == "SF_HONAP" || k.mezo == "SF_KIFIZDAT");
+            const std::string tol = engine::QuoteIdentifier(kulcsMezo ? k.mezo : k.mezo + "_TOL");
+            const std::string ig = engine::QuoteIdentifier(kulcsMezo ? k.mezo : k.mezo + "_IG");
             if (k.uresElol)
-                lista += "EXISTS (SELECT 1" + from + " WHERE " + x + " IS NULL), ";
-            lista += "(SELECT MIN(" + x + ")" + from + "), (SELECT MAX(" + x + ")" + from + ")";
+                lista += oszlop(kivonatbol, "MAX(" + engine::QuoteIdentifier(k.mezo + "_URES") + ")") + ", ";
+            lista += oszlop(kivonatbol, "MIN(" + tol + ")") + ", " + oszlop(kivonatbol, "MAX(" + ig + ")");
         } else {
-            menet = true;
             if (k.uresElol)
-                lista += "COUNT(*) > COUNT(" + e + "), MIN(" + e + "), MAX(" + e + ")";
-            else
-                lista += "MIN(" + m + "), MAX(" + m + ")";
+                lista += oszlop(menet, "COUNT(*) > COUNT(" + e + ")") + ", ";
+            lista += oszlop(menet, "MIN(" + (k.uresElol ? e : m) + ")") + ", " +
+                     oszlop(menet, "MAX(" + (k.uresElol ? e : m) + ")");
         }
     }
-    engine::Statement st(db, "SELECT " + lista + (menet ? from : std::string()));
+    std::string sql = "SELECT " + lista;
+    if (!kivonatbol.empty())
+        sql += " FROM (SELECT " + kivonatbol + " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ")";
+    if (!menet.empty())
+        sql += (kivonatbol.empty() ? " FROM (SELECT " : ", (SELECT ") + menet + from + ")";
+    engine::Statement st(db, sql);
     std::vector<std::pair<std::string, std::string>> h(mezok.size());
     if (!st.Step())
         return h;
@@ -136,12 +147,14 @@ std::string HatarKifejezes(const std::string& mezo, bool uresElol) {
 }
 
 std::string UtolsoKifizDatum(int honap) {
-    // The payroll's index of month and payment date answers it by one look-up.
+    // The payroll's record of its payments answers it by a look-up into its key, which leads with the
+    // month; a table without a record it may read (KivonatHasznalhato) by a pass.
     engine::Database& db = *DM1->GetDatabase();
-    const std::string datum = HatarKifejezes("SF_KIFIZDAT");
-    engine::Statement st(db, "SELECT MAX(" + datum + ") FROM " +
-                                 engine::QuoteTableName(DM1->TableSzamfejt.TableName()) + " WHERE " +
-                                 HatarKifejezes("SF_HONAP") + " = ?");
+    const std::string& tabla = DM1->TableSzamfejt.TableName();
+    const bool kivonat = KivonatHasznalhato(db, tabla);
+    engine::Statement st(db, "SELECT MAX(SF_KIFIZDAT) FROM " +
+                                 engine::QuoteTableName(kivonat ? KivonatNev(tabla) : tabla) +
+                                 " WHERE SF_HONAP = ?");
     st.Bind(1, engine::Value(honap));
     if (!st.Step() || st.ColumnIsNull(0))
         return {};

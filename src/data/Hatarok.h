@@ -1,8 +1,9 @@
 // The defaults of the lists' entry fields, read from the stored data by aggregate statements (MIN and
 // MAX: nothing but the values sought is held, however large the table); the data module's shared
-// query is not used. A field with an index on its range expression (HatarKifejezes; the payroll's
-// range fields have one) is read by two look-ups into it; the table's other fields are read together
-// in one pass.
+// query is not used. A table's fields are read together by one statement: the first field of its
+// key by two look-ups into the key's index; a payroll table's fields that its record of payments
+// holds (data/HatarKivonat.h) by one pass over the record, some 50 000 payments of a year of 4 000
+// employees; the other fields together by one pass over the table.
 #pragma once
 
 #include <string>
@@ -31,9 +32,8 @@ std::vector<std::pair<std::string, std::string>> Hatarok(const std::string& tabl
 
 // The expression whose smallest and largest values are a field's defaults: the field behind a unary
 // plus ("+\"SF_MHKOD\"": the same values in the same order), or, for a field that rows may leave
-// empty (uresElol), its trimmed text with a blank as NULL. A table's definition indexes a field on
-// this very text (engine::IndexDef) to make its defaults look-ups; the plus keeps such an index out of
-// the plan of every other statement, which names the bare field, so those run as they did without it.
+// empty (uresElol), its trimmed text with a blank as NULL. The payroll's record of its payments is
+// made of these very expressions, so it holds the values a pass over the rows reads.
 std::string HatarKifejezes(const std::string& mezo, bool uresElol = false);
 
 // The latest payment date (SF_KIFIZDAT, "YYYY.MM.DD") of a month in the current company's payroll;

@@ -1,5 +1,6 @@
 #include "data/MentesAdatbazis.h"
 
+#include "data/HatarKivonat.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
 #include "engine/Database.h"
@@ -91,10 +92,23 @@ bool DefinedIndex(const std::map<std::string, std::pair<std::string, std::string
     if (k == known.end())
         return false;
     const engine::TableDef& def = TablaDefinicio(k->second.first);
-    return std::any_of(def.indexes.begin(), def.indexes.end(), [&](const engine::IndexDef& i) {
+    const auto sajat = [&](const engine::IndexDef& i) {
         return engine::Database::IndexName(table, i) == index &&
                engine::Database::StoredIndexSql(table, i) == sql;
-    });
+    };
+    if (std::any_of(def.indexes.begin(), def.indexes.end(), sajat))
+        return true;
+    // A backup made while the payroll's range defaults were read from indexes holds those.
+    const std::vector<engine::IndexDef>& korabbi = KorabbiHatarIndexDefek();
+    return SzamfejtTabla(table) && std::any_of(korabbi.begin(), korabbi.end(), sajat);
+}
+
+// The payroll's record of its payments (data/HatarKivonat.h) of a known payroll table: made again
+// from the restored rows, never taken from the archive.
+bool PayrollRecord(const std::map<std::string, std::pair<std::string, std::string>>& known,
+                   const std::string& name) {
+    return std::any_of(known.begin(), known.end(),
+                       [&](const auto& k) { return SzamfejtTabla(k.first) && KivonatNev(k.first) == name; });
 }
 
 std::string CopySql(const ArchivedTable& t) {
@@ -118,6 +132,8 @@ void RebuildTables(engine::Database& db, const std::vector<ArchivedTable>& table
             db.CreateTable(def);
             if (!t.columns.empty())
                 db.Exec(CopySql(t));
+            if (SzamfejtTabla(t.name))
+                KivonatEpites(db, def.name);
         } catch (const engine::DatabaseError& e) {
             throw std::runtime_error("A tábla nem tölthető vissza: " + t.name + " (" + e.what() + ")");
         }
@@ -337,6 +353,8 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
             continue; // the index of a primary key
         if (o.type == "index" && DefinedIndex(known, o.table, o.name, o.sql))
             continue; // an index the table's definition makes, made again by the restore
+        if (o.type == "table" && PayrollRecord(known, o.name))
+            continue; // made again from the payroll rows restored
         if (o.type == "view")
             throw std::runtime_error(Damaged(name) + " (ismeretlen nézet: " + o.name + ")");
         if (o.type == "trigger")

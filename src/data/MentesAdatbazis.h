@@ -46,7 +46,9 @@ struct ArchivedTable {
 // a whole SQLite database (header, size, PRAGMA integrity_check) holding the companies table and
 // otherwise only tables the program's definitions know: the year's tables, the company templates
 // and the tables of the companies its `Cegek` lists, each with known fields only, and the indexes
-// their definitions make, each stored under the very text the program makes it with. A view, a
+// their definitions make (and those the payroll's range defaults were once read from), each stored
+// under the very text the program makes it with. The payroll's record of payments
+// (data/HatarKivonat.h) is passed over: the restore makes it again from the restored rows. A view, a
 // trigger, an index of its own (or one of a defined name over another expression), or any other
 // table is refused with a message naming it. The schema is compared before anything of it runs:
 // the integrity check comes last, over the program's own indexes only and without the tables' own
@@ -60,7 +62,8 @@ std::vector<ArchivedTable> CheckBackupDatabase(const std::filesystem::path& file
 int RestorableTableCount(const std::filesystem::path& file);
 
 // Builds the new private file `target` with `tables`, each created from its definition and filled
-// with the rows of the checked archive `archived`, in one transaction.
+// with the rows of the checked archive `archived` (a payroll table with its record of payments made
+// from them), in one transaction.
 void BuildDatabase(const std::filesystem::path& target, const std::filesystem::path& archived,
                    const std::vector<ArchivedTable>& tables);
 

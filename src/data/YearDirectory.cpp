@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
+#include "data/HatarKivonat.h"
 #include "data/Mentes.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
@@ -31,6 +32,8 @@ void CreateYearTables(engine::Database& db) {
         if (!info.defined || info.scope == TableScope::CompanyFromDefinition)
             continue;
         db.CreateTable(TablaDefinicio(info.base));
+        if (SzamfejtTabla(info.base))
+            KivonatEpites(db, info.base);
     }
 }
 
@@ -264,10 +267,11 @@ std::vector<engine::TableDef> IndexesTablak(engine::Database& db) {
             if (!st.ColumnIsNull(0))
                 kodok.push_back(st.Column(0).AsString());
     }
+    // The stored tables with indexes in their definition, and the payroll tables.
     std::vector<engine::TableDef> tablak;
     for (const TableInfo& info : TablaLista()) {
         const engine::TableDef* def = FindTablaDefinicio(info.base);
-        if (!def || def->indexes.empty())
+        if (!def || (def->indexes.empty() && !SzamfejtTabla(info.base)))
             continue;
         if (info.scope != TableScope::CompanyFromDefinition && db.TableExists(info.base))
             tablak.push_back(*def);
@@ -279,15 +283,41 @@ std::vector<engine::TableDef> IndexesTablak(engine::Database& db) {
     return tablak;
 }
 
-bool HianyzoIndex(engine::Database& db) {
-    const std::vector<engine::TableDef> tablak = IndexesTablak(db);
-    return std::any_of(tablak.begin(), tablak.end(),
-                       [&](const engine::TableDef& t) { return !db.MissingIndexes(t).empty(); });
+// What the year's payroll and indexed tables lack for this build, or hold from an earlier one: indexes
+// of their definitions not made yet, a payroll table without its record of payments, and the indexes
+// the range defaults were read from before the record. Reads only.
+struct IndexHianyok {
+    std::vector<engine::TableDef> indexek, kivonatok;
+    std::vector<std::string> korabbiak;
+    bool Ures() const { return indexek.empty() && kivonatok.empty() && korabbiak.empty(); }
+};
+
+IndexHianyok IndexHianyokOlvasasa(engine::Database& db) {
+    IndexHianyok h;
+    engine::Statement van(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+    for (const engine::TableDef& t : IndexesTablak(db)) {
+        if (!db.MissingIndexes(t).empty())
+            h.indexek.push_back(t);
+        if (!SzamfejtTabla(t.name))
+            continue;
+        if (!VanKivonat(db, t.name))
+            h.kivonatok.push_back(t);
+        // The indexes the defaults were read from before the record: each cost every store.
+        for (const std::string& i : KorabbiHatarIndexek()) {
+            van.Reset();
+            van.Bind(1, engine::Value(t.name + "#" + i));
+            const bool megvan = van.Step();
+            van.Reset(); // no read left open on the schema the write changes
+            if (megvan)
+                h.korabbiak.push_back(t.name + "#" + i);
+        }
+    }
+    return h;
 }
 
 // Whether the year lacks something this build lays down; reads only.
 bool FelkeszitesKell(engine::Database& db) {
-    return !HianyzoEvTablak(db).empty() || HianyzoIndex(db);
+    return !HianyzoEvTablak(db).empty() || !IndexHianyokOlvasasa(db).Ures();
 }
 
 } // namespace
@@ -315,7 +345,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
                              [varj] { varj->reset(); }});
     CheckYearDatabase(*db);
     // The year made ready for this build: a step that may write for minutes at a large year (every
-    // company's payroll indexed anew, say) happens once, by one workstation, with "Várjon" and why.
+    // company's payroll record built anew, say) happens once, by one workstation, with "Várjon" and why.
     if (FelkeszitesKell(*db)) {
         zar.Kizarolagos();
         if (FelkeszitesKell(*db)) {
@@ -328,20 +358,20 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
 }
 
 void AddMissingIndexes(engine::Database& db) {
-    const std::vector<engine::TableDef> tablak = IndexesTablak(db);
-    // The indexes only speed reads up: a database this workstation cannot write now (read-only, or
-    // another one writing) opens without them, and the next opening tries again. The usual opening,
-    // with every index there, only reads: it never waits for another workstation's write.
+    // These only speed reads up: a database this workstation cannot write now (read-only, or another
+    // one writing) opens without them, and the next opening tries again. The usual opening, with
+    // everything there, only reads: it never waits for another workstation's write.
     try {
-        std::vector<const engine::TableDef*> hianyos;
-        for (const engine::TableDef& t : tablak)
-            if (!db.MissingIndexes(t).empty())
-                hianyos.push_back(&t);
-        if (hianyos.empty())
+        const IndexHianyok h = IndexHianyokOlvasasa(db);
+        if (h.Ures())
             return;
         engine::Database::Transaction tx(db);
-        for (const engine::TableDef* t : hianyos)
-            db.CreateMissingIndexes(*t);
+        for (const engine::TableDef& t : h.indexek)
+            db.CreateMissingIndexes(t);
+        for (const std::string& i : h.korabbiak)
+            db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(i));
+        for (const engine::TableDef& t : h.kivonatok)
+            KivonatEpites(db, t.name);
         tx.Commit();
     } catch (const engine::DatabaseError&) {
     }

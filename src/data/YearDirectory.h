@@ -42,10 +42,14 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 // which the start reports, and existing tables are never touched.
 void AddMissingYearTables(engine::Database& db);
 
-// Makes the indexes that the tables' definitions declare (engine::TableDef::indexes) and a stored
-// table lacks: the templates' and every company's of `Cegek`, in one transaction; a database laid
-// down before they were defined gets them at its first opening (a pass over each table). They only
-// speed reads up: when the database cannot be written now, nothing is made and nothing is thrown.
+// Brings the year's read structures up to date at its opening: makes the indexes that the tables'
+// definitions declare (engine::TableDef::indexes) and a stored table lacks, makes the record of
+// payments (data/HatarKivonat.h) of every payroll table that lacks one (the template's and every
+// company's of `Cegek`: a pass over the table), and drops the indexes the lists' defaults were read
+// from before that record (data::KorabbiHatarIndexek), all in one transaction. A database laid down
+// before them gets them at its first opening. They only speed reads up: when the database cannot be
+// written now, nothing is changed and nothing is thrown (the defaults are read by a pass), and an
+// opening that finds nothing to do only reads.
 void AddMissingIndexes(engine::Database& db);
 
 // Creates, in db, every defined table of the year directory that is laid down with it: the year

@@ -333,8 +333,8 @@ void TListForm::showEvent(QShowEvent* e) {
 // --- defaults, names, enabling
 
 void TListForm::FormShow() {
-    // The ranges' defaults, the fields of one table by one statement (the payroll's by look-ups into
-    // its indexes, the latest month included; data/Hatarok.h).
+    // The ranges' defaults, the fields of one table by one statement (the payroll's from its record
+    // of payments, the latest month included; data/Hatarok.h).
     const std::string szamfejt = data::DM1->TableSzamfejt.TableName();
     const bool vanHonap =
         std::any_of(mezok_.begin(), mezok_.end(), [](const Mezo& m) { return m.fajta == MezoFajta::Honap; });

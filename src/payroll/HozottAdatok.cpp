@@ -118,6 +118,8 @@ int HozottAdatokRogzitese(engine::Database& db, const std::string& tabla, const 
             del.Bind(1, engine::Value(sor));
             del.Exec();
         }
+        if (!torlendok.empty() && uj.empty())
+            KifizetesKivonata(db, tabla, kulcs); // the store of the new items makes it otherwise
     }
     // The serials go on after the highest one stored for the payment (a kept brought-forward item, or
     // an item of a calculation with the same date), and never start below 8001.

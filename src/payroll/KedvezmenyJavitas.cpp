@@ -1,6 +1,7 @@
 #include "payroll/KedvezmenyJavitas.h"
 
 #include "common/Datum.h"
+#include "data/HatarKivonat.h"
 #include "engine/Names.h"
 #include "payroll/Rekord.h"
 
@@ -108,7 +109,7 @@ JanuariKedvezmenyJavitas(engine::Database& db, const std::string& szamfejtTabla,
             for (std::string_view kod : kJanuariKedvezmenyKodok) {
                 // The first item of the code in the table's order (payment date, serial).
                 engine::Statement keres =
-                    db.Cached("SELECT rowid, SF_JCNEV, SF_OSSZEG FROM " + q +
+                    db.Cached("SELECT rowid, SF_JCNEV, SF_OSSZEG, SF_KIFIZDAT FROM " + q +
                               " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_JCKOD = ?3"
                               " ORDER BY SF_KIFIZDAT, SF_SORSZAM LIMIT 1");
                 keres.Bind(1, engine::Value(id));
@@ -119,11 +120,15 @@ JanuariKedvezmenyJavitas(engine::Database& db, const std::string& szamfejtTabla,
                 const int64_t sor = keres.ColumnInt(0);
                 JavitottTetel t{dg->Szoveg("DG_TORZSSZAM"), dg->Szoveg("DG_NEV"), kHonap,
                                 keres.Column(1).AsString(), keres.Column(2).AsFloat()};
+                const engine::Value kifizDat = keres.Column(3); // as stored, to find the payment
                 keres.Reset();
                 engine::Statement atir = db.Cached("UPDATE " + q + " SET SF_JCKOD = ?1 WHERE rowid = ?2");
                 atir.Bind(1, engine::Value(std::string(kHibasKedvezmenyKod)));
                 atir.Bind(2, engine::Value(sor));
                 atir.Exec();
+                // The code is one the lists' defaults read.
+                data::KifizetesKivonata(db, szamfejtTabla, engine::Value(id), engine::Value(kHonap),
+                                        kifizDat);
                 javitottak.push_back(std::move(t));
             }
         }

@@ -1,12 +1,14 @@
 #include "payroll/TetelTarolas.h"
 
 #include "common/Datum.h"
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "engine/Collation.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
 #include "payroll/Hibak.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace payroll {
@@ -300,6 +302,7 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
         del.Exec();
     }
     SorokBeszurasa(db, tabla, sorok);
+    KifizetesKivonata(db, tabla, kulcs);
     tx.Commit();
 }
 
@@ -307,7 +310,22 @@ void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std:
     const std::vector<std::vector<Value>> sorok = TarolhatoSorok(tetelek);
     engine::Database::Transaction tx(db);
     SorokBeszurasa(db, tabla, sorok);
+    // Each payment the items belong to, once.
+    std::vector<TetelKulcs> kifizetesek;
+    for (const Tetel& t : tetelek) {
+        const TetelKulcs k{t.SF_DGTORZSSZAM, t.SF_HONAP, t.SF_KIFIZDAT};
+        if (std::none_of(kifizetesek.begin(), kifizetesek.end(), [&](const TetelKulcs& m) {
+                return m.torzsszam == k.torzsszam && m.honap == k.honap && m.kifizDat == k.kifizDat;
+            }))
+            kifizetesek.push_back(k);
+    }
+    for (const TetelKulcs& k : kifizetesek)
+        KifizetesKivonata(db, tabla, k);
     tx.Commit();
+}
+
+void KifizetesKivonata(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs) {
+    data::KifizetesKivonata(db, tabla, Value(kulcs.torzsszam), Value(kulcs.honap), Value(kulcs.kifizDat));
 }
 
 } // namespace payroll

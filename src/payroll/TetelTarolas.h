@@ -2,8 +2,9 @@
 // company's `Szamfejt` table.
 //
 // Both go by the table's key (employee, month, payment date, serial), so they read and write a range
-// of the key, never the whole table. Storing replaces the payment's rows in one transaction: when it
-// fails, the rows stored before are still there, whole.
+// of the key, never the whole table. Storing replaces the payment's rows in one transaction, with the
+// payment's row of the table's record of payments (data/HatarKivonat.h): when it fails, the rows
+// stored before are still there, whole.
 //
 // Several workstations share the tables. A list is built from the payment's rows as stored when it
 // was loaded (or from none, when it was calculated afresh); storing it checks, inside its
@@ -68,6 +69,12 @@ void DolgozoLetezikEllenorzes(engine::Database& db, const std::string& tabla, co
 // of the caller's, when one is open): all of them or none. A key already stored is the engine's key
 // violation (9729). Texts are stored as TetelekRogzitese stores them.
 void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std::vector<Tetel>& tetelek);
+
+// Makes the payroll table's record of the payment (data/HatarKivonat.h), which the lists' range
+// defaults read, again from the payment's rows as stored now. The two stores above do it themselves;
+// any other writer of the payroll table calls it for each payment whose rows it changed, inside its
+// own transaction, so that the record stays true whichever workstation writes.
+void KifizetesKivonata(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs);
 
 // The item as the values of its table row, in the fields' order (`Szamfejt`'s definition), and back.
 std::vector<engine::Value> TetelSor(const Tetel& t);

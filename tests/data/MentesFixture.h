@@ -138,7 +138,12 @@ class MentesTest : public ::testing::Test {
         std::sort(v.begin(), v.end());
         return v;
     }
-    int TableCount() { return std::stoi(Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'")); }
+    // The tables a restore puts back: the payroll tables' records of payments are made again of the
+    // rows, not put back.
+    int TableCount() {
+        return std::stoi(
+            Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '%#HATAR'"));
+    }
 
     fs::path root, dir;
     data::MentesKornyezet k;

@@ -2,6 +2,8 @@
 // safety of a restore from a damaged or hostile archive.
 #include "MentesFixture.h"
 
+#include "data/HatarKivonat.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -284,6 +286,61 @@ TEST_F(MentesTest, RestoredTablesAreBuiltFromTheDefinitions) {
     }
 }
 
+// The payroll tables' records of payments, which the lists' defaults read, are made again of the
+// restored rows, whatever the archive holds: its own record (even a false one), the indexes the
+// defaults were read from before the record (a backup of that build), or neither (one before).
+TEST_F(MentesTest, ThePayrollRecordIsMadeAgainOfTheRestoredRows) {
+    Exec(
+        "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_GYUJTO) "
+        "VALUES ('10000000001', 3, '2015-04-10', '100', 1, NULL), ('10000000001', 3, '2015-04-10', '750', 2, "
+        "'12'), ('10000000002', 4, '2015-05-10', '98A', 1, '5')");
+    const auto kivonat = [&] {
+        engine::Database d(db().string());
+        engine::Statement st(d, "SELECT * FROM \"Szamfejt_001#HATAR\" ORDER BY 1, 2, 3");
+        std::string s;
+        while (st.Step())
+            for (int i = 0; i < st.ColumnCount(); ++i)
+                s += (st.ColumnIsNull(i) ? std::string("NULL") : st.Column(i).AsString()) + " ";
+        return s;
+    };
+    {
+        engine::Database d(db().string());
+        data::KivonatEpites(d, "Szamfejt_001"); // the rows were written past the store
+    }
+    const std::string igaz = kivonat();
+    ASSERT_NE(igaz.find("98A"), std::string::npos);
+    std::string korabbiIndexek;
+    for (const engine::IndexDef& i : data::KorabbiHatarIndexDefek())
+        korabbiIndexek += engine::Database::StoredIndexSql("Szamfejt_001", i) + ";";
+    const struct {
+        const char* what;
+        std::string content;
+    } archives[] = {
+        {"its own record", ReadFile(db())},
+        {"a false record",
+         ChangedCopy(db(), root / "hamis.db", "UPDATE \"Szamfejt_001#HATAR\" SET SF_JCKOD_IG = 'ZZZ';")},
+        {"the former indexes",
+         ChangedCopy(db(), root / "indexes.db",
+                     "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt#HATAR\";" + korabbiIndexek)},
+        {"neither", ChangedCopy(db(), root / "regi.db",
+                                "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt_002#HATAR\";")},
+    };
+    for (const auto& ar : archives) {
+        MakeZip(Archive(2), {{"pelonar.db", ar.content}});
+        for (auto mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
+            SCOPED_TRACE(std::string(ar.what) + (mod == VisszatoltesMod::Teljes ? ", full" : ", company"));
+            Exec("DELETE FROM Szamfejt_001 WHERE SF_JCKOD = '98A'");
+            MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "001");
+            ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+            EXPECT_EQ(kivonat(), igaz);
+            EXPECT_EQ(
+                Scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Szamfejt%#HATAR\\_%' ESCAPE "
+                       "'\\'"),
+                "0");
+        }
+    }
+}
+
 // Anything the program does not make is refused, with the object named, and changes nothing: a
 // trigger planted in an archive would otherwise run on a later post and rewrite another table.
 TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
@@ -306,6 +363,8 @@ TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
         // The name of an index the payroll's definition makes, on a table whose definition does not.
         {"CREATE INDEX \"KifHely_001#HATAR_HONAP\" ON KifHely_001 (KH_NEV);",
          "(ismeretlen index: KifHely_001#HATAR_HONAP)"},
+        // The name of the payroll's record of payments, on a table that keeps none.
+        {"CREATE TABLE \"KifHely_001#HATAR\" (a);", "(ismeretlen tábla: KifHely_001#HATAR)"},
         {"ALTER TABLE KifHely_001 ADD COLUMN Titok TEXT;",
          "(a(z) KifHely_001 tábla ismeretlen mezője: Titok)"},
         {"CREATE VIRTUAL TABLE Szamfejt_002_x USING rtree(id, a, b);", "(ismeretlen tábla: Szamfejt_002_x)"},

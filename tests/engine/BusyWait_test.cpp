@@ -45,19 +45,18 @@ TEST(BusyWait, AWaitPastASecondIsToldUntilItsCallReturnsAndItsNotifierCannotUseT
     int kozben = 0;
     const auto kezdet = std::chrono::steady_clock::now();
     double kezdteMp = 0;
-    db.SetBusyWaitNotifier({[&] {
-                                kezdteMp = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                                         kezdet)
-                                               .count();
-                                esemenyek.push_back("kezdet");
-                                try {
-                                    db.Exec("SELECT 1");
-                                    esemenyek.push_back("olvasott");
-                                } catch (const EngineError& e) {
-                                    esemenyek.push_back(e.Code() == ecLocked ? "elutasitva" : "mas hiba");
-                                }
-                            },
-                            [&] { ++kozben; }, [&] { esemenyek.push_back("vege"); }});
+    db.SetBusyWaitNotifier(
+        {[&] {
+             kezdteMp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+             esemenyek.push_back("kezdet");
+             try {
+                 db.Exec("SELECT 1");
+                 esemenyek.push_back("olvasott");
+             } catch (const EngineError& e) {
+                 esemenyek.push_back(e.Code() == ecLocked ? "elutasitva" : "mas hiba");
+             }
+         },
+         [&] { ++kozben; }, [&] { esemenyek.push_back("vege"); }});
 
     // The other write ends after a second and a half: this one gets the database, the wait told.
     MasikIrMikozben(path, 1500, [&] { db.Exec("INSERT INTO t VALUES (1)"); });

@@ -282,7 +282,9 @@ TEST_F(MentesZipFormTest, NoToTheQuestionRestoresNothing) {
 TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
     auto f = Open();
     BackupThroughWindow(*f);
-    const std::string tables = Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    // The tables a restore puts back: the payroll tables' records of payments are made again of the rows.
+    const std::string tables =
+        Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '%#HATAR'");
     Exec(db, "DROP TABLE KifHely_001;");
     dialogs->shown.clear();
     log.clear();

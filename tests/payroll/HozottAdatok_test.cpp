@@ -140,10 +140,13 @@ TEST_F(HozottAdatokTest, DeletingFirstReplacesOnlyTheBroughtForwardRowsOfThePaym
     ASSERT_EQ(Hozott({{"801", 700}}, true), 1);
     EXPECT_EQ(Sorok(), (V{"100:1:300000", "750:2:200000", "801:8001:700"}));
     EXPECT_EQ(Sorok(Kulcs(3, "2015.04.04")), (V{"800:8001:1"}));
+    // The record of payments the lists' defaults read follows the delete and the new rows.
+    KivonatIgaz(Tabla("Szamfejt"));
 
     // With every amount 0 the employee is left without brought-forward items for the month and date.
     EXPECT_EQ(Hozott({}, true), 0);
     EXPECT_EQ(Sorok(), (V{"100:1:300000", "750:2:200000"}));
+    KivonatIgaz(Tabla("Szamfejt"));
 }
 
 // The delete and the new rows are one transaction: a row that cannot be stored leaves the old ones.

@@ -119,6 +119,8 @@ TEST_F(KedvezmenyJavitasTest, ReliefItemsOfAJanuaryThatWasNotFullAreRecoded) {
                  "Hibás kedvezmény összege: 1000"}));
     // One step per employee with January relief items, the one missing from the register included.
     EXPECT_EQ(folyamat, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+    // The codes changed are ones the lists' defaults read: their record of payments follows.
+    KivonatIgaz(Tabla("Szamfejt"));
 }
 
 // A second item of a code waits for the next run: one run recodes the first in key order.

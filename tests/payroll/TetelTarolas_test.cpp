@@ -85,10 +85,13 @@ TEST_F(TetelTarolasTest, StoringReplacesOnlyThePaymentsRowsAndNumbersThemInListO
     EXPECT_EQ(Sorok(), (std::vector<std::string>{"100:1", "102:2", "300:3", "320:4", "750:5"}));
     EXPECT_EQ(Sorok("2015.04.20"), (std::vector<std::string>{"120:1"}));
     EXPECT_EQ(Sorszam(), 7);
+    // The record of payments the lists' defaults read follows every store.
+    KivonatIgaz(Tabla("Szamfejt"));
 
     Tarol(Kulcs(), TetelLista());
     EXPECT_TRUE(Sorok().empty()) << "an empty list removes the payment";
     EXPECT_EQ(Sorszam(), 2);
+    KivonatIgaz(Tabla("Szamfejt"));
 }
 
 TEST_F(TetelTarolasTest, TextsAreStoredAsTheTableKeepsThem) {
@@ -119,6 +122,7 @@ TEST_F(TetelTarolasTest, AFailedStoreLeavesThePaymentAsItWas) {
     EXPECT_THROW(Tarol(Kulcs(), Lista({"100", "111", "320", "750"})), engine::EngineError);
     EXPECT_EQ(Sorok(), (std::vector<std::string>{"100:1", "300:2"}));
     EXPECT_FALSE(db_->InTransaction());
+    KivonatIgaz(Tabla("Szamfejt"));
 }
 
 TEST_F(TetelTarolasTest, SerialsRun1ToNInCodeThenRecurringSerialOrder) {

@@ -7,9 +7,11 @@
 #include "common/Dialogs.h"
 #include "data/CegTablak.h"
 #include "data/DataModule1.h"
+#include "data/HatarKivonat.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Names.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,27 @@ class YearDataTest : public ::testing::Test {
         engine::Statement st(*db_, sql);
         st.Step();
         return st.ColumnInt(0);
+    }
+
+    // The rows of a payroll table's record of its payments (data/HatarKivonat.h), one line each.
+    std::string KivonatSorok(const std::string& tabla) {
+        engine::Statement st(*db_, "SELECT * FROM " + engine::QuoteTableName(data::KivonatNev(tabla)) +
+                                       " ORDER BY 1, 2, 3");
+        std::string s;
+        while (st.Step()) {
+            for (int i = 0; i < st.ColumnCount(); ++i)
+                s += (st.ColumnIsNull(i) ? std::string("NULL") : "'" + st.Column(i).AsString() + "'") + " ";
+            s += "\n";
+        }
+        return s;
+    }
+    // The writers kept the record true: it is what it would be made afresh of the table's rows. The
+    // record is left so made.
+    void KivonatIgaz(const std::string& tabla) {
+        ASSERT_TRUE(data::VanKivonat(*db_, tabla)) << tabla;
+        const std::string most = KivonatSorok(tabla);
+        data::KivonatEpites(*db_, tabla);
+        EXPECT_EQ(most, KivonatSorok(tabla)) << tabla;
     }
 
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }

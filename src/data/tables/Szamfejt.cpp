@@ -1,5 +1,4 @@
 // The payroll item record of a company: one row per pay item of an employee's month and payment.
-#include "data/Hatarok.h"
 #include "data/tables/FieldBuilder.h"
 #include "data/tables/Tables.h"
 
@@ -44,25 +43,9 @@ const engine::TableDef& SzamfejtDef() {
         // so that one employee's rows are adjacent and the last one is the latest payment.
         t.primaryKey = {"SF_DGTORZSSZAM", "SF_HONAP", "SF_KIFIZDAT", "SF_SORSZAM"};
         MarkKeyNotNull(t);
-        // The lists' range defaults are the smallest and largest value of these fields over the whole
-        // table (data/Hatarok.h): each index makes them two look-ups instead of a pass over a year's
-        // rows. They are on the defaults' own expressions, so no other statement's plan changes; the
-        // month's index holds its payment dates too, for the latest payment of a month. The employee
-        // is the key's first field.
-        const auto index = [](const char* nev, std::vector<std::string> kifejezesek) {
-            return engine::IndexDef{std::string("HATAR_") + nev, std::move(kifejezesek)};
-        };
-        t.indexes = {
-            index("HONAP", {HatarKifejezes("SF_HONAP"), HatarKifejezes("SF_KIFIZDAT")}),
-            index("KIFIZDAT", {HatarKifejezes("SF_KIFIZDAT")}),
-            index("MHKOD", {HatarKifejezes("SF_MHKOD")}),
-            index("DGMHKOD", {HatarKifejezes("SF_DGMHKOD")}),
-            index("DGKHKOD", {HatarKifejezes("SF_DGKHKOD")}),
-            index("JCKOD", {HatarKifejezes("SF_JCKOD")}),
-            index("DGMNYP", {HatarKifejezes("SF_DGMNYP")}),
-            index("MUNKSZAM", {HatarKifejezes("SF_MUNKSZAM", true)}),
-            index("GYUJTO", {HatarKifejezes("SF_GYUJTO", true)}),
-        };
+        // The lists' range defaults (data/Hatarok.h) are read from the table's record of its
+        // payments (data/HatarKivonat.h), not from indexes of their fields: a payment is one row of
+        // the record, where its some 26 rows landed in as many places of an index of the pay item.
         return t;
     }();
     return def;

@@ -1,8 +1,10 @@
-// The payroll table's indexes of the lists' range defaults: the defaults read from them are exactly
-// those of a pass over the rows, a year laid down before them gets them when it is opened, and no
-// other statement's plan takes them.
+// The payroll table's record of its payments, which the lists' range defaults read: the defaults read
+// from it are exactly those of a pass over the rows, a payment's row follows the payment's rows, and a
+// year laid down before it (with the indexes the defaults were read from before, or before those)
+// gets it when opened, those indexes dropped.
 #include "../support/YearDataFixture.h"
 
+#include "data/HatarKivonat.h"
 #include "data/Hatarok.h"
 #include "engine/Names.h"
 
@@ -14,8 +16,10 @@ namespace {
 
 using P = std::pair<std::string, std::string>;
 
-class HatarIndexTest : public testsupport::YearDataTest {
+class HatarKivonatTest : public testsupport::YearDataTest {
   protected:
+    // A row written past the store, and its payment's row of the record made again, as every writer
+    // of the payroll table does after its write.
     void Tetel(const char* dg, int honap, const char* kifizdat, const char* mh, const char* jc,
                const char* munkszam, const char* gyujto) {
         const auto v = [](const char* s) { return s ? engine::Value(s) : engine::Value(); };
@@ -24,6 +28,7 @@ class HatarIndexTest : public testsupport::YearDataTest {
             "SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD, SF_MUNKSZAM, SF_GYUJTO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {v(dg), engine::Value(honap), v(kifizdat), v(jc), engine::Value(++sorszam_), v(mh), v(mh), v(mh),
              v(munkszam), v(gyujto)});
+        data::KifizetesKivonata(*db_, "Szamfejt_001", v(dg), engine::Value(honap), v(kifizdat));
     }
     // The names of the indexes a table of the year has.
     std::vector<std::string> Indexek(const std::string& tabla) {
@@ -35,16 +40,10 @@ class HatarIndexTest : public testsupport::YearDataTest {
             n.push_back(st.Column(0).AsString());
         return n;
     }
-    std::vector<std::string> Definialt(const std::string& tabla) {
-        std::vector<std::string> n;
-        for (const engine::IndexDef& i : data::TablaDefinicio("Szamfejt").indexes)
-            n.push_back(engine::Database::IndexName(tabla, i));
-        std::sort(n.begin(), n.end());
-        return n;
-    }
-    void Eldob(const std::string& tabla) {
-        for (const std::string& i : Indexek(tabla))
-            db_->Exec("DROP INDEX " + engine::QuoteIdentifier(i));
+    // The indexes the defaults were read from before the record, as that build made them.
+    void KorabbiIndexek(const std::string& tabla) {
+        for (const engine::IndexDef& i : data::KorabbiHatarIndexDefek())
+            db_->Exec(engine::Database::StoredIndexSql(tabla, i));
     }
     std::vector<P> Alapertekek() {
         std::vector<P> h = data::Hatarok("Szamfejt_001", {{"SF_HONAP"},
@@ -64,11 +63,12 @@ class HatarIndexTest : public testsupport::YearDataTest {
     int sorszam_ = 0;
 };
 
-TEST_F(HatarIndexTest, TheDefaultsFromTheIndexesAreThoseOfAPassOverTheRows) {
+TEST_F(HatarKivonatTest, TheDefaultsFromTheRecordAreThoseOfAPassOverTheRows) {
     Ceg("001", "Első Kft.");
-    // A new company's payroll table has every index its definition declares; so has the template.
-    EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
-    EXPECT_EQ(Indexek("Szamfejt"), Definialt("Szamfejt"));
+    // A new company's payroll table has its record; so has the template.
+    EXPECT_TRUE(data::VanKivonat(*db_, "Szamfejt_001"));
+    EXPECT_TRUE(data::VanKivonat(*db_, "Szamfejt"));
+    EXPECT_EQ(Indexek("Szamfejt_001"), std::vector<std::string>{});
     EXPECT_EQ(Alapertekek(), (std::vector<P>{{"", ""},
                                              {"", ""},
                                              {"", ""},
@@ -100,20 +100,78 @@ TEST_F(HatarIndexTest, TheDefaultsFromTheIndexesAreThoseOfAPassOverTheRows) {
                                     {"2015.03.20", "2015.11.30"},
                                     {"2015.12.01", "2015.12.01"}};
     EXPECT_EQ(Alapertekek(), varhato);
-    // Without the indexes (a year the program could not add them to) the pass gives the same.
-    Eldob("Szamfejt_001");
+    // Made afresh of the rows, the record is the one the payments' rows made.
+    KivonatIgaz("Szamfejt_001");
+    // Without the record (a year the opening could not give one) the pass gives the same.
+    db_->DropTable(data::KivonatNev("Szamfejt_001"));
     EXPECT_EQ(Alapertekek(), varhato);
 }
 
-TEST_F(HatarIndexTest, AYearLaidDownBeforeTheIndexesGetsThemWhenOpened) {
+// A payment's row of the record is made again of the payment's rows as they are: a smaller range when
+// the row with an end value goes, none when the payment's last row goes.
+TEST_F(HatarKivonatTest, APaymentsRowFollowsThePaymentsRows) {
+    Ceg("001", "Első Kft.");
+    Tetel("10000000001", 3, "2015-03-05", "1000", "100", nullptr, "40");
+    Tetel("10000000001", 3, "2015-03-05", "1000", "500", " 7", "5");
+    Tetel("10000000002", 4, "2015-04-05", "300A", "98A", "12", nullptr);
+    const auto kivonat = [&](const char* dg, int honap, const char* kifizdat) {
+        data::KifizetesKivonata(*db_, "Szamfejt_001", engine::Value(dg), engine::Value(honap),
+                                engine::Value(kifizdat));
+    };
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "98A"}));
+    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"", "7"}));
+    db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_JCKOD = '98A'");
+    kivonat("10000000002", 4, "2015-04-05");
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "500"}));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_HONAP"), (P{"3", "3"}));
+    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"", "7"}));
+    EXPECT_EQ(data::UtolsoKifizDatum(4), "");
+    db_->Exec("UPDATE Szamfejt_001 SET SF_MUNKSZAM = '8', SF_GYUJTO = '' WHERE SF_JCKOD = '100'");
+    kivonat("10000000001", 3, "2015-03-05");
+    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"7", "8"}));
+    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_GYUJTO"), (P{"", "5"}));
+    KivonatIgaz("Szamfejt_001");
+    // A row added past the writers' rule: the record no longer accounts for the table's last row, and
+    // the defaults come from the pass until it does again.
+    db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM) "
+              "VALUES ('10000000003', 5, '2015-06-05', '999', 1)");
+    EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
+    EXPECT_EQ(data::UtolsoKifizDatum(5), "2015.06.05");
+    kivonat("10000000003", 5, "2015-06-05");
+    EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
+    // Every row deleted past the writers: an empty table goes with an empty record only.
+    db_->Exec("SAVEPOINT ures");
+    db_->Exec("DELETE FROM Szamfejt_001");
+    EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"", ""}));
+    db_->Exec("ROLLBACK TO ures");
+    db_->Exec("RELEASE ures");
+    // A table without its record: nothing to keep, and the write goes on.
+    db_->DropTable(data::KivonatNev("Szamfejt_001"));
+    kivonat("10000000001", 3, "2015-03-05");
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
+}
+
+TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesTheFormerIndexes) {
     Ceg("001", "Első Kft.");
     Ceg("002", "Második Bt.");
     Tetel("10000000001", 3, "2015-03-05", "1", "100", nullptr, nullptr);
+    // The template and the first company as the build that read the defaults from indexes left
+    // them, the second as a build before that.
     for (const char* t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"})
-        Eldob(t);
+        db_->DropTable(data::KivonatNev(t));
+    KorabbiIndexek("Szamfejt");
+    KorabbiIndexek("Szamfejt_001");
+    ASSERT_EQ(Indexek("Szamfejt_001").size(), 9u);
     data::OpenYearDatabase(dir_.string());
-    for (const std::string t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"})
-        EXPECT_EQ(Indexek(t), Definialt(t)) << t;
+    for (const std::string t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"}) {
+        EXPECT_TRUE(data::VanKivonat(*db_, t)) << t;
+        EXPECT_EQ(Indexek(t), std::vector<std::string>{}) << t;
+        KivonatIgaz(t);
+    }
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
     // Opening it again makes nothing twice, and asks for no write: another workstation in the middle
     // of its own write does not hold the opening up.
     {
@@ -135,26 +193,7 @@ TEST_F(HatarIndexTest, AYearLaidDownBeforeTheIndexesGetsThemWhenOpened) {
         EXPECT_TRUE(std::none_of(sql.begin(), sql.end(),
                                  [](const std::string& s) { return s.rfind("BEGIN", 0) == 0; }));
     }
-    EXPECT_EQ(Indexek("Szamfejt_001"), Definialt("Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
-}
-
-// The indexes are on the defaults' own expressions: a statement naming the bare fields is planned as
-// it was without them (a month's items by a pass, a code range by no index of the payroll).
-TEST_F(HatarIndexTest, NoOtherStatementsPlanTakesThem) {
-    Ceg("001", "Első Kft.");
-    for (const char* sql :
-         {"SELECT * FROM Szamfejt_001 WHERE SF_HONAP = 3",
-          "SELECT SF_JCKOD, SUM(SF_OSSZEG) FROM Szamfejt_001 WHERE SF_HONAP >= 1 AND SF_HONAP "
-          "<= 12 AND SF_JCKOD >= '100' AND SF_JCKOD <= '999' GROUP BY SF_JCKOD",
-          "SELECT * FROM Szamfejt_001 WHERE SF_MUNKSZAM IS NULL ORDER BY SF_KIFIZDAT",
-          "SELECT MAX(SF_KIFIZDAT) FROM Szamfejt_001 WHERE SF_HONAP = 3"}) {
-        engine::Statement st(*db_, std::string("EXPLAIN QUERY PLAN ") + sql);
-        std::string terv;
-        while (st.Step())
-            terv += st.Column(3).AsString() + "\n";
-        EXPECT_EQ(terv.find("HATAR"), std::string::npos) << sql << "\n" << terv;
-    }
 }
 
 } // namespace
