@@ -384,27 +384,29 @@ TEST_F(MentesTest, ArchiveWithObjectsTheProgramDoesNotMakeIsRefused) {
 }
 
 // An archive's own expressions, one that fails whenever it is evaluated over a row: as the
-// expression of an index under the name of one the payroll's definition makes, and as a condition of
+// expression of an index under the name of one the payroll table was once made with, and as a condition of
 // a table. The archive's schema is compared with the definitions before anything of it runs: the
 // index is refused, named, and the table's condition is never run (the table is built from its
 // definition). The check used to evaluate both over every row first: the failure gave a bare
 // "damaged", and an expression of megabytes kept it busy for minutes before any answer.
 TEST_F(MentesTest, AnArchivesOwnExpressionsAreComparedBeforeTheyRun) {
-    ASSERT_NE(Scalar("SELECT sql FROM sqlite_master WHERE name = 'Szamfejt_001#HATAR_HONAP'"), "<nincs sor>");
+    const engine::IndexDef& honap = data::KorabbiHatarIndexDefek().front();
+    ASSERT_EQ(engine::Database::IndexName("Szamfejt_001", honap), "Szamfejt_001#HATAR_HONAP");
     const std::string changed = Dump(db());
     const std::vector<std::string> names = DataDirNames();
 
     // Written over the stored texts, as a hand-made archive would hold them.
     MakeZip(Archive(2),
             {{"pelonar.db", ChangedCopy(db(), root / "idegen.db",
-                                        "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, "
-                                        "SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD) VALUES ('10000000001', "
-                                        "3, '2015-03-05', 1, 'nem json');"
-                                        "PRAGMA writable_schema = ON;"
-                                        "UPDATE sqlite_master SET sql = 'CREATE INDEX "
-                                        "\"Szamfejt_001#HATAR_HONAP\" ON \"Szamfejt_001\" "
-                                        "(json(SF_JCKOD))' WHERE name = 'Szamfejt_001#HATAR_HONAP';"
-                                        "PRAGMA writable_schema = OFF;")}});
+                                        engine::Database::StoredIndexSql("Szamfejt_001", honap) + ";" +
+                                            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, "
+                                            "SF_KIFIZDAT, SF_SORSZAM, SF_JCKOD) VALUES ('10000000001', "
+                                            "3, '2015-03-05', 1, 'nem json');"
+                                            "PRAGMA writable_schema = ON;"
+                                            "UPDATE sqlite_master SET sql = 'CREATE INDEX "
+                                            "\"Szamfejt_001#HATAR_HONAP\" ON \"Szamfejt_001\" "
+                                            "(json(SF_JCKOD))' WHERE name = 'Szamfejt_001#HATAR_HONAP';"
+                                            "PRAGMA writable_schema = OFF;")}});
     for (auto mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
         MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "001");
         EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
