@@ -92,13 +92,22 @@ void TListQRForm::QRBand1BeforePrint() {
     const common::ProgramAdatok& p = common::GetProgramAdatok();
     QRLabel1->Caption = p.ProgramCim;
     QRLabel2->Caption = p.KeszitoSor;
-    QRLabel5->Caption = data::FelhasznaloNev();
+    QRLabel5->Caption = Felhasznalo();
     QRLabel6->Caption = CegMezo.empty() ? std::string() : data::AktualisCegAdat(CegMezo);
     QRLabel6->Enabled = !CegMezo.empty();
     QRLabel7->Enabled = AktualisDatum;
     QRSysData2->Enabled = AktualisDatum;
     if (FejlecKiegeszites)
         FejlecKiegeszites();
+}
+
+const std::string& TListQRForm::Felhasznalo() {
+    // Outside a run (a header filled by hand) the name is read as it stands.
+    if (!QuickRep1.Printer()->Busy() || felhasznaloFutas_ != QuickRep1.RunNumber()) {
+        felhasznalo_ = data::FelhasznaloNev();
+        felhasznaloFutas_ = QuickRep1.RunNumber();
+    }
+    return felhasznalo_;
 }
 
 bool TListQRForm::QuickRep1NeedData() {

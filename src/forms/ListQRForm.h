@@ -70,6 +70,14 @@ class TListQRForm : public forms::ReportForm {
         report::Label* label;
     };
     std::vector<OszlopAdat> oszlopok_;
+
+  private:
+    // The user name every page header prints, read at the run's first header: reading it loads the
+    // year's parameters whole, too much for each of a thousand pages. A later run reads it anew, so a
+    // name changed between runs prints from the next run on.
+    const std::string& Felhasznalo();
+    std::string felhasznalo_;
+    int felhasznaloFutas_ = -1; // the run felhasznalo_ was read in (-1: none yet)
 };
 
 } // namespace forms

@@ -155,6 +155,7 @@ void TNyomtatasForm::StartPreparation() {
     }
     preparing_ = false;
     QRPreview1PageAvailable(); // the report is finished (or stopped)
+    QRPreview1->PreparationEnded();
     emit preparationEnded();
     if (error) {
         if (OnPreparationError)

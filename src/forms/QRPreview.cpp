@@ -98,11 +98,20 @@ void QRPreview::ZoomToWidth() {
 }
 
 void QRPreview::PagesChanged() {
+    const int count = PageCount();
+    if (count < laidOutCount_ || ShownPageExists() != laidOutShown_)
+        UpdatePageSize();
+    else
+        laidOutCount_ = count;
+}
+
+void QRPreview::PreparationEnded() {
     UpdatePageSize();
-    page_->update();
 }
 
 void QRPreview::UpdatePageSize() {
+    laidOutCount_ = PageCount();
+    laidOutShown_ = ShownPageExists();
     const QSize u = PageUnits(printer_, pageNumber_);
     const double s = PixelsPerUnit(zoom_);
     page_->resize(static_cast<int>(u.width() * s), static_cast<int>(u.height() * s));

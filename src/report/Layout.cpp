@@ -162,6 +162,7 @@ PrepareStatus Layouter::Run() {
     out_.orientation_ = r_.PageOrientation;
     r_.pageNumber_ = 0;
     r_.recordNumber_ = 0;
+    ++r_.runNumber_;
     r_.newPagePending_ = false;
     const common::DateTime now = common::Clock::Now();
     dateText_ = common::Clock::DateText(now);

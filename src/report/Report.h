@@ -89,6 +89,9 @@ class Report {
     // --- during preparation (for handlers)
     int PageNumber() const { return pageNumber_; } // the page being filled, 1-based
     int RecordNumber() const { return recordNumber_; }
+    // The preparations started so far (1 during the first): a handler that reads something once a
+    // run, not on every page, knows by it that a new run has begun.
+    int RunNumber() const { return runNumber_; }
     void NewPage() { newPagePending_ = true; } // the next band starts a new page
 
     // --- preparation
@@ -113,6 +116,7 @@ class Report {
     std::shared_ptr<PreparedPages> printer_;
     int pageNumber_ = 0;
     int recordNumber_ = 0;
+    int runNumber_ = 0;
     bool newPagePending_ = false;
 };
 

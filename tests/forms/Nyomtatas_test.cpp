@@ -5,6 +5,7 @@
 #include "forms/QRPreview.h"
 #include "forms/ReportForm.h"
 #include "forms/Varjon.h"
+#include "report/Render.h"
 #include "ui/Modal.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -158,6 +160,80 @@ TEST_F(PreviewFixture, EscClosesOnlyAfterTheReportIsComplete) {
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+// Counts the paintings of a widget (the preview's page) that the test did not ask for itself.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool own = false; // the test's own grab is under way
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !own)
+            ++paints;
+        return false;
+    }
+};
+
+// What the preview's page widget shows, and page `index` drawn alone at the widget's size.
+QImage Shown(QWidget& page, PaintCounter& c) {
+    c.own = true;
+    QImage img = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    c.own = false;
+    return img;
+}
+QImage Drawn(const report::PreparedPages& pages, int index, QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    report::RenderPage(p, pages.GetPage(index), QRectF(0, 0, size.width(), size.height()));
+    return img;
+}
+
+} // namespace
+
+TEST_F(PreviewFixture, TheShownPageIsDrawnWhenItArrivesAndWhenThePreparationEndsNotForEachFurtherPage) {
+    PagesReport rep(40);
+    TNyomtatasForm w;
+    w.SetReport(&rep.r);
+    QWidget& page = *w.QRPreview1->widget();
+    PaintCounter c;
+    page.installEventFilter(&c);
+    int paintsAtPage2 = -1, paintsAtPage40 = -1;
+    QImage during, page1During, page2During;
+    QString labelDuring;
+    QObject::connect(&w, &TNyomtatasForm::pageAvailable, [&](int n) {
+        if (n == 2)
+            paintsAtPage2 = c.paints;
+        if (n == 40)
+            paintsAtPage40 = c.paints;
+        if (n == 20) {
+            during = Shown(page, c);
+            page1During = Drawn(*rep.r.Printer(), 0, page.size());
+            page2During = Drawn(*rep.r.Printer(), 1, page.size());
+            labelDuring = w.Label1->text();
+        }
+    });
+    ShowAndPrepare(w);
+    // Page 1 was drawn when it arrived (before page 2 did); the 38 pages after it drew nothing.
+    EXPECT_GE(paintsAtPage2, 1);
+    EXPECT_EQ(paintsAtPage40, paintsAtPage2);
+    // While the pages arrive, the page shown is page 1 as it was prepared, and the count follows.
+    ASSERT_FALSE(during.isNull());
+    EXPECT_EQ(during, page1During);
+    EXPECT_NE(during, page2During);
+    EXPECT_EQ(labelDuring, "1/20");
+    // The end of the preparation draws it once more, and the count is the whole report's.
+    EXPECT_TRUE(PumpUntil([&] { return c.paints > paintsAtPage40; }));
+    EXPECT_EQ(w.Label1->text(), "1/40");
+    EXPECT_EQ(w.QRPreview1->PageCount(), 40);
+    const QImage after = Shown(page, c);
+    EXPECT_EQ(after, Drawn(*rep.r.Printer(), 0, page.size()));
+    EXPECT_TRUE(after.save(QString(PELONAR_FORMS_SHOTS) + "/preview_page1_after.png"));
+    // Paging on draws the page asked for.
+    w.BitBtnClick(8);
+    EXPECT_EQ(w.Label1->text(), "2/40");
+    EXPECT_EQ(Shown(page, c), Drawn(*rep.r.Printer(), 1, page.size()));
 }
 
 TEST_F(PreviewFixture, CancelledPrinterSetUpPrintsNothingAndEnablesTheButtonsAgain) {

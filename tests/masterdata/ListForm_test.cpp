@@ -126,6 +126,47 @@ TEST_F(ListWindow, PaymentPlaceListPreviewsWithTheCommonHeaderAndCanRunAgain) {
     EXPECT_TRUE(page.save(QString(PELONAR_MASTERDATA_SHOTS) + "/kifhely_list_page.png"));
 }
 
+TEST_F(ListWindow, EveryPageOfARunPrintsTheUserNameAsTheRunFoundItAndTheNextRunTheChangedOne) {
+    for (int i = 1; i <= 120; ++i)
+        AddKifhely(std::to_string(1000 + i), "Hely " + std::to_string(i));
+    CapturePreviews();
+    auto w = Open<TList_TorzsKifhelyForm>();
+    auto nev = [this](const std::string& n) {
+        db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = ? WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'",
+                  {engine::Value(n)});
+    };
+    // The name is changed (as the value-set window stores it) while the first run is on its first
+    // page: the run's pages all carry the one name they began with.
+    auto& qr = *w->List_TorzsKifhelyQRForm;
+    auto sor = qr.QRBand2->BeforePrint;
+    qr.QRBand2->BeforePrint = [&, sor](report::Band& b, bool& print) {
+        if (qr.QuickRep1.RunNumber() == 1 && qr.QuickRep1.RecordNumber() == 10)
+            nev("Szabó Péter");
+        sor(b, print);
+    };
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_GE(previews[0].size(), 3u);
+    for (const report::Page& p : previews[0]) {
+        EXPECT_TRUE(p.HasText("Kovács Anna")) << "page " << p.number;
+        EXPECT_FALSE(p.HasText("Szabó Péter")) << "page " << p.number;
+    }
+    // The next run of the same report prints the name as it now stands, on every page.
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 2u);
+    ASSERT_EQ(previews[1].size(), previews[0].size());
+    for (const report::Page& p : previews[1]) {
+        EXPECT_TRUE(p.HasText("Szabó Péter")) << "page " << p.number;
+        EXPECT_FALSE(p.HasText("Kovács Anna")) << "page " << p.number;
+    }
+    // And once more after a change between runs.
+    nev("Kiss Éva");
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 3u);
+    EXPECT_TRUE(previews[2].back().HasText("Kiss Éva"));
+    EXPECT_TRUE(previews[2].front().HasText("Kiss Éva"));
+}
+
 TEST_F(ListWindow, FromAboveToPrintsTheHeaderOnlyAndCodesWithApostrophesAreJustValues) {
     AddKifhely("1", "Egy");
     AddKifhely("5", "Öt");
