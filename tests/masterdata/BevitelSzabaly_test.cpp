@@ -6,7 +6,6 @@
 #include "common/Datum.h"
 #include "common/Szoveg.h"
 #include "engine/Database.h"
-#include "masterdata/windows/BevitelSzabalyok.h"
 #include "masterdata/windows/NyugPMod.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
 #include "masterdata/windows/SzervizNaptar.h"
@@ -38,14 +37,6 @@ using testsupport::FormsTest;
 using namespace masterdata;
 
 namespace {
-
-// The program installs the rules of the typed fields at start; so does this test program.
-class BevitelSzabalyokKornyezet : public ::testing::Environment {
-  public:
-    void SetUp() override { masterdata::BevitelSzabalyokTelepit(); }
-    void TearDown() override { ui::SetMezoSzabalyok({}); }
-};
-const auto* const kKornyezet = ::testing::AddGlobalTestEnvironment(new BevitelSzabalyokKornyezet);
 
 // The texts a clerk may type into any field: a number too large for its field, an exponent, a
 // letter among the digits, a large negative number, a decimal comma, a day that does not exist, a

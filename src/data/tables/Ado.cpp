@@ -72,14 +72,18 @@ const engine::TableDef& NyilatDef() {
             F::Int("NY_S138D"),
             F::Text("NY_S139NEV", 30),
             F::Text("NY_S139ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S139BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S139BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S144", 1),
             F::Text("NY_S145", 1),
             F::Int("NY_S147"),
             F::Int("NY_S148"),
             F::Text("NY_S149NEV", 30),
             F::Text("NY_S149ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S149BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S149BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S656IRSZ", 4),
             F::Text("NY_S656VAROS", 30),
             F::Text("NY_S656KOZTERSTB", 24),

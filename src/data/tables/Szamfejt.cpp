@@ -31,7 +31,10 @@ const engine::TableDef& SzamfejtDef() {
             F::Num("SF_ADOALAP").Label("Adóalap"),
             F::Num("SF_JARALAP").Label("Járulékalap"),
             F::Num("SF_AANOV"),
-            F::Text("SF_SZAMLA", 26).Label("Számla").Mask("99999999-99999999-99999999;1;_"),
+            F::Text("SF_SZAMLA", 26)
+                .Label("Számla")
+                .Mask("99999999-99999999-99999999;1;_")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("SF_DGALKMIN", 1).Mask("9;1;_"),
             F::Text("SF_JCTIPUS", 1),
             F::Text("SF_DGMHKOD", 6),

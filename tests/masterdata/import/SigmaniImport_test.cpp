@@ -143,7 +143,7 @@ TEST_F(SigmaniImport, TheCompanyRecordComesFromItsParametersAndItsOwnRowOfTheLis
     EXPECT_EQ(Ertek(c, "CG_ELOZOEVIKOD"), Value("SM"));
     EXPECT_EQ(Ertek(c, "CG_NEV"), Value("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság"));
     EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Kovács és Fiai Építő"));
-    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345678208"));
+    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345676208"));
     EXPECT_EQ(Ertek(c, "CG_TBTORZSSZAM"), Value("1234567890"));
     EXPECT_EQ(Ertek(c, "CG_BANKSZLA"), Value("11737007-20212344"));
     EXPECT_EQ(Ertek(c, "CG_KSH"), Value("12345678-4120-113-08"));
@@ -509,10 +509,13 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
         {"00002", "DG_NEV", "hosszabb a mező 30 karakterénél (34 karakter)"},
         {"00003", "DG_LEANYKNEV", "vezérlőkaraktert tartalmaz"},
         {"00004", "DG_ANYJANEV", "(╔)"},
-        {"00005", "DG_ALAPBER", "értéke (1234567890) kívül esik a megengedett tartományon (0 – 99999999)"},
+        {"00005", "DG_ALAPBER",
+         "hibás érték ('1234567890'): A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99 999 999 közötti "
+         "érték adható meg!"},
         {"00006", "DG_KILEPDAT", "a kilépés dátuma korábbi a belépés dátumánál"},
         {"00007", "DG_SZULDAT", "a születési dátum későbbi a belépés dátumánál"},
-        {"00008", "DG_NAPIKOTORA", "(0 – 24)"},
+        {"00008", "DG_NAPIKOTORA",
+         "('1300'): A(z) \"Napi kötelező óra\" mező értéke nem megengedett! 0 és 24"},
     };
     ASSERT_EQ(e.eldobott.size(), std::size(varasok)) << common::Join(EldobottSorok(e), "\n");
     for (std::size_t i = 0; i < std::size(varasok); ++i) {
@@ -538,7 +541,7 @@ TEST_F(SigmaniMappa, ACompanyTextThatDoesNotFitStopsTheImport) {
                           "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
         kparam.push_back({f, 'C', 80});
     importtest::DbfIr(mappa_ / "5" / "KPARAM.DBF", kparam,
-                      {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", "", "", "9941", "Őriszentpéter",
+                      {{"Őrség Fűrészüzem Kft.", "13579241-2-18", "", "", "", "9941", "Őriszentpéter",
                         "Városszer utca 5.", "", "", "", "16.10",
                         "Fűrészárugyártás, fakitermelés, erdőgazdálkodás és tüzelőanyag-kereskedelem"}});
     DolgozokIr({Alap(1, "Jó János")});
@@ -695,7 +698,7 @@ void KparamIr(const std::filesystem::path& mappa, const std::string& bank) {
                           "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
         kparam.push_back({f, 'C', 40});
     importtest::DbfIr(mappa / "5" / "KPARAM.DBF", kparam,
-                      {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", bank, "", "9941", "Őriszentpéter",
+                      {{"Őrség Fűrészüzem Kft.", "13579241-2-18", "", bank, "", "9941", "Őriszentpéter",
                         "Városszer utca 5.", "", "", "", "16.10", "Fűrészárugyártás"}});
 }
 
