@@ -140,6 +140,8 @@ MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std
     MezoBevitel b;
     if (!d.szabaly.gepelheto)
         return {{}, Mezo(felirat) + " értékét a program számolja, nem írható be!"};
+    if (d.szabaly.nemUres && Trim(szoveg).empty())
+        return {{}, Mezo(felirat) + " nem maradhat üres!"};
     if (SzamMezo(d.type)) {
         const SzamBevitel sz = SzamOlvasas(felirat, szoveg, SzamHatar(d));
         if (!sz.Rendben())

@@ -66,7 +66,8 @@ struct MezoBevitel {
     bool Rendben() const { return hiba.empty(); }
 };
 // A number by its type and range (a range with its own message tells that message), a day by the
-// calendar, a text by its digits and identifier check. An empty text is no value and is accepted.
+// calendar, a text by its digits and identifier check. An empty text is no value and is accepted,
+// save where the field is filled with its default when saved empty (nemUres): that is refused.
 // A wrong identifier that the clerk may keep (megtarthato) is left to the window that asks.
 MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std::string_view szoveg);
 

@@ -56,6 +56,9 @@ struct MezoSzabaly {
     // it there (the window asks); no file, grid or import keeps one.
     bool megtarthato = false;
     bool gepelheto = true; // false: a derived value the program writes, never typed
+    // A field the program fills with its default when it is saved empty: the clerk may change it
+    // but not blank it, or the record would store a value the window never showed.
+    bool nemUres = false;
 };
 
 // One field of a table definition: the single source of a table's structure.

@@ -70,6 +70,11 @@ class F {
         d_.szabaly.megtarthato = true;
         return *this;
     }
+    // Filled with its default when saved empty: typed over, never blanked (engine::MezoSzabaly).
+    F& NotBlank() {
+        d_.szabaly.nemUres = true;
+        return *this;
+    }
     // A value the program derives; the clerk does not type it.
     F& Derived() {
         d_.szabaly.gepelheto = false;

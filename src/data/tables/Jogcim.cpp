@@ -61,7 +61,7 @@ const engine::TableDef& JogcimDef() {
             F::Text("JC_ADOELOSZ", 1).Mask("l;1;_"),
             F::Text("JC_ADOELKTG", 1),
             F::SmallInt("JC_JARULSOR").Range(0, 9999).Whole(),
-            F::Text("JC_JARULKOD", 2).Mask("99;1;_"),
+            F::Text("JC_JARULKOD", 2).Mask("99;1;_").NotBlank(),
             F::Text("JC_ELLATATLKOD", 2).Mask("99;1;_"),
             YesNo("JC_BERKARTONRA"),
             YesNo("JC_BESZAMOSSZEG"),
