@@ -27,7 +27,8 @@ bool VanSzabaly(const engine::FieldDef& d) {
 }
 
 bool Szam(engine::FieldType t) {
-    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer || t == engine::FieldType::Float;
+    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
+           t == engine::FieldType::Float;
 }
 
 // The value a file brings for the text: a number field's number (an import reads numbers from number
@@ -43,11 +44,31 @@ std::optional<engine::Value> FajlErtek(const engine::FieldDef& d, const std::str
 }
 
 TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
-    const char* const szovegek[] = {"0",         "1",          "3",         "-3",       "12",       "13",
-                                    "366",       "1000",       "31251",     "-900000",  "3000000000",
-                                    "12,5",      "12a",        "1e1",       "-90",      "abc",      "١٢",
-                                    "123456788", "123456789",  "8123456786", "8123456789",
-                                    "12345676208", "12345678208", "11773016-11111111", "11773017-11111111"};
+    const char* const szovegek[] = {"0",
+                                    "1",
+                                    "3",
+                                    "-3",
+                                    "12",
+                                    "13",
+                                    "366",
+                                    "1000",
+                                    "31251",
+                                    "-900000",
+                                    "3000000000",
+                                    "12,5",
+                                    "12a",
+                                    "1e1",
+                                    "-90",
+                                    "abc",
+                                    "١٢",
+                                    "123456788",
+                                    "123456789",
+                                    "8123456786",
+                                    "8123456789",
+                                    "12345676208",
+                                    "12345678208",
+                                    "11773016-11111111",
+                                    "11773017-11111111"};
     int mezok = 0;
     for (const data::TableInfo& info : data::TablaLista()) {
         if (!info.defined)
