@@ -77,12 +77,10 @@ std::string SorKulcs(const engine::DataSet& ds, const engine::TableDef& def) {
 void SzamlakEllenorzese(engine::DataSet& cel, const std::string& lepes, const engine::TableDef& def,
                         std::vector<KihagyottSzamla>& kihagyott) {
     for (const engine::FieldDef& f : def.fields) {
-        if (!BankszamlaMezo(f.name))
+        if (f.szabaly.azonosito != engine::Azonosito::Bankszamla)
             continue;
         engine::Field& mezo = cel.FieldByName(f.name);
-        if (mezo.IsNull())
-            continue;
-        if (std::string ok = SzamlaHiba(f.name, mezo.AsString()); !ok.empty()) {
+        if (std::string ok = BehozottHiba(f, mezo.AsValue()); !ok.empty()) {
             kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.name, std::move(ok)});
             mezo.Clear();
         }
@@ -217,7 +215,9 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
         const engine::Field* s = cegek.FindField(f.name);
         if (!s)
             continue;
-        if (std::string ok = s->IsNull() ? "" : SzamlaHiba(f.name, s->AsString()); !ok.empty()) {
+        if (std::string ok =
+                f.szabaly.azonosito == engine::Azonosito::Bankszamla ? BehozottHiba(f, s->AsValue()) : "";
+            !ok.empty()) {
             kihagyottSzamlak.push_back(
                 {"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.name, std::move(ok)});
             continue;

@@ -13,7 +13,7 @@
 //   5. The closing message names what did not come over (ElozoEviJelentes), the accounts of step 2
 //      among them.
 //
-// A bank account of last year that fails its check (masterdata::SzamlaHiba) is not brought over:
+// A bank account of last year that fails its check (masterdata::BehozottHiba) is not brought over:
 // its row comes with the field empty, for the clerk to type the right account, and the report names
 // it. Last year's data stays as it was.
 #pragma once
@@ -59,7 +59,7 @@ class ElozoEviCsatolas {
 struct KihagyottSzamla {
     std::string hol;  // the row: "Cég 003 Tavalyi Kft.", "Rendszeres Jogcim 2 / 100 / 1"
     std::string mezo; // CG_BANKSZLA, RJ_KEDVSZAMLASZ, ...
-    std::string ok;   // masterdata::SzamlaHiba: the account as stored and what is wrong with it
+    std::string ok;   // masterdata::BehozottHiba: the account as stored and what is wrong with it
 };
 // One line of the report: "Rendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám
 // ('...'): A bankszámlaszám ellenőrző számjegye hibás."

@@ -15,6 +15,14 @@ namespace data::tables {
 
 namespace {
 
+// The first spare text of a certificate's row holds the mark of a correction made by hand, which the
+// program writes when the row is saved; the clerk does not type it.
+void KeziJavitasJel(std::vector<engine::FieldDef>& v, const std::string& prefix) {
+    for (engine::FieldDef& f : v)
+        if (f.name == prefix + "_TSTR1")
+            f.szabaly.gepelheto = false;
+}
+
 // "1 D; 2 BCD; 42 AB" -> integer cells M30_S1D, M30_S2B, ...
 void Cellak(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
     std::stringstream ss(sorok);
@@ -72,14 +80,18 @@ const engine::TableDef& NyilatDef() {
             F::Int("NY_S138D"),
             F::Text("NY_S139NEV", 30),
             F::Text("NY_S139ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S139BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S139BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S144", 1),
             F::Text("NY_S145", 1),
             F::Int("NY_S147"),
             F::Int("NY_S148"),
             F::Text("NY_S149NEV", 30),
             F::Text("NY_S149ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S149BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S149BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S656IRSZ", 4),
             F::Text("NY_S656VAROS", 30),
             F::Text("NY_S656KOZTERSTB", 24),
@@ -103,9 +115,11 @@ const engine::TableDef& M30Def() {
         t.fields.push_back(F::Text("M30_S175M", 8));
         Cellak(t.fields, "M30",
                "175 BCDE; 176 C; 57 E; 21 B; 34 B; 41 B; 42 AB; 44 B; 650 B; 651 B; 652 B; 653 B; 654 B");
-        t.fields.push_back(F::Text("M30_S655A", 1));
-        t.fields.push_back(F::Text("M30_S655B", 1));
+        // Worked out from the other cells whenever the row is saved.
+        t.fields.push_back(F::Text("M30_S655A", 1).Derived());
+        t.fields.push_back(F::Text("M30_S655B", 1).Derived());
         AddSpares(t.fields, "M30", 3);
+        KeziJavitasJel(t.fields, "M30");
         // One certificate per employee.
         t.primaryKey = {"M30_DGTORZSSZAM"};
         MarkKeyNotNull(t);
@@ -119,7 +133,7 @@ const engine::TableDef& M29Def() {
         engine::TableDef t;
         t.name = "M29";
         t.fields = {
-            F::Text("M29_DGADOAZ", 11).Label("Adóazonosító"),
+            F::Text("M29_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
             F::Text("M29_JELLEG", 2).Label("Jelleg"),
             Torzsszam("M29"),
             F::Int("M29_SORSZAM").Label("Sorszám"),
@@ -176,7 +190,7 @@ const engine::TableDef& M292Def() {
             F::Date("M292_SZULDAT").Label("Szül. dát."),
             F::Text("M292_ELTARTOTT", 1).Label("Eltartott"),
             F::Int("M292_HONAP").Label("Kedv. hónap"),
-            F::Text("M292_ADOAZON", 11).Label("Adóazon."),
+            F::Text("M292_ADOAZON", 11).Label("Adóazon.").Check(engine::Azonosito::Adoazonosito),
         };
         SzemelyAdatai(t.fields, "M292", true);
         // No key: an employee has any number of dependants, read in the order they were entered.
@@ -228,6 +242,7 @@ const engine::TableDef& K30Def() {
             t.fields.push_back(F::Date(std::string("K30_S51") + p + "B"));
         }
         AddSpares(t.fields, "K30", 2);
+        KeziJavitasJel(t.fields, "K30");
         t.primaryKey = {"K30_DGTORZSSZAM"};
         MarkKeyNotNull(t);
         return t;
@@ -242,7 +257,7 @@ const engine::TableDef& K32Def() {
         t.fields = {
             Torzsszam("K32"),
             F::Text("K32_JELLEG", 2),
-            F::Text("K32_DGADOAZ", 11).Label("Adóazonosító"),
+            F::Text("K32_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
             F::Text("K32_UTLEVELSZ", 11).Label("Útlevélszám"),
             F::Int("K32_JARKOTJOV"),
             F::Int("K32_FELSOHATAR"),
@@ -274,6 +289,7 @@ const engine::TableDef& K32Def() {
             v.push_back(F::Date("K32_KIESIG" + std::to_string(n)));
         }
         AddSpares(v, "K32", 2);
+        KeziJavitasJel(v, "K32");
         t.primaryKey = {"K32_DGTORZSSZAM"};
         MarkKeyNotNull(t);
         return t;

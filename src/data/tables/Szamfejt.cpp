@@ -18,7 +18,7 @@ const engine::TableDef& SzamfejtDef() {
             F::SmallInt("SF_RJSORSZAM"),
             F::Text("SF_DGNEV", 30).Label("Név"),
             F::Text("SF_JCNEV", 30).Label("Jogcím név"),
-            F::Num("SF_OSSZEG").Label("Összeg"),
+            F::Num("SF_OSSZEG").Label("Összeg").Range(common::kOsszegHatar),
             F::Num("SF_EHOSZAZLEV").Label("EHO száz. lev."),
             F::SmallInt("SF_NAP").Label("Nap"),
             F::Num("SF_ORA").Label("Óra"),
@@ -28,10 +28,13 @@ const engine::TableDef& SzamfejtDef() {
             F::Text("SF_MHKOD", 6).Label("Munkahely").Mask("999999;1;_"),
             F::Text("SF_MUNKSZAM", 6).Label("Munkaszám").Mask("999999;1;_"),
             F::Text("SF_GYUJTO", 6).Label("Gyűjtő").Mask("999999;1;_"),
-            F::Num("SF_ADOALAP").Label("Adóalap"),
-            F::Num("SF_JARALAP").Label("Járulékalap"),
+            F::Num("SF_ADOALAP").Label("Adóalap").Range(common::kOsszegHatar),
+            F::Num("SF_JARALAP").Label("Járulékalap").Range(common::kOsszegHatar),
             F::Num("SF_AANOV"),
-            F::Text("SF_SZAMLA", 26).Label("Számla").Mask("99999999-99999999-99999999;1;_"),
+            F::Text("SF_SZAMLA", 26)
+                .Label("Számla")
+                .Mask("99999999-99999999-99999999;1;_")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("SF_DGALKMIN", 1).Mask("9;1;_"),
             F::Text("SF_JCTIPUS", 1),
             F::Text("SF_DGMHKOD", 6),
