@@ -9,6 +9,8 @@
 #include "data/tables/FieldBuilder.h"
 #include "data/tables/Tables.h"
 
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 namespace data::tables {
@@ -22,6 +24,10 @@ void KeziJavitasJel(std::vector<engine::FieldDef>& v, const std::string& prefix)
         if (f.name == prefix + "_TSTR1")
             f.szabaly.gepelheto = false;
 }
+
+// A count (a serial, a number of months): whole, from 0, up to what the cell's 32 bits hold. An
+// amount takes any whole number of its type, below 0 too.
+constexpr common::ErtekHatar kDarab{0, std::numeric_limits<int32_t>::max(), true};
 
 // "1 D; 2 BCD; 42 AB" -> integer cells M30_S1D, M30_S2B, ...
 void Cellak(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
@@ -136,7 +142,7 @@ const engine::TableDef& M29Def() {
             F::Text("M29_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
             F::Text("M29_JELLEG", 2).Label("Jelleg"),
             Torzsszam("M29"),
-            F::Int("M29_SORSZAM").Label("Sorszám"),
+            F::Int("M29_SORSZAM").Label("Sorszám").Range(kDarab),
             F::Text("M29_HOZOTTJOV", 1).Label("Hozott jöv."),
             F::Text("M29_KOTNEMT", 1).Label("Adóm. köt. nem terh."),
         };
@@ -189,7 +195,7 @@ const engine::TableDef& M292Def() {
             F::Text("M292_KERESZT", 30).Label("Utónév"),
             F::Date("M292_SZULDAT").Label("Szül. dát."),
             F::Text("M292_ELTARTOTT", 1).Label("Eltartott"),
-            F::Int("M292_HONAP").Label("Kedv. hónap"),
+            F::Int("M292_HONAP").Label("Kedv. hónap").Range(kDarab),
             F::Text("M292_ADOAZON", 11).Label("Adóazon.").Check(engine::Azonosito::Adoazonosito),
         };
         SzemelyAdatai(t.fields, "M292", true);
@@ -234,8 +240,12 @@ const engine::TableDef& K30Def() {
         t.fields.push_back(F::Text("K30_S28A", 30));
         Cellak(t.fields, "K30", "28 BC; 29 BCD; 30 B; 31 ABCD; 32 ABCD; 33 ABCD; 34 ABCD; 35 ABCD");
         t.fields.push_back(F::Date("K30_S36A"));
-        for (int sor = 37; sor <= 50; ++sor)
-            t.fields.push_back(F::Int(data::AdoCellaNev("K30", sor, 'A')));
+        for (int sor = 37; sor <= 50; ++sor) {
+            F cella = F::Int(data::AdoCellaNev("K30", sor, 'A'));
+            if (sor == 48) // a number of months
+                cella.Range(kDarab);
+            t.fields.push_back(cella);
+        }
         // Row 51: twelve insured periods, period letter A-L, then A the first day, B the last.
         for (char p = 'A'; p <= 'L'; ++p) {
             t.fields.push_back(F::Date(std::string("K30_S51") + p + "A"));
