@@ -6,7 +6,6 @@
 #include "app/Program.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
-#include "masterdata/windows/BevitelSzabalyok.h"
 #include "ui/QtDialogs.h"
 #include "ui/Vedett.h"
 
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
     app::TApplication a(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(app::kAlkalmazasCim));
     common::SetDialogs(std::make_shared<ui::QtDialogs>());
-    masterdata::BevitelSzabalyokTelepit();
     int eredmeny = 0;
     {
         data::TDM1 dm1;

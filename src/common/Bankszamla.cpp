@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 
+#include <cctype>
 #include <string>
 
 namespace common {
@@ -20,6 +21,13 @@ bool ReszHelyes(std::string_view jegyek) {
 } // namespace
 
 std::string BankszamlaHiba(std::string_view szamla) {
+    // Digits and the marks between their groups; a letter, or a digit of another script, is no
+    // part of an account, and a text of them is no "empty account" either.
+    for (const char c : szamla) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 || std::isalpha(b))
+            return "A bankszámlaszám csak számjegyekből állhat (a csoportok között kötőjellel).";
+    }
     const std::string jegyek = SzamjegySzur(szamla);
     if (jegyek.empty())
         return {};

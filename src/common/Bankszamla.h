@@ -13,8 +13,9 @@ namespace common {
 bool BankszamlaHelyes(std::string_view szamla);
 
 // What is wrong with a typed account, in the clerk's words, or "" when it is right or empty (no
-// digit: no account was given): "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy kell." or
-// "A bankszámlaszám ellenőrző számjegye hibás.".
+// digit and no letter: no account was given): "A bankszámlaszám 15 számjegyű; 16 vagy 24 számjegy
+// kell.", "A bankszámlaszám ellenőrző számjegye hibás." or, for a letter or a digit of another
+// script ("abc", "١٢"), "A bankszámlaszám csak számjegyekből állhat (a csoportok között kötőjellel).".
 std::string BankszamlaHiba(std::string_view szamla);
 
 // The check of an account field as the clerk leaves or saves it: false after BankszamlaHiba's

@@ -33,6 +33,34 @@ enum class FieldType {
     Memo,     // text without a size limit
 };
 
+// The identifier a text field holds, checked by its form and check digits (common/MezoSzabaly.h).
+enum class Azonosito {
+    Nincs,
+    Taj,          // a TAJ number
+    Adoazonosito, // an employee's tax identification number
+    Adoszam,      // a company's tax number
+    Bankszamla,   // a bank account number
+};
+
+// What a field may hold beyond its type, declared with the field: every window, grid cell, import and
+// copy reads a value against it (common/MezoSzabaly.h), so that no two places follow two rules.
+struct MezoSzabaly {
+    bool hatarolt = false; // a number with a range
+    double tol = 0;
+    double ig = 0;
+    bool egesz = false;    // whole numbers only
+    std::string uzenet;    // the range's own message, told for any refused text; "" for the common one
+    bool szamjegy = false; // a text of ASCII digits only (a code, a postcode, a serial)
+    Azonosito azonosito = Azonosito::Nincs;
+    // A wrong TAJ, tax id or tax number typed in a master-data window is kept when the clerk confirms
+    // it there (the window asks); no file, grid or import keeps one.
+    bool megtarthato = false;
+    bool gepelheto = true; // false: a derived value the program writes, never typed
+    // A field the program fills with its default when it is saved empty: the clerk may change it
+    // but not blank it, or the record would store a value the window never showed.
+    bool nemUres = false;
+};
+
 // One field of a table definition: the single source of a table's structure.
 struct FieldDef {
     std::string name;
@@ -45,6 +73,7 @@ struct FieldDef {
     // Compares and sorts in Hungarian alphabetical order (the collation "HU"), so that a key that
     // begins with a name gives the rows in name order; texts of other fields compare as bytes.
     bool huOrder = false;
+    MezoSzabaly szabaly;
 };
 
 // A secondary index of a table, stored under the table's name + "#" + name. Its entries are the

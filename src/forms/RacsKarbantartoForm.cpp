@@ -1,6 +1,7 @@
 #include "forms/RacsKarbantartoForm.h"
 
 #include "common/Dialogs.h"
+#include "common/Szoveg.h"
 #include "engine/Errors.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -86,6 +87,18 @@ TRacsKarbantartoForm::~TRacsKarbantartoForm() {
 
 void TRacsKarbantartoForm::Oszlop(const char* mezo, int szeles, const QString& cim) {
     DBGrid1->AddColumn(mezo, szeles, cim);
+}
+
+void TRacsKarbantartoForm::KodOszlop(const char* mezo, int szeles, const KodMezo& kod, const QString& cim) {
+    const int o = DBGrid1->AddColumn(mezo, szeles, cim);
+    DBGrid1->SetColumnCheck(o, [&kod](const std::string& szoveg) -> std::string {
+        const std::string k = common::Trim(szoveg);
+        if (k.empty())
+            return {};
+        engine::Table& t = kod.Tabla();
+        return t.Active() && !t.Lookup(kod.kod, {engine::Value(k)}, kod.kod).IsNull() ? std::string()
+                                                                                      : kod.ablakUzenet;
+    });
 }
 
 void TRacsKarbantartoForm::FormCreate() {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "forms/KodMezo.h"
 #include "forms/RacsBezaras.h"
 #include "ui/Button.h"
 #include "ui/DBEditGrid.h"
@@ -49,6 +50,9 @@ class TRacsKarbantartoForm : public QDialog {
   protected:
     // A grid column: the field, its width in pixels, its title ("": the field's display label).
     void Oszlop(const char* mezo, int szeles, const QString& cim = {});
+    // A column of a code that must exist in its master table (forms/KodMezo.h): an unknown code is
+    // refused with the code's message, the typed text kept and the field's code unchanged.
+    void KodOszlop(const char* mezo, int szeles, const KodMezo& kod, const QString& cim = {});
     // Opens the tables read-only (OlvasottTablak) and the edited table for writing; call last in the
     // window's constructor.
     void FormCreate();

@@ -138,58 +138,6 @@ bool ProgramEvben(engine::Date d, int programEv) {
     return d >= engine::Date::FromYmd(programEv, 1, 1) && d <= engine::Date::FromYmd(programEv, 12, 31);
 }
 
-namespace {
-struct Tartomany {
-    const char* mezo;
-    long long tol;
-    long long ig;
-    bool uresJo;
-    const char* uzenet;
-};
-// An empty first-marriage allowance is accepted like its sister fields: a new employee starts with
-// it empty, and empty means no allowance.
-constexpr std::array<Tartomany, 4> kTartomanyok = {{
-    {"DG_MUNKAIDOKERHO", 1, 12, true, "Üres, 1..12 érték adható meg!"},
-    {"DG_EKHOERTHAT", 1, 3, true, "Üres, 1..3 érték adható meg!"},
-    {"DG_KTGKULF", 1, 3, true, "Üres, 1..3 érték adható meg!"},
-    {"DG_ELSOHAZASOSSZ", 0, 31250, true, "0 és 31250 közötti érték adható meg!"},
-}};
-
-// A whole number written with digits and an optional sign; nullopt for anything else.
-std::optional<long long> EgeszSzam(std::string_view s) {
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    long long v = 0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size() || s.empty())
-        return std::nullopt;
-    return v;
-}
-} // namespace
-
-const char* SzamTartomanyHiba(std::string_view mezo, std::string_view szoveg) {
-    for (const Tartomany& t : kTartomanyok) {
-        if (mezo != t.mezo)
-            continue;
-        const std::string s = common::Trim(szoveg);
-        if (s.empty())
-            return t.uresJo ? nullptr : t.uzenet;
-        const std::optional<long long> v = EgeszSzam(s);
-        return v && *v >= t.tol && *v <= t.ig ? nullptr : t.uzenet;
-    }
-    return nullptr;
-}
-
-const std::vector<std::string>& TartomanyosMezok() {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> r;
-        for (const Tartomany& t : kTartomanyok)
-            r.emplace_back(t.mezo);
-        return r;
-    }();
-    return v;
-}
-
 // --- contribution liabilities
 
 bool BiztositottAlkalmazasiMinoseg(std::string_view alkalmazasiMinoseg) {

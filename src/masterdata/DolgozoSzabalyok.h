@@ -112,17 +112,6 @@ void KedvezmenyIdoszakKitolt(engine::DataSet& dolgozo, std::string_view kezdetMe
 inline constexpr const char* kMsgCsakTargyevi = "Csak adott évi dátum adható meg!";
 bool ProgramEvben(engine::Date d, int programEv);
 
-// The number ranges checked when the clerk leaves a field: the message for a text that is out of
-// range, or nullptr when it is accepted (also for a field without a range). The value is never
-// refused: the clerk is told and may keep it.
-//   DG_MUNKAIDOKERHO  empty or a whole number 1..12     "Üres, 1..12 érték adható meg!"
-//   DG_EKHOERTHAT     empty or 1..3                     "Üres, 1..3 érték adható meg!"
-//   DG_KTGKULF        empty or 1..3                     "Üres, 1..3 érték adható meg!"
-//   DG_ELSOHAZASOSSZ  empty or a whole number 0..31250  "0 és 31250 közötti érték adható meg!"
-const char* SzamTartomanyHiba(std::string_view mezo, std::string_view szoveg);
-// The fields SzamTartomanyHiba checks.
-const std::vector<std::string>& TartomanyosMezok();
-
 // --- the new record and the saved record
 
 // Every yes/no field of the employee record ("I"/"N"), the ones the window never shows included.

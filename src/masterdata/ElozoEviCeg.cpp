@@ -6,6 +6,7 @@
 #include "masterdata/Cegek.h"
 #include "masterdata/ErtekHatarok.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -72,19 +73,26 @@ std::string SorKulcs(const engine::DataSet& ds, const engine::TableDef& def) {
     return k;
 }
 
-// The accounts of a copied row (the target in insert state) that fail their check: each field is
-// emptied and named in kihagyott under the step's name and the row's key.
-void SzamlakEllenorzese(engine::DataSet& cel, const std::string& lepes, const engine::TableDef& def,
-                        std::vector<KihagyottSzamla>& kihagyott) {
+bool Kulcsmezo(const engine::TableDef& def, const std::string& mezo) {
+    return std::find(def.primaryKey.begin(), def.primaryKey.end(), mezo) != def.primaryKey.end();
+}
+
+// The values of a copied row (the target in insert state) that their fields' declared rules refuse
+// (an account, a range, digits; a wrong TAJ, tax id or tax number only where no clerk could have kept
+// it on purpose): each field is emptied and named in kihagyott under the step's
+// name and the row's key. The key, which the row is found by, comes as it was.
+void SzabalyokEllenorzese(engine::DataSet& cel, const std::string& lepes, const engine::TableDef& def,
+                          std::vector<KihagyottSzamla>& kihagyott) {
     for (const engine::FieldDef& f : def.fields) {
-        if (!BankszamlaMezo(f.name))
+        if (Kulcsmezo(def, f.name))
             continue;
-        engine::Field& mezo = cel.FieldByName(f.name);
-        if (mezo.IsNull())
+        engine::Field* mezo = cel.FindField(f.name);
+        if (!mezo)
             continue;
-        if (std::string ok = SzamlaHiba(f.name, mezo.AsString()); !ok.empty()) {
-            kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.name, std::move(ok)});
-            mezo.Clear();
+        if (std::string ok = BehozottHiba(f, mezo->AsValue(), false); !ok.empty()) {
+            kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.name, std::move(ok),
+                                 f.szabaly.azonosito == engine::Azonosito::Bankszamla});
+            mezo->Clear();
         }
     }
 }
@@ -120,7 +128,7 @@ std::size_t Lepes(Atvitel& a, const std::string& lepes, const char* base, Szuro 
         if (szuro(forras)) {
             cel.Append();
             masolo.Masol();
-            SzamlakEllenorzese(cel, lepes, def, a.szamlak);
+            SzabalyokEllenorzese(cel, lepes, def, a.szamlak);
             szabaly(cel);
             cel.Post();
             ++masolt;
@@ -181,15 +189,31 @@ std::string KihagyottSzamlaSor(const KihagyottSzamla& k) {
     return k.hol + ", " + k.mezo + ": " + k.ok;
 }
 
-std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb) {
+namespace {
+
+// One block of the report: its heading with the count, a line each, at most legfeljebb.
+std::string KihagyottBlokk(const std::vector<const KihagyottSzamla*>& k, const std::string& mi,
+                           std::size_t legfeljebb) {
     if (k.empty())
         return "";
     std::string s =
-        "Nem került át " + std::to_string(k.size()) + " hibás bankszámlaszám, a mezője üresen maradt:";
+        "Nem került át " + std::to_string(k.size()) + " hibás " + mi + ", a mezője üresen maradt:";
     for (std::size_t i = 0; i < k.size() && i < legfeljebb; ++i)
-        s += "\r" + KihagyottSzamlaSor(k[i]);
+        s += "\r" + KihagyottSzamlaSor(*k[i]);
     if (k.size() > legfeljebb)
-        s += "\r... és további " + std::to_string(k.size() - legfeljebb) + " bankszámlaszám.";
+        s += "\r... és további " + std::to_string(k.size() - legfeljebb) + " " + mi + ".";
+    return s;
+}
+
+} // namespace
+
+std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb) {
+    std::vector<const KihagyottSzamla*> szamlak, ertekek;
+    for (const KihagyottSzamla& x : k)
+        (x.szamla ? szamlak : ertekek).push_back(&x);
+    std::string s = KihagyottBlokk(szamlak, "bankszámlaszám", legfeljebb);
+    if (const std::string tobbi = KihagyottBlokk(ertekek, "érték", legfeljebb); !tobbi.empty())
+        s += (s.empty() ? "" : "\r") + tobbi;
     return s;
 }
 
@@ -217,9 +241,9 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
         const engine::Field* s = cegek.FindField(f.name);
         if (!s)
             continue;
-        if (std::string ok = s->IsNull() ? "" : SzamlaHiba(f.name, s->AsString()); !ok.empty()) {
-            kihagyottSzamlak.push_back(
-                {"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.name, std::move(ok)});
+        if (std::string ok = BehozottHiba(f, s->AsValue(), false); !ok.empty()) {
+            kihagyottSzamlak.push_back({"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.name,
+                                        std::move(ok), f.szabaly.azonosito == engine::Azonosito::Bankszamla});
             continue;
         }
         out.push_back({f.name, s->AsValue()});

@@ -13,9 +13,11 @@
 //   5. The closing message names what did not come over (ElozoEviJelentes), the accounts of step 2
 //      among them.
 //
-// A bank account of last year that fails its check (masterdata::SzamlaHiba) is not brought over:
-// its row comes with the field empty, for the clerk to type the right account, and the report names
-// it. Last year's data stays as it was.
+// A value of last year that its field's declared rule refuses (masterdata::BehozottHiba: a bank
+// account or another identifier that fails its check, a number out of its range, a code that is no
+// digits) is not brought over (a wrong TAJ, tax id or tax number the clerk kept on purpose in last
+// year's window comes as it was kept): its row comes with the field empty, for the clerk to type the right
+// value, and the report names it. A row's key comes as it was. Last year's data stays as it was.
 #pragma once
 
 #include "engine/Database.h"
@@ -55,23 +57,26 @@ class ElozoEviCsatolas {
     std::string sema_;
 };
 
-// A bank account of last year that was not brought over, for the report.
+// A value of last year that was not brought over, for the report: a bank account, or (szamla false)
+// any other value its field refuses.
 struct KihagyottSzamla {
     std::string hol;  // the row: "Cég 003 Tavalyi Kft.", "Rendszeres Jogcim 2 / 100 / 1"
-    std::string mezo; // CG_BANKSZLA, RJ_KEDVSZAMLASZ, ...
-    std::string ok;   // masterdata::SzamlaHiba: the account as stored and what is wrong with it
+    std::string mezo; // CG_BANKSZLA, RJ_KEDVSZAMLASZ, DG_TAJSZAM, ...
+    std::string ok;   // masterdata::BehozottHiba: the value as stored and what is wrong with it
+    bool szamla = true;
 };
 // One line of the report: "Rendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám
 // ('...'): A bankszámlaszám ellenőrző számjegye hibás."
 std::string KihagyottSzamlaSor(const KihagyottSzamla& k);
-// The report's block of them ("" for none): "Nem került át N hibás bankszámlaszám, a mezője üresen
-// maradt:" and a line each ("\r" between lines), at most `legfeljebb` lines and then how many more.
+// The report's blocks of them ("" for none): "Nem került át N hibás bankszámlaszám, a mezője üresen
+// maradt:" and a line each ("\r" between lines), at most `legfeljebb` lines and then how many more;
+// then the other values the same way ("Nem került át N hibás érték, a mezője üresen maradt:").
 std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb = 20);
 
 // The fields of the new company's record taken from the previous year's company (every field but
 // CG_KOD, CG_NYITDAT, CG_NYITMOD, CG_ELOZOEVIKOD and the spare fields), with its creation date, mode
-// "E" and previous code; nullopt when the previous year has no company of that code. An account
-// that fails its check is left out and added to kihagyottSzamlak.
+// "E" and previous code; nullopt when the previous year has no company of that code. A value its
+// field's rule refuses (an account among them) is left out and added to kihagyottSzamlak.
 using MezoErtekek = std::vector<std::pair<std::string, engine::Value>>;
 std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::string& sema,
                                             const std::string& elozoKod, engine::Date ma,

@@ -1,9 +1,11 @@
 #include "monthlydecl/MabOsszesites.h"
 
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/EvParameterek.h"
+#include "data/TableDefs.h"
 #include "data/tables/Tables.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
@@ -271,6 +273,13 @@ class Osszesites {
         torol("DELETE FROM " + fej + " WHERE " + feltetel(fej));
     }
 
+    static const engine::FieldDef* DolgozoMezo(std::string_view nev) {
+        for (const engine::FieldDef& d : data::TablaDefinicio("Dolgozo").fields)
+            if (d.name == nev)
+                return &d;
+        return nullptr;
+    }
+
     // The employees whose declaration data are missing are named; the payroll query leaves out
     // those without a tax identifier, a legal relation or its serial number. An insured employee
     // without a TAJ number is named and kept.
@@ -315,6 +324,17 @@ class Osszesites {
                 uzenetek_.push_back(eleje +
                                     " törzsszámú biztosított dolgozó \"TAJ szám\" mezője nincs kitöltve, "
                                     "ezért a bevallásban TAJ szám nélkül szerepel!");
+            // A TAJ number or tax id that fails its check goes into the return as it stands (the
+            // clerk may have kept it on purpose): it is named, by the check its field declares.
+            for (const auto& [oszlop, mezo] : {std::pair{6, "DG_TAJSZ"}, std::pair{1, "DG_ADOAZ"}})
+                if (const engine::FieldDef* d = DolgozoMezo(mezo); d && !ures(oszlop)) {
+                    const std::string ertek = common::Trim(st.Column(oszlop).AsString());
+                    if (const std::string hiba = common::ErtekHiba(*d, d->displayLabel, engine::Value(ertek));
+                        !hiba.empty())
+                        uzenetek_.push_back(eleje + " törzsszámú dolgozó \"" + d->displayLabel +
+                                            "\" mezőjében hibás érték áll ('" + ertek +
+                                            "'), a bevallásba így kerül: " + hiba);
+                }
         }
         kimaradtSor_ = kimaradtak.Sor();
     }

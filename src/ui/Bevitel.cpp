@@ -1,7 +1,6 @@
 #include "ui/Bevitel.h"
 
-#include "common/Bankszamla.h"
-#include "common/Datum.h"
+#include "common/MezoSzabaly.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "ui/DataSource.h"
@@ -15,58 +14,14 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include <algorithm>
-#include <limits>
-
 namespace ui {
 
-namespace {
-
-MezoSzabalyok& Szabalyok() {
-    static MezoSzabalyok s;
-    return s;
-}
-
-bool SzamMezo(engine::FieldType t) {
-    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
-           t == engine::FieldType::Float;
-}
-
-} // namespace
-
-MezoSzabalyok SetMezoSzabalyok(MezoSzabalyok szabalyok) {
-    MezoSzabalyok elozo = std::move(Szabalyok());
-    Szabalyok() = std::move(szabalyok);
-    return elozo;
-}
-
 common::ErtekHatar MezoHatar(const engine::Field& f) {
-    common::ErtekHatar h;
-    switch (f.DataType()) {
-    case engine::FieldType::SmallInt:
-        h = {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), true};
-        break;
-    case engine::FieldType::Integer:
-        h = {static_cast<double>(std::numeric_limits<int32_t>::min()),
-             static_cast<double>(std::numeric_limits<int32_t>::max()), true};
-        break;
-    default:
-        // Every whole number up to fifteen digits is exact in a double: the value stored is the one
-        // typed.
-        h = {-999'999'999'999'999.0, 999'999'999'999'999.0, false};
-        break;
-    }
-    if (Szabalyok())
-        if (const std::optional<common::ErtekHatar> sz = Szabalyok()(f.FieldName()).hatar) {
-            h.tol = std::max(h.tol, sz->tol);
-            h.ig = std::min(h.ig, sz->ig);
-            h.egesz = h.egesz || sz->egesz;
-        }
-    return h;
+    return common::SzamHatar(f.Def());
 }
 
 std::string MezoHiba(const std::string& felirat, const std::string& hiba) {
-    return felirat.empty() ? hiba : "A(z) \"" + felirat + "\" mező: " + hiba;
+    return common::MezoHiba(felirat, hiba);
 }
 
 std::string BevitelSzoveg(const engine::Value& v) {
@@ -76,31 +31,8 @@ std::string BevitelSzoveg(const engine::Value& v) {
 }
 
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg) {
-    const MezoSzabaly szabaly = Szabalyok() ? Szabalyok()(f.FieldName()) : MezoSzabaly{};
-    Bevitel b;
-    if (SzamMezo(f.DataType())) {
-        const common::SzamBevitel sz = common::SzamOlvasas(felirat, szoveg, MezoHatar(f));
-        if (!sz.Rendben())
-            return {{}, sz.hiba};
-        if (sz.ertek)
-            b.ertek = f.DataType() == engine::FieldType::Float
-                          ? engine::Value(*sz.ertek)
-                          : engine::Value(static_cast<int64_t>(*sz.ertek));
-    } else if (f.DataType() == engine::FieldType::Date) {
-        const common::DateEntryCheck d = common::CheckDateEntry(szoveg);
-        if (d.result == common::DateEntry::NotADate || d.result == common::DateEntry::OutOfRange)
-            return {{}, MezoHiba(felirat, common::DateEntryMessage(d.result))};
-        if (d.result == common::DateEntry::Valid)
-            b.ertek = engine::Value(d.date);
-    } else {
-        if (szabaly.bankszamla)
-            if (std::string hiba = common::BankszamlaHiba(szoveg); !hiba.empty())
-                return {{}, MezoHiba(felirat, hiba)};
-        b.ertek = engine::Value(szoveg);
-    }
-    if (szabaly.ellenorzes)
-        b.hiba = szabaly.ellenorzes(szoveg);
-    return b;
+    common::MezoBevitel b = common::MezoOlvasas(f.Def(), felirat, szoveg);
+    return {std::move(b.ertek), std::move(b.hiba)};
 }
 
 std::string Felirat(const QWidget* control, const engine::Field* f) {

@@ -1,7 +1,7 @@
 // The input rule of every data-bound edit and grid cell: what the clerk types stays in the control,
 // exactly as typed, and nothing reaches the field while the clerk types. When the control is left,
-// and when the record is saved, the whole text is checked against the field's type and the range
-// of the field (filled by the program from masterdata's table: SetMezoSzabalyok); a text refused is
+// and when the record is saved, the whole text is checked against the field's type and the rule
+// declared with the field (common/MezoSzabaly.h: its range, digits, identifier); a text refused is
 // told in Hungarian, naming the field by its caption, stays in the control for mending, and the
 // field keeps the value it held. A value out of its range is a refusal like a text that is no
 // number: a save never stores what the clerk was told is wrong.
@@ -13,7 +13,6 @@
 #include "common/SzamOlvasas.h"
 #include "engine/Dataset.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,18 +22,6 @@ class QWidget;
 namespace ui {
 
 class FieldLink;
-
-// What a field may hold beyond its type, by the field's name.
-struct MezoSzabaly {
-    std::optional<common::ErtekHatar> hatar; // a number's range (within what the type holds)
-    bool bankszamla = false;                 // an account number (common/Bankszamla.h)
-    // A further rule of the field with its own message ("" accepts the text).
-    std::function<std::string(const std::string& szoveg)> ellenorzes;
-};
-using MezoSzabalyok = std::function<MezoSzabaly(const std::string& mezo)>;
-// Installs the rules (the program does so at start); returns the previous ones. Without any, a
-// number is still read whole and must fit its field's type.
-MezoSzabalyok SetMezoSzabalyok(MezoSzabalyok szabalyok);
 
 // The value a text typed into field f stands for, or the refusal naming felirat.
 struct Bevitel {
@@ -53,8 +40,7 @@ std::string BevitelSzoveg(const engine::Value& v);
 inline std::string BevitelSzoveg(const engine::Field& f) {
     return BevitelSzoveg(f.AsValue());
 }
-// The range a number field of this type may hold: a small integer, a whole number of 32 bits, a
-// number that is exact in a double. The installed rules narrow it.
+// The range a number field may hold: what its type holds, narrowed by the field's declared rule.
 common::ErtekHatar MezoHatar(const engine::Field& f);
 
 // The caption the clerk reads beside a control (its buddy label, without " :" and "(F2)"), or the

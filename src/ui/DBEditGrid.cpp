@@ -176,6 +176,10 @@ class EditGridModel : public QAbstractTableModel {
         if (!grid_->CellEditing() || columns[static_cast<size_t>(index.column())].readOnly || !ds ||
             !ds->CanModify())
             return f;
+        // A value the program derives (the field's rule) is shown, never typed over.
+        if (const engine::Field* mezo = ds->FindField(columns[static_cast<size_t>(index.column())].field);
+            mezo && !mezo->Def().szabaly.gepelheto)
+            return f;
         if (Editing() ? index.row() == current_ : grid_->AutoEdit())
             f |= Qt::ItemIsEditable;
         return f;

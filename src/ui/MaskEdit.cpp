@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QValidator>
 
 namespace ui {
 
@@ -93,9 +94,24 @@ class KattintasSzuro : public QObject {
     MaskEdit* e_;
 };
 
+// Qt's mask takes any script's digit where the mask asks for one ("١٢" passes a "9"); the program
+// reads 0-9 only (common::EditMask), so a digit of another script is refused as it is typed or
+// pasted, masked or not: it would be stored as text no form or file reads as a number.
+class LatinSzamjegy : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& szoveg, int&) const override {
+        for (const QChar c : szoveg)
+            if (c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
     installEventFilter(new KattintasSzuro(this));
     HosszFigyeles(this);
+    setValidator(new LatinSzamjegy(this));
 }
 
 void MaskEdit::SetEditMask(const std::string& mask) {

@@ -14,6 +14,7 @@
 #include "annualtax/windows/Ado_M30ossz.h"
 #include "annualtax/windows/List_M30.h"
 #include "common/Szoveg.h"
+#include "ui/DBEditGrid.h"
 
 #include <QApplication>
 #include <QTest>
@@ -233,6 +234,36 @@ TEST_F(M30Ablakok, ASaveThatOverflowsKeepsTheRecordOpen) {
     EXPECT_FALSE(Messages().empty());
     QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
     EXPECT_EQ(C(kGabor, "M30_S2B"), "");
+}
+
+// The cells the save works out (the mark of a hand correction, rows 655 a and b) take no typing: a
+// figure typed there would be thrown away by the save without a word. The row's own text cell
+// before them (S175M) is typed as ever.
+TEST_F(M30Ablakok, TheCellsTheSaveWorksOutTakeNoTyping) {
+    Osszesit(kGabor, kGabor);
+    auto w = Nyit<annualtax::TAdo_M30modForm>();
+    auto& t = dm_->TableM30;
+    ui::DBEditGrid& racs = *w->DBGrid1;
+    racs.setFocus();
+    QTest::keyClick(&racs, Qt::Key_F12);
+    ASSERT_EQ(t.State(), engine::DataSetState::Edit);
+    const int sor = racs.currentIndex().row();
+    for (int oszlop = 0; oszlop < racs.ColumnCount(); ++oszlop) {
+        const std::string mezo = racs.ColumnField(oszlop);
+        const bool szamolt = mezo == "M30_TSTR1" || mezo == "M30_S655A" || mezo == "M30_S655B";
+        if (!szamolt && mezo != "M30_S175M")
+            continue;
+        SCOPED_TRACE(mezo);
+        const std::string elotte = t.FieldByName(mezo).AsString();
+        racs.setCurrentIndex(racs.model()->index(sor, oszlop));
+        EXPECT_EQ(bool(racs.model()->flags(racs.currentIndex()) & Qt::ItemIsEditable), !szamolt);
+        testsupport::Keys(&racs, "7");
+        EXPECT_EQ(racs.CellEditor() != nullptr, !szamolt);
+        if (racs.CellEditor())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(t.FieldByName(mezo).AsString(), elotte);
+    }
+    QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
 }
 
 // The lines of a page without their tops.

@@ -9,7 +9,11 @@
 #include "annualtax/windows/Ado_M29mod.h"
 #include "annualtax/windows/Ado_M30mod.h"
 #include "annualtax/windows/KModForm.h"
+#include "common/MezoSzabaly.h"
+#include "common/SzamMezo.h"
 #include "data/DataModule1.h"
+#include "data/TableDefs.h"
+#include "data/tables/Tables.h"
 #include "ui/QtDialogs.h"
 
 #include <QComboBox>
@@ -130,6 +134,30 @@ class BeirtSzamok : public testsupport::MintaCegTest {
 
 std::string Mezo(const char* felirat) {
     return std::string("A(z) \"") + felirat + "\" mező";
+}
+
+// A count of the annual tables (the serial, the months of the allowance, K30's months of wages) is
+// from 0 by the rule declared with its field, the one the cells, the import and the totals read: the
+// field refuses what the cell refuses, with the same words.
+TEST(AnnualCounts, ACountIsFromZeroByItsDeclaredRule) {
+    struct Eset {
+        const engine::TableDef& def;
+        const char* mezo;
+        const char* felirat;
+    };
+    const Eset esetek[] = {{data::tables::M29Def(), "M29_SORSZAM", "Sorszám"},
+                           {data::tables::M292Def(), "M292_HONAP", "Kedv. hónap"},
+                           {data::TablaDefinicio("K30"), "K30_S48A", "K30_S48A"}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mezo);
+        const engine::FieldDef* d = common::MezoDef(e.def, e.mezo);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(common::MezoOlvasas(*d, e.felirat, "-5").hiba, Mezo(e.felirat) + kDarabTartomany);
+        EXPECT_EQ(common::ErtekHiba(*d, e.felirat, engine::Value(int64_t{-1})),
+                  Mezo(e.felirat) + kDarabTartomany);
+        EXPECT_TRUE(common::MezoOlvasas(*d, e.felirat, "0").Rendben());
+        EXPECT_TRUE(common::MezoOlvasas(*d, e.felirat, "12").Rendben());
+    }
 }
 
 TEST_F(BeirtSzamok, TheM30EditorStoresWhatIsTypedOrRefusesIt) {

@@ -13,6 +13,7 @@ TEST(Bankszamla, TheFormAndBothCheckDigits) {
         const char* szamla;
         const char* hiba; // "" when right
     };
+    const char* kBetu = "A bankszámlaszám csak számjegyekből állhat (a csoportok között kötőjellel).";
     const Eset esetek[] = {
         {"11773016-11111111", ""},
         {"1177301611111111", ""},
@@ -29,7 +30,13 @@ TEST(Bankszamla, TheFormAndBothCheckDigits) {
         {"11773016-11111111-1", "A bankszámlaszám 17 számjegyű; 16 vagy 24 számjegy kell."},
         {"11773016-11111111-111111111", "A bankszámlaszám 25 számjegyű; 16 vagy 24 számjegy kell."},
         {"11773016/1111 1111", ""},
-        {"HU42 1177 3016 1111 1111 0000 0000", "A bankszámlaszám 26 számjegyű; 16 vagy 24 számjegy kell."},
+        // A letter or a digit of another script is no part of an account, nor a text of them "no
+        // account".
+        {"HU42 1177 3016 1111 1111 0000 0000", kBetu},
+        {"abc", kBetu},
+        {"Árvíztűrő", kBetu},
+        {"١٢      -        -", kBetu},
+        {"11773016-1111111a", kBetu},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.szamla);

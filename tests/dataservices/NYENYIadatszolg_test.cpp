@@ -1,6 +1,7 @@
 // The pension insurance data service window over the sample company, driven as a clerk would: the
 // ranges and their defaults, the collection into the grid, a record added, changed and deleted with
 // the buttons and keys, the questions, a refused collection, and the file.
+#include "../support/BevitelSzovegek.h"
 #include "../support/MintaCegAblak.h"
 
 #include "common/CodePage.h"
@@ -9,6 +10,7 @@
 #include "common/Szoveg.h"
 #include "dataservices/NyenyiRekordok.h"
 #include "dataservices/windows/NYENYIadatszolg.h"
+#include "ui/Bevitel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -46,9 +49,9 @@ class NYENYIadatszolgTest : public testsupport::MintaCegTest {
         w.DBGrid1->setFocus();
         w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(w.DBGrid1->currentIndex().row(), oszlop));
         const QString s = QString::fromStdString(szoveg);
-        QTest::keyClicks(w.DBGrid1, s.left(1));
+        testsupport::Keys(w.DBGrid1, s.left(1));
         ASSERT_NE(w.DBGrid1->CellEditor(), nullptr) << mezo;
-        QTest::keyClicks(QApplication::focusWidget(), s.mid(1));
+        testsupport::Keys(QApplication::focusWidget(), s.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
@@ -192,6 +195,61 @@ TEST_F(NYENYIadatszolgTest, ANegativeServiceDayCountTypedIntoTheGridIsRefused) {
     QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
     EXPECT_EQ(t.State(), engine::DataSetState::Browse);
     EXPECT_EQ(t.FieldByName("09_SzolgIdo").AsInteger(), elotte);
+}
+
+// Every text of the sweep into every typed cell of a collected record, saved with "Rögzítés": the
+// record holds what the cell shows, or the save is refused with a word and the record keeps what it
+// held. The cells with a rule refuse what it refuses: the weekly hours a week's hours at most, the
+// year, the tax numbers, the TAJ numbers and the codes digits only (no Arabic-Indic ones), each
+// identifier with its check digit, a service day count a year's days.
+TEST_F(NYENYIadatszolgTest, EveryTextTypedIntoEveryCellIsStoredAsShownOrRefused) {
+    auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
+    w->MaskEdit6->SetValue(kGabor);
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    dataservices::NyenyiRekordTabla& t = w->RX_TableNYENYIadatsz;
+    ASSERT_TRUE(dataservices::NyenyiKeres(t, kGabor, "09"));
+    const std::set<std::string> szabalyos = {"01_Targyev", "02_TBtorzsszam", "02_Adoszam", "02_Adoazonosito",
+                                             "03_TAJ",     "04_TAJ",         "05_IRSZ",    "09_SzolgIdo",
+                                             "11_HetiOra", "12_FEOR",        "15_TEAOR"};
+    const std::set<std::string> kHibas = {"1e15", "12a45", "-900000", "XQ9", "12a",
+                                          "1e1",  "-90",   "abc",     "١٢"};
+    for (int oszlop = 0; oszlop < w->DBGrid1->ColumnCount(); ++oszlop) {
+        const std::string mezo = w->DBGrid1->ColumnField(oszlop);
+        const engine::FieldDef d = t.FieldByName(mezo).Def();
+        if (d.type == engine::FieldType::Date)
+            continue; // the days have their own sweep
+        for (const char* szoveg : testsupport::kSopresSzovegek) {
+            SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
+            const engine::Value elotte = t.FieldByName(mezo).AsValue();
+            dialogs_->shown.clear();
+            w->DBGrid1->setFocus();
+            QTest::keyClick(w->DBGrid1, Qt::Key_F12);
+            ASSERT_EQ(t.State(), engine::DataSetState::Edit);
+            Gepel(*w, mezo, szoveg);
+            QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+            const bool mentve = t.State() == engine::DataSetState::Browse;
+            if (mentve) {
+                // A stored number as an edit shows it, with its decimal comma.
+                const std::string tarolt = common::Trim(ui::BevitelSzoveg(t.FieldByName(mezo).AsValue()));
+                const std::string latszik = common::Trim(w->DBGrid1->model()
+                                                             ->index(w->DBGrid1->currentIndex().row(), oszlop)
+                                                             .data()
+                                                             .toString()
+                                                             .toStdString());
+                EXPECT_EQ(tarolt, latszik);
+            } else {
+                EXPECT_FALSE(dialogs_->shown.empty()) << "refused without a word";
+                QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+                EXPECT_EQ(t.FieldByName(mezo).AsValue().AsString(), elotte.AsString());
+            }
+            // A letter, a sign, an exponent or another script's digit never reaches a cell with a
+            // rule, nor a number beyond a week's hours or a year's days.
+            const std::string sz = szoveg;
+            const bool szam = d.type != engine::FieldType::String;
+            if (szabalyos.count(mezo) && (kHibas.count(sz) || (szam && sz == "3000000000")))
+                EXPECT_EQ(t.FieldByName(mezo).AsValue().AsString(), elotte.AsString()) << "the cell took it";
+        }
+    }
 }
 
 TEST_F(NYENYIadatszolgTest, TheCollectionNamesWhomItLeavesOut) {

@@ -1,6 +1,12 @@
 // The transfer windows as the clerk uses them over the sample company: the items' grid, the transfer
 // items list with its groups per account, and the voluntary fund's data service.
+#include "../support/BevitelSzovegek.h"
 #include "../support/MintaCegAblak.h"
+
+#include "common/Bankszamla.h"
+#include "common/SzamOlvasas.h"
+#include "common/Szoveg.h"
+#include "ui/DBEditGrid.h"
 
 #include "dataservices/windows/EvgyONYPadatszolg.h"
 #include "dataservices/windows/List_UtalTetel.h"
@@ -8,6 +14,8 @@
 
 #include "report/Render.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <fstream>
@@ -79,6 +87,56 @@ TEST_F(Utalas, TheItemsAreKeptInTheGridWithTheCodesName) {
     w.reset();
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Utal_001 WHERE UT_AZON = 'Végrehajtó'"), 1);
     EXPECT_FALSE(dm_->TableJogcim.Active());
+}
+
+// Every text of the sweep into every typed cell of a stored item, saved with "Rögzítés": the row
+// holds what the cell shows, or the save is refused with a word and the row keeps what it held. The
+// pay code is one of the company's codes ("12a", "1e1", "-90", "abc" and unknown codes are refused),
+// the account passes its check (letters and Arabic-Indic digits are no account), the amount is a
+// number of its range.
+TEST_F(Utalas, EveryTextTypedIntoEveryCellIsStoredAsShownOrRefused) {
+    Utal("400", "Végrehajtó", "", "11111111-22222222");
+    auto w = Nyit<dataservices::TUtalModForm>();
+    auto& t = dm_->TableUtal;
+    ui::DBEditGrid& racs = *w->DBGrid1;
+    for (int oszlop = 0; oszlop < racs.ColumnCount(); ++oszlop) {
+        const std::string mezo = racs.ColumnField(oszlop);
+        if (!racs.PickList(oszlop).isEmpty() || t.FieldByName(mezo).IsLookup())
+            continue;
+        for (const char* szoveg : kSopresSzovegek) {
+            SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
+            const engine::Value elotte = t.FieldByName(mezo).AsValue();
+            dialogs_->shown.clear();
+            racs.setFocus();
+            QTest::keyClick(&racs, Qt::Key_F12);
+            ASSERT_EQ(t.State(), engine::DataSetState::Edit);
+            racs.setCurrentIndex(racs.model()->index(0, oszlop));
+            Keys(&racs, QString::fromUtf8(szoveg).left(1));
+            ASSERT_NE(racs.CellEditor(), nullptr);
+            Keys(QApplication::focusWidget(), QString::fromUtf8(szoveg).mid(1));
+            const QString latszik = qobject_cast<QLineEdit*>(racs.CellEditor())->text();
+            Answer({MsgButton::Yes, MsgButton::Yes});
+            QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+            if (t.State() == engine::DataSetState::Browse) {
+                const engine::Value v = t.FieldByName(mezo).AsValue();
+                if (t.FieldByName(mezo).DataType() == engine::FieldType::Float)
+                    EXPECT_EQ(v.AsFloat(),
+                              *common::SzamOlvasas("", latszik.toStdString(), {-1e18, 1e18}).ertek);
+                else
+                    EXPECT_EQ(common::Trim(v.AsString()), common::Trim(latszik.toStdString()));
+            } else {
+                EXPECT_FALSE(Messages().empty()) << "refused without a word";
+                QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
+                EXPECT_EQ(t.FieldByName(mezo).AsValue().AsString(), elotte.AsString());
+            }
+            const std::string tarolt = common::Trim(t.FieldByName(mezo).AsString());
+            if (mezo == "UT_JCKOD")
+                EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Jogcim_001 WHERE JC_KOD = '" + tarolt + "'"), 1)
+                    << "a code the company does not have: \"" << tarolt << "\"";
+            if (mezo == "UT_SZAMLA")
+                EXPECT_TRUE(common::BankszamlaHelyes(tarolt)) << tarolt;
+        }
+    }
 }
 
 TEST_F(Utalas, TheListGroupsByAccountWithTheAmountToTransfer) {

@@ -1,12 +1,12 @@
 // What the clerk types is what is stored, or a refusal in Hungarian that leaves the stored value as
 // it was: every data-bound edit of the master-data windows, driven as a clerk drives it, and the
 // records lost by a refusal before (a date, a value-set code, a grid cell closed by a click).
+#include "../support/BevitelSzovegek.h"
 #include "../support/FormsFixture.h"
 
 #include "common/Datum.h"
 #include "common/Szoveg.h"
 #include "engine/Database.h"
-#include "masterdata/windows/BevitelSzabalyok.h"
 #include "masterdata/windows/NyugPMod.h"
 #include "masterdata/windows/SzervizErtekkeszlet.h"
 #include "masterdata/windows/SzervizNaptar.h"
@@ -39,18 +39,7 @@ using namespace masterdata;
 
 namespace {
 
-// The program installs the rules of the typed fields at start; so does this test program.
-class BevitelSzabalyokKornyezet : public ::testing::Environment {
-  public:
-    void SetUp() override { masterdata::BevitelSzabalyokTelepit(); }
-    void TearDown() override { ui::SetMezoSzabalyok({}); }
-};
-const auto* const kKornyezet = ::testing::AddGlobalTestEnvironment(new BevitelSzabalyokKornyezet);
-
-// The texts a clerk may type into any field: a number too large for its field, an exponent, a
-// letter among the digits, a large negative number, a decimal comma, a day that does not exist, a
-// code that does not exist.
-const char* const kSzovegek[] = {"3000000000", "1e15", "12a45", "-900000", "12,5", "2015.02.30", "XQ9"};
+using testsupport::kSopresSzovegek;
 
 class BevitelTest : public FormsTest {
   protected:
@@ -149,7 +138,7 @@ class BevitelTest : public FormsTest {
         ASSERT_FALSE(editek.empty());
         for (QLineEdit* e : editek) {
             const std::string mezo = ui::LinkOf(e)->FieldName();
-            for (const char* szoveg : kSzovegek) {
+            for (const char* szoveg : kSopresSzovegek) {
                 SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
                 QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
                 if (!Gepelheto(e, &w)) { // locked by another field's value now
@@ -164,7 +153,15 @@ class BevitelTest : public FormsTest {
                 const std::string kepernyon = Kepernyon(e);
                 const engine::Field& f = *ui::LinkOf(e)->Field();
                 Answer({MsgButton::Yes, MsgButton::Yes, MsgButton::Yes, MsgButton::Yes});
-                ASSERT_TRUE(w.BitBtn11->isEnabled());
+                if (!w.BitBtn11->isEnabled()) {
+                    // A required masked field the mask left blank ("abc" into a code of digits):
+                    // there is no save until it is filled, and nothing was written.
+                    auto* m = qobject_cast<ui::MaskEdit*>(e);
+                    ASSERT_TRUE(m && m->IsBlank()) << "the save was switched off for \"" << kepernyon << "\"";
+                    QTest::mouseClick(w.BitBtn9, Qt::LeftButton);
+                    EXPECT_EQ(Tarolt(tabla, mezo, hol).AsString(), elotte.AsString());
+                    continue;
+                }
                 const engine::FieldType tipus = f.DataType();
                 QTest::mouseClick(w.BitBtn11, Qt::LeftButton);
                 const bool mentve = w.Allapot == forms::AblakAllapot::Bongeszes;
@@ -240,7 +237,7 @@ TEST_F(BevitelTest, EveryTypedCellOfTheFundGridStoresWhatIsShownOrRefuses) {
         if (!racs.PickList(oszlop).isEmpty())
             continue; // a choice from the list
         const std::string mezo = racs.ColumnField(oszlop);
-        for (const char* szoveg : kSzovegek) {
+        for (const char* szoveg : kSopresSzovegek) {
             SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
             const Value elotte = Tarolt("NyugP", mezo, "rowid = 1");
             QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
@@ -296,7 +293,7 @@ TEST_F(BevitelTest, EveryTextTypedIntoTheCalendarStoresWhatIsShown) {
     ui::DBEditGrid& racs = *w.DBGrid1;
     constexpr int kHetfo = 4; // 2015.01.05
     for (int oszlop = 0; oszlop < racs.ColumnCount(); ++oszlop)
-        for (const char* szoveg : kSzovegek) {
+        for (const char* szoveg : kSopresSzovegek) {
             const std::string mezo = racs.ColumnField(oszlop);
             SCOPED_TRACE(mezo + " \"" + szoveg + "\"");
             racs.setFocus();

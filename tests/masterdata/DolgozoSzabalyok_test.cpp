@@ -3,12 +3,15 @@
 // record's values and the history test.
 #include "../support/YearDataFixture.h"
 
+#include "common/MezoSzabaly.h"
 #include "data/EvParameterek.h"
 #include "data/TableDefs.h"
 #include "engine/MemTable.h"
 #include "masterdata/DolgozoSzabalyok.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace masterdata;
 using engine::Date;
@@ -162,24 +165,26 @@ TEST(DolgozoSzabalyok, NumberRanges) {
     const char* egyHarom = "Üres, 1..3 érték adható meg!";
     const char* hazas = "0 és 31250 közötti érték adható meg!";
     const Case cases[] = {
-        {"DG_MUNKAIDOKERHO", "", nullptr},    {"DG_MUNKAIDOKERHO", "  ", nullptr},
-        {"DG_MUNKAIDOKERHO", "1", nullptr},   {"DG_MUNKAIDOKERHO", "12", nullptr},
-        {"DG_MUNKAIDOKERHO", "13", ho},       {"DG_MUNKAIDOKERHO", "0", ho},
-        {"DG_MUNKAIDOKERHO", "1.5", ho},      {"DG_MUNKAIDOKERHO", "x", ho},
-        {"DG_EKHOERTHAT", "", nullptr},       {"DG_EKHOERTHAT", "3", nullptr},
-        {"DG_EKHOERTHAT", "4", egyHarom},     {"DG_KTGKULF", "1", nullptr},
-        {"DG_KTGKULF", "0", egyHarom},        {"DG_ELSOHAZASOSSZ", "", nullptr},
-        {"DG_ELSOHAZASOSSZ", "0", nullptr},   {"DG_ELSOHAZASOSSZ", "31250", nullptr},
-        {"DG_ELSOHAZASOSSZ", "31251", hazas}, {"DG_ELSOHAZASOSSZ", "-1", hazas},
-        {"DG_ELSOHAZASOSSZ", "100,5", hazas}, {"DG_ELSOHAZASOSSZ", "99999999999999999999", hazas},
-        {"DG_NEV", "anything", nullptr},
+        {"DG_MUNKAIDOKERHO", "", nullptr},      {"DG_MUNKAIDOKERHO", "  ", nullptr},
+        {"DG_MUNKAIDOKERHO", "1", nullptr},     {"DG_MUNKAIDOKERHO", "12", nullptr},
+        {"DG_MUNKAIDOKERHO", "13", ho},         {"DG_MUNKAIDOKERHO", "0", ho},
+        {"DG_MUNKAIDOKERHO", "1.5", ho},        {"DG_MUNKAIDOKERHO", "x", ho},
+        {"DG_EKHOERTHAT", "", nullptr},         {"DG_EKHOERTHAT", "3", nullptr},
+        {"DG_EKHOERTHAT", "4", egyHarom},       {"DG_KTGKULF", "1", nullptr},
+        {"DG_KTGKULF", "0", egyHarom},          {"DG_ELSOHAZASOSSZ", "", nullptr},
+        {"DG_ELSOHAZASOSSZ", "0", nullptr},     {"DG_ELSOHAZASOSSZ", "31250", nullptr},
+        {"DG_ELSOHAZASOSSZ", "31251", hazas},   {"DG_ELSOHAZASOSSZ", "-1", hazas},
+        {"DG_ELSOHAZASOSSZ", "100,5", hazas},   {"DG_ELSOHAZASOSSZ", "99999999999999999999", hazas},
+        {"DG_MUNKAIDOKERHO", "3000000000", ho}, {"DG_NEV", "anything", nullptr},
     };
+    // Each range is declared with its field and told by its own message, whatever the text.
+    const engine::TableDef& dolgozo = data::TablaDefinicio("Dolgozo");
     for (const Case& c : cases) {
-        const char* u = SzamTartomanyHiba(c.mezo, c.szoveg);
-        if (c.uzenet)
-            EXPECT_STREQ(u, c.uzenet) << c.mezo << " '" << c.szoveg << "'";
-        else
-            EXPECT_EQ(u, nullptr) << c.mezo << " '" << c.szoveg << "'";
+        const auto d = std::find_if(dolgozo.fields.begin(), dolgozo.fields.end(),
+                                    [&](const engine::FieldDef& f) { return f.name == c.mezo; });
+        ASSERT_NE(d, dolgozo.fields.end()) << c.mezo;
+        const std::string u = common::MezoOlvasas(*d, d->displayLabel, c.szoveg).hiba;
+        EXPECT_EQ(u, c.uzenet ? c.uzenet : "") << c.mezo << " '" << c.szoveg << "'";
     }
 }
 

@@ -277,6 +277,57 @@ TEST_F(ElozoEviAtvitel, AnAccountThatCannotExistIsNamedAndLeftOutTheRestComes) {
     EXPECT_EQ(regi.ColumnInt(0), 2);
 }
 
+// Every declared rule, not only the accounts' check: a value last year's row holds that its field
+// now refuses (a postcode with a letter, a negative allowance, a share over 100 %) is not brought
+// over; the row comes with the field empty and the report names the row, the field and the value,
+// after the accounts' block. A wrong identifier the clerk kept on purpose in last year's window comes
+// as it was, and last year's data stays as it was.
+TEST_F(ElozoEviAtvitel, AValueItsFieldRefusesIsNamedAndLeftOutLikeAnAccount) {
+    elozo_->Db().Exec(
+        "UPDATE Cegek SET CG_IRSZ = '67a0', CG_BANKSZLA = '11773016-12345678' WHERE CG_KOD = '003'");
+    using D = mdtest::ElozoEv::Dolgozo;
+    elozo_->AddDolgozo("003", D{"2", "", "1", "1980-01-01"});
+    elozo_->Db().Exec("UPDATE Dolgozo_003 SET DG_CSALKEDV = -3, DG_TAJSZ = '123456789'");
+    elozo_->AddRJogcim("003", "2", "100", 1);
+    elozo_->Db().Exec("UPDATE RJogcim_003 SET RJ_SZAZ = 150");
+
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    std::vector<KihagyottSzamla> ceg;
+    const auto m = ElozoEviCegMezok(*db_, cs.Sema(), "003", engine::Date::FromYmd(2015, 1, 5), ceg);
+    ASSERT_TRUE(m.has_value());
+    std::map<std::string, engine::Value> f(m->begin(), m->end());
+    EXPECT_EQ(f.count("CG_IRSZ"), 0u);
+    EXPECT_EQ(f["CG_ADOSZAM"].AsString(), "12345678112") << "a tax number the clerk kept comes";
+    EXPECT_EQ(KihagyottSzamlakSzovege(ceg),
+              "Nem került át 1 hibás bankszámlaszám, a mezője üresen maradt:"
+              "\rCég 003 Tavalyi Kft., CG_BANKSZLA: nem létező bankszámlaszám ('11773016-12345678'): A "
+              "bankszámlaszám ellenőrző számjegye hibás."
+              "\rNem került át 1 hibás érték, a mezője üresen maradt:"
+              "\rCég 003 Tavalyi Kft., CG_IRSZ: hibás érték ('67a0'): A(z) \"CG_IRSZ\" mezőbe csak számjegy "
+              "írható: \"67a0\"!");
+
+    const ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
+    EXPECT_EQ(e.dolgozo, 1u);
+    EXPECT_EQ(e.rjogcim, 1u);
+    std::map<std::string, engine::Value> d = Dolgozo("2");
+    EXPECT_TRUE(d["DG_CSALKEDV"].IsNull());
+    EXPECT_EQ(d["DG_TAJSZ"].AsString(), "123456789");
+    EXPECT_EQ(d["DG_NEV"].AsString(), "Dolgozó 2");
+    EXPECT_EQ(Sorok("RJogcim_001 WHERE RJ_SZAZ IS NULL AND RJ_OSSZEG = 1000"), 1);
+    EXPECT_EQ(
+        ElozoEviJelentes(e),
+        "Nem került át 2 hibás érték, a mezője üresen maradt:"
+        "\rDolgozó 2, DG_CSALKEDV: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke nem "
+        "megengedett! 0 és 99 999 999 közötti érték adható meg!"
+        "\rRendszeres Jogcim 2 / 100 / 1, RJ_SZAZ: hibás érték ('150'): A(z) \"RJ_SZAZ\" mező értéke nem "
+        "megengedett! 0 és 100 közötti érték adható meg!");
+
+    // Last year's rows keep their values.
+    engine::Statement regi(elozo_->Db(), "SELECT DG_CSALKEDV FROM Dolgozo_003");
+    ASSERT_TRUE(regi.Step());
+    EXPECT_EQ(regi.Column(0, engine::FieldType::Float).AsFloat(), -3);
+}
+
 TEST_F(ElozoEviAtvitel, AFailureHalfWayLeavesTheNewTablesEmpty) {
     elozo_->AddDolgozo("003", {"2", "", "1", "1980-01-01"});
     elozo_->Db().Exec("INSERT INTO KifHely_003 (KH_KOD, KH_NEV) VALUES ('1', 'Központ')");

@@ -132,7 +132,7 @@ TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
     EXPECT_EQ(T().FieldByName("CG_KOD").AsString(), "001");
     EXPECT_EQ(T().FieldByName("CG_NYITMOD").AsString(), "S");
     EXPECT_EQ(T().FieldByName("CG_ELOZOEVIKOD").AsString(), "SM");
-    EXPECT_EQ(T().FieldByName("CG_ADOSZAM").AsString(), "12345678208");
+    EXPECT_EQ(T().FieldByName("CG_ADOSZAM").AsString(), "12345676208");
     EXPECT_EQ(T().FieldByName("CG_UGYINT").AsString(), "Szabó Éva"); // company 3's own row of the list
     EXPECT_EQ(Sorok("Jogcim_001"), Sorok("Jogcim"));
     EXPECT_EQ(Sorok("Dolgozo_001"), 3);
@@ -183,7 +183,7 @@ TEST_F(SigmaniWindow, ASecondImportInTheSameWindowReadsItsOwnEmployees) {
 
 TEST_F(SigmaniWindow, RefusalsAndErrorsChangeNothing) {
     db_->Exec(
-        "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '12345678208')");
+        "INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Első', 'E', '12345676208')");
     data::CegTablakLetrehoz(*db_, "001");
     const auto elotte = Tablak();
     auto w = Open();

@@ -11,6 +11,7 @@
 #include "masterdata/windows/DolgozoNezetek.h"
 #include "masterdata/windows/List_TorzsDolgozo.h"
 #include "masterdata/windows/TorzskezDolgozo.h"
+#include "ui/Bevitel.h"
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>
@@ -565,6 +566,45 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
     Enter(w->Vezerlo("DG_KILEPDAT"));
     EXPECT_EQ(Get("DG_KILEPDAT").AsString(), "2015.12.31");
     EXPECT_EQ(Messages().size(), 5u);
+}
+
+// What the window stores is what it shows: the sick-leave quota and the legal relationship's serial,
+// blanked, would be saved as 15 and 1, so a blank is refused naming the field; the month count of
+// the working-time frame is refused with its own range's message whatever the text; a value stored
+// long ago outside its range, in a field the clerk does not touch, never stops the save.
+TEST_F(DolgozoWindow, ABlankTheSaveWouldFillIsRefusedAndAnUntouchedFieldNeverStopsTheSave) {
+    Dolgozo("100", "Kiss Anna");
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ALAPBER = -5, DG_BETEGSZABKER = 20, DG_JSORSZADATSZ = 2");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    for (const char* mezo : {"DG_BETEGSZABKER", "DG_JSORSZADATSZ"}) {
+        SCOPED_TRACE(mezo);
+        const Value elotte = Get(mezo);
+        ui::MaskEdit* e = w->Szerkeszto(mezo);
+        ui::Visszafokusz(e);
+        Ir(e, "");
+        const size_t n = Messages().size();
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+        ASSERT_GT(Messages().size(), n);
+        EXPECT_NE(LastMessage().find("mező nem maradhat üres!"), std::string::npos) << LastMessage();
+        EXPECT_EQ(Szoveg(e), "");
+        EXPECT_EQ(SqlSzam(std::string("SELECT ") + mezo + " FROM Dolgozo_001"), elotte.AsInteger());
+        Ir(e, "3");
+    }
+    ui::MaskEdit* ho = w->Szerkeszto("DG_MUNKAIDOKERHO");
+    ui::Visszafokusz(ho);
+    Ir(ho, "3000000000");
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(LastMessage(), "Üres, 1..12 érték adható meg!");
+    Ir(ho, "");
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(SqlSzam("SELECT DG_BETEGSZABKER FROM Dolgozo_001"), 3);
+    EXPECT_EQ(SqlSzam("SELECT DG_JSORSZADATSZ FROM Dolgozo_001"), 3);
+    EXPECT_EQ(SqlSzam("SELECT DG_ALAPBER FROM Dolgozo_001"), -5);
 }
 
 TEST_F(DolgozoWindow, FamilyAllowanceFollowsTheChildCounts) {

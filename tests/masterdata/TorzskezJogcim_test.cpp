@@ -114,8 +114,14 @@ TEST_F(JogcimWindow, ANewCodeStartsUncheckedWithTheNeutralContributionCodeStillU
     QTest::keyClicks(w->DBEdit3, "12,5");
     EXPECT_TRUE(w->BitBtn11->isEnabled());
 
-    // The contribution code emptied by hand is saved as "00".
+    // The contribution code emptied by hand is refused: saved empty it would be stored as "00",
+    // which the window did not show.
     w->DBEdit13->SetValue("");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
+    EXPECT_NE(LastMessage().find("mező nem maradhat üres!"), std::string::npos) << LastMessage();
+    w->DBEdit13->SetValue("00");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);

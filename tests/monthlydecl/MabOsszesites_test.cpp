@@ -490,3 +490,22 @@ TEST_F(MabOsszesitesTest, AnInsuredEmployeeWithoutATajNumberIsNamedAndKept) {
 
     EXPECT_EQ(Futtat(3, "E", kCsilla, kCsilla), std::vector<std::string>{});
 }
+
+// A TAJ number that fails its check (a clerk may keep one after the window's question) goes into the
+// header as it stands, and the clerk is told of it as of an empty one: 1·3 + 2·7 + ... + 8·7 = 188,
+// so "123456789" should end in 8; "1234567" has seven digits.
+TEST_F(MabOsszesitesTest, AWrongTajNumberIsNamedAndKept) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '123456789' WHERE DG_TORZSSZAM = ?",
+              {engine::Value(kGabor)});
+    db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '1234567' WHERE DG_TORZSSZAM = ?", {engine::Value(kNora)});
+    const auto sor = [](const char* torzsszam, const char* taj) {
+        return std::string("A \"") + torzsszam +
+               "\" törzsszámú dolgozó \"TAJ szám\" mezőjében hibás érték áll ('" + taj +
+               "'), a bevallásba így kerül: Hibás TAJ szám! Kilenc számjegy, az utolsó az ellenőrző szám.";
+    };
+    std::vector<std::string> vart = {sor(kGabor, "123456789"), sor(kNora, "1234567")};
+    const std::vector<std::string> emese = EmeseEkhoSorai();
+    vart.insert(vart.end(), emese.begin(), emese.end());
+    EXPECT_EQ(Futtat(3), vart);
+    EXPECT_EQ(FejMezo(kGabor, 3, "DOLGTBAZON"), "123456789");
+}

@@ -2,7 +2,11 @@
 // formatting through a mask that the file writers use. Cases are the masks the program's fields
 // and windows carry.
 #include "common/EditMask.h"
+#include "common/Szoveg.h"
 #include "ui/MaskEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -224,6 +228,27 @@ TEST(MaskEdit, TypingFillsFromTheLeftAndRefusesWhatTheMaskDoesNot) {
     ui::MaskEdit plain; // no mask: the text as typed
     QTest::keyClicks(&plain, "Kiss Peter");
     EXPECT_EQ(plain.Value(), "Kiss Peter");
+}
+
+// A digit of another script (Arabic-Indic "١٢") is a digit to Qt's mask but no number to any form or
+// file: it is refused as typed and as pasted, in a digit position and in an edit without a mask, and
+// an account's mask keeps its blanks.
+TEST(MaskEdit, RefusesTheDigitsOfOtherScripts) {
+    const QString arab = QString::fromUtf8("١٢");
+    for (const char* maszk : {"9999;1;_", "99999999-99999999-99999999;1;_", ""}) {
+        SCOPED_TRACE(maszk);
+        ui::MaskEdit edit;
+        edit.SetEditMask(maszk);
+        edit.home(false);
+        for (QChar c : arab) {
+            QKeyEvent nyom(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&edit, &nyom);
+        }
+        edit.insert(arab);
+        EXPECT_TRUE(edit.IsBlank()) << edit.EditText();
+        QTest::keyClicks(&edit, "12");
+        EXPECT_EQ(common::Trim(edit.Value()).substr(0, 2), "12");
+    }
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TAdo_M292modForm::TAdo_M292modForm(QWidget* parent)
     for (const auto& [mezo, cim] : oszlopok)
         Oszlop(mezo, 120, QString::fromUtf8(cim));
     FormCreate();
-    BevitelEllenorzes(*DBGrid1, data::tables::M292Def(), {"M292_HONAP"});
+    BevitelEllenorzes(*DBGrid1, data::tables::M292Def());
 }
 
 TAdo_M294modForm::TAdo_M294modForm(QWidget* parent)

@@ -48,7 +48,7 @@ TAdo_M29modForm::TAdo_M29modForm(QWidget* parent)
     // Wide enough for the seventh button beside "Kilépés".
     resize(640, 392);
     FormCreate();
-    BevitelEllenorzes(*DBGrid1, data::tables::M29Def(), {"M29_SORSZAM"});
+    BevitelEllenorzes(*DBGrid1, data::tables::M29Def());
 }
 
 void TAdo_M29modForm::Adoszamitas() {

@@ -43,7 +43,7 @@ TKModForm::TKModForm(const QString& caption, const char* name, engine::Table& ta
     resize(594, 392);
     FormCreate();
     // The months of wages of K30's row 48 are a count.
-    BevitelEllenorzes(*DBGrid1, data::TablaDefinicio(elotag_), {"K30_S48A"});
+    BevitelEllenorzes(*DBGrid1, data::TablaDefinicio(elotag_));
     Torzsszam().ReadOnly = true;
     // The number can be typed only into a new row.
     connect(DataSource1, &ui::DataSource::stateChanged, this,

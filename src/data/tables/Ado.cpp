@@ -9,11 +9,25 @@
 #include "data/tables/FieldBuilder.h"
 #include "data/tables/Tables.h"
 
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 namespace data::tables {
 
 namespace {
+
+// The first spare text of a certificate's row holds the mark of a correction made by hand, which the
+// program writes when the row is saved; the clerk does not type it.
+void KeziJavitasJel(std::vector<engine::FieldDef>& v, const std::string& prefix) {
+    for (engine::FieldDef& f : v)
+        if (f.name == prefix + "_TSTR1")
+            f.szabaly.gepelheto = false;
+}
+
+// A count (a serial, a number of months): whole, from 0, up to what the cell's 32 bits hold. An
+// amount takes any whole number of its type, below 0 too.
+constexpr common::ErtekHatar kDarab{0, std::numeric_limits<int32_t>::max(), true};
 
 // "1 D; 2 BCD; 42 AB" -> integer cells M30_S1D, M30_S2B, ...
 void Cellak(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
@@ -72,14 +86,18 @@ const engine::TableDef& NyilatDef() {
             F::Int("NY_S138D"),
             F::Text("NY_S139NEV", 30),
             F::Text("NY_S139ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S139BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S139BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S144", 1),
             F::Text("NY_S145", 1),
             F::Int("NY_S147"),
             F::Int("NY_S148"),
             F::Text("NY_S149NEV", 30),
             F::Text("NY_S149ASZ", 11).Mask("99999999999;0; "),
-            F::Text("NY_S149BANK", 24).Mask("99999999-99999999-99999999;0; "),
+            F::Text("NY_S149BANK", 24)
+                .Mask("99999999-99999999-99999999;0; ")
+                .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S656IRSZ", 4),
             F::Text("NY_S656VAROS", 30),
             F::Text("NY_S656KOZTERSTB", 24),
@@ -103,9 +121,11 @@ const engine::TableDef& M30Def() {
         t.fields.push_back(F::Text("M30_S175M", 8));
         Cellak(t.fields, "M30",
                "175 BCDE; 176 C; 57 E; 21 B; 34 B; 41 B; 42 AB; 44 B; 650 B; 651 B; 652 B; 653 B; 654 B");
-        t.fields.push_back(F::Text("M30_S655A", 1));
-        t.fields.push_back(F::Text("M30_S655B", 1));
+        // Worked out from the other cells whenever the row is saved.
+        t.fields.push_back(F::Text("M30_S655A", 1).Derived());
+        t.fields.push_back(F::Text("M30_S655B", 1).Derived());
         AddSpares(t.fields, "M30", 3);
+        KeziJavitasJel(t.fields, "M30");
         // One certificate per employee.
         t.primaryKey = {"M30_DGTORZSSZAM"};
         MarkKeyNotNull(t);
@@ -119,10 +139,10 @@ const engine::TableDef& M29Def() {
         engine::TableDef t;
         t.name = "M29";
         t.fields = {
-            F::Text("M29_DGADOAZ", 11).Label("Adóazonosító"),
+            F::Text("M29_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
             F::Text("M29_JELLEG", 2).Label("Jelleg"),
             Torzsszam("M29"),
-            F::Int("M29_SORSZAM").Label("Sorszám"),
+            F::Int("M29_SORSZAM").Label("Sorszám").Range(kDarab),
             F::Text("M29_HOZOTTJOV", 1).Label("Hozott jöv."),
             F::Text("M29_KOTNEMT", 1).Label("Adóm. köt. nem terh."),
         };
@@ -175,8 +195,8 @@ const engine::TableDef& M292Def() {
             F::Text("M292_KERESZT", 30).Label("Utónév"),
             F::Date("M292_SZULDAT").Label("Szül. dát."),
             F::Text("M292_ELTARTOTT", 1).Label("Eltartott"),
-            F::Int("M292_HONAP").Label("Kedv. hónap"),
-            F::Text("M292_ADOAZON", 11).Label("Adóazon."),
+            F::Int("M292_HONAP").Label("Kedv. hónap").Range(kDarab),
+            F::Text("M292_ADOAZON", 11).Label("Adóazon.").Check(engine::Azonosito::Adoazonosito),
         };
         SzemelyAdatai(t.fields, "M292", true);
         // No key: an employee has any number of dependants, read in the order they were entered.
@@ -220,14 +240,19 @@ const engine::TableDef& K30Def() {
         t.fields.push_back(F::Text("K30_S28A", 30));
         Cellak(t.fields, "K30", "28 BC; 29 BCD; 30 B; 31 ABCD; 32 ABCD; 33 ABCD; 34 ABCD; 35 ABCD");
         t.fields.push_back(F::Date("K30_S36A"));
-        for (int sor = 37; sor <= 50; ++sor)
-            t.fields.push_back(F::Int(data::AdoCellaNev("K30", sor, 'A')));
+        for (int sor = 37; sor <= 50; ++sor) {
+            F cella = F::Int(data::AdoCellaNev("K30", sor, 'A'));
+            if (sor == 48) // a number of months
+                cella.Range(kDarab);
+            t.fields.push_back(cella);
+        }
         // Row 51: twelve insured periods, period letter A-L, then A the first day, B the last.
         for (char p = 'A'; p <= 'L'; ++p) {
             t.fields.push_back(F::Date(std::string("K30_S51") + p + "A"));
             t.fields.push_back(F::Date(std::string("K30_S51") + p + "B"));
         }
         AddSpares(t.fields, "K30", 2);
+        KeziJavitasJel(t.fields, "K30");
         t.primaryKey = {"K30_DGTORZSSZAM"};
         MarkKeyNotNull(t);
         return t;
@@ -242,7 +267,7 @@ const engine::TableDef& K32Def() {
         t.fields = {
             Torzsszam("K32"),
             F::Text("K32_JELLEG", 2),
-            F::Text("K32_DGADOAZ", 11).Label("Adóazonosító"),
+            F::Text("K32_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
             F::Text("K32_UTLEVELSZ", 11).Label("Útlevélszám"),
             F::Int("K32_JARKOTJOV"),
             F::Int("K32_FELSOHATAR"),
@@ -274,6 +299,7 @@ const engine::TableDef& K32Def() {
             v.push_back(F::Date("K32_KIESIG" + std::to_string(n)));
         }
         AddSpares(v, "K32", 2);
+        KeziJavitasJel(v, "K32");
         t.primaryKey = {"K32_DGTORZSSZAM"};
         MarkKeyNotNull(t);
         return t;

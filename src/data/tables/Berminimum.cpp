@@ -11,8 +11,8 @@ const engine::TableDef& BerminimumDef() {
         t.name = "Berminimum";
         t.fields = {
             F::Text("BM_EV", 4).Label("Év").Mask("9999;1;_"),
-            F::Num("BM_MINBER").Label("Minimálbér"),
-            F::Num("BM_GARBERMIN").Label("Garantált bérminimum"),
+            F::Num("BM_MINBER").Label("Minimálbér").Range(common::kAlapberHatar),
+            F::Num("BM_GARBERMIN").Label("Garantált bérminimum").Range(common::kAlapberHatar),
         };
         t.primaryKey = {"BM_EV"};
         MarkKeyNotNull(t);

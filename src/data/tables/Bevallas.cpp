@@ -48,7 +48,7 @@ engine::TableDef MunkavallaloiLap(const std::string& tabla) {
     engine::TableDef t;
     t.name = tabla;
     MunkavallaloiKulcs(t.fields);
-    t.fields.push_back(F::Text("ADOSZAM", 11));
+    t.fields.push_back(F::Text("ADOSZAM", 11).Digits());
     // Pages of one header are kept in the order they were made: the declaration file numbers them
     // so, and a header may have several pages with the same key values.
     t.fields.push_back(F::Int("LAPSORSZ"));
@@ -73,7 +73,7 @@ engine::TableDef MunkavallaloiLap(const std::string& tabla) {
         t.fields.push_back(F::Text("L09_NEMURESLAP", 1));
         for (const char* n :
              {"L09_BERKIVJUT", "L09_BKJEHO", "L09_BKJEHOKEDV", "L09_SZAKKEPZESI", "L09_SZAKKEPZESIALAP"})
-            t.fields.push_back(F::Num(n));
+            t.fields.push_back(F::Num(n).Whole()); // forints
     } else if (tabla == "MAB09a") {
         t.fields.push_back(F::Text("CSALJARKEDV", 1));
         t.fields.push_back(F::Text("TBKIFHELY", 1));
@@ -110,43 +110,44 @@ engine::TableDef MAB00() {
     engine::TableDef t;
     t.name = "MAB00";
     MunkavallaloiKulcs(t.fields);
-    t.fields.push_back(F::Text("ADOSZAM", 11));
-    t.fields.insert(t.fields.end(), {
-                                        F::Text("HELYESBITES", 1),
-                                        F::Text("CEGADOSZAM", 11).Mask(kAdoszamMaszk),
-                                        F::Text("CEGADOAZ", 10).Mask(kAdoazonMaszk),
-                                        F::Text("CEGNEV", 60),
-                                        F::Text("CEGTITULUS", 20),
-                                        F::Text("CEGCSALADINEV", 20),
-                                        F::Text("CEGUTONEV", 20),
-                                        F::Text("DOLGADOAZ", 10).Mask(kAdoazonMaszk),
-                                        F::Text("DOLGADOSZAM", 11).Mask(kAdoszamMaszk),
-                                        F::Text("DOLGTBAZON", 9).Mask("999999999;0; "),
-                                        F::Text("DOLGNEM", 1).Mask("9;0; "),
-                                        F::Text("DOLGALLAMP", 3),
-                                        F::Text("DOLGKULFOLDI", 1),
-                                        F::Text("DOLGKULFOLDIALLAM", 20),
-                                        F::Text("DOLGTULKOZADOSZAM", 11).Mask(kAdoszamMaszk),
-                                        F::Text("DOLGOSTERMIGSZAM", 7).Mask("9999999;0; "),
-                                        F::Text("DOLGCSALGAZDNYILVSZAM", 8).Mask("99999999;0; "),
-                                        F::Text("DOLGTITULUS", 6),
-                                        F::Text("DOLGNEV", 30),
-                                        F::Text("DOLGUTONEV", 30),
-                                        F::Text("DOLGELOZOTITULUS", 20),
-                                        F::Text("DOLGELOZONEV", 20),
-                                        F::Text("DOLGELOZOUTONEV", 20),
-                                        F::Text("DOLGSZULNEV", 30),
-                                        F::Text("DOLGSZULUTONEV", 30),
-                                        F::Text("DOLGANYJASZULNEV", 30),
-                                        F::Text("DOLGANYJASZULUTONEV", 30),
-                                        F::Text("DOLGSZULHELY", 20),
-                                        F::Date("DOLGSZULDAT"),
-                                        F::Text("BEVKOT", 1),
-                                        F::Text("MUNKADOMEGALL", 1),
-                                        F::Text("TBJ56", 1),
-                                        F::Text("TVADOSZAM", 11).Mask(kAdoszamMaszk),
-                                        F::Text("TVNEV", 30),
-                                    });
+    t.fields.push_back(F::Text("ADOSZAM", 11).Digits());
+    t.fields.insert(t.fields.end(),
+                    {
+                        F::Text("HELYESBITES", 1),
+                        F::Text("CEGADOSZAM", 11).Mask(kAdoszamMaszk),
+                        F::Text("CEGADOAZ", 10).Mask(kAdoazonMaszk),
+                        F::Text("CEGNEV", 60),
+                        F::Text("CEGTITULUS", 20),
+                        F::Text("CEGCSALADINEV", 20),
+                        F::Text("CEGUTONEV", 20),
+                        F::Text("DOLGADOAZ", 10).Mask(kAdoazonMaszk).Check(engine::Azonosito::Adoazonosito),
+                        F::Text("DOLGADOSZAM", 11).Mask(kAdoszamMaszk),
+                        F::Text("DOLGTBAZON", 9).Mask("999999999;0; ").Check(engine::Azonosito::Taj),
+                        F::Text("DOLGNEM", 1).Mask("9;0; "),
+                        F::Text("DOLGALLAMP", 3),
+                        F::Text("DOLGKULFOLDI", 1),
+                        F::Text("DOLGKULFOLDIALLAM", 20),
+                        F::Text("DOLGTULKOZADOSZAM", 11).Mask(kAdoszamMaszk),
+                        F::Text("DOLGOSTERMIGSZAM", 7).Mask("9999999;0; "),
+                        F::Text("DOLGCSALGAZDNYILVSZAM", 8).Mask("99999999;0; "),
+                        F::Text("DOLGTITULUS", 6),
+                        F::Text("DOLGNEV", 30),
+                        F::Text("DOLGUTONEV", 30),
+                        F::Text("DOLGELOZOTITULUS", 20),
+                        F::Text("DOLGELOZONEV", 20),
+                        F::Text("DOLGELOZOUTONEV", 20),
+                        F::Text("DOLGSZULNEV", 30),
+                        F::Text("DOLGSZULUTONEV", 30),
+                        F::Text("DOLGANYJASZULNEV", 30),
+                        F::Text("DOLGANYJASZULUTONEV", 30),
+                        F::Text("DOLGSZULHELY", 20),
+                        F::Date("DOLGSZULDAT"),
+                        F::Text("BEVKOT", 1),
+                        F::Text("MUNKADOMEGALL", 1),
+                        F::Text("TBJ56", 1),
+                        F::Text("TVADOSZAM", 11).Mask(kAdoszamMaszk),
+                        F::Text("TVNEV", 30),
+                    });
     // An employee has one header per month, kind and period.
     t.primaryKey = {"TORZSSZAM", "HONAP", "JELLEG", "TOL", "IG"};
     MarkKeyNotNull(t);

@@ -31,10 +31,14 @@ const engine::TableDef& CegekDef() {
             F::Text("CG_ELOZOEVIKOD", 3),
             F::Text("CG_NEV", 60).Label("Név").Req(),
             F::Text("CG_RNEV", 20).Label("Rövid név").Req(),
-            F::Text("CG_ADOSZAM", 11).Mask("99999999-9-99;0;_").Req(),
+            F::Text("CG_ADOSZAM", 11)
+                .Mask("99999999-9-99;0;_")
+                .Req()
+                .Check(engine::Azonosito::Adoszam)
+                .Keepable(),
             F::Text("CG_TBTORZSSZAM", 10).Mask("9999999999;1;_"),
             F::Text("CG_JOGELADOSZ", 11).Mask("99999999-9-99;0;_"),
-            F::Text("CG_BANKSZLA", 26),
+            F::Text("CG_BANKSZLA", 26).Check(engine::Azonosito::Bankszamla),
             F::Text("CG_KSH", 20),
             F::Text("CG_CSALGAZDNYILVSZAM", 8),
             F::Text("CG_MEZGAZDTERMSZAM", 10),

@@ -1,6 +1,7 @@
 // Small builders that keep the table definitions readable: one line per field, in table order.
 #pragma once
 
+#include "common/MezoSzabaly.h"
 #include "engine/Dataset.h"
 
 #include <string>
@@ -24,12 +25,59 @@ class F {
         d_.displayLabel = std::move(s);
         return *this;
     }
+    // A mask of digit positions alone ("999999;1;_") declares a text of digits: no file, grid or
+    // import fills it with anything else.
     F& Mask(std::string s) {
+        const std::string minta = s.substr(0, s.find(';'));
+        if (d_.type == engine::FieldType::String && !minta.empty() &&
+            minta.find_first_not_of("09") == std::string::npos)
+            d_.szabaly.szamjegy = true;
         d_.editMask = std::move(s);
         return *this;
     }
     F& Req() {
         d_.required = true;
+        return *this;
+    }
+    // A number's range; the message, when given, is told for any text the field refuses.
+    F& Range(double tol, double ig, std::string uzenet = {}) {
+        d_.szabaly.hatarolt = true;
+        d_.szabaly.tol = tol;
+        d_.szabaly.ig = ig;
+        d_.szabaly.uzenet = std::move(uzenet);
+        return *this;
+    }
+    F& Range(const common::ErtekHatar& h, std::string uzenet = {}) {
+        Range(h.tol, h.ig, std::move(uzenet));
+        d_.szabaly.egesz = h.egesz;
+        return *this;
+    }
+    F& Whole() {
+        d_.szabaly.egesz = true;
+        return *this;
+    }
+    // A text of ASCII digits only.
+    F& Digits() {
+        d_.szabaly.szamjegy = true;
+        return *this;
+    }
+    F& Check(engine::Azonosito a) {
+        d_.szabaly.azonosito = a;
+        return *this;
+    }
+    // A wrong identifier typed here is kept when the clerk confirms it (engine::MezoSzabaly).
+    F& Keepable() {
+        d_.szabaly.megtarthato = true;
+        return *this;
+    }
+    // Filled with its default when saved empty: typed over, never blanked (engine::MezoSzabaly).
+    F& NotBlank() {
+        d_.szabaly.nemUres = true;
+        return *this;
+    }
+    // A value the program derives; the clerk does not type it.
+    F& Derived() {
+        d_.szabaly.gepelheto = false;
         return *this;
     }
     F& NotNull() {

@@ -9,8 +9,11 @@ const engine::TableDef& NaptarDef() {
         engine::TableDef t;
         t.name = "Naptar";
         t.fields = {
-            F::SmallInt("NT_HONAP"), F::SmallInt("NT_NAP"), F::Date("NT_DATUM"),
-            F::Text("NT_ERTEK", 1),  F::Text("NT_MEGN", 3),
+            F::SmallInt("NT_HONAP").Range(1, 12).Whole(),
+            F::SmallInt("NT_NAP").Range(1, 31).Whole(),
+            F::Date("NT_DATUM"),
+            F::Text("NT_ERTEK", 1),
+            F::Text("NT_MEGN", 3),
         };
         for (int i = 1; i <= 9; ++i)
             t.fields.push_back(F::Text("NT_ERTEK" + std::to_string(i), 1));

@@ -22,7 +22,7 @@ const engine::TableDef& NyugPDef() {
             F::Text("NP_EMELET", 10).Label("Emelet"),
             F::Text("NP_AJTO", 10).Label("Ajtó"),
             F::Text("NP_IRSZ", 4).Label("IRSZ"),
-            F::Text("NP_BANKSZLA", 26).Label("Bankszámla"),
+            F::Text("NP_BANKSZLA", 26).Label("Bankszámla").Check(engine::Azonosito::Bankszamla),
             F::Text("NP_ANEM", 3).Label("Adónem kód").Mask("999;0;_"),
         };
         // Employees name their fund by its code, so the code is the key.

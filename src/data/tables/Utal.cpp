@@ -9,12 +9,12 @@ const engine::TableDef& UtalDef() {
         engine::TableDef t;
         t.name = "Utal";
         t.fields = {
-            F::Text("UT_JCKOD", 3).Label("Jogcím kód"),
+            F::Text("UT_JCKOD", 3).Label("Jogcím kód").Digits(),
             F::Text("UT_AZON", 30).Label("Azonosító"),
             F::Text("UT_DOLGKAPCS", 30).Label("Dolgozó kapcsolat"),
-            F::Text("UT_SZAMLA", 26).Label("Számlaszám"),
+            F::Text("UT_SZAMLA", 26).Label("Számlaszám").Check(engine::Azonosito::Bankszamla),
             F::Text("UT_NEV", 20),
-            F::Num("UT_OSSZEG").Label("Összeg"),
+            F::Num("UT_OSSZEG").Label("Összeg").Range(common::kOsszegHatar),
         };
         AddSpares(t.fields, "UT", 3);
         // No key: the rows are read in the order they were stored, and nothing relies on a key.

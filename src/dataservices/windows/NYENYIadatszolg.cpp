@@ -11,7 +11,6 @@
 #include "engine/Errors.h"
 #include "files/Ertesitesek.h"
 #include "files/Konyvtar.h"
-#include "masterdata/ErtekHatarok.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -71,15 +70,10 @@ TNYENYIadatszolgForm::TNYENYIadatszolgForm(QWidget* parent)
     const QFontMetrics fm(DBGrid1->font());
     for (const engine::FieldDef& d : NyenyiMezok()) {
         const int adat = d.type == engine::FieldType::String ? std::min(d.size, 30) : 10;
-        const int o =
-            DBGrid1->AddColumn(d.name, std::max(fm.horizontalAdvance(QString::fromStdString(d.displayLabel)),
-                                                fm.horizontalAdvance(QLatin1Char('0')) * adat) +
-                                           12);
-        // A service day count is a year's days at most and never negative: the file takes no other.
-        if (d.name == "09_SzolgIdo")
-            DBGrid1->SetColumnCheck(o, [felirat = d.displayLabel](const std::string& szoveg) {
-                return masterdata::SzamOlvasas(felirat, szoveg, masterdata::kSzolgalatiNapHatar).hiba;
-            });
+        // Each cell follows the rule declared with its field (NyenyiRekordok.cpp).
+        DBGrid1->AddColumn(d.name, std::max(fm.horizontalAdvance(QString::fromStdString(d.displayLabel)),
+                                            fm.horizontalAdvance(QLatin1Char('0')) * adat) +
+                                       12);
     }
     DBGrid1->SetDataSource(DataSource1);
     DBGrid1->SetAutoEdit(false);

@@ -22,7 +22,7 @@ constexpr int kKapcsOszlop = 3; // UT_DOLGKAPCS
 TUtalModForm::TUtalModForm(QWidget* parent)
     : TRacsKarbantartoForm(QStringLiteral("Szerviz/Utalandó tételek karbantartása"), "UtalModForm",
                            data::DM1->TableUtal, parent) {
-    Oszlop("UT_JCKOD", 70);
+    KodOszlop("UT_JCKOD", 70, forms::kJogcim);
     Oszlop("UT_szarmJCNEV", 200);
     Oszlop("UT_AZON", 170);
     Oszlop("UT_DOLGKAPCS", 130);

@@ -2,8 +2,6 @@
 
 #include "common/CodePage.h"
 
-#include <cstdio>
-
 namespace masterdata::import {
 
 namespace {
@@ -39,12 +37,6 @@ bool SzovegbeValo(char32_t c) {
     }
 }
 
-std::string Szam(double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    return buf;
-}
-
 } // namespace
 
 std::string SzovegHiba(std::string_view szoveg, int meret) {
@@ -61,28 +53,6 @@ std::string SzovegHiba(std::string_view szoveg, int meret) {
             return "olyan jelet tartalmaz (" + std::string(szoveg.substr(kezd, i - kezd)) +
                    "), amely a fájl kódlapja szerint nem betű: a kódlap nem illik a szöveghez";
     }
-    return "";
-}
-
-const std::vector<Tartomany>& DolgozoTartomanyok() {
-    // Money: a monthly wage or amount of up to eight digits; hours of a day and of a week; leave days
-    // of a year.
-    static const std::vector<Tartomany> t = {
-        {"DG_ALAPBER", 0, 99999999}, {"DG_VALLALKMINBER", 0, 99999999},
-        {"DG_NAPIATL", 0, 99999999}, {"DG_ATLAGKER", 0, 99999999},
-        {"DG_NAPIKOTORA", 0, 24},    {"DG_HETIKOTORA", 0, 168},
-        {"DG_ELOSZAB", 0, 366},      {"DG_EVISZAB", 0, 366},
-        {"DG_POTSZAB", 0, 366},      {"DG_SZABKER", 0, 366},
-        {"DG_BETEGSZABKER", 0, 366},
-    };
-    return t;
-}
-
-std::string TartomanyHiba(std::string_view mezo, double ertek) {
-    for (const Tartomany& t : DolgozoTartomanyok())
-        if (mezo == t.mezo && !(ertek >= t.min && ertek <= t.max))
-            return "értéke (" + Szam(ertek) + ") kívül esik a megengedett tartományon (" + Szam(t.min) +
-                   " – " + Szam(t.max) + ")";
     return "";
 }
 

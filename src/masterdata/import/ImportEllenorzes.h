@@ -1,5 +1,5 @@
-// The checks an imported row passes before it is stored: what the source's text and numbers may
-// hold, the check digits of a bank account, and the order of an employee's dates. A row that fails one is not
+// The checks an imported row passes before it is stored beyond its fields' own rules: what the
+// source's text may hold, and the order of an employee's dates. A row that fails one is not
 // stored (never cut, cleaned or reshaped) and is reported by its key and field. Plain C++.
 #pragma once
 
@@ -20,19 +20,8 @@ namespace masterdata::import {
 //     page does not match its letters, e.g. a Windows-1250 text in a file marked code page 852.
 std::string SzovegHiba(std::string_view szoveg, int meret);
 
-// A plausible range of a money, hours or days field of an imported employee. The windows check the
-// same fields when the clerk types them; the table is kept in one place so that both can read it.
-struct Tartomany {
-    const char* mezo;
-    double min;
-    double max;
-};
-const std::vector<Tartomany>& DolgozoTartomanyok();
-// "" when the value of mezo is within its range (or the field has none); otherwise the reason.
-std::string TartomanyHiba(std::string_view mezo, double ertek);
-
-// A bank account is checked by masterdata::SzamlaHiba (masterdata/ErtekHatarok.h), the check the
-// copy of last year's company shares.
+// A value of any field (its range, digits, identifier and account check) is checked by the rule
+// declared with the field (masterdata::BehozottHiba), the one its windows and grids follow.
 
 // A reason for one field of a row.
 struct MezoHiba {

@@ -133,7 +133,7 @@ engine::Value Alapertek(const engine::TableDef& def, const engine::FieldDef& mez
         Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
              " mezőjébe: '" + szoveg + "'.");
     }
-    if (const std::string h = SzamlaHiba(mezo.name, szoveg); !h.empty())
+    if (const std::string h = BehozottHiba(mezo, probe.Fields(0).AsValue()); !h.empty())
         Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
              " mezőjébe: " + h);
     return probe.Fields(0).AsValue();
@@ -172,14 +172,15 @@ SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const K
     const engine::TableDef& cegDef = data::TablaDefinicio("Cegek");
     for (const MezoErtek& m : f.ceg_) {
         const engine::FieldDef* fd = DefMezo(cegDef, m.mezo);
-        if (!fd || fd->type != engine::FieldType::String || !m.ertek.IsString())
+        if (!fd)
             continue;
-        if (const std::string h = SzovegHiba(m.ertek.Str(), fd->size); !h.empty())
-            Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mező szövege " + h + ": '" +
-                 m.ertek.Str() + "'.");
-        // The company's account goes into the bank transfer and fund files: one that cannot exist
-        // is not brought over for the clerk to find at the first transfer.
-        if (const std::string h = SzamlaHiba(m.mezo, m.ertek.Str()); !h.empty())
+        if (fd->type == engine::FieldType::String && m.ertek.IsString())
+            if (const std::string h = SzovegHiba(m.ertek.Str(), fd->size); !h.empty())
+                Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mező szövege " + h + ": '" +
+                     m.ertek.Str() + "'.");
+        // The company's account goes into the bank transfer and fund files, its tax number into
+        // every return: a value its field refuses is not brought over for the clerk to find later.
+        if (const std::string h = BehozottHiba(*fd, m.ertek); !h.empty())
             Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mezőben " + h +
                  " Javítsa a forrásprogram cégadatai között!");
     }
@@ -319,12 +320,6 @@ std::string SzovegEllenoriz(const common::DBaseFile& f, std::size_t rec, const S
         return "";
     const std::string szoveg = common::Trim(f.Text(rec, m.forras));
     return szoveg.empty() ? "" : SzovegHiba(szoveg, cel.Size());
-}
-
-bool Szammezo(const engine::Field& f) {
-    const engine::FieldType t = f.DataType();
-    return t == engine::FieldType::Float || t == engine::FieldType::Integer ||
-           t == engine::FieldType::SmallInt;
 }
 
 // The employee's name for the report ("" for other tables).
@@ -470,11 +465,9 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                         continue;
                     }
                     f.SetValue(ForrasErtek(src, r, mezo, f));
-                    if (!f.IsNull())
-                        if (const std::string h = SzamlaHiba(mezo.cel, f.AsString()); !h.empty())
-                            hibak.push_back({mezo.cel, h});
-                    if (m.dolgozo && mezo.forras >= 0 && !f.IsNull() && Szammezo(f))
-                        if (const std::string h = TartomanyHiba(mezo.cel, f.AsFloat()); !h.empty())
+                    // The rule declared with the field, the one its windows and grids follow.
+                    if (const engine::FieldDef* fd = DefMezo(*m.def, mezo.cel))
+                        if (const std::string h = BehozottHiba(*fd, f.AsValue()); !h.empty())
                             hibak.push_back({mezo.cel, h});
                 }
                 mezoNev = "SZHAKTIP";

@@ -2,11 +2,11 @@
 
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
 #include "data/CegTablak.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
-#include "masterdata/Azonositok.h"
 #include "masterdata/Cegek.h"
 #include "ui/Bevitel.h"
 #include "ui/Modal.h"
@@ -81,10 +81,11 @@ TTorzskezCegekForm::TTorzskezCegekForm(CegekBeallitas beallitas, QWidget* parent
     ElhagyasUtan(MezoEdit("CG_ADOSZAM"), [this, megtartott] {
         ui::DBEdit* e = MezoEdit("CG_ADOSZAM");
         const std::string ertek = e->Value();
-        const char* hiba = AzonositoHiba("CG_ADOSZAM", ertek);
-        if (!hiba || ertek == *megtartott)
+        const std::string hiba =
+            common::AzonositoHiba(Tabla.FieldByName("CG_ADOSZAM").Def().szabaly.azonosito, ertek);
+        if (hiba.empty() || ertek == *megtartott)
             return;
-        if (common::Dlg().Confirm(std::string(hiba) + kAzonositoMegtartja))
+        if (common::Dlg().Confirm(hiba + common::kAzonositoMegtartja))
             *megtartott = ertek;
         else
             e->setFocus();

@@ -132,7 +132,8 @@ void TTorzskezCegekForm::ElozoEviCegAtvitel(const std::string& elozoKod) {
     const engine::Date ma = Ma();
     std::optional<ElozoEviCsatolas> cs;
     std::optional<MezoErtekek> mezok;
-    std::vector<KihagyottSzamla> cegSzamla; // the company's own account, when it fails its check
+    std::vector<KihagyottSzamla>
+        cegSzamla; // the company's own values its fields refuse, its account among them
     ElozoEviAdatok ev;
     try {
         cs.emplace(db, utvonal);

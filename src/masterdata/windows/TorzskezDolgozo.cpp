@@ -3,18 +3,18 @@
 #include "common/Clock.h"
 #include "common/Datum.h"
 #include "common/Dialogs.h"
+#include "common/MezoSzabaly.h"
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "data/EvParameterek.h"
 #include "data/TableDefs.h"
-#include "masterdata/Azonositok.h"
 #include "masterdata/DolgozoSzabalyok.h"
-#include "masterdata/ErtekHatarok.h"
 #include "masterdata/windows/DolgozoLapok.h"
 #include "masterdata/windows/DolgozoNezetek.h"
 #include "masterdata/windows/List_TorzsDolgozo.h"
+#include "ui/Bevitel.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
 #include "ui/Vedett.h"
@@ -108,7 +108,6 @@ TTorzskezDolgozoForm::TTorzskezDolgozoForm(QWidget* parent)
         Vezerlo("DG_NYUGTORZSSZ")->setEnabled(F("DG_NYUGDIJAS").AsString() == "I");
         TajUtlevelEngedelyez();
     };
-    PostazasEllenorzes = [this] { return SzamokRendben(); };
     PostElott = [this] {
         // A kind picked and saved without leaving its edit still brings its liabilities.
         KotelezettsegekKodSzerint(F("DG_ALKMIN").AsString());
@@ -361,7 +360,8 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
     ElhagyasUtan(Vezerlo("DG_NAPIKOTORA"), [this] {
         // Hours out of their range are refused below, and nothing is derived from them.
         const std::string napi = Szerkeszto("DG_NAPIKOTORA")->Value();
-        if (!Szerkeszto("DG_NAPIKOTORA")->IsBlank() && SzamOlvasas("", napi, kNapiOraHatar).Rendben())
+        if (!Szerkeszto("DG_NAPIKOTORA")->IsBlank() &&
+            ui::BevitelOlvasas(F("DG_NAPIKOTORA"), "", napi).Rendben())
             F("DG_HETIKOTORA").SetAsFloat(HetiOraszam(F("DG_NAPIKOTORA").AsFloat()));
         Frissit();
     });
@@ -384,10 +384,10 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
         ElhagyasUtan(Vezerlo(m), [this, m, megtartott] {
             ui::MaskEdit* e = Szerkeszto(m);
             const std::string ertek = e->Value();
-            const char* hiba = AzonositoHiba(m, ertek);
-            if (!hiba || ertek == *megtartott)
+            const std::string hiba = common::AzonositoHiba(F(m).Def().szabaly.azonosito, ertek);
+            if (hiba.empty() || ertek == *megtartott)
                 return;
-            if (common::Dlg().Confirm(std::string(hiba) + kAzonositoMegtartja))
+            if (common::Dlg().Confirm(hiba + common::kAzonositoMegtartja))
                 *megtartott = ertek;
             else
                 e->setFocus();
@@ -430,18 +430,6 @@ void TTorzskezDolgozoForm::SzabalyokBekotese() {
 void TTorzskezDolgozoForm::Figyelmeztet(ui::MaskEdit* e, const std::string& uzenet) {
     common::Dlg().ShowMessage(uzenet);
     e->setFocus();
-}
-
-bool TTorzskezDolgozoForm::SzamokRendben() {
-    for (const HataroltMezo& h : DolgozoHataroltMezok())
-        if (ui::MaskEdit* e = Szerkeszto(h.mezo)) {
-            const SzamBevitel b = SzamOlvasas(h.felirat, e->Value(), h.hatar);
-            if (!b.Rendben()) {
-                Figyelmeztet(e, b.hiba);
-                return false;
-            }
-        }
-    return true;
 }
 
 void TTorzskezDolgozoForm::SzabadsagKeretSzamol() {

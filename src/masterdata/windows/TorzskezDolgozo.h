@@ -70,9 +70,7 @@ class TTorzskezDolgozoForm : public forms::TTorzskezForm {
     void CsaladiKedvezmenySzamol();
     void KotelezettsegekKodSzerint(const std::string& alkalmazasiMinoseg);
     void Figyelmeztet(ui::MaskEdit* e, const std::string& uzenet);
-    // The money, days and hours typed (masterdata/ErtekHatarok.h): false, told and focused on the
-    // first one out of its range, which is not saved.
-    bool SzamokRendben();
+
     engine::Field& F(const char* mezo) { return Tabla.FieldByName(mezo); }
     int ProgramEv() const;
 

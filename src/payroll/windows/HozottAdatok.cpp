@@ -3,10 +3,12 @@
 #include "common/Datum.h"
 #include "common/Dialogs.h"
 #include "common/Ev2015.h"
+#include "common/SzamMezo.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/EvParameterek.h"
 #include "data/TableDefs.h"
+#include "data/tables/Tables.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
 #include "masterdata/ErtekHatarok.h"
@@ -73,9 +75,10 @@ class OsszegDelegate : public QStyledItemDelegate {
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const std::string kod = index.sibling(index.row(), 0).data().toString().toStdString();
-        const masterdata::SzamBevitel b = masterdata::SzamOlvasas(
-            "Összeg (" + kod + ")", static_cast<ui::NumEdit*>(editor)->text().toStdString(),
-            masterdata::kOsszegHatar);
+        // A brought-forward amount is a payroll item's amount and reads that field's rule.
+        static const engine::FieldDef& osszeg = *common::MezoDef(data::tables::SzamfejtDef(), "SF_OSSZEG");
+        const masterdata::SzamBevitel b = common::SzamMezoOlvasas(
+            osszeg, "Összeg (" + kod + ")", static_cast<ui::NumEdit*>(editor)->text().toStdString());
         if (!b.Rendben()) {
             // Refused: the amount stays as it was.
             common::Dlg().ShowMessage(b.hiba);

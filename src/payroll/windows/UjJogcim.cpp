@@ -2,8 +2,10 @@
 
 #include "common/Bankszamla.h"
 #include "common/Dialogs.h"
+#include "common/SzamMezo.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "data/tables/Tables.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KodMezo.h"
 #include "payroll/Hibak.h"
@@ -287,24 +289,30 @@ void TUjJogcimForm::KodExit() {
 }
 
 masterdata::SzamBevitel TUjJogcimForm::SzamBevitel(const ui::NumEdit* e) const {
+    // Each edit is a field of the payroll item and reads the rule declared with it.
     struct Mezo {
         const ui::NumEdit* e;
         const char* felirat;
-        masterdata::ErtekHatar hatar;
+        const char* mezo;
     };
     const Mezo mezok[] = {
-        {DBEdit2, "Összeg", masterdata::kOsszegHatar},
-        // The days' upper limit is the month's length, which NapokRendben tells.
-        {DBEdit3, "Nap", {masterdata::kTetelNapHatar.tol, 99, true}},
-        {DBEdit4, "Óra", masterdata::kTetelOraHatar},
-        {DBEdit7, "Százalék", masterdata::kSzazalekHatar},
-        {DBEdit11, "Adóalap", masterdata::kOsszegHatar},
-        {DBEdit13, "Járulék alap", masterdata::kOsszegHatar},
-        {DBEdit1, "EHO száz. lev.", masterdata::kSzazalekHatar},
+        {DBEdit2, "Összeg", "SF_OSSZEG"},
+        {DBEdit3, "Nap", "SF_NAP"},
+        {DBEdit4, "Óra", "SF_ORA"},
+        {DBEdit7, "Százalék", "SF_SZAZALEK"},
+        {DBEdit11, "Adóalap", "SF_ADOALAP"},
+        {DBEdit13, "Járulék alap", "SF_JARALAP"},
+        {DBEdit1, "EHO száz. lev.", "SF_EHOSZAZLEV"},
     };
     for (const Mezo& m : mezok)
-        if (m.e == e)
-            return masterdata::SzamOlvasas(m.felirat, e->text().toStdString(), m.hatar);
+        if (m.e == e) {
+            engine::FieldDef d = *common::MezoDef(data::tables::SzamfejtDef(), m.mezo);
+            // Days beyond the month's length are told by NapokRendben with the month's own length,
+            // not as the longest month's range.
+            if (e == DBEdit3)
+                d.szabaly.ig = 99;
+            return common::SzamMezoOlvasas(d, m.felirat, e->text().toStdString());
+        }
     return {e->Value(), {}};
 }
 

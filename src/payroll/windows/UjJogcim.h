@@ -64,7 +64,7 @@ class TUjJogcimForm : public QDialog {
     void Frissit();
     // "OK": true when the dialog may close (the period dates are in order).
     bool FormCloseQuery();
-    // The typed numbers checked against their ranges (masterdata/ErtekHatarok.h): false when one is
+    // The typed numbers checked against their fields' declared rules: false when one is
     // refused (told, the focus on it), which is not taken.
     bool SzamokRendben();
     // The days field holds no more days than the month has; otherwise says so and goes back to it.

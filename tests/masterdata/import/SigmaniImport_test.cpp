@@ -143,7 +143,7 @@ TEST_F(SigmaniImport, TheCompanyRecordComesFromItsParametersAndItsOwnRowOfTheLis
     EXPECT_EQ(Ertek(c, "CG_ELOZOEVIKOD"), Value("SM"));
     EXPECT_EQ(Ertek(c, "CG_NEV"), Value("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság"));
     EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Kovács és Fiai Építő"));
-    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345678208"));
+    EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("12345676208"));
     EXPECT_EQ(Ertek(c, "CG_TBTORZSSZAM"), Value("1234567890"));
     EXPECT_EQ(Ertek(c, "CG_BANKSZLA"), Value("11737007-20212344"));
     EXPECT_EQ(Ertek(c, "CG_KSH"), Value("12345678-4120-113-08"));
@@ -509,10 +509,13 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
         {"00002", "DG_NEV", "hosszabb a mező 30 karakterénél (34 karakter)"},
         {"00003", "DG_LEANYKNEV", "vezérlőkaraktert tartalmaz"},
         {"00004", "DG_ANYJANEV", "(╔)"},
-        {"00005", "DG_ALAPBER", "értéke (1234567890) kívül esik a megengedett tartományon (0 – 99999999)"},
+        {"00005", "DG_ALAPBER",
+         "hibás érték ('1234567890'): A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99 999 999 közötti "
+         "érték adható meg!"},
         {"00006", "DG_KILEPDAT", "a kilépés dátuma korábbi a belépés dátumánál"},
         {"00007", "DG_SZULDAT", "a születési dátum későbbi a belépés dátumánál"},
-        {"00008", "DG_NAPIKOTORA", "(0 – 24)"},
+        {"00008", "DG_NAPIKOTORA",
+         "('1300'): A(z) \"Napi kötelező óra\" mező értéke nem megengedett! 0 és 24"},
     };
     ASSERT_EQ(e.eldobott.size(), std::size(varasok)) << common::Join(EldobottSorok(e), "\n");
     for (std::size_t i = 0; i < std::size(varasok); ++i) {
@@ -531,6 +534,55 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
     EXPECT_EQ(Sorok("Dolgozo_001"), 1);
 }
 
+// An imported value follows the rule its field declares, the one the employee window follows: a
+// negative leave brought forward is taken as the window takes it; a negative contribution base,
+// family allowance or rehabilitation supplement, a TAJ number or tax id that fails its check is
+// refused as the window refuses it (the window asks about a wrong TAJ; a file has nobody to ask), and
+// the report names the row, the field and the value.
+TEST_F(SigmaniMappa, AnImportedValueFollowsTheRuleItsFieldDeclares) {
+    for (const char* m : {"DG_JARALAP", "DG_CSALKEDV", "DG_REHABKIEG"})
+        db_->Exec(
+            "INSERT INTO KonSP (KON_PELOTABLA, KON_PELOMEZO, KON_SIGMTABLA, KON_SIGMMEZO, KON_PELOALAPERT) "
+            "VALUES ('Dolgozo', ?, 'DOLGOZO', ?, '')",
+            {Value(m), Value(std::string(m).substr(3))});
+    iro_.emplace(dir_ / "sigmani", KonSPBeolvas(*db_));
+    struct Eset {
+        const char* mezo;
+        const char* szoveg;
+        bool elutasitva;
+    };
+    const Eset esetek[] = {
+        {"DG_ELOSZAB", "-3", false},      {"DG_JARALAP", "-3", true},       {"DG_CSALKEDV", "-3", true},
+        {"DG_REHABKIEG", "-3", true},     {"DG_TAJSZ", "123456789", true},  {"DG_TAJSZ", "1234567", true},
+        {"DG_TAJSZ", "123456788", false}, {"DG_ADOAZ", "8123456789", true}, {"DG_IRSZ", "12a4", true},
+    };
+    std::vector<Adatok> d;
+    for (std::size_t i = 0; i < std::size(esetek); ++i) {
+        d.push_back(Alap(static_cast<int>(i) + 1, "Dolgozó " + std::to_string(i + 1)));
+        d.back()[esetek[i].mezo] = esetek[i].szoveg;
+    }
+    DolgozokIr(d);
+    const AtvitelEredmeny e = Import();
+    for (std::size_t i = 0; i < std::size(esetek); ++i) {
+        const Eset& c = esetek[i];
+        SCOPED_TRACE(std::string(c.mezo) + " '" + c.szoveg + "'");
+        char kulcs[6];
+        std::snprintf(kulcs, sizeof kulcs, "%05zu", i + 1);
+        const auto it = std::find_if(e.eldobott.begin(), e.eldobott.end(),
+                                     [&](const auto& h) { return h.kulcs == kulcs; });
+        EXPECT_EQ(it != e.eldobott.end(), c.elutasitva) << common::Join(EldobottSorok(e), "\n");
+        engine::Statement st(*db_, "SELECT COUNT(*) FROM Dolgozo_001 WHERE DG_TORZSSZAM = ?");
+        st.Bind(1, Value(std::string(kulcs)));
+        st.Step();
+        EXPECT_EQ(st.ColumnInt(0), c.elutasitva ? 0 : 1);
+        if (it == e.eldobott.end())
+            continue;
+        EXPECT_EQ(it->mezo, c.mezo);
+        EXPECT_NE(it->ok.find(std::string("('") + c.szoveg + "')"), std::string::npos) << it->ok;
+        EXPECT_EQ(it->forras, "DOLGOZO.DBF " + std::to_string(i + 1) + ". rekord");
+    }
+}
+
 // A company text that does not fit its field stops the import before anything is written.
 TEST_F(SigmaniMappa, ACompanyTextThatDoesNotFitStopsTheImport) {
     std::vector<DbfMezo> kparam;
@@ -538,7 +590,7 @@ TEST_F(SigmaniMappa, ACompanyTextThatDoesNotFitStopsTheImport) {
                           "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
         kparam.push_back({f, 'C', 80});
     importtest::DbfIr(mappa_ / "5" / "KPARAM.DBF", kparam,
-                      {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", "", "", "9941", "Őriszentpéter",
+                      {{"Őrség Fűrészüzem Kft.", "13579241-2-18", "", "", "", "9941", "Őriszentpéter",
                         "Városszer utca 5.", "", "", "", "16.10",
                         "Fűrészárugyártás, fakitermelés, erdőgazdálkodás és tüzelőanyag-kereskedelem"}});
     DolgozokIr({Alap(1, "Jó János")});
@@ -695,7 +747,7 @@ void KparamIr(const std::filesystem::path& mappa, const std::string& bank) {
                           "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
         kparam.push_back({f, 'C', 40});
     importtest::DbfIr(mappa / "5" / "KPARAM.DBF", kparam,
-                      {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", bank, "", "9941", "Őriszentpéter",
+                      {{"Őrség Fűrészüzem Kft.", "13579241-2-18", "", bank, "", "9941", "Őriszentpéter",
                         "Városszer utca 5.", "", "", "", "16.10", "Fűrészárugyártás"}});
 }
 

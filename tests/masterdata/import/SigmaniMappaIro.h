@@ -34,7 +34,7 @@ class SigmaniMappaIro {
                               "ASZOLGNEV", "ASZOLGTEL", "EVAZON", "TEAOR", "FOTEV"})
             kparam.push_back({f, 'C', 40});
         DbfIr(mappa_ / "5" / "KPARAM.DBF", kparam,
-              {{"Őrség Fűrészüzem Kft.", "13579246-2-18", "", "", "", "9941", "Őriszentpéter",
+              {{"Őrség Fűrészüzem Kft.", "13579241-2-18", "", "", "", "9941", "Őriszentpéter",
                 "Városszer utca 5.", "", "", "", "16.10", "Fűrészárugyártás"}});
         const auto& def = data::TablaDefinicio("Dolgozo").fields;
         for (const masterdata::import::KonSPSor& s : konsp) {

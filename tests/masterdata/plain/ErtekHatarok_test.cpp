@@ -96,13 +96,4 @@ TEST(ErtekHatarok, WholeNumbersAndFractionalLimitsAreToldAsTheClerkReadsThem) {
               "A(z) \"X\" mező értéke nem megengedett! 0,5 és 1 234,25 közötti érték adható meg!");
 }
 
-TEST(ErtekHatarok, TheEmployeesMoneyDaysAndHoursHaveTheirRanges) {
-    ASSERT_NE(DolgozoHataroltMezo("DG_ALAPBER"), nullptr);
-    EXPECT_EQ(DolgozoHataroltMezo("DG_ALAPBER")->hatar.tol, 0);
-    EXPECT_EQ(DolgozoHataroltMezo("DG_ALAPBER")->hatar.ig, 99999999);
-    EXPECT_EQ(DolgozoHataroltMezo("DG_NAPIKOTORA")->hatar.ig, 24);
-    EXPECT_EQ(DolgozoHataroltMezo("DG_HETIKOTORA")->hatar.ig, 168);
-    EXPECT_EQ(DolgozoHataroltMezo("DG_NEV"), nullptr);
-}
-
 } // namespace

@@ -6,7 +6,10 @@
 
 #include "common/Datum.h"
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
+#include "common/SzamMezo.h"
 #include "common/Szoveg.h"
+#include "data/tables/Tables.h"
 #include "payroll/Tetelfelvitel.h"
 #include "payroll/windows/UjJogcim.h"
 
@@ -371,6 +374,64 @@ TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
         EXPECT_EQ(f->result(), QDialog::Accepted);
         EXPECT_TRUE(Uzenetek().empty());
     }
+}
+
+// Each number edit of the dialog is a field of the payroll item and follows the rule declared with
+// it: a text gets the same answer in the dialog as through the field's rule (the grids, the import),
+// a forint amount whole with its thousands grouped by ".". Days past the month are the days' own
+// message.
+TEST_F(UjJogcimTest, EachNumberEditFollowsItsFieldsDeclaredRule) {
+    struct Mezo {
+        ui::NumEdit* TUjJogcimForm::*edit;
+        const char* nev;
+        const char* felirat;
+    };
+    const Mezo mezok[] = {
+        {&TUjJogcimForm::DBEdit2, "SF_OSSZEG", "Összeg"},
+        {&TUjJogcimForm::DBEdit3, "SF_NAP", "Nap"},
+        {&TUjJogcimForm::DBEdit4, "SF_ORA", "Óra"},
+        {&TUjJogcimForm::DBEdit7, "SF_SZAZALEK", "Százalék"},
+        {&TUjJogcimForm::DBEdit11, "SF_ADOALAP", "Adóalap"},
+        {&TUjJogcimForm::DBEdit13, "SF_JARALAP", "Járulék alap"},
+        {&TUjJogcimForm::DBEdit1, "SF_EHOSZAZLEV", "EHO száz. lev."},
+    };
+    struct Szoveg {
+        const char* gepelt;
+        bool napnak; // a day count within a month's days either way
+    };
+    const Szoveg szovegek[] = {{"105.000", false}, {"1.5", true},   {"12,5", true},   {"-20", true},
+                               {"800", false},     {"1000", false}, {"-1000", false}, {"100000000", false},
+                               {"1e3", true},      {"1 000", false}};
+    int probalt = 0;
+    for (const Mezo& m : mezok)
+        for (const Szoveg& sz : szovegek) {
+            if (std::string(m.nev) == "SF_NAP" && !sz.napnak)
+                continue;
+            SCOPED_TRACE(std::string(m.nev) + " " + sz.gepelt);
+            auto f = Nyit();
+            QTest::keyClicks(f->MaskEdit1, "120");
+            Enter();
+            ui::NumEdit* edit = (*f).*m.edit;
+            if (!edit->isEnabled())
+                continue;
+            ++probalt;
+            const common::MezoBevitel szabaly = common::MezoOlvasas(
+                *common::MezoDef(data::tables::SzamfejtDef(), m.nev), m.felirat, sz.gepelt);
+            edit->setFocus();
+            Gepel(QString::fromUtf8(sz.gepelt));
+            UzenetekTorlese();
+            Enter();
+            const std::string mezoHiba = std::string("A(z) \"") + m.felirat + "\" mez";
+            std::vector<std::string> hibak;
+            for (const std::string& u : Uzenetek())
+                if (u.rfind(mezoHiba, 0) == 0)
+                    hibak.push_back(u);
+            if (szabaly.Rendben())
+                EXPECT_TRUE(hibak.empty()) << hibak.front();
+            else
+                EXPECT_EQ(hibak, std::vector<std::string>{szabaly.hiba});
+        }
+    EXPECT_GE(probalt, 6 * 7) << "every edit but the days' is tried with every text";
 }
 
 } // namespace

@@ -63,7 +63,7 @@ KPARAM = ("CEG1 C(60); ADOSZAM C(13); TBTORZS C(12); BANK C(26); KSH C(20); CIRS
 table(
     "3/kparam.dbf",
     KPARAM,
-    [("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság", "12345678-2-08", "1234-567-890",
+    [("Kovács és Fiai Építőipari Korlátolt Felelősségű Társaság", "12345676-2-08", "1234-567-890",
       "11737007-20212344", "12345678-4120-113-08", "9021", "Győr", "Szent István út 10/A.",
       "Kovács Ödön", "06-96-555-666", "", "41.20", "Lakóépület építése")],
 )
@@ -80,25 +80,25 @@ table(
     "NYUGDIJAS L; SZHAKTIP C(2); SZHAKKEZD D; SZHAKVEGE D; SZHAKVALT D; MEGJ C(10)",
     [
         # status 10 with its three dates; category 1 born 1982; uplift 101 500
-        ("00001", "Kiss Ágnes", "8123456789", D(2010, 2, 1), None, D(1982, 5, 1), "000002", "1", "1",
+        ("00001", "Kiss Ágnes", "8123456786", D(2010, 2, 1), None, D(1982, 5, 1), "000002", "1", "1",
          250000, "2", 101500, 2, False, "10", D(2013, 9, 1), D(2016, 8, 31), D(2014, 9, 1), ""),
         # status 04 (none) with dates that must not arrive; category 8; no schedule; uplift 118 000
-        ("00002", "Nagy Ödön", "8234567890", D(2012, 5, 2), None, D(1950, 1, 1), "", "8", "1",
+        ("00002", "Nagy Ödön", "8234567896", D(2012, 5, 2), None, D(1950, 1, 1), "", "8", "1",
          0, "", 118000, 5, True, "04", D(2014, 1, 1), D(2014, 12, 31), None, "7"),
         # left on the last day of the previous year: not kept
-        ("00003", "Régi Rezső", "8345678901", D(2001, 1, 1), D(2014, 12, 31), D(1960, 1, 1), "000001",
+        ("00003", "Régi Rezső", "8345678904", D(2001, 1, 1), D(2014, 12, 31), D(1960, 1, 1), "000001",
          "1", "1", 200000, "1", 0, 0, False, "", None, None, None, ""),
         # left on the first day of this year: kept; category 6 with wage form 2; status "3" (one digit)
-        ("00004", "Újonc Úrsula", "8456789012", D(2014, 3, 1), D(2015, 1, 1), D(1995, 7, 7), "000001",
+        ("00004", "Újonc Úrsula", "8456789011", D(2014, 3, 1), D(2015, 1, 1), D(1995, 7, 7), "000001",
          "6", "2", 90000, "1", 110000, 0, None, "3", D(2014, 3, 1), D(2015, 2, 28), D(2014, 6, 1), "hét"),
         # deleted
-        ("00005", "Törölt Tódor", "8567890123", D(2005, 1, 1), None, None, "000001", "1", "1",
+        ("00005", "Törölt Tódor", "8567890128", D(2005, 1, 1), None, None, "000001", "1", "1",
          1, "1", 0, 0, False, "", None, None, None, ""),
         # the same key again: refused by the store
-        ("00001", "Kettős Kulcs", "8678901234", D(2011, 1, 1), None, None, "000001", "1", "1",
+        ("00001", "Kettős Kulcs", "8678901233", D(2011, 1, 1), None, None, "000001", "1", "1",
          1, "1", 0, 0, False, "", None, None, None, ""),
         # no key at all: refused by the store
-        ("", "Kulcs Nélküli", "8789012345", D(2011, 1, 1), None, None, "000001", "1", "1",
+        ("", "Kulcs Nélküli", "8789012348", D(2011, 1, 1), None, None, "000001", "1", "1",
          1, "1", 0, 0, False, "", None, None, None, ""),
     ],
     deleted=(4,),

@@ -1,9 +1,9 @@
 // The check digits of the identifiers, worked by hand in the comments.
-#include "masterdata/Azonositok.h"
+#include "common/MezoSzabaly.h"
 
 #include <gtest/gtest.h>
 
-using namespace masterdata;
+using namespace common;
 
 namespace {
 
@@ -69,12 +69,14 @@ TEST(Azonositok, CompanyTaxNumbers) {
         EXPECT_EQ(CegAdoszamHelyes(e.ertek), e.helyes) << e.ertek << ": " << e.miert;
 }
 
-TEST(Azonositok, MessagesByField) {
-    EXPECT_EQ(AzonositoHiba("DG_ADOAZ", "8123456786"), nullptr);
-    EXPECT_NE(AzonositoHiba("DG_ADOAZ", "8123456789"), nullptr);
-    EXPECT_NE(AzonositoHiba("DG_TAJSZ", "123456789"), nullptr);
-    EXPECT_NE(AzonositoHiba("CG_ADOSZAM", "12345678112"), nullptr);
-    // An empty field is the required check's business; other fields have no check here.
-    EXPECT_EQ(AzonositoHiba("DG_ADOAZ", "  "), nullptr);
-    EXPECT_EQ(AzonositoHiba("DG_NEV", "123"), nullptr);
+TEST(Azonositok, MessagesByKind) {
+    using engine::Azonosito;
+    EXPECT_EQ(AzonositoHiba(Azonosito::Adoazonosito, "8123456786"), "");
+    EXPECT_NE(AzonositoHiba(Azonosito::Adoazonosito, "8123456789"), "");
+    EXPECT_NE(AzonositoHiba(Azonosito::Taj, "123456789"), "");
+    EXPECT_NE(AzonositoHiba(Azonosito::Adoszam, "12345678112"), "");
+    EXPECT_NE(AzonositoHiba(Azonosito::Bankszamla, "12345678"), "");
+    // An empty field is the required check's business; a field with no identifier has no check.
+    EXPECT_EQ(AzonositoHiba(Azonosito::Adoazonosito, "  "), "");
+    EXPECT_EQ(AzonositoHiba(Azonosito::Nincs, "123"), "");
 }

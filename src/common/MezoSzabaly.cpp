@@ -1,0 +1,190 @@
+#include "common/MezoSzabaly.h"
+
+#include "common/Bankszamla.h"
+#include "common/Datum.h"
+#include "common/Szoveg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace common {
+
+namespace {
+
+bool Szamjegyek(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool CsakSzamjegy(std::string_view s, std::size_t hossz) {
+    return s.size() == hossz && Szamjegyek(s);
+}
+
+int Jegy(std::string_view s, std::size_t i) {
+    return s[i] - '0';
+}
+
+std::string Mezo(std::string_view felirat) {
+    return "A(z) \"" + std::string(felirat) + "\" mező";
+}
+
+bool SzamMezo(engine::FieldType t) {
+    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
+           t == engine::FieldType::Float;
+}
+
+// The check of a text field's value beyond its type; megtarthatoIs: a wrong identifier the clerk
+// could keep is refused as well.
+std::string SzovegHiba(const engine::FieldDef& d, std::string_view felirat, std::string_view szoveg,
+                       bool megtarthatoIs) {
+    const engine::MezoSzabaly& sz = d.szabaly;
+    const std::string s = Trim(szoveg);
+    if (s.empty())
+        return {};
+    if (sz.hatarolt) {
+        // A one-character code read as a number of its range ("1".."3").
+        const SzamBevitel b = SzamOlvasas(felirat, s, {sz.tol, sz.ig, sz.egesz});
+        if (!b.Rendben() || !Szamjegyek(s))
+            return sz.uzenet.empty() ? b.hiba : sz.uzenet;
+    }
+    if (sz.szamjegy && !Szamjegyek(s))
+        return sz.uzenet.empty() ? Mezo(felirat) + "be csak számjegy írható: \"" + std::string(szoveg) + "\"!"
+                                 : sz.uzenet;
+    if (sz.azonosito != engine::Azonosito::Nincs && (megtarthatoIs || !sz.megtarthato)) {
+        std::string hiba = AzonositoHiba(sz.azonosito, szoveg);
+        // A typed account's refusal names its field as a number's does; a file's is named by the
+        // report line that carries it.
+        if (!hiba.empty() && !megtarthatoIs && sz.azonosito == engine::Azonosito::Bankszamla)
+            return MezoHiba(felirat, hiba);
+        return hiba;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string MezoHiba(std::string_view felirat, std::string_view hiba) {
+    return felirat.empty() ? std::string(hiba) : Mezo(felirat) + ": " + std::string(hiba);
+}
+
+bool AdoazonositoJelHelyes(std::string_view s) {
+    if (!CsakSzamjegy(s, 10) || s[0] != '8')
+        return false;
+    int osszeg = 0;
+    for (std::size_t i = 0; i < 9; ++i)
+        osszeg += Jegy(s, i) * static_cast<int>(i + 1);
+    const int maradek = osszeg % 11;
+    return maradek != 10 && maradek == Jegy(s, 9);
+}
+
+bool TajSzamHelyes(std::string_view s) {
+    if (!CsakSzamjegy(s, 9))
+        return false;
+    int osszeg = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        osszeg += Jegy(s, i) * (i % 2 == 0 ? 3 : 7);
+    return osszeg % 10 == Jegy(s, 8);
+}
+
+bool CegAdoszamHelyes(std::string_view s) {
+    std::string jegyek(s);
+    if (jegyek.size() == 13 && jegyek[8] == '-' && jegyek[10] == '-')
+        jegyek = jegyek.substr(0, 8) + jegyek.substr(9, 1) + jegyek.substr(11, 2);
+    if (!CsakSzamjegy(jegyek, 11))
+        return false;
+    static constexpr int kSuly[7] = {9, 7, 3, 1, 9, 7, 3};
+    int osszeg = 0;
+    for (std::size_t i = 0; i < 7; ++i)
+        osszeg += Jegy(jegyek, i) * kSuly[i];
+    return (10 - osszeg % 10) % 10 == Jegy(jegyek, 7);
+}
+
+std::string AzonositoHiba(engine::Azonosito a, std::string_view ertek) {
+    const std::string s = Trim(ertek);
+    if (s.empty())
+        return {};
+    switch (a) {
+    case engine::Azonosito::Nincs:
+        return {};
+    case engine::Azonosito::Adoazonosito:
+        return AdoazonositoJelHelyes(s) ? ""
+                                        : "Hibás adóazonosító jel! Tíz számjegy, az első 8, az utolsó az "
+                                          "ellenőrző szám.";
+    case engine::Azonosito::Taj:
+        return TajSzamHelyes(s) ? "" : "Hibás TAJ szám! Kilenc számjegy, az utolsó az ellenőrző szám.";
+    case engine::Azonosito::Adoszam:
+        return CegAdoszamHelyes(s) ? ""
+                                   : "Hibás adószám! Formája 12345678-1-12, a nyolcadik számjegy az "
+                                     "ellenőrző szám.";
+    case engine::Azonosito::Bankszamla:
+        return BankszamlaHiba(ertek);
+    }
+    return {};
+}
+
+ErtekHatar SzamHatar(const engine::FieldDef& d) {
+    ErtekHatar h;
+    switch (d.type) {
+    case engine::FieldType::SmallInt:
+        h = {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), true};
+        break;
+    case engine::FieldType::Integer:
+        h = {static_cast<double>(std::numeric_limits<int32_t>::min()),
+             static_cast<double>(std::numeric_limits<int32_t>::max()), true};
+        break;
+    default:
+        // Every whole number up to fifteen digits is exact in a double: the value stored is the one
+        // typed.
+        h = {-999'999'999'999'999.0, 999'999'999'999'999.0, false};
+        break;
+    }
+    if (d.szabaly.hatarolt) {
+        h.tol = std::max(h.tol, d.szabaly.tol);
+        h.ig = std::min(h.ig, d.szabaly.ig);
+    }
+    h.egesz = h.egesz || d.szabaly.egesz;
+    return h;
+}
+
+MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std::string_view szoveg) {
+    MezoBevitel b;
+    if (!d.szabaly.gepelheto)
+        return {{}, Mezo(felirat) + " értékét a program számolja, nem írható be!"};
+    if (d.szabaly.nemUres && Trim(szoveg).empty())
+        return {{}, Mezo(felirat) + " nem maradhat üres!"};
+    if (SzamMezo(d.type)) {
+        const SzamBevitel sz = SzamOlvasas(felirat, szoveg, SzamHatar(d));
+        if (!sz.Rendben())
+            return {{}, d.szabaly.uzenet.empty() ? sz.hiba : d.szabaly.uzenet};
+        if (sz.ertek)
+            b.ertek = d.type == engine::FieldType::Float ? engine::Value(*sz.ertek)
+                                                         : engine::Value(static_cast<int64_t>(*sz.ertek));
+    } else if (d.type == engine::FieldType::Date) {
+        const DateEntryCheck c = CheckDateEntry(szoveg);
+        if (c.result == DateEntry::NotADate || c.result == DateEntry::OutOfRange)
+            return {{}, MezoHiba(felirat, DateEntryMessage(c.result))};
+        if (c.result == DateEntry::Valid)
+            b.ertek = engine::Value(c.date);
+    } else {
+        if (std::string hiba = SzovegHiba(d, felirat, szoveg, false); !hiba.empty())
+            return {{}, std::move(hiba)};
+        b.ertek = engine::Value(std::string(szoveg));
+    }
+    return b;
+}
+
+std::string ErtekHiba(const engine::FieldDef& d, std::string_view felirat, const engine::Value& v) {
+    if (v.IsNull())
+        return {};
+    if (SzamMezo(d.type)) {
+        const double x = v.AsFloat();
+        if (std::string hiba = HatarHiba(felirat, x, SzamHatar(d)); !hiba.empty())
+            return d.szabaly.uzenet.empty() ? hiba : Mezo(felirat) + ": " + d.szabaly.uzenet;
+        return {};
+    }
+    if (d.type == engine::FieldType::String || d.type == engine::FieldType::Memo)
+        return SzovegHiba(d, felirat, v.AsString(), true);
+    return {};
+}
+
+} // namespace common
