@@ -234,13 +234,29 @@ bool TAdatszolgForm::Kitoltve() const {
     for (const ui::MaskEdit* h : honapok_)
         if (common::Trim(h->Value()).empty())
             return false;
-    return !common::Trim(Konyvtar()).empty() && !common::Trim(Fajlnev()).empty();
+    return !common::Trim(Konyvtar()).empty() && !common::Trim(Fajlnev()).empty() && KodHiba().empty();
+}
+
+std::string TAdatszolgForm::KodHiba() const {
+    for (const KodBevitel* k : KodMezok)
+        if (k->Ismeretlen())
+            return k->Hiba();
+    return {};
+}
+
+bool TAdatszolgForm::KodokRendben() {
+    for (KodBevitel* k : KodMezok)
+        if (!k->Ellenoriz(false))
+            return false;
+    return true;
 }
 
 std::string TAdatszolgForm::TiltasOka() const {
     for (const ui::MaskEdit* h : honapok_)
         if (common::Trim(h->Value()).empty())
             return "Adja meg a hónapot: a gomb addig nem használható.";
+    if (std::string hiba = KodHiba(); !hiba.empty())
+        return hiba;
     if (common::Trim(Konyvtar()).empty() || common::Trim(Fajlnev()).empty())
         return "Válassza ki az adatszolgáltatás könyvtárát: a gomb addig nem használható.";
     return "Előbb töltse ki a mezőket: a gomb addig nem használható.";
@@ -279,6 +295,8 @@ void TAdatszolgForm::BitBtn5Click() {
 // --- running
 
 void TAdatszolgForm::BitBtn1Click() {
+    if (!KodokRendben())
+        return;
     BitBtn1->setEnabled(false);
     const common::ScopeGuard vege(common::NoThrow([this] {
         ProgressBar1->setValue(0);

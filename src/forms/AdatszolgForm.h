@@ -33,6 +33,7 @@
 
 #include "engine/Table.h"
 #include "files/XmlIro.h"
+#include "forms/KodBevitel.h"
 #include "ui/Button.h"
 #include "ui/MaskEdit.h"
 
@@ -73,6 +74,9 @@ class TAdatszolgForm : public QDialog {
     bool VanJelleg = true;
     // Buttons of the window's own before "Adatszolg." in the bottom row (set before FormCreate).
     std::vector<QWidget*> ElsoGombok;
+    // The window's code fields (forms/KodBevitel.h): while one holds an unknown code the window is
+    // not filled in (its buttons say why) and "Adatszolg." refuses.
+    std::vector<KodBevitel*> KodMezok;
 
     // --- handlers
     void FormCreate(); // after the window's own fields: the rows below them, the keys, the tables
@@ -109,6 +113,10 @@ class TAdatszolgForm : public QDialog {
     void Sor(const QString& caption, QWidget* w);
     // A month field as MaskEdit1 (mask "99;0; "), with its check on leaving; placed by Sor.
     ui::MaskEdit* HonapMezo(const QString& caption, const char* name, int tag);
+    // Before a run: false, the first unknown code's refusal told, while a code field holds one.
+    bool KodokRendben();
+    // The first unknown code's refusal, empty when none.
+    std::string KodHiba() const;
     // A month's text padded in front with "0" to two characters ("3" -> "03", "" -> "00").
     static std::string HonapKetJegy(const ui::MaskEdit* honap);
 

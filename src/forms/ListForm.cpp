@@ -36,7 +36,12 @@ TListForm::TListForm(const QString& caption, QWidget* parent) : QDialog(parent) 
     BitBtn1 = ui::Named(new ui::Button(QStringLiteral("Lekérdezés"), this), "BitBtn1");
     BitBtn2 = ui::Named(new ui::Button(QStringLiteral("Kilépés"), this), "BitBtn2");
     BitBtn1->setEnabled(false);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { ui::Vedett(this, [this] { BitBtn1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        ui::Vedett(this, [this] {
+            if (KodokRendben())
+                BitBtn1Click();
+        });
+    });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 
@@ -101,11 +106,23 @@ std::pair<ui::MaskEdit*, ui::MaskEdit*> TListForm::Tartomany(const KodMezo& kod,
         uto->setObjectName(n.utoLabel);
         uto->adjustSize();
         Sor(i == 0 ? QString::fromUtf8(kod.felirat) : QString(), e, nev, uto);
-        mezok_.push_back({MezoFajta::Kod, &kod, e, nev, uto});
+        mezok_.push_back({MezoFajta::Kod, &kod, e, nev, uto, KodEllenorzes(e, kod, uto->text())});
         edits[i++] = e;
     }
     tartomanyok_.push_back({edits[0], edits[1], alapTabla, alapMezo.empty() ? kod.szamfejtMezo : alapMezo});
     return {edits[0], edits[1]};
+}
+
+KodBevitel* TListForm::KodEllenorzes(ui::MaskEdit* e, const KodMezo& kod, const QString& uto) {
+    // The field named by its caption and the end of the range it is ("Munkahely -ig"): the second
+    // field of a pair has no caption of its own.
+    QString nev = QString::fromUtf8(kod.felirat);
+    nev.remove(QStringLiteral("(F2)"));
+    nev.remove(QChar(':'));
+    nev = nev.simplified();
+    if (!uto.isEmpty())
+        nev += QChar(' ') + uto;
+    return new KodBevitel(e, kod, nev.toStdString());
 }
 
 QLabel* TListForm::Utotag(const QString& uto, QWidget* edit) {
@@ -125,7 +142,7 @@ ui::MaskEdit* TListForm::EgyKod(const KodMezo& kod, Nevek n) {
     auto* nev = new QLabel(this);
     nev->setObjectName(n.nevLabel);
     Sor(QString::fromUtf8(kod.felirat), e, nev);
-    mezok_.push_back({MezoFajta::Kod, &kod, e, nev, nullptr});
+    mezok_.push_back({MezoFajta::Kod, &kod, e, nev, nullptr, KodEllenorzes(e, kod, {})});
     return e;
 }
 
@@ -224,8 +241,12 @@ QProgressBar* TListForm::Folyamatjelzo() {
 ui::Button* TListForm::FuttatoGomb(const QString& caption, const char* name, std::function<void()> click) {
     auto* b = ui::Named(new ui::Button(caption, this), name);
     b->setEnabled(false);
-    connect(b, &QPushButton::clicked, this,
-            [this, click = std::move(click)] { ui::Vedett(this, [&] { click(); }); });
+    connect(b, &QPushButton::clicked, this, [this, click = std::move(click)] {
+        ui::Vedett(this, [&] {
+            if (KodokRendben())
+                click();
+        });
+    });
     TovabbiFuttatoGombok.push_back(b);
     return b;
 }
@@ -425,25 +446,37 @@ bool TListForm::Kitoltve() const {
                 return false;
         }
     }
+    return KodHiba().empty();
+}
+
+std::string TListForm::KodHiba() const {
+    for (const Mezo& m : mezok_)
+        if (m.bevitel && !m.edit->isHidden() && m.bevitel->Ismeretlen())
+            return m.bevitel->Hiba();
+    return {};
+}
+
+bool TListForm::KodokRendben() {
+    for (const Mezo& m : mezok_)
+        if (m.bevitel && !m.edit->isHidden() && !m.bevitel->Ellenoriz(false))
+            return false;
     return true;
 }
 
 void TListForm::NyomtatasMehet() {
     const bool mehet = Kitoltve();
-    // A disabled button says why when the clerk points at it.
-    const QString miert =
-        mehet ? QString() : QStringLiteral("Előbb töltse ki a mezőket: a gomb addig nem használható.");
+    // A disabled button says why when the clerk points at it: an unknown code by its refusal.
+    const std::string kodHiba = mehet ? std::string() : KodHiba();
+    const QString miert = mehet ? QString()
+                          : kodHiba.empty()
+                              ? QStringLiteral("Előbb töltse ki a mezőket: a gomb addig nem használható.")
+                              : QString::fromStdString(kodHiba);
     BitBtn1->setEnabled(mehet);
     BitBtn1->setToolTip(miert);
     for (ui::Button* b : TovabbiFuttatoGombok) {
         b->setEnabled(mehet);
         b->setToolTip(miert);
     }
-}
-
-bool TListForm::KodLetezik(const KodMezo& m, const std::string& kod) {
-    engine::Table& t = m.Tabla();
-    return t.Active() && t.Locate(m.kod, {engine::Value(kod)});
 }
 
 void TListForm::SzerkesztesExit(QLineEdit* edit) {
@@ -469,14 +502,9 @@ void TListForm::SzerkesztesExit(QLineEdit* edit) {
             }
     } else if (m->fajta == MezoFajta::KifizDatum) {
         ui::CheckDateOnExit(*static_cast<ui::DateEdit*>(edit));
-    } else if (m->fajta == MezoFajta::Kod) {
-        auto* e = static_cast<ui::MaskEdit*>(edit);
-        const std::string kod = Kod(*e);
-        if (!kod.empty() && !KodLetezik(*m->kod, kod)) {
-            common::Dlg().ShowMessage(m->kod->listaUzenet);
-            e->setFocus();
-            e->SetValue({});
-        }
+    } else if (m->bevitel) {
+        // An unknown code stays as typed for mending; the run waits until it is mended.
+        m->bevitel->Ellenoriz();
     }
     Frissit();
     NyomtatasMehet();

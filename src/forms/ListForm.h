@@ -2,8 +2,9 @@
 // name and a "-tól"/"-ig" suffix 9 pixels after it), a month and a payment date, option check
 // boxes, a progress bar, the run button "Lekérdezés" (enabled only while every field is filled) and
 // "Kilépés" (Esc). Defaults come from the smallest and largest stored values; a code typed by hand
-// is checked on leaving its field; F2 in a code field opens the pick dialog; Enter moves on, and
-// from the last field to the run button when it is enabled.
+// is checked on leaving its field and again by the run (forms/KodBevitel.h: an unknown code stays for
+// mending and the run waits until it is mended); F2 in a code field opens the pick dialog; Enter moves on,
+// and from the last field to the run button when it is enabled.
 //
 // Two run protocols: a query list (Query1 with bound values, an optional record filter, the
 // preview) and a work-table list (a fill routine, Table1 on the work table, the preview); both
@@ -26,6 +27,7 @@
 #include "engine/Table.h"
 #include "engine/Value.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodBevitel.h"
 #include "forms/KodMezo.h"
 #include "forms/ListQRForm.h"
 #include "ui/Button.h"
@@ -66,10 +68,11 @@ class TListForm : public QDialog {
     // One entry field.
     struct Mezo {
         MezoFajta fajta;
-        const KodMezo* kod = nullptr; // the code field (MezoFajta::Kod)
-        QLineEdit* edit = nullptr;    // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
-        QLabel* nevLabel = nullptr;   // the name of the code (code fields)
-        QLabel* utoLabel = nullptr;   // "-tól" / "-ig"
+        const KodMezo* kod = nullptr;  // the code field (MezoFajta::Kod)
+        QLineEdit* edit = nullptr;     // ui::MaskEdit, ui::NumEdit (month) or ui::DateEdit
+        QLabel* nevLabel = nullptr;    // the name of the code (code fields)
+        QLabel* utoLabel = nullptr;    // "-tól" / "-ig"
+        KodBevitel* bevitel = nullptr; // the check of its code (MezoFajta::Kod)
     };
     const std::vector<Mezo>& Mezok() const { return mezok_; }
 
@@ -104,7 +107,14 @@ class TListForm : public QDialog {
     virtual void FormShow();       // defaults, then Frissit and NyomtatasMehet
     void Frissit();                // name labels and suffixes
     virtual void NyomtatasMehet(); // the run button's enabling (a window with more run buttons adds them)
-    bool Kitoltve() const;         // every field filled (a hidden field is not asked for)
+    // Every field filled (a hidden field is not asked for), and no code field holding a code that does
+    // not exist.
+    bool Kitoltve() const;
+    // The first code field's refusal while it holds an unknown code (the run button says it); empty
+    // when none.
+    std::string KodHiba() const;
+    // Before a run: false, the first unknown code's refusal told, while a code field holds one.
+    bool KodokRendben();
     virtual void BitBtn1Click() {} // the run; a list calls one of the protocols below
     void BitBtn2Click() { reject(); }
     void SzerkesztesExit(QLineEdit* edit);
@@ -177,11 +187,11 @@ class TListForm : public QDialog {
         std::string mezo;
         bool uresElol = false; // rows without a value count first (HatarokUresElol)
     };
+    KodBevitel* KodEllenorzes(ui::MaskEdit* e, const KodMezo& kod, const QString& uto);
     QLabel* Utotag(const QString& uto, QWidget* edit);
     const Mezo* MezoOf(QObject* o) const;
     void SzerkesztesKeyDown(const Mezo& m, QKeyEvent* e, bool& handled);
     void Kivalaszt(const Mezo& m);
-    static bool KodLetezik(const KodMezo& m, const std::string& kod);
     void Sor(const QString& caption, QWidget* a, QLabel* nev = nullptr, QLabel* uto = nullptr);
     void Elhelyez();
     void FormClose();

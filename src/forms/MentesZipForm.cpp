@@ -1,6 +1,7 @@
 #include "forms/MentesZipForm.h"
 
 #include "common/Dialogs.h"
+#include "forms/KodBevitel.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -84,6 +85,9 @@ TMentesZipForm::TMentesZipForm(MentesZipBeallitas beallitas, QWidget* parent)
     MaskEdit1->SetEditMask("999;0; "); // three optional digits, blank as the empty character
     MaskEdit1->setFixedWidth(MaskEdit1->fontMetrics().horizontalAdvance("0000") + 16);
     MaskEdit1->installEventFilter(this);
+    cegKod_ = new KodBevitel(
+        MaskEdit1, "Ilyen cég nem létezik!",
+        [this](const std::string&) { return b_.cegKeres && b_.cegKeres(Kod()).has_value(); }, "Cég kódja");
     Label4 = new QLabel(TabSheet2);
     Label4->setObjectName("Label4");
     Label5 = new QLabel(TabSheet2);
@@ -216,14 +220,9 @@ void TMentesZipForm::Frissit() {
 }
 
 void TMentesZipForm::MaskEdit1Exit() {
-    std::string kod = Kod();
-    if (!kod.empty() && !(b_.cegKeres && b_.cegKeres(kod))) {
-        kilepesEllenoriz_ = true; // the box takes the focus: no second check for that
-        common::Dlg().ShowMessage("Ilyen cég nem létezik!");
-        MaskEdit1->setFocus();
-        MaskEdit1->clear();
-        kilepesEllenoriz_ = false;
-    }
+    kilepesEllenoriz_ = true; // the box takes the focus: no second check for that
+    cegKod_->Ellenoriz();     // an unknown code stays for mending
+    kilepesEllenoriz_ = false;
     Frissit();
 }
 
@@ -339,6 +338,8 @@ std::optional<std::string> TMentesZipForm::MentesValaszt() {
 }
 
 void TMentesZipForm::CegVisszatoltes() {
+    if (!KodokRendben({cegKod_}))
+        return;
     std::string kod = Kod();
     if (!common::Dlg().Confirm("Biztos benne, hogy a(z) " + (kod.empty() ? std::string("összes") : kod) +
                                    " céget szeretné visszatölteni?",

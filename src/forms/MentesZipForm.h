@@ -21,6 +21,8 @@ class QTabWidget;
 
 namespace forms {
 
+class KodBevitel;
+
 // A company as the window shows it: name and short name of the Cegek row.
 struct MentesCeg {
     std::string nev;  // CG_NEV
@@ -96,6 +98,9 @@ class TMentesZipForm : public QDialog {
     std::unique_ptr<data::MentesFolyamat> folyamat_;
     bool fut_ = false;
     bool kilepesEllenoriz_ = false;
+    // The company code, checked on leaving and before a company's restore: an unknown code is no
+    // company, and an emptied one would restore every company.
+    KodBevitel* cegKod_ = nullptr;
     bool zarva_ = false;
 };
 

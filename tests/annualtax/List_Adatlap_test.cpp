@@ -189,8 +189,8 @@ TEST_F(List_AdatlapTest, TheRangeDefaultsToThePayrollAndARangeWithoutItemsPrints
     w->MaskEdit6->selectAll();
     QTest::keyClicks(w->MaskEdit6, "99");
     QTest::keyClick(w->MaskEdit6, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
-    EXPECT_EQ(common::Trim(w->MaskEdit6->Value()), "");
+    EXPECT_EQ(LastMessage(), "A(z) \"Dolgozó -ig\" mező: Ilyen törzsszám nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit6->Value()), "99");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->BitBtn3->isEnabled()) << "the refresh needs no range";
     // F2 picks the employee.

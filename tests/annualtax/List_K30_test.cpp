@@ -80,16 +80,16 @@ TEST_F(K30Lista, TheWindowPrintsBothCertificatesOfTheRanges) {
     EXPECT_TRUE(w->BitBtn4->isEnabled());
     EXPECT_TRUE(w->grab().save(QString(PELONAR_ANNUALTAX_SHOTS) + "/List_K30.png"));
 
-    // A code typed by hand that does not exist is refused on leaving its field, which is cleared.
-    for (const auto& [edit, hiba] :
-         std::vector<std::pair<ui::MaskEdit*, std::string>>{{w->MaskEdit2, "Ilyen munkahely nem létezik!"},
-                                                            {w->MaskEdit5, "Ilyen törzsszám nem létezik!"}}) {
+    // A code typed by hand that does not exist is refused on leaving its field and kept for mending.
+    for (const auto& [edit, hiba] : std::vector<std::pair<ui::MaskEdit*, std::string>>{
+             {w->MaskEdit2, "A(z) \"Munkahely -ig\" mező: Ilyen munkahely nem létezik!"},
+             {w->MaskEdit5, "A(z) \"Dolgozó -tól\" mező: Ilyen törzsszám nem létezik!"}}) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "99");
         QTest::keyClick(edit, Qt::Key_Tab);
         EXPECT_EQ(LastMessage(), hiba);
-        EXPECT_EQ(common::Trim(edit->Value()), "");
+        EXPECT_EQ(common::Trim(edit->Value()), "99");
         EXPECT_FALSE(w->BitBtn1->isEnabled());
         EXPECT_FALSE(w->BitBtn4->isEnabled());
     }

@@ -254,16 +254,16 @@ TEST_F(List_NyilatTest, TheWindowRunsTheGeneralFormAndAnEmptySelectionPrintsAnEm
     EXPECT_EQ(common::Trim(w->MaskEdit2->Value()), "2");
     EXPECT_EQ(w->MaskEdit5->Value(), kGabor);
     EXPECT_EQ(w->MaskEdit6->Value(), kPal);
-    // Codes typed by hand are checked on leaving their field, which is cleared.
-    for (const auto& [edit, hiba] :
-         std::vector<std::pair<ui::MaskEdit*, std::string>>{{w->MaskEdit2, "Ilyen munkahely nem létezik!"},
-                                                            {w->MaskEdit6, "Ilyen törzsszám nem létezik!"}}) {
+    // Codes typed by hand are checked on leaving their field and kept for mending.
+    for (const auto& [edit, hiba] : std::vector<std::pair<ui::MaskEdit*, std::string>>{
+             {w->MaskEdit2, "A(z) \"Munkahely -ig\" mező: Ilyen munkahely nem létezik!"},
+             {w->MaskEdit6, "A(z) \"Dolgozó -ig\" mező: Ilyen törzsszám nem létezik!"}}) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "99");
         QTest::keyClick(edit, Qt::Key_Tab);
         EXPECT_EQ(LastMessage(), hiba);
-        EXPECT_EQ(common::Trim(edit->Value()), "");
+        EXPECT_EQ(common::Trim(edit->Value()), "99");
         EXPECT_FALSE(w->BitBtn1->isEnabled());
     }
     w->MaskEdit2->SetValue("2");

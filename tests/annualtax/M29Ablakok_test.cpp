@@ -59,7 +59,8 @@ TEST_F(M29AblakTest, TheTotallingWindowChecksItsRangesAndRuns) {
     w->MaskEdit6->selectAll();
     QTest::keyClicks(w->MaskEdit6, "99");
     QTest::keyClick(w->MaskEdit6, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen Adóazonosító nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Adóazonosító -ig\" mező: Ilyen Adóazonosító nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit6->Value()), "99");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     // F2 picks the employee and gives his tax id.
     pickAnswer = "8000000002";

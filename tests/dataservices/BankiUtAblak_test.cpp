@@ -114,8 +114,8 @@ TEST_F(BankiUtAblak, ThePayCodeIsCheckedOnLeavingAndPickedWithF2) {
     auto w = Nyit<TBankiUtForm>();
     Gepel(w->MaskEdit7, "999");
     QTest::keyClick(w->MaskEdit7, Qt::Key_Tab);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Ilyen jogcím nem létezik!"});
-    EXPECT_EQ(common::Trim(w->MaskEdit7->Value()), "");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A(z) \"Jogcím\" mező: Ilyen jogcím nem létezik!"});
+    EXPECT_EQ(common::Trim(w->MaskEdit7->Value()), "999") << "kept for mending";
     EXPECT_EQ(Fokusz(), w->MaskEdit7) << "the focus stays on the refused code";
 
     pickAnswer = "420";

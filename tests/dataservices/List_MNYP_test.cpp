@@ -132,13 +132,17 @@ TEST_F(ListMNYP, AnEmployeeMissingFromTheRegisterIsListedWithoutNameAndTaj) {
         << Osszes(lapok);
 }
 
-TEST_F(ListMNYP, AnUnknownFundCodeIsRefusedAndCleared) {
+TEST_F(ListMNYP, AnUnknownFundCodeIsRefusedAndKeptAndABlankEndRuns) {
+    const std::string hiba = "A(z) \"MNYP -tól\" mező: Ez a kód nem létezik!";
     auto w = Nyit<dataservices::TList_MNYPForm>();
     w->MaskEdit7->setFocus();
     w->MaskEdit7->SetValue("0009");
     w->MaskEdit8->setFocus();
-    EXPECT_EQ(LastMessage(), "Ez a kód nem létezik!");
-    EXPECT_EQ(common::Trim(w->MaskEdit7->Value()), "");
+    EXPECT_EQ(LastMessage(), hiba);
+    EXPECT_EQ(common::Trim(w->MaskEdit7->Value()), "0009");
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_EQ(w->BitBtn1->toolTip().toStdString(), hiba);
+    w->MaskEdit7->SetValue("");
     EXPECT_TRUE(w->BitBtn1->isEnabled()); // a blank fund end is allowed
 }
 

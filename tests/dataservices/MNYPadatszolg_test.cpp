@@ -106,14 +106,29 @@ TEST_F(MNYPadatszolgTest, CollectCorrectWriteAndPrint) {
     EXPECT_TRUE(van("Cégszerű aláírás"));
 }
 
-TEST_F(MNYPadatszolgTest, AnUnknownFundCodeIsRefused) {
+// An unknown fund stays for mending, told once and naming its field; the data service waits for it
+// (its button says why, the run refuses and writes nothing).
+TEST_F(MNYPadatszolgTest, AnUnknownFundCodeStaysAndTheRunWaitsUntilItIsMended) {
+    const std::string hiba = "A(z) \"MNYP\" mező: Ez a kód nem létezik!";
     auto w = Nyit<dataservices::TMNYPadatszolgForm>();
+    const std::string jo = w->MaskEdit7->Value();
+    const size_t volt = dlg_->Messages().size();
     w->MaskEdit7->setFocus();
     w->MaskEdit7->SetValue("0009");
     w->CurrencyEdit1->setFocus();
-    EXPECT_EQ(dlg_->Messages().back(), "Ez a kód nem létezik!");
-    EXPECT_EQ(w->MaskEdit7->Value().find_first_not_of(' '), std::string::npos);
+    ASSERT_EQ(dlg_->Messages().size(), volt + 1);
+    EXPECT_EQ(dlg_->Messages().back(), hiba);
+    EXPECT_EQ(w->MaskEdit7->Value(), "0009");
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit7);
     EXPECT_FALSE(w->BitBtn1->isEnabled());
+    EXPECT_EQ(w->BitBtn1->toolTip().toStdString(), hiba);
+    QCoreApplication::processEvents();
+    w->BitBtn1Click();
+    ASSERT_EQ(dlg_->Messages().size(), volt + 2);
+    EXPECT_EQ(dlg_->Messages().back(), hiba);
+    EXPECT_FALSE(std::filesystem::exists(w->Edit4->text().toStdString())) << "nothing written";
+    w->MaskEdit7->SetValue(jo);
+    EXPECT_EQ(w->BitBtn1->isEnabled(), !jo.empty());
 }
 
 } // namespace

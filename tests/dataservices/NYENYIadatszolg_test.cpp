@@ -282,8 +282,8 @@ TEST_F(NYENYIadatszolgTest, AnUnknownCodeIsRefusedAndAnEmptyPayrollLeavesNothing
     w->MaskEdit1->setFocus();
     w->MaskEdit1->SetValue("9");
     QTest::keyClick(w->MaskEdit1, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen munkahely nem létezik!");
-    EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "");
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkahely -tól\" mező: Ilyen munkahely nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "9");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     w.reset();
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -257,6 +258,42 @@ class OnypAblak : public Utalas {
         return s.str();
     }
 };
+
+// An unknown pay code stays for mending, told once and naming its field; neither the collection nor
+// the file starts on it (the buttons say why), and the mended code collects.
+TEST_F(OnypAblak, AnUnknownPayCodeStaysAndNothingRunsUntilItIsMended) {
+    const std::string hiba = "A(z) \"Jogcím\" mező: Ilyen jogcím nem létezik!";
+    auto w = Nyit<dataservices::TEvgyONYPadatszolgForm>();
+    const size_t volt = Messages().size();
+    w->MaskEdit7->setFocus();
+    Keys(w->MaskEdit7, "999");
+    QTest::keyClick(w->MaskEdit7, Qt::Key_Tab);
+    ASSERT_EQ(Messages().size(), volt + 1);
+    EXPECT_EQ(LastMessage(), hiba);
+    EXPECT_EQ(w->MaskEdit7->text().trimmed(), "999");
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit7);
+    EXPECT_FALSE(w->BitBtn3->isEnabled());
+    EXPECT_EQ(w->BitBtn3->toolTip().toStdString(), hiba);
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
+    QCoreApplication::processEvents();
+    w->BitBtn3Click();
+    ASSERT_EQ(Messages().size(), volt + 2);
+    EXPECT_EQ(LastMessage(), hiba);
+    EXPECT_EQ(w->mdONYP.Active() ? w->mdONYP.RecordCount() : 0, 0) << "nothing collected";
+    w->BitBtn1->setEnabled(true); // even pressed, the file is not written on it
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), hiba);
+    EXPECT_FALSE(std::filesystem::exists(Fajl()));
+
+    w->MaskEdit7->setFocus();
+    w->MaskEdit7->selectAll();
+    Keys(w->MaskEdit7, "410");
+    QTest::keyClick(w->MaskEdit7, Qt::Key_Return);
+    EXPECT_TRUE(w->BitBtn3->isEnabled());
+    QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "A lekérdezés befejeződött.");
+    EXPECT_EQ(w->mdONYP.RecordCount(), 1);
+}
 
 TEST_F(OnypAblak, CollectEditAndWriteWithTheEditStillOpen) {
     auto w = Nyit<dataservices::TEvgyONYPadatszolgForm>();

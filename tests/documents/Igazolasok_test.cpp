@@ -101,12 +101,13 @@ TEST_F(Igazolasok, TheEkhoWindowPrintsTheCertificateOfTheEmployeeTyped) {
     EXPECT_EQ(common::Trim(w->MaskEdit5->Value()), ""); // no default
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 
-    // An unknown code is refused on leaving the field.
+    // An unknown code is refused on leaving the field and kept for mending; the run waits.
     w->MaskEdit5->setFocus();
     w->MaskEdit5->SetValue("10000000009");
     QTest::keyClick(w->MaskEdit5, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
-    EXPECT_EQ(common::Trim(w->MaskEdit5->Value()), "");
+    EXPECT_EQ(LastMessage(), "A(z) \"Dolgozó\" mező: Ilyen törzsszám nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit5->Value()), "10000000009");
+    EXPECT_FALSE(w->BitBtn1->isEnabled());
 
     w->MaskEdit5->SetValue(kiss);
     EXPECT_TRUE(w->BitBtn1->isEnabled());
@@ -295,7 +296,7 @@ TEST_F(EfoAblak, WithoutThePayItemTheRunWaitsForOne) {
     w->MaskEdit7->setFocus();
     w->MaskEdit7->SetValue("281A");
     QTest::keyClick(w->MaskEdit7, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen jogcím nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Jogcím\" mező: Ilyen jogcím nem létezik!");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     pickAnswer = "100";
     w->MaskEdit7->setFocus();

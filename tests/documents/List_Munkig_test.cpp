@@ -161,11 +161,13 @@ TEST_F(MunkigAblak, OpensOnTheStoredCodesWithItsFourDocuments) {
     w->MaskEdit1->SetValue("");
     for (ui::Button* b : {w->BitBtn11, w->BitBtn12, w->BitBtn13, w->BitBtn14})
         EXPECT_FALSE(b->isEnabled());
-    // A code that does not exist is refused when the field is left.
+    // A code that does not exist is refused when the field is left, and kept for mending.
     w->MaskEdit1->SetValue("77");
     w->MaskEdit5->setFocus();
-    EXPECT_EQ(LastMessage(), "Ilyen munkahely nem létezik!");
-    EXPECT_TRUE(w->MaskEdit1->Value().empty() || common::Trim(w->MaskEdit1->Value()).empty());
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkahely -tól\" mező: Ilyen munkahely nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "77");
+    for (ui::Button* b : {w->BitBtn11, w->BitBtn12, w->BitBtn13, w->BitBtn14})
+        EXPECT_FALSE(b->isEnabled());
 }
 
 TEST_F(MunkigAblak, TheEmployersCertificate) {

@@ -82,8 +82,8 @@ TEST_F(SzabadsagLista, TheLeaveListOpensOnTheStoredWorkplacesAndChecksACodeTyped
     w->MaskEdit1->setFocus();
     w->MaskEdit1->SetValue("7");
     QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "Ilyen munkahely nem létezik!");
-    EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "");
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkahely -tól\" mező: Ilyen munkahely nem létezik!");
+    EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "7");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 }
 
@@ -179,7 +179,7 @@ TEST_F(SzabadsagLista, TheLeaveQuotaListDefaultsFromTheRegisterAndPicksInTheQuer
     w->MaskEdit5->setFocus();
     w->MaskEdit5->SetValue("30000000000");
     QTest::keyClick(w->MaskEdit5, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Dolgozó -tól\" mező: Ilyen törzsszám nem létezik!");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 }
 

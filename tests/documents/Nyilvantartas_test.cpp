@@ -238,7 +238,7 @@ TEST_F(Torzslap, AnUnknownCodeIsRefusedAndTheTablesCloseWithTheWindow) {
     w->MaskEdit2->setFocus();
     w->MaskEdit2->SetValue("99999999999");
     QTest::keyClick(w->MaskEdit2, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Dolgozó -ig\" mező: Ilyen törzsszám nem létezik!");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     w->close();
     w.reset();

@@ -222,14 +222,20 @@ TEST_F(MentesZipFormTest, CompanyCodeKeysAndExitCheck) {
     f->MaskEdit1->selectAll();
     QTest::keyClicks(f->MaskEdit1, "009");
     QTest::keyClick(f->MaskEdit1, Qt::Key_Tab);
-    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{"Ilyen cég nem létezik!"}));
+    const std::string hiba = "A(z) \"Cég kódja\" mező: Ilyen cég nem létezik!";
+    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{hiba}));
     EXPECT_TRUE(f->MaskEdit1->hasFocus());
-    EXPECT_EQ(f->MaskEdit1->text(), "");
+    EXPECT_EQ(f->MaskEdit1->text(), "009") << "kept for mending";
     EXPECT_EQ(f->Label4->text(), "");
+    // "Visszatölt" on it refuses before asking anything: an unknown code is no company, and an
+    // emptied one would have restored every company.
+    QCoreApplication::processEvents();
+    f->BitBtn6->click();
+    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{hiba, hiba}));
 
     // F2 without the pick dialog does nothing; with it, the chosen code and its names appear.
     QTest::keyClick(f->MaskEdit1, Qt::Key_F2);
-    EXPECT_EQ(f->MaskEdit1->text(), "");
+    EXPECT_EQ(f->MaskEdit1->text(), "009");
     f.reset();
     b.cegValaszt = [] { return std::optional<std::string>("001"); };
     f = Open();

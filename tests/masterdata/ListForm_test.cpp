@@ -1,6 +1,7 @@
 // The selection windows and their report forms: defaults, code checks, F2, Enter, the run button,
 // the common page header, and the clean-up of both run protocols after an error.
 #include "../support/FormsFixture.h"
+#include "../support/ValodiUzenetek.h"
 
 #include "common/Szoveg.h"
 
@@ -55,21 +56,77 @@ TEST_F(ListWindow, DefaultsSpanTheTableAsStringsAndTheSuffixFollowsTheName) {
     EXPECT_EQ(w->Label16->text(), "-ig");
 }
 
-TEST_F(ListWindow, UnknownCodeIsClearedOnLeavingAndEmptyIsAcceptedSilently) {
+// An unknown code in either end of a range stays for mending: told once on leaving (a real box: the
+// clerk's next keys go into the field, none into a second box), naming the field; the run button
+// waits and says why, a run asked for all the same refuses and previews nothing; the mended code runs.
+TEST_F(ListWindow, AnUnknownCodeStaysForMendingAndTheRunWaitsUntilItIsMended) {
     AddKifhely("1", "Egy");
     AddKifhely("2", "Kettő");
+    CapturePreviews();
     auto w = Open<TList_TorzsKifhelyForm>();
+    struct Eset {
+        ui::MaskEdit* e;
+        QLabel* nev;
+        const char* hiba;
+        const char* javitott;
+    };
+    for (const Eset& c : {Eset{w->MaskEdit3, w->Label7,
+                               "A(z) \"Kifizető hely -tól\" mező: Ilyen kifizető hely nem létezik!", "1"},
+                          Eset{w->MaskEdit4, w->Label8,
+                               "A(z) \"Kifizető hely -ig\" mező: Ilyen kifizető hely nem létezik!", "2"}}) {
+        SCOPED_TRACE(c.hiba);
+        c.e->setFocus();
+        c.e->selectAll();
+        QTest::keyClicks(c.e, "55");
+        {
+            testsupport::ValodiUzenetekKozott valodi;
+            valodi.dobozok->utana = c.javitott;
+            valodi.dobozok->kep = std::string(PELONAR_MASTERDATA_SHOTS) + "/lista_kod_elutasitas_" +
+                                  c.e->objectName().toStdString() + ".png";
+            QTest::keyClick(c.e, Qt::Key_Tab);
+            QApplication::setActiveWindow(w.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{c.hiba});
+            EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.e);
+        EXPECT_EQ(V(c.e), "55");
+        EXPECT_EQ(c.e->selectedText().trimmed(), "55");
+        EXPECT_EQ(c.nev->text(), "");
+        EXPECT_FALSE(w->BitBtn1->isEnabled());
+        EXPECT_EQ(w->BitBtn1->toolTip().toStdString(), c.hiba);
+        if (c.e == w->MaskEdit4)
+            EXPECT_TRUE(w->grab().save(QString(PELONAR_MASTERDATA_SHOTS) + "/lista_kod_megtartva.png"));
+        // Run all the same: refused, nothing previewed.
+        const size_t volt = Messages().size();
+        w->BitBtn1->setEnabled(true);
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(Messages().size(), volt + 1);
+        EXPECT_EQ(LastMessage(), c.hiba);
+        EXPECT_TRUE(previews.empty());
+        EXPECT_EQ(V(c.e), "55");
+        // Mended by what the clerk types over the selected text.
+        c.e->setFocus();
+        c.e->selectAll();
+        QTest::keyClicks(c.e, c.javitott);
+        QTest::keyClick(c.e, Qt::Key_Tab);
+        EXPECT_EQ(Messages().size(), volt + 1);
+        EXPECT_TRUE(w->BitBtn1->isEnabled());
+        EXPECT_EQ(w->BitBtn1->toolTip(), "");
+    }
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0][0].HasText("Kettő"));
+
+    // An emptied field is no unknown code: nothing told, the run waits for it to be filled.
+    testsupport::ShowActive(*w);
+    const size_t volt = Messages().size();
     w->MaskEdit3->setFocus();
     w->MaskEdit3->selectAll();
-    QTest::keyClicks(w->MaskEdit3, "55");
+    QTest::keyClick(w->MaskEdit3, Qt::Key_Delete);
     QTest::keyClick(w->MaskEdit3, Qt::Key_Return);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Ilyen kifizető hely nem létezik!"});
-    EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit3);
-    EXPECT_TRUE(w->MaskEdit3->IsBlank());
-    EXPECT_EQ(w->Label7->text(), "");
-    EXPECT_FALSE(w->BitBtn1->isEnabled());
-    QTest::keyClick(w->MaskEdit3, Qt::Key_Return); // empty: no message
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().size(), volt);
     EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit4);
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     QTest::keyClick(w->MaskEdit4, Qt::Key_Return); // last field, run button disabled: stays
@@ -196,7 +253,7 @@ TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
     w->MaskEdit2->selectAll();
     QTest::keyClicks(w->MaskEdit2, "99");
     QTest::keyClick(w->MaskEdit2, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen munkahely nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkahely -ig\" mező: Ilyen munkahely nem létezik!");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     w->MaskEdit2->SetValue("20");
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);

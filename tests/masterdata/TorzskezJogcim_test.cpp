@@ -357,7 +357,7 @@ TEST_F(JogcimList, DefaultsSpanTheCodesAsStringsAndTheRowsComeInCodeOrder) {
     w.MaskEdit8->selectAll();
     QTest::keyClicks(w.MaskEdit8, "555");
     QTest::keyClick(w.MaskEdit8, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen jogcím nem létezik!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Jogcím -ig\" mező: Ilyen jogcím nem létezik!");
     pickAnswer = "2700";
     w.MaskEdit8->setFocus();
     QTest::keyClick(w.MaskEdit8, Qt::Key_F2);

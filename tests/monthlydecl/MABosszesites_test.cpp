@@ -101,14 +101,33 @@ TEST_F(MABosszesitesTest, EnterMovesThroughTheFieldsToTheRunButton) {
     EXPECT_TRUE(Messages().empty()) << "Enter starts nothing";
 }
 
-TEST_F(MABosszesitesTest, AnUnknownRegisterNumberIsRefusedAndF2PicksOne) {
+// An unknown number at either end of the range stays for mending, told once and naming its field;
+// the summary waits for it (its button says why, the run refuses), and runs once it is mended.
+TEST_F(MABosszesitesTest, AnUnknownRegisterNumberStaysAndTheSummaryWaitsUntilItIsMended) {
     auto w = Nyit<TMABosszesitesForm>();
-    w->MaskEdit5->setFocus();
+    for (auto [e, hiba] :
+         {std::pair{w->MaskEdit5, "A(z) \"Dolgozó -tól\" mező: Ilyen törzsszám nem létezik!"},
+          std::pair{w->MaskEdit6, "A(z) \"Dolgozó -ig\" mező: Ilyen törzsszám nem létezik!"}}) {
+        const std::string elotte = e->Value();
+        const size_t volt = Messages().size();
+        e->setFocus();
+        e->SetValue("19999999999");
+        QTest::keyClick(e, Qt::Key_Tab);
+        ASSERT_EQ(Messages().size(), volt + 1);
+        EXPECT_EQ(LastMessage(), hiba);
+        EXPECT_EQ(e->Value(), "19999999999");
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_FALSE(w->BitBtn1->isEnabled());
+        EXPECT_EQ(w->BitBtn1->toolTip().toStdString(), hiba);
+        QCoreApplication::processEvents();
+        w->BitBtn1Click();
+        ASSERT_EQ(Messages().size(), volt + 2);
+        EXPECT_EQ(LastMessage(), hiba) << "the run refuses, nothing summed";
+        e->SetValue(elotte);
+        EXPECT_TRUE(w->BitBtn1->isEnabled());
+    }
+    // F2 mends it as well.
     w->MaskEdit5->SetValue("19999999999");
-    QTest::keyClick(w->MaskEdit5, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
-    EXPECT_TRUE(w->MaskEdit5->IsBlank());
-    EXPECT_FALSE(w->BitBtn1->isEnabled());
     pickAnswer = kHugo;
     w->MaskEdit5->setFocus();
     QTest::keyClick(w->MaskEdit5, Qt::Key_F2);
@@ -116,6 +135,8 @@ TEST_F(MABosszesitesTest, AnUnknownRegisterNumberIsRefusedAndF2PicksOne) {
     EXPECT_EQ(w->MaskEdit5->Value(), kHugo);
     EXPECT_EQ(w->Label9->text().toStdString(), "Hozott Hugó");
     EXPECT_TRUE(w->BitBtn1->isEnabled());
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(LastMessage(), "Az összesítés befejeződött!");
 }
 
 TEST_F(MABosszesitesTest, TheRunBuildsTheMonthAndListsTheEmployeesLeftOut) {

@@ -87,8 +87,8 @@ TEST_F(JarulOsszAblak, OpensOnTheLatestMonthWithTheWholeRanges) {
     w->MaskEdit1->setFocus();
     w->MaskEdit1->SetValue("9");
     w->MaskEdit2->setFocus();
-    EXPECT_EQ(Messages().back(), "Ilyen munkahely nem létezik!");
-    EXPECT_EQ(kod(w->MaskEdit1), "");
+    EXPECT_EQ(Messages().back(), "A(z) \"Munkahely -tól\" mező: Ilyen munkahely nem létezik!");
+    EXPECT_EQ(kod(w->MaskEdit1), "9");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 }
 

@@ -77,8 +77,8 @@ TEST_F(JogcimOssz, OpensOnTheLatestMonthWithRangesThatAdmitEveryRow) {
     w->MaskEdit7->setFocus();
     w->MaskEdit7->SetValue("777");
     w->MaskEdit8->setFocus();
-    EXPECT_EQ(Messages().back(), "Ilyen jogcím nem létezik!");
-    EXPECT_EQ(kod(w->MaskEdit7), "");
+    EXPECT_EQ(Messages().back(), "A(z) \"Jogcím -tól\" mező: Ilyen jogcím nem létezik!");
+    EXPECT_EQ(kod(w->MaskEdit7), "777");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
 }
 

@@ -48,6 +48,10 @@ TEvgyONYPadatszolgForm::TEvgyONYPadatszolgForm(QWidget* parent)
     h->addWidget(MaskEdit7);
     h->addWidget(Label2, 1);
     Sor(QStringLiteral("Jogcím (F2) :"), jogcimSor);
+    KodMezok = {new forms::KodBevitel(
+        MaskEdit7, "Ilyen jogcím nem létezik!",
+        [](const std::string& kod) { return data::DM1->TableJogcim.Locate("JC_KOD", {engine::Value(kod)}); },
+        "Jogcím")};
     connect(MaskEdit7, &QLineEdit::textChanged, this, [this] {
         ui::Vedett(this, [this] {
             gyujtve_ = false;
@@ -137,6 +141,7 @@ bool TEvgyONYPadatszolgForm::Kitoltve() const {
 void TEvgyONYPadatszolgForm::NyomtatasMehet() {
     const bool kitoltve = Kitoltve();
     BitBtn3->setEnabled(kitoltve);
+    BitBtn3->setToolTip(kitoltve ? QString() : QString::fromStdString(KodHiba()));
     BitBtn1->setEnabled(kitoltve && gyujtve_);
 }
 
@@ -147,6 +152,8 @@ bool TEvgyONYPadatszolgForm::CegMegvan() const {
 }
 
 void TEvgyONYPadatszolgForm::BitBtn3Click() {
+    if (!KodokRendben())
+        return;
     if (!CegMegvan()) {
         common::Dlg().ShowMessage(kNemLehet);
         return;
@@ -201,13 +208,7 @@ void TEvgyONYPadatszolgForm::SzerkesztesExit() {
         return;
     kilepes_ = true;
     const common::ScopeGuard vege([this] { kilepes_ = false; });
-    const std::string kod = common::Trim(MaskEdit7->Value());
-    engine::Table& jogcim = data::DM1->TableJogcim;
-    if (!kod.empty() && !jogcim.Locate("JC_KOD", {engine::Value(kod)})) {
-        common::Dlg().ShowMessage("Ilyen jogcím nem létezik!");
-        MaskEdit7->clear();
-        MaskEdit7->setFocus();
-    }
+    KodMezok.front()->Ellenoriz(); // an unknown code stays for mending
     Frissit();
     NyomtatasMehet();
 }

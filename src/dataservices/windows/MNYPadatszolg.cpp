@@ -12,6 +12,7 @@
 #include "dataservices/windows/List_MNYPadatszOsszQR.h"
 #include "files/Konyvtar.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodBevitel.h"
 #include "forms/KodMezo.h"
 #include "ui/EnterNavigator.h"
 #include "ui/Modal.h"
@@ -81,6 +82,12 @@ TMNYPadatszolgForm::TMNYPadatszolgForm(QWidget* parent) : QDialog(parent) {
     penztarSor->addWidget(MaskEdit7);
     penztarSor->addWidget(Label2, 1);
     sorok->addRow(QStringLiteral("MNYP (F2) :"), penztarSor);
+    penztarKod_ = new forms::KodBevitel(
+        MaskEdit7, "Ez a kód nem létezik!",
+        [this](const std::string&) {
+            return data::DM1->TableNyugP.Locate("NP_KOD", {engine::Value(Penztar())});
+        },
+        "MNYP");
 
     auto kombo = [&](const char* nev, int tag, const char* const* elemek, QLabel*& kod, const char* kodNev,
                      const QString& felirat) {
@@ -268,7 +275,10 @@ void TMNYPadatszolgForm::NyomtatasMehet() {
     bool ok = !common::Trim(CurrencyEdit1->Value()).empty() && !common::Trim(Penztar()).empty();
     for (QLineEdit* e : {Edit1, Edit4, Edit5, Edit2, Edit3})
         ok = ok && !e->text().trimmed().isEmpty();
-    BitBtn1->setEnabled(ok);
+    // An unknown fund kept for mending holds the run back, and the button says why.
+    const std::string kodHiba = penztarKod_->Ismeretlen() ? penztarKod_->Hiba() : std::string();
+    BitBtn1->setEnabled(ok && kodHiba.empty());
+    BitBtn1->setToolTip(QString::fromStdString(kodHiba));
 }
 
 void TMNYPadatszolgForm::SzerkesztesExit(QLineEdit* e) {
@@ -283,12 +293,7 @@ void TMNYPadatszolgForm::SzerkesztesExit(QLineEdit* e) {
             CurrencyEdit1->setFocus();
         }
     } else if (e == MaskEdit7) {
-        const std::string kod = Penztar();
-        if (!common::Trim(kod).empty() && !data::DM1->TableNyugP.Locate("NP_KOD", {engine::Value(kod)})) {
-            common::Dlg().ShowMessage("Ez a kód nem létezik!");
-            MaskEdit7->SetValue("");
-            MaskEdit7->setFocus();
-        }
+        penztarKod_->Ellenoriz(); // an unknown code stays for mending
     }
     Frissit();
 }
@@ -323,6 +328,8 @@ bool TMNYPadatszolgForm::SzerkesztesRogzitese() {
 }
 
 void TMNYPadatszolgForm::BitBtn1Click() {
+    if (!forms::KodokRendben({penztarKod_}))
+        return;
     const int ho = Honap();
     if (ho < 1 || ho > 12) {
         common::Dlg().ShowMessage("Ilyen hónap nem létezik!");

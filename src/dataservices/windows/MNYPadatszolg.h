@@ -29,6 +29,10 @@ namespace engine {
 class Table;
 }
 
+namespace forms {
+class KodBevitel;
+}
+
 namespace dataservices {
 
 class TMNYPadatszolgForm : public QDialog {
@@ -93,6 +97,7 @@ class TMNYPadatszolgForm : public QDialog {
     data::AblakTablai megnyitott_;
     bool shown_ = false;
     bool kilepes_ = false;
+    forms::KodBevitel* penztarKod_ = nullptr; // the fund, checked on leaving and before the run
 };
 
 // Opens the window modally (the menu's "MNYP adatszolgáltatás").

@@ -9,6 +9,7 @@
 #include "data/DataModule1.h"
 #include "data/Hatarok.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodBevitel.h"
 #include "forms/KodMezo.h"
 #include "monthlydecl/HaviJogcimAktualizalas.h"
 #include "monthlydecl/MabOsszesites.h"
@@ -85,6 +86,8 @@ TMABosszesitesForm::TMABosszesitesForm(QWidget* parent) : QDialog(parent) {
                QString::fromUtf8(forms::kDolgozo.felirat));
     dolgozoSor(MaskEdit6, "MaskEdit6", Label10, "Label10", Label20, "Label20", QStringLiteral("-ig"),
                QString());
+    tolKod_ = new forms::KodBevitel(MaskEdit5, forms::kDolgozo, "Dolgozó -tól");
+    igKod_ = new forms::KodBevitel(MaskEdit6, forms::kDolgozo, "Dolgozó -ig");
 
     ComboBox1 = ui::Named(new QComboBox(this), "ComboBox1", 2);
     for (const std::string& j : data::BevallasJellegek())
@@ -197,7 +200,11 @@ void TMABosszesitesForm::DolgozoNevKiir() {
 }
 
 void TMABosszesitesForm::GombEngedelyez() {
-    BitBtn1->setEnabled(!MaskEdit1->IsBlank() && !MaskEdit5->IsBlank() && !MaskEdit6->IsBlank());
+    // An unknown employee number kept for mending holds the summary back, and the button says why.
+    const std::string kodHiba = forms::KodokHibaja({tolKod_, igKod_});
+    BitBtn1->setEnabled(!MaskEdit1->IsBlank() && !MaskEdit5->IsBlank() && !MaskEdit6->IsBlank() &&
+                        kodHiba.empty());
+    BitBtn1->setToolTip(QString::fromStdString(kodHiba));
 }
 
 void TMABosszesitesForm::SzerkesztesExit(QWidget* w) {
@@ -216,12 +223,8 @@ void TMABosszesitesForm::SzerkesztesExit(QWidget* w) {
                 e->setFocus();
             }
         } else {
-            const std::string kod = common::Trim(e->Value());
-            if (!data::DM1->TableDolgozo.Locate("DG_TORZSSZAM", {engine::Value(kod)})) {
-                common::Dlg().ShowMessage(forms::kDolgozo.listaUzenet);
-                e->setFocus();
-                e->SetValue({});
-            }
+            // An unknown number stays for mending.
+            (e == MaskEdit5 ? tolKod_ : igKod_)->Ellenoriz();
         }
     }
     DolgozoNevKiir();
@@ -249,6 +252,8 @@ bool TMABosszesitesForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMABosszesitesForm::BitBtn1Click() {
+    if (!forms::KodokRendben({tolKod_, igKod_}))
+        return;
     const std::optional<int> ho = HonapErtek(MaskEdit1->Value());
     if (!ho || *ho < 1 || *ho > 12) {
         common::Dlg().ShowMessage(kNincsIlyenHonap);

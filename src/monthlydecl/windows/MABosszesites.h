@@ -18,6 +18,10 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 
+namespace forms {
+class KodBevitel;
+}
+
 namespace monthlydecl {
 
 class TMABosszesitesForm : public QDialog {
@@ -60,6 +64,9 @@ class TMABosszesitesForm : public QDialog {
     data::AblakTablai tablak_;
     bool shown_ = false;
     bool kilepes_ = false;
+    // The employee range's codes, checked on leaving and before the summary runs.
+    forms::KodBevitel* tolKod_ = nullptr;
+    forms::KodBevitel* igKod_ = nullptr;
 };
 
 // The menu's entry: the window, shown modally.

@@ -10,6 +10,7 @@
 #include "data/TableDefs.h"
 #include "data/tables/Tables.h"
 #include "forms/Kivalaszt.h"
+#include "forms/KodBevitel.h"
 #include "forms/KodMezo.h"
 #include "masterdata/ErtekHatarok.h"
 #include "payroll/HozottAdatok.h"
@@ -226,6 +227,11 @@ THozottAdatokForm::THozottAdatokForm(QWidget* parent) : QDialog(parent) {
     felirat("Rögzítés dátuma :", DateEdit1, 1);
     fg->addWidget(DateEdit1, 1, 1, Qt::AlignLeft);
     felirat("Törzsszám (F2) :", MaskEdit4, 2);
+    torzsszamKod_ =
+        new forms::KodBevitel(MaskEdit4, "Ilyen törzsszám nem létezik!", [this](const std::string& kod) {
+            engine::Table& d = DM().TableDolgozo;
+            return d.Active() && d.Locate("DG_TORZSSZAM", {engine::Value(kod)});
+        });
     fg->addWidget(MaskEdit4, 2, 1, Qt::AlignLeft);
     fg->addWidget(Label6, 2, 2, 1, 2);
     main->addWidget(fej);
@@ -398,11 +404,9 @@ void THozottAdatokForm::FejExit(QWidget* w) {
             break;
         }
         engine::Table& d = DM().TableDolgozo;
-        if (!d.Locate("DG_TORZSSZAM", {engine::Value(id)})) {
-            common::Dlg().ShowMessage("Ilyen törzsszám nem létezik!");
+        if (!torzsszamKod_->Ellenoriz() || !d.Locate("DG_TORZSSZAM", {engine::Value(id)})) {
+            // The number stays for mending; no list is built on it.
             ListaKell = false;
-            MaskEdit4->setFocus(Qt::OtherFocusReason);
-            MaskEdit4->SetValue({});
             Label6->clear();
             break;
         }
@@ -422,6 +426,8 @@ void THozottAdatokForm::ListaEpites() {
     ListaKell = false;
     const std::string id = Torzsszam();
     if (DateEdit1->Kind() == ui::DateEdit::TextKind::Empty || id.empty())
+        return;
+    if (!torzsszamKod_->Ellenoriz(false))
         return;
     const std::optional<engine::Date> datum = Datum();
     if (!datum) {

@@ -30,6 +30,10 @@
 
 class QLabel;
 
+namespace forms {
+class KodBevitel;
+}
+
 namespace payroll {
 
 // The edit list as the grid shows it: code and name read-only, the amount editable.
@@ -119,6 +123,7 @@ class THozottAdatokForm : public QDialog, public data::FilterControls {
     std::string Torzsszam() const;
     std::optional<engine::Date> Datum() const;
 
+    forms::KodBevitel* torzsszamKod_ = nullptr; // the number, checked on leaving and before the list
     bool szerkesztes_ = false;
     bool closing_ = false;
     QWidget* belepett_ = nullptr; // the head field that has the focus

@@ -13,6 +13,7 @@
 #include "engine/Names.h"
 #include "forms/Kivalaszt.h"
 #include "forms/KivalasztSQL.h"
+#include "forms/KodBevitel.h"
 #include "forms/KodMezo.h"
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/Osszesen.h"
@@ -126,6 +127,13 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     Label3->setBuddy(MaskEdit3);
     Label4 = ui::Named(new QLabel(QStringLiteral("Törzsszám (F2) :"), fej), "Label4");
     Label4->setBuddy(MaskEdit4);
+    munkahelyKod_ =
+        new forms::KodBevitel(MaskEdit3, "Ilyen munkahely nem létezik!",
+                              [this](const std::string& kod) { return ceg_ && ceg_->Munkahely(kod); });
+    dolgozoKod_ =
+        new forms::KodBevitel(MaskEdit4, "Ilyen törzsszám nem létezik!", [this](const std::string& kod) {
+            return Dolgozo().Active() && Dolgozo().Locate("DG_TORZSSZAM", {engine::Value(kod)});
+        });
     Label5 = ui::Named(new QLabel(fej), "Label5");
     Label6 = ui::Named(new QLabel(fej), "Label6");
     Label5->setMinimumWidth(260);
@@ -501,11 +509,9 @@ void TSzamfejtForm::SzerkesztesExit(QWidget* w) {
             Frissit();
             break;
         }
-        if (!ceg_->Munkahely(kod)) {
+        if (!munkahelyKod_->Ellenoriz()) {
+            // The code stays for mending; the employee shown was the last workplace's.
             munkahelyDolgozoi_.clear();
-            common::Dlg().ShowMessage("Ilyen munkahely nem létezik!");
-            MaskEdit3->setFocus();
-            MaskEdit3->SetValue({});
             MaskEdit4->SetValue({});
             Frissit();
             break;
@@ -528,11 +534,9 @@ void TSzamfejtForm::SzerkesztesExit(QWidget* w) {
             Frissit();
             break;
         }
-        if (!Dolgozo().Locate("DG_TORZSSZAM", {engine::Value(id)})) {
-            common::Dlg().ShowMessage("Ilyen törzsszám nem létezik!");
-            MaskEdit4->setFocus();
+        if (!dolgozoKod_->Ellenoriz() || !Dolgozo().Locate("DG_TORZSSZAM", {engine::Value(id)})) {
+            // The number stays for mending; the workplace shown was the last employee's.
             MaskEdit3->SetValue({});
-            MaskEdit4->SetValue({});
             Frissit();
             break;
         }
@@ -552,6 +556,9 @@ void TSzamfejtForm::SzerkesztesExit(QWidget* w) {
 bool TSzamfejtForm::SzamfejtesMehet() {
     const std::string id = Ertek(*MaskEdit4);
     if (DateEdit1->Kind() == ui::DateEdit::TextKind::Empty || id.empty())
+        return false;
+    // A number left unknown in its field opens nothing.
+    if (!dolgozoKod_->Ellenoriz(false))
         return false;
     const std::optional<engine::Date> kifiz = KifizDatum();
     if (!kifiz) {

@@ -38,6 +38,10 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 
+namespace forms {
+class KodBevitel;
+}
+
 namespace ui {
 class DBGrid;
 class DataSource;
@@ -149,6 +153,9 @@ class TSzamfejtForm : public QDialog, public data::FilterControls {
     int AktualisSor() const;
     void Figyelmeztetesek(const std::vector<std::string>& f);
 
+    // The workplace's and the employee's code, checked on leaving and before a calculation opens.
+    forms::KodBevitel* munkahelyKod_ = nullptr;
+    forms::KodBevitel* dolgozoKod_ = nullptr;
     int mode_ = 0;
     bool keyPreview_ = false;
     bool shown_ = false;

@@ -226,20 +226,35 @@ TEST_F(HozottAdatokAblakTest, StoredItemsAreKeptOrReplacedAsTheClerkAnswers) {
     EXPECT_EQ(Sorok(), V{});
 }
 
-TEST_F(HozottAdatokAblakTest, AnUnknownNumberIsRefusedAndNoListIsBuilt) {
+// An unknown number stays for mending, told once and naming the field; no list is built on it, not
+// even when asked again, and the mended number builds it.
+TEST_F(HozottAdatokAblakTest, AnUnknownNumberIsRefusedKeptAndNoListIsBuiltUntilItIsMended) {
+    const std::string hiba = "A(z) \"Törzsszám\" mező: Ilyen törzsszám nem létezik!";
     auto w = Nyit();
     Fej(*w, "3", "99999999999");
-    EXPECT_EQ(Messages(), (V{"Ilyen törzsszám nem létezik!"}));
+    EXPECT_EQ(Messages(), (V{hiba}));
     EXPECT_FALSE(w->Szerkesztes());
     EXPECT_EQ(w->Lista->rowCount(), 0);
-    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_EQ(w->MaskEdit4->Value(), "99999999999");
     EXPECT_EQ(Fokusz(), w->MaskEdit4);
     EXPECT_FALSE(w->BitBtn11->isEnabled());
+    // Asked again: refused again, still no list.
+    QCoreApplication::processEvents();
+    QTest::keyClick(Fokusz(), Qt::Key_Return);
+    EXPECT_EQ(Messages(), (V{hiba, hiba}));
+    EXPECT_FALSE(w->Szerkesztes());
+    EXPECT_EQ(w->MaskEdit4->Value(), "99999999999");
 
     // A blank number goes back to the month.
     Gepel("");
+    QTest::keyClick(Fokusz(), Qt::Key_Delete);
     QTest::keyClick(Fokusz(), Qt::Key_Tab);
     EXPECT_EQ(Fokusz(), w->CurrencyEdit1);
+
+    // The number mended: the list is built.
+    Fej(*w, "3", kId);
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(w->Szerkesztes());
 }
 
 // Through the real pick dialog, shown modally: the window gets the focus back only after the dialog

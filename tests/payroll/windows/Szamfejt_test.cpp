@@ -427,13 +427,14 @@ TEST_F(SzamfejtTest, TheEmployeesDatesAndDataAreToldWithoutStoppingTheCalculatio
         EXPECT_TRUE(w->SzamfejtesNyitott);
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
-    // An unknown register number: told, the field emptied, the focus back.
+    // An unknown register number: told, the number kept for mending, the focus back.
     auto w = Nyit();
     UzenetekTorlese();
     Dolgozora(*w, "99999999999");
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Ilyen törzsszám nem létezik!"}));
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{"A(z) \"Törzsszám\" mező: Ilyen törzsszám nem létezik!"}));
     EXPECT_EQ(Fokusz(), w->MaskEdit4);
-    EXPECT_TRUE(w->MaskEdit4->IsBlank());
+    EXPECT_EQ(w->MaskEdit4->Value(), "99999999999");
     EXPECT_FALSE(w->SzamfejtesNyitott);
 }
 
@@ -455,6 +456,45 @@ TEST_F(SzamfejtTest, ARecalculationThatLeavesNothingPayableNamesTheEmployee) {
                   "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető tételt "
                   "sem adott: egyik tételének sincs kifizethető összege."}));
     QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+}
+
+// An unknown register number or workplace stays in its field for mending: told once on leaving,
+// naming the field; the calculation does not open on it, and opens once the code is mended.
+TEST_F(SzamfejtTest, AnUnknownCodeStaysForMendingAndNothingOpensUntilItIsMended) {
+    struct Eset {
+        int mod;
+        const char* uzenet;
+        QString jo;
+    };
+    for (const Eset& e : {Eset{0, "A(z) \"Törzsszám\" mező: Ilyen törzsszám nem létezik!", kHavibe},
+                          Eset{1, "A(z) \"Munkahely\" mező: Ilyen munkahely nem létezik!", "2"}}) {
+        SCOPED_TRACE(e.uzenet);
+        auto w = Nyit(e.mod);
+        ui::MaskEdit* kod = e.mod == 0 ? w->MaskEdit4 : w->MaskEdit3;
+        w->CurrencyEdit1->setFocus();
+        Honap("3", "20150305");
+        ASSERT_EQ(Fokusz(), kod);
+        UzenetekTorlese();
+        Gepel("7");
+        QTest::keyClick(kod, Qt::Key_Tab);
+        EXPECT_EQ(Uzenetek(), (std::vector<std::string>{e.uzenet}));
+        EXPECT_EQ(common::Trim(kod->Value()), "7");
+        EXPECT_EQ(Fokusz(), kod);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kod->selectedText().trimmed(), "7");
+        // Started on it: refused again, nothing opens.
+        UzenetekTorlese();
+        Enter();
+        EXPECT_EQ(Uzenetek(), (std::vector<std::string>{e.uzenet}));
+        EXPECT_FALSE(w->SzamfejtesNyitott);
+        EXPECT_EQ(common::Trim(kod->Value()), "7");
+        // Mended: the calculation opens.
+        UzenetekTorlese();
+        Gepel(e.jo);
+        Enter();
+        EXPECT_TRUE(w->SzamfejtesNyitott);
+        QTest::keyClick(w->BitBtn9, Qt::Key_Return);
+    }
 }
 
 TEST_F(SzamfejtTest, AnInsuredEmployeeWithoutLiabilitiesIsNamedInANotice) {
@@ -715,8 +755,10 @@ TEST_F(SzamfejtTest, AWorkplaceSkipsAnEmployeeNotYetEnteredSayingSo) {
     w->MaskEdit3->setFocus();
     Gepel("7");
     Enter();
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Ilyen munkahely nem létezik!"}));
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{"A(z) \"Munkahely\" mező: Ilyen munkahely nem létezik!"}));
     EXPECT_EQ(Fokusz(), w->MaskEdit3);
+    EXPECT_EQ(common::Trim(w->MaskEdit3->Value()), "7");
     data::FillTable(*db_, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD"}, {{"3", "Üres telephely", "01"}});
     w.reset();
     Ujratolt();
