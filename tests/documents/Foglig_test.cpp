@@ -257,20 +257,16 @@ TEST_F(FogligAblak, TheWorkplaceRangeTestsTheEmployeesWorkplaceNow) {
 TEST_F(FogligAblak, FieldLengthDataPrintsWhole) {
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
-    const auto dolgozo =
-        testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
-                                {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
-    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
+    using documentstest::Es;
+    const auto tele = documentstest::TeleCegEsDolgozo(*db_);
+    const auto& ceg = tele.ceg;
+    const auto& dolgozo = tele.dolgozo;
     auto w = Nyit();
     const auto lapok = Futtat(*w);
     ASSERT_FALSE(lapok.empty());
     for (const std::string& h :
          NemEgeszben(lapok,
-                     es(es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+                     Es(Es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
                                        "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"}),
                            Mezoi(ceg, {"CG_NEV", "CG_TBTORZSSZAM"})),
                         Mezoi(dolgozo, {"DG_NEV", "DG_LEANYKNEV", "DG_ANYJANEV", "DG_SZULHELY", "DG_TAJSZ"})),

@@ -311,15 +311,11 @@ TEST_F(EfoAblak, WithoutThePayItemTheRunWaitsForOne) {
 TEST_F(EfoAblak, FieldLengthDataPrintsWhole) {
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
-    const auto dolgozo =
-        testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
-                                {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
-    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const auto cimek = es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+    using documentstest::Es;
+    const auto tele = documentstest::TeleCegEsDolgozo(*db_);
+    const auto& ceg = tele.ceg;
+    const auto& dolgozo = tele.dolgozo;
+    const auto cimek = Es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
                                       "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"}),
                           Mezoi(dolgozo, {"DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ", "DG_EPULET",
                                           "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO", "DG_IRSZ"}));
@@ -329,7 +325,7 @@ TEST_F(EfoAblak, FieldLengthDataPrintsWhole) {
     const auto ekhoLapok = Futtat(*ekho);
     ASSERT_FALSE(ekhoLapok.empty());
     for (const std::string& h : NemEgeszben(ekhoLapok,
-                                            es(cimek, es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}),
+                                            Es(cimek, Es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}),
                                                          Mezoi(dolgozo, {"DG_NEV", "DG_ADOAZ", "DG_FEOR"}))),
                                             {&ceg, &dolgozo}))
         ADD_FAILURE() << "EKHO: " << h << "\n" << testing::PrintToString(Sorok(ekhoLapok[0]));
@@ -339,7 +335,7 @@ TEST_F(EfoAblak, FieldLengthDataPrintsWhole) {
     ASSERT_FALSE(efoLapok.empty());
     for (const std::string& h : NemEgeszben(
              efoLapok,
-             es(cimek, es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}), Mezoi(dolgozo, {"DG_NEV", "DG_ADOAZ"}))),
+             Es(cimek, Es(Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}), Mezoi(dolgozo, {"DG_NEV", "DG_ADOAZ"}))),
              {&ceg, &dolgozo}))
         ADD_FAILURE() << "EFO: " << h << "\n" << testing::PrintToString(Sorok(efoLapok[0]));
     EXPECT_TRUE(documentstest::Ment(efoLapok, PELONAR_DOCUMENTS_SHOTS, "efo_hosszu"));

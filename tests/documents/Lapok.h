@@ -103,6 +103,23 @@ inline std::vector<std::string> Mezoi(const std::map<std::string, std::string>& 
     return v;
 }
 
+// The company "001" and its employee 10000000001 with every text field as long as its table holds it
+// (testsupport::TeleToltes), their keys and the codes other tables are found by kept.
+struct TeleCegDolgozo {
+    std::map<std::string, std::string> ceg, dolgozo;
+};
+inline TeleCegDolgozo TeleCegEsDolgozo(engine::Database& db) {
+    return {testsupport::TeleToltes(db, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"}),
+            testsupport::TeleToltes(db, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
+                                    {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"})};
+}
+
+// Two lists of values, one after the other.
+inline std::vector<std::string> Es(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The pages of a preview as the PDF export reads them.
 class Lapok : public forms::ExportPageSource {
   public:

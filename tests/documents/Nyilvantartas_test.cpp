@@ -139,24 +139,20 @@ TEST_F(Nyilvantartas, MissingEntriesPrintEmpty) {
 TEST_F(Nyilvantartas, FieldLengthDataPrintsWhole) {
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    const auto ceg = testsupport::TeleToltes(*db_, "Cegek", "Cegek", "CG_KOD = '001'", {}, {"CG_KOD"});
-    const auto dolgozo =
-        testsupport::TeleToltes(*db_, "Dolgozo", "Dolgozo_001", "DG_TORZSSZAM = '10000000001'", {},
-                                {"DG_TORZSSZAM", "DG_MHKOD", "DG_MNYP", "DG_ELOZOMNYP"});
-    const auto es = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const auto cegAdatai = es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
+    using documentstest::Es;
+    const auto tele = documentstest::TeleCegEsDolgozo(*db_);
+    const auto& ceg = tele.ceg;
+    const auto& dolgozo = tele.dolgozo;
+    const auto cegAdatai = Es(Mezoi(ceg, {"CG_IRSZ", "CG_VAROS", "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ",
                                           "CG_EPULET", "CG_LEPCSOHAZ", "CG_EMELET", "CG_AJTO"}),
                               Mezoi(ceg, {"CG_NEV", "CG_ADOSZAM"}));
     // The certificate gives the employee's address; the register sheet his name and identifiers.
     const std::vector<std::tuple<void (*)(), const char*, std::vector<std::string>>> urlapok = {
         {&documents::List_NyilvTartVetNyomtat, "nyilvtartvet_hosszu",
-         es(cegAdatai, Mezoi(dolgozo, {"DG_NEV", "DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ",
+         Es(cegAdatai, Mezoi(dolgozo, {"DG_NEV", "DG_VAROS", "DG_KOZTER", "DG_KOZTERJEL", "DG_HAZSZ",
                                        "DG_EPULET", "DG_LEPCSOHAZ", "DG_EMELET", "DG_AJTO", "DG_IRSZ"}))},
         {&documents::List_EgysMunkugyNyilvNyomtat, "egysmunkugynyilv_hosszu",
-         es(cegAdatai, Mezoi(dolgozo, {"DG_NEV"}))}};
+         Es(cegAdatai, Mezoi(dolgozo, {"DG_NEV"}))}};
     for (const auto& [nyomtat, nev, ertekek] : urlapok) {
         SCOPED_TRACE(nev);
         const auto lapok = Nyomtat(nyomtat, "10000000001");
