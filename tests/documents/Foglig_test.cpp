@@ -255,9 +255,9 @@ TEST_F(FogligAblak, TheWorkplaceRangeTestsTheEmployeesWorkplaceNow) {
 // letters: the employer's certificate prints each field it is filled from whole, the company's
 // address with all its parts.
 TEST_F(FogligAblak, FieldLengthDataPrintsWhole) {
+    using documentstest::Es;
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    using documentstest::Es;
     const auto tele = documentstest::TeleCegEsDolgozo(*db_);
     const auto& ceg = tele.ceg;
     const auto& dolgozo = tele.dolgozo;

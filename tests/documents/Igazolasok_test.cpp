@@ -309,9 +309,9 @@ TEST_F(EfoAblak, WithoutThePayItemTheRunWaitsForOne) {
 // letters: the EKHO and the EFO certificate print each field they are filled from whole, both
 // addresses with all their parts.
 TEST_F(EfoAblak, FieldLengthDataPrintsWhole) {
+    using documentstest::Es;
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    using documentstest::Es;
     const auto tele = documentstest::TeleCegEsDolgozo(*db_);
     const auto& ceg = tele.ceg;
     const auto& dolgozo = tele.dolgozo;

@@ -137,9 +137,9 @@ TEST_F(Nyilvantartas, MissingEntriesPrintEmpty) {
 // letters: the registration certificate and the labour register sheet print each field they are
 // filled from whole, the addresses with all their parts.
 TEST_F(Nyilvantartas, FieldLengthDataPrintsWhole) {
+    using documentstest::Es;
     using documentstest::Mezoi;
     using documentstest::NemEgeszben;
-    using documentstest::Es;
     const auto tele = documentstest::TeleCegEsDolgozo(*db_);
     const auto& ceg = tele.ceg;
     const auto& dolgozo = tele.dolgozo;
