@@ -3,6 +3,7 @@
 #include "data/HatarKivonat.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
+#include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
@@ -138,6 +139,11 @@ void RebuildTables(engine::Database& db, const std::vector<ArchivedTable>& table
             throw std::runtime_error("A tábla nem tölthető vissza: " + t.name + " (" + e.what() + ")");
         }
     }
+    // An archive of a build before the record of payments: its pay codes get what the year's opening
+    // gives such a year (after every table is back, the pay codes' own included).
+    for (const auto& t : tables)
+        if (SzamfejtTabla(t.name) && !db.TableExists("ment." + KivonatNev(t.name)))
+            KorabbiJogcimekJavitasa(db, t.name);
 }
 
 // Attaches the checked archive read-only as "ment" for as long as the object lives.

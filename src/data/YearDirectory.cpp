@@ -357,6 +357,14 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
     return db;
 }
 
+void KorabbiJogcimekJavitasa(engine::Database& db, const std::string& szamfejtTabla) {
+    const std::string jogcim = "Jogcim" + szamfejtTabla.substr(std::string_view("Szamfejt").size());
+    if (!db.TableExists(jogcim))
+        return;
+    db.Exec("UPDATE " + engine::QuoteTableName(jogcim) +
+            " SET JC_BERJELL = 'I' WHERE JC_KOD = '108' AND JC_BERJELL = 'N'");
+}
+
 void AddMissingIndexes(engine::Database& db) {
     // These only speed reads up: a database this workstation cannot write now (read-only, or another
     // one writing) opens without them, and the next opening tries again. The usual opening, with
@@ -370,8 +378,10 @@ void AddMissingIndexes(engine::Database& db) {
             db.CreateMissingIndexes(t);
         for (const std::string& i : h.korabbiak)
             db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(i));
-        for (const engine::TableDef& t : h.kivonatok)
+        for (const engine::TableDef& t : h.kivonatok) {
             KivonatEpites(db, t.name);
+            KorabbiJogcimekJavitasa(db, t.name);
+        }
         tx.Commit();
     } catch (const engine::DatabaseError&) {
     }

@@ -42,6 +42,14 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 // which the start reports, and existing tables are never touched.
 void AddMissingYearTables(engine::Database& db);
 
+// A payroll table without its record of payments was laid down by an earlier build (or restored
+// from one), and so were the pay codes beside it (the template's, or the company's of the same code).
+// Those builds shipped the parent's working-time allowance (108) as not wage-type, which left it out
+// of a part month's relief limit: its row is given the shipped flag once, when the record is first
+// made, so that a company kept since then is paid as a new one. A code the clerk changed since is
+// not touched again.
+void KorabbiJogcimekJavitasa(engine::Database& db, const std::string& szamfejtTabla);
+
 // Brings the year's read structures up to date at its opening: makes the indexes that the tables'
 // definitions declare (engine::TableDef::indexes) and a stored table lacks, makes the record of
 // payments (data/HatarKivonat.h) of every payroll table that lacks one (the template's and every

@@ -31,6 +31,12 @@ class HatarKivonatTest : public testsupport::YearDataTest {
         data::KifizetesKivonata(*db_, "Szamfejt_001", v(dg), engine::Value(honap), v(kifizdat));
     }
     // The names of the indexes a table of the year has.
+    // The wage-type flag of the working-time allowance (108) in a pay code table.
+    std::string Jc108(const std::string& tabla) {
+        engine::Statement st(*db_, "SELECT JC_BERJELL FROM " + engine::QuoteTableName(tabla) +
+                                       " WHERE JC_KOD = '108'");
+        return st.Step() ? st.Column(0).AsString() : "<nincs sor>";
+    }
     std::vector<std::string> Indexek(const std::string& tabla) {
         std::vector<std::string> n;
         engine::Statement st(*db_, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND "
@@ -162,6 +168,8 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
     // them, the second as a build before that.
     for (const char* t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"})
         db_->DropTable(data::KivonatNev(t));
+    for (const char* t : {"Jogcim", "Jogcim_001", "Jogcim_002"})
+        db_->Exec("UPDATE " + engine::QuoteTableName(t) + " SET JC_BERJELL = 'N' WHERE JC_KOD = '108'");
     KorabbiIndexek("Szamfejt");
     KorabbiIndexek("Szamfejt_001");
     ASSERT_EQ(Indexek("Szamfejt_001").size(), 9u);
@@ -172,6 +180,10 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
         KivonatIgaz(t);
     }
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
+    // The pay codes laid down with them had the working-time allowance (108) as not wage-type: the
+    // template's and each company's get the shipped flag once, with the record.
+    for (const std::string t : {"Jogcim", "Jogcim_001", "Jogcim_002"})
+        EXPECT_EQ(Jc108(t), "I") << t;
     // Opening it again makes nothing twice, and asks for no write: another workstation in the middle
     // of its own write does not hold the opening up.
     {

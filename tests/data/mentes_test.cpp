@@ -309,21 +309,30 @@ TEST_F(MentesTest, ThePayrollRecordIsMadeAgainOfTheRestoredRows) {
     }
     const std::string igaz = kivonat();
     ASSERT_NE(igaz.find("98A"), std::string::npos);
+    // Each archive's company with 108 not wage-type, as builds before the record shipped it.
+    const std::string kJc108N = "UPDATE Jogcim_001 SET JC_BERJELL = 'N' WHERE JC_KOD = '108';";
     std::string korabbiIndexek;
     for (const engine::IndexDef& i : data::KorabbiHatarIndexDefek())
         korabbiIndexek += engine::Database::StoredIndexSql("Szamfejt_001", i) + ";";
     const struct {
         const char* what;
         std::string content;
+        const char* jc108;
     } archives[] = {
-        {"its own record", ReadFile(db())},
+        {"its own record", ChangedCopy(db(), root / "sajat.db", kJc108N), "N"},
         {"a false record",
-         ChangedCopy(db(), root / "hamis.db", "UPDATE \"Szamfejt_001#HATAR\" SET SF_JCKOD_IG = 'ZZZ';")},
+         ChangedCopy(db(), root / "hamis.db",
+                     kJc108N + "UPDATE \"Szamfejt_001#HATAR\" SET SF_JCKOD_IG = 'ZZZ';"),
+         "N"},
         {"the former indexes",
          ChangedCopy(db(), root / "indexes.db",
-                     "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt#HATAR\";" + korabbiIndexek)},
-        {"neither", ChangedCopy(db(), root / "regi.db",
-                                "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt_002#HATAR\";")},
+                     kJc108N + "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt#HATAR\";" +
+                         korabbiIndexek),
+         "I"},
+        {"neither",
+         ChangedCopy(db(), root / "regi.db",
+                     kJc108N + "DROP TABLE \"Szamfejt_001#HATAR\"; DROP TABLE \"Szamfejt_002#HATAR\";"),
+         "I"},
     };
     for (const auto& ar : archives) {
         MakeZip(Archive(2), {{"pelonar.db", ar.content}});
@@ -333,6 +342,9 @@ TEST_F(MentesTest, ThePayrollRecordIsMadeAgainOfTheRestoredRows) {
             MuveletEredmeny e = MentesVisszatoltes(k, Archive(2), mod, "001");
             ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
             EXPECT_EQ(kivonat(), igaz);
+            // An archive without the record is of an earlier build: its 108 is given the shipped
+            // flag; a clerk's own flag in an archive of this build stays.
+            EXPECT_EQ(Scalar("SELECT JC_BERJELL FROM Jogcim_001 WHERE JC_KOD = '108'"), ar.jc108);
             EXPECT_EQ(
                 Scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Szamfejt%#HATAR\\_%' ESCAPE "
                        "'\\'"),
