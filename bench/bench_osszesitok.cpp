@@ -4,7 +4,8 @@
 //   the window's run until its preview has every page, against one GROUP BY of the same selection
 //   (and against one GROUP BY with the month condition only);
 // - opening the window (its range defaults) over the payroll table with its record of payments
-//   (argument 1, as the program makes it: data/HatarKivonat.h) and without it (argument 0, as a year
+//   (argument 1, as the program makes it: data/HatarKivonat.h; also at 16 000 employees, 4 992 000
+//   rows) and without it (argument 0, as a year
 //   the opening could not give one: a pass over the table for the fields and one for each payment
 //   date default), against MIN and MAX of the same columns in one statement and in a statement
 //   each, and against a sorted read of the whole columns (how the defaults were read before that);
@@ -91,6 +92,8 @@ std::unique_ptr<Ev> EvLetrehoz(int dolgozok) {
     data::CegTablakLetrehoz(db, kCeg);
     const auto tabla = [](const char* alap) { return engine::QuoteTableName(data::CegTablaNev(alap, kCeg)); };
     ev->szamfejt = data::CegTablaNev("Szamfejt", kCeg);
+    // The rows are written past the store, as a year laid down before the record holds them.
+    data::KivonatTorlese(db, ev->szamfejt);
     sqlite3* h = db.Handle();
     Exec(h, "PRAGMA synchronous = OFF");
     Exec(h, "BEGIN");
@@ -268,8 +271,8 @@ void BM_JogcimOsszesito_RawGroupByMonthsOnly(benchmark::State& state) {
 // Makes or drops the payroll table's record of payments (argument 1: with it), outside the timing.
 void HatarKivonat(benchmark::State& state, Ev& ev) {
     if (state.range(1) == 0)
-        ev.db->DropTable(data::KivonatNev(ev.szamfejt));
-    else if (!data::VanKivonat(*ev.db, ev.szamfejt))
+        data::KivonatTorlese(*ev.db, ev.szamfejt);
+    else if (!data::KivonatRendben(*ev.db, ev.szamfejt))
         data::KivonatEpites(*ev.db, ev.szamfejt);
 }
 
@@ -358,8 +361,13 @@ void Meretek(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_JogcimOsszesito_Pelonar)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupBy)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupByMonthsOnly)->Apply(Meretek);
+// 16 000 employees with the record alone: the pass over their 5 million rows is known to grow with them.
 BENCHMARK(BM_AblakNyitas_Pelonar)
-    ->ArgsProduct({{1000, 4000}, {0, 1}})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Args({16000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
@@ -371,6 +379,6 @@ BENCHMARK(BM_AblakNyitas_RawSortedColumns)->Apply(Meretek);
 
 int main(int argc, char** argv) {
     bench::AblakosFuttatas(argc, argv);
-    bench::MeretMappakTorlese("osszesito");
+    bench::MeretMappakTorlese("osszesito", {1000, 4000, 16000});
     return 0;
 }

@@ -174,8 +174,8 @@ void HatarAllapot(benchmark::State& state, engine::Database& db) {
         db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
     const int mod = static_cast<int>(state.range(1));
     if (mod != 1)
-        db.DropTable(data::KivonatNev(sf));
-    else if (!data::VanKivonat(db, sf))
+        data::KivonatTorlese(db, sf);
+    else if (!data::KivonatRendben(db, sf))
         data::KivonatEpites(db, sf);
     if (mod == 2)
         db.CreateMissingIndexes(def);

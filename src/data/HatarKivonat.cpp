@@ -3,6 +3,11 @@
 #include "data/TableDefs.h"
 #include "engine/Names.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace data {
 
 namespace {
@@ -14,6 +19,15 @@ const char* const kKulcs[] = {"SF_HONAP", "SF_KIFIZDAT", "SF_DGTORZSSZAM"};
 // The row id of the payment's last row: the record accounts for the table's rows when the largest of
 // these is the table's largest row id.
 constexpr const char* kUtolsoSor = "UTOLSO_SOR";
+// Set on a payment's row when a write of its rows left the row's values behind (the database's own
+// triggers set it, below); the row is made again of the payment's rows by the next store or opening,
+// and the defaults are read by the pass while any row has it.
+constexpr const char* kElavult = "ELAVULT";
+
+// The names of the triggers by which the database keeps the record, after the record's name.
+constexpr const char* kBeszuras = "#BESZURAS";
+constexpr const char* kTorles = "#TORLES";
+constexpr const char* kModositas = "#MODOSITAS";
 
 std::string Tol(const HatarKeres& k) {
     return k.mezo + "_TOL";
@@ -29,6 +43,14 @@ std::string Ures(const HatarKeres& k) {
 std::string_view NevSemaNelkul(std::string_view tabla) {
     const size_t p = tabla.find('.');
     return p == std::string_view::npos ? tabla : tabla.substr(p + 1);
+}
+
+// The schema before the table name ("main" when none) and the name without it.
+std::pair<std::string, std::string> SemaEsNev(const std::string& tabla) {
+    const size_t p = tabla.find('.');
+    if (p == std::string::npos)
+        return {"main", tabla};
+    return {tabla.substr(0, p), tabla.substr(p + 1)};
 }
 
 std::string KulcsLista() {
@@ -85,6 +107,7 @@ void Letrehozas(engine::Database& db, const std::string& tabla) {
         sql += oszlop(Tol(k), k.mezo, !k.uresElol) + ", " + oszlop(Ig(k), k.mezo, !k.uresElol) + ", ";
     }
     sql += engine::QuoteIdentifier(kUtolsoSor) + " INT, ";
+    sql += engine::QuoteIdentifier(kElavult) + " SMALLINT, ";
     // Without a row id: one tree, in the key's order, where a table with a row id keeps two.
     sql += "PRIMARY KEY (" + KulcsLista() + ")) WITHOUT ROWID";
     db.Exec(sql);
@@ -108,6 +131,201 @@ std::string Kitoltes(const std::string& tabla, const std::string& where) {
     ertekek += ", MAX(rowid)";
     return "INSERT INTO " + engine::QuoteTableName(KivonatNev(tabla)) + " (" + oszlopok + ") SELECT " +
            ertekek + " FROM " + engine::QuoteTableName(tabla) + where + " GROUP BY " + KulcsLista();
+}
+
+// A field's value in one row of the payroll table (`sor`: NEW or OLD in a trigger), as
+// HatarKifejezes reads it over the table.
+std::string SorKifejezes(const std::string& sor, const HatarKeres& k) {
+    const std::string m = sor + "." + engine::QuoteIdentifier(k.mezo);
+    return k.uresElol ? "NULLIF(TRIM(" + m + "), '')" : "+" + m;
+}
+
+// Every column of the record in its order of Kitoltes, with the mark of a row left behind.
+std::string OszlopLista() {
+    std::string l = KulcsLista();
+    for (const std::string& o : ErtekOszlopok())
+        l += ", " + engine::QuoteIdentifier(o);
+    return l + ", " + engine::QuoteIdentifier(kUtolsoSor) + ", " + engine::QuoteIdentifier(kElavult);
+}
+
+// The record's row of a payment of the one row `sor`: what Kitoltes makes of a payment of one row.
+std::string EgySorErtekei(const std::string& sor) {
+    std::string e;
+    for (const char* k : kKulcs)
+        e += (e.empty() ? "" : ", ") + sor + "." + engine::QuoteIdentifier(k);
+    for (const HatarKeres& k : KivonatMezok()) {
+        const std::string x = SorKifejezes(sor, k);
+        if (k.uresElol)
+            e += ", (" + x + ") IS NULL";
+        e += ", " + x + ", " + x;
+    }
+    return e + ", " + sor + ".rowid, NULL";
+}
+
+std::string KulcsFeltetel(const std::string& sor) {
+    std::string f;
+    for (const char* k : kKulcs)
+        f += (f.empty() ? "" : " AND ") + engine::QuoteIdentifier(k) + " = " + sor + "." +
+             engine::QuoteIdentifier(k);
+    return f;
+}
+
+// A trigger's statements: the payment of the row `sor` marked as left behind (when it has a row), or
+// given its row when it has none yet (a new payment of this one row, whose row is then exact).
+std::string Jeloles(const std::string& kivonat, const std::string& sor) {
+    return "UPDATE " + engine::QuoteIdentifier(kivonat) + " SET " + engine::QuoteIdentifier(kElavult) +
+           " = 1 WHERE " + KulcsFeltetel(sor) + " AND " + engine::QuoteIdentifier(kElavult) + " IS NULL; ";
+}
+std::string Beszuras(const std::string& kivonat, const std::string& sor) {
+    return "INSERT INTO " + engine::QuoteIdentifier(kivonat) + " (" + OszlopLista() + ") VALUES (" +
+           EgySorErtekei(sor) + ") ON CONFLICT (" + KulcsLista() + ") DO UPDATE SET " +
+           engine::QuoteIdentifier(kElavult) + " = 1 WHERE " + engine::QuoteIdentifier(kElavult) +
+           " IS NULL; ";
+}
+
+// The record's indexes and the payroll table's triggers that keep the record, each as the statement
+// after "CREATE INDEX " or "CREATE TRIGGER " and the schema (the text SQLite keeps of it after
+// "CREATE ... ").
+struct Objektum {
+    const char* fajta; // "INDEX", "TRIGGER"
+    std::string nev, szoveg;
+};
+
+std::vector<Objektum> Objektumok(const std::string& tabla) {
+    const std::string t = std::string(NevSemaNelkul(tabla));
+    const std::string k = KivonatNev(t);
+    std::vector<Objektum> o;
+    // A default is a look-up at each end of its column's index, as it was at each end of the payroll
+    // table's own indexes: the payment date (the month leads the key), each field's smallest and
+    // largest value, and whether a payment has a row without a value.
+    const auto index = [&](const std::string& oszlop, const std::string& felt) {
+        const std::string nev = k + "#" + oszlop;
+        o.push_back({"INDEX", nev,
+                     engine::QuoteIdentifier(nev) + " ON " + engine::QuoteIdentifier(k) + " (" +
+                         engine::QuoteIdentifier(oszlop) + ")" + felt});
+    };
+    index("SF_KIFIZDAT", "");
+    for (const std::string& oszlop : ErtekOszlopok())
+        index(oszlop, "");
+    // The rows left behind: none as a rule, so the index holds only those.
+    index(kElavult, " WHERE " + engine::QuoteIdentifier(kElavult) + " IS NOT NULL");
+
+    // Whatever writes the payroll table, by whichever build or program, the database marks the
+    // record's rows of the payments it changed (a row of a new payment is made whole at once).
+    std::string mezok = KulcsLista();
+    for (const HatarKeres& m : KivonatMezok())
+        mezok += ", " + engine::QuoteIdentifier(m.mezo);
+    const auto trigger = [&](const char* utotag, const std::string& mikor, const std::string& test) {
+        const std::string nev = k + utotag;
+        o.push_back({"TRIGGER", nev,
+                     engine::QuoteIdentifier(nev) + " AFTER " + mikor + " ON " + engine::QuoteIdentifier(t) +
+                         " BEGIN " + test + "END"});
+    };
+    trigger(kBeszuras, "INSERT", Beszuras(k, "NEW"));
+    trigger(kTorles, "DELETE", Jeloles(k, "OLD"));
+    trigger(kModositas, "UPDATE OF " + mezok, Jeloles(k, "OLD") + Beszuras(k, "NEW"));
+    return o;
+}
+
+// The payment's row of the record made again of the payment's rows as stored now, writing only
+// what differs (a payment stored again as it was writes only its mark): a new payment's row by
+// Kitoltes, the row of a payment without rows removed, otherwise the columns whose value moved.
+// The key is bound as the writers bind it against the payroll table. A record made before the
+// mark (a year the opening could not make ready yet) gets its row as that build made it.
+void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Value& torzsszam,
+                const engine::Value& honap, const engine::Value& kifizDat) {
+    const std::string kivonat = engine::QuoteTableName(KivonatNev(tabla));
+    const std::string kulcsFelt = " WHERE SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 AND SF_DGTORZSSZAM = ?1";
+    const auto kot = [&](engine::Statement& st) {
+        st.Bind(1, torzsszam);
+        st.Bind(2, honap);
+        st.Bind(3, kifizDat);
+    };
+    const std::vector<std::string> oszlopok = [] {
+        std::vector<std::string> o = ErtekOszlopok();
+        o.push_back(kUtolsoSor);
+        return o;
+    }();
+    std::string lista;
+    for (const std::string& o : oszlopok)
+        lista += (lista.empty() ? "" : ", ") + engine::QuoteIdentifier(o);
+    std::vector<engine::Value> volt;
+    bool elavult = false;
+    try {
+        engine::Statement regi = db.Cached("SELECT " + lista + ", " + engine::QuoteIdentifier(kElavult) +
+                                           " FROM " + kivonat + kulcsFelt);
+        kot(regi);
+        if (regi.Step()) {
+            for (size_t i = 0; i < oszlopok.size(); ++i)
+                volt.push_back(regi.Column(static_cast<int>(i)));
+            elavult = !regi.ColumnIsNull(static_cast<int>(oszlopok.size()));
+        }
+        regi.Reset();
+    } catch (const engine::DatabaseError&) {
+        if (!VanKivonat(db, tabla))
+            return; // the defaults are read by a pass until the opening makes the record
+        // The record as the build before the mark made it.
+        engine::Statement del = db.Cached("DELETE FROM " + kivonat + kulcsFelt);
+        kot(del);
+        del.Exec();
+        engine::Statement ins =
+            db.Cached(Kitoltes(tabla, " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3"));
+        kot(ins);
+        ins.Exec();
+        return;
+    }
+
+    std::string ertekek = "COUNT(*)";
+    for (const HatarKeres& k : KivonatMezok()) {
+        const std::string e = HatarKifejezes(k.mezo, k.uresElol);
+        if (k.uresElol)
+            ertekek += ", COUNT(*) > COUNT(" + e + ")";
+        ertekek += ", MIN(" + e + "), MAX(" + e + ")";
+    }
+    ertekek += ", MAX(rowid)";
+    engine::Statement most = db.Cached("SELECT " + ertekek + " FROM " + engine::QuoteTableName(tabla) +
+                                       " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
+    kot(most);
+    most.Step();
+    const bool vanSor = most.ColumnInt(0) > 0;
+    std::vector<engine::Value> lesz;
+    if (vanSor)
+        for (size_t i = 0; i < oszlopok.size(); ++i)
+            lesz.push_back(most.Column(static_cast<int>(i + 1)));
+    most.Reset();
+
+    if (!vanSor) {
+        if (!volt.empty()) {
+            engine::Statement del = db.Cached("DELETE FROM " + kivonat + kulcsFelt);
+            kot(del);
+            del.Exec();
+        }
+        return;
+    }
+    if (volt.empty()) {
+        engine::Statement ins =
+            db.Cached(Kitoltes(tabla, " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3"));
+        kot(ins);
+        ins.Exec();
+        return;
+    }
+    std::string set;
+    std::vector<engine::Value> uj;
+    for (size_t i = 0; i < oszlopok.size(); ++i)
+        if (!(volt[i] == lesz[i])) {
+            uj.push_back(lesz[i]);
+            set += (set.empty() ? "" : ", ") + engine::QuoteIdentifier(oszlopok[i]) + " = ?" +
+                   std::to_string(3 + uj.size());
+        }
+    if (elavult)
+        set += (set.empty() ? "" : ", ") + engine::QuoteIdentifier(kElavult) + " = NULL";
+    if (set.empty())
+        return;
+    engine::Statement upd = db.Cached("UPDATE " + kivonat + " SET " + set + kulcsFelt);
+    kot(upd);
+    for (size_t i = 0; i < uj.size(); ++i)
+        upd.Bind(static_cast<int>(4 + i), uj[i]);
+    upd.Exec();
 }
 
 } // namespace
@@ -138,50 +356,103 @@ bool VanKivonat(engine::Database& db, const std::string& tabla) {
     return db.TableExists(KivonatNev(tabla));
 }
 
-bool KivonatHasznalhato(engine::Database& db, const std::string& tabla) {
+std::vector<KivonatObjektum> KivonatObjektumok(const std::string& tabla) {
+    std::vector<KivonatObjektum> v;
+    for (const Objektum& o : Objektumok(tabla))
+        v.push_back({o.fajta == std::string("INDEX") ? "index" : "trigger", o.nev,
+                     std::string("CREATE ") + o.fajta + " " + o.szoveg});
+    return v;
+}
+
+bool KivonatRendben(engine::Database& db, const std::string& tabla) {
     if (!SzamfejtTabla(tabla) || !VanKivonat(db, tabla))
         return false;
-    const std::string kivonat = engine::QuoteTableName(KivonatNev(tabla));
-    // The table's last row, and its payment's row of the record: two look-ups.
-    engine::Statement utolso(db, "SELECT rowid, " + KulcsLista() + " FROM " + engine::QuoteTableName(tabla) +
-                                     " ORDER BY rowid DESC LIMIT 1");
-    if (!utolso.Step()) { // no row: nor may the record have one
-        engine::Statement ures(db, "SELECT 1 FROM " + kivonat + " LIMIT 1");
-        return !ures.Step();
+    const auto [sema, nev] = SemaEsNev(tabla);
+    engine::Statement st(db,
+                         "SELECT type, name, sql FROM " + engine::QuoteIdentifier(sema) +
+                             ".sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name IN (?1, ?2)");
+    st.Bind(1, engine::Value(nev));
+    st.Bind(2, engine::Value(KivonatNev(nev)));
+    std::vector<KivonatObjektum> van;
+    while (st.Step())
+        if (!st.ColumnIsNull(2))
+            van.push_back({st.Column(0).AsString(), st.Column(1).AsString(), st.Column(2).AsString()});
+    for (const KivonatObjektum& o : KivonatObjektumok(nev))
+        if (std::none_of(van.begin(), van.end(), [&](const KivonatObjektum& m) {
+                return m.tipus == o.tipus && m.nev == o.nev && m.sql == o.sql;
+            }))
+            return false;
+    return true;
+}
+
+bool VanElavultSor(engine::Database& db, const std::string& tabla) {
+    engine::Statement st = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(KivonatNev(tabla)) +
+                                     " WHERE " + engine::QuoteIdentifier(kElavult) + " IS NOT NULL LIMIT 1");
+    const bool van = st.Step();
+    st.Reset(); // no read left open
+    return van;
+}
+
+bool KivonatHasznalhato(engine::Database& db, const std::string& tabla) {
+    try {
+        return KivonatRendben(db, tabla) && !VanElavultSor(db, tabla);
+    } catch (const engine::DatabaseError&) {
+        return false;
     }
-    engine::Statement kifizetes(db, "SELECT " + engine::QuoteIdentifier(kUtolsoSor) + " FROM " + kivonat +
-                                        " WHERE SF_HONAP = ?1 AND SF_KIFIZDAT = ?2 AND SF_DGTORZSSZAM = ?3");
-    for (int i = 1; i <= 3; ++i)
-        kifizetes.Bind(i, utolso.Column(i)); // as stored
-    return kifizetes.Step() && !kifizetes.ColumnIsNull(0) && kifizetes.ColumnInt(0) == utolso.ColumnInt(0);
+}
+
+void KivonatTorlese(engine::Database& db, const std::string& tabla) {
+    const std::string sema = SemaEsNev(tabla).first;
+    engine::Database::Transaction tx(db);
+    for (const Objektum& o : Objektumok(tabla))
+        if (o.fajta == std::string("TRIGGER"))
+            db.Exec("DROP TRIGGER IF EXISTS " + engine::QuoteIdentifier(sema) + "." +
+                    engine::QuoteIdentifier(o.nev));
+    db.DropTable(KivonatNev(tabla)); // with its indexes
+    tx.Commit();
 }
 
 void KivonatEpites(engine::Database& db, const std::string& tabla) {
+    const std::string sema = SemaEsNev(tabla).first;
     engine::Database::Transaction tx(db);
-    db.DropTable(KivonatNev(tabla)); // the one there was
+    KivonatTorlese(db, tabla); // the one there was
     Letrehozas(db, tabla);
     db.Exec(Kitoltes(tabla, ""));
+    // The indexes made of the rows filled, then the triggers.
+    for (const Objektum& o : Objektumok(tabla))
+        db.Exec(std::string("CREATE ") + o.fajta + " " + engine::QuoteIdentifier(sema) + "." + o.szoveg);
     tx.Commit();
 }
 
 void KifizetesKivonata(engine::Database& db, const std::string& tabla, const engine::Value& torzsszam,
                        const engine::Value& honap, const engine::Value& kifizDat) {
-    const auto futtat = [&](const std::string& sql) {
-        engine::Statement st = db.Cached(sql);
-        st.Bind(1, torzsszam);
-        st.Bind(2, honap);
-        st.Bind(3, kifizDat);
-        st.Exec();
-    };
+    Ujraepites(db, tabla, torzsszam, honap, kifizDat);
+    // Payments another writer left behind are made again with this one: one look-up when there is none.
+    bool elavult = false;
     try {
-        futtat("DELETE FROM " + engine::QuoteTableName(KivonatNev(tabla)) +
-               " WHERE SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 AND SF_DGTORZSSZAM = ?1");
+        elavult = VanElavultSor(db, tabla);
     } catch (const engine::DatabaseError&) {
-        if (!VanKivonat(db, tabla))
-            return; // the defaults are read by a pass until the opening makes the record
-        throw;
+        return; // no record, or one made before the mark: nothing is marked
     }
-    futtat(Kitoltes(tabla, " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3"));
+    if (elavult)
+        ElavultSorokEpitese(db, tabla);
+}
+
+void ElavultSorokEpitese(engine::Database& db, const std::string& tabla) {
+    std::vector<std::array<engine::Value, 3>> kulcsok;
+    {
+        engine::Statement st(db, "SELECT SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT FROM " +
+                                     engine::QuoteTableName(KivonatNev(tabla)) + " WHERE " +
+                                     engine::QuoteIdentifier(kElavult) + " IS NOT NULL");
+        while (st.Step())
+            kulcsok.push_back({st.Column(0), st.Column(1), st.Column(2)});
+    }
+    if (kulcsok.empty())
+        return;
+    engine::Database::Transaction tx(db);
+    for (const auto& k : kulcsok)
+        Ujraepites(db, tabla, k[0], k[1], k[2]);
+    tx.Commit();
 }
 
 const std::vector<engine::IndexDef>& KorabbiHatarIndexDefek() {

@@ -1,22 +1,21 @@
 // The payroll table's record of its payments, which the lists' range defaults read (data/Hatarok.h):
 // one row a payment (month, payment date, employee) with the smallest and largest value of each field
 // a default comes from, over the payment's rows. A default is the smallest or largest value over
-// the whole table, which is the smallest or largest over the payments: a pass over some 50 000
-// payments of a year of 4 000 employees instead of 1.25 million rows.
+// the whole table, which is the smallest or largest over the payments.
 //
-// The record is kept true by whatever writes the payroll table, inside the write's own transaction:
-// the payment's row of the record is made again from the payment's rows as stored
-// (KifizetesKivonata), so another workstation's write keeps it as true as this one's. Every writer
-// of the payroll table goes through the payroll's store (payroll/TetelTarolas.h) or calls it
-// itself. It costs a store one row of a small table, where an index a field cost a row each of the
-// payment's rows: a payment's some 26 pay items landed in 26 places of the pay item's index.
+// The record is kept true by the database itself, whatever writes the payroll table (this build's
+// store, a build before the record on another workstation, another program, a repair by hand): the
+// table's triggers, kept with the record, give a new payment of one row its row at once and mark the
+// row of any other payment whose rows an insert, update or delete changed ("ELAVULT"). A marked row
+// is made again of the payment's rows by the next store of this build (KifizetesKivonata, which every
+// writer of the payroll table calls inside its transaction for the payments it changed) or the next
+// opening of the year; until then the defaults are read by the pass over the table. So are the
+// defaults of a table whose record lacks its triggers or indexes in the very text the program makes
+// them with (a year the opening could not make ready yet, a record made by an earlier build).
 //
-// A table whose record is missing (a year laid down before it, which the opening could not write)
-// has its defaults read by a pass over its rows: the same values, slower. So has a table whose record
-// does not account for its last row (each payment's row keeps the row id of the payment's last row,
-// which every write of the payment's rows moves): rows added past the writers' rule (by another
-// program, or a build before the record on another workstation) are not left out of a default while
-// they are the table's last.
+// The defaults are look-ups: each field's smallest and largest value has its index in the record,
+// as the payroll table's own indexes gave them before the record, at a row of the record a payment
+// where those indexes took a row each of the payment's some 26 rows.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -40,26 +39,52 @@ bool SzamfejtTabla(std::string_view tabla);
 // The record's table of the payroll table `tabla`: "Szamfejt_001#HATAR". Its key is the payment's
 // (month, payment date, employee), declared as the payroll table declares those fields; then for each
 // field of KivonatMezok its smallest and largest value over the payment's rows ("SF_JCKOD_TOL",
-// "SF_JCKOD_IG"), and for a field that rows may leave empty whether one does ("SF_GYUJTO_URES"), and
-// the row id of the payment's last row ("UTOLSO_SOR").
+// "SF_JCKOD_IG"), and for a field that rows may leave empty whether one does ("SF_GYUJTO_URES"), the
+// row id of the payment's last row ("UTOLSO_SOR", which the build before the mark read), and the
+// mark of a row left behind by a write ("ELAVULT").
 std::string KivonatNev(const std::string& tabla);
 
 // Whether the database holds the record of the payroll table `tabla` (a read only).
 bool VanKivonat(engine::Database& db, const std::string& tabla);
 
+// The record's indexes and the payroll table's triggers that keep it, of the payroll table `tabla`
+// (named without a schema), each with the text SQLite keeps of it ("CREATE INDEX ...",
+// "CREATE TRIGGER ..."): a backup's copy of one is accepted only under that very text.
+struct KivonatObjektum {
+    std::string tipus; // "index", "trigger"
+    std::string nev, sql;
+};
+std::vector<KivonatObjektum> KivonatObjektumok(const std::string& tabla);
+
+// Whether the payroll table `tabla` has its record with every index and trigger of it in its own text
+// (a read of the schema).
+bool KivonatRendben(engine::Database& db, const std::string& tabla);
+
+// Whether the record has a row marked as left behind by a write (a look-up). Throws when the table
+// has no record of this build's form.
+bool VanElavultSor(engine::Database& db, const std::string& tabla);
+
 // Whether the defaults of the table `tabla` may be read from its record: a payroll table with its
-// record, in which the payment of the table's last row has that row as its last (two look-ups; an
-// empty table with an empty record).
+// record in order (KivonatRendben) and no row of it left behind.
 bool KivonatHasznalhato(engine::Database& db, const std::string& tabla);
 
-// Makes the record of the payroll table `tabla` anew from all its rows (a pass over the table),
-// replacing one there was: when the table is made or filled other than through the store (a new
-// company's copy of the template, a restore, a year laid down before the record). In one
-// transaction (the caller's, when one is open).
+// Makes every row of the record left behind by a write again of its payment's rows (its own
+// transaction, or the caller's).
+void ElavultSorokEpitese(engine::Database& db, const std::string& tabla);
+
+// Makes the record of the payroll table `tabla` anew from all its rows (a pass over the table), with
+// its indexes and the table's triggers that keep it, replacing those there were: when the table is
+// made or filled other than through the store (a new company's copy of the template, a restore, a
+// year laid down before the record). In one transaction (the caller's, when one is open).
 void KivonatEpites(engine::Database& db, const std::string& tabla);
 
+// Drops the record with its indexes and the payroll table's triggers that keep it: the table as a
+// build before the record kept it.
+void KivonatTorlese(engine::Database& db, const std::string& tabla);
+
 // Makes the record's row of one payment again from the payment's rows as the table holds them now,
-// or removes it when the payment has none left. Called by every writer of the payroll table after
+// or removes it when the payment has none left, writing only the values that moved; then the rows
+// other writers left behind (ElavultSorokEpitese). Called by every writer of the payroll table after
 // it changed the payment's rows, inside its transaction. The key is bound as the writers bind it
 // against the payroll table. Nothing is done when the table has no record.
 void KifizetesKivonata(engine::Database& db, const std::string& tabla, const engine::Value& torzsszam,

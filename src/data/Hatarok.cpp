@@ -54,9 +54,9 @@ bool KivonatbanVan(const HatarKeres& k) {
 // The smallest and largest values of the fields, by one statement (one state of the table): SQLite
 // keeps two values a field, where a sorted read of a column held all of them. The key's first field
 // is two look-ups into the key's index (a subquery each, which SQLite answers from the index's ends);
-// a payroll table's fields that its record of payments holds are read together by one pass over the
-// record (when it accounts for the table's last row: KivonatHasznalhato), the others together by one
-// pass over the table; a pass nothing needs is left out.
+// a payroll table's fields that its record of payments holds are look-ups at the ends of the record's
+// indexes (when the record may be read: KivonatHasznalhato), the others together by one pass over the
+// table; a pass nothing needs is left out.
 std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::string& tabla,
                                                                      const std::vector<HatarKeres>& mezok) {
     if (mezok.empty())
@@ -67,7 +67,7 @@ std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::
     const std::string kulcs = KulcsElsoMezo(tabla);
     const bool kivonat = KivonatHasznalhato(db, tabla);
     // The columns of the two passes, each named for the select list.
-    std::string lista, kivonatbol, menet;
+    std::string lista, menet;
     int n = 0;
     const auto oszlop = [&n](std::string& hova, const std::string& kifejezes) {
         const std::string nev = "h" + std::to_string(n++);
@@ -82,13 +82,16 @@ std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::
         if (!k.uresElol && k.mezo == kulcs) {
             lista += "(SELECT MIN(" + m + ")" + from + "), (SELECT MAX(" + m + ")" + from + ")";
         } else if (kivonat && KivonatbanVan(k)) {
-            // A payment's smallest and largest values; a row without a value makes its payment's flag.
+            // The smallest of the payments' smallest values and the largest of their largest, each a
+            // look-up at an end of its index in the record; whether a payment has a row without a
+            // value, the same.
             const bool kulcsMezo = !k.uresElol && (k.mezo == "SF_HONAP" || k.mezo == "SF_KIFIZDAT");
             const std::string tol = engine::QuoteIdentifier(kulcsMezo ? k.mezo : k.mezo + "_TOL");
             const std::string ig = engine::QuoteIdentifier(kulcsMezo ? k.mezo : k.mezo + "_IG");
+            const std::string rekord = " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ")";
             if (k.uresElol)
-                lista += oszlop(kivonatbol, "MAX(" + engine::QuoteIdentifier(k.mezo + "_URES") + ")") + ", ";
-            lista += oszlop(kivonatbol, "MIN(" + tol + ")") + ", " + oszlop(kivonatbol, "MAX(" + ig + ")");
+                lista += "(SELECT MAX(" + engine::QuoteIdentifier(k.mezo + "_URES") + ")" + rekord + ", ";
+            lista += "(SELECT MIN(" + tol + ")" + rekord + ", (SELECT MAX(" + ig + ")" + rekord;
         } else {
             if (k.uresElol)
                 lista += oszlop(menet, "COUNT(*) > COUNT(" + e + ")") + ", ";
@@ -97,10 +100,8 @@ std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::
         }
     }
     std::string sql = "SELECT " + lista;
-    if (!kivonatbol.empty())
-        sql += " FROM (SELECT " + kivonatbol + " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ")";
     if (!menet.empty())
-        sql += (kivonatbol.empty() ? " FROM (SELECT " : ", (SELECT ") + menet + from + ")";
+        sql += " FROM (SELECT " + menet + from + ")";
     engine::Statement st(db, sql);
     std::vector<std::pair<std::string, std::string>> h(mezok.size());
     if (!st.Step())

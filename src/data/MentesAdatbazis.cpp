@@ -112,6 +112,20 @@ bool PayrollRecord(const std::map<std::string, std::pair<std::string, std::strin
                        [&](const auto& k) { return SzamfejtTabla(k.first) && KivonatNev(k.first) == name; });
 }
 
+// An index of that record, or a trigger of a known payroll table that keeps it, stored under the very
+// text the program makes it with: made again with the record.
+bool PayrollRecordObject(const std::map<std::string, std::pair<std::string, std::string>>& known,
+                         const std::string& type, const std::string& name, const std::string& sql) {
+    return std::any_of(known.begin(), known.end(), [&](const auto& k) {
+        if (!SzamfejtTabla(k.first))
+            return false;
+        const std::vector<KivonatObjektum> sajat = KivonatObjektumok(k.first);
+        return std::any_of(sajat.begin(), sajat.end(), [&](const KivonatObjektum& o) {
+            return o.tipus == type && o.nev == name && o.sql == sql;
+        });
+    });
+}
+
 std::string CopySql(const ArchivedTable& t) {
     std::string into, from;
     for (const auto& [field, column] : t.columns) {
@@ -361,6 +375,8 @@ std::vector<ArchivedTable> CheckBackupDatabase(const fs::path& file) {
             continue; // an index the table's definition makes, made again by the restore
         if (o.type == "table" && PayrollRecord(known, o.name))
             continue; // made again from the payroll rows restored
+        if ((o.type == "index" || o.type == "trigger") && PayrollRecordObject(known, o.type, o.name, o.sql))
+            continue; // the record's own, made again with it
         if (o.type == "view")
             throw std::runtime_error(Damaged(name) + " (ismeretlen nézet: " + o.name + ")");
         if (o.type == "trigger")

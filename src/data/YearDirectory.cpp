@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -141,6 +143,7 @@ bool EnsureYearDatabase(const std::string& folder) {
         engine::Database::Transaction tx(db);
         CreateYearTables(db);
         LoadTemplateRows(db);
+        db.Exec("PRAGMA user_version = " + std::to_string(kEvValtozat)); // made as this build makes a year
         tx.Commit();
     }
     SyncToDisk(building);
@@ -283,41 +286,112 @@ std::vector<engine::TableDef> IndexesTablak(engine::Database& db) {
     return tablak;
 }
 
-// What the year's payroll and indexed tables lack for this build, or hold from an earlier one: indexes
-// of their definitions not made yet, a payroll table without its record of payments, and the indexes
-// the range defaults were read from before the record. Reads only.
-struct IndexHianyok {
-    std::vector<engine::TableDef> indexek, kivonatok;
-    std::vector<std::string> korabbiak;
-    bool Ures() const { return indexek.empty() && kivonatok.empty() && korabbiak.empty(); }
-};
+// The year's payroll tables: the template's and every company's.
+std::vector<std::string> SzamfejtTablak(engine::Database& db) {
+    std::vector<std::string> t;
+    for (const engine::TableDef& d : IndexesTablak(db))
+        if (SzamfejtTabla(d.name))
+            t.push_back(d.name);
+    return t;
+}
 
-IndexHianyok IndexHianyokOlvasasa(engine::Database& db) {
-    IndexHianyok h;
+// The indexes the defaults were read from before the record, where a payroll table has them: each
+// cost every store. A build before the record on another workstation makes them again at its opening.
+std::vector<std::string> KorabbiIndexekOlvasasa(engine::Database& db) {
+    std::vector<std::string> v;
     engine::Statement van(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
-    for (const engine::TableDef& t : IndexesTablak(db)) {
-        if (!db.MissingIndexes(t).empty())
-            h.indexek.push_back(t);
-        if (!SzamfejtTabla(t.name))
-            continue;
-        if (!VanKivonat(db, t.name))
-            h.kivonatok.push_back(t);
-        // The indexes the defaults were read from before the record: each cost every store.
+    for (const std::string& t : SzamfejtTablak(db))
         for (const std::string& i : KorabbiHatarIndexek()) {
             van.Reset();
-            van.Bind(1, engine::Value(t.name + "#" + i));
+            van.Bind(1, engine::Value(t + "#" + i));
             const bool megvan = van.Step();
             van.Reset(); // no read left open on the schema the write changes
             if (megvan)
-                h.korabbiak.push_back(t.name + "#" + i);
+                v.push_back(t + "#" + i);
         }
-    }
-    return h;
+    return v;
 }
 
-// Whether the year lacks something this build lays down; reads only.
+// The year's version: how many steps of the upgrade below it has had (SQLite's user version of the
+// file; a year of a build before the steps has none, 0).
+int EvValtozata(engine::Database& db) {
+    engine::Statement st(db, "PRAGMA user_version");
+    return st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0;
+}
+
+// The steps by which a year of an earlier build becomes one of this build, in their order. Each runs
+// once, in a transaction of its own that also records it as the year's version. A step is never
+// changed once shipped: what a later build changes in a year's structure or shipped data is a new
+// step at the end (and kEvValtozat the number of steps).
+struct FelkeszitesLepes {
+    const char* mit; // what the clerk is told when it cannot run now
+    void (*fut)(engine::Database&);
+};
+
+// 1. The optional templates and the indexes of the tables' definitions that the year lacks.
+void HianyzoTablakEsIndexek(engine::Database& db) {
+    AddMissingYearTables(db);
+    for (const engine::TableDef& t : IndexesTablak(db))
+        db.CreateMissingIndexes(t);
+}
+
+// 2. The builds before the record of payments shipped the parent's working-time allowance (108) as
+// not wage-type: the pay codes beside a payroll table without a record get the shipped flag.
+void Jogcim108(engine::Database& db) {
+    for (const std::string& t : SzamfejtTablak(db))
+        if (!VanKivonat(db, t))
+            KorabbiJogcimekJavitasa(db, t);
+}
+
+// 3. Every payroll table's record of payments, kept by the database (its indexes and triggers), made
+// of its rows; the indexes the defaults were read from before dropped.
+void Kivonatok(engine::Database& db) {
+    for (const std::string& i : KorabbiIndexekOlvasasa(db))
+        db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(i));
+    for (const std::string& t : SzamfejtTablak(db))
+        if (!KivonatRendben(db, t))
+            KivonatEpites(db, t);
+}
+
+const FelkeszitesLepes kLepesek[] = {
+    {"a hiányzó sablontáblák és indexek", HianyzoTablakEsIndexek},
+    {"a 108-as jogcím bérjellege", Jogcim108},
+    {"a számfejtés kifizetéseinek kivonata", Kivonatok},
+};
+static_assert(std::size(kLepesek) == kEvValtozat);
+
+// What a year of this version may still lack, because another build or program touched its
+// structure after its steps: a template, an index of a definition, a payroll table's record in order,
+// a row of a record left behind by a write; or what it holds of a build before the record (its
+// indexes, which such a build makes again at its opening). Reads only.
+bool JavitasKell(engine::Database& db) {
+    if (!HianyzoEvTablak(db).empty() || !KorabbiIndexekOlvasasa(db).empty())
+        return true;
+    for (const engine::TableDef& t : IndexesTablak(db)) {
+        if (!db.MissingIndexes(t).empty())
+            return true;
+        if (SzamfejtTabla(t.name) && (!KivonatRendben(db, t.name) || VanElavultSor(db, t.name)))
+            return true;
+    }
+    return false;
+}
+
+// Whether the year needs a write to be ready for this build; reads only. A year of a later build is
+// refused: this build does not know what its steps made, and must not write it.
 bool FelkeszitesKell(engine::Database& db) {
-    return !HianyzoEvTablak(db).empty() || !IndexHianyokOlvasasa(db).Ures();
+    const int v = EvValtozata(db);
+    if (v > kEvValtozat)
+        throw engine::EngineError(engine::ecInvalidStructure,
+                                  "Az év adatbázisát a program egy újabb változata használta: " + db.Path() +
+                                      "\rEzzel a változattal nem nyitható meg. Frissítse a programot a "
+                                      "legújabb változatra!");
+    return v < kEvValtozat || JavitasKell(db);
+}
+
+void NemSikerult(const char* mit, const engine::DatabaseError& e) {
+    common::Dlg().Warning("Az év adatbázisát a program nem tudta felkészíteni a mostani változatára (" +
+                          std::string(mit) + "): " + e.what() +
+                          "\rA program az év következő megnyitásakor újra megpróbálja.");
 }
 
 } // namespace
@@ -350,8 +424,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
         zar.Kizarolagos();
         if (FelkeszitesKell(*db)) {
             const common::Varjon varj(kFelkeszites);
-            AddMissingYearTables(*db);
-            AddMissingIndexes(*db);
+            UpgradeYearDatabase(*db);
         }
     }
     return db;
@@ -365,25 +438,41 @@ void KorabbiJogcimekJavitasa(engine::Database& db, const std::string& szamfejtTa
             " SET JC_BERJELL = 'I' WHERE JC_KOD = '108' AND JC_BERJELL = 'N'");
 }
 
-void AddMissingIndexes(engine::Database& db) {
-    // These only speed reads up: a database this workstation cannot write now (read-only, or another
-    // one writing) opens without them, and the next opening tries again. The usual opening, with
-    // everything there, only reads: it never waits for another workstation's write.
+void UpgradeYearDatabase(engine::Database& db) {
+    // A step that cannot run now (another workstation writing past the engine's wait, a read-only
+    // folder) is told, and it and the steps after it are left to the next opening.
+    for (;;) {
+        int v = 0;
+        try {
+            v = EvValtozata(db);
+            if (v >= kEvValtozat)
+                break;
+            engine::Database::Transaction tx(db);
+            if (EvValtozata(db) == v) { // read again inside: the step is done once
+                kLepesek[v].fut(db);
+                db.Exec("PRAGMA user_version = " + std::to_string(v + 1));
+            }
+            tx.Commit();
+        } catch (const engine::DatabaseError& e) {
+            NemSikerult(kLepesek[v].mit, e);
+            return;
+        }
+    }
+    // A year of this version that another build or program touched since: the structure of the
+    // steps made again where it is missing, the record's rows left behind made again. The 108 flag
+    // is not: a code the clerk changed since keeps the clerk's value.
     try {
-        const IndexHianyok h = IndexHianyokOlvasasa(db);
-        if (h.Ures())
+        if (!JavitasKell(db))
             return;
         engine::Database::Transaction tx(db);
-        for (const engine::TableDef& t : h.indexek)
-            db.CreateMissingIndexes(t);
-        for (const std::string& i : h.korabbiak)
-            db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(i));
-        for (const engine::TableDef& t : h.kivonatok) {
-            KivonatEpites(db, t.name);
-            KorabbiJogcimekJavitasa(db, t.name);
-        }
+        HianyzoTablakEsIndexek(db);
+        Kivonatok(db);
+        for (const std::string& t : SzamfejtTablak(db))
+            if (VanElavultSor(db, t))
+                ElavultSorokEpitese(db, t);
         tx.Commit();
-    } catch (const engine::DatabaseError&) {
+    } catch (const engine::DatabaseError& e) {
+        NemSikerult("az év táblái, indexei és kivonatai", e);
     }
 }
 

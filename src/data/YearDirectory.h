@@ -29,12 +29,29 @@ bool EnsureYearDatabase(const std::string& folder);
 // engine::EngineError with ecCorruptFile and a message for the user that names the file.
 void CheckYearDatabase(engine::Database& db);
 
+// The year's version: the number of steps of the upgrade (UpgradeYearDatabase) that this build
+// knows, kept in the year's file as SQLite's user version. A new year is laid down with it.
+inline constexpr int kEvValtozat = 3;
+
 // Opens the year database of folder and checks it (CheckYearDatabase), then makes it ready for this
-// build (AddMissingYearTables, AddMissingIndexes) when it lacks something: once, by one workstation,
-// under the year's opening lock, with "Várjon" and the reason (common::Varjon); another workstation
-// opening the year meanwhile waits for it, saying so. A file that is no database
-// at all gets the same message as a damaged one.
+// build (UpgradeYearDatabase) when it needs a write for that: once, by one workstation, under the
+// year's opening lock, with "Várjon" and the reason (common::Varjon); another workstation opening the
+// year meanwhile waits for it, saying so. A file that is no database at all gets the same message as
+// a damaged one; a year of a later version (a later build used it) is refused with a message that
+// asks for the program to be updated (engine::EngineError).
 std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
+
+// Brings a year of an earlier build up to this one, by the steps of one upgrade, each run once, in a
+// transaction of its own that records it as the year's version: (1) the optional templates and the
+// indexes of the tables' definitions the year lacks, (2) the 108 pay code's flag beside each payroll
+// table without its record of payments (KorabbiJogcimekJavitasa), (3) each payroll table's record of
+// payments kept by the database (data/HatarKivonat.h), the indexes the defaults were read from
+// before it dropped. A step that cannot run now (the database busy past the engine's wait, or
+// read-only) is told to the clerk and left, with the steps after it, to the next opening; nothing is
+// thrown. A year at this version gets again what another build or program took from it since (a
+// template, an index, a record in order, its rows left behind by a write), never the 108 flag; an
+// opening that finds nothing to do only reads.
+void UpgradeYearDatabase(engine::Database& db);
 
 // A year directory laid down by an earlier build lacks the templates of the optional company tables
 // that later builds define (the monthly return's, say): they are created empty, in one transaction,
@@ -45,20 +62,10 @@ void AddMissingYearTables(engine::Database& db);
 // A payroll table without its record of payments was laid down by an earlier build (or restored
 // from one), and so were the pay codes beside it (the template's, or the company's of the same code).
 // Those builds shipped the parent's working-time allowance (108) as not wage-type, which left it out
-// of a part month's relief limit: its row is given the shipped flag once, when the record is first
-// made, so that a company kept since then is paid as a new one. A code the clerk changed since is
-// not touched again.
+// of a part month's relief limit: its row is given the shipped flag once, by the year's upgrade (or
+// the restore of such a backup), so that a company kept since then is paid as a new one. A code the
+// clerk changed since is not touched again.
 void KorabbiJogcimekJavitasa(engine::Database& db, const std::string& szamfejtTabla);
-
-// Brings the year's read structures up to date at its opening: makes the indexes that the tables'
-// definitions declare (engine::TableDef::indexes) and a stored table lacks, makes the record of
-// payments (data/HatarKivonat.h) of every payroll table that lacks one (the template's and every
-// company's of `Cegek`: a pass over the table), and drops the indexes the lists' defaults were read
-// from before that record (data::KorabbiHatarIndexek), all in one transaction. A database laid down
-// before them gets them at its first opening. They only speed reads up: when the database cannot be
-// written now, nothing is changed and nothing is thrown (the defaults are read by a pass), and an
-// opening that finds nothing to do only reads.
-void AddMissingIndexes(engine::Database& db);
 
 // Creates, in db, every defined table of the year directory that is laid down with it: the year
 // tables and the templates of the company tables (not the employee history, which each company gets

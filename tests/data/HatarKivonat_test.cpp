@@ -66,6 +66,16 @@ class HatarKivonatTest : public testsupport::YearDataTest {
         h.push_back({data::UtolsoKifizDatum(11), data::Hatarok("Szamfejt_001", "SF_KIFIZDAT").second});
         return h;
     }
+    // The defaults as a pass over the rows reads them: the record out of the way for the read.
+    std::vector<P> Menet() {
+        db_->Exec("SAVEPOINT menet");
+        db_->DropTable(data::KivonatNev("Szamfejt_001"));
+        std::vector<P> h = Alapertekek();
+        db_->Exec("ROLLBACK TO menet");
+        db_->Exec("RELEASE menet");
+        return h;
+    }
+    int64_t Valtozat() { return SqlSzam("PRAGMA user_version"); }
     int sorszam_ = 0;
 };
 
@@ -137,16 +147,13 @@ TEST_F(HatarKivonatTest, APaymentsRowFollowsThePaymentsRows) {
     EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"7", "8"}));
     EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_GYUJTO"), (P{"", "5"}));
     KivonatIgaz("Szamfejt_001");
-    // A row added past the writers' rule: the record no longer accounts for the table's last row, and
-    // the defaults come from the pass until it does again.
+    // A row added past the store, a payment of its own: the database gives it its row at once.
     db_->Exec("INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM) "
               "VALUES ('10000000003', 5, '2015-06-05', '999', 1)");
-    EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
-    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
-    EXPECT_EQ(data::UtolsoKifizDatum(5), "2015.06.05");
-    kivonat("10000000003", 5, "2015-06-05");
     EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "999"}));
+    EXPECT_EQ(data::UtolsoKifizDatum(5), "2015.06.05");
+    KivonatIgaz("Szamfejt_001");
     // Every row deleted past the writers: an empty table goes with an empty record only.
     db_->Exec("SAVEPOINT ures");
     db_->Exec("DELETE FROM Szamfejt_001");
@@ -167,7 +174,8 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
     // The template and the first company as the build that read the defaults from indexes left
     // them, the second as a build before that.
     for (const char* t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"})
-        db_->DropTable(data::KivonatNev(t));
+        data::KivonatTorlese(*db_, t);
+    db_->Exec("PRAGMA user_version = 0");
     for (const char* t : {"Jogcim", "Jogcim_001", "Jogcim_002"})
         db_->Exec("UPDATE " + engine::QuoteTableName(t) + " SET JC_BERJELL = 'N' WHERE JC_KOD = '108'");
     KorabbiIndexek("Szamfejt");
@@ -200,12 +208,146 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
                 return 0;
             },
             &sql);
-        data::AddMissingIndexes(*db);
+        data::UpgradeYearDatabase(*db);
         sqlite3_trace_v2(db->Handle(), 0, nullptr, nullptr);
         EXPECT_TRUE(std::none_of(sql.begin(), sql.end(),
                                  [](const std::string& s) { return s.rfind("BEGIN", 0) == 0; }));
     }
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "100"}));
+}
+
+// Whatever writes the payroll table past the store (a build before the record on another
+// workstation, another program, a repair by hand), every default is that of a pass over the rows: at
+// once, and after this build stores another payment, which makes the record's rows left behind again.
+TEST_F(HatarKivonatTest, AWritePastTheStoreLeavesNoDefaultWrong) {
+    Ceg("001", "Első Kft.");
+    Tetel("10000000001", 1, "2015-01-10", "1", "100", nullptr, "40");
+    Tetel("10000000001", 1, "2015-01-10", "1", "300", " 5", "40");
+    Tetel("10000000002", 2, "2015-02-10", "3", "700", nullptr, nullptr);
+    Tetel("10000000002", 2, "2015-02-10", "2", "200", nullptr, nullptr);
+    Tetel("10000000003", 2, "2015-02-10", "4", "600", nullptr, nullptr); // the last payment
+    const std::string beszuras = "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, "
+                                 "SF_SORSZAM, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ";
+    struct Eset {
+        const char* mit;
+        std::string sql;
+        P honap, mhkod, jckod; // worked out from the rows, the store's payment of month 2 ("120") included
+    };
+    const Eset esetek[] = {
+        {"an older build's payment of month 3 at workplace 7",
+         beszuras + "('10000000004', 3, '2015-03-10', '110', 1, '7', '7', '7')",
+         {"1", "3"},
+         {"1", "7"},
+         {"100", "700"}},
+        {"a row added to a middle payment",
+         beszuras + "('10000000001', 1, '2015-01-10', '999', 9, '9', '9', '9')",
+         {"1", "2"},
+         {"1", "9"},
+         {"100", "999"}},
+        {"a middle payment's pay code raised",
+         "UPDATE Szamfejt_001 SET SF_JCKOD = '999' WHERE SF_JCKOD = '300'",
+         {"1", "2"},
+         {"1", "4"},
+         {"100", "999"}},
+        {"the largest pay code lowered",
+         "UPDATE Szamfejt_001 SET SF_JCKOD = '101' WHERE SF_JCKOD = '700'",
+         {"1", "2"},
+         {"1", "4"},
+         {"100", "600"}},
+        {"the only job number cleared",
+         "UPDATE Szamfejt_001 SET SF_MUNKSZAM = ' ' WHERE SF_JCKOD = '300'",
+         {"1", "2"},
+         {"1", "4"},
+         {"100", "700"}},
+        {"a payment moved to month 4",
+         "UPDATE Szamfejt_001 SET SF_HONAP = 4 WHERE SF_DGTORZSSZAM = '10000000003'",
+         {"1", "4"},
+         {"1", "4"},
+         {"100", "700"}},
+        {"the last payment deleted",
+         "DELETE FROM Szamfejt_001 WHERE SF_DGTORZSSZAM = '10000000003'",
+         {"1", "2"},
+         {"1", "3"},
+         {"100", "700"}},
+        {"a middle payment deleted",
+         "DELETE FROM Szamfejt_001 WHERE SF_DGTORZSSZAM = '10000000002'",
+         {"1", "2"},
+         {"1", "4"},
+         {"100", "600"}},
+        {"a middle payment's row with the largest code deleted",
+         "DELETE FROM Szamfejt_001 WHERE SF_JCKOD = '700'",
+         {"1", "2"},
+         {"1", "4"},
+         {"100", "600"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mit);
+        engine::Database::Transaction eset(*db_); // rolled back after the case
+        db_->Exec(e.sql);
+        EXPECT_EQ(Alapertekek(), Menet());
+        Tetel("10000000005", 2, "2015-02-10", "1", "120", nullptr, nullptr);
+        const std::vector<P> h = Alapertekek();
+        EXPECT_EQ(h, Menet());
+        EXPECT_EQ(h[0], e.honap);
+        EXPECT_EQ(h[2], e.mhkod);
+        EXPECT_EQ(h[5], e.jckod);
+        // The record is again the one the rows make, and is read.
+        EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+        KivonatIgaz("Szamfejt_001");
+        eset.Rollback();
+    }
+}
+
+// A year of a build before the record, whose upgrade meets another workstation writing for longer
+// than the engine waits: the clerk is told and the year opens as it was, its defaults by the pass;
+// the next opening does the steps left. The 108 pay code's flag is given once: a value the clerk
+// gives it afterwards stays, also when the record is made again.
+TEST_F(HatarKivonatTest, AnUpgradeTheDatabaseCannotTakeNowIsToldAndDoneAtTheNextOpeningOnce) {
+    Ceg("001", "Első Kft.");
+    Tetel("10000000001", 3, "2015-03-05", "1", "100", nullptr, nullptr);
+    Tetel("10000000002", 3, "2015-03-05", "2", "500", nullptr, nullptr);
+    for (const char* t : {"Szamfejt", "Szamfejt_001"})
+        data::KivonatTorlese(*db_, t);
+    db_->Exec("PRAGMA user_version = 0");
+    db_->Exec("UPDATE Jogcim_001 SET JC_BERJELL = 'N' WHERE JC_KOD = '108'");
+    {
+        engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
+        masik.Exec("BEGIN IMMEDIATE");
+        data::OpenYearDatabase(dir_.string());
+        masik.Exec("ROLLBACK");
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().front().rfind("Az év adatbázisát a program nem tudta felkészíteni a mostani "
+                                       "változatára (a hiányzó sablontáblák és indexek): ",
+                                       0),
+              0u)
+        << Messages().front();
+    EXPECT_NE(Messages().front().find("A program az év következő megnyitásakor újra megpróbálja."),
+              std::string::npos);
+    EXPECT_EQ(Valtozat(), 0);
+    EXPECT_EQ(Jc108("Jogcim_001"), "N");
+    EXPECT_FALSE(data::VanKivonat(*db_, "Szamfejt_001"));
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "500"}));
+
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Valtozat(), data::kEvValtozat);
+    EXPECT_EQ(Jc108("Jogcim_001"), "I");
+    EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    KivonatIgaz("Szamfejt_001");
+
+    // The clerk makes 108 not wage-type; a program drops the record and writes past the store.
+    db_->Exec("UPDATE Jogcim_001 SET JC_BERJELL = 'N' WHERE JC_KOD = '108'");
+    data::KivonatTorlese(*db_, "Szamfejt_001");
+    data::OpenYearDatabase(dir_.string());
+    db_->Exec("UPDATE Szamfejt_001 SET SF_JCKOD = '999' WHERE SF_JCKOD = '100'");
+    EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+    KivonatIgaz("Szamfejt_001");
+    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"500", "999"}));
+    EXPECT_EQ(Jc108("Jogcim_001"), "N");
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 } // namespace

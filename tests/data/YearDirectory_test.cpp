@@ -222,6 +222,30 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
     EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
 }
 
+// A year a later build used (its version beyond this build's) is refused, naming the need to update
+// the program, and is left as it was: this build does not know what the later one's steps made.
+TEST_F(YearDirectoryTest, AYearOfALaterVersionIsRefusedAskingForAnUpdate) {
+    const std::string year = (base_ / "2015").string();
+    const std::string path = engine::DatabasePathInFolder(year);
+    ASSERT_TRUE(data::EnsureYearDatabase(year));
+    {
+        engine::Database db(path);
+        db.Exec("PRAGMA user_version = " + std::to_string(data::kEvValtozat + 1));
+        db.DropTable("Nyilat"); // what a build would make again
+    }
+    std::string uzenet;
+    try {
+        data::OpenYearDatabase(year);
+    } catch (const engine::EngineError& e) {
+        uzenet = e.what();
+    }
+    EXPECT_EQ(uzenet,
+              "Az év adatbázisát a program egy újabb változata használta: " + path +
+                  "\rEzzel a változattal nem nyitható meg. Frissítse a programot a legújabb változatra!");
+    engine::Database db(path);
+    EXPECT_FALSE(db.TableExists("Nyilat"));
+}
+
 // A write of this workstation that waits for another one's write says why once the wait has lasted
 // a second ("Várjon" and the reason, ended when the write gets the database or is refused); a
 // shorter wait shows nothing; at the limit the clerk is still told that the database is taken.
