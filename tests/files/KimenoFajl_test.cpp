@@ -509,7 +509,7 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
     ASSERT_TRUE(testsupport::OlesALepesnel(csere, [&] { files::FajlokIrasa(Keszlet("új")); }));
     fs::rename(dir_ / "Asztal", dir_ / "kivett");
     files::AdatszolgKonyvtarakRendezese();
-    EXPECT_EQ(Fajlok(nyilvantartas).size(), 1u);
+    EXPECT_EQ(Fajlok(nyilvantartas).size(), 2u); // the entry and the mark of its names' change
     fs::rename(dir_ / "kivett", dir_ / "Asztal");
     files::AdatszolgKonyvtarakRendezese();
     EXPECT_EQ(Tartalmak(), kElotte[0]);
@@ -517,14 +517,15 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
     EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
 }
 
-// Makes a folder read-only for this process while it lives: by its permissions, or for root, whom
-// permissions do not stop, by a read-only mount of the folder over itself. Kesz() is false when
-// neither can be done here.
+// Makes a folder and its subfolders read-only for this process while it lives: by their permissions,
+// or for root, whom permissions do not stop, by a read-only mount of the folder over itself. Kesz() is
+// false when neither can be done here.
 class CsakOlvashato {
   public:
     explicit CsakOlvashato(fs::path k) : k_(std::move(k)) {
         if (::geteuid() != 0) {
-            fs::permissions(k_, fs::perms::owner_read | fs::perms::owner_exec);
+            for (const fs::path& k : Mappak())
+                fs::permissions(k, fs::perms::owner_read | fs::perms::owner_exec);
             kesz_ = true;
         } else if (::mount(k_.c_str(), k_.c_str(), nullptr, MS_BIND, nullptr) == 0) {
             csatolt_ = true;
@@ -539,7 +540,8 @@ class CsakOlvashato {
         if (csatolt_)
             ::umount2(k_.c_str(), MNT_DETACH);
         else if (kesz_)
-            fs::permissions(k_, fs::perms::owner_all);
+            for (const fs::path& k : Mappak())
+                fs::permissions(k, fs::perms::owner_all);
         csatolt_ = kesz_ = false;
     }
     // The cause the program gives for such a folder.
@@ -549,6 +551,13 @@ class CsakOlvashato {
     }
 
   private:
+    std::vector<fs::path> Mappak() const {
+        std::vector<fs::path> v{k_};
+        for (const auto& e : fs::recursive_directory_iterator(k_))
+            if (e.is_directory())
+                v.push_back(e.path());
+        return v;
+    }
     fs::path k_;
     bool csatolt_ = false, kesz_ = false;
 };
