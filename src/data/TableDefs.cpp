@@ -2,6 +2,9 @@
 
 #include "data/tables/Tables.h"
 
+#include "engine/Table.h"
+
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -12,47 +15,52 @@ namespace {
 struct Entry {
     TableInfo info;
     std::function<const engine::TableDef&()> def; // empty while the table has no definition yet
+    // The data as the clerk knows it: the menu item of the window that keeps it.
+    const char* adat = "";
 };
 
 const std::vector<Entry>& Entries() {
     using S = TableScope;
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> v = {
-            {{"Cegek", S::Year, true}, &tables::CegekDef},
-            {{"Naptar", S::Year, true}, &tables::NaptarDef},
-            {{"FEOR", S::Year, true}, &tables::FEORDef},
-            {{"NyugP", S::Year, true}, &tables::NyugPDef},
-            {{"FokFel", S::Year, true}, &tables::FokFelDef},
-            {{"KonSP", S::Year, true}, &tables::KonSPDef},
-            {{"Berminimum", S::Year, true}, &tables::BerminimumDef},
-            {{kJogcimMintaTabla, S::Year, true}, &tables::JogcimMintaDef},
+            {{"Cegek", S::Year, true}, &tables::CegekDef, "Cégek karbantartása"},
+            {{"Naptar", S::Year, true}, &tables::NaptarDef, "Naptár"},
+            {{"FEOR", S::Year, true}, &tables::FEORDef, "Dolgozó"},
+            {{"NyugP", S::Year, true}, &tables::NyugPDef, "Nyugdíjpénztárak karbantartása"},
+            {{"FokFel", S::Year, true}, &tables::FokFelDef, "Főkönyvi feladás"},
+            {{"KonSP", S::Year, true}, &tables::KonSPDef, "Hozott Adatok"},
+            {{"Berminimum", S::Year, true}, &tables::BerminimumDef, "Cégek karbantartása"},
+            {{kJogcimMintaTabla, S::Year, true}, &tables::JogcimMintaDef, "Jogcím"},
             // The company tables in the order a new company gets them.
-            {{"Ertekkeszlet", S::CompanyWithTemplate, true}, &tables::ErtekkeszletDef},
-            {{"KifHely", S::CompanyWithTemplate, true}, &tables::KifHelyDef},
-            {{"MHely", S::CompanyWithTemplate, true}, &tables::MHelyDef},
-            {{"Dolgozo", S::CompanyWithTemplate, true}, &tables::DolgozoDef},
-            {{"DolgRegi", S::CompanyFromDefinition, true}, &tables::DolgRegiDef},
-            {{"Jogcim", S::CompanyWithTemplate, true}, &tables::JogcimDef},
-            {{"RJogcim", S::CompanyWithTemplate, true}, &tables::RJogcimDef},
-            {{"Szamfejt", S::CompanyWithTemplate, true}, &tables::SzamfejtDef},
-            {{"Utal", S::CompanyWithTemplate, true}, &tables::UtalDef},
+            {{"Ertekkeszlet", S::CompanyWithTemplate, true},
+             &tables::ErtekkeszletDef,
+             "Értékkészlet karbantartás"},
+            {{"KifHely", S::CompanyWithTemplate, true}, &tables::KifHelyDef, "Kifizetőhely"},
+            {{"MHely", S::CompanyWithTemplate, true}, &tables::MHelyDef, "Munkahely"},
+            {{"Dolgozo", S::CompanyWithTemplate, true}, &tables::DolgozoDef, "Dolgozó"},
+            {{"DolgRegi", S::CompanyFromDefinition, true}, &tables::DolgRegiDef, "Dolgozó"},
+            {{"Jogcim", S::CompanyWithTemplate, true}, &tables::JogcimDef, "Jogcím"},
+            {{"RJogcim", S::CompanyWithTemplate, true}, &tables::RJogcimDef, "Rendszeres jogcím"},
+            {{"Szamfejt", S::CompanyWithTemplate, true}, &tables::SzamfejtDef, "Számfejtés"},
+            {{"Utal", S::CompanyWithTemplate, true}, &tables::UtalDef, "Utalandó tételek karbantartása"},
         };
         // The year's captions of the monthly return.
-        v.push_back({{"MAB", S::Year, true}, &tables::MABDef});
+        v.push_back({{"MAB", S::Year, true}, &tables::MABDef, "Havi adó"});
         // The annual tax tables, in the order the company switch makes them.
-        v.push_back({{"Nyilat", S::CompanyOptional, true}, &tables::NyilatDef});
-        v.push_back({{"M30", S::CompanyOptional, true}, &tables::M30Def});
-        v.push_back({{"M29", S::CompanyOptional, true}, &tables::M29Def});
-        v.push_back({{"K30", S::CompanyOptional, true}, &tables::K30Def});
-        v.push_back({{"K32", S::CompanyOptional, true}, &tables::K32Def});
-        v.push_back({{"M292", S::CompanyOptional, true}, &tables::M292Def});
-        v.push_back({{"M294", S::CompanyOptional, true}, &tables::M294Def});
+        v.push_back({{"Nyilat", S::CompanyOptional, true}, &tables::NyilatDef, "Nyilatkozat"});
+        v.push_back({{"M30", S::CompanyOptional, true}, &tables::M30Def, "M30 módosítás"});
+        v.push_back({{"M29", S::CompanyOptional, true}, &tables::M29Def, "M29 módosítás"});
+        v.push_back({{"K30", S::CompanyOptional, true}, &tables::K30Def, "K30 módosítás"});
+        v.push_back({{"K32", S::CompanyOptional, true}, &tables::K32Def, "K32 módosítás"});
+        v.push_back({{"M292", S::CompanyOptional, true}, &tables::M292Def, "Gyermekek"});
+        v.push_back({{"M294", S::CompanyOptional, true}, &tables::M294Def, "Adóstárs"});
         // The monthly return's headers and sheets, from its cell catalogue.
         for (const char* n :
              {"MAB00", "MAB04", "MAB05", "MAB06", "MAB07", "MAB08", "MAB09", "MAB09a", "MAB10", "MAB11",
               "MAB12", "MAB13", "MABOSZ", "MABOSZ01", "MABOSZ01b", "MABOSZ02", "MABOSZ02b", "MABOSZ02c"})
             v.push_back({{n, S::CompanyOptional, true},
-                         [n]() -> const engine::TableDef& { return tables::BevallasDef(n); }});
+                         [n]() -> const engine::TableDef& { return tables::BevallasDef(n); },
+                         std::string_view(n).rfind("MABOSZ", 0) == 0 ? "08A módosítás" : "08M módosítás"});
         return v;
     }();
     return entries;
@@ -72,7 +80,27 @@ const Entry* FindEntry(std::string_view base) {
     return nullptr;
 }
 
+// Every table's errors name the data, not the table.
+[[maybe_unused]] const bool kAdatNevek =
+    (engine::SetTableDataName([](const std::string& t) { return AdatMegnevezes(t); }), true);
+
 } // namespace
+
+std::string AdatMegnevezes(std::string_view tabla) {
+    // A company's table: the base name, "_" and the company's three-digit code.
+    std::string_view alap = StripDb(tabla), ceg;
+    const std::size_t j = alap.rfind('_');
+    if (j != std::string_view::npos && alap.size() - j == 4 &&
+        std::all_of(alap.begin() + static_cast<std::ptrdiff_t>(j) + 1, alap.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        ceg = alap.substr(j + 1);
+        alap = alap.substr(0, j);
+    }
+    const Entry* e = FindEntry(alap);
+    if (!e || !*e->adat || (ceg.empty() != (e->info.scope == TableScope::Year)))
+        return {};
+    return std::string(e->adat) + (ceg.empty() ? "" : ", " + std::string(ceg) + " cég");
+}
 
 const std::vector<TableInfo>& TablaLista() {
     static const std::vector<TableInfo> list = [] {

@@ -40,6 +40,12 @@ const engine::TableDef& TablaDefinicio(std::string_view base);
 const engine::TableDef* FindTablaDefinicio(std::string_view base);
 const TableInfo* FindTablaInfo(std::string_view base);
 
+// The data a table holds as the clerk knows it, for what its errors say in place of the table's name:
+// the menu item of the window that keeps it, and for a company's table the company ("Dolgozó, 001
+// cég" for Dolgozo_001); "" for a table that is none of the year's. Every engine::Table's errors use
+// it (engine::SetTableDataName).
+std::string AdatMegnevezes(std::string_view tabla);
+
 // A company's table name: base + "_" + the three-digit company code ("Szamfejt_001").
 std::string CegTablaNev(std::string_view base, std::string_view cgKod);
 // The base definition renamed for one company.

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <set>
 
 namespace engine {
@@ -128,8 +129,15 @@ std::string DatabasePathInFolder(const std::string& folder) {
 // again, which SQLite does not allow: it is refused as the lock's holder would be.
 class Database::Call {
   public:
-    explicit Call(Database& db) : db_(db) { db.RefuseInsideWait(); }
-    ~Call() { db_.BusyWaitOver(); }
+    explicit Call(Database& db) : db_(db) {
+        db.RefuseInsideWait();
+        db.busyLimitReached_ = false;
+        db.lastTry_ = false;
+    }
+    ~Call() {
+        db_.lastTry_ = false;
+        db_.BusyWaitOver();
+    }
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
@@ -146,6 +154,8 @@ void Database::RefuseInsideWait() const {
 // from their sum), telling of the wait once it has lasted a second.
 int Database::BusyHandler(void* self, int count) {
     Database& db = *static_cast<Database*>(self);
+    if (db.lastTry_)
+        return 0;
     static constexpr int kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     static constexpr int kTotals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
     constexpr int kSteps = static_cast<int>(std::size(kDelays));
@@ -155,8 +165,10 @@ int Database::BusyHandler(void* self, int count) {
         delay = kDelays[count];
     if (prior + delay > db.busyTimeoutMs_) {
         delay = db.busyTimeoutMs_ - prior;
-        if (delay <= 0)
-            return 0; // the call returns SQLITE_BUSY: "foglalja"
+        if (delay <= 0) {
+            db.busyLimitReached_ = true;
+            return 0; // the call returns SQLITE_BUSY: "foglalja", unless the last try gets the lock
+        }
     }
     if (prior >= 1000) {
         if (!db.busyShown_) {
@@ -182,6 +194,15 @@ void Database::Notify(const std::function<void()>& f) noexcept {
     inNotifier_ = false;
 }
 
+bool Database::OneMoreTry(int rc) noexcept {
+    if ((rc & 0xFF) != SQLITE_BUSY || !busyLimitReached_)
+        return false;
+    busyLimitReached_ = false;
+    BusyWaitOver();
+    lastTry_ = true;
+    return true;
+}
+
 void Database::BusyWaitOver() noexcept {
     if (!busyShown_)
         return;
@@ -194,6 +215,8 @@ void Database::BusyWaitOver() noexcept {
 Statement::Statement(Database& db, const std::string& sql) : db_(&db) {
     const Database::Call call(db);
     int rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (db.OneMoreTry(rc))
+        rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK)
         db.Throw(rc, sql);
 }
@@ -245,6 +268,10 @@ void Statement::ClearBindings() {
 bool Statement::Step() {
     const Database::Call call(*db_);
     int rc = sqlite3_step(stmt_);
+    if (db_->OneMoreTry(rc)) {
+        sqlite3_reset(stmt_);
+        rc = sqlite3_step(stmt_);
+    }
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -475,11 +502,31 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
 
 void Database::Exec(const std::string& sql) {
     const Call call(*this);
-    char* err = nullptr;
-    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK)
-        Throw(rc, sql);
+    // Statement by statement, so that the last try after a wait repeats only the one that waited.
+    const char* p = sql.c_str();
+    const char* const end = p + sql.size();
+    while (p < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = end;
+        int rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &raw, &tail);
+        if (OneMoreTry(rc))
+            rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &raw, &tail);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> s(raw, &sqlite3_finalize);
+        if (rc != SQLITE_OK)
+            Throw(rc, sql);
+        if (!s || tail <= p) // only blanks or a comment were left
+            break;
+        p = tail;
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        }
+        if (OneMoreTry(rc)) {
+            sqlite3_reset(s.get());
+            while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            }
+        }
+        if (rc != SQLITE_DONE)
+            Throw(rc, sql);
+    }
 }
 
 int Database::Exec(const std::string& sql, const std::vector<Value>& params) {
@@ -495,6 +542,9 @@ Statement Database::Cached(const std::string& sql) {
     if (it == cache_.end()) {
         const Call call(*this);
         int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &s, nullptr);
+        if (OneMoreTry(rc))
+            rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                     &s, nullptr);
         if (rc != SQLITE_OK)
             Throw(rc, sql);

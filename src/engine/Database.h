@@ -126,7 +126,9 @@ class Database {
     uint64_t TransactionSerial() const { return txSerial_; }
 
     // The longest a statement waits for another connection's lock before it is refused with
-    // ecLocked ("foglalja"); 10 s unless set. Retries as SQLite's own busy timeout does.
+    // ecLocked ("foglalja"); 10 s unless set. Retries as SQLite's own busy timeout does; a wait that
+    // reaches the limit tells its end and tries once more before the refusal, so that a holder that
+    // finished meanwhile lets the work go on.
     void SetBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
     // What the waits of this connection tell (see BusyWaitNotifier); none by default.
     void SetBusyWaitNotifier(BusyWaitNotifier n) { busyNotifier_ = std::move(n); }
@@ -140,14 +142,19 @@ class Database {
     static int BusyHandler(void* self, int count);
     void Notify(const std::function<void()>& f) noexcept;
     void BusyWaitOver() noexcept;
+    // After a wait that reached its limit (rc SQLITE_BUSY): the wait's end told, then true for one
+    // more try without a wait, since the holder may have finished meanwhile.
+    bool OneMoreTry(int rc) noexcept;
     void RefuseInsideWait() const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 10000;
     BusyWaitNotifier busyNotifier_;
-    bool busyShown_ = false;  // begin told, end not yet
-    bool inNotifier_ = false; // a call now would enter the waiting one
+    bool busyShown_ = false;        // begin told, end not yet
+    bool inNotifier_ = false;       // a call now would enter the waiting one
+    bool busyLimitReached_ = false; // the present call's wait reached its limit
+    bool lastTry_ = false;          // the present call tries once more after its wait, without one
     int txDepth_ = 0;
     uint64_t txSerial_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;

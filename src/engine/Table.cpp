@@ -84,10 +84,25 @@ void Table::ClearFieldDefs() {
     BuildFields({});
 }
 
+namespace {
+TableDataName gDataName = nullptr;
+} // namespace
+
+void SetTableDataName(TableDataName f) {
+    gDataName = f;
+}
+
+std::string Table::Naming(int code) const {
+    const std::string adat = gDataName ? gDataName(tableName_) : std::string();
+    if (!adat.empty())
+        return " (" + adat + ")";
+    return code == ecLocked ? std::string() : " (tábla: " + tableName_ + ")";
+}
+
 void Table::Rethrow(const EngineError& e) const {
     std::string msg = e.what();
     if (e.TableName().empty())
-        msg += " (tábla: " + tableName_ + ")";
+        msg += Naming(e.Code());
     throw EngineError(e.Code(), msg, tableName_, e.FieldName());
 }
 
@@ -542,10 +557,10 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
                 st.Reset();
                 // The row is gone (another workstation deleted it while it was edited here):
                 // nothing was stored, and the post must not return as if it had been.
-                throw EngineError(
-                    ecRecordDeleted,
-                    "Egy másik munkaállomás időközben törölte a rekordot! (tábla: " + tableName_ + ")",
-                    tableName_);
+                throw EngineError(ecRecordDeleted,
+                                  "Egy másik munkaállomás időközben törölte a rekordot!" +
+                                      Naming(ecRecordDeleted),
+                                  tableName_);
             }
             std::vector<Value> stored(static_cast<size_t>(n));
             ReadColumns(st, 0, stored.data());
@@ -558,8 +573,8 @@ bool Table::RawUpdate(int64_t id, int hint, const std::vector<Value>& original,
                 throw EngineError(
                     ecRecordChanged,
                     "Egy másik munkaállomás időközben módosította a rekordot! A Mégsem után a rekord "
-                    "a tárolt állapotában látszik, a módosítás azon újra elvégezhető. (tábla: " +
-                        tableName_ + ")",
+                    "a tárolt állapotában látszik, a módosítás azon újra elvégezhető." +
+                        Naming(ecRecordChanged),
                     tableName_);
             }
         }

@@ -31,6 +31,13 @@
 
 namespace engine {
 
+// What an error of a table names instead of the table, whose name the clerk does not know: the data
+// as she knows it (the window that keeps it), "" for a table that is none of hers. Set once by the
+// layer that defines the tables; without it a table is named as such, except in a refusal after a
+// wait, which then names nothing.
+using TableDataName = std::string (*)(const std::string& table);
+void SetTableDataName(TableDataName f);
+
 class Table : public DataSet {
   public:
     explicit Table(Database* db = nullptr, std::string tableName = {});
@@ -104,6 +111,9 @@ class Table : public DataSet {
     Statement& Cached(StatementCache& cache, const std::string& key, const std::string& sql) const;
     std::vector<std::string> OrderNames() const;
     [[noreturn]] void Rethrow(const EngineError& e) const;
+    // " (<the data as the clerk knows it>)", or " (tábla: <name>)" (nothing for ecLocked) when the
+    // table is none of the clerk's.
+    std::string Naming(int code) const;
 
     // "SELECT rowid, <every data field> FROM <table>".
     std::string SelectRows() const;

@@ -255,6 +255,86 @@ bool ElozoTorlese(const std::string& konyvtar, const NaploTetel& t) noexcept {
     return rendben;
 }
 
+// Whether the name holds the set's new file.
+bool UjatTart(const std::string& konyvtar, const NaploTetel& t) {
+    struct stat st {};
+    return Letezik(konyvtar + t.vegleges, &st) && static_cast<unsigned long long>(st.st_dev) == t.eszkoz &&
+           static_cast<unsigned long long>(st.st_ino) == t.inode;
+}
+
+// A set a kill interrupted that could not be settled: its names are left holding files of two runs
+// (or cannot be seen to hold one run's), so they must not be taken for a set.
+struct Felbemaradt {
+    std::string konyvtar;            // the folder of the set's record, ending in "/"
+    std::vector<std::string> fajlok; // the set's files, relative to it
+    int hibaszam = 0;                // why it could not be settled
+};
+
+// Settles the record of a set a kill interrupted before it was marked done. Every name goes back to
+// what it held before the set, unless a folder of the set cannot be written now (made read-only, a
+// disk mounted so): then the names that can be changed follow those that cannot: back to the earlier
+// files when none of those holds a new file, on to the new files (whole, as every file of the set was
+// before the first rename) when every one does, the record then marked done. When they disagree the
+// set cannot be made whole: each name that can be changed is emptied (its earlier file stays under
+// its kept name for the settling once the folder can be written), so that what is left is no whole
+// set to be sent. True when the record could be removed; felbemaradt names the set when its names
+// are left mixed.
+bool KeszletRendezese(const std::string& konyvtar, const std::string& naplo,
+                      const std::vector<NaploTetel>& tetelek, std::vector<Felbemaradt>* felbemaradt) {
+    std::vector<bool> zart(tetelek.size(), false);
+    bool zartUj = false, zartRegi = false;
+    int hibaszam = 0;
+    for (std::size_t i = 0; i < tetelek.size(); ++i) {
+        const std::string k = KonyvtarResz(konyvtar + tetelek[i].vegleges);
+        if (::access(KonyvtarVagyPont(k).c_str(), W_OK | X_OK) == 0)
+            continue;
+        hibaszam = errno;
+        zart[i] = true;
+        (UjatTart(konyvtar, tetelek[i]) ? zartUj : zartRegi) = true;
+    }
+    bool rendben = false, felre = zartUj && zartRegi;
+    if (zartUj && !zartRegi) {
+        bool mindUj = true;
+        for (std::size_t i = 0; i < tetelek.size(); ++i) {
+            const NaploTetel& t = tetelek[i];
+            if (!zart[i] && !UjatTart(konyvtar, t))
+                ::rename((konyvtar + t.ideiglenes).c_str(), (konyvtar + t.vegleges).c_str());
+            mindUj = mindUj && UjatTart(konyvtar, t);
+        }
+        const std::string kesz = naplo.substr(0, naplo.size() - kNaploVeg.size()) + std::string(kKeszVeg);
+        if (mindUj && ::rename(naplo.c_str(), kesz.c_str()) == 0) {
+            KonyvtarSzinkron(konyvtar);
+            rendben = true;
+            for (const NaploTetel& t : tetelek)
+                rendben = ElozoTorlese(konyvtar, t) && rendben;
+            if (rendben)
+                ::unlink(kesz.c_str());
+        }
+        felre = !mindUj;
+    }
+    if (felre) {
+        for (std::size_t i = 0; i < tetelek.size(); ++i) {
+            const NaploTetel& t = tetelek[i];
+            if (!zart[i] && (Letezik(konyvtar + t.elozo) || UjatTart(konyvtar, t)))
+                ::unlink((konyvtar + t.vegleges).c_str());
+        }
+    } else if (!zartUj) {
+        rendben = Visszaallitas(konyvtar, tetelek);
+        if (rendben)
+            ::unlink(naplo.c_str());
+    }
+    std::size_t uj = 0;
+    for (const NaploTetel& t : tetelek)
+        uj += UjatTart(konyvtar, t) ? 1 : 0;
+    if (felbemaradt && uj > 0 && uj < tetelek.size()) {
+        Felbemaradt f{konyvtar, {}, hibaszam};
+        for (const NaploTetel& t : tetelek)
+            f.fajlok.push_back(t.vegleges);
+        felbemaradt->push_back(std::move(f));
+    }
+    return rendben;
+}
+
 // ".<name>.pelonar-zar": the lock of a final name of a set (KeszletZar).
 bool ZarNev(const std::string& nev) {
     return nev.size() > 1 + kZarVeg.size() && nev[0] == '.' &&
@@ -263,8 +343,8 @@ bool ZarNev(const std::string& nev) {
 
 // With the folder's lock held: settles the unlocked records of sets killed there, then removes the
 // unlocked temporary files and set locks of the writer's own names. False when a record of a killed
-// set could not be settled (it stays for the next try).
-bool Takaritas(const std::string& konyvtar) {
+// set could not be settled (it stays for the next try); felbemaradt names each set left mixed.
+bool Takaritas(const std::string& konyvtar, std::vector<Felbemaradt>* felbemaradt = nullptr) {
     DIR* d = ::opendir(KonyvtarVagyPont(konyvtar).c_str());
     if (!d)
         return true;
@@ -292,11 +372,13 @@ bool Takaritas(const std::string& konyvtar) {
         if (tetelek && SajatNev(nev, kKeszVeg)) {
             for (const NaploTetel& t : *tetelek)
                 rendben = ElozoTorlese(konyvtar, t) && rendben;
+            if (rendben)
+                ::unlink(ut.c_str());
         } else if (tetelek) {
-            rendben = Visszaallitas(konyvtar, *tetelek);
-        }
-        if (rendben)
+            rendben = KeszletRendezese(konyvtar, ut, *tetelek, felbemaradt);
+        } else {
             ::unlink(ut.c_str());
+        }
         mind = mind && rendben;
         ::close(fd);
     }
@@ -366,12 +448,19 @@ std::string TeljesKonyvtar(const std::string& konyvtar) {
     return k;
 }
 
+// The mark beside an entry of a set's write (".csere" after its name) while the set's names may hold
+// files of two runs: from the set's record on until it is marked done. The start names such a set
+// when its folder cannot be reached.
+constexpr std::string_view kCsereVeg = ".csere";
+
 // One write's entry in the record of unfinished writes, made, flushed and locked before the write
 // changes anything, removed when it is over (kept when a set's record could not be settled, for the
-// start to finish). Nothing is made when the program year has no data directory.
+// start to finish). It names the workstation, the folders written into (the first holds the others,
+// each ending in "/") and a set's files. Nothing is made when the program year has no data directory.
 class NyitottIras {
   public:
-    explicit NyitottIras(const std::vector<std::string>& konyvtarak) {
+    explicit NyitottIras(const std::vector<std::string>& konyvtarak,
+                         const std::vector<std::string>& fajlok = {}) {
         const std::string nyilv = IrasNyilvantartas();
         if (nyilv.empty())
             return;
@@ -382,6 +471,8 @@ class NyitottIras {
         std::vector<std::string> mezok{Gepnev()};
         for (const std::string& k : konyvtarak)
             mezok.push_back(TeljesKonyvtar(k));
+        for (const std::string& f : fajlok)
+            mezok.push_back(TeljesKonyvtar(KonyvtarResz(f)) + NevResz(f));
         std::string minta = nyilv + std::string(kIrasElotag) + "XXXXXX";
         std::vector<char> buf(minta.begin(), minta.end());
         buf.push_back('\0');
@@ -410,8 +501,10 @@ class NyitottIras {
     ~NyitottIras() {
         if (fd_ < 0)
             return;
-        if (!megtart_)
+        if (!megtart_) {
+            CsereVege();
             ::unlink(ut_.c_str());
+        }
         ::close(fd_);
     }
     NyitottIras(const NyitottIras&) = delete;
@@ -419,6 +512,27 @@ class NyitottIras {
 
     // The write left a record it could not settle: the entry stays for the start.
     void Megtart() { megtart_ = true; }
+
+    // The set's names may now hold files of two runs (its record is written): marked, and the mark
+    // flushed, before any of them changes. FajlHiba when it cannot be.
+    void Csere() {
+        if (fd_ < 0)
+            return;
+        const std::string jel = ut_ + std::string(kCsereVeg);
+        const int fd = ::open(jel.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw FajlHiba(Szoveg(KonyvtarResz(ut_), errno));
+        ::close(fd);
+        KonyvtarSzinkron(KonyvtarResz(ut_));
+        jelolt_ = true;
+    }
+    // The set is marked done: its names hold one run's files again.
+    void CsereVege() noexcept {
+        if (!jelolt_)
+            return;
+        ::unlink((ut_ + std::string(kCsereVeg)).c_str());
+        jelolt_ = false;
+    }
 
   private:
     static std::string Szoveg(const std::string& nyilv, int hibaszam) {
@@ -435,23 +549,35 @@ class NyitottIras {
     std::string ut_;
     int fd_ = -1;
     bool megtart_ = false;
+    bool jelolt_ = false;
 };
 
 // At the start: every entry of this workstation that no running write holds is a write a kill
 // ended; each folder it names is settled as the next write into it would settle it, and the entry
-// goes once every one of them was (a folder that cannot be reached now, a removable disk say, keeps
-// it for a later start).
-void NyitottIrasokRendezese() {
+// goes once the first (the one that holds the set's record) was. A first folder that cannot be
+// reached now (a removable disk taken out, a folder removed) keeps the entry for a later start, and
+// so does a set that could not be settled there. Each set left mixed, or that may be so in a folder
+// that cannot be reached, is returned in felbemaradt.
+void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
     const std::string nyilv = IrasNyilvantartas();
     if (nyilv.empty())
         return;
-    std::vector<std::string> nevek;
+    std::vector<std::string> nevek, jelek;
     if (DIR* d = ::opendir(nyilv.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (IrasNev(e->d_name))
-                nevek.emplace_back(e->d_name);
+        while (const dirent* e = ::readdir(d)) {
+            const std::string nev = e->d_name;
+            if (IrasNev(nev))
+                nevek.push_back(nev);
+            else if (nev.size() > kCsereVeg.size() && IrasNev(nev.substr(0, nev.size() - kCsereVeg.size())) &&
+                     nev.compare(nev.size() - kCsereVeg.size(), kCsereVeg.size(), kCsereVeg) == 0)
+                jelek.push_back(nev.substr(0, nev.size() - kCsereVeg.size()));
+        }
         ::closedir(d);
     }
+    // A mark whose entry is gone (a kill between their removals) goes.
+    for (const std::string& j : jelek)
+        if (std::find(nevek.begin(), nevek.end(), j) == nevek.end())
+            ::unlink((nyilv + j + std::string(kCsereVeg)).c_str());
     const std::string gep = Gepnev();
     for (const std::string& nev : nevek) {
         const std::string ut = nyilv + nev;
@@ -470,19 +596,53 @@ void NyitottIrasokRendezese() {
             ::close(fd);
             continue;
         }
-        if (mezok)
+        if (mezok) {
+            std::vector<std::string> konyvtarak, fajlok;
             for (std::size_t i = 1; i < mezok->size(); ++i) {
-                const std::string& k = (*mezok)[i];
+                const std::string& m = (*mezok)[i];
+                if (m.empty() || m.front() != '/')
+                    continue;
+                (m.back() == '/' ? konyvtarak : fajlok).push_back(m);
+            }
+            for (std::size_t i = 0; i < konyvtarak.size(); ++i) {
+                const std::string& k = konyvtarak[i];
                 struct stat st {};
-                if (k.empty() || k.front() != '/' || ::stat(k.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                int hibaszam = 0;
+                if (::stat(k.c_str(), &st) != 0)
+                    hibaszam = errno;
+                else if (!S_ISDIR(st.st_mode))
+                    hibaszam = ENOTDIR;
+                const bool elerheto = hibaszam == 0;
+                if (i > 0) {
+                    if (elerheto) {
+                        KonyvtarZar zar(k);
+                        Takaritas(k);
+                    }
+                    continue;
+                }
+                if (!elerheto) {
                     rendben = false;
+                    if (Letezik(ut + std::string(kCsereVeg)) && !fajlok.empty()) {
+                        Felbemaradt f{k, {}, hibaszam};
+                        for (const std::string& fajl : fajlok)
+                            f.fajlok.push_back(fajl.compare(0, k.size(), k) == 0 ? fajl.substr(k.size())
+                                                                                 : fajl);
+                        felbemaradt.push_back(std::move(f));
+                    }
                     continue;
                 }
                 KonyvtarZar zar(k);
-                rendben = Takaritas(k) && rendben;
+                const std::size_t elotte = felbemaradt.size();
+                rendben = Takaritas(k, &felbemaradt) && rendben;
+                // Names left holding one run's files stay so until the set is settled.
+                if (felbemaradt.size() == elotte)
+                    ::unlink((ut + std::string(kCsereVeg)).c_str());
             }
-        if (rendben)
+        }
+        if (rendben) {
+            ::unlink((ut + std::string(kCsereVeg)).c_str());
             ::unlink(ut.c_str());
+        }
         ::close(fd);
     }
 }
@@ -578,14 +738,36 @@ void AdatszolgKonyvtarakRendezese() {
         std::error_code ec;
         if (!fs::is_directory(fs::symlink_status(k, ec)))
             return;
+        // A set's record first, before its subfolders' temporary files go: settling it may need them.
+        ElhagyottIdeiglenesekTorlese(k.string() + "/");
         if (melyseg > 0)
             for (fs::directory_iterator it(k, ec), vege; !ec && it != vege; it.increment(ec))
                 tovabb(it->path(), melyseg - 1, tovabb);
-        ElhagyottIdeiglenesekTorlese(k.string() + "/");
     };
     rendez(fs::path(p.AlapKonyvtar) / "ADATSZLG" / std::to_string(p.TargyEv), 3, rendez);
     // Then every folder a write a kill ended wrote into, wherever the user chose it.
-    NyitottIrasokRendezese();
+    std::vector<Felbemaradt> felbemaradt;
+    NyitottIrasokRendezese(felbemaradt);
+    // A set that could not be settled is told at every start until it can be, so that no one sends
+    // what is left of it.
+    std::string szoveg;
+    for (std::size_t i = 0; i < felbemaradt.size(); ++i) {
+        const Felbemaradt& f = felbemaradt[i];
+        if (std::any_of(
+                felbemaradt.begin(), felbemaradt.begin() + static_cast<std::ptrdiff_t>(i),
+                [&](const Felbemaradt& m) { return m.konyvtar == f.konyvtar && m.fajlok == f.fajlok; }))
+            continue; // the same set, named by two writes a kill ended
+        std::string fajlok;
+        for (const std::string& n : f.fajlok)
+            fajlok += (fajlok.empty() ? "" : ", ") + n;
+        szoveg += std::string(szoveg.empty() ? "" : "\n\n") + "A(z) " + f.konyvtar + " mappában a(z) " +
+                  fajlok +
+                  " fájlok egy megszakadt írás félbemaradt változatai; nem szabad beküldeni őket, a fájlokat "
+                  "újra el kell készíteni." +
+                  (f.hibaszam != 0 ? "\n" + RendszerHibaSzoveg(f.hibaszam) : std::string());
+    }
+    if (!szoveg.empty())
+        common::Dlg().Warning(szoveg, "Üzenet");
 }
 
 std::string RendszerHibaSzoveg(int hibaszam) {
@@ -723,6 +905,9 @@ void KimenoFajl::Elhelyez() {
 bool FajlIrasa(const std::string& utvonal, const std::function<void(KimenoFajl&, Ertesitesek&)>& iro) {
     Ertesitesek ertesitesek;
     try {
+        // One writer of the name at a time, as for a set: a second one would replace the file the
+        // first is about to report done.
+        const KeszletZar zar({utvonal});
         const NyitottIras nyitott({KonyvtarResz(utvonal)});
         KimenoFajl fajl(utvonal);
         iro(fajl, ertesitesek);
@@ -890,7 +1075,7 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok) {
         // One writer of these names at a time, on whichever workstation, and the write on record
         // until it is over, so that the start settles what a kill leaves wherever it is.
         const KeszletZar zar(utak);
-        NyitottIras nyitott(konyvtarak);
+        NyitottIras nyitott(konyvtarak, utak);
         // A set killed there earlier is settled before this one reads or replaces anything.
         ElhagyottIdeiglenesekTorlese(kozos);
         std::vector<std::unique_ptr<KimenoFajl>> kesz;
@@ -920,6 +1105,7 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok) {
         hibas = fajlok.front().utvonal;
         KeszletNaplo naplo(kozos, NevResz(fajlok.front().utvonal), std::move(tetelek));
         try {
+            nyitott.Csere();
             Lepes("naplo");
             naplo.Elozok(hibas);
             for (const auto& f : kesz) {
@@ -929,6 +1115,7 @@ bool FajlokIrasa(const std::vector<KeszletFajl>& fajlok) {
             }
             hibas = fajlok.front().utvonal;
             naplo.Kesz();
+            nyitott.CsereVege();
         } catch (...) {
             visszaallt = naplo.Visszaallit();
             if (!visszaallt)

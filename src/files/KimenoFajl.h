@@ -14,7 +14,8 @@
 //   .<name>.XXXXXX.pelonar-elozo    the file a set replaces, kept until the whole set is in place
 //   .<name>.XXXXXX.pelonar-keszlet  the record of a set being put in place (FajlokIrasa)
 //   .<name>.XXXXXX.pelonar-kesz     the same record once the whole set is in place
-//   .<name>.pelonar-zar             the lock of a final name while a set that holds it is written
+//   .<name>.pelonar-zar             the lock of a final name while a file or a set that holds it is
+//                                   written
 // A temporary file and a record hold a lock for as long as their write runs. A write killed
 // half-way leaves them behind unlocked; the next write into that folder (and the program's start:
 // AdatszolgKonyvtarakRendezese) removes such a temporary file (its own name mark, owned by this
@@ -25,9 +26,12 @@
 //
 // Every write is on the program's own record while it runs: an entry in the year's data directory
 // (<year>/.pelonar/fajlirasok/iras.XXXXXX, locked, naming the workstation and the folders written
-// into) made and flushed before anything is changed and removed when the write is over. The start
-// settles every folder that an entry of a killed write of this workstation names, wherever the
-// user chose it, so that no set stays mixed until someone happens to write into that folder again.
+// into, and a set's files) made and flushed before anything is changed and removed when the write is
+// over; while a set's names may hold files of two runs the entry carries a mark beside it
+// (iras.XXXXXX.csere). The start settles every folder that an entry of a killed write of this
+// workstation names, wherever the user chose it, so that no set stays mixed until someone happens to
+// write into that folder again; a set it cannot settle (its folder unreachable, removed or
+// read-only) it names at every start until it can.
 #pragma once
 
 #include "files/Ertesitesek.h"
@@ -91,10 +95,13 @@ class KimenoFajl {
 std::string RendszerHibaSzoveg(int hibaszam);
 
 // One run of a file writer: iro writes the file through the open KimenoFajl and reports what it had
-// to change into the notices. On success the file is put in place, the notices (when there are any)
-// are shown in one warning, and the result is true. On any failure the temporary file is removed and
-// the error box of the data services is shown, captioned "Üzenet": "Hiba történt a(z) ", the file
-// name, " fájl írása során...", a line break and the cause; the result is false.
+// to change into the notices. One writer of the name at a time, whichever workstation runs it: the
+// name is locked as a set's names are (see FajlokIrasa), a second writer waits or is refused in the
+// same words, so that no one is told "done" about a file another one replaced. On success the file is
+// put in place, the notices (when there are any) are shown in one warning, and the result is true. On any
+// failure the temporary file is removed and the error box of the data services is shown, captioned "Üzenet":
+// "Hiba történt a(z) ", the file name, " fájl írása során...", a line break and the cause; the result is
+// false.
 bool FajlIrasa(const std::string& utvonal, const std::function<void(KimenoFajl&, Ertesitesek&)>& iro);
 
 // One file of a set that is written together.
@@ -114,7 +121,11 @@ struct KeszletFajl {
 //      record are removed.
 // A failure before 4 puts every file back as it was at once. After a kill the names show the step
 // it interrupted until the record is settled by the next write into that folder or the program's
-// next start: before 4 every file is put back, from 4 on the set is the new one. So the names hold
+// next start: before 4 every file is put back, from 4 on the set is the new one. Where a folder of
+// the set cannot be written then (made read-only, a disk mounted so), the names that can be changed
+// follow those that cannot (back, or on to the new files, which were whole before the first rename);
+// when those disagree, the names that can be changed are emptied (their earlier files kept for
+// later), so that what is left is never a whole-looking set. So the names hold
 // the whole earlier set or the whole new one, and no file of the earlier set is removed before the
 // new set is in place. One set is written by one process at a time: each final name is locked
 // (".<name>.pelonar-zar") from before the clean-up to the end, also across workstations, so that
@@ -137,7 +148,11 @@ void ElhagyottIdeiglenesekTorlese(const std::string& konyvtar);
 // files unless the user chooses another folder) and for every folder that the record of unfinished
 // writes names for a write of this workstation that a kill ended (a folder the user chose), so that
 // a set a kill interrupted is whole again before anyone takes the files. Nothing is made; a folder
-// that is missing is passed over (a named one stays on record for a later start).
+// that is missing is passed over (a named one stays on record for a later start). A set it could not
+// settle (its folder unreachable, removed or read-only, where its names hold or may hold files of two
+// runs) is told in one warning, a paragraph a set: "A(z) <folder> mappában a(z) <files> fájlok egy
+// megszakadt írás félbemaradt változatai; nem szabad beküldeni őket, a fájlokat újra el kell
+// készíteni." and the cause on the next line; again at every start until it is settled.
 void AdatszolgKonyvtarakRendezese();
 
 // For tests: called after every step of FajlokIrasa that changes a folder, with the step's name

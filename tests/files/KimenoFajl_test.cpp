@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -497,7 +498,7 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
             ::kill(::getpid(), SIGKILL);
         });
     }));
-    ASSERT_EQ(rejtettek().size(), 1u);
+    ASSERT_EQ(rejtettek().size(), 2u); // the temporary file and the lock of its name
     files::AdatszolgKonyvtarakRendezese();
     EXPECT_EQ(rejtettek(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(valasztott / "utalas.txt"));
@@ -508,12 +509,144 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
     ASSERT_TRUE(testsupport::OlesALepesnel(csere, [&] { files::FajlokIrasa(Keszlet("új")); }));
     fs::rename(dir_ / "Asztal", dir_ / "kivett");
     files::AdatszolgKonyvtarakRendezese();
-    EXPECT_EQ(Fajlok(nyilvantartas).size(), 1u);
+    EXPECT_EQ(Fajlok(nyilvantartas).size(), 2u); // the entry and the mark of its names' change
     fs::rename(dir_ / "kivett", dir_ / "Asztal");
     files::AdatszolgKonyvtarakRendezese();
     EXPECT_EQ(Tartalmak(), kElotte[0]);
     EXPECT_EQ(rejtettek(), std::vector<std::string>{});
     EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
+}
+
+// Makes a folder and its subfolders read-only for this process while it lives: by their permissions,
+// or for root, whom permissions do not stop, by a read-only mount of the folder over itself. Kesz() is
+// false when neither can be done here.
+class CsakOlvashato {
+  public:
+    explicit CsakOlvashato(fs::path k) : k_(std::move(k)) {
+        if (::geteuid() != 0) {
+            for (const fs::path& k : Mappak())
+                fs::permissions(k, fs::perms::owner_read | fs::perms::owner_exec);
+            kesz_ = true;
+        } else if (::mount(k_.c_str(), k_.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+            csatolt_ = true;
+            kesz_ = ::mount(nullptr, k_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        }
+    }
+    ~CsakOlvashato() { Felold(); }
+    CsakOlvashato(const CsakOlvashato&) = delete;
+    CsakOlvashato& operator=(const CsakOlvashato&) = delete;
+    bool Kesz() const { return kesz_; }
+    void Felold() {
+        if (csatolt_)
+            ::umount2(k_.c_str(), MNT_DETACH);
+        else if (kesz_)
+            for (const fs::path& k : Mappak())
+                fs::permissions(k, fs::perms::owner_all);
+        csatolt_ = kesz_ = false;
+    }
+    // The cause the program gives for such a folder.
+    static std::string Ok() {
+        return ::geteuid() != 0 ? "Nincs jogosultság a mappa vagy a fájl írásához."
+                                : "A mappa csak olvasható lemezen van.";
+    }
+
+  private:
+    std::vector<fs::path> Mappak() const {
+        std::vector<fs::path> v{k_};
+        for (const auto& e : fs::recursive_directory_iterator(k_))
+            if (e.is_directory())
+                v.push_back(e.path());
+        return v;
+    }
+    fs::path k_;
+    bool csatolt_ = false, kesz_ = false;
+};
+
+// A set killed in a folder the clerk chose, which at the next start cannot be reached, was removed
+// or cannot be written (all of it, or the company subfolder that holds the item and header files):
+// the start names the folder and the files, and again at the start after, until the folder lets it
+// settle the set, then it says nothing more and the names hold one whole set. What can be prevented
+// is: with only the subfolder read-only, the control file is taken away (kept for the settling), so
+// that the new item file beside the earlier header is no whole-looking set; and a set every file of
+// which was renamed in before the kill goes on to the new files where the subfolder holds them and
+// cannot be written, since putting the control file back would mix it.
+TEST_F(FajlKeszletTest, TheStartNamesAFolderWhoseSetItCouldNotSettleUntilItCan) {
+    fs::create_directories(dir_ / "2015");
+    const fs::path valasztott = dir_ / "Asztal" / "penztar";
+    fs::create_directories(valasztott / "ceg");
+    nevek_ = {(valasztott / "ceg/tetel").string(), (valasztott / "ceg/fej").string(),
+              (valasztott / "kontroll").string()};
+    const fs::path nyilvantartas = dir_ / "2015/.pelonar/fajlirasok";
+    const auto rejtettek = [&] {
+        std::vector<std::string> v;
+        for (const fs::path& k : {valasztott, valasztott / "ceg"})
+            for (const std::string& n : Fajlok(k))
+                if (n.front() == '.')
+                    v.push_back(n);
+        return v;
+    };
+    const std::vector<std::string> lepesek = Lepesek(kElotte[0]);
+    const std::size_t elsoCsere = std::find(lepesek.begin(), lepesek.end(), "csere") - lepesek.begin();
+    const std::size_t utolsoCsere = testsupport::KeszLepes(lepesek) - 1;
+    ASSERT_EQ(lepesek[utolsoCsere], "csere");
+    const std::string uzenet = "A(z) " + valasztott.string() +
+                               "/ mappában a(z) ceg/tetel, ceg/fej, kontroll fájlok egy megszakadt írás "
+                               "félbemaradt változatai; nem szabad beküldeni őket, a fájlokat újra el kell "
+                               "készíteni.\n";
+    enum Mod { Elvitt, Torolt, CegCsakOlvashato, CsakOlvashatoMappa };
+    struct Eset {
+        Mod mod;
+        std::size_t lepes;              // the step the write was killed at
+        std::string ok;                 // the cause told, "" : nothing told
+        std::vector<std::string> utana; // the names after the start ({} : not to be seen)
+        std::vector<std::string> vegul; // the names once the folder is back
+    };
+    const std::vector<std::string> felemas = {"új0", "régi1", "-"};
+    for (const Eset& e : {
+             Eset{Elvitt, elsoCsere, "A mappa nem létezik.", {}, kElotte[0]},
+             Eset{Torolt, elsoCsere, "A mappa nem létezik.", {}, kUj},
+             Eset{CegCsakOlvashato, elsoCsere, CsakOlvashato::Ok(), felemas, kElotte[0]},
+             Eset{CsakOlvashatoMappa, elsoCsere, CsakOlvashato::Ok(), {"új0", "régi1", "régi2"}, kElotte[0]},
+             Eset{CegCsakOlvashato, utolsoCsere, "", kUj, kUj},
+         }) {
+        SCOPED_TRACE(std::to_string(e.mod) + ", " + std::to_string(e.lepes));
+        Allapot(kElotte[0]);
+        ASSERT_TRUE(testsupport::OlesALepesnel(e.lepes, [&] { files::FajlokIrasa(Keszlet("új")); }));
+        std::unique_ptr<CsakOlvashato> zar;
+        if (e.mod == Elvitt)
+            fs::rename(dir_ / "Asztal", dir_ / "kivett");
+        else if (e.mod == Torolt)
+            fs::remove_all(valasztott);
+        else
+            zar =
+                std::make_unique<CsakOlvashato>(e.mod == CegCsakOlvashato ? valasztott / "ceg" : valasztott);
+        if (zar && !zar->Kesz())
+            GTEST_SKIP() << "a folder cannot be made read-only here";
+        for (int indulas = 0; indulas < 2; ++indulas) {
+            dialogs_->shown.clear();
+            files::AdatszolgKonyvtarakRendezese();
+            EXPECT_EQ(Messages(),
+                      e.ok.empty() ? std::vector<std::string>{} : std::vector<std::string>{uzenet + e.ok});
+            if (!e.utana.empty()) {
+                EXPECT_EQ(Tartalmak(), e.utana);
+            }
+        }
+        if (e.mod == Elvitt) {
+            fs::rename(dir_ / "kivett", dir_ / "Asztal");
+        } else if (e.mod == Torolt) {
+            // The files made again there.
+            fs::create_directories(valasztott / "ceg");
+            ASSERT_TRUE(files::FajlokIrasa(Keszlet("új")));
+        } else {
+            zar->Felold();
+        }
+        dialogs_->shown.clear();
+        files::AdatszolgKonyvtarakRendezese();
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(Tartalmak(), e.vegul);
+        EXPECT_EQ(rejtettek(), std::vector<std::string>{});
+        EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
+    }
 }
 
 // Two writers of one set, each in a process of its own.
@@ -590,6 +723,52 @@ TEST_F(KetIroTest, ASecondWriterThatCannotWaitIsToldAndChangesNothing) {
     EXPECT_TRUE(Sikerult(elso));
     EXPECT_EQ(Tartalmak(), (std::vector<std::string>{"első0", "első1", "első2"}));
     EXPECT_EQ(Rejtettek(), std::vector<std::string>{});
+}
+
+// Two writers of one single file (a return's XML), the first in a process of its own stopping
+// half-way: a second that can wait writes after the first is done, so each is told "done" about a file
+// it wrote in turn; one that cannot wait is told in the words a set's second writer reads, and the
+// first's file goes in place whole.
+TEST_F(KetIroTest, TheSecondWriterOfOneFileWaitsOrIsTold) {
+    const std::string xml = Ut("NYENYI.xml");
+    struct Eset {
+        int varakozasMs;
+        bool masodikKesz;
+        std::string utana;
+    };
+    for (const Eset& e : {Eset{60000, true, "második"}, Eset{300, false, "első"}}) {
+        SCOPED_TRACE(e.varakozasMs);
+        files::KeszletVarakozasMs = e.varakozasMs;
+        int cso[2];
+        ASSERT_EQ(::pipe(cso), 0);
+        const pid_t elso = ::fork();
+        ASSERT_GE(elso, 0);
+        if (elso == 0) {
+            ::close(cso[0]);
+            const bool ok = files::FajlIrasa(xml, [&](KimenoFajl& f, files::Ertesitesek&) {
+                f.Ir("el");
+                const char c = 'c';
+                (void)!::write(cso[1], &c, 1);
+                ::usleep(1500000);
+                f.Ir("ső");
+            });
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(cso[1]);
+        char c = 0;
+        ASSERT_EQ(::read(cso[0], &c, 1), 1);
+        ::close(cso[0]);
+        EXPECT_EQ(files::FajlIrasa(xml, [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("második"); }),
+                  e.masodikKesz);
+        EXPECT_TRUE(Sikerult(elso));
+        EXPECT_EQ(Olvas(xml), e.utana);
+        if (!e.masodikKesz) {
+            EXPECT_EQ(Messages().back(), "Hiba történt a(z) " + xml + " fájl írása során...\nA(z) " + xml +
+                                             " fájlt most egy másik munkaállomás vagy program írja, és nem "
+                                             "fejezte be. Próbálja újra később.");
+        }
+        EXPECT_EQ(Fajlok(dir_), (std::vector<std::string>{"NYENYI.xml", "ceg"}));
+    }
 }
 
 // Two processes started together over and over, each writing the set twice: every write goes

@@ -1,0 +1,51 @@
+// A read that waits for another workstation holding the year: when the other one finishes just as
+// the wait reaches its limit the read goes on; when it still holds the year the read is refused,
+// naming the data as the clerk knows it, never a table.
+#include "../support/YearDataFixture.h"
+
+#include "common/Errors.h"
+#include "engine/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FoglaltAdatbazisTest : public testsupport::YearDataTest {};
+
+TEST_F(FoglaltAdatbazisTest, AWaitThatReachesItsLimitTriesOnceMoreAndARefusalNamesTheData) {
+    Ceg("001", "Minta Kft.");
+    db_->Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_BELEPDAT, DG_ADOAZ, DG_MHKOD) VALUES "
+              "('1', 'Kiss Anna', '2015-01-01', '8123456789', '000001')");
+    db_->SetBusyTimeout(1200);
+    struct Eset {
+        bool befejeziAHatarnal; // the other workstation ends its write as this one's wait ends
+        std::string hiba;       // what the clerk reads ("" : the read went on)
+    };
+    for (const Eset& e :
+         {Eset{true, ""}, Eset{false, "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány "
+                                      "másodperc múlva! (Dolgozó, 001 cég)"}}) {
+        SCOPED_TRACE(e.befejeziAHatarnal);
+        engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
+        masik.Exec("BEGIN EXCLUSIVE");
+        bool tart = true;
+        db_->SetBusyWaitNotifier({{}, {}, [&] {
+                                      if (e.befejeziAHatarnal && tart) {
+                                          masik.Exec("COMMIT");
+                                          tart = false;
+                                      }
+                                  }});
+        std::string hiba;
+        try {
+            dm_->TableDolgozo.Open();
+            EXPECT_EQ(dm_->TableDolgozo.FieldByName("DG_NEV").AsString(), "Kiss Anna");
+        } catch (const std::exception& x) {
+            hiba = common::HibaSzoveg(x);
+        }
+        EXPECT_EQ(hiba, e.hiba);
+        dm_->TableDolgozo.Close();
+        if (tart)
+            masik.Exec("ROLLBACK");
+    }
+}
+
+} // namespace
