@@ -31,12 +31,26 @@ Kod328Csoport Kod328CsoportOf(std::string_view jcKod) {
     return Kod328Csoport::Nincs;
 }
 
+namespace {
+
+// A and B are claimed one instead of the other; a group the period has nothing of does not compete, so
+// that a payment giving a relief back (a negative sum) carries it rather than an empty 0.
+template <typename T> T Nagyobb(T a, T b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    return a > b ? a : b;
+}
+
+} // namespace
+
 double Kod328Kedvezmeny(double a, double b, double c) {
-    return (a > b ? a : b) + c;
+    return Nagyobb(a, b) + c;
 }
 
 int32_t Kod328Kedvezmeny(int32_t a, int32_t b, int32_t c) {
-    return common::CheckedAdd(a > b ? a : b, c);
+    return common::CheckedAdd(Nagyobb(a, b), c);
 }
 
 void Kod328Osszeg::Hozzaad(std::string_view jcKod, double osszeg) {

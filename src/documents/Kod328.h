@@ -21,8 +21,9 @@ enum class Kod328Csoport { Nincs, A, B, C };
 // (also "328Q", "328Z" or "328a") belongs to none.
 Kod328Csoport Kod328CsoportOf(std::string_view jcKod);
 
-// The allowance of one period from the sums of its groups: the larger of A and B (B on a tie),
-// plus C.
+// The allowance of one period from the sums of its groups: the larger of A and B (B on a tie), plus C.
+// A group with a sum of 0 does not compete: a negative sum of the other (a relief given back by a
+// payment that took pay back) counts.
 double Kod328Kedvezmeny(double a, double b, double c);
 // The same over whole forints of a work table's 32-bit cells; OverflowError when it leaves them.
 int32_t Kod328Kedvezmeny(int32_t a, int32_t b, int32_t c);

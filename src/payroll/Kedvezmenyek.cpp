@@ -36,9 +36,10 @@ struct Szakasz {
     Plafon plafon;
     double plafonErtek; // the minimum wage's factor, or the fixed amount
     Idoszak idoszak;
-    const char* kezdMezo;         // the start date (first phase) or the change date (second phase)
-    const char* vegMezo;          // the change date (first phase) or the end date (second phase)
-    double Osszesenek::*hasznalt; // the month's other payments' total of the base item
+    const char* kezdMezo;           // the start date (first phase) or the change date (second phase)
+    const char* vegMezo;            // the change date (first phase) or the end date (second phase)
+    double Osszesenek::*hasznalt;   // the month's other payments' total of the base item
+    double Osszesenek::*kedvezmeny; // and of the relief item
 };
 
 using O = Osszesenek;
@@ -118,16 +119,20 @@ void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz
     if (!idoszak)
         return;
     const double K = Plafonja(k, sz);
-    double R = AranyosAlap(k, l, K, KedvezmenyAlap(k, l), idoszak->first, idoszak->second);
-    // The cap is monthly: this payment gets its base within what the month's other payments (whatever
-    // their payment date) left of it, so that the month's bases come to min(the month's wage, cap) in
-    // whatever order the payments were made. (Taking off what the others used, rather than leaving
-    // them the cap's rest, lost the rest of the cap on a second payment; giving each payment its full
-    // base gave the relief again.)
-    R = std::max(0.0, std::min(R, K - k.osszesen.*sz.hasznalt));
-    if (R != 0) {
-        JogcimFelvitel(k, l, sz.alapKod, static_cast<double>(common::Kerekit(R)));
-        JogcimFelvitel(k, l, sz.kedvKod, Kulcsa(R, sz.kulcs));
+    // The cap is monthly: the month's base is min(the month's wage, cap) over all its payments, whatever
+    // their payment date, and this payment gets what the month's other payments left of it. A payment
+    // that takes pay back may so leave the month below what the others were given: it gives the
+    // difference back with a negative base and relief. The relief is the month's base's share less what
+    // the others were given, so that the month's relief is one rounding of the month's base, whatever
+    // the order in which its payments were made or recalculated.
+    const Osszesenek& o = k.osszesen;
+    const double honap = AranyosAlap(k, K, KedvezmenyAlap(k, l) + o.OsszKedvezmenyAlap,
+                                     KodOsszeg(l, "270") + o.Ossz270, idoszak->first, idoszak->second);
+    const double alap = static_cast<double>(common::Kerekit(honap)) - o.*sz.hasznalt;
+    const double kedvezmeny = Kulcsa(honap, sz.kulcs) - o.*sz.kedvezmeny;
+    if (alap != 0 || kedvezmeny != 0) {
+        JogcimFelvitel(k, l, sz.alapKod, alap);
+        JogcimFelvitel(k, l, sz.kedvKod, kedvezmeny);
     } else {
         l.TorolElso(sz.alapKod);
         l.TorolElso(sz.kedvKod);
@@ -190,9 +195,7 @@ double OraPlafon(const Kornyezet& k) {
            common::ev::kKedvOraPlafonNapiOra;
 }
 
-double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, engine::Date s,
-                   engine::Date e) {
-    const double W = KodOsszeg(l, "270");
+double AranyosAlap(const Kornyezet& k, double K, double G, double W, engine::Date s, engine::Date e) {
     const bool toredek = ToredekHonap(k);
     if (toredek)
         G = K;
@@ -207,62 +210,67 @@ double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, 
 }
 
 void KozfoglalkoztatottKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_KOZFOGL", "közfoglalkoztatotti kedvezménye",
-               {{"327J", "328J", common::ev::kKedvKozfoglKulcs, Plafon::Minimalber,
-                 common::ev::kKedvKozfoglPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327J}});
+    Kedvezmeny(
+        k, l, "DG_KOZFOGL", "közfoglalkoztatotti kedvezménye",
+        {{"327J", "328J", common::ev::kKedvKozfoglKulcs, Plafon::Minimalber,
+          common::ev::kKedvKozfoglPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327J, &O::Ossz328J}});
 }
 
 void GyermekgondozasiKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
-               {{"327K", "328K", common::ev::kKedvGyermekgondKulcs, Plafon::Minimalber,
-                 common::ev::kKedvGyermekgondPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327K}});
+    Kedvezmeny(
+        k, l, "DG_GYGONDKEDV", "gyermekgondozási kedvezménye",
+        {{"327K", "328K", common::ev::kKedvGyermekgondKulcs, Plafon::Minimalber,
+          common::ev::kKedvGyermekgondPlafonSzorzo, kEgesz, nullptr, nullptr, &O::Ossz327K, &O::Ossz328K}});
 }
 
 void RehabilitaciosKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_REHAB", "rehabilitációs kedvezménye",
                {{"327R", "328R", kTeljes, Plafon::Minimalber, common::ev::kKedvRehabPlafonSzorzo,
-                 Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", &O::Ossz327R}});
+                 Idoszak::KezdettolVege, "DG_REHABKEZD", "DG_REHABVEG", &O::Ossz327R, &O::Ossz328R}});
 }
 
 void SzakkepzetlenKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_SZAKKEPZETLEN", "szakképzetlen munkavállalói kedvezménye",
-               {{"327N", "328N", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327N}});
+    Kedvezmeny(
+        k, l, "DG_SZAKKEPZETLEN", "szakképzetlen munkavállalói kedvezménye",
+        {{"327N", "328N", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327N, &O::Ossz328N}});
 }
 
 void PalyakezdoKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(
-        k, l, "DG_PKEZDO", "pályakezdő kedvezménye",
-        {{"327T", "328T", kTeljes, Plafon::Ora, 0, kElso, "DG_PKEZDOKEZD", "DG_PKEZDOVALT", &O::Ossz327T},
-         {"327U", "328U", kFel, Plafon::Ora, 0, kMasodik, "DG_PKEZDOVALT", "DG_PKEZDOVEG", &O::Ossz327U}});
+    Kedvezmeny(k, l, "DG_PKEZDO", "pályakezdő kedvezménye",
+               {{"327T", "328T", kTeljes, Plafon::Ora, 0, kElso, "DG_PKEZDOKEZD", "DG_PKEZDOVALT",
+                 &O::Ossz327T, &O::Ossz328T},
+                {"327U", "328U", kFel, Plafon::Ora, 0, kMasodik, "DG_PKEZDOVALT", "DG_PKEZDOVEG",
+                 &O::Ossz327U, &O::Ossz328U}});
 }
 
 void IdoskoruKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(k, l, "DG_IDOSKORU", "55 év feletti / 25 év alatti kedvezménye",
-               {{"327S", "328S", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327S}});
+    Kedvezmeny(
+        k, l, "DG_IDOSKORU", "55 év feletti / 25 év alatti kedvezménye",
+        {{"327S", "328S", kFel, Plafon::Ora, 0, kEgesz, nullptr, nullptr, &O::Ossz327S, &O::Ossz328S}});
 }
 
 void AllaskeresoKedvezmeny(Kornyezet& k, TetelLista& l) {
-    Kedvezmeny(
-        k, l, "DG_ALLASKER", "álláskereső kedvezménye",
-        {{"327V", "328V", kTeljes, Plafon::Ora, 0, kElso, "DG_ALLASKERKEZD", "DG_ALLASKERVALT", &O::Ossz327V},
-         {"327W", "328W", kFel, Plafon::Ora, 0, kMasodik, "DG_ALLASKERVALT", "DG_ALLASKERVEG",
-          &O::Ossz327W}});
+    Kedvezmeny(k, l, "DG_ALLASKER", "álláskereső kedvezménye",
+               {{"327V", "328V", kTeljes, Plafon::Ora, 0, kElso, "DG_ALLASKERKEZD", "DG_ALLASKERVALT",
+                 &O::Ossz327V, &O::Ossz328V},
+                {"327W", "328W", kFel, Plafon::Ora, 0, kMasodik, "DG_ALLASKERVALT", "DG_ALLASKERVEG",
+                 &O::Ossz327W, &O::Ossz328W}});
 }
 
 void GyesUtaniKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_GYESUTAN", "GYES/GYED utáni kedvezménye",
                {{"327X", "328X", kTeljes, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kElso,
-                 "DG_GYESUTANKEZD", "DG_GYESUTANVALT", &O::Ossz327X},
+                 "DG_GYESUTANKEZD", "DG_GYESUTANVALT", &O::Ossz327X, &O::Ossz328X},
                 {"327Y", "328Y", kFel, Plafon::Fix, common::ev::kKedvGyesUtanPlafon, kMasodik,
-                 "DG_GYESUTANVALT", "DG_GYESUTANVEG", &O::Ossz327Y}});
+                 "DG_GYESUTANVALT", "DG_GYESUTANVEG", &O::Ossz327Y, &O::Ossz328Y}});
 }
 
 void SzabadVallalkozasiZonaKedvezmeny(Kornyezet& k, TetelLista& l) {
     Kedvezmeny(k, l, "DG_SZABADVALL", "szabad vállalkozási zóna kedvezménye",
                {{"3271", "3281", kTeljes, Plafon::Ora, 0, kElso, "DG_SZABADVALLKEZD", "DG_SZABADVALLVALT",
-                 &O::Ossz3271},
+                 &O::Ossz3271, &O::Ossz3281},
                 {"3272", "3282", kFel, Plafon::Ora, 0, kMasodik, "DG_SZABADVALLVALT", "DG_SZABADVALLVEG",
-                 &O::Ossz3272}});
+                 &O::Ossz3272, &O::Ossz3282}});
 }
 
 void Kedvezmenyek(Kornyezet& k, TetelLista& l) {

@@ -1,23 +1,25 @@
 // The employer's reliefs from the social contribution tax (330) for employees of particular kinds.
 //
 // Each relief phase writes a pair of items: the relief base 327x and the relief 328x (the same letter
-// or digit). The base is the employee's contribution base liable to the social contribution tax, in
-// the months of the relief's period only, within what the month's other payments (whatever their
-// payment date) left of the monthly cap: over the month the bases come to the month's wage up to the
-// cap, however it was paid out. The relief is a fixed share of it. Four reliefs have two phases, 27 % up to
-// the change date and 14.5 % from it on; periods run in whole months, so the month that holds the
-// day before the change date is the last month of the first phase.
+// or digit). The base is the month's: the employee's contribution base liable to the social
+// contribution tax over all the month's payments (whatever their payment date, those that take pay
+// back included) up to the monthly cap, in the months of the relief's period only; a payment carries
+// that less what the month's other payments carry. The relief is a fixed share of the month's base
+// less what the others were given. A payment that leaves the month's wage below what the others were
+// given gives the difference back: its base and relief are negative. Four reliefs have two phases,
+// 27 % up to the change date and 14.5 % from it on; periods run in whole months, so the month that
+// holds the day before the change date is the last month of the first phase.
 //
 // The nine steps run in the order declared below (Kedvezmenyek runs them all). Each one:
 //  - does nothing when the employee's flag of the relief is not "I" (items of earlier runs stay);
 //  - skips a phase whose start date (for a second phase: change date or end date) is empty, with a
 //    warning naming the employee and the field (k.Figyelmeztet); the other reliefs go on;
-//  - otherwise writes the phase's two items (amount only, rounded to forints) when its base is not 0,
-//    and removes them when it is.
+//  - otherwise writes the phase's two items (amount only, whole forints) when either is not 0, and
+//    removes them when both are.
 // Reads: the employee's relief flag and dates, DG_NAPIKOTORA, DG_BELEPDAT, DG_KILEPDAT; the items'
 // SF_JARALAP by their code's JC_SZHAKOT and JC_SZABTIP ("2": sick leave), the 270 items' amounts; the
-// month totals Ossz327x, Ossz3271, Ossz3272 (OsszesenSzamol has run); parameter "32" (minimum wage) for the
-// caps of 327J, 327K and 327R.
+// month totals of the other payments' 327x and 328x, their relief base and their 270
+// (OsszesenSzamol has run); parameter "32" (minimum wage) for the caps of 327J, 327K and 327R.
 #pragma once
 
 #include "payroll/Kornyezet.h"
@@ -71,10 +73,9 @@ bool ToredekHonap(const Kornyezet& k);
 // The hour cap: 100 000 for a full-time (8-hour) employee, proportionally less for fewer daily hours
 // (DG_NAPIKOTORA; 0 or empty counts as full time), never more than 100 000.
 double OraPlafon(const Kornyezet& k);
-// The prorated base R of a phase from its cap K, the relief base G and the period s..e (days of the
-// payroll month): min(G, K) for the days of the period; in a partial month the total of the items 270,
-// at most K. Never negative.
-double AranyosAlap(const Kornyezet& k, const TetelLista& l, double K, double G, engine::Date s,
-                   engine::Date e);
+// The prorated base R of a phase from its cap K, the relief base G, the wage-type total W (the items
+// 270) and the period s..e (days of the payroll month): min(G, K) for the days of the period; in a
+// partial month W, at most K. Never negative.
+double AranyosAlap(const Kornyezet& k, double K, double G, double W, engine::Date s, engine::Date e);
 
 } // namespace payroll

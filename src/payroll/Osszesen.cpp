@@ -35,7 +35,11 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"327T", &Osszesenek::Ossz327T}, {"327U", &Osszesenek::Ossz327U}, {"327S", &Osszesenek::Ossz327S},
         {"327V", &Osszesenek::Ossz327V}, {"327W", &Osszesenek::Ossz327W}, {"327X", &Osszesenek::Ossz327X},
         {"327Y", &Osszesenek::Ossz327Y}, {"3271", &Osszesenek::Ossz3271}, {"3272", &Osszesenek::Ossz3272},
-        {"327R", &Osszesenek::Ossz327R},
+        {"327R", &Osszesenek::Ossz327R}, {"328J", &Osszesenek::Ossz328J}, {"328K", &Osszesenek::Ossz328K},
+        {"328N", &Osszesenek::Ossz328N}, {"328T", &Osszesenek::Ossz328T}, {"328U", &Osszesenek::Ossz328U},
+        {"328S", &Osszesenek::Ossz328S}, {"328V", &Osszesenek::Ossz328V}, {"328W", &Osszesenek::Ossz328W},
+        {"328X", &Osszesenek::Ossz328X}, {"328Y", &Osszesenek::Ossz328Y}, {"3281", &Osszesenek::Ossz3281},
+        {"3282", &Osszesenek::Ossz3282}, {"328R", &Osszesenek::Ossz328R}, {"270", &Osszesenek::Ossz270},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)
@@ -82,6 +86,10 @@ void OsszesenSzamol(Kornyezet& k) {
         if (honap == k.honap) {
             if (double* m = KodOsszeg(o, kod))
                 *m += Num(osszeg);
+            if (jc->Igen("JC_SZHAKOT"))
+                o.OsszKedvezmenyAlap += Num(jaralap);
+            if (jc->Szoveg("JC_SZABTIP") == "2")
+                o.OsszKedvezmenyAlap -= Num(jaralap);
             if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
                 o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
             if (kod == "342")

@@ -36,9 +36,18 @@ struct Osszesenek {
     // selection B (the month's other payments)
     double Ossz313A = 0, Ossz314A = 0, Ossz315 = 0; // SF_OSSZEG of those codes
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
+    // The reliefs' bases and reliefs (SF_OSSZEG of 327x and 328x), with the relief base they are
+    // reckoned from (SF_JARALAP of the items liable to the social contribution tax, less that of the
+    // sick-leave items, JC_SZABTIP "2") and the wage-type total (SF_OSSZEG of "270"): a relief is the
+    // month's, and a payment that takes pay back gives back what the others were given beyond it.
     double Ossz327J = 0, Ossz327K = 0, Ossz327N = 0, Ossz327T = 0, Ossz327U = 0, Ossz327S = 0;
     double Ossz327V = 0, Ossz327W = 0, Ossz327X = 0, Ossz327Y = 0, Ossz3271 = 0, Ossz3272 = 0;
     double Ossz327R = 0;
+    double Ossz328J = 0, Ossz328K = 0, Ossz328N = 0, Ossz328T = 0, Ossz328U = 0, Ossz328S = 0;
+    double Ossz328V = 0, Ossz328W = 0, Ossz328X = 0, Ossz328Y = 0, Ossz3281 = 0, Ossz3282 = 0;
+    double Ossz328R = 0;
+    double OsszKedvezmenyAlap = 0;
+    double Ossz270 = 0;
     // selection C: the month's charges on its other payments, so that each payment charges only what
     // the others have not, in whatever order the payments were dated, made or recalculated (a payment
     // dated before one already stored counts that one, and that one counts it when it is recalculated):

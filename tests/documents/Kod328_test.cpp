@@ -31,7 +31,9 @@ TEST(Kod328, TheLargerOfAAndBPlusC) {
         {12000, 10000, 3000, 15000}, // A is larger
         {5000, 5000, 1000, 6000},    // a tie counts once
         {0, 0, 2500, 2500},          // C only
-        {-1000, 0, 0, 0},            // a reversed A gives way to an empty B
+        {-1000, 0, 0, -1000},        // a relief given back counts when the other group has none
+        {0, -1000, 500, -500},       // of either group
+        {-1000, 2000, 0, 2000},      // beside a relief of the other group the larger still counts
     };
     for (const auto& e : esetek) {
         EXPECT_EQ(documents::Kod328Kedvezmeny(e.a, e.b, e.c), e.kedvezmeny)

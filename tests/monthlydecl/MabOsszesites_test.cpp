@@ -199,6 +199,68 @@ TEST_F(MabOsszesitesTest, AMonthlyReliefReachesTheReturnOnceOverTheMonthsPayment
     EXPECT_EQ(cella("MAB12/1 S674C"), "56700");
 }
 
+// A payment that takes pay back gives a monthly relief back, and the return follows over the month.
+// Gyermekes Gábor, April's wage of 300 000 paid on 10 May, then a bonus of 50 000 and a bonus of
+// 250 000 taken back, on 20 and 30 May in either order: the month's wage is 100 000. Under the
+// rehabilitation relief (cap 210 000, 27 %) row 674 holds 100 000 and 27 000; as a public worker
+// (cap 136 500, 13.5 %) row 676 holds 100 000 and 13 500. In date order the payment taking pay back
+// gives back 110 000 (29 700 of 56 700) or 36 500 (4 928 of the 18 428 given on 136 500). The social
+// contribution tax on the month's 100 000 is 27 000.
+TEST_F(MabOsszesitesTest, APaymentTakingPayBackGivesTheMonthlyReliefBackOnTheReturn) {
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
+    const auto fizet = [&](const char* kifiz, double jutalom) {
+        payroll::Kornyezet k = payroll::Kornyezet::Betolt(ceg, {2015, 4, Datum(kifiz)}, kGabor);
+        payroll::TetelLista l;
+        payroll::Szamf(k, l);
+        if (jutalom != 0) {
+            payroll::TetelBevitel e(k, l);
+            e.KodKilepes("120");
+            e.tetel.SF_OSSZEG = jutalom;
+            e.OsszegKilepes();
+            const payroll::TetelLista elozo = l;
+            l.Hozzaad(e.tetel);
+            payroll::UjraSzamol(k, l, "120", {}, &elozo);
+        }
+        const payroll::TetelKulcs kulcs{kGabor, 4, Datum(kifiz)};
+        payroll::TetelekRogzitese(*db_, Tabla("Szamfejt"), kulcs, l,
+                                  payroll::TaroltAllapotOlvasasa(*db_, Tabla("Szamfejt"), kulcs));
+    };
+    struct Eset {
+        const char* jelzo;
+        const char* alapKod;
+        const char* kedvKod;
+        const char* sor; // the return's row
+        const char* kedvezmeny;
+    };
+    for (const Eset& e : {Eset{"DG_REHAB", "327R", "328R", "674", "27000"},
+                          Eset{"DG_KOZFOGL", "327J", "328J", "676", "13500"}}) {
+        for (const bool visszavetelElobb : {false, true}) {
+            SCOPED_TRACE(std::string(e.jelzo) + (visszavetelElobb ? " the take-back first" : ""));
+            db_->Exec("DELETE FROM " + Tabla("Szamfejt") + " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 4",
+                      {engine::Value(kGabor)});
+            db_->Exec("UPDATE Dolgozo_001 SET " + std::string(e.jelzo) +
+                          " = 'I', DG_REHABKEZD = ? WHERE DG_TORZSSZAM = ?",
+                      {engine::Value(Datum("2015.01.01")), engine::Value(kGabor)});
+            fizet("2015.05.10", 0);
+            fizet(visszavetelElobb ? "2015.05.30" : "2015.05.20", 50000);
+            fizet(visszavetelElobb ? "2015.05.20" : "2015.05.30", -250000);
+            EXPECT_EQ(Osszeg(kGabor, e.alapKod, "SF_OSSZEG", 4), 100000);
+            Futtat(4);
+            const Cellak_t c = Cellak(kGabor, 4);
+            const auto cella = [&](const std::string& n) {
+                const auto it = c.find(n);
+                return it == c.end() ? std::string("<nincs>") : it->second;
+            };
+            EXPECT_EQ(cella("MAB05/1 S445C"), "100000");
+            EXPECT_EQ(cella("MAB05/1 S446C"), "27000");
+            EXPECT_EQ(cella(std::string("MAB12/1 S") + e.sor + "A"), "100000");
+            EXPECT_EQ(cella(std::string("MAB12/1 S") + e.sor + "C"), e.kedvezmeny);
+            db_->Exec("UPDATE Dolgozo_001 SET " + std::string(e.jelzo) + " = 'N' WHERE DG_TORZSSZAM = ?",
+                      {engine::Value(kGabor)});
+        }
+    }
+}
+
 TEST_F(MabOsszesitesTest, ASecondRunGivesTheSameRowsAndKeepsOtherKindsAndMonths) {
     // A header made by hand, of the same employee and month but another kind.
     db_->Exec(

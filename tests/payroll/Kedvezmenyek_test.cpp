@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 using payroll::Kornyezet;
 using payroll::TetelLista;
@@ -43,6 +46,39 @@ class KedvezmenyTest : public payrolltest::SzamfejtesTest {
         const payroll::Tetel* t = l.Elso(kod);
         return t ? t->SF_OSSZEG : std::nullopt;
     }
+    // A stored item of another payment of the month with its contribution base.
+    static payroll::Tetel TaroltBer(const char* kifiz, const char* kod, double osszeg) {
+        payroll::Tetel t = TaroltTetel(kId, 3, kifiz, kod, osszeg);
+        t.SF_JARALAP = osszeg;
+        return t;
+    }
+    using Fizetes = std::pair<double, double>; // a payment's relief base and relief
+    // A March payment on `kifiz` of the wage `ber` (negative: pay taken back) over the month's other
+    // payments as stored; then stored itself, with the relief items it got.
+    Fizetes Fizet(const char* kifiz, double ber, const char* alapKod, const char* kedvKod) {
+        Kornyezet k = K(kId, 3, kifiz);
+        payroll::OsszesenSzamol(k);
+        TetelLista l = Ber(k, ber);
+        payroll::Kedvezmenyek(k, l);
+        const Fizetes f{Osszeg(l, alapKod).value_or(0), Osszeg(l, kedvKod).value_or(0)};
+        std::vector<payroll::Tetel> tarolt{TaroltBer(kifiz, "100", ber),
+                                           TaroltTetel(kId, 3, kifiz, "270", ber)};
+        if (Osszeg(l, alapKod)) {
+            tarolt.push_back(TaroltTetel(kId, 3, kifiz, alapKod, f.first));
+            tarolt.push_back(TaroltTetel(kId, 3, kifiz, kedvKod, f.second));
+        }
+        Rogzit(tarolt);
+        return f;
+    }
+    // The month's stored total of a code.
+    double HaviOsszeg(const char* kod) {
+        engine::Statement st(*db_, "SELECT COALESCE(SUM(SF_OSSZEG), 0) FROM " + Tabla("Szamfejt") +
+                                       " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 3 AND SF_JCKOD = ?");
+        st.Bind(1, engine::Value(kId));
+        st.Bind(2, engine::Value(kod));
+        st.Step();
+        return st.Column(0).AsFloat();
+    }
     void Minimalber(double v) {
         db_->Exec("UPDATE " + Tabla("Ertekkeszlet") +
                       " SET EK_ERTEKNUM = ? WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'",
@@ -70,7 +106,8 @@ TEST_F(KedvezmenyTest, PublicEmployeeWithinThirtyPercentAboveTheMinimumWage) {
 
     // A second payment of the month: the 130 000 already used leaves nothing; the items of the first
     // calculation of this payment go.
-    Rogzit({TaroltTetel(kId, 3, "2015.03.05", "327J", 130000)});
+    Rogzit({TaroltBer("2015.03.05", "100", 150000), TaroltTetel(kId, 3, "2015.03.05", "327J", 130000),
+            TaroltTetel(kId, 3, "2015.03.05", "328J", 17550)});
     Kornyezet k2 = K(kId, 3, "2015.04.10");
     payroll::OsszesenSzamol(k2);
     TetelLista l2 = Ber(k2, 40000);
@@ -286,8 +323,9 @@ TEST_F(KedvezmenyTest, ASecondPaymentUsesWhatIsLeftOfItsPhasesCap) {
     DolgozoMezo(kId, "DG_SZABADVALLKEZD", "2014.01.01");
     DolgozoMezo(kId, "DG_SZABADVALLVALT", "2016.01.01");
     DolgozoMezo(kId, "DG_SZABADVALLVEG", "2016.12.31");
-    Rogzit(
-        {TaroltTetel(kId, 3, "2015.03.05", "3271", 60000), TaroltTetel(kId, 3, "2015.03.05", "3272", 30000)});
+    Rogzit({TaroltBer("2015.03.05", "100", 60000), TaroltTetel(kId, 3, "2015.03.05", "3271", 60000),
+            TaroltTetel(kId, 3, "2015.03.05", "3281", 16200),
+            TaroltTetel(kId, 3, "2015.03.05", "3272", 30000)});
     Rogzit({TaroltTetel(kId, 2, "2015.03.01", "3271", 100000)});
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
@@ -303,7 +341,8 @@ TEST_F(KedvezmenyTest, ASecondPaymentUsesWhatIsLeftOfItsPhasesCap) {
 TEST_F(KedvezmenyTest, RehabilitationRunsFromItsStartsMonthToItsEndsMonth) {
     DolgozoMezo(kId, "DG_REHAB", "I");
     DolgozoMezo(kId, "DG_REHABKEZD", "2015.02.15");
-    Rogzit({TaroltTetel(kId, 3, "2015.03.05", "327R", 150000)});
+    Rogzit({TaroltBer("2015.03.05", "100", 150000), TaroltTetel(kId, 3, "2015.03.05", "327R", 150000),
+            TaroltTetel(kId, 3, "2015.03.05", "328R", 40500)});
     struct Eset {
         const char* veg;
         int honap;
@@ -331,7 +370,6 @@ TEST_F(KedvezmenyTest, RehabilitationRunsFromItsStartsMonthToItsEndsMonth) {
 // and however often one is recalculated, the bases come to the month's wage up to the cap, once.
 // Minimum wage 105 000: rehabilitation and child care 210 000, public work 136 500.
 TEST_F(KedvezmenyTest, TheMinimumWageCapsAreTheMonthsOverAllItsPayments) {
-    using Fizetes = std::pair<double, double>; // a payment's base and relief
     struct Eset {
         const char* jelzo;
         const char* alapKod;
@@ -342,6 +380,7 @@ TEST_F(KedvezmenyTest, TheMinimumWageCapsAreTheMonthsOverAllItsPayments) {
     };
     for (const Eset& e : {
              // 300 000 and a bonus of 50 000: 210 000 and nothing, or 50 000 and the 160 000 left.
+             // (27 %: 56 700, or 13 500 and the 43 200 left of it.)
              Eset{"DG_REHAB",
                   "327R",
                   "328R",
@@ -375,20 +414,8 @@ TEST_F(KedvezmenyTest, TheMinimumWageCapsAreTheMonthsOverAllItsPayments) {
         SCOPED_TRACE(e.jelzo);
         DolgozoMezo(kId, e.jelzo, "I");
         DolgozoMezo(kId, "DG_REHABKEZD", "2015.01.01");
-        // A payment on `kifiz` over the month's other payment as stored; then stored itself.
         const auto fizet = [&](const char* kifiz, double ber) {
-            Kornyezet k = K(kId, 3, kifiz);
-            payroll::OsszesenSzamol(k);
-            TetelLista l = Ber(k, ber);
-            payroll::Kedvezmenyek(k, l);
-            const Fizetes f{Osszeg(l, e.alapKod).value_or(0), Osszeg(l, e.kedvKod).value_or(0)};
-            std::vector<payroll::Tetel> tarolt{TaroltTetel(kId, 3, kifiz, "100", ber)};
-            if (f.first != 0) {
-                tarolt.push_back(TaroltTetel(kId, 3, kifiz, e.alapKod, f.first));
-                tarolt.push_back(TaroltTetel(kId, 3, kifiz, e.kedvKod, f.second));
-            }
-            Rogzit(tarolt);
-            return f;
+            return Fizet(kifiz, ber, e.alapKod, e.kedvKod);
         };
         const auto torol = [&] { db_->Exec("DELETE FROM " + Tabla("Szamfejt")); };
 
@@ -403,6 +430,106 @@ TEST_F(KedvezmenyTest, TheMinimumWageCapsAreTheMonthsOverAllItsPayments) {
         EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomElobb);
         EXPECT_EQ(fizet("2015.04.10", e.ber), e.berUtana);
         EXPECT_EQ(fizet("2015.04.20", e.jutalom), e.jutalomElobb) << "the bonus recalculated";
+        DolgozoMezo(kId, e.jelzo, "N");
+    }
+}
+
+// A payment that takes pay back leaves the month's relief at min(the month's wage, cap): what the
+// month's other payments were given beyond it is given back, with a negative base and relief. Three
+// March payments (10th, 20th, 30th) in date order, then in the reverse order; then each recalculated,
+// which leaves the month as it is. Minimum wage 105 000: public work 136 500 at 13.5 %, rehabilitation
+// 210 000 at 27 %; the hour cap 100 000 at 14.5 %.
+TEST_F(KedvezmenyTest, APaymentTakingPayBackGivesBackWhatTheMonthNoLongerEarns) {
+    struct Eset {
+        const char* jelzo;
+        const char* alapKod;
+        const char* kedvKod;
+        std::array<double, 3> ber;           // the payments' wages, the third taking pay back
+        std::array<Fizetes, 3> datumSzerint; // each payment's relief made in date order
+        Fizetes honap;                       // the month's base and relief
+        Fizetes torlesUtan;                  // the month without the second payment
+    };
+    for (const Eset& e : {
+             // 79 155, a bonus of 80 000 (57 345 up to the cap), 50 000 of it taken back: the month's
+             // 109 155 is under the cap. 13.5 %: 10 685.9, 18 427.5 for 136 500, 14 735.9.
+             Eset{"DG_KOZFOGL",
+                  "327J",
+                  "328J",
+                  {79155, 80000, -50000},
+                  {Fizetes{79155, 10686}, {57345, 7742}, {-27345, -3692}},
+                  {109155, 14736},
+                  {29155, 3936}},
+             // 20 000 taken back leaves the month's 139 155 above the cap: nothing is given back.
+             Eset{"DG_KOZFOGL",
+                  "327J",
+                  "328J",
+                  {79155, 80000, -20000},
+                  {Fizetes{79155, 10686}, {57345, 7742}, {0, 0}},
+                  {136500, 18428},
+                  {59155, 7986}},
+             // More taken back than the month paid: the month's wage is below 0, its relief 0.
+             Eset{"DG_KOZFOGL",
+                  "327J",
+                  "328J",
+                  {79155, 80000, -200000},
+                  {Fizetes{79155, 10686}, {57345, 7742}, {-136500, -18428}},
+                  {0, 0},
+                  {0, 0}},
+             // 150 000, a bonus of 100 000 (60 000 up to the cap), 70 000 taken back: 180 000.
+             // 27 %: 40 500, 56 700, 48 600.
+             Eset{"DG_REHAB",
+                  "327R",
+                  "328R",
+                  {150000, 100000, -70000},
+                  {Fizetes{150000, 40500}, {60000, 16200}, {-30000, -8100}},
+                  {180000, 48600},
+                  {80000, 21600}},
+             // 80 000, a bonus of 50 000 (20 000 up to the cap), 40 000 taken back: 90 000.
+             // 14.5 %: 11 600, 14 500, 13 050.
+             Eset{"DG_IDOSKORU",
+                  "327S",
+                  "328S",
+                  {80000, 50000, -40000},
+                  {Fizetes{80000, 11600}, {20000, 2900}, {-10000, -1450}},
+                  {90000, 13050},
+                  {40000, 5800}},
+             Eset{"DG_IDOSKORU",
+                  "327S",
+                  "328S",
+                  {80000, 50000, -200000},
+                  {Fizetes{80000, 11600}, {20000, 2900}, {-100000, -14500}},
+                  {0, 0},
+                  {0, 0}},
+         }) {
+        SCOPED_TRACE(std::string(e.alapKod) + " " + std::to_string(e.ber[2]));
+        DolgozoMezo(kId, e.jelzo, "I");
+        DolgozoMezo(kId, "DG_REHABKEZD", "2015.01.01");
+        const std::array<const char*, 3> datum{"2015.04.10", "2015.04.20", "2015.04.30"};
+        const auto honap = [&] { return Fizetes{HaviOsszeg(e.alapKod), HaviOsszeg(e.kedvKod)}; };
+        const auto torol = [&] { db_->Exec("DELETE FROM " + Tabla("Szamfejt")); };
+
+        torol();
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Fizet(datum[i], e.ber[i], e.alapKod, e.kedvKod), e.datumSzerint[i]) << datum[i];
+        EXPECT_EQ(honap(), e.honap) << "in date order";
+        for (size_t i : {0u, 2u, 1u})
+            Fizet(datum[i], e.ber[i], e.alapKod, e.kedvKod);
+        EXPECT_EQ(honap(), e.honap) << "each recalculated";
+
+        torol();
+        for (size_t i : {2u, 1u, 0u})
+            Fizet(datum[i], e.ber[i], e.alapKod, e.kedvKod);
+        EXPECT_EQ(honap(), e.honap) << "the take-back first";
+        for (size_t i : {2u, 0u, 1u})
+            Fizet(datum[i], e.ber[i], e.alapKod, e.kedvKod);
+        EXPECT_EQ(honap(), e.honap) << "each recalculated";
+
+        // The bonus's payment deleted: a recalculation of a payment left gives the month of the two
+        // (all under the caps: 13.5 % of 29 155 is 3 935.9, of 59 155 7 985.9).
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt") + " WHERE SF_KIFIZDAT = ?",
+                  {engine::Value(Datum(datum[1]))});
+        Fizet(datum[0], e.ber[0], e.alapKod, e.kedvKod);
+        EXPECT_EQ(honap(), e.torlesUtan) << "the bonus deleted";
         DolgozoMezo(kId, e.jelzo, "N");
     }
 }
