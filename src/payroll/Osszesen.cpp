@@ -35,7 +35,9 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"327T", &Osszesenek::Ossz327T}, {"327U", &Osszesenek::Ossz327U}, {"327S", &Osszesenek::Ossz327S},
         {"327V", &Osszesenek::Ossz327V}, {"327W", &Osszesenek::Ossz327W}, {"327X", &Osszesenek::Ossz327X},
         {"327Y", &Osszesenek::Ossz327Y}, {"3271", &Osszesenek::Ossz3271}, {"3272", &Osszesenek::Ossz3272},
-        {"327R", &Osszesenek::Ossz327R},
+        {"327R", &Osszesenek::Ossz327R}, {"304", &Osszesenek::Ossz304},   {"330", &Osszesenek::Ossz330},
+        {"351", &Osszesenek::Ossz351},   {"700A", &Osszesenek::Ossz700A}, {"701A", &Osszesenek::Ossz701A},
+        {"706A", &Osszesenek::Ossz706A}, {"707A", &Osszesenek::Ossz707A},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)
@@ -114,8 +116,6 @@ void OsszesenSzamol(Kornyezet& k) {
                 NapHozzaad(o.OsszHaviJarulekNap, st.Column(5, FT::SmallInt), "OsszHaviJarulekNap");
         }
         if (st.Column(10, FT::Integer).AsInteger() == 0) { // the month's payment dated after this one
-            // The entrepreneur's minimum base that hand-entered items must bring is the month's: what
-            // a payment dated later brought counts as an earlier one's does.
             if (jc->Szoveg("JC_TIPUS") == "1")
                 o.OsszJovJaralap += Num(jaralap);
             if (jc->Igen("JC_NYJKOT"))
