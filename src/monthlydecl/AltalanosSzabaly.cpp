@@ -29,10 +29,10 @@ constexpr Tarsmezo kTarsmezok[] = {
     {"S446C", "S445C", Alap::Jarulekalap, false}, {"S467C", "S466C", Alap::Jarulekalap, false},
     {"S469C", "S468C", Alap::Jarulekalap, false}, {"S557C", "S556C", Alap::Jarulekalap, true},
     {"S567C", "S564C", Alap::Jarulekalap, true},  {"S571C", "S568C", Alap::Jarulekalap, true},
-    {"S573C", "S572C", Alap::Jarulekalap, true},  {"S639C", "S639A", Alap::Jarulekalap, false},
-    {"S640C", "S640A", Alap::Jarulekalap, false}, {"S641C", "S641A", Alap::Jarulekalap, false},
-    {"S652C", "S652A", Alap::Jarulekalap, false}, {"S662C", "S662A", Alap::Jarulekalap, false},
-    {"S663C", "S663A", Alap::Jarulekalap, false},
+    {"S573C", "S572C", Alap::Jarulekalap, true},  {"S577C", "S574C", Alap::Jarulekalap, true},
+    {"S639C", "S639A", Alap::Jarulekalap, false}, {"S640C", "S640A", Alap::Jarulekalap, false},
+    {"S641C", "S641A", Alap::Jarulekalap, false}, {"S652C", "S652A", Alap::Jarulekalap, false},
+    {"S662C", "S662A", Alap::Jarulekalap, false}, {"S663C", "S663A", Alap::Jarulekalap, false},
 };
 
 } // namespace

@@ -57,7 +57,7 @@ std::vector<ElhelyezetlenTetel> HonapElhelyezetlenTetelei(data::TDM1& dm, int ho
     engine::Statement st(
         db, "SELECT s.SF_DGTORZSSZAM, j.JC_KOD, j.JC_NEV, j.JC_TIPUS, j.JC_JARULKOD, j.JC_NYJKOT, "
             "j.JC_HAVIBEVSOR, j.JC_HAVIBEVOSZL, s.SF_OSSZEG, s.SF_ADOALAP, s.SF_JARALAP, s.SF_TOL, s.SF_IG, "
-            "d.DG_GYEDGYESMELLETTI, d.DG_ALKMINADATSZ, d.DG_FOGLJELL FROM " +
+            "d.DG_GYEDGYESMELLETTI, d.DG_ALKMINADATSZ, d.DG_FOGLJELL, d.DG_NYUGJAR FROM " +
                 engine::QuoteTableName(dm.TableSzamfejt.TableName()) + " s JOIN " +
                 engine::QuoteTableName(dm.TableJogcim.TableName()) + " j ON j.JC_KOD = s.SF_JCKOD JOIN " +
                 engine::QuoteTableName(dm.TableDolgozo.TableName()) +
@@ -89,7 +89,7 @@ std::vector<ElhelyezetlenTetel> HonapElhelyezetlenTetelei(data::TDM1& dm, int ho
         t.jaralap = st.Column(10, engine::FieldType::Float);
         t.tol = st.Column(11, engine::FieldType::Date);
         t.ig = st.Column(12, engine::FieldType::Date);
-        const MabDolgozo dolgozo{e.torzsszam, s(13), s(14), st.Column(15)};
+        const MabDolgozo dolgozo{e.torzsszam, s(13), s(14), st.Column(15), s(16) == "I"};
         MabLapok lapok(MabFejKulcs{e.torzsszam, honap, jelleg, {}, {}}, {});
         bool ujLap = false;
         SzabalyKornyezet k{lapok, t, dolgozo, ujLap, p61, uzenetek};

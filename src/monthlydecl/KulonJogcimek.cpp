@@ -122,8 +122,11 @@ const std::vector<KulonSzabaly>& KulonSzabalyok() {
                  Beir(k, m, k.tetel.ig, true);
          },
          Elhelyez::Mellek},
-        {"nyugdíjjárulék-köteles",
-         [](const K& k) { return k.tetel.nyjKot == "I"; },
+        // The pension base of one who pays the contribution is the base the payroll charged it on:
+        // the pension item's, beside its amount (AltalanosSzabaly.h). The liable items' own bases
+        // would leave out what an entrepreneur member's floor added, and the EVA share.
+        {"nyugdíjjárulék-köteles, járulékot nem fizető",
+         [](const K& k) { return k.tetel.nyjKot == "I" && !k.dolgozo.nyugdijJarulekos; },
          [](K& k) { Hozzaad(k, "S574C", k.tetel.jaralap, k.ujLap); },
          Elhelyez::Mellek},
         {"147, 195 nulla összeggel",

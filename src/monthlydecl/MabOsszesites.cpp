@@ -147,7 +147,7 @@ class FejIro {
 const char* const kDolgozoMezok =
     "DG_ADOAZ, DG_NEM, DG_ALLAMP, DG_OSTERMIGSZAM, DG_CSALGAZDNYILVSZAM, DG_TITULUS, DG_NEV, DG_LEANYKNEV, "
     "DG_ANYJANEV, DG_SZULHELY, DG_SZULDAT, DG_MADOMEGALL, DG_TAJSZ, DG_TARSASZ, DG_TARSNEV, DG_ALKMINADATSZ, "
-    "DG_GYEDGYESMELLETTI, DG_FOGLJELL, DG_JSORSZADATSZ";
+    "DG_GYEDGYESMELLETTI, DG_FOGLJELL, DG_JSORSZADATSZ, DG_NYUGJAR";
 
 struct Ceg {
     std::string nev, adoszam, evAdoaz;
@@ -458,7 +458,7 @@ class Osszesites {
         const std::string adoaz = s(0);
         if (common::IsBlank(adoaz) || common::IsBlank(s(15)) || d.ColumnIsNull(18))
             return std::nullopt;
-        dolgozo = {torzsszam, s(16), s(15), d.Column(17)};
+        dolgozo = {torzsszam, s(16), s(15), d.Column(17), s(19) == "I"};
         const MabFejKulcs kulcs{torzsszam, p_.honap, p_.jelleg, tol_, ig_};
         const bool egyeniVallalkozo = !common::IsBlank(ceg_.evAdoaz);
         fejIro_->Ir({

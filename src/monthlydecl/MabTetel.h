@@ -22,11 +22,12 @@ struct MabTetel {
 };
 
 struct MabDolgozo {
-    std::string torzsszam;        // DG_TORZSSZAM
-    std::string gyedGyesMelletti; // DG_GYEDGYESMELLETTI: "1" beside child care fee, "2" beside child care
-                                  // allowance, "3" beside both
-    std::string alkminAdatsz;     // DG_ALKMINADATSZ (the legal relation's code on the return)
-    engine::Value fogljell;       // DG_FOGLJELL (the kind of simplified employment)
+    std::string torzsszam;         // DG_TORZSSZAM
+    std::string gyedGyesMelletti;  // DG_GYEDGYESMELLETTI: "1" beside child care fee, "2" beside child care
+                                   // allowance, "3" beside both
+    std::string alkminAdatsz;      // DG_ALKMINADATSZ (the legal relation's code on the return)
+    engine::Value fogljell;        // DG_FOGLJELL (the kind of simplified employment)
+    bool nyugdijJarulekos = false; // DG_NYUGJAR "I": the payroll charges the pension contribution
 };
 
 } // namespace monthlydecl

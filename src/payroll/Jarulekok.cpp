@@ -32,6 +32,15 @@ void SzazalekosJarulek(const Kornyezet& k, TetelLista& l, std::string_view kod, 
     JarulekTetel(k, l, kod, Szazaleka(alap, k.Parameter(kulcs)), alap);
 }
 
+// A contribution due over the month: the rate of the month's base (this payment's `alap` with
+// `masokAlapja`, what the month's other payments charged it on) rounded once, less `masokJarulek`,
+// what they charged. Rounded on each payment, two payments' halves came to a forint more than the
+// month's base times the rate.
+void HaviSzazalekosJarulek(const Kornyezet& k, TetelLista& l, std::string_view kod, double alap,
+                           double masokAlapja, double masokJarulek, std::string_view kulcs) {
+    JarulekTetel(k, l, kod, Szazaleka(masokAlapja + alap, k.Parameter(kulcs)) - masokJarulek, alap);
+}
+
 // The base of the first 360 item, 0 when there is none: a share of it is the base of 330, 342 and the
 // pension contribution for the EVA subjects of employment kinds "7" and "8".
 double EvaAlap(const TetelLista& l) {
@@ -61,7 +70,8 @@ double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double al
             common::KulcsSzerintPontosan(static_cast<long double>(havi) * napok, szorzo) /
             common::ev::kMinAlapNapok);
     };
-    const double sajat = napokra(k.dolgozo.Szam("DG_VALLALKMINBER"));
+    // The own minimum: the entrepreneur's minimum wage, or the base undertaken when that is higher.
+    const double sajat = napokra(std::max(k.dolgozo.Szam("DG_VALLALKMINBER"), k.dolgozo.Szam("DG_PIACIERT")));
     const double minber = napokra(k.Parameter("32"));
     return std::max({alap, sajat, minber});
 }
@@ -80,7 +90,7 @@ void Jarulek304(Kornyezet& k, TetelLista& l) {
     const double alap =
         HaviVallalkozoiAlap(k, l, JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP),
                             o.OsszHaviMpjJaralap, o.Ossz304Jaralap, common::ev::kMinAlap304Szorzo);
-    SzazalekosJarulek(k, l, "304", alap, "20");
+    HaviSzazalekosJarulek(k, l, "304", alap, o.Ossz304Jaralap, o.Ossz304, "20");
 }
 
 void Jarulek326(Kornyezet& k, TetelLista& l) {
@@ -108,7 +118,7 @@ void Jarulek330(Kornyezet& k, TetelLista& l) {
     const Osszesenek& o = k.osszesen;
     alap = HaviVallalkozoiAlap(k, l, alap, o.OsszHaviSzhaJaralap, o.Ossz330Jaralap,
                                common::ev::kMinAlap330Szorzo);
-    SzazalekosJarulek(k, l, "330", alap, "23");
+    HaviSzazalekosJarulek(k, l, "330", alap, o.Ossz330Jaralap, o.Ossz330, "23");
     Tetel108Utan(k, l, "390", "23");
 }
 
@@ -133,7 +143,7 @@ void Jarulek351(Kornyezet& k, TetelLista& l) {
     double havi = std::max(0.0, korabbi + alap);
     if (k.dolgozo.Szoveg("DG_ALKMINADATSZ") == kSzakkepzesiMinimumAdatszolgaltatas)
         havi = VallalkozoiMinimumAlap(k, l, havi, common::ev::kMinAlap330Szorzo);
-    SzazalekosJarulek(k, l, "351", havi - o.Ossz351Jaralap, "44");
+    HaviSzazalekosJarulek(k, l, "351", havi - o.Ossz351Jaralap, o.Ossz351Jaralap, o.Ossz351, "44");
     Tetel108Utan(k, l, "394", "44");
 }
 

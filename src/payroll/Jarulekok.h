@@ -15,6 +15,11 @@
 // 390 and 394 only show, over the year's 108 amounts, what of those two the employer claims back from
 // the treasury; they are helpers (type "0") that no total and no form counts.
 //
+// 304, 330 and 351, like the pension and health items (NyugdijJarulek.h), are due over the month: a
+// payment charges the rate of the month's base (its own base with the bases the month's other payments
+// charged), rounded once, less what those payments charged; so the month's charge is its base times
+// the rate to the forint, as the return checks it, however many payments share it.
+//
 // The runner calls 304 and 360 before the pension items, the others after the reliefs. "Removing"
 // an item removes the first item of its code. A value-set parameter that cannot be read raises
 // data::ParameterHiba; a code the company lacks, IsmeretlenJogcim (nothing is written for it).
@@ -33,10 +38,10 @@ inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32
                                                            "45", "55", "58", "59", "60"};
 
 // The floor of an entrepreneur's contribution base: for an entrepreneur member (VallalkozoTag,
-// MinJaralap.h), the greatest of `alap`, the employee's own minimum wage (DG_VALLALKMINBER) and the
-// monthly minimum wage (parameter "32"), each times `szorzo`, on the contribution days of the month
-// (JarulekNapok) out of 30. For anyone else `alap` itself. (The entry dialog's minimum of MinJaralap.h
-// is another rule: the base a hand-entered item must bring, prorated over the calendar days.)
+// MinJaralap.h), the greatest of `alap`, the employee's own minimum (the larger of the minimum wage
+// DG_VALLALKMINBER and the base undertaken, DG_PIACIERT) and the monthly minimum wage (parameter
+// "32"), each times `szorzo`, on the contribution days of the month (JarulekNapok) out of 30. For
+// anyone else `alap` itself. This is the one minimum: an item entered by hand carries its own base.
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, double szorzo);
 
 // The base a contribution on the entrepreneur's floor charges on this payment. The floor is monthly:

@@ -37,11 +37,15 @@ void Jarulek700A(Kornyezet& k, TetelLista& l) {
     }
     p = HaviVallalkozoiAlap(k, l, p, k.dolgozo.Igen("DG_NYUGJAR") ? o.OsszHaviNyjJaralap : 0,
                             o.OsszHaviNyugdijJaralap, common::ev::kMinAlap700Szorzo);
+    // The month's charge is the rate of the month's base rounded once: this payment's share is that
+    // less what the month's other payments charged.
+    const double havi = o.OsszHaviNyugdijJaralap + p;
     if (!k.dolgozo.Szoveg("DG_MNYP").empty()) {
         l.TorolElso("700A");
-        JogcimFelvitelVagyTorles(k, l, "701A", Szazaleka(p, k.Parameter("17")), p);
+        JogcimFelvitelVagyTorles(k, l, "701A", Szazaleka(havi, k.Parameter("17")) - o.Ossz701A, p);
     } else {
-        JogcimFelvitelVagyTorles(k, l, "700A", Szazaleka(p, k.Parameter("17") + k.Parameter("18")), p);
+        JogcimFelvitelVagyTorles(k, l, "700A",
+                                 Szazaleka(havi, k.Parameter("17") + k.Parameter("18")) - o.Ossz700A, p);
     }
 }
 
@@ -59,13 +63,16 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     const double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
     // Each on its own month: an entrepreneur member's other payments may have charged the two on
     // different bases (one of them not paid then).
-    const auto tetel = [&](std::string_view kod, bool fizeti, double terhelt, std::string_view kulcs) {
+    // The month's charge, the rate of the month's base rounded once, less the other payments' charges.
+    const auto tetel = [&](std::string_view kod, bool fizeti, double terhelt, double terhelve,
+                           std::string_view kulcs) {
         const double b =
             HaviVallalkozoiAlap(k, l, h, o.OsszHaviEbjJaralap, terhelt, common::ev::kMinAlap304Szorzo);
-        JogcimFelvitelVagyTorles(k, l, kod, fizeti ? Szazaleka(b, k.Parameter(kulcs)) : 0, Kerek(b));
+        JogcimFelvitelVagyTorles(
+            k, l, kod, fizeti ? Szazaleka(terhelt + b, k.Parameter(kulcs)) - terhelve : 0, Kerek(b));
     };
-    tetel("706A", termeszetbeni, o.Ossz706AJaralap, "19");
-    tetel("707A", penzbeli, o.Ossz707AJaralap, "19p");
+    tetel("706A", termeszetbeni, o.Ossz706AJaralap, o.Ossz706A, "19");
+    tetel("707A", penzbeli, o.Ossz707AJaralap, o.Ossz707A, "19p");
 }
 
 } // namespace payroll

@@ -3,6 +3,9 @@
 // 220A items, and the health-insurance contributions in kind (706A) and in cash (707A). The tax
 // advance reads them, lowers them by the family contribution allowance and writes the withheld items.
 //
+// 700A/701A, 706A and 707A are due over the month as 304 is (Jarulekok.h): the rate of the month's base
+// rounded once, less what the month's other payments charged.
+//
 // The runner calls them in the order 700A, 300A, 706A, after 304 and 360 (Jarulekok.h) and before the
 // tax advance. "Removing" an item removes the first item of its code.
 #pragma once

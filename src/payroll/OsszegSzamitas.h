@@ -29,8 +29,7 @@
 namespace payroll {
 
 // The value-set parameters (type "0") the earnings steps may read in a run: "46", the rate of formula
-// kind 9, and "52", the EHO percent of a recurring item whose code carries the EHO deduction. (The
-// entrepreneur's minimum base of MinJaralap.h, "32" and "43", is read by the entry dialog only.)
+// kind 9, and "52", the EHO percent of a recurring item whose code carries the EHO deduction.
 inline constexpr std::string_view kKeresetParameterek[] = {"46", "52"};
 
 // The formula kind of a pay item code: JC_SZAMKEP as a whole number. SzamfejtesHiba naming the code

@@ -25,9 +25,9 @@ struct Osszesenek {
     int OsszSzabNap2 = 0;       // SF_NAP of sick-leave items (JC_SZABTIP "2"), 0..65535
     double OsszNyjJaralap = 0;  // SF_JARALAP of items liable to pension contribution (JC_NYJKOT)
     double OsszMnypJaralap = 0; // SF_JARALAP of the "700A", "500" and "701A" items
-    // The three below, which only the entrepreneur's minimum base of hand-entered items reads
-    // (MinJaralap.h), also count the month's payments dated after this one: that minimum is the
-    // month's, whatever order its payments are dated in.
+    // The three below also count the month's payments dated after this one. No step reads them since
+    // the entrepreneur's minimum became the contribution steps' alone (HaviVallalkozoiAlap); the
+    // stored insured-period days are still checked for a month outside the year.
     double OsszJovJaralap = 0; // SF_JARALAP of income items (JC_TIPUS "1")
     double OsszNyjOsszeg = 0;  // SF_OSSZEG of items liable to pension contribution
     // Insured-period days by month (index 1..12; 0 unused): SF_IG - SF_TOL + 1 of the items whose
@@ -48,6 +48,10 @@ struct Osszesenek {
     double Ossz328R = 0;
     double OsszKedvezmenyAlap = 0;
     double Ossz270 = 0;
+    // The amounts the month's contributions were charged on its other payments: each payment charges
+    // the rate of the month's base, rounded once, less these, so that the month's charge is its base
+    // times the rate to the forint however many payments share it.
+    double Ossz304 = 0, Ossz330 = 0, Ossz351 = 0, Ossz700A = 0, Ossz701A = 0, Ossz706A = 0, Ossz707A = 0;
     // selection C: the month's charges on its other payments, so that each payment charges only what
     // the others have not, in whatever order the payments were dated, made or recalculated (a payment
     // dated before one already stored counts that one, and that one counts it when it is recalculated):

@@ -33,11 +33,7 @@ void SzamfejtesParameterei(const data::EvParameterek& p) {
 }
 
 std::vector<std::string> SzamfejtesParameterKulcsai() {
-    std::vector<std::string> kulcsok = FutasParameterKulcsai();
-    for (std::string_view k : kMinJaralapParameterek)
-        if (std::find(kulcsok.begin(), kulcsok.end(), k) == kulcsok.end())
-            kulcsok.emplace_back(k);
-    return kulcsok;
+    return FutasParameterKulcsai();
 }
 
 namespace {

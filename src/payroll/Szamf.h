@@ -69,9 +69,8 @@ void SzamfejtesParameterei(const data::EvParameterek& p);
 
 // The keys (type "0") of SzamfejtesParameterei: every step family's list, each key once.
 std::vector<std::string> FutasParameterKulcsai();
-// Every key the calculation reads: a run's, and those of the pay item entry's minimum base
-// (MinJaralap.h). A key added to a family's list is here at once; the value-set window refuses to
-// delete these rows.
+// Every key the calculation reads, the pay item entry's included (its keys are a run's): a key
+// added to a family's list is here at once; the value-set window refuses to delete these rows.
 std::vector<std::string> SzamfejtesParameterKulcsai();
 
 } // namespace payroll

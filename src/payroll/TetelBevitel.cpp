@@ -3,6 +3,7 @@
 #include "common/Szoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/AlapberTetel.h"
+#include "payroll/MinJaralap.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
@@ -29,16 +30,11 @@ int AlkalmazasiMinoseg(const Kornyezet& k) {
 
 } // namespace
 
-TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l) : k_(k), l_(l) {
-    if (VallalkozoTag(k))
-        vallalkozo_ = VallalkozoiMinAlapSzamitas(k, l, nullptr);
-}
+TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l)
+    : k_(k), l_(l), vallalkozo_(VallalkozoTag(k)) {}
 
 TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott)
-    : tetel(modositott), k_(k), l_(l), modositott_(&modositott) {
-    if (VallalkozoTag(k))
-        vallalkozo_ = VallalkozoiMinAlapSzamitas(k, l, modositott_);
-}
+    : tetel(modositott), k_(k), l_(l), modositott_(&modositott), vallalkozo_(VallalkozoTag(k)) {}
 
 void TetelBevitel::KodKilepes(std::string_view kod) {
     const Rekord& jc = k_.JogcimKell(kod);
@@ -49,7 +45,6 @@ void TetelBevitel::KodKilepes(std::string_view kod) {
         t.SF_EHOSZAZLEV = k_.Parameter("52");
     if (vallalkozo_) {
         t.SF_NAP = k_.MunkanapSzam();
-        t.SF_JARALAP = vallalkozo_->hianyzoJaralap;
     } else if (kod == "100") {
         AlapberTetel(k_, l_, t, kod);
     } else if (kod == "102") {
@@ -109,16 +104,11 @@ void TetelBevitel::AlapSzamitas() {
     const long double a = Szam(tetel.SF_OSSZEG);
     const long double p = jc.Szam("JC_SZAZ");
     if (vallalkozo_) {
-        const VallalkozoiMinAlap& v = *vallalkozo_;
-        if (jc.Igen("JC_NYJKOT") || jc.Igen("JC_EVAKOT")) {
-            if (a + v.eddigiNyjOsszeg >= v.minAlap)
-                tetel.SF_JARALAP = k_.honap == 1
-                                       ? static_cast<double>(a)
-                                       : static_cast<double>(a + v.eddigiNyjOsszeg - v.eddigiJaralap);
-            else
-                tetel.SF_JARALAP = v.minAlap - v.eddigiJaralap;
-        }
-        if (tetel.SF_JCKOD == "210")
+        // The item's own base, as the calculation gives a recurring item: the month's minimum is the
+        // contribution steps' (HaviVallalkozoiAlap, Jarulekok.h), charged once over all the month's
+        // payments. An item lifted to it here would carry the floor into every base it is liable to,
+        // and the month's bases would follow the order in which its items were typed.
+        if (jc.Igen("JC_NYJKOT") || jc.Igen("JC_EVAKOT") || tetel.SF_JCKOD == "210")
             tetel.SF_JARALAP = static_cast<double>(a);
         tetel.SF_ADOALAP = Kerek(a);
         return;

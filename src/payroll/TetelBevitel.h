@@ -6,8 +6,7 @@
 //
 //   code (adding)       the item's head, bookings and code fields; its amount by the code's formula
 //                       ("100" and "102" as the base wage and paid holiday items of a calculation);
-//                       an entrepreneur member's item gets the month's workdays and the missing
-//                       contribution base instead
+//                       an entrepreneur member's item gets the month's workdays instead
 //   amount              the bases (AlapSzamitas)
 //   days                the hours (days x daily hours), the amount by the formula, the bases
 //   hours, percentage   the amount by the formula, the bases
@@ -17,15 +16,15 @@
 //                       loses the period's workdays, so the item pays as many)
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
-//   entrepreneur member   pension-liable or EVA-liable codes: the contribution base reaches the
-//                         month's minimum; "210": contribution base A; tax base R(A)
+//   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
+//                         base R(A). The month's minimum base is no item's: the contribution steps
+//                         charge it once over the month's payments (HaviVallalkozoiAlap, Jarulekok.h)
 //   codes below "280"     by DG_ALKMIN: 6 taxed apart: both R(A x P / 100); 9: both R(A x P / 100);
 //                         others: formula "08" with P < 100: both R(A x P / 100), else both R(A)
 //   codes from "280"      type "F": tax base R(-A)
 #pragma once
 
 #include "payroll/Kornyezet.h"
-#include "payroll/MinJaralap.h"
 #include "payroll/TetelLista.h"
 
 #include <optional>
@@ -41,8 +40,7 @@ class TetelBevitel {
   public:
     // Adding an item to `l`: no code yet (KodKilepes gives the item its code).
     TetelBevitel(const Kornyezet& k, const TetelLista& l);
-    // Changing `modositott`, an item of `l`: `tetel` starts as its copy. An entrepreneur member's
-    // minimum base leaves that item out of its sums.
+    // Changing `modositott`, an item of `l`: `tetel` starts as its copy.
     TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott);
 
     // The item being edited (a copy: the list is not changed).
@@ -51,10 +49,6 @@ class TetelBevitel {
     bool Modositas() const { return modositott_ != nullptr; }
     // Adding: a valid code has been entered and the item filled for it.
     bool KodMegadva() const { return Modositas() || kodMegadva_; }
-    // The employee is an entrepreneur member: the values of the minimum contribution base, computed
-    // when the dialog opened; nullptr for any other employee.
-    const VallalkozoiMinAlap* MinAlap() const { return vallalkozo_ ? &*vallalkozo_ : nullptr; }
-
     // Leaving the code field while adding: fills `tetel` for the code (see above). IsmeretlenJogcim,
     // with nothing changed, for a code the company does not have; the formula's own errors likewise.
     void KodKilepes(std::string_view kod);
@@ -80,7 +74,7 @@ class TetelBevitel {
     const TetelLista& l_;
     const Tetel* modositott_ = nullptr;
     bool kodMegadva_ = false;
-    std::optional<VallalkozoiMinAlap> vallalkozo_;
+    bool vallalkozo_ = false; // an entrepreneur member (VallalkozoTag, MinJaralap.h)
 };
 
 // The closing rule of the period dates: nullopt when both are empty, or both are given and the start

@@ -102,7 +102,7 @@ TEST_F(ErtekkeszletWindow, ModifyingLocksTypeAndCodeAndStartsAtTheTypeName) {
 TEST_F(ErtekkeszletWindow, ParametersTheProgramReadsCannotBeDeleted) {
     // The rows the application core, the calculation and the master data read by key.
     for (const char* k : {"02", "04", "17", "18", "19", "19p", "20", "21", "23", "26", "28", "30", "31",
-                          "32", "33", "34", "35", "43", "44",  "45", "46", "52", "55", "58", "59", "60"})
+                          "32", "33", "34", "35", "44", "45",  "46", "52", "55", "58", "59", "60"})
         EXPECT_TRUE(VedettParameter("0", k)) << k;
     // A key added to a calculation step's list is protected with it.
     for (const std::string& k : payroll::SzamfejtesParameterKulcsai())
@@ -111,6 +111,7 @@ TEST_F(ErtekkeszletWindow, ParametersTheProgramReadsCannotBeDeleted) {
     for (const char* k : {"61", "62", "63"})
         EXPECT_TRUE(VedettParameter("0", k)) << k;
     EXPECT_FALSE(VedettParameter("0", "32a"));
+    EXPECT_FALSE(VedettParameter("0", "43")) << "the entrepreneur's floor reads the minimum wage \"32\"";
     EXPECT_FALSE(VedettParameter("P", "17"));
 
     auto w = Open();

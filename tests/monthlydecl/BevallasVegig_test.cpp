@@ -8,7 +8,9 @@
 #include "monthlydecl/MabOsszesites.h"
 #include "monthlydecl/MabXml.h"
 #include "monthlydecl/MunkaltatoiOsszesites.h"
+#include "payroll/Osszesen.h"
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
@@ -301,5 +303,138 @@ TEST_F(BevallasVegigTest, APensionerCodeOneAndEightThroughBothPartsAndTheFile) {
             if (n.adoazonosito == minta::Adoazonosito(minta::kCsilla) && n.mezok.count(lap09 + "0001C003A"))
                 kodja = n.mezok.at(lap09 + "0001C003A");
         EXPECT_EQ(kodja, e.kod);
+    }
+}
+
+namespace {
+
+// An employee of the sample company made an entrepreneur member (kind "6", pay form "0", no base wage,
+// own minimum 105 000) for April, each payment made as the payroll window makes it: the full
+// calculation, each item typed into the entry dialog and recalculated, the store. Then the return's
+// employee part, employer part and file of April.
+class VallalkozoBevallasTest : public BevallasVegigTest {
+  protected:
+    void SetUp() override {
+        BevallasVegigTest::SetUp();
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '6', DG_BERFORM = '0', DG_ALAPBER = 0, "
+                  "DG_VALLALKMINBER = 105000 WHERE DG_TORZSSZAM = ?",
+                  {engine::Value(minta::kGabor)});
+    }
+    // The payments of April in the order they are made, each a list of bonuses (120) typed in.
+    void Aprilis(const std::vector<std::vector<double>>& kifizetesek) {
+        db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 4",
+                  {engine::Value(minta::kGabor)});
+        const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, minta::kCeg);
+        const char* datumok[] = {"2015.05.10", "2015.05.20"};
+        for (size_t i = 0; i < kifizetesek.size(); ++i) {
+            const engine::Date kifiz = minta::Datum(datumok[i]);
+            payroll::Kornyezet k = payroll::Kornyezet::Betolt(ceg, {2015, 4, kifiz}, minta::kGabor);
+            payroll::OsszesenSzamol(k);
+            payroll::TetelLista l;
+            payroll::Szamf(k, l);
+            for (const double osszeg : kifizetesek[i]) {
+                payroll::TetelBevitel e(k, l);
+                e.KodKilepes("120");
+                e.tetel.SF_OSSZEG = osszeg;
+                e.OsszegKilepes();
+                const payroll::TetelLista elozo = l;
+                l.Hozzaad(e.tetel);
+                payroll::UjraSzamol(k, l, "120", {}, &elozo);
+            }
+            const payroll::TetelKulcs kulcs{minta::kGabor, 4, kifiz};
+            payroll::TetelekRogzitese(*db_, "Szamfejt_001", kulcs, l,
+                                      payroll::TaroltAllapotOlvasasa(*db_, "Szamfejt_001", kulcs));
+        }
+        std::vector<std::string> uzenetek;
+        monthlydecl::MABosszesit(*dm_, {2015, 4, "E", minta::kGabor, minta::kGabor, true}, uzenetek);
+        ASSERT_EQ(monthlydecl::MunkaltatoiOsszesites(*db_, {minta::kCeg, 4, "E"}),
+                  monthlydecl::MunkaltatoiOsszesitesEredmeny::Kesz);
+        fajl_ = Ut(monthlydecl::MABXmlFajlnev(minta::kCeg, 4, "E"));
+        ASSERT_TRUE(monthlydecl::MABXmlIras(*dm_, 4, "E", fajl_));
+    }
+    std::string fajl_;
+};
+
+// The rates of 2015 on the rows of the employee sheets that hold a contribution's base and its charge.
+struct JarulekSor {
+    const char* tabla;
+    const char* alap;
+    const char* jarulek;
+    double kulcs; // percent
+};
+constexpr JarulekSor kJarulekSorok[] = {
+    {"MAB05", "S445C", "S446C", 27},                          // social contribution tax
+    {"MAB09", "S564C", "S565C", 4},                           // health, in kind
+    {"MAB09", "S568C", "S569C", 3},                           // health, in cash
+    {"MAB09", "S572C", "S573C", 1.5},                         // labour market
+    {"MAB09", "S574C", "S577C", 10},                          // pension
+    {"MAB09", "L09_SZAKKEPZESIALAP", "L09_SZAKKEPZESI", 1.5}, // vocational training
+};
+
+} // namespace
+
+// The pension base of the return is the base the pension was charged on: an entrepreneur member's
+// floor of 105 000 whatever the income below it, the income above it. Beside it the health (157 500
+// floor: 4 % 6 300, 3 % 4 725, 1.5 % 2 363) and the social contribution tax (118 125: 31 894).
+TEST_F(VallalkozoBevallasTest, AnEntrepreneursPensionBaseIsTheBaseItWasChargedOn) {
+    struct Eset {
+        const char* miert;
+        std::vector<std::vector<double>> kifizetesek;
+        long long nyugdijAlap, nyugdij, egeszsegAlap, szochoAlap;
+    };
+    for (const Eset& e : std::vector<Eset>{
+             {"one payment below the floor", {{30000}}, 105000, 10500, 157500, 118125},
+             {"two payments below it", {{30000}, {50000}}, 105000, 10500, 157500, 118125},
+             {"two payments below it, the larger first", {{50000}, {30000}}, 105000, 10500, 157500, 118125},
+             {"two bonuses on one payment", {{30000, 50000}}, 105000, 10500, 157500, 118125},
+             {"above every floor over two payments", {{120000}, {80000}}, 200000, 20000, 200000, 200000},
+         }) {
+        SCOPED_TRACE(e.miert);
+        Aprilis(e.kifizetesek);
+        EXPECT_EQ(Lapok("MAB09", "S574C", 4), e.nyugdijAlap);
+        EXPECT_EQ(Lapok("MAB09", "S577C", 4), e.nyugdij);
+        EXPECT_EQ(Lapok("MAB09", "S564C", 4), e.egeszsegAlap);
+        EXPECT_EQ(Lapok("MAB05", "S445C", 4), e.szochoAlap);
+        const std::vector<Nyomtatvany> ny = Nyomtatvanyok(Utf8(fajl_));
+        EXPECT_EQ(Fajlban(ny, "0G", "D0574CA"), e.nyugdijAlap);
+        EXPECT_EQ(Fajlban(ny, "0G", "D0577CA"), e.nyugdij);
+    }
+}
+
+// Every row of an employee sheet that holds a contribution's base and its charge: the base times the
+// rate, rounded to the forint, is the charge, over the sample company's March and over an
+// entrepreneur member's April on the floor. The employer part's totals of those rows agree with the
+// employee sheets they are summed from.
+TEST_F(VallalkozoBevallasTest, EveryContributionRowsBaseTimesItsRateIsItsCharge) {
+    std::vector<std::string> uzenetek;
+    monthlydecl::MABosszesit(*dm_, {2015, 3, "E", "0", "99999999999", true}, uzenetek);
+    ASSERT_EQ(monthlydecl::MunkaltatoiOsszesites(*db_, {minta::kCeg, 3, "E"}),
+              monthlydecl::MunkaltatoiOsszesitesEredmeny::Kesz);
+    Aprilis({{30000}, {50000}});
+    for (const int honap : {3, 4}) {
+        for (const JarulekSor& s : kJarulekSorok) {
+            engine::Statement st(*db_, "SELECT TORZSSZAM, COALESCE(" + std::string(s.alap) +
+                                           ", 0), COALESCE(" + s.jarulek + ", 0) FROM " + s.tabla +
+                                           "_001 WHERE HONAP = ? AND JELLEG = 'E'");
+            st.Bind(1, engine::Value(honap));
+            int lapok = 0;
+            while (st.Step()) {
+                const auto alap = static_cast<long long>(st.Column(1).AsFloat());
+                const auto jarulek = static_cast<long long>(st.Column(2).AsFloat());
+                EXPECT_EQ(std::llround(static_cast<double>(alap) * s.kulcs / 100), jarulek)
+                    << honap << ". hó " << st.Column(0).AsString() << " " << s.alap << " " << alap << " -> "
+                    << s.jarulek;
+                ++lapok;
+            }
+            EXPECT_GT(lapok, 0) << honap << " " << s.tabla;
+        }
+        // The employer part: the charges of the employee sheets, summed.
+        EXPECT_EQ(Lapok("MABOSZ02", "S80C", honap),
+                  Lapok("MAB05", "S446C", honap) + Lapok("MAB11", "S645C", honap) +
+                      Lapok("MAB11", "S654C", honap) + Lapok("MAB12", "S682C", honap));
+        EXPECT_EQ(Lapok("MABOSZ02b", "S122C", honap), Lapok("MAB09", "S573C", honap));
+        EXPECT_EQ(Lapok("MABOSZ02b", "S100C", honap) + Lapok("MABOSZ02b", "S101C", honap) +
+                      Lapok("MABOSZ02b", "S102C", honap),
+                  Lapok("MAB09", "S579C", honap) + Lapok("MAB09a", "S605C", honap));
     }
 }

@@ -346,7 +346,9 @@ TEST_F(MabOsszesitesTest, OnlyEmployeesEmployedInTheMonthChooseTheNumberTheyAreM
     db_->Exec("UPDATE Dolgozo_001 SET DG_KILEPDAT = '2015-03-31' WHERE DG_TORZSSZAM = ?",
               {engine::Value(kGabor)});
     Tetel(kNora, 4, "100", 150000, 150000, 150000);
+    Tetel(kNora, 4, "700A", 15000, std::nullopt, 150000); // the pensions, charged on their bases
     Tetel(kCsilla, 4, "100", 120000, 120000, 120000);
+    Tetel(kCsilla, 4, "700A", 12000, std::nullopt, 120000);
     Futtat(4);
     EXPECT_EQ(Fejek(), std::vector<std::string>{std::string(kNora) + " E 4"});
     EXPECT_EQ(Cellak(kNora, 4).at("MAB04/1 S360D"), "270000");
@@ -441,6 +443,9 @@ TEST_F(MabOsszesitesTest, AnOwnCodeThatOnlyASideRuleWritesIsNamedWithItsAmount) 
         const char* s360d;
         const char* s574c; // the pension base: the 100's and, when liable, the own code's
     };
+    // Gábor pays no pension contribution here: the base of his liable items is the row's (of one who
+    // pays it, the pension item's base is).
+    db_->Exec("UPDATE Dolgozo_001 SET DG_NYUGJAR = 'N' WHERE DG_TORZSSZAM = ?", {engine::Value(kGabor)});
     for (const Eset& e :
          {Eset{"I", "00", "", true, "300000", "350000"}, Eset{"N", "01", "", true, "300000", "300000"},
           Eset{"I", "01", "", true, "300000", "350000"}, Eset{"I", "01", "360", false, "350000", "350000"}}) {

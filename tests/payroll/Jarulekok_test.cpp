@@ -70,6 +70,7 @@ TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
     struct Eset {
         const char* miert;
         double sajatMinimum; // DG_VALLALKMINBER
+        double vallalt;      // DG_PIACIERT, the base undertaken
         double ber;          // a liable wage item of the month
         int tavolNap;        // days of sick pay (insured-period code "10")
         double j304, alap304, j330, alap330;
@@ -77,17 +78,20 @@ TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
     for (const Eset& e : {
              // 1.5 and 1.125 times the greater of the own minimum and the minimum wage 105 000;
              // 157 500 x 1.5 % = 2 362.5, the half goes up
-             Eset{"no pay, a whole month", 105000, 0, 0, 2363, 157500, 31894, 118125},
-             Eset{"an own minimum above the minimum wage", 120000, 0, 0, 2700, 180000, 36450, 135000},
-             Eset{"an own minimum below it", 90000, 0, 0, 2363, 157500, 31894, 118125},
-             Eset{"20 contribution days", 120000, 0, 10, 1800, 120000, 24300, 90000},
-             Eset{"a wage above the floor", 105000, 300000, 0, 4500, 300000, 81000, 300000},
-             Eset{"a wage between the two floors", 105000, 140000, 0, 2363, 157500, 37800, 140000},
+             Eset{"no pay, a whole month", 105000, 0, 0, 0, 2363, 157500, 31894, 118125},
+             Eset{"an own minimum above the minimum wage", 120000, 0, 0, 0, 2700, 180000, 36450, 135000},
+             Eset{"an own minimum below it", 90000, 0, 0, 0, 2363, 157500, 31894, 118125},
+             Eset{"20 contribution days", 120000, 0, 0, 10, 1800, 120000, 24300, 90000},
+             Eset{"a wage above the floor", 105000, 0, 300000, 0, 4500, 300000, 81000, 300000},
+             Eset{"a wage between the two floors", 105000, 0, 140000, 0, 2363, 157500, 37800, 140000},
              // 163 841 x 1.5 = 245 761.5 (worked as / 30 x 30 in binary it was 245 761.4999...)
-             Eset{"a floor of a half forint", 163841, 0, 0, 3686, 245762, 49767, 184321},
+             Eset{"a floor of a half forint", 163841, 0, 0, 0, 3686, 245762, 49767, 184321},
+             // The base undertaken above the own minimum is the own minimum: 1.5 and 1.125 x 140 000.
+             Eset{"a base undertaken", 105000, 140000, 0, 0, 3150, 210000, 42525, 157500},
          }) {
         SCOPED_TRACE(e.miert);
         DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", std::to_string(e.sajatMinimum));
+        DolgozoMezo(kVallalkozo, "DG_PIACIERT", std::to_string(e.vallalt));
         payroll::Kornyezet k = K(kVallalkozo, 4, "2015.05.10");
         TetelLista l;
         if (e.ber)

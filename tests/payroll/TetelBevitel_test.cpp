@@ -2,7 +2,9 @@
 // a field, the bases of the item, the entrepreneur member's minimum, and the closing rule of the dates.
 #include "SzamfejtesFixture.h"
 
+#include "data/TableDefs.h"
 #include "payroll/Hibak.h"
+#include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/Osszesen.h"
 #include "payroll/Szamf.h"
 #include "payroll/TetelBevitel.h"
@@ -85,70 +87,130 @@ TEST_F(TetelBevitelTest, AnEmploymentKindThatIsNoNumberIsNamedInsteadOfConverted
     EXPECT_EQ(Osszeggel(kHavibe, "280", 1500).SF_ADOALAP, -1500) << "a code from 280 does not need it";
 }
 
-TEST_F(TetelBevitelTest, TheEntrepreneursContributionBaseReachesTheMonthsMinimum) {
-    // Minimum of February: 100 000 (own minimum and minimum wage alike), nothing paid yet.
-    DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", "100000");
-    db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 100000 WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
-    Ujratolt();
-    payroll::Kornyezet k = K(kVallalkozo, 2, "2015.03.10");
-    TetelLista l;
-    TetelBevitel b(k, l);
-    ASSERT_NE(b.MinAlap(), nullptr);
-    EXPECT_EQ(b.MinAlap()->minAlap, 100000);
-    EXPECT_EQ(b.MinAlap()->hianyzoJaralap, 100000);
-
-    b.KodKilepes("120"); // pension-liable
-    EXPECT_EQ(b.tetel.SF_NAP, k.MunkanapSzam()) << "the month's workdays";
-    EXPECT_EQ(b.tetel.SF_JARALAP, 100000) << "the missing base";
-    EXPECT_EQ(b.tetel.SF_OSSZEG, std::nullopt) << "no formula for an entrepreneur's item";
-
-    b.tetel.SF_OSSZEG = 60000;
-    b.OsszegKilepes();
-    EXPECT_EQ(b.tetel.SF_JARALAP, 100000) << "below the minimum: the minimum";
-    EXPECT_EQ(b.tetel.SF_ADOALAP, 60000);
-    b.tetel.SF_OSSZEG = 130000;
-    b.OsszegKilepes();
-    EXPECT_EQ(b.tetel.SF_JARALAP, 130000) << "above it: the amount";
-
-    b.tetel.SF_ADOALAP = 1000;
-    b.AdoalapKilepes();
-    EXPECT_EQ(b.tetel.SF_JARALAP, 130000) << "an entrepreneur's tax base is not copied";
-
-    // Modifying that item leaves it out of the sums; a new item counts it.
-    l.Hozzaad(b.tetel);
-    EXPECT_EQ(TetelBevitel(k, l).MinAlap()->eddigiNyjOsszeg, 130000);
-    EXPECT_EQ(TetelBevitel(k, l, l[0]).MinAlap()->eddigiNyjOsszeg, 0);
-    EXPECT_EQ(TetelBevitel(k, l, l[0]).MinAlap()->hianyzoJaralap, 100000);
-}
-
-// The month's minimum is brought once, whatever the order of its payments' dates: a payment of the
-// month dated after this one that already brought it leaves nothing missing. Minimum 100 000; the
-// other payment paid 60 000 on a base raised to 100 000.
-TEST_F(TetelBevitelTest, TheEntrepreneursMinimumCountsTheMonthsPaymentsDatedLater) {
-    DolgozoMezo(kVallalkozo, "DG_VALLALKMINBER", "100000");
-    db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 100000 WHERE EK_TIPUS = '0' AND EK_ERTEK = '32'");
-    Ujratolt();
-    payroll::Tetel tarolt = TaroltTetel(kVallalkozo, 2, "2015.03.20", "120", 60000);
-    tarolt.SF_JARALAP = 100000; // raised to the minimum when it was entered
-    Rogzit({tarolt});
-    for (const char* kifiz : {"2015.03.10", "2015.03.25"}) {
-        SCOPED_TRACE(kifiz);
-        payroll::Kornyezet k = K(kVallalkozo, 2, kifiz);
-        payroll::OsszesenSzamol(k);
-        TetelLista l;
-        TetelBevitel b(k, l);
-        ASSERT_NE(b.MinAlap(), nullptr);
-        EXPECT_EQ(b.MinAlap()->minAlap, 100000);
-        EXPECT_EQ(b.MinAlap()->hianyzoJaralap, 0);
-        b.KodKilepes("120");
-        // The month's 90 000 is under the minimum the other payment's base already brought: nothing
-        // more; 110 000 is above it by 10 000.
-        b.tetel.SF_OSSZEG = 30000;
-        b.OsszegKilepes();
-        EXPECT_EQ(b.tetel.SF_JARALAP, 0);
-        b.tetel.SF_OSSZEG = 50000;
-        b.OsszegKilepes();
-        EXPECT_EQ(b.tetel.SF_JARALAP, 10000);
+// An entrepreneur member's item entered by hand carries its own base; the month's minimum is charged
+// once by the contribution steps over all the month's payments. So the same items give the same month
+// in whatever order they are typed and paid, and the same as the workplace run gives for them.
+// April 2015 (30 days), own minimum 105 000, no base wage; the floors on 30 contribution days:
+// pension 105 000 (10 %: 10 500), health and labour market 157 500 (4 %: 6 300, 3 %: 4 725, 1.5 %:
+// 2 362.5 -> 2 363), social contribution tax 118 125 (27 %: 31 893.75 -> 31 894).
+TEST_F(TetelBevitelTest, AnEntrepreneursHandEnteredItemsGiveTheSameMonthInAnyOrder) {
+    struct Bevitel {
+        const char* kod;
+        double osszeg;
+        int nap = 0; // days typed (sick pay); 0: left as the dialog filled them
+    };
+    using Kifizetes = std::vector<Bevitel>;
+    struct Honap {
+        double nyugdij, termeszetbeni, penzbeli, munkaerop, szocho;  // 700A, 706A, 707A, 304, 330
+        double nyugdijAlap, egeszsegAlap, munkaeropAlap, szochoAlap; // their bases
+        bool operator==(const Honap&) const = default;
+    };
+    const Honap padlo{10500, 6300, 4725, 2363, 31894, 105000, 157500, 157500, 118125};
+    struct Eset {
+        const char* miert;
+        std::vector<Kifizetes> kifizetesek; // in the order they are made; the second paid later
+        Honap vart;
+        bool csoportos; // also given by the workplace run (one payment, its items recurring)
+    };
+    const Bevitel tappenz{"200", 30000, 16};
+    for (const Eset& e : std::vector<Eset>{
+             {"below the floor", {{{"120", 30000}}}, padlo, true},
+             {"two payments below it", {{{"120", 30000}}, {{"120", 50000}}}, padlo, false},
+             {"two payments below it, the other first", {{{"120", 50000}}, {{"120", 30000}}}, padlo, false},
+             // 105 000: the pension's floor; the others stay on theirs.
+             {"at the pension's floor", {{{"120", 105000}}}, padlo, true},
+             // 157 500: at the health floor, above the others: 15 750, 27 % of 157 500 = 42 525.
+             {"at the health floor",
+              {{{"120", 157500}}},
+              {15750, 6300, 4725, 2363, 42525, 157500, 157500, 157500, 157500},
+              true},
+             // 200 000: every base is the income.
+             {"above every floor",
+              {{{"120", 200000}}},
+              {20000, 8000, 6000, 3000, 54000, 200000, 200000, 200000, 200000},
+              true},
+             {"above it over two payments",
+              {{{"120", 120000}}, {{"120", 80000}}},
+              {20000, 8000, 6000, 3000, 54000, 200000, 200000, 200000, 200000},
+              false},
+             {"above it over two payments, the other first",
+              {{{"120", 80000}}, {{"120", 120000}}},
+              {20000, 8000, 6000, 3000, 54000, 200000, 200000, 200000, 200000},
+              false},
+             // Sick pay of 16 days leaves 14 contribution days: floors 49 000, 73 500 and 55 125,
+             // all under the income. Sick pay is liable to the pension only: 130 000 and 13 000;
+             // the income's 100 000 is every other base: 4 000, 3 000, 1 500, 27 000.
+             {"sick pay typed before the income",
+              {{tappenz, {"120", 100000}}},
+              {13000, 4000, 3000, 1500, 27000, 130000, 100000, 100000, 100000},
+              false},
+             {"sick pay typed after the income",
+              {{{"120", 100000}, tappenz}},
+              {13000, 4000, 3000, 1500, 27000, 130000, 100000, 100000, 100000},
+              false},
+             {"sick pay on a payment of its own, paid first",
+              {{tappenz}, {{"120", 100000}}},
+              {13000, 4000, 3000, 1500, 27000, 130000, 100000, 100000, 100000},
+              false},
+             {"sick pay on a payment of its own, paid second",
+              {{{"120", 100000}}, {tappenz}},
+              {13000, 4000, 3000, 1500, 27000, 130000, 100000, 100000, 100000},
+              false},
+         }) {
+        SCOPED_TRACE(e.miert);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        const char* datumok[] = {"2015.05.10", "2015.05.20"};
+        for (size_t i = 0; i < e.kifizetesek.size(); ++i) {
+            // The payroll window: a new payment is calculated whole, then each item typed into the
+            // entry dialog and the list recalculated for its code, then stored.
+            payroll::Kornyezet k = K(kVallalkozo, 4, datumok[i]);
+            payroll::OsszesenSzamol(k);
+            TetelLista l;
+            payroll::Szamf(k, l);
+            for (const Bevitel& b : e.kifizetesek[i]) {
+                TetelBevitel d(k, l);
+                d.KodKilepes(b.kod);
+                if (b.nap) {
+                    d.tetel.SF_NAP = b.nap;
+                    d.NapKilepes();
+                }
+                d.tetel.SF_OSSZEG = b.osszeg;
+                d.OsszegKilepes();
+                const TetelLista elozo = l;
+                l.Hozzaad(d.tetel);
+                payroll::UjraSzamol(k, l, b.kod, {}, &elozo);
+            }
+            std::vector<Tetel> tetelek;
+            for (const Tetel& t : l)
+                tetelek.push_back(t);
+            Rogzit(tetelek);
+        }
+        const auto havi = [&](const char* kod, const char* mezo) {
+            engine::Statement st(*db_, "SELECT COALESCE(SUM(" + std::string(mezo) + "), 0) FROM " +
+                                           Tabla("Szamfejt") +
+                                           " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 4 AND SF_JCKOD = ?");
+            st.Bind(1, engine::Value(kVallalkozo));
+            st.Bind(2, engine::Value(kod));
+            st.Step();
+            return st.Column(0).AsFloat();
+        };
+        const auto honap = [&] {
+            return Honap{havi("700A", "SF_OSSZEG"),  havi("706A", "SF_OSSZEG"), havi("707A", "SF_OSSZEG"),
+                         havi("304", "SF_OSSZEG"),   havi("330", "SF_OSSZEG"),  havi("700A", "SF_JARALAP"),
+                         havi("706A", "SF_JARALAP"), havi("304", "SF_JARALAP"), havi("330", "SF_JARALAP")};
+        };
+        EXPECT_EQ(honap(), e.vart);
+        if (!e.csoportos)
+            continue;
+        // The workplace run over the same income as a recurring item.
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG"},
+                        {{kVallalkozo, e.kifizetesek[0][0].kod, "1",
+                          std::to_string(static_cast<long>(e.kifizetesek[0][0].osszeg))}});
+        Ujratolt();
+        payroll::MunkahelySzamfejtes(Ceg(), {2015, 4, Datum("2015.05.10")}, "1", {});
+        EXPECT_EQ(honap(), e.vart) << "the workplace run";
     }
 }
 

@@ -812,29 +812,32 @@ TEST_F(SzamfejtTest, WhatCannotBeCalculatedIsToldAndChangesNothing) {
     EXPECT_TRUE(w->SzamfejtesNyitott);
 }
 
-TEST_F(SzamfejtTest, AStoredPaymentOpensWithTheYearsTotalsForTheEntrepreneursMinimum) {
+// An entrepreneur member's stored payment opens with the month's totals: an item typed into it is
+// recalculated against what the month's other payment was charged. March's other payment paid 90 000
+// with the pension on the floor of 105 000; this one 60 000, and a bonus of 30 000 typed in: the month's
+// 180 000 less the 105 000 charged, 75 000 at 10 %.
+TEST_F(SzamfejtTest, AStoredPaymentOpensWithTheMonthsTotalsForTheEntrepreneursMinimum) {
     constexpr const char* kVallalkozo = "10000000008";
-    payroll::Tetel feb = TaroltTetel(kVallalkozo, 2, "2015.03.10", "120", 80000);
-    feb.SF_JARALAP = 105000;
-    Rogzit({feb});
-    Rogzit({TaroltTetel(kVallalkozo, 3, "2015.04.10", "120", 90000)});
+    payroll::Tetel masik = TaroltTetel(kVallalkozo, 3, "2015.04.05", "120", 90000);
+    masik.SF_JARALAP = 90000;
+    payroll::Tetel masikNyugdij = TaroltTetel(kVallalkozo, 3, "2015.04.05", "700A", 10500);
+    masikNyugdij.SF_JARALAP = 105000;
+    Rogzit({masik, masikNyugdij});
+    payroll::Tetel ez = TaroltTetel(kVallalkozo, 3, "2015.04.10", "120", 60000);
+    ez.SF_JARALAP = 60000;
+    Rogzit({ez});
     auto w = Nyit();
-    Dolgozora(*w, kVallalkozo);
+    Dolgozora(*w, kVallalkozo, "3", "2015.04.10");
     ASSERT_TRUE(w->SzamfejtesNyitott);
     ASSERT_EQ(w->Lista().Meret(), 1u) << "loaded, not calculated";
-    std::optional<payroll::VallalkozoiMinAlap> m;
     {
-        ui::ScopedModalScript s([&](QDialog& d) {
-            const payroll::VallalkozoiMinAlap* v = static_cast<TUjJogcimForm&>(d).Bevitel().MinAlap();
-            if (v)
-                m = *v;
-            return 0;
-        });
+        auto s = Bevitel("120", "30000");
         QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
     }
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->eddigiJaralap, 105000) << "February's stored base";
-    EXPECT_EQ(m->eddigiNyjOsszeg, 80000 + 90000) << "February's and this payment's amounts";
+    const payroll::Tetel* nyugdij = Tetel(*w, "700A");
+    ASSERT_NE(nyugdij, nullptr);
+    EXPECT_EQ(nyugdij->SF_OSSZEG, 7500);
+    EXPECT_EQ(nyugdij->SF_JARALAP, 75000);
 }
 
 TEST_F(SzamfejtTest, TheRecordFiltersReadTheWindowWhileItIsOpen) {
