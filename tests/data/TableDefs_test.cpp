@@ -93,7 +93,7 @@ TEST(TableDefs, FieldDetailsAsDescribed) {
         {"Dolgozo", "DG_BELEPDAT", FieldType::Date, 0, true, "Belépés dátuma", "9999/99/99/;1;_"},
         {"Dolgozo", "DG_MUNKAIDOKERHO", FieldType::SmallInt, 0, false, "Munkaidőker. hónap", ""},
         {"Dolgozo", "DG_NAPIATL", FieldType::Float, 0, true, "Napi átlag", ""},
-        {"Dolgozo", "DG_PIACIERT", FieldType::Float, 0, false, "Vállalt járulékalap", ""},
+        {"Dolgozo", "DG_PIACIERT", FieldType::Float, 0, false, "", ""},
         {"Dolgozo", "DG_TINT5", FieldType::Integer, 0, false, "", ""},
         {"DolgRegi", "DG_NAPIATL", FieldType::Float, 0, false, "Napi átlag", ""},
         {"DolgRegi", "DG_SORSZAM", FieldType::Integer, 0, false, "Sorszám", ""},
@@ -198,11 +198,14 @@ TEST(TableDefs, EveryFieldWithARuleHasACaptionAndEveryRefusalNamesIt) {
                 continue;
             ++mezok;
             SCOPED_TRACE(info.base + "." + d.name);
-            // Fields no window, list or form shows (they come only from a file or from last year; the
-            // mark of a certificate corrected by hand, which the save writes): they have no caption to
-            // be named by, and are told as "the field" of the report's line.
-            const bool rejtett = d.name == "DG_NYUGDIJ" || d.name == "DG_KEDVJAR" || d.name == "DG_MASJOV" ||
-                                 d.name.ends_with("_TSTR1");
+            // The employee's fields with no caption of their own (the window carries them hidden, or
+            // shows one under another field's words; the history view lists the captioned ones), and
+            // the mark of a certificate corrected by hand, which the save writes: told as "the field"
+            // of the report's line.
+            static const std::set<std::string> kFeliratNelkul = {
+                "DG_NYUGDIJ",  "DG_KEDVJAR",      "DG_MASJOV",      "DG_EADOTERH",
+                "DG_PIACIERT", "DG_VEGKIHOTVFEL", "DG_MNYPDOLKIEG", "DG_MNYPVALKIEG"};
+            const bool rejtett = kFeliratNelkul.count(d.name) > 0 || d.name.ends_with("_TSTR1");
             EXPECT_NE(d.displayLabel.empty(), !rejtett) << "a field with a rule has a caption";
             const std::string nevvel = rejtett ? std::string("A mező") : "\"" + d.displayLabel + "\"";
             for (const char* szoveg : szovegek) {

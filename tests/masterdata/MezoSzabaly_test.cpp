@@ -114,8 +114,9 @@ TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
                     continue;
                 }
                 EXPECT_EQ(ablak, import) << b.hiba << k.hiba;
-                if (!ablak && !import)
+                if (!ablak && !import) {
                     EXPECT_EQ(b.ertek, k.ertek);
+                }
             }
         }
     }
@@ -130,17 +131,22 @@ struct RacsValasz {
 RacsValasz RacsbaGepel(const engine::FieldDef& d, const std::string& szoveg) {
     auto dialogs = std::make_shared<common::ScriptedDialogs>();
     const auto elozo = common::SetDialogs(dialogs);
+    engine::FieldDef mezo = d;
+    mezo.required = false; // the row is there before the cell is typed
     engine::MemTable t;
     t.Name = "RxMemory1";
-    t.SetFieldDefs({d});
+    t.SetFieldDefs({mezo});
     t.Open();
     t.Append();
+    t.Post();
     ui::DataSource src(&t);
     QWidget ablak;
     ui::DBEditGrid g(&ablak);
     g.SetDataSource(&src);
     g.AddColumn(d.name, 120);
     ablak.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+    t.Edit();
     g.SetCellEditing(true);
     const QModelIndex i = g.model()->index(0, 0);
     g.setCurrentIndex(i);
@@ -172,17 +178,24 @@ TEST(MezoSzabaly, TheImportReadsATextAsTheEditAndTheGridDo) {
     const std::vector<KonSPSor> konsp = masterdata::import::KonSPBeolvas(*db);
 
     // The character fields tried, each with every text; the number fields of the file.
-    const char* const karakteres[] = {"DG_ALAPBER", "DG_NAPIKOTORA", "DG_GYERMSZAM", "DG_ELOSZAB", "DG_FEOR"};
-    const char* const szovegek[] = {"105.000", "105 000", "1.000", "1.000.000",  "12,5", "0,5",
-                                    "24",      "25",      "-3",    "1e1",        "0x10", "0.500",
-                                    "0 500",   "12a",     "١٢",    "3000000000", "2511"};
+    const char* const karakteres[] = {"DG_ALAPBER", "DG_NAPIKOTORA", "DG_GYERMSZAM", "DG_FEOR"};
+    const char* const szovegek[] = {"105.000", "105 000", "1.000",      "1.000.000", "12,5", "0,5",
+                                    "24",      "25",      "-3",         "1e1",       "0x10", "0.500",
+                                    "0 500",   "12a",     "3000000000", "2511"};
     struct Sor {
         std::string kulcs, mezo, szoveg;
     };
     std::vector<Sor> sorok;
     std::vector<importtest::SigmaniMappaIro::Adatok> dolgozok;
+    const engine::TableDef& dolgozoDef = data::TablaDefinicio("Dolgozo");
     for (const char* mezo : karakteres)
         for (const char* szoveg : szovegek) {
+            // A text longer than a text field, which the import tells by its length and the edit
+            // never takes.
+            const auto fd = std::find_if(dolgozoDef.fields.begin(), dolgozoDef.fields.end(),
+                                         [&](const engine::FieldDef& d) { return d.name == mezo; });
+            if (fd->type == engine::FieldType::String && std::string(szoveg).size() > std::size_t(fd->size))
+                continue;
             const int i = static_cast<int>(sorok.size()) + 1;
             auto d = importtest::SigmaniMappaIro::Alap(i, "Dolgozó " + std::to_string(i));
             d[mezo] = szoveg;

@@ -537,14 +537,14 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
         const char* uzenet;
     };
     const Case cases[] = {
+        // an occupation code is digits, as the pension record's grid reads it
+        {1, "DG_FEOR", "12a", "A(z) \"FEOR\" mezőbe csak számjegy írható: \"12a\"!"},
         {1, "DG_MUNKAIDOKERHO", "13", "A(z) \"Munkaidőker. hónap\" mező: Üres, 1..12 érték adható meg!"},
         {8, "DG_EKHOERTHAT", "4", "A(z) \"EKHO értékhatár\" mező: Üres, 1..3 érték adható meg!"},
         {8, "DG_KTGKULF", "0", "A(z) \"Külf. kik.\" mező: Üres, 1..3 érték adható meg!"},
         {9, "DG_ELSOHAZASOSSZ", "31251",
          "A(z) \"Első házas kedv. össz.\" mező: 0 és 31250 közötti érték adható meg!"},
         {11, "DG_KILEPDAT", "20141231", "Csak adott évi dátum adható meg!"},
-        // an occupation code is digits, as the pension record's grid reads it
-        {1, "DG_FEOR", "12a", "A(z) \"FEOR\" mezőbe csak számjegy írható: \"12a\"!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mezo);
@@ -601,7 +601,7 @@ TEST_F(DolgozoWindow, ABlankTheSaveWouldFillIsRefusedAndAnUntouchedFieldNeverSto
     Ir(ho, "3000000000");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
-    EXPECT_EQ(LastMessage(), "Üres, 1..12 érték adható meg!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkaidőker. hónap\" mező: Üres, 1..12 érték adható meg!");
     Ir(ho, "");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();

@@ -34,9 +34,7 @@ const engine::TableDef& DolgozoDef() {
             F::Text("DG_ALLAMP", 3).Label("Állampolg."),
             F::Text("DG_NYUGDIJAS", 1).Label("Nyugdíjas"),
             F::Num("DG_NYUGDIJ").Range(common::kAlapberHatar),
-            F::Num("DG_EADOTERH")
-                .Label("Adóterhet nem viselő járandóság (éves)")
-                .Range(common::kAlapberHatar),
+            F::Num("DG_EADOTERH").Range(common::kAlapberHatar),
             F::Text("DG_NYUGTORZSSZ", 10).Label("Ny. törzsszám").Mask("9999999999;1;_"),
             F::Text("DG_JOGIALL", 1).Label("Jogi állomány"),
             F::Text("DG_OSTERMIGSZAM", 7).Label("Őstermelői ig. száma"),
@@ -82,7 +80,7 @@ const engine::TableDef& DolgozoDef() {
             F::Text("DG_KULONADO", 1),
             F::Text("DG_VKMEGOSZT", 1),
             F::Text("DG_OKPKIEG1", 1).Label("ÖKP kieg. egy munk."),
-            F::Num("DG_PIACIERT").Label("Vállalt járulékalap").Range(common::kAlapberHatar),
+            F::Num("DG_PIACIERT").Range(common::kAlapberHatar),
             F::Text("DG_TARSASZ", 11)
                 .Label("Társas váll. adósz.")
                 .Mask("99999999999;1;_")
@@ -122,8 +120,8 @@ const engine::TableDef& DolgozoDef() {
             F::Num("DG_SZABKER").Label("Szabadság keret").Range(-366, 2 * 366),
             F::Num("DG_BETEGSZABKER").Label("Betegszab. keret").Range(common::kSzabadsagHatar).NotBlank(),
             F::Text("DG_MNYP", 4).Label("MNYP").Mask("9999;1;_"),
-            F::Num("DG_MNYPDOLKIEG").Label("Munkváll. kieg. %").Range(common::kAlapberHatar).NotBlank(),
-            F::Num("DG_MNYPVALKIEG").Label("Munk. kieg. mért.").Range(common::kAlapberHatar).NotBlank(),
+            F::Num("DG_MNYPDOLKIEG").Range(common::kAlapberHatar).NotBlank(),
+            F::Num("DG_MNYPVALKIEG").Range(common::kAlapberHatar).NotBlank(),
             F::Text("DG_MNYPAZON", 12).Label("MNYP azon."),
             F::Date("DG_MNYPBEDAT").Label("MNYP belép. dát.").Mask("9999/99/99/;1;_"),
             F::Text("DG_ELOZOMNYP", 4).Label("Előző MNYP"),
@@ -203,7 +201,7 @@ const engine::TableDef& DolgozoDef() {
             F::Text("DG_UTMUNKAKOR", 60).Label("Utolsó munkakör"),
             F::Num("DG_REHABKIEG").Label("Rehabilitációs kieg.").Range(common::kAlapberHatar),
             F::Num("DG_VEGKIHOTV").Label("Végki. hónapsz. TV-i").Range(0, 99),
-            F::Num("DG_VEGKIHOTVFEL").Label("Végki. hó (TV felett)").Range(0, 99),
+            F::Num("DG_VEGKIHOTVFEL").Range(0, 99),
             F::Date("DG_FELMIDOKEZD").Label("Felmentési idő kezd.").Mask("9999/99/99/;1;_"),
             F::Date("DG_FELMIDOVEG").Label("Felmentési idő vége").Mask("9999/99/99/;1;_"),
             F::Date("DG_VEGKIKEZD").Label("Végkielégítés kezdete").Mask("9999/99/99/;1;_"),
