@@ -24,8 +24,9 @@ int Jegy(std::string_view s, std::size_t i) {
     return s[i] - '0';
 }
 
+// The field by its caption; a field no window, list or form captions is "the field" the clerk is at.
 std::string Mezo(std::string_view felirat) {
-    return "A(z) \"" + std::string(felirat) + "\" mező";
+    return felirat.empty() ? std::string("A mező") : "A(z) \"" + std::string(felirat) + "\" mező";
 }
 
 bool SzamMezo(engine::FieldType t) {
@@ -45,16 +46,19 @@ std::string SzovegHiba(const engine::FieldDef& d, std::string_view felirat, std:
         // A one-character code read as a number of its range ("1".."3").
         const SzamBevitel b = SzamOlvasas(felirat, s, {sz.tol, sz.ig, sz.egesz});
         if (!b.Rendben() || !Szamjegyek(s))
-            return sz.uzenet.empty() ? b.hiba : sz.uzenet;
+            return sz.uzenet.empty() ? b.hiba : MezoHiba(felirat, sz.uzenet);
     }
     if (sz.szamjegy && !Szamjegyek(s))
         return sz.uzenet.empty() ? Mezo(felirat) + "be csak számjegy írható: \"" + std::string(szoveg) + "\"!"
-                                 : sz.uzenet;
+                                 : MezoHiba(felirat, sz.uzenet);
+    if (JogcimKodMezo(d) && !JogcimKodHelyes(s))
+        return Mezo(felirat) + "be számjegyek és utánuk legfeljebb egy nagybetű írható: \"" +
+               std::string(szoveg) + "\"!";
     if (sz.azonosito != engine::Azonosito::Nincs && (megtarthatoIs || !sz.megtarthato)) {
         std::string hiba = AzonositoHiba(sz.azonosito, szoveg);
-        // A typed account's refusal names its field as a number's does; a file's is named by the
+        // A typed identifier's refusal names its field as a number's does; a file's is named by the
         // report line that carries it.
-        if (!hiba.empty() && !megtarthatoIs && sz.azonosito == engine::Azonosito::Bankszamla)
+        if (!hiba.empty() && !megtarthatoIs)
             return MezoHiba(felirat, hiba);
         return hiba;
     }
@@ -65,6 +69,23 @@ std::string SzovegHiba(const engine::FieldDef& d, std::string_view felirat, std:
 
 std::string MezoHiba(std::string_view felirat, std::string_view hiba) {
     return felirat.empty() ? std::string(hiba) : Mezo(felirat) + ": " + std::string(hiba);
+}
+
+bool JogcimKodMezo(const engine::FieldDef& d) {
+    if (d.type != engine::FieldType::String)
+        return false;
+    std::string minta;
+    for (char c : d.editMask.substr(0, d.editMask.find(';')))
+        if (c != '>' && c != '<' && c != '!')
+            minta += c;
+    return minta.size() >= 2 && (minta.back() == 'a' || minta.back() == 'A') &&
+           minta.find_first_not_of("09") == minta.size() - 1;
+}
+
+bool JogcimKodHelyes(std::string_view s) {
+    if (!s.empty() && s.back() >= 'A' && s.back() <= 'Z')
+        s.remove_suffix(1);
+    return !s.empty() && Szamjegyek(s);
 }
 
 bool AdoazonositoJelHelyes(std::string_view s) {
@@ -155,7 +176,7 @@ MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std
     if (SzamMezo(d.type)) {
         const SzamBevitel sz = SzamOlvasas(felirat, szoveg, SzamHatar(d));
         if (!sz.Rendben())
-            return {{}, d.szabaly.uzenet.empty() ? sz.hiba : d.szabaly.uzenet};
+            return {{}, d.szabaly.uzenet.empty() ? sz.hiba : MezoHiba(felirat, d.szabaly.uzenet)};
         if (sz.ertek)
             b.ertek = d.type == engine::FieldType::Float ? engine::Value(*sz.ertek)
                                                          : engine::Value(static_cast<int64_t>(*sz.ertek));
@@ -179,7 +200,7 @@ std::string ErtekHiba(const engine::FieldDef& d, std::string_view felirat, const
     if (SzamMezo(d.type)) {
         const double x = v.AsFloat();
         if (std::string hiba = HatarHiba(felirat, x, SzamHatar(d)); !hiba.empty())
-            return d.szabaly.uzenet.empty() ? hiba : Mezo(felirat) + ": " + d.szabaly.uzenet;
+            return d.szabaly.uzenet.empty() ? hiba : MezoHiba(felirat, d.szabaly.uzenet);
         return {};
     }
     if (d.type == engine::FieldType::String || d.type == engine::FieldType::Memo)

@@ -41,6 +41,13 @@ inline constexpr ErtekHatar kSzolgalatiNapHatar{0, 366, true};
 // létezik!"), as a number's refusal does; the message alone when there is no caption.
 std::string MezoHiba(std::string_view felirat, std::string_view hiba);
 
+// A pay item code: one or more digits and at most one capital letter after them ("100", "3271",
+// "327R", "999X").
+bool JogcimKodHelyes(std::string_view s);
+// A field that holds a pay item code: its mask is of digits with a last position of a letter or a
+// digit (">999a;1;_"), as the code field's own.
+bool JogcimKodMezo(const engine::FieldDef& d);
+
 // An employee's tax identification number: ten digits beginning with 8, the tenth the remainder
 // of the sum of the first nine, each times its place (1 to 9), divided by 11 (a remainder of 10
 // makes no valid number).

@@ -26,8 +26,9 @@ std::string Szam(double v) {
     return (v < 0 ? "-" : "") + s;
 }
 
+// The field by its caption; a field no window, list or form captions is "the field" the clerk is at.
 std::string Mezo(std::string_view felirat) {
-    return "A(z) \"" + std::string(felirat) + "\" mező";
+    return felirat.empty() ? std::string("A mező") : "A(z) \"" + std::string(felirat) + "\" mező";
 }
 
 bool Szamjegy(char c) {
@@ -106,8 +107,11 @@ SzamBevitel SzamOlvasas(std::string_view felirat, std::string_view szoveg, const
         const std::string_view sep = Elvalaszto(t.substr(i));
         if (sep.empty())
             return {std::nullopt, nemSzam};
-        // The first group has one to three digits, every later one three; one kind of separator.
-        if (csoport == 0 || csoport > 3 || (!jel.empty() && (csoport != 3 || !Azonos(sep, jel))))
+        // The first group has one to three digits, every later one three; one kind of separator. A
+        // group of thousands never follows a leading 0: "0.500" and "0 500" are no 500.
+        const bool elsoCsoport = jel.empty();
+        if (csoport == 0 || csoport > 3 || (!elsoCsoport && (csoport != 3 || !Azonos(sep, jel))) ||
+            (elsoCsoport && s[s.size() - csoport] == '0'))
             rosszCsoport = true;
         jel = sep;
         csoport = 0;

@@ -79,7 +79,7 @@ const std::vector<engine::FieldDef>& NyenyiMezok() {
         F::Int("12_JogvSorsz").Label("12 Jogv. sorszám"),
         F::Date("12_Tol").Label("12 -Tól"),
         F::Date("12_Ig").Label("12 -Ig"),
-        F::Text("12_FEOR", 4).Label("12 FEOR").Digits(),
+        F::Text("12_FEOR", 4).Label("12 FEOR").Feor(),
         F::Text("12_FEORnev", 60).Label("12 Munkakör"),
         F::Int("14_JogvSorsz").Label("14 Jogv. sorszám"),
         F::Text("14_Megjegyzes", 78).Label("14 Megjegyzés"),

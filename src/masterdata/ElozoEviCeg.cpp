@@ -79,8 +79,10 @@ bool Kulcsmezo(const engine::TableDef& def, const std::string& mezo) {
 
 // The values of a copied row (the target in insert state) that their fields' declared rules refuse
 // (an account, a range, digits; a wrong TAJ, tax id or tax number only where no clerk could have kept
-// it on purpose): each field is emptied and named in kihagyott under the step's
-// name and the row's key. The key, which the row is found by, comes as it was.
+// it on purpose): each field is emptied and named in kihagyott under the step's name and the row's
+// key. A field that never stays empty (a base wage, the working hours: the month would read an empty
+// one as 0 and pay nothing) keeps the value it had last year and is named for mending. The key,
+// which the row is found by, comes as it was.
 void SzabalyokEllenorzese(engine::DataSet& cel, const std::string& lepes, const engine::TableDef& def,
                           std::vector<KihagyottSzamla>& kihagyott) {
     for (const engine::FieldDef& f : def.fields) {
@@ -90,9 +92,11 @@ void SzabalyokEllenorzese(engine::DataSet& cel, const std::string& lepes, const 
         if (!mezo)
             continue;
         if (std::string ok = BehozottHiba(f, mezo->AsValue(), false); !ok.empty()) {
-            kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.name, std::move(ok),
-                                 f.szabaly.azonosito == engine::Azonosito::Bankszamla});
-            mezo->Clear();
+            const bool megtartva = f.szabaly.nemUres || f.required;
+            kihagyott.push_back({lepes + " " + SorKulcs(cel, def), f.displayLabel, std::move(ok),
+                                 f.szabaly.azonosito == engine::Azonosito::Bankszamla, megtartva});
+            if (!megtartva)
+                mezo->Clear();
         }
     }
 }
@@ -208,12 +212,21 @@ std::string KihagyottBlokk(const std::vector<const KihagyottSzamla*>& k, const s
 } // namespace
 
 std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb) {
-    std::vector<const KihagyottSzamla*> szamlak, ertekek;
+    std::vector<const KihagyottSzamla*> szamlak, ertekek, megtartottak;
     for (const KihagyottSzamla& x : k)
-        (x.szamla ? szamlak : ertekek).push_back(&x);
+        (x.megtartva ? megtartottak : x.szamla ? szamlak : ertekek).push_back(&x);
     std::string s = KihagyottBlokk(szamlak, "bankszámlaszám", legfeljebb);
     if (const std::string tobbi = KihagyottBlokk(ertekek, "érték", legfeljebb); !tobbi.empty())
         s += (s.empty() ? "" : "\r") + tobbi;
+    if (!megtartottak.empty()) {
+        std::string m = "Átkerült " + std::to_string(megtartottak.size()) +
+                        " hibás érték, amelynek a mezője nem maradhat üres; javítsa:";
+        for (std::size_t i = 0; i < megtartottak.size() && i < legfeljebb; ++i)
+            m += "\r" + KihagyottSzamlaSor(*megtartottak[i]);
+        if (megtartottak.size() > legfeljebb)
+            m += "\r... és további " + std::to_string(megtartottak.size() - legfeljebb) + " érték.";
+        s += (s.empty() ? "" : "\r") + m;
+    }
     return s;
 }
 
@@ -242,9 +255,13 @@ std::optional<MezoErtekek> ElozoEviCegMezok(engine::Database& db, const std::str
         if (!s)
             continue;
         if (std::string ok = BehozottHiba(f, s->AsValue(), false); !ok.empty()) {
-            kihagyottSzamlak.push_back({"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.name,
-                                        std::move(ok), f.szabaly.azonosito == engine::Azonosito::Bankszamla});
-            continue;
+            // A field the company never leaves empty keeps last year's value, named for mending.
+            const bool megtartva = f.szabaly.nemUres || f.required;
+            kihagyottSzamlak.push_back({"Cég " + elozoKod + " " + Mezo(cegek, "CG_NEV"), f.displayLabel,
+                                        std::move(ok), f.szabaly.azonosito == engine::Azonosito::Bankszamla,
+                                        megtartva});
+            if (!megtartva)
+                continue;
         }
         out.push_back({f.name, s->AsValue()});
     }

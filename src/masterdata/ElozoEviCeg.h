@@ -61,16 +61,21 @@ class ElozoEviCsatolas {
 // any other value its field refuses.
 struct KihagyottSzamla {
     std::string hol;  // the row: "Cég 003 Tavalyi Kft.", "Rendszeres Jogcim 2 / 100 / 1"
-    std::string mezo; // CG_BANKSZLA, RJ_KEDVSZAMLASZ, DG_TAJSZAM, ...
+    std::string mezo; // the field's caption: "Bankszámlaszám", "Kedv. számlaszám", "TAJ szám", ...
     std::string ok;   // masterdata::BehozottHiba: the value as stored and what is wrong with it
     bool szamla = true;
+    // A field that never stays empty (a base wage, the working hours): last year's value came, for
+    // the clerk to mend, as an empty one would be read as 0.
+    bool megtartva = false;
 };
-// One line of the report: "Rendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám
+// One line of the report: "Rendszeres Jogcim 2 / 100 / 1, Kedv. számlaszám: nem létező bankszámlaszám
 // ('...'): A bankszámlaszám ellenőrző számjegye hibás."
 std::string KihagyottSzamlaSor(const KihagyottSzamla& k);
 // The report's blocks of them ("" for none): "Nem került át N hibás bankszámlaszám, a mezője üresen
 // maradt:" and a line each ("\r" between lines), at most `legfeljebb` lines and then how many more;
-// then the other values the same way ("Nem került át N hibás érték, a mezője üresen maradt:").
+// then the other values the same way ("Nem került át N hibás érték, a mezője üresen maradt:"); then
+// those that came as they were, their fields never staying empty ("Átkerült N hibás érték, amelynek a
+// mezője nem maradhat üres; javítsa:").
 std::string KihagyottSzamlakSzovege(const std::vector<KihagyottSzamla>& k, std::size_t legfeljebb = 20);
 
 // The fields of the new company's record taken from the previous year's company (every field but

@@ -5,7 +5,7 @@ namespace masterdata {
 std::string BehozottHiba(const engine::FieldDef& d, const engine::Value& v, bool megtarthatoIs) {
     if (v.IsNull() || (!megtarthatoIs && d.szabaly.megtarthato))
         return "";
-    const std::string hiba = common::ErtekHiba(d, d.displayLabel.empty() ? d.name : d.displayLabel, v);
+    const std::string hiba = common::ErtekHiba(d, d.displayLabel, v);
     if (hiba.empty())
         return "";
     const bool szamla = d.szabaly.azonosito == engine::Azonosito::Bankszamla;

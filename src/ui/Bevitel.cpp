@@ -50,7 +50,8 @@ std::string Felirat(const QWidget* control, const engine::Field* f) {
         s = s.chopped(1).trimmed();
     if (!s.isEmpty())
         return s.toStdString();
-    return f ? f->DisplayLabel() : std::string();
+    // The field's own caption, never its name in the tables.
+    return f ? f->Def().displayLabel : std::string();
 }
 
 std::string HosszHiba(const std::string& felirat, int hossz) {
@@ -81,7 +82,8 @@ class HosszFigyelo : public QObject {
         QApplication::beep();
         // A mask's width counts its literals too: a count the clerk would not recognise.
         const QString szo =
-            QString::fromStdString(HosszHiba(Felirat(e_), e_->inputMask().isEmpty() ? e_->maxLength() : 0));
+            QString::fromStdString(HosszHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr),
+                                             e_->inputMask().isEmpty() ? e_->maxLength() : 0));
         QToolTip::showText(e_->mapToGlobal(QPoint(0, e_->height())), szo, e_, {}, 5000);
         return true;
     }

@@ -44,7 +44,7 @@ inline std::string BevitelSzoveg(const engine::Field& f) {
 common::ErtekHatar MezoHatar(const engine::Field& f);
 
 // The caption the clerk reads beside a control (its buddy label, without " :" and "(F2)"), or the
-// field's display label.
+// caption declared with the field; never the field's name in the tables.
 std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);
 
 // A key that does not fit into the edit (its text at its longest, or the cursor at the end of its

@@ -147,7 +147,7 @@ TEST(AnnualCounts, ACountIsFromZeroByItsDeclaredRule) {
     };
     const Eset esetek[] = {{data::tables::M29Def(), "M29_SORSZAM", "Sorszám"},
                            {data::tables::M292Def(), "M292_HONAP", "Kedv. hónap"},
-                           {data::TablaDefinicio("K30"), "K30_S48A", "K30_S48A"}};
+                           {data::TablaDefinicio("K30"), "K30_S48A", "Adójóváírás hónapszám"}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.mezo);
         const engine::FieldDef* d = common::MezoDef(e.def, e.mezo);
@@ -234,7 +234,14 @@ TEST_F(BeirtSzamok, TheK30AndK32EditorsStoreWhatIsTypedOrRefuseIt) {
                {{"K30_S20C", "3000000000", Mezo("K30_S20C") + kTartomany},
                 {"K30_S20C", "1e15", Mezo("K30_S20C") + "be nem számot írt: \"1e15\"!"},
                 {"K30_S20C", "12a", Mezo("K30_S20C") + "be nem számot írt: \"12a\"!"},
-                {"K30_S48A", "-5", Mezo("K30_S48A") + kDarabTartomany},
+                {"K30_S48A", "-5", Mezo("Adójóváírás hónapszám") + kDarabTartomany},
+                // the employee's tax id by its check digit, as K32's and the assessment's
+                {"K30_DGADOAZ", "8123456789",
+                 Mezo("Adóazonosító") +
+                     ": Hibás adóazonosító jel! Tíz számjegy, az első 8, az utolsó az ellenőrző szám."},
+                {"K30_DGADOAZ", "12a",
+                 Mezo("Adóazonosító") +
+                     ": Hibás adóazonosító jel! Tíz számjegy, az első 8, az utolsó az ellenőrző szám."},
                 {"K30_S36A", "20150230", Mezo("K30_S36A") + "be írt \"20150230\" nem létező dátum!"},
                 {"K30_S20C", "-5", ""}});
         EXPECT_EQ(Tarolt("K30", "K30_S20C"), "-5");

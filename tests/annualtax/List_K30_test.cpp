@@ -186,7 +186,7 @@ const std::vector<std::string> kNoraK30Lap2 = {
     "45.; Önkéntes nyugdíjpénztári  munkáltatói befizetés az 1. sorból; 45.",
     "46.; Önkéntes egészségpénztári munkáltatói befizetés az 1. sorból; 46.",
     "47.; Az önálló és nem önáló jövedelem utáni adóelőleg a dolgozói nyil. alap; 47.",
-    "48.; Adóróváírás hónapszám; 3; 48.",
+    "48.; Adójóváírás hónapszám; 3; 48.",
     "49.; Adójóváírás összege (108000 Ft); 49.",
     "50.; Adójóváírás összege (114480 Ft); 0; 50.",
     "51.; Azon hónapok, melyre a magánszemélyt bér illette meg; 51.",

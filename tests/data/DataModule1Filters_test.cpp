@@ -1,5 +1,7 @@
 #include "DataTestFixture.h"
 
+#include "data/BevallasCellak.h"
+#include "data/TableDefs.h"
 #include "data/tables/FieldBuilder.h"
 #include "engine/Database.h"
 
@@ -156,26 +158,23 @@ TEST_F(FilterTest, PaymentListShowsTheNetPayOfTheQueryRow) {
 
 // The declaration sheets: with no header row there is no sheet row to show.
 TEST_F(FilterTest, DeclarationSheetRowsFollowTheHeaderRow) {
-    engine::TableDef header;
-    header.name = "MAB00";
-    using data::tables::F;
-    header.fields = {F::Text("TORZSSZAM", 11), F::SmallInt("HONAP"), F::Text("JELLEG", 1), F::Date("TOL"),
-                     F::Date("IG")};
-    db_->CreateTable(header);
-    engine::TableDef sheet = header;
-    sheet.name = "MAB04";
-    sheet.fields.push_back(F::Num("S04A"));
-    db_->CreateTable(sheet);
+    // The tables as the data module opens them: with their declared fields.
+    db_->CreateTable(data::TablaDefinicio("MAB00"));
+    db_->CreateTable(data::TablaDefinicio("MAB04"));
+    const std::string cella = data::LapCellai("MAB04").front()->Nev();
+    const char* const S04A = cella.c_str();
 
-    auto fill = [](engine::Table& t, const char* id, int month, double amount) {
+    auto fill = [&](engine::Table& t, const char* id, int month, double amount) {
         t.Append();
         t.FieldByName("TORZSSZAM").SetAsString(id);
         t.FieldByName("HONAP").SetAsInteger(month);
         t.FieldByName("JELLEG").SetAsString("N");
         t.FieldByName("TOL").SetAsString("2015.03.01");
         t.FieldByName("IG").SetAsString("2015.03.31");
+        if (t.FindField("LAPSORSZ"))
+            t.FieldByName("LAPSORSZ").SetAsInteger(1);
         if (amount)
-            t.FieldByName("S04A").SetAsFloat(amount);
+            t.FieldByName(S04A).SetAsFloat(amount);
         t.Post();
     };
     auto& mab04 = dm_->TableMAB04;
@@ -184,8 +183,8 @@ TEST_F(FilterTest, DeclarationSheetRowsFollowTheHeaderRow) {
     fill(mab04, "2", 3, 200);
     auto& mab00 = dm_->TableMAB00;
     mab00.Open();
-    EXPECT_TRUE(Walk(mab04, &data::TDM1::MABFilter, "S04A").empty());
+    EXPECT_TRUE(Walk(mab04, &data::TDM1::MABFilter, S04A).empty());
 
     fill(mab00, "2", 3, 0);
-    EXPECT_EQ(Walk(mab04, &data::TDM1::MABFilter, "S04A"), (std::vector<std::string>{"200"}));
+    EXPECT_EQ(Walk(mab04, &data::TDM1::MABFilter, S04A), (std::vector<std::string>{"200"}));
 }

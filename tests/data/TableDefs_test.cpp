@@ -1,7 +1,9 @@
+#include "common/MezoSzabaly.h"
 #include "data/TableDefs.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 using engine::FieldType;
@@ -84,9 +86,9 @@ TEST(TableDefs, FieldDetailsAsDescribed) {
     const Case cases[] = {
         {"KifHely", "KH_KOD", FieldType::String, 6, true, "Kód", "999999;1;_"},
         {"KifHely", "KH_USERCREATETIME", FieldType::String, 8, false, "", ""},
-        {"Cegek", "CG_ADOSZAM", FieldType::String, 11, true, "", "99999999-9-99;0;_"},
-        {"Cegek", "CG_KULFMORSZAG", FieldType::String, 2, false, "", "ll;0; "},
-        {"Cegek", "CG_LEVIRSZ", FieldType::String, 4, false, "", "9999;1;_"},
+        {"Cegek", "CG_ADOSZAM", FieldType::String, 11, true, "Adószám", "99999999-9-99;0;_"},
+        {"Cegek", "CG_KULFMORSZAG", FieldType::String, 2, false, "Országa", "ll;0; "},
+        {"Cegek", "CG_LEVIRSZ", FieldType::String, 4, false, "IRSZ", "9999;1;_"},
         {"Cegek", "CG_TDAT3", FieldType::Date, 0, false, "", ""},
         {"Dolgozo", "DG_BELEPDAT", FieldType::Date, 0, true, "Belépés dátuma", "9999/99/99/;1;_"},
         {"Dolgozo", "DG_MUNKAIDOKERHO", FieldType::SmallInt, 0, false, "Munkaidőker. hónap", ""},
@@ -95,15 +97,15 @@ TEST(TableDefs, FieldDetailsAsDescribed) {
         {"Dolgozo", "DG_TINT5", FieldType::Integer, 0, false, "", ""},
         {"DolgRegi", "DG_NAPIATL", FieldType::Float, 0, false, "Napi átlag", ""},
         {"DolgRegi", "DG_SORSZAM", FieldType::Integer, 0, false, "Sorszám", ""},
-        {"Jogcim", "JC_SZAMKEP", FieldType::String, 2, true, "", "99;_"},
+        {"Jogcim", "JC_SZAMKEP", FieldType::String, 2, true, "Számít. képl.", "99;_"},
         {"Jogcim", "JC_ADATLOSZL", FieldType::String, 1, false, "", "l;1;_"},
-        {"Jogcim", "JC_SZAZ", FieldType::Float, 0, true, "", ""},
-        {"RJogcim", "RJ_SORSZAM", FieldType::SmallInt, 0, true, "", ""},
+        {"Jogcim", "JC_SZAZ", FieldType::Float, 0, true, "Százalék", ""},
+        {"RJogcim", "RJ_SORSZAM", FieldType::SmallInt, 0, true, "Sorszám", ""},
         {"Szamfejt", "SF_KIFIZDAT", FieldType::Date, 0, false, "Kifizetés dátuma", "9999/99/99;1;_"},
         {"Szamfejt", "SF_SORSZAM", FieldType::Integer, 0, false, "", ""},
         {"Naptar", "NT_MEGN", FieldType::String, 3, false, "", ""},
         {"NyugP", "NP_ANEM", FieldType::String, 3, false, "Adónem kód", "999;0;_"},
-        {"Utal", "UT_JCKOD", FieldType::String, 3, false, "Jogcím kód", ""},
+        {"Utal", "UT_JCKOD", FieldType::String, 4, false, "Jogcím kód", ">999a;1;_"},
         {"FEOR", "FE_NEV", FieldType::String, 60, false, "Név", ""},
     };
     for (const auto& c : cases) {
@@ -173,4 +175,61 @@ TEST(TableDefs, RegistryScopesAndCompanyNames) {
     const auto d = data::CegTablaDefinicio("Jogcim", "042");
     EXPECT_EQ(d.name, "Jogcim_042");
     EXPECT_EQ(d.fields.size(), 82u);
+}
+
+// Every field with a rule is known to the clerk by its caption, and every refusal of its rule names
+// the field by that caption, never by the name it has in the tables ("DG_FEOR", "K30_S48A"): whatever
+// a window, a grid, the import or the copy of last year's company tells, it tells in the clerk's words.
+TEST(TableDefs, EveryFieldWithARuleHasACaptionAndEveryRefusalNamesIt) {
+    const std::regex belsoNev("[A-Z][A-Z0-9]*_[A-Z0-9]");
+    const char* const szovegek[] = {
+        "",           "12a",  "abc",       "-1",   "0",          "3000000000",  "1e1",
+        "0.500",      "0x10", "123456789", "12,5", "8123456789", "12345678208", "11773017-11111111",
+        "2015.02.30", "XQ9",  "١٢"};
+    int mezok = 0;
+    for (const auto& info : data::TablaLista()) {
+        if (!info.defined)
+            continue;
+        for (const engine::FieldDef& d : data::TablaDefinicio(info.base).fields) {
+            const engine::MezoSzabaly& sz = d.szabaly;
+            const bool szabaly = sz.hatarolt || sz.szamjegy || common::JogcimKodMezo(d) ||
+                                 sz.azonosito != engine::Azonosito::Nincs || !sz.gepelheto || sz.nemUres;
+            if (!szabaly)
+                continue;
+            ++mezok;
+            SCOPED_TRACE(info.base + "." + d.name);
+            // The employee's fields with no caption of their own (the window carries them hidden, or
+            // shows one under another field's words; the history view lists the captioned ones), and
+            // the mark of a certificate corrected by hand, which the save writes: told as "the field"
+            // of the report's line.
+            static const std::set<std::string> kFeliratNelkul = {
+                "DG_NYUGDIJ",  "DG_KEDVJAR",      "DG_MASJOV",      "DG_EADOTERH",
+                "DG_PIACIERT", "DG_VEGKIHOTVFEL", "DG_MNYPDOLKIEG", "DG_MNYPVALKIEG"};
+            const bool rejtett = kFeliratNelkul.count(d.name) > 0 || d.name.ends_with("_TSTR1");
+            EXPECT_NE(d.displayLabel.empty(), !rejtett) << "a field with a rule has a caption";
+            const std::string nevvel = rejtett ? std::string("A mező") : "\"" + d.displayLabel + "\"";
+            for (const char* szoveg : szovegek) {
+                SCOPED_TRACE(std::string("\"") + szoveg + "\"");
+                // The window's reading of the text; the import's and the copy's check of a value
+                // brought in (a number out of every range, a text as it stands).
+                const bool szam = d.type == FieldType::SmallInt || d.type == FieldType::Integer ||
+                                  d.type == FieldType::Float;
+                const std::string gepelt = common::MezoOlvasas(d, d.displayLabel, szoveg).hiba;
+                const std::string fajlbol = common::ErtekHiba(
+                    d, d.displayLabel, szam ? engine::Value(-1e18) : engine::Value(std::string(szoveg)));
+                // An identifier's own message from a file is told after the caption of its field by
+                // the report line that carries it; everything else names the field itself.
+                const bool fajlAzonosito = fajlbol == common::AzonositoHiba(sz.azonosito, szoveg);
+                for (const auto& [u, nevez] : {std::pair{gepelt, true}, std::pair{fajlbol, !fajlAzonosito}}) {
+                    if (u.empty())
+                        continue;
+                    if (nevez) {
+                        EXPECT_NE(u.find(nevvel), std::string::npos) << u;
+                    }
+                    EXPECT_FALSE(std::regex_search(u, belsoNev)) << u;
+                }
+            }
+        }
+    }
+    EXPECT_GT(mezok, 100);
 }

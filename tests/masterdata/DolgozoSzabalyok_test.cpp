@@ -177,14 +177,16 @@ TEST(DolgozoSzabalyok, NumberRanges) {
         {"DG_ELSOHAZASOSSZ", "100,5", hazas},   {"DG_ELSOHAZASOSSZ", "99999999999999999999", hazas},
         {"DG_MUNKAIDOKERHO", "3000000000", ho}, {"DG_NEV", "anything", nullptr},
     };
-    // Each range is declared with its field and told by its own message, whatever the text.
+    // Each range is declared with its field and told by its own message, whatever the text, naming
+    // the field.
     const engine::TableDef& dolgozo = data::TablaDefinicio("Dolgozo");
     for (const Case& c : cases) {
         const auto d = std::find_if(dolgozo.fields.begin(), dolgozo.fields.end(),
                                     [&](const engine::FieldDef& f) { return f.name == c.mezo; });
         ASSERT_NE(d, dolgozo.fields.end()) << c.mezo;
         const std::string u = common::MezoOlvasas(*d, d->displayLabel, c.szoveg).hiba;
-        EXPECT_EQ(u, c.uzenet ? c.uzenet : "") << c.mezo << " '" << c.szoveg << "'";
+        EXPECT_EQ(u, c.uzenet ? "A(z) \"" + d->displayLabel + "\" mező: " + c.uzenet : "")
+            << c.mezo << " '" << c.szoveg << "'";
     }
 }
 

@@ -229,7 +229,7 @@ TEST_F(ElozoEviAtvitel, AnAccountThatCannotExistIsNamedAndLeftOutTheRestComes) {
     EXPECT_EQ(f["CG_NEV"].AsString(), "Tavalyi Kft.");
     ASSERT_EQ(cegSzamla.size(), 1u);
     EXPECT_EQ(KihagyottSzamlaSor(cegSzamla[0]),
-              "Cég 003 Tavalyi Kft., CG_BANKSZLA: nem létező bankszámlaszám ('11773016-12345678'): A "
+              "Cég 003 Tavalyi Kft., Bankszámlaszám: nem létező bankszámlaszám ('11773016-12345678'): A "
               "bankszámlaszám ellenőrző számjegye hibás.");
 
     ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
@@ -245,9 +245,9 @@ TEST_F(ElozoEviAtvitel, AnAccountThatCannotExistIsNamedAndLeftOutTheRestComes) {
     EXPECT_EQ(st.Column(3).AsString(), kJo);
     EXPECT_EQ(ElozoEviJelentes(e),
               "Nem került át 2 hibás bankszámlaszám, a mezője üresen maradt:"
-              "\rRendszeres Jogcim 2 / 100 / 1, RJ_SZAMLASZ: nem létező bankszámlaszám ('1177301612345'): A "
+              "\rRendszeres Jogcim 2 / 100 / 1, Számla: nem létező bankszámlaszám ('1177301612345'): A "
               "bankszámlaszám 13 számjegyű; 16 vagy 24 számjegy kell."
-              "\rRendszeres Jogcim 2 / 100 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám "
+              "\rRendszeres Jogcim 2 / 100 / 1, Bankszámla száma: nem létező bankszámlaszám "
               "('11773016-12345678'): A bankszámlaszám ellenőrző számjegye hibás.");
     // With an employee left behind, both blocks.
     e.kihagyottak.push_back({"1", "Dolgozó 1", "kilépett az év előtt (2014.12.31)"});
@@ -262,9 +262,9 @@ TEST_F(ElozoEviAtvitel, AnAccountThatCannotExistIsNamedAndLeftOutTheRestComes) {
     EXPECT_EQ(r.rjogcim, 1u);
     EXPECT_EQ(KihagyottSzamlakSzovege(r.szamlak),
               "Nem került át 2 hibás bankszámlaszám, a mezője üresen maradt:"
-              "\rRendszeres Jogcim 2 / ZZ9 / 1, RJ_SZAMLASZ: nem létező bankszámlaszám ('1177301612345'): A "
+              "\rRendszeres Jogcim 2 / ZZ9 / 1, Számla: nem létező bankszámlaszám ('1177301612345'): A "
               "bankszámlaszám 13 számjegyű; 16 vagy 24 számjegy kell."
-              "\rRendszeres Jogcim 2 / ZZ9 / 1, RJ_KEDVSZAMLASZ: nem létező bankszámlaszám "
+              "\rRendszeres Jogcim 2 / ZZ9 / 1, Bankszámla száma: nem létező bankszámlaszám "
               "('11773016-12345678'): A bankszámlaszám ellenőrző számjegye hibás.");
     EXPECT_EQ(
         Sorok("RJogcim_001 WHERE RJ_JCKOD = 'ZZ9' AND RJ_KEDVSZAMLASZ IS NULL AND RJ_KEDVNEV = 'Végrehajtó'"),
@@ -300,10 +300,10 @@ TEST_F(ElozoEviAtvitel, AValueItsFieldRefusesIsNamedAndLeftOutLikeAnAccount) {
     EXPECT_EQ(f["CG_ADOSZAM"].AsString(), "12345678112") << "a tax number the clerk kept comes";
     EXPECT_EQ(KihagyottSzamlakSzovege(ceg),
               "Nem került át 1 hibás bankszámlaszám, a mezője üresen maradt:"
-              "\rCég 003 Tavalyi Kft., CG_BANKSZLA: nem létező bankszámlaszám ('11773016-12345678'): A "
+              "\rCég 003 Tavalyi Kft., Bankszámlaszám: nem létező bankszámlaszám ('11773016-12345678'): A "
               "bankszámlaszám ellenőrző számjegye hibás."
               "\rNem került át 1 hibás érték, a mezője üresen maradt:"
-              "\rCég 003 Tavalyi Kft., CG_IRSZ: hibás érték ('67a0'): A(z) \"CG_IRSZ\" mezőbe csak számjegy "
+              "\rCég 003 Tavalyi Kft., IRSZ: hibás érték ('67a0'): A(z) \"IRSZ\" mezőbe csak számjegy "
               "írható: \"67a0\"!");
 
     const ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
@@ -317,15 +317,48 @@ TEST_F(ElozoEviAtvitel, AValueItsFieldRefusesIsNamedAndLeftOutLikeAnAccount) {
     EXPECT_EQ(
         ElozoEviJelentes(e),
         "Nem került át 2 hibás érték, a mezője üresen maradt:"
-        "\rDolgozó 2, DG_CSALKEDV: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke nem "
+        "\rDolgozó 2, Családi kedvezmény: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke nem "
         "megengedett! 0 és 99 999 999 közötti érték adható meg!"
-        "\rRendszeres Jogcim 2 / 100 / 1, RJ_SZAZ: hibás érték ('150'): A(z) \"RJ_SZAZ\" mező értéke nem "
+        "\rRendszeres Jogcim 2 / 100 / 1, Százalék: hibás érték ('150'): A(z) \"Százalék\" mező értéke nem "
         "megengedett! 0 és 100 közötti érték adható meg!");
 
     // Last year's rows keep their values.
     engine::Statement regi(elozo_->Db(), "SELECT DG_CSALKEDV FROM Dolgozo_003");
     ASSERT_TRUE(regi.Step());
     EXPECT_EQ(regi.Column(0, engine::FieldType::Float).AsFloat(), -3);
+}
+
+// A field the employee never has empty (the base wage, the daily and the weekly hours) whose value
+// of last year this year's rule refuses comes as it was, never empty: the month would read an empty
+// one as 0 and pay nothing. The report names the row, the field and the value for mending; a field
+// that may stay empty is still left out.
+TEST_F(ElozoEviAtvitel, ANeverBlankFieldItsRuleRefusesComesAsItWasAndIsNamedForMending) {
+    using D = mdtest::ElozoEv::Dolgozo;
+    elozo_->AddDolgozo("003", D{"2", "", "1", "1980-01-01"});
+    elozo_->Db().Exec(
+        "UPDATE Dolgozo_003 SET DG_ALAPBER = 123456789, DG_NAPIKOTORA = 25, DG_HETIKOTORA = -1, "
+        "DG_CSALKEDV = -3");
+
+    ElozoEviCsatolas cs(*db_, elozo_->Utvonal());
+    const ElozoEviEredmeny e = ElozoEviAdatokAtvitele(*db_, cs.Sema(), "003", "001", Ev(cs));
+    ASSERT_EQ(e.dolgozo, 1u);
+    std::map<std::string, engine::Value> d = Dolgozo("2");
+    EXPECT_EQ(d["DG_ALAPBER"].AsFloat(), 123456789);
+    EXPECT_EQ(d["DG_NAPIKOTORA"].AsFloat(), 25);
+    EXPECT_EQ(d["DG_HETIKOTORA"].AsFloat(), -1);
+    EXPECT_TRUE(d["DG_CSALKEDV"].IsNull());
+    EXPECT_EQ(
+        ElozoEviJelentes(e),
+        "Nem került át 1 hibás érték, a mezője üresen maradt:"
+        "\rDolgozó 2, Családi kedvezmény: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke "
+        "nem megengedett! 0 és 99 999 999 közötti érték adható meg!"
+        "\rÁtkerült 3 hibás érték, amelynek a mezője nem maradhat üres; javítsa:"
+        "\rDolgozó 2, Alapbér: hibás érték ('123456789'): A(z) \"Alapbér\" mező értéke nem megengedett! "
+        "0 és 99 999 999 közötti érték adható meg!"
+        "\rDolgozó 2, Napi kötelező óra: hibás érték ('25'): A(z) \"Napi kötelező óra\" mező értéke nem "
+        "megengedett! 0 és 24 közötti érték adható meg!"
+        "\rDolgozó 2, Heti kötelező óra: hibás érték ('-1'): A(z) \"Heti kötelező óra\" mező értéke nem "
+        "megengedett! 0 és 168 közötti érték adható meg!");
 }
 
 TEST_F(ElozoEviAtvitel, AFailureHalfWayLeavesTheNewTablesEmpty) {

@@ -1,46 +1,46 @@
 // One rule for each field wherever its value comes from: over every field of every table that
 // declares a rule (a range, digits, an identifier, a value the program derives), the same text gives
 // the same answer through the input rule every data-bound edit and grid cell of the windows reads
-// (ui::BevitelOlvasas) and through the check of the import and the copy of last year's company
-// (masterdata::BehozottHiba): refused by one, refused by the other.
+// (ui::BevitelOlvasas) and through the import's own reading of a text of the file
+// (masterdata::import::KarakteresOlvasas): refused by one, refused by the other, and the same value
+// when both take it. Then the import itself, over a folder of dBase files with character and number
+// fields, against the edit and a grid cell.
+#include "import/SigmaniMappaIro.h"
+
 #include "common/CodePage.h"
+#include "common/Dialogs.h"
 #include "common/MezoSzabaly.h"
 #include "common/SzamOlvasas.h"
 #include "common/Szoveg.h"
+#include "data/CegTablak.h"
 #include "data/TableDefs.h"
+#include "data/YearDirectory.h"
+#include "engine/Database.h"
 #include "engine/MemTable.h"
+#include "engine/Table.h"
 #include "masterdata/ErtekHatarok.h"
+#include "masterdata/import/SigmaniAtvitel.h"
 #include "ui/Bevitel.h"
+#include "ui/DBEditGrid.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 bool VanSzabaly(const engine::FieldDef& d) {
     const engine::MezoSzabaly& sz = d.szabaly;
-    return sz.hatarolt || sz.szamjegy || sz.azonosito != engine::Azonosito::Nincs || !sz.gepelheto ||
-           sz.nemUres;
-}
-
-bool Szam(engine::FieldType t) {
-    return t == engine::FieldType::SmallInt || t == engine::FieldType::Integer ||
-           t == engine::FieldType::Float;
-}
-
-// The value a file brings for the text: a number field's number (an import reads numbers from number
-// fields), any other field's text; nullopt when a file could not bring it at all.
-std::optional<engine::Value> FajlErtek(const engine::FieldDef& d, const std::string& szoveg) {
-    if (!Szam(d.type))
-        return engine::Value(szoveg);
-    const double inf = std::numeric_limits<double>::infinity();
-    const common::SzamBevitel b = common::SzamOlvasas("", szoveg, {-inf, inf});
-    if (!b.Rendben() || !b.ertek)
-        return std::nullopt;
-    return engine::Value(*b.ertek);
+    return sz.hatarolt || sz.szamjegy || common::JogcimKodMezo(d) ||
+           sz.azonosito != engine::Azonosito::Nincs || !sz.gepelheto || sz.nemUres;
 }
 
 TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
@@ -68,7 +68,17 @@ TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
                                     "12345676208",
                                     "12345678208",
                                     "11773016-11111111",
-                                    "11773017-11111111"};
+                                    "11773017-11111111",
+                                    "105.000",
+                                    "105 000",
+                                    "1.000",
+                                    "0.500",
+                                    "0 500",
+                                    "1.000.000",
+                                    "0x10",
+                                    "0,5",
+                                    "327R",
+                                    "2511"};
     int mezok = 0;
     for (const data::TableInfo& info : data::TablaLista()) {
         if (!info.defined)
@@ -83,17 +93,16 @@ TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
             t.Append();
             const engine::Field& f = t.Fields(0);
             for (const char* szoveg : szovegek) {
-                // What no file could hold as it stands: a text longer than the field, a number field's
-                // text that is no number (the import reads those from the file's number field).
+                // What no file could hold as it stands: a text longer than the field.
                 if (d.type == engine::FieldType::String && d.size > 0 &&
                     common::Utf8Length(szoveg) > static_cast<std::size_t>(d.size))
                     continue;
-                const std::optional<engine::Value> v = FajlErtek(d, szoveg);
-                if (!v)
-                    continue;
                 SCOPED_TRACE(info.base + "." + d.name + " \"" + szoveg + "\"");
-                const bool ablak = !ui::BevitelOlvasas(f, d.displayLabel, szoveg).Rendben();
-                const bool import = !masterdata::BehozottHiba(d, *v).empty();
+                const ui::Bevitel b = ui::BevitelOlvasas(f, d.displayLabel, szoveg);
+                const masterdata::import::KarakteresErtek k =
+                    masterdata::import::KarakteresOlvasas(d, szoveg);
+                const bool ablak = !b.Rendben();
+                const bool import = !k.hiba.empty();
                 if (!d.szabaly.gepelheto) {
                     EXPECT_TRUE(ablak) << "a derived value is never typed";
                     continue;
@@ -104,11 +113,161 @@ TEST(MezoSzabaly, EveryRuledFieldAnswersTheSameInAWindowAGridAndTheImport) {
                     EXPECT_FALSE(common::AzonositoHiba(d.szabaly.azonosito, szoveg).empty());
                     continue;
                 }
-                EXPECT_EQ(ablak, import);
+                EXPECT_EQ(ablak, import) << b.hiba << k.hiba;
+                if (!ablak && !import) {
+                    EXPECT_EQ(b.ertek, k.ertek);
+                }
             }
         }
     }
     EXPECT_GT(mezok, 60);
+}
+
+// A grid cell's answer to a text: the value it writes into the field, or the refusal it tells.
+struct RacsValasz {
+    engine::Value ertek;
+    std::string hiba;
+};
+RacsValasz RacsbaGepel(const engine::FieldDef& d, const std::string& szoveg) {
+    auto dialogs = std::make_shared<common::ScriptedDialogs>();
+    const auto elozo = common::SetDialogs(dialogs);
+    engine::FieldDef mezo = d;
+    mezo.required = false; // the row is there before the cell is typed
+    engine::MemTable t;
+    t.Name = "RxMemory1";
+    t.SetFieldDefs({mezo});
+    t.Open();
+    t.Append();
+    t.Post();
+    ui::DataSource src(&t);
+    QWidget ablak;
+    ui::DBEditGrid g(&ablak);
+    g.SetDataSource(&src);
+    g.AddColumn(d.name, 120);
+    ablak.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+    t.Edit();
+    g.SetCellEditing(true);
+    const QModelIndex i = g.model()->index(0, 0);
+    g.setCurrentIndex(i);
+    static_cast<QAbstractItemView&>(g).edit(i);
+    RacsValasz v;
+    if (auto* e = qobject_cast<QLineEdit*>(g.CellEditor())) {
+        e->setFocus();
+        e->selectAll();
+        e->insert(QString::fromStdString(szoveg));
+        if (!g.CommitEdit() && !dialogs->Messages().empty())
+            v.hiba = dialogs->Messages().back();
+    }
+    v.ertek = t.Fields(0).AsValue();
+    common::SetDialogs(elozo);
+    return v;
+}
+
+// The import reads a character field's text as the clerk's typing is read, into every number field
+// the shipped mapping fills: the same text is the same number, or the same refusal naming the field,
+// through the import's own run over a dBase folder, the employee window's edit and a grid cell. A
+// dBase number field's "." is its decimal point, as the format has it.
+TEST(MezoSzabaly, TheImportReadsATextAsTheEditAndTheGridDo) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pelonar_mezoszabaly_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    data::EnsureYearDatabase(dir.string());
+    auto db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(dir.string()));
+    using masterdata::import::KonSPSor;
+    const std::vector<KonSPSor> konsp = masterdata::import::KonSPBeolvas(*db);
+
+    // The character fields tried, each with every text; the number fields of the file.
+    const char* const karakteres[] = {"DG_ALAPBER", "DG_NAPIKOTORA", "DG_GYERMSZAM", "DG_FEOR"};
+    const char* const szovegek[] = {"105.000", "105 000", "1.000",      "1.000.000", "12,5", "0,5",
+                                    "24",      "25",      "-3",         "1e1",       "0x10", "0.500",
+                                    "0 500",   "12a",     "3000000000", "2511"};
+    struct Sor {
+        std::string kulcs, mezo, szoveg;
+    };
+    std::vector<Sor> sorok;
+    std::vector<importtest::SigmaniMappaIro::Adatok> dolgozok;
+    const engine::TableDef& dolgozoDef = data::TablaDefinicio("Dolgozo");
+    for (const char* mezo : karakteres)
+        for (const char* szoveg : szovegek) {
+            // A text longer than a text field, which the import tells by its length and the edit
+            // never takes.
+            const auto fd = std::find_if(dolgozoDef.fields.begin(), dolgozoDef.fields.end(),
+                                         [&](const engine::FieldDef& d) { return d.name == mezo; });
+            if (fd->type == engine::FieldType::String && std::string(szoveg).size() > std::size_t(fd->size))
+                continue;
+            const int i = static_cast<int>(sorok.size()) + 1;
+            auto d = importtest::SigmaniMappaIro::Alap(i, "Dolgozó " + std::to_string(i));
+            d[mezo] = szoveg;
+            dolgozok.push_back(d);
+            sorok.push_back({d["DG_TORZSSZAM"], mezo, szoveg});
+        }
+    // The file's number fields: "." is their decimal point.
+    auto szamok = importtest::SigmaniMappaIro::Alap(static_cast<int>(sorok.size()) + 1, "Szám Szilvia");
+    szamok["DG_HETIKOTORA"] = "37.5";
+    szamok["DG_VALLALKMINBER"] = "105.000";
+    dolgozok.push_back(szamok);
+
+    importtest::SigmaniMappaIro iro(dir / "sigmani", konsp, {},
+                                    {std::begin(karakteres), std::end(karakteres)});
+    iro.Dolgozok(dolgozok);
+    const masterdata::import::SigmaniForras f = masterdata::import::SigmaniForras::Beolvas(
+        iro.Mappa(), {"00005", "Őrség"}, konsp, engine::Date::FromYmd(2015, 1, 12));
+    {
+        engine::Table cegek(db.get(), "Cegek");
+        cegek.Open();
+        cegek.Append();
+        cegek.FieldByName("CG_KOD").SetValue(engine::Value("001"));
+        for (const masterdata::import::MezoErtek& m : f.CegRekord())
+            cegek.FieldByName(m.mezo).SetValue(m.ertek);
+        cegek.Post();
+        data::CegTablakLetrehoz(*db, "001");
+    }
+    const masterdata::import::AtvitelEredmeny e = masterdata::import::Adatatvitel(
+        *db, "001", f, {2015, engine::Date::FromYmd(2015, 1, 12), {{101500, 105000}, {118000, 122000}}});
+
+    const engine::TableDef& def = data::TablaDefinicio("Dolgozo");
+    auto mezoDef = [&](const std::string& nev) {
+        return *std::find_if(def.fields.begin(), def.fields.end(),
+                             [&](const engine::FieldDef& d) { return d.name == nev; });
+    };
+    auto tarolt = [&](const std::string& kulcs, const std::string& mezo) -> std::optional<engine::Value> {
+        engine::Statement st(*db, "SELECT " + mezo + " FROM Dolgozo_001 WHERE DG_TORZSSZAM = ?");
+        st.Bind(1, engine::Value(kulcs));
+        if (!st.Step())
+            return std::nullopt;
+        return st.Column(0, mezoDef(mezo).type);
+    };
+    for (const Sor& s : sorok) {
+        SCOPED_TRACE(s.mezo + " \"" + s.szoveg + "\"");
+        const engine::FieldDef d = mezoDef(s.mezo);
+        engine::MemTable t;
+        t.SetFieldDefs({d});
+        t.Open();
+        t.Append();
+        const ui::Bevitel edit = ui::BevitelOlvasas(t.Fields(0), d.displayLabel, s.szoveg);
+        const RacsValasz racs = RacsbaGepel(d, s.szoveg);
+        const auto hiba = std::find_if(e.eldobott.begin(), e.eldobott.end(),
+                                       [&](const auto& h) { return h.kulcs == s.kulcs && h.mezo == s.mezo; });
+        const std::optional<engine::Value> import = tarolt(s.kulcs, s.mezo);
+        EXPECT_EQ(racs.hiba, edit.hiba) << "the grid cell answers as the edit";
+        if (edit.Rendben()) {
+            EXPECT_EQ(hiba, e.eldobott.end()) << hiba->ok;
+            ASSERT_TRUE(import.has_value()) << "the employee is stored";
+            EXPECT_EQ(*import, edit.ertek) << import->AsString() << " / " << edit.ertek.AsString();
+            EXPECT_EQ(racs.ertek, edit.ertek);
+        } else {
+            EXPECT_FALSE(import.has_value()) << "stored as " << import->AsString();
+            ASSERT_NE(hiba, e.eldobott.end());
+            EXPECT_EQ(hiba->ok, "hibás érték ('" + s.szoveg + "'): " + edit.hiba);
+            EXPECT_NE(hiba->ok.find("\"" + d.displayLabel + "\""), std::string::npos) << hiba->ok;
+        }
+    }
+    const std::string kulcs = szamok["DG_TORZSSZAM"];
+    EXPECT_EQ(tarolt(kulcs, "DG_HETIKOTORA"), engine::Value(37.5));
+    EXPECT_EQ(tarolt(kulcs, "DG_VALLALKMINBER"), engine::Value(105.0));
+    db.reset();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

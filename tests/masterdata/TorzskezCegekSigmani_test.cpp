@@ -10,6 +10,8 @@
 #include <QProgressBar>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using common::MsgButton;
 using masterdata::TTorzskezCegekForm;
@@ -236,14 +238,30 @@ TEST_F(SigmaniWindow, AFileLackingMappedFieldsIsListedAndImportsOnAYes) {
     EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
 }
 
-TEST_F(SigmaniWindow, AValueThatDoesNotFitRollsTheCompanyBackToo) {
-    Mapping("Dolgozo", "DG_JSORSZADATSZ", "DOLGOZO", "MEGJ", ""); // "hét" in the fourth row is no number
+TEST_F(SigmaniWindow, AValueTheFileCannotGiveRollsTheCompanyBackToo) {
+    // A copy of the folder whose employee file holds "hét" in a number field of its fourth row.
+    const std::filesystem::path masolat = dir_ / "rossz_sigmani";
+    std::filesystem::copy(kSigmani, masolat, std::filesystem::copy_options::recursive);
+    {
+        const auto fajl = masolat / "3" / "DOLGOZO.DBF";
+        std::string b;
+        {
+            std::ifstream in(fajl, std::ios::binary);
+            b.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        // The descriptor of MEGJ, a character field of ten: made a number field of ten.
+        const std::size_t d = b.find(std::string("MEGJ\0", 5));
+        ASSERT_NE(d, std::string::npos);
+        b[d + 11] = 'N';
+        std::ofstream(fajl, std::ios::binary) << b;
+    }
+    Mapping("Dolgozo", "DG_JSORSZADATSZ", "DOLGOZO", "MEGJ", "");
     const auto elotte = Tablak();
     auto w = Open();
-    Felgyujt(*w, kSigmani);
+    Felgyujt(*w, masolat);
     Atvisz(*w, 1);
     EXPECT_EQ(LastMessage().rfind("HIBA történt! #06\r", 0), 0u) << LastMessage();
-    EXPECT_NE(LastMessage().find("DG_JSORSZADATSZ"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("4. rekordjának MEGJ mezője nem szám"), std::string::npos) << LastMessage();
     EXPECT_EQ(Tablak(), elotte);
     EXPECT_EQ(Sorok("Cegek"), 0);
     EXPECT_EQ(T().RecordCount(), 0);

@@ -537,10 +537,13 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
         const char* uzenet;
     };
     const Case cases[] = {
-        {1, "DG_MUNKAIDOKERHO", "13", "Üres, 1..12 érték adható meg!"},
-        {8, "DG_EKHOERTHAT", "4", "Üres, 1..3 érték adható meg!"},
-        {8, "DG_KTGKULF", "0", "Üres, 1..3 érték adható meg!"},
-        {9, "DG_ELSOHAZASOSSZ", "31251", "0 és 31250 közötti érték adható meg!"},
+        // an occupation code is digits, as the pension record's grid reads it
+        {1, "DG_FEOR", "12a", "A(z) \"FEOR\" mezőbe csak számjegy írható: \"12a\"!"},
+        {1, "DG_MUNKAIDOKERHO", "13", "A(z) \"Munkaidőker. hónap\" mező: Üres, 1..12 érték adható meg!"},
+        {8, "DG_EKHOERTHAT", "4", "A(z) \"EKHO értékhatár\" mező: Üres, 1..3 érték adható meg!"},
+        {8, "DG_KTGKULF", "0", "A(z) \"Külf. kik.\" mező: Üres, 1..3 érték adható meg!"},
+        {9, "DG_ELSOHAZASOSSZ", "31251",
+         "A(z) \"Első házas kedv. össz.\" mező: 0 és 31250 közötti érték adható meg!"},
         {11, "DG_KILEPDAT", "20141231", "Csak adott évi dátum adható meg!"},
     };
     for (const Case& c : cases) {
@@ -565,7 +568,7 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
     Ir(w->Szerkeszto("DG_KILEPDAT"), "20151231");
     Enter(w->Vezerlo("DG_KILEPDAT"));
     EXPECT_EQ(Get("DG_KILEPDAT").AsString(), "2015.12.31");
-    EXPECT_EQ(Messages().size(), 5u);
+    EXPECT_EQ(Messages().size(), 6u);
 }
 
 // What the window stores is what it shows: the sick-leave quota and the legal relationship's serial,
@@ -598,7 +601,7 @@ TEST_F(DolgozoWindow, ABlankTheSaveWouldFillIsRefusedAndAnUntouchedFieldNeverSto
     Ir(ho, "3000000000");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
-    EXPECT_EQ(LastMessage(), "Üres, 1..12 érték adható meg!");
+    EXPECT_EQ(LastMessage(), "A(z) \"Munkaidőker. hónap\" mező: Üres, 1..12 érték adható meg!");
     Ir(ho, "");
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();

@@ -66,7 +66,9 @@ TEST_F(JogcimWindow, ATypedCodeNeedsThreeDigitsWithoutASkippedPosition) {
         bool accepted;
     };
     // ">" steps over a position of the mask, as a clerk does with the arrow key: a skipped position.
-    const Eset esetek[] = {{"12", false}, {"100", true}, {"1000", true}, {">123", false}, {"1>23", false}};
+    // A code of digits and a capital letter after them, as the shipped 300A, 327R and 999X.
+    const Eset esetek[] = {{"12", false},   {"100", true},   {"1000", true},
+                           {">123", false}, {"1>23", false}, {"500A", true}};
     for (const Eset& e : esetek) {
         const size_t before = Messages().size();
         KodBeir(*w, e.typed);

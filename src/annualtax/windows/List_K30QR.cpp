@@ -66,7 +66,7 @@ const IgazolasSor kMasodikAlSorok[] = {
     {60.0, "45.", "Önkéntes nyugdíjpénztári  munkáltatói befizetés az 1. sorból", "A"},
     {65.0, "46.", "Önkéntes egészségpénztári munkáltatói befizetés az 1. sorból", "A"},
     {70.0, "47.", "Az önálló és nem önáló jövedelem utáni adóelőleg a dolgozói nyil. alap", "A"},
-    {75.0, "48.", "Adóróváírás hónapszám", "A"},
+    {75.0, "48.", "Adójóváírás hónapszám", "A"},
     {80.0, "49.", "Adójóváírás összege (108000 Ft)", "A"},
     {85.0, "50.", "Adójóváírás összege (114480 Ft)", "A"},
 };

@@ -65,17 +65,29 @@ const engine::TableDef& NyilatDef() {
             F::Date("NY_S154TOL2"),
             F::Date("NY_S154IG2"),
             F::SmallInt("NY_S154MAGZ2"),
-            F::Text("NY_S155HADOAZ", 10).Mask("9999999999;0; "),
+            F::Text("NY_S155HADOAZ", 10)
+                .Label("155. Házastárs adóaz.")
+                .Mask("9999999999;0; ")
+                .Check(engine::Azonosito::Adoazonosito),
             F::Text("NY_S155HNEV", 30),
-            F::Text("NY_S156HADOAZ", 10).Mask("9999999999;0; "),
+            F::Text("NY_S156HADOAZ", 10)
+                .Label("156. Házastárs adóaz.")
+                .Mask("9999999999;0; ")
+                .Check(engine::Azonosito::Adoazonosito),
             F::Text("NY_S156HNEV", 30),
             F::Text("NY_S620", 1),
             F::Text("NY_S101", 25),
             F::Text("NY_S102", 20),
             F::Text("NY_S103", 1),
-            F::Text("NY_S104ADOAZ", 10).Mask("9999999999;0; "),
+            F::Text("NY_S104ADOAZ", 10)
+                .Label("104. Adóstárs adóaz.")
+                .Mask("9999999999;0; ")
+                .Check(engine::Azonosito::Adoazonosito),
             F::Text("NY_S104NEV", 30),
-            F::Text("NY_S105ADOAZ", 10).Mask("9999999999;0; "),
+            F::Text("NY_S105ADOAZ", 10)
+                .Label("105. Adóstárs adóaz.")
+                .Mask("9999999999;0; ")
+                .Check(engine::Azonosito::Adoazonosito),
             F::Text("NY_S105NEV", 30),
             F::Int("NY_S132C"),
             F::Int("NY_S133B"),
@@ -85,8 +97,12 @@ const engine::TableDef& NyilatDef() {
             F::Int("NY_S137D"),
             F::Int("NY_S138D"),
             F::Text("NY_S139NEV", 30),
-            F::Text("NY_S139ASZ", 11).Mask("99999999999;0; "),
+            F::Text("NY_S139ASZ", 11)
+                .Label("Adószáma")
+                .Mask("99999999999;0; ")
+                .Check(engine::Azonosito::Adoszam),
             F::Text("NY_S139BANK", 24)
+                .Label("Bankszla")
                 .Mask("99999999-99999999-99999999;0; ")
                 .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S144", 1),
@@ -94,8 +110,12 @@ const engine::TableDef& NyilatDef() {
             F::Int("NY_S147"),
             F::Int("NY_S148"),
             F::Text("NY_S149NEV", 30),
-            F::Text("NY_S149ASZ", 11).Mask("99999999999;0; "),
+            F::Text("NY_S149ASZ", 11)
+                .Label("Adószáma")
+                .Mask("99999999999;0; ")
+                .Check(engine::Azonosito::Adoszam),
             F::Text("NY_S149BANK", 24)
+                .Label("Bankszla")
                 .Mask("99999999-99999999-99999999;0; ")
                 .Check(engine::Azonosito::Bankszamla),
             F::Text("NY_S656IRSZ", 4),
@@ -122,8 +142,8 @@ const engine::TableDef& M30Def() {
         Cellak(t.fields, "M30",
                "175 BCDE; 176 C; 57 E; 21 B; 34 B; 41 B; 42 AB; 44 B; 650 B; 651 B; 652 B; 653 B; 654 B");
         // Worked out from the other cells whenever the row is saved.
-        t.fields.push_back(F::Text("M30_S655A", 1).Derived());
-        t.fields.push_back(F::Text("M30_S655B", 1).Derived());
+        t.fields.push_back(F::Text("M30_S655A", 1).Label("655. nem jogosult").Derived());
+        t.fields.push_back(F::Text("M30_S655B", 1).Label("655. jogosult").Derived());
         AddSpares(t.fields, "M30", 3);
         KeziJavitasJel(t.fields, "M30");
         // One certificate per employee.
@@ -210,7 +230,7 @@ const engine::TableDef& M294Def() {
         engine::TableDef t;
         t.name = "M294";
         t.fields = {
-            F::Text("M294_DGTORZSSZAM", 11).Mask("99999999999;0;_"),
+            F::Text("M294_DGTORZSSZAM", 11).Label("Dolgozó törzsszám").Mask("99999999999;0;_"),
             F::Text("M294_VEZETEK", 25),
             F::Text("M294_KERESZT", 30),
             F::Date("M294_SZULDAT"),
@@ -231,7 +251,7 @@ const engine::TableDef& K30Def() {
         t.fields = {
             Torzsszam("K30"),
             F::Text("K30_JELLEG", 2),
-            F::Text("K30_DGADOAZ", 11).Label("Adóazonosító"),
+            F::Text("K30_DGADOAZ", 11).Label("Adóazonosító").Check(engine::Azonosito::Adoazonosito),
         };
         Cellak(
             t.fields, "K30",
@@ -242,8 +262,8 @@ const engine::TableDef& K30Def() {
         t.fields.push_back(F::Date("K30_S36A"));
         for (int sor = 37; sor <= 50; ++sor) {
             F cella = F::Int(data::AdoCellaNev("K30", sor, 'A'));
-            if (sor == 48) // a number of months
-                cella.Range(kDarab);
+            if (sor == 48) // a number of months, captioned as the printed certificate's row
+                cella.Label("Adójóváírás hónapszám").Range(kDarab);
             t.fields.push_back(cella);
         }
         // Row 51: twelve insured periods, period letter A-L, then A the first day, B the last.

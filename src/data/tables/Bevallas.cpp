@@ -16,15 +16,15 @@ const char* const kAdoazonMaszk = "9999999999;0; ";
 
 // The key of an employee header and of each of its pages.
 void MunkavallaloiKulcs(std::vector<engine::FieldDef>& v) {
-    v.push_back(F::Text("TORZSSZAM", 11).Mask(kAdoszamMaszk));
-    v.push_back(F::SmallInt("HONAP").Mask("99;0; "));
+    v.push_back(F::Text("TORZSSZAM", 11).Label("Törzsszám").Mask(kAdoszamMaszk));
+    v.push_back(F::SmallInt("HONAP").Label("Hónap").Mask("99;0; "));
     v.push_back(F::Text("JELLEG", 2));
     v.push_back(F::Date("TOL"));
     v.push_back(F::Date("IG"));
 }
 
 void MunkaltatoiKulcs(std::vector<engine::FieldDef>& v) {
-    v.push_back(F::SmallInt("HONAP").Mask("99;0; "));
+    v.push_back(F::SmallInt("HONAP").Label("Hónap").Mask("99;0; "));
     v.push_back(F::Text("JELLEG", 2));
 }
 
@@ -48,7 +48,7 @@ engine::TableDef MunkavallaloiLap(const std::string& tabla) {
     engine::TableDef t;
     t.name = tabla;
     MunkavallaloiKulcs(t.fields);
-    t.fields.push_back(F::Text("ADOSZAM", 11).Digits());
+    t.fields.push_back(F::Text("ADOSZAM", 11).Label("Adószám").Digits());
     // Pages of one header are kept in the order they were made: the declaration file numbers them
     // so, and a header may have several pages with the same key values.
     t.fields.push_back(F::Int("LAPSORSZ"));
@@ -110,44 +110,68 @@ engine::TableDef MAB00() {
     engine::TableDef t;
     t.name = "MAB00";
     MunkavallaloiKulcs(t.fields);
-    t.fields.push_back(F::Text("ADOSZAM", 11).Digits());
-    t.fields.insert(t.fields.end(),
-                    {
-                        F::Text("HELYESBITES", 1),
-                        F::Text("CEGADOSZAM", 11).Mask(kAdoszamMaszk),
-                        F::Text("CEGADOAZ", 10).Mask(kAdoazonMaszk),
-                        F::Text("CEGNEV", 60),
-                        F::Text("CEGTITULUS", 20),
-                        F::Text("CEGCSALADINEV", 20),
-                        F::Text("CEGUTONEV", 20),
-                        F::Text("DOLGADOAZ", 10).Mask(kAdoazonMaszk).Check(engine::Azonosito::Adoazonosito),
-                        F::Text("DOLGADOSZAM", 11).Mask(kAdoszamMaszk),
-                        F::Text("DOLGTBAZON", 9).Mask("999999999;0; ").Check(engine::Azonosito::Taj),
-                        F::Text("DOLGNEM", 1).Mask("9;0; "),
-                        F::Text("DOLGALLAMP", 3),
-                        F::Text("DOLGKULFOLDI", 1),
-                        F::Text("DOLGKULFOLDIALLAM", 20),
-                        F::Text("DOLGTULKOZADOSZAM", 11).Mask(kAdoszamMaszk),
-                        F::Text("DOLGOSTERMIGSZAM", 7).Mask("9999999;0; "),
-                        F::Text("DOLGCSALGAZDNYILVSZAM", 8).Mask("99999999;0; "),
-                        F::Text("DOLGTITULUS", 6),
-                        F::Text("DOLGNEV", 30),
-                        F::Text("DOLGUTONEV", 30),
-                        F::Text("DOLGELOZOTITULUS", 20),
-                        F::Text("DOLGELOZONEV", 20),
-                        F::Text("DOLGELOZOUTONEV", 20),
-                        F::Text("DOLGSZULNEV", 30),
-                        F::Text("DOLGSZULUTONEV", 30),
-                        F::Text("DOLGANYJASZULNEV", 30),
-                        F::Text("DOLGANYJASZULUTONEV", 30),
-                        F::Text("DOLGSZULHELY", 20),
-                        F::Date("DOLGSZULDAT"),
-                        F::Text("BEVKOT", 1),
-                        F::Text("MUNKADOMEGALL", 1),
-                        F::Text("TBJ56", 1),
-                        F::Text("TVADOSZAM", 11).Mask(kAdoszamMaszk),
-                        F::Text("TVNEV", 30),
-                    });
+    t.fields.push_back(F::Text("ADOSZAM", 11).Label("Adószám").Digits());
+    t.fields.insert(
+        t.fields.end(),
+        {
+            F::Text("HELYESBITES", 1),
+            F::Text("CEGADOSZAM", 11)
+                .Label("Az adózó adószáma")
+                .Mask(kAdoszamMaszk)
+                .Check(engine::Azonosito::Adoszam),
+            F::Text("CEGADOAZ", 10)
+                .Label("adóazonosító jele")
+                .Mask(kAdoazonMaszk)
+                .Check(engine::Azonosito::Adoazonosito),
+            F::Text("CEGNEV", 60),
+            F::Text("CEGTITULUS", 20),
+            F::Text("CEGCSALADINEV", 20),
+            F::Text("CEGUTONEV", 20),
+            F::Text("DOLGADOAZ", 10)
+                .Label("A magánszemély adóazonosító jele")
+                .Mask(kAdoazonMaszk)
+                .Check(engine::Azonosito::Adoazonosito),
+            F::Text("DOLGADOSZAM", 11)
+                .Label("adószáma")
+                .Mask(kAdoszamMaszk)
+                .Check(engine::Azonosito::Adoszam),
+            F::Text("DOLGTBAZON", 9)
+                .Label("A magánszemély társadalombiztosítási jele")
+                .Mask("999999999;0; ")
+                .Check(engine::Azonosito::Taj),
+            F::Text("DOLGNEM", 1).Label("neme").Mask("9;0; "),
+            F::Text("DOLGALLAMP", 3),
+            F::Text("DOLGKULFOLDI", 1),
+            F::Text("DOLGKULFOLDIALLAM", 20),
+            F::Text("DOLGTULKOZADOSZAM", 11)
+                .Label("tulajdonostársak közösségének adószáma")
+                .Mask(kAdoszamMaszk)
+                .Check(engine::Azonosito::Adoszam),
+            F::Text("DOLGOSTERMIGSZAM", 7).Label("őstermelői igazolvány száma").Mask("9999999;0; "),
+            F::Text("DOLGCSALGAZDNYILVSZAM", 8)
+                .Label("családi gazdaság nyilvántartási száma")
+                .Mask("99999999;0; "),
+            F::Text("DOLGTITULUS", 6),
+            F::Text("DOLGNEV", 30),
+            F::Text("DOLGUTONEV", 30),
+            F::Text("DOLGELOZOTITULUS", 20),
+            F::Text("DOLGELOZONEV", 20),
+            F::Text("DOLGELOZOUTONEV", 20),
+            F::Text("DOLGSZULNEV", 30),
+            F::Text("DOLGSZULUTONEV", 30),
+            F::Text("DOLGANYJASZULNEV", 30),
+            F::Text("DOLGANYJASZULUTONEV", 30),
+            F::Text("DOLGSZULHELY", 20),
+            F::Date("DOLGSZULDAT"),
+            F::Text("BEVKOT", 1),
+            F::Text("MUNKADOMEGALL", 1),
+            F::Text("TBJ56", 1),
+            F::Text("TVADOSZAM", 11)
+                .Label("Társas vállalkozó adószáma")
+                .Mask(kAdoszamMaszk)
+                .Check(engine::Azonosito::Adoszam),
+            F::Text("TVNEV", 30),
+        });
     // An employee has one header per month, kind and period.
     t.primaryKey = {"TORZSSZAM", "HONAP", "JELLEG", "TOL", "IG"};
     MarkKeyNotNull(t);
@@ -173,12 +197,23 @@ engine::TableDef MABOSZ() {
                                         F::Text("VONALKOD", 10),
                                         F::Text("TIPUS", 1),
                                         F::Text("FAJTA", 1),
-                                        F::Text("CEGADOSZAM", 11).Mask(kAdoszamMaszk),
-                                        F::Text("CEGJOGELADOSZ", 11).Mask(kAdoszamMaszk),
-                                        F::Text("CEGADOAZ", 10).Mask(kAdoazonMaszk),
+                                        F::Text("CEGADOSZAM", 11)
+                                            .Label("Az adózó adószáma")
+                                            .Mask(kAdoszamMaszk)
+                                            .Check(engine::Azonosito::Adoszam),
+                                        F::Text("CEGJOGELADOSZ", 11)
+                                            .Label("jogelődjének adószáma")
+                                            .Mask(kAdoszamMaszk)
+                                            .Check(engine::Azonosito::Adoszam),
+                                        F::Text("CEGADOAZ", 10)
+                                            .Label("adóazonosító jele")
+                                            .Mask(kAdoazonMaszk)
+                                            .Check(engine::Azonosito::Adoazonosito),
                                         F::Text("CEGKULFOLDIALLAM", 2),
                                         F::Text("CEGAZONSZAM", 20),
-                                        F::Text("CEGCSALGAZDNYILVSZAM", 8).Mask("99999999;0; "),
+                                        F::Text("CEGCSALGAZDNYILVSZAM", 8)
+                                            .Label("családi gazdaság nyilvántartási száma")
+                                            .Mask("99999999;0; "),
                                         F::Text("MAGTITULUS", 20),
                                         F::Text("MAGNEV", 20),
                                         F::Text("MAGUTONEV", 20),
@@ -193,19 +228,21 @@ engine::TableDef MABOSZ() {
     t.fields.push_back(F::Text("CEGLEVKULFOLDI", 1));
     t.fields.push_back(F::Text("CEGLEVORSZAG", 20));
     Cim(t.fields, "CEGLEV");
-    t.fields.insert(t.fields.end(), {
-                                        F::Text("CEGUGYINT", 30),
-                                        F::Text("CEGUGYINTTEL", 20),
-                                        F::Int("BEVSZAM"),
-                                        F::Int("NYUGBEVSZAM"),
-                                        F::Text("KIVA", 1),
-                                        F::Text("HIVATAL", 1),
-                                        F::Text("TBJ56", 1),
-                                        F::Text("AJBEV", 1),
-                                        F::Text("ADOTANADONEV", 20),
-                                        F::Text("ADOTANADOADOAZ", 11),
-                                        F::Text("ADOTANADOIGSZ", 20),
-                                    });
+    t.fields.insert(
+        t.fields.end(),
+        {
+            F::Text("CEGUGYINT", 30),
+            F::Text("CEGUGYINTTEL", 20),
+            F::Int("BEVSZAM"),
+            F::Int("NYUGBEVSZAM"),
+            F::Text("KIVA", 1),
+            F::Text("HIVATAL", 1),
+            F::Text("TBJ56", 1),
+            F::Text("AJBEV", 1),
+            F::Text("ADOTANADONEV", 20),
+            F::Text("ADOTANADOADOAZ", 11).Label("adóazonosító száma").Check(engine::Azonosito::Adoazonosito),
+            F::Text("ADOTANADOIGSZ", 20),
+        });
     // One employer part per month and kind: the declaration file finds it by these two, and a
     // second one would silently never be sent.
     t.primaryKey = {"HONAP", "JELLEG"};

@@ -8,7 +8,7 @@ namespace {
 
 // The nine parts of an address, as the seat, the mailing address and the foreign address use them.
 void AddAddress(std::vector<engine::FieldDef>& v, const std::string& p) {
-    v.push_back(F::Text(p + "IRSZ", 4).Mask("9999;1;_"));
+    v.push_back(F::Text(p + "IRSZ", 4).Label("IRSZ").Mask("9999;1;_"));
     v.push_back(F::Text(p + "VAROS", 30));
     v.push_back(F::Text(p + "KOZTER", 30));
     v.push_back(F::Text(p + "KOZTERJEL", 20));
@@ -32,13 +32,17 @@ const engine::TableDef& CegekDef() {
             F::Text("CG_NEV", 60).Label("Név").Req(),
             F::Text("CG_RNEV", 20).Label("Rövid név").Req(),
             F::Text("CG_ADOSZAM", 11)
+                .Label("Adószám")
                 .Mask("99999999-9-99;0;_")
                 .Req()
                 .Check(engine::Azonosito::Adoszam)
                 .Keepable(),
-            F::Text("CG_TBTORZSSZAM", 10).Mask("9999999999;1;_"),
-            F::Text("CG_JOGELADOSZ", 11).Mask("99999999-9-99;0;_"),
-            F::Text("CG_BANKSZLA", 26).Check(engine::Azonosito::Bankszamla),
+            F::Text("CG_TBTORZSSZAM", 10).Label("TB törzsszám").Mask("9999999999;1;_"),
+            F::Text("CG_JOGELADOSZ", 11)
+                .Label("Jogelőd adószáma")
+                .Mask("99999999-9-99;0;_")
+                .Check(engine::Azonosito::Adoszam),
+            F::Text("CG_BANKSZLA", 26).Label("Bankszámlaszám").Check(engine::Azonosito::Bankszamla),
             F::Text("CG_KSH", 20),
             F::Text("CG_CSALGAZDNYILVSZAM", 8),
             F::Text("CG_MEZGAZDTERMSZAM", 10),
@@ -48,17 +52,23 @@ const engine::TableDef& CegekDef() {
         AddAddress(v, "CG_");
         AddAddress(v, "CG_LEV");
         v.push_back(F::Text("CG_KULFMNEV", 60));
-        v.push_back(F::Text("CG_KULFMORSZAG", 2).Mask("ll;0; "));
+        v.push_back(F::Text("CG_KULFMORSZAG", 2).Label("Országa").Mask("ll;0; "));
         AddAddress(v, "CG_KULFM");
         for (engine::FieldDef f : {
                  F::Text("CG_UGYINT", 30),
                  F::Text("CG_TEL", 20),
                  F::Text("CG_ASZOLG", 30),
-                 F::Text("CG_ASZOLGADOSZ", 11).Mask("99999999-9-99;0;_"),
+                 F::Text("CG_ASZOLGADOSZ", 11)
+                     .Label("Adatszolg. adósz.")
+                     .Mask("99999999-9-99;0;_")
+                     .Check(engine::Azonosito::Adoszam),
                  F::Text("CG_ASZOLGTEL", 20),
-                 F::Text("CG_EVADOAZ", 10).Mask("9999999999;1;_"),
-                 F::Text("CG_ALKMINADATSZ", 2).Mask("99;1;_"),
-                 F::Text("CG_TEAOR", 6).Mask("999999;1;_"),
+                 F::Text("CG_EVADOAZ", 10)
+                     .Label("EV adóazon.")
+                     .Mask("9999999999;1;_")
+                     .Check(engine::Azonosito::Adoazonosito),
+                 F::Text("CG_ALKMINADATSZ", 2).Label("Adatsz. Alk. min.").Mask("99;1;_"),
+                 F::Text("CG_TEAOR", 6).Label("TEAOR").Mask("999999;1;_"),
                  F::Text("CG_FOTEV", 50),
                  F::Date("CG_NYITDAT"),
                  F::Text("CG_NYITMOD", 1),

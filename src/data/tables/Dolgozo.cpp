@@ -40,7 +40,7 @@ const engine::TableDef& DolgozoDef() {
             F::Text("DG_OSTERMIGSZAM", 7).Label("Őstermelői ig. száma"),
             F::Text("DG_CSALGAZDNYILVSZAM", 8).Label("Családi gazd. száma"),
             F::Text("DG_MEZGAZDTERMSZAM", 10).Label("Regisztrációs száma"),
-            F::Text("DG_FEOR", 4).Label("FEOR"),
+            F::Text("DG_FEOR", 4).Label("FEOR").Feor(),
             F::Text("DG_MUNKAKOR", 60).Label("Munkakör"),
             F::Text("DG_BERFORM", 1).Label("Bérforma").Mask("9;1;_").Req(),
             F::Text("DG_ALKMIN", 1).Label("Alkalm. min.").Mask("9;1;_").Req(),
@@ -81,7 +81,10 @@ const engine::TableDef& DolgozoDef() {
             F::Text("DG_VKMEGOSZT", 1),
             F::Text("DG_OKPKIEG1", 1).Label("ÖKP kieg. egy munk."),
             F::Num("DG_PIACIERT").Range(common::kAlapberHatar),
-            F::Text("DG_TARSASZ", 11).Label("Társas váll. adósz.").Mask("99999999999;1;_"),
+            F::Text("DG_TARSASZ", 11)
+                .Label("Társas váll. adósz.")
+                .Mask("99999999999;1;_")
+                .Check(engine::Azonosito::Adoszam),
             F::Text("DG_TARSNEV", 30).Label("Társas váll. név"),
             F::Text("DG_KEDVJAR", 2).Mask("99;1;_"),
             F::Num("DG_MASJOV").Range(common::kAlapberHatar),

@@ -15,7 +15,7 @@ const engine::TableDef& ErtekkeszletDef() {
             F::Text("EK_ERTEKNEV", 40).Label("Név"),
             F::Text("EK_ERTEKCHAR", 26),
             // A rate in percent with its decimals or an amount in forints: the one field holds both.
-            F::Num("EK_ERTEKNUM").Range(-common::kMaxOsszeg, common::kMaxOsszeg),
+            F::Num("EK_ERTEKNUM").Label("Szám").Range(-common::kMaxOsszeg, common::kMaxOsszeg),
         };
         // Every reader addresses a row by the pair type and code.
         t.primaryKey = {"EK_TIPUS", "EK_ERTEK"};

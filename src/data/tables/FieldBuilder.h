@@ -26,7 +26,8 @@ class F {
         return *this;
     }
     // A mask of digit positions alone ("999999;1;_") declares a text of digits: no file, grid or
-    // import fills it with anything else.
+    // import fills it with anything else; digits and a last position of a letter or a digit
+    // (">999a;1;_") declare a pay item code.
     F& Mask(std::string s) {
         const std::string minta = s.substr(0, s.find(';'));
         if (d_.type == engine::FieldType::String && !minta.empty() &&
@@ -61,6 +62,12 @@ class F {
         d_.szabaly.szamjegy = true;
         return *this;
     }
+    // An occupation code (FEOR): digits, the one rule of every field that holds one (the employee's,
+    // the pension record's), refused with a word wherever it is typed or brought in.
+    F& Feor() { return Digits(); }
+    // A pay item code: digits, then at most one capital letter ("327R"), as the shipped codes are. The
+    // mask's last position takes a letter or a digit; the rule is read from it (common::JogcimKodMezo).
+    F& PayCode() { return Mask(">999a;1;_"); }
     F& Check(engine::Azonosito a) {
         d_.szabaly.azonosito = a;
         return *this;

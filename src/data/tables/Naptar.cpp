@@ -9,8 +9,8 @@ const engine::TableDef& NaptarDef() {
         engine::TableDef t;
         t.name = "Naptar";
         t.fields = {
-            F::SmallInt("NT_HONAP").Range(1, 12).Whole(),
-            F::SmallInt("NT_NAP").Range(1, 31).Whole(),
+            F::SmallInt("NT_HONAP").Label("Hónap").Range(1, 12).Whole(),
+            F::SmallInt("NT_NAP").Label("Sorsz.").Range(1, 31).Whole(),
             F::Date("NT_DATUM"),
             F::Text("NT_ERTEK", 1),
             F::Text("NT_MEGN", 3),

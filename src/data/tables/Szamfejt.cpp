@@ -12,7 +12,7 @@ const engine::TableDef& SzamfejtDef() {
             F::Text("SF_DGTORZSSZAM", 11).Label("Törzsszám").Mask("99999999999;1;_"),
             F::SmallInt("SF_HONAP").Label("Hónap"),
             F::Date("SF_KIFIZDAT").Label("Kifizetés dátuma").Mask("9999/99/99;1;_"),
-            F::Text("SF_JCKOD", 4).Label("Jogcím kód").Mask("9999;1;_"),
+            F::Text("SF_JCKOD", 4).Label("Jogcím kód").PayCode(),
             F::Int("SF_SORSZAM"),
             F::SmallInt("SF_RJSORSZAM"),
             F::Text("SF_DGNEV", 30).Label("Név"),
@@ -34,7 +34,7 @@ const engine::TableDef& SzamfejtDef() {
                 .Label("Számla")
                 .Mask("99999999-99999999-99999999;1;_")
                 .Check(engine::Azonosito::Bankszamla),
-            F::Text("SF_DGALKMIN", 1).Mask("9;1;_"),
+            F::Text("SF_DGALKMIN", 1).Label("Alkalm. min.").Mask("9;1;_"),
             F::Text("SF_JCTIPUS", 1),
             F::Text("SF_DGMHKOD", 6),
             F::Text("SF_DGKHKOD", 6),

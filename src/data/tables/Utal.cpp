@@ -9,7 +9,7 @@ const engine::TableDef& UtalDef() {
         engine::TableDef t;
         t.name = "Utal";
         t.fields = {
-            F::Text("UT_JCKOD", 3).Label("Jogcím kód").Digits(),
+            F::Text("UT_JCKOD", 4).Label("Jogcím kód").PayCode(),
             F::Text("UT_AZON", 30).Label("Azonosító"),
             F::Text("UT_DOLGKAPCS", 30).Label("Dolgozó kapcsolat"),
             F::Text("UT_SZAMLA", 26).Label("Számlaszám").Check(engine::Azonosito::Bankszamla),

@@ -118,17 +118,21 @@ std::size_t CegSora(const common::DBaseFile& cegek, const KulsoCeg& ceg) {
     Hiba("A(z) " + ceg.sorszam + " sorszámú cég nem található a(z) " + cegek.Name() + " fájlban.");
 }
 
-// A default must fit its field before any row is written.
+// A default must fit its field before any row is written; it is read as a text of the file is.
 engine::Value Alapertek(const engine::TableDef& def, const engine::FieldDef& mezo,
                         const std::string& szoveg) {
     if (szoveg.empty())
         return {};
+    const KarakteresErtek k = KarakteresOlvasas(mezo, szoveg);
+    if (!k.hiba.empty())
+        Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
+             " mezőjébe: " + k.hiba);
     engine::MemTable probe;
     probe.SetFieldDefs({mezo});
     probe.Open();
     probe.Append();
     try {
-        probe.Fields(0).SetValue(engine::Value(szoveg));
+        probe.Fields(0).SetValue(k.ertek);
     } catch (const engine::DatabaseError&) {
         Hiba("A mezőmegfeleltetés (KonSP) alapértéke nem illik a(z) " + def.name + " tábla " + mezo.name +
              " mezőjébe: '" + szoveg + "'.");
@@ -140,6 +144,22 @@ engine::Value Alapertek(const engine::TableDef& def, const engine::FieldDef& mez
 }
 
 } // namespace
+
+KarakteresErtek KarakteresOlvasas(const engine::FieldDef& d, const std::string& szoveg) {
+    KarakteresErtek k;
+    if (d.type == engine::FieldType::String || d.type == engine::FieldType::Memo) {
+        k.ertek = engine::Value(szoveg);
+    } else {
+        common::MezoBevitel b = common::MezoOlvasas(d, d.displayLabel, szoveg);
+        if (!b.Rendben()) {
+            k.hiba = "hibás érték ('" + szoveg + "'): " + b.hiba;
+            return k;
+        }
+        k.ertek = std::move(b.ertek);
+    }
+    k.hiba = BehozottHiba(d, k.ertek);
+    return k;
+}
 
 std::vector<KonSPSor> KonSPBeolvas(engine::Database& db) {
     engine::Table t(&db, "KonSP");
@@ -181,7 +201,8 @@ SigmaniForras SigmaniForras::Beolvas(const std::filesystem::path& mappa, const K
         // The company's account goes into the bank transfer and fund files, its tax number into
         // every return: a value its field refuses is not brought over for the clerk to find later.
         if (const std::string h = BehozottHiba(*fd, m.ertek); !h.empty())
-            Hiba("A cég adatai nem vihetők át: a(z) " + m.mezo + " mezőben " + h +
+            Hiba("A cég adatai nem vihetők át: a(z) " +
+                 (fd->displayLabel.empty() ? m.mezo : fd->displayLabel) + " mezőben " + h +
                  " Javítsa a forrásprogram cégadatai között!");
     }
 
@@ -292,19 +313,25 @@ std::vector<std::string> SigmaniForras::CelTablak() const {
 
 namespace {
 
-// The value a source field gives its target field: a text trimmed; a logical into a text field as
-// the program's yes/no ("I"/"N"); anything else as it is (the field converts it). An empty source
-// field gives the default.
+// The value a source field gives its target field: a text trimmed, read by KarakteresOlvasas (hiba
+// telling a text the field's rule refuses); a logical into a text field as the program's yes/no
+// ("I"/"N"); a number or a date field of the file as the file holds it (a dBase number field's "."
+// is its decimal point by the format's rule). An empty source field gives the default.
 engine::Value ForrasErtek(const common::DBaseFile& f, std::size_t rec, const SigmaniForras::Mezo& m,
-                          const engine::Field& cel) {
+                          const engine::Field& cel, const engine::FieldDef* def, std::string& hiba) {
     if (m.forras < 0)
         return m.alapert;
     const std::string szoveg = common::Trim(f.Text(rec, m.forras));
     if (szoveg.empty())
         return m.alapert;
     const char tipus = f.Fields()[static_cast<std::size_t>(m.forras)].type;
-    if (tipus == 'C')
-        return engine::Value(szoveg);
+    if (tipus == 'C') {
+        if (!def)
+            return engine::Value(szoveg);
+        KarakteresErtek k = KarakteresOlvasas(*def, szoveg);
+        hiba = std::move(k.hiba);
+        return std::move(k.ertek);
+    }
     engine::Value v = f.Value(rec, m.forras);
     if (tipus == 'L' && !v.IsNull() && cel.DataType() == engine::FieldType::String)
         return engine::Value(v.AsBoolean() ? "I" : "N");
@@ -320,6 +347,13 @@ std::string SzovegEllenoriz(const common::DBaseFile& f, std::size_t rec, const S
         return "";
     const std::string szoveg = common::Trim(f.Text(rec, m.forras));
     return szoveg.empty() ? "" : SzovegHiba(szoveg, cel.Size());
+}
+
+// The field as the clerk knows it: its caption; a field of no caption (no rule, nothing typed) by
+// its name.
+std::string Felirat(const engine::TableDef& def, const std::string& mezo) {
+    const engine::FieldDef* fd = DefMezo(def, mezo);
+    return fd && !fd->displayLabel.empty() ? fd->displayLabel : mezo;
 }
 
 // The employee's name for the report ("" for other tables).
@@ -459,14 +493,26 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                 for (std::size_t i = 0; i < m.mezok.size(); ++i) {
                     const SigmaniForras::Mezo& mezo = m.mezok[i];
                     engine::Field& f = *celMezok[i];
-                    mezoNev = mezo.cel;
+                    mezoNev = Felirat(*m.def, mezo.cel);
                     if (const std::string h = SzovegEllenoriz(src, r, mezo, f); !h.empty()) {
                         hibak.push_back({mezo.cel, h});
                         continue;
                     }
-                    f.SetValue(ForrasErtek(src, r, mezo, f));
+                    const engine::FieldDef* fd = DefMezo(*m.def, mezo.cel);
+                    std::string hiba;
+                    const engine::Value ertek = ForrasErtek(src, r, mezo, f, fd, hiba);
+                    // The rule declared with the field reads the value before the store does: a
+                    // number of the file its field cannot hold is refused naming the field, never
+                    // left to the store's own words.
+                    if (hiba.empty() && fd)
+                        hiba = BehozottHiba(*fd, ertek);
+                    if (!hiba.empty()) {
+                        hibak.push_back({mezo.cel, hiba});
+                        continue;
+                    }
+                    f.SetValue(ertek);
                     // The rule declared with the field, the one its windows and grids follow.
-                    if (const engine::FieldDef* fd = DefMezo(*m.def, mezo.cel))
+                    if (fd)
                         if (const std::string h = BehozottHiba(*fd, f.AsValue()); !h.empty())
                             hibak.push_back({mezo.cel, h});
                 }
@@ -506,7 +552,8 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                     hibak.push_back({fd.name, kKotelezo});
             if (!hibak.empty()) {
                 for (const MezoHiba& h : hibak) {
-                    e.eldobott.push_back({tabla, Kulcs(cel, *m.def), Nev(cel), h.mezo, h.ok, hol});
+                    e.eldobott.push_back(
+                        {tabla, Kulcs(cel, *m.def), Nev(cel), h.mezo, h.ok, hol, Felirat(*m.def, h.mezo)});
                     menetHibak.push_back(EldobottSorok({0, 0, {e.eldobott.back()}}).front());
                 }
                 cel.Cancel();
@@ -522,7 +569,8 @@ AtvitelEredmeny Atvitel(engine::Database& db, const std::string& cgKod, const Si
                 std::string ok, mezo;
                 if (!SorElutasitva(x, ok, mezo))
                     throw;
-                e.eldobott.push_back({tabla, Kulcs(cel, *m.def), Nev(cel), mezo, ok, hol});
+                e.eldobott.push_back(
+                    {tabla, Kulcs(cel, *m.def), Nev(cel), mezo, ok, hol, Felirat(*m.def, mezo)});
                 menetHibak.push_back(EldobottSorok({0, 0, {e.eldobott.back()}}).front());
                 cel.Cancel();
             }
@@ -564,7 +612,8 @@ std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
         std::string kulcs = s.kulcs.empty() ? std::string("üres kulcs") : s.kulcs;
         if (!s.nev.empty())
             kulcs += " " + s.nev;
-        out.push_back(s.tabla + " [" + kulcs + "] " + (s.mezo.empty() ? "" : s.mezo + ": ") + s.ok + " (" +
+        const std::string& mezo = s.felirat.empty() ? s.mezo : s.felirat;
+        out.push_back(s.tabla + " [" + kulcs + "] " + (mezo.empty() ? "" : mezo + ": ") + s.ok + " (" +
                       s.forras + ")");
     }
     return out;

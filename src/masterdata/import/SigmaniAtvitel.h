@@ -106,12 +106,13 @@ std::string HianyzoMezokKerdes(const SigmaniForras& forras);
 
 // A source row that could not be stored, one entry for each reason (a row may have several).
 struct EldobottSor {
-    std::string tabla;  // the company table ("Dolgozo_001")
-    std::string kulcs;  // its key as the row had it ("" when empty)
-    std::string nev;    // the employee's name as far as it was read ("" for other tables)
-    std::string mezo;   // the target field at fault ("" when the row as a whole was refused)
-    std::string ok;     // why
-    std::string forras; // the source file and record ("DOLGOZO.DBF 6. rekord")
+    std::string tabla;   // the company table ("Dolgozo_001")
+    std::string kulcs;   // its key as the row had it ("" when empty)
+    std::string nev;     // the employee's name as far as it was read ("" for other tables)
+    std::string mezo;    // the target field at fault ("" when the row as a whole was refused)
+    std::string ok;      // why
+    std::string forras;  // the source file and record ("DOLGOZO.DBF 6. rekord")
+    std::string felirat; // the field's caption, as the report names it ("" for the row as a whole)
 };
 
 // A payment place or workplace the import made for the employees that name it.
@@ -129,6 +130,16 @@ struct AtvitelEredmeny {
     std::vector<LetrehozottHely> helyek;       // payment place and workplaces made, in that order
 };
 
+// The value the text of a character field of the file gives field d, read as the clerk's typing
+// into the field is read (common::MezoOlvasas: "105.000" and "105 000" are 105 000 in a number
+// field, "1e1", "0x10" and "0.500" no number), or hiba: the field's declared rule refusing it, with
+// the text ("hibás érték ('...'): " + the rule's message naming the field by its caption).
+struct KarakteresErtek {
+    engine::Value ertek;
+    std::string hiba; // "" when the field takes it
+};
+KarakteresErtek KarakteresOlvasas(const engine::FieldDef& d, const std::string& szoveg);
+
 // Progress of a pass: rows done of the source's live rows (called with 0 at the start of each pass).
 using Folyamat = std::function<void(std::size_t kesz, std::size_t osszes)>;
 
@@ -139,12 +150,13 @@ using Folyamat = std::function<void(std::size_t kesz, std::size_t osszes)>;
 // not of the file's code page, a number out of its range, a bank account that fails its check, an
 // employee who left before he entered or was born after). An employee who left before the program year is not
 // kept; every other employee gets the record's defaults and the year-start rules before it is stored.
-// ImportHiba (what(): the error's text), with nothing of the import written, for anything else: a value that
-// is not of its field's type, an employee file whose employees are all dropped (the text lists
-// why), or employees in the company's folder that the mapping gives no pass.
-// The workplaces the stored employees name that the company does not have are made, named
-// "Munkahely " + code, under the company's first payment place; a company without one gets the
-// payment place "000001" named "Kifizetőhely" first. So the employees can be calculated at once.
+// A character field's text goes into a number or a date field through KarakteresOlvasas; a refused
+// text drops the row like any other refusal. ImportHiba (what(): the error's text), with nothing of
+// the import written, for anything else: a value that is not of its field's type, an employee file whose
+// employees are all dropped (the text lists why), or employees in the company's folder that the mapping gives
+// no pass. The workplaces the stored employees name that the company does not have are made, named "Munkahely
+// " + code, under the company's first payment place; a company without one gets the payment place "000001"
+// named "Kifizetőhely" first. So the employees can be calculated at once.
 AtvitelEredmeny Adatatvitel(engine::Database& db, const std::string& cgKod, const SigmaniForras& forras,
                             const EvAdatok& ev, const Folyamat& folyamat = {});
 

@@ -172,7 +172,7 @@ TEST_F(SigmaniImport, ACompanyWithoutNameAndTaxNumberArrivesAsUres) {
     EXPECT_EQ(Ertek(c, "CG_NEV"), Value("Üres"));
     EXPECT_EQ(Ertek(c, "CG_RNEV"), Value("Üres"));
     EXPECT_EQ(Ertek(c, "CG_ADOSZAM"), Value("00000000000"));
-    EXPECT_EQ(Ertek(c, "CG_EVADOAZ"), Value("8123456789"));
+    EXPECT_EQ(Ertek(c, "CG_EVADOAZ"), Value("8123456786"));
     EXPECT_EQ(Ertek(c, "CG_ALKMINADATSZ"), Value("21"));
     EXPECT_EQ(Ertek(c, "CG_UGYINT"), Value("Első Sor Ügyintéző"));
 
@@ -224,7 +224,7 @@ TEST_F(SigmaniImport, EmployeesArriveThroughTheMappingWithTheirRules) {
     EXPECT_NE(zaro, kUzenetSiker);
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
     EXPECT_NE(zaro.find("\rDolgozo_001 [00001 Kettős Kulcs] Ez a rekord"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("[üres kulcs Kulcs Nélküli] DG_TORZSSZAM: Nem adott meg egy mezőt ami kötelező! "
+    EXPECT_NE(zaro.find("[üres kulcs Kulcs Nélküli] Törzsszám: Nem adott meg egy mezőt ami kötelező! "
                         "(DOLGOZO.DBF 7. rekord)"),
               std::string::npos)
         << zaro;
@@ -330,32 +330,24 @@ TEST_F(SigmaniImport, BadNamesInTheMappingStopBeforeAnythingIsWritten) {
     EXPECT_EQ(Sorok("Cegek"), 0);
 }
 
-TEST_F(SigmaniImport, AValueThatDoesNotFitRollsTheWholeImportBackWithTheCallersCompany) {
-    // MEGJ into a number field: the first rows fit and are stored, the fourth ("hét") does not.
+// A text of a character field that its number field refuses ("hét") leaves its row out, told by the
+// field's caption; the others arrive.
+TEST_F(SigmaniImport, ATextItsNumberFieldRefusesLeavesItsRowOutNamingTheField) {
     std::vector<KonSPSor> m = Megfeleltetes();
     m.push_back({"Dolgozo", "DG_JSORSZADATSZ", "DOLGOZO", "MEGJ", ""});
     const SigmaniForras f = SigmaniForras::Beolvas(kSigmani, kCeg3, m, kMa);
-
-    // The company window's part: one transaction around the company and the import.
-    std::string msg;
-    try {
-        engine::Database::Transaction tx(*db_);
-        CegLetrehoz("001", f.CegRekord());
-        Adatatvitel(*db_, "001", f, ev_);
-        tx.Commit();
-    } catch (const ImportHiba& e) {
-        msg = e.what();
-    }
-    EXPECT_NE(msg.find("DOLGOZO.DBF 4. rekord"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("DG_JSORSZADATSZ"), std::string::npos) << msg;
-    EXPECT_EQ(Sorok("Cegek"), 0);
-    EXPECT_FALSE(db_->TableExists("Dolgozo_001"));
-
-    // Alone, a failing import leaves the company's tables as they were.
     CegLetrehoz("001", f.CegRekord());
-    EXPECT_THROW(Adatatvitel(*db_, "001", f, ev_), ImportHiba);
-    EXPECT_EQ(Sorok("Dolgozo_001"), 0);
-    EXPECT_EQ(Sorok("Cegek"), 1);
+    const AtvitelEredmeny e = Adatatvitel(*db_, "001", f, ev_);
+    const auto het = std::find_if(e.eldobott.begin(), e.eldobott.end(),
+                                  [](const EldobottSor& s) { return s.mezo == "DG_JSORSZADATSZ"; });
+    ASSERT_NE(het, e.eldobott.end()) << ZaroUzenet(e);
+    EXPECT_EQ(het->forras, "DOLGOZO.DBF 4. rekord");
+    EXPECT_EQ(het->ok, "hibás érték ('hét'): A(z) \"Adatsz. Jogv. sorsz.\" mezőbe nem számot írt: \"hét\"!");
+    EXPECT_NE(ZaroUzenet(e).find("Adatsz. Jogv. sorsz.: hibás érték ('hét')"), std::string::npos)
+        << ZaroUzenet(e);
+    engine::Statement st(*db_, "SELECT DG_JSORSZADATSZ FROM Dolgozo_001 WHERE DG_TORZSSZAM = '00002'");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnInt(0), 7);
 }
 
 TEST_F(SigmaniImport, TargetTablesOfTheCompanyMustExist) {
@@ -529,7 +521,7 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
     EXPECT_EQ(e.eldobott[1].nev, "Vezérlő Viktor");
     const std::string zaro = ZaroUzenet(e);
     EXPECT_NE(zaro.find("7 sor nem került át"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("Dolgozo_001 [00006 Korán Kilépő] DG_KILEPDAT: a kilépés"), std::string::npos)
+    EXPECT_NE(zaro.find("Dolgozo_001 [00006 Korán Kilépő] Kilépés dátuma: a kilépés"), std::string::npos)
         << zaro;
     EXPECT_EQ(Sorok("Dolgozo_001"), 1);
 }
@@ -583,6 +575,35 @@ TEST_F(SigmaniMappa, AnImportedValueFollowsTheRuleItsFieldDeclares) {
     }
 }
 
+// A value the file itself cannot give (a number field holding "hét" in the fourth row) stops the
+// import: with the caller's company in one transaction, nothing is left; alone, the company's tables
+// stay as they were.
+TEST_F(SigmaniMappa, AValueTheFileCannotGiveRollsTheWholeImportBackWithTheCallersCompany) {
+    std::vector<Adatok> d;
+    for (int i = 1; i <= 4; ++i)
+        d.push_back(Alap(i, "Dolgozó " + std::to_string(i)));
+    d[3]["DG_POTSZAB"] = "hét";
+    DolgozokIr(d);
+    const SigmaniForras f = SigmaniForras::Beolvas(mappa_, {"00005", "Őrség"}, KonSPBeolvas(*db_), kMa);
+    std::string msg;
+    try {
+        engine::Database::Transaction tx(*db_);
+        CegLetrehoz("001", f.CegRekord());
+        Adatatvitel(*db_, "001", f, ev_);
+        tx.Commit();
+    } catch (const ImportHiba& e) {
+        msg = e.what();
+    }
+    EXPECT_NE(msg.find("4. rekordjának POTSZAB mezője nem szám"), std::string::npos) << msg;
+    EXPECT_EQ(Sorok("Cegek"), 0);
+    EXPECT_FALSE(db_->TableExists("Dolgozo_001"));
+
+    CegLetrehoz("001", f.CegRekord());
+    EXPECT_THROW(Adatatvitel(*db_, "001", f, ev_), ImportHiba);
+    EXPECT_EQ(Sorok("Dolgozo_001"), 0);
+    EXPECT_EQ(Sorok("Cegek"), 1);
+}
+
 // A company text that does not fit its field stops the import before anything is written.
 TEST_F(SigmaniMappa, ACompanyTextThatDoesNotFitStopsTheImport) {
     std::vector<DbfMezo> kparam;
@@ -611,10 +632,10 @@ TEST_F(SigmaniMappa, AnImportThatBringsNoEmployeeFails) {
     DolgozokIr(d);
     const std::string msg = HibaSzoveg([&] { Import(); });
     EXPECT_NE(msg.find("A(z) DOLGOZO.DBF 2 dolgozójából egy sem került át:"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("[00001 Munkahely Nélküli] DG_MHKOD: Nem adott meg egy mezőt ami kötelező!"),
+    EXPECT_NE(msg.find("[00001 Munkahely Nélküli] Munkahely: Nem adott meg egy mezőt ami kötelező!"),
               std::string::npos)
         << msg;
-    EXPECT_NE(msg.find("[00002] DG_NEV: hosszabb"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("[00002] Dolgozó neve: hosszabb"), std::string::npos) << msg;
     EXPECT_EQ(Sorok("Dolgozo_001"), 0);
 
     // The mapping without a row for the employees, over a folder that has them.
@@ -776,7 +797,7 @@ TEST_F(SigmaniMappa, ACompanyAccountThatFailsItsCheckStopsTheImport) {
             f = SigmaniForras::Beolvas(mappa_, {"00005", "Őrség"}, KonSPBeolvas(*db_), kMa);
         });
         if (*e.hiba) {
-            EXPECT_EQ(msg, std::string("A cég adatai nem vihetők át: a(z) CG_BANKSZLA mezőben nem létező "
+            EXPECT_EQ(msg, std::string("A cég adatai nem vihetők át: a(z) Bankszámlaszám mezőben nem létező "
                                        "bankszámlaszám ('") +
                                e.bank + "'): " + e.hiba + " Javítsa a forrásprogram cégadatai között!");
         } else {
@@ -830,7 +851,7 @@ TEST_F(SigmaniMappa, AnImportedItemWhoseAccountFailsItsCheckIsLeftOutAndReported
     EXPECT_NE(e.eldobott[1].ok.find("15 számjegyű"), std::string::npos) << e.eldobott[1].ok;
     const std::string zaro = ZaroUzenet(e);
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("RJogcim_001 [00001 / 0411 / 2] RJ_SZAMLASZ: nem létező bankszámlaszám"),
+    EXPECT_NE(zaro.find("RJogcim_001 [00001 / 0411 / 2] Számla: nem létező bankszámlaszám"),
               std::string::npos)
         << zaro;
 

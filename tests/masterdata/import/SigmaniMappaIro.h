@@ -1,6 +1,7 @@
 // A folder of the other payroll program written by a test: company 5 in the company list, its
 // parameters, and its employee file with every source field a mapping names (or those of the target
-// fields given; as wide as the target field, at least 40 characters) and the four status fields.
+// fields given; as wide as the target field, at least 40 characters) and the four status fields. A
+// number field's source is a dBase number field, or a character field where the test says so.
 #pragma once
 
 #include "DBaseIro.h"
@@ -22,9 +23,11 @@ class SigmaniMappaIro {
     using Adatok = std::map<std::string, std::string>; // target field -> source text
 
     // csak: the target fields whose source fields the employee file has (empty: every one the
-    // mapping names), as a file of another version of the other program lacks some.
+    // mapping names), as a file of another version of the other program lacks some. karakteres: the
+    // number fields whose source is a character field.
     SigmaniMappaIro(std::filesystem::path mappa, const std::vector<masterdata::import::KonSPSor>& konsp,
-                    const std::vector<std::string>& csak = {})
+                    const std::vector<std::string>& csak = {},
+                    const std::vector<std::string>& karakteres = {})
         : mappa_(std::move(mappa)) {
         DbfIr(mappa_ / "CEGEK.DBF",
               {{"SORSZAM", 'C', 5}, {"D_CEGNEV", 'C', 40}, {"D_UGYINTEZ", 'C', 30}, {"D_TELEFON", 'C', 20}},
@@ -43,7 +46,8 @@ class SigmaniMappaIro {
             const engine::FieldDef& fd = *std::find_if(
                 def.begin(), def.end(), [&](const engine::FieldDef& f) { return f.name == s.pelomezo; });
             mezok_.push_back(s.pelomezo);
-            if (fd.type == engine::FieldType::String)
+            if (fd.type == engine::FieldType::String ||
+                std::find(karakteres.begin(), karakteres.end(), s.pelomezo) != karakteres.end())
                 forras_.push_back({s.sigmmezo, 'C', std::max(fd.size, 40)});
             else if (fd.type == engine::FieldType::Date)
                 forras_.push_back({s.sigmmezo, 'D', 8});

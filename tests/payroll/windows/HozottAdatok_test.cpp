@@ -164,7 +164,7 @@ TEST_F(HozottAdatokAblakTest, AmountsTypedIntoTheListAreStored) {
 }
 
 // An amount out of its range, or no plain number, is refused naming the code, never reshaped ("1e15"
-// is not 115): the amount stays as it was and is not stored.
+// is not 115, "0 500" is not 500): the amount stays as it was and is not stored.
 TEST_F(HozottAdatokAblakTest, AmountsOutOfRangeAreRefused) {
     auto w = Nyit();
     Fej(*w, "3", kId);
@@ -172,6 +172,14 @@ TEST_F(HozottAdatokAblakTest, AmountsOutOfRangeAreRefused) {
     Cellaba("1e15");
     EXPECT_EQ(Messages(), V{"A(z) \"Összeg (800)\" mezőbe nem számot írt: \"1e15\"!"});
     EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "0");
+    for (const char* ezresek : {"0 500", "0.500"}) {
+        w->DBGrid1->setCurrentIndex(w->Lista->index(0, 2));
+        Cellaba(ezresek);
+        EXPECT_EQ(LastMessage(), std::string("A(z) \"Összeg (800)\" mezőbe nem számot írt: \"") + ezresek +
+                                     "\"! Egész számot írjon; az ezreseket szóköz vagy pont választja el, "
+                                     "hármas csoportokban.");
+        EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "0");
+    }
     w->DBGrid1->setCurrentIndex(w->Lista->index(1, 2));
     Cellaba("-100000000");
     EXPECT_EQ(LastMessage(), "A(z) \"Összeg (801)\" mező értéke nem megengedett! -99 999 999 és 99 999 999 "

@@ -489,6 +489,12 @@ TEST_F(UjJogcimTest, AnAmountAndAPercentageAreReadAsAClerkWritesThem) {
         {"Százalék", "1.5", std::nullopt},
         {"Százalék", "105.000", std::nullopt},
         {"Százalék", "105 000", std::nullopt},
+        // no group of thousands after a leading 0: neither 500 nor a half
+        {"Összeg", "0.500", std::nullopt},
+        {"Összeg", "0 500", std::nullopt},
+        {"Százalék", "0.500", std::nullopt},
+        {"Százalék", "0 500", std::nullopt},
+        {"Százalék", "0,5", 0.5},
     };
     for (const Eset& c : esetek) {
         SCOPED_TRACE(std::string(c.mezo) + " " + c.gepelt);
