@@ -15,7 +15,7 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     DBEdit2 = Edit(QStringLiteral("Munkahely neve :"), "MH_NEV", "DBEdit2", 0);
     DBEdit5 = Edit(QStringLiteral("Kifizetőhely (F2) :"), "MH_KHKOD", "DBEdit5", 0, &Label6, "Label6");
     DBEdit3 = Edit(QStringLiteral("Munkaszám :"), "MH_MUNKSZAM", "DBEdit3", 0);
-    DBEdit4 = Edit(QStringLiteral("Gyüjtő :"), "MH_GYUJTO", "DBEdit4", 1);
+    DBEdit4 = Edit(QStringLiteral("Gyűjtő :"), "MH_GYUJTO", "DBEdit4", 1);
     for (ui::DBEdit* e : {DBEdit1, DBEdit5, DBEdit3, DBEdit4})
         e->setFixedWidth(70);
     DBEdit2->setMinimumWidth(330);
@@ -24,7 +24,7 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     KotelezoEditek = {DBEdit1, DBEdit2, DBEdit5};
     OlvasottTablak = {&dm.TableKifhely};
     KodosMezoFelvesz({.edit = DBEdit5, .kod = &forms::kKifizetohely, .nevLabel = Label6});
-    TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem torolhető, használatban van!"}};
+    TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem törölhető, használatban van!"}};
     Kivalasztas = {.mezo = &forms::kMunkahely, .pozicio = 1};
     FelvitelEngedely = [&dm] {
         if (!dm.TableKifhely.IsEmpty())
