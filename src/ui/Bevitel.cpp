@@ -8,6 +8,7 @@
 #include "ui/MaskEdit.h"
 #include "ui/NumEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -251,11 +252,15 @@ void Visszafokusz(QWidget* w) {
 
 namespace {
 
-// The refusal told in the event being handled: its control and the text it refused.
+// The last refusal told: its control and the text it refused, and the button the focus was going to
+// when the leaving began (a click on "OK" leaves the field first). While that button's own press
+// follows, the refusal is the answer to its click as well.
 struct Elutasitott {
-    bool el = false;
     QPointer<QWidget> w;
     QString szoveg;
+    QPointer<QAbstractButton> gomb;
+    bool friss = false;     // told in the event being handled
+    bool kattintas = false; // the button's press followed it: its click is answered
 } elutasitott;
 
 QString Szovege(const QWidget* w) {
@@ -264,17 +269,56 @@ QString Szovege(const QWidget* w) {
     return {};
 }
 
+void ElutasitasTorol();
+
+// Watches the button of the last refusal: its press in the same event claims the click, its release
+// ends it.
+class GombFigyelo : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != elutasitott.gomb)
+            return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (elutasitott.friss)
+                elutasitott.kattintas = true;
+            else
+                ElutasitasTorol();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            // The click (if the release makes one) is handled on the way: over after it.
+            QTimer::singleShot(0, qApp, [] { ElutasitasTorol(); });
+        }
+        return false;
+    }
+};
+
+GombFigyelo& Figyelo() {
+    static auto* f = new GombFigyelo;
+    return *f;
+}
+
+void ElutasitasTorol() {
+    if (elutasitott.gomb)
+        elutasitott.gomb->removeEventFilter(&Figyelo());
+    elutasitott = {};
+}
+
 } // namespace
 
 void Elutasitas(QWidget* w, const std::string& hiba) {
     QPointer<QWidget> el(w);
-    // The same text of the same control, refused again in the event that told it: said already.
+    // The same text of the same control, refused again for the click it was told for: said already.
     if (!(ElutasitasVolt() && elutasitott.w == w)) {
-        elutasitott = {true, el, Szovege(w)};
+        ElutasitasTorol();
+        elutasitott.w = el;
+        elutasitott.szoveg = Szovege(w);
+        elutasitott.gomb = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        elutasitott.friss = true;
+        if (elutasitott.gomb)
+            elutasitott.gomb->installEventFilter(&Figyelo());
         common::Dlg().ShowMessage(hiba);
-        // What comes after this event (the clerk's next key, the next leaving) is told again. Posted
-        // once the box is closed: its own event loop would run it while the leaving is still on.
-        QTimer::singleShot(0, qApp, [] { elutasitott = {}; });
+        // Once this event is over, a press of the button is a new click. Posted once the box is
+        // closed: its own event loop would run it while the leaving is still on.
+        QTimer::singleShot(0, qApp, [] { elutasitott.friss = false; });
     }
     if (!el)
         return;
@@ -289,7 +333,8 @@ void Elutasitas(QWidget* w, const std::string& hiba) {
 
 bool ElutasitasVolt() {
     // A text changed since is a new one: its refusal is told.
-    return elutasitott.el && elutasitott.w && Szovege(elutasitott.w) == elutasitott.szoveg;
+    return elutasitott.kattintas && elutasitott.gomb && elutasitott.w &&
+           Szovege(elutasitott.w) == elutasitott.szoveg;
 }
 
 namespace {

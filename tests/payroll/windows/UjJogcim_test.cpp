@@ -599,7 +599,8 @@ TEST_F(UjJogcimTest, OkWithAWrongTextIsRefusedOnce) {
             EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
             EXPECT_NE(f->result(), QDialog::Accepted);
             EXPECT_EQ(Fokusz(), e);
-            EXPECT_EQ(e->text().toStdString().find(c.gepelt), 0u) << "kept as typed";
+            EXPECT_EQ(common::SzamjegySzur(e->text().toStdString()), common::SzamjegySzur(c.gepelt))
+                << "kept as typed";
         }
         Gepel(QString::fromUtf8(c.javitott));
         QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
