@@ -65,14 +65,14 @@ std::string KarakterHiba(const std::string& felirat, const std::string& mi, cons
 void Visszafokusz(QWidget* w);
 
 // A window's own refusal of a control's text (a number, a code, an account, a day checked by the
-// window rather than by a field's link), told once for one leaving. A window that checks a field when
-// it is left and again at its save meets the same text twice in one event when the save's button is
-// clicked (the click leaves the field first), and a second box would swallow what the clerk types
-// after closing the first. The message is shown unless a refusal was told in the event being handled;
-// either way the text stays, the focus goes back to w and its text is selected.
+// window rather than by a field's link), told once for one click. A window that checks a field when
+// it is left and again at its save meets the same text twice when the save's button is clicked: the
+// press leaves the field first, and a second box would swallow what the clerk types after closing
+// the first. The message is shown, the text stays, the focus goes back to w and its text is selected.
 void Elutasitas(QWidget* w, const std::string& hiba);
-// A refusal was told in the event being handled (the leaving of a field a click on the save's button
-// began): the save that follows says nothing more and stays on the refused field.
+// The click being handled is on the button the focus was going to when a field's refusal was told,
+// the field's text unchanged: the save it starts has been answered, says nothing more and stays on
+// the refused field. A key, or a later click, is a new answer to give.
 bool ElutasitasVolt();
 
 // A button that gives up the edit ("Mégsem"): leaving a field for it writes nothing and refuses
