@@ -97,7 +97,7 @@ NyilatkozatLap NY29Reszlet() {
     w({Alatta(kAlairasVonal)})({Alatta("A házastárs aláírása")});
     w.Elvalaszto();
     w({Sz("Nyilatkozat adózási mód választásáról"), Sz(kJeloles, kMegjegyzes)});
-    w({Sz("601. Ingatlan bérbeadásából származó összes bevételemre korábbi választásom alapján az összevont adoalap részeként az önálló")});
+    w({Sz("601. Ingatlan bérbeadásából származó összes bevételemre korábbi választásom alapján az összevont adóalap részeként az önálló")});
     w({Sz("tevékenységből származó jövedelemre vonatkozó rendelkezések alkalmazásával adózom ........ évvel bezárva.")});
     w({Sz("602. Ingatlan bérbeadásból származó {EV} évi összes bevételemre az összevont adóalap részeként az önálló tevékenységből származó")});
     w({Sz("jövedelemre vonatkozó rendelkezések alkalmazását választom."), Jel()});

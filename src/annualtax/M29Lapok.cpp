@@ -99,7 +99,7 @@ NyilatkozatLap M29Lap1() {
     w({Sz("neme:", kCimke), Mezo("{DG_NEM}", kErtek), Sz("állampolgársága", kCimke2),
        Mezo("{DG_ALLAMP}", kErtek2)});
     w({Sz("anyja születési neve:", kCimke), Mezo("{DG_ANYJANEV}", kErtek)});
-    w({Sz("Östermelői igazolvány száma:", kCimke), Mezo("{DG_OSTERMIGSZAM}", 60)});
+    w({Sz("Őstermelői igazolvány száma:", kCimke), Mezo("{DG_OSTERMIGSZAM}", 60)});
     w({Sz("Családi gazd. nyilv. szám.:", kCimke), Mezo("{DG_CSALGAZDNYILVSZAM}", 60)});
     w({Sz("Mezőgazd. reg. szám:", kCimke), Mezo("{DG_MEZGAZDTERMSZAM}", 60)});
     w.Elvalaszto();
@@ -158,8 +158,8 @@ NyilatkozatLap M29Lap2() {
     LapFej(w, "13M29M-01-01");
     Szakasz(w, "Az összevont adóalapba tartozó jövedelmek", "abcd",
             {{'b', "Bevétel"}, {'c', "Költség"}, {'d', "Jövedelem"}});
-    Sor(w, 1, "Munkaviszonyból származó bérjövedelem érdekképv. tagdij nélkül", "d");
-    Sor(w, 2, "Munkaviszonnyal kapcsolatos költségtérités", "bcd");
+    Sor(w, 1, "Munkaviszonyból származó bérjövedelem érdekképv. tagdíj nélkül", "d");
+    Sor(w, 2, "Munkaviszonnyal kapcsolatos költségtérítés", "bcd");
     Sor(w, 3, "Külszolgálatért kapott jövedelem", "bcd");
     Sor(w, 4, "Más bérjövedelem", "d");
     Sor(w, 5, "Más nem önálló tevékenységből származó jövedelem", "d");
@@ -170,7 +170,7 @@ NyilatkozatLap M29Lap2() {
     w.Elvalaszto();
     Szakasz(w, "Az Adóalap meghatározása", "bcd");
     Sor(w, 21, "Az összevont adóalapot csökkentő családi kedvezmény összege", "d");
-    Sor(w, 24, "Öszevont adóalap (17d - 21d)", "d");
+    Sor(w, 24, "Összevont adóalap (17d - 21d)", "d");
     w.Elvalaszto();
     Szakasz(w, "Összevont adóalapba tartozó jövedelemek adójának meghatározása", "abc");
     Sor(w, 25, "A számított adó (24d 16%-a)", "c");
@@ -188,7 +188,7 @@ NyilatkozatLap M29Lap2() {
     Sor(w, 38, "Az összevont adóalapot terhelő, kedvezményekkel csökkentett adó (29c -37c)", "c");
     w.Elvalaszto();
     Szakasz(w, "Egyéb adatok", "ab", {{'b', "Levont adó"}});
-    Sor(w, 41, "Munkáltatói érdekképviseleti tagdij", "b");
+    Sor(w, 41, "Munkáltatói érdekképviseleti tagdíj", "b");
     Sor(w, 42, "A 2013. évben felvett osztalékelőleg", "ab");
     return w.Lap();
 }
@@ -206,7 +206,7 @@ NyilatkozatLap M29Lap3() {
     w({Cim("A 2013. ÉVI ADÓFIZETÉSI KÖTELEZETTSÉG")});
     Szakasz(w, "A 2013. évi befizetendő vagy visszajáró összeg kiszámítása, elszámolása", "bc");
     Sor(w, 51, "A 2013. évi jövedelem adója (38c + 178e)", "c");
-    Sor(w, 55, "A levont adóelöleg összege", "b");
+    Sor(w, 55, "A levont adóelőleg összege", "b");
     Sor(w, 56, "A 2012. évben kifizetett osztalékelőlegből levont adó", "b");
     Sor(w, 57, "Levont forrásadó összege", "b");
     Sor(w, 66, "Levont adó, adóelőleg (55-57. sorok együttes összege)", "c");

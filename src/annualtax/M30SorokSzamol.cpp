@@ -45,6 +45,14 @@ int64_t Ado(int32_t alap) {
 
 constexpr int kElkulonultSorok[] = {165, 167, 168, 173, 175};
 
+// A whole number of forints as the clerk reads it: groups of three digits.
+std::string Forint(int64_t v) {
+    std::string s = std::to_string(v < 0 ? -v : v);
+    for (size_t i = s.size(); i > 3; i -= 3)
+        s.insert(i - 3, " ");
+    return (v < 0 ? "-" : "") + s;
+}
+
 } // namespace
 
 std::optional<std::string> M30Alkalmazas(data::TDM1& dm, const std::string& torzsszam) {
@@ -93,6 +101,15 @@ void M30SorokSzamol(data::TDM1& dm, engine::DataSet& m30) {
     const bool jogosult = std::llabs(static_cast<long long>(c(653, 'B'))) <= kM30NyilatkozatHatar;
     m30.FieldByName("M30_S655A").SetAsString(jogosult ? "" : kM30Jel);
     m30.FieldByName("M30_S655B").SetAsString(jogosult ? kM30Jel : "");
+}
+
+std::string M30KorlatUzenet(engine::DataSet& m30, std::string_view felirat) {
+    const int32_t beirt = Cellak(m30)(34, 'B');
+    if (beirt <= kM30FogyatekosKedvMax)
+        return {};
+    return "A(z) \"" + std::string(felirat) + "\" mező (34. sor b oszlop) legfeljebb " +
+           Forint(kM30FogyatekosKedvMax) + " lehet: a beírt " + Forint(beirt) + " helyett " +
+           Forint(kM30FogyatekosKedvMax) + " kerül rögzítésre!";
 }
 
 } // namespace annualtax

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace data {
 class TDM1;
@@ -47,5 +48,10 @@ std::optional<std::string> M30Alkalmazas(data::TDM1& dm, const std::string& torz
 // difference or a product that leaves the 32-bit cells raises common's checked-arithmetic error and leaves
 // the rest of the record as it was computed so far, unposted.
 void M30SorokSzamol(data::TDM1& dm, engine::DataSet& m30);
+
+// What the editor tells before the save caps S34B: a figure above the allowance of a year is stored
+// as the cap, and the clerk who typed it hears so, the cell named as the grid titles it (felirat).
+// "" when S34B is within the cap.
+std::string M30KorlatUzenet(engine::DataSet& m30, std::string_view felirat);
 
 } // namespace annualtax

@@ -129,7 +129,7 @@ bool TFomenuForm::FormShow() {
                 ek.Post();
             }
         } else {
-            common::Dlg().ShowMessage("Ertekkeszlet -ből hiányzik a felhsználó!");
+            common::Dlg().ShowMessage("Ertekkeszlet -ből hiányzik a felhasználó!");
             ErtekkeszletZar(d);
             ProgramBefejez();
             return false;

@@ -19,7 +19,7 @@ inline constexpr const char* kPenztarValTabla = "List_PenztarVal";
 struct PenztarValFeltetelek {
     std::string munkahelyTol, munkahelyIg; // the employee's workplace DG_MHKOD
     std::string dolgozoTol, dolgozoIg;
-    bool javito = false; // "Javító, modosító adatszolgáltatás": "X" in column 7
+    bool javito = false; // "Javító, módosító adatszolgáltatás": "X" in column 7
 };
 
 std::unique_ptr<data::MunkaTabla> PenztarValTablaLetrehoz(engine::Database& db);

@@ -41,7 +41,7 @@ EkhoIgazolasAdat EkhoIgazolasKitolt(const engine::DataSet* ceg, const engine::Da
     EkhoIgazolasAdat a;
     const std::string evSzoveg = std::to_string(ev);
     a.cim = "Igazolás a magánszemély részére a " + evSzoveg +
-            " adóévben az egyszerüsített közteherviselési hozzájárulás szerint adózott bevételekről és a "
+            " adóévben az egyszerűsített közteherviselési hozzájárulás szerint adózott bevételekről és a "
             "levont adóról, valamint a magánszemély által átvállalt kötelezettségekről";
     if (ceg) {
         a.cegNev = ceg->FieldByName("CG_NEV").AsString();

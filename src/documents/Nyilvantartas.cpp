@@ -105,7 +105,7 @@ const std::array<TorzslapSor, 27> kTorzslapSorok = {{
     {{"Fogy. :", "DG_FOGYKEZD", "DG_FOGYVEG"}, {"Önkéntes EP tagság :", "DG_ONKEPTTAGS"}},
     {{"Önkéntes NYP tagság :", "DG_ONKPTTAGS"}, {"Munkav. megsz. mód. :", "DG_MEGSZMOD"}},
     {{"Átlagkereset :", "DG_ATLAGKER"}, {"Utolsó munkakör :", "DG_UTMUNKAKOR"}},
-    {{"Vegkielégítés hó (TV) :", "DG_VEGKIHOTV"}, {"Végki. hó (TV felett) :", "DG_VEGKIHOTVFEL"}},
+    {{"Végkielégítés hó (TV) :", "DG_VEGKIHOTV"}, {"Végki. hó (TV felett) :", "DG_VEGKIHOTVFEL"}},
     {{"Felmentési idő kezdete :", "DG_FELMIDOKEZD"}, {"Felmentési idő vége :", "DG_FELMIDOVEG"}},
     {{"Rehabilitációs kieg. :", "DG_REHABKIEG"}, {"Utolsó munkanap :", "DG_UTMUNKNAP"}},
     {{"Lakhely :", "DG_VAROS"}, {"Tel. :", "DG_TELSZ"}},

@@ -103,8 +103,8 @@ bool TExportQR::ExportToPDF(const std::string& fileName, bool palette, int sourc
         pdf.EndDoc();
         return true;
     } catch (...) {
-        common::Dlg().Message({"Error",
-                               "Error exporting report",
+        common::Dlg().Message({"Hiba",
+                               "Hiba történt a lista exportálásakor!",
                                common::MsgIcon::Error,
                                {common::MsgButton::Ok},
                                common::MsgButton::Ok});

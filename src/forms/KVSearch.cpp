@@ -166,7 +166,8 @@ KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::
     } catch (const std::exception& e) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        common::Dlg().Message({"", std::string("KVSearch Error") + "\r" + e.what(), common::MsgIcon::Error});
+        common::Dlg().Message(
+            {"", KVSzoveg("ErrorTitle", language) + "\r" + e.what(), common::MsgIcon::Error});
         result = {};
     }
     if (f) {

@@ -28,8 +28,8 @@ struct KVTalalat {
 // empty table name lets the user pick a table file: its folder's year database, the file's name as
 // the table. fields: a dataset whose display labels are used (nullptr: the table's own); start: a
 // bookmark of fields to begin on. whereParams: the values of the where text's ":name" parameters,
-// bound, never pasted into the statement. Returns the chosen record, or none. Errors are shown as
-// "KVSearch Error" and give none.
+// bound, never pasted into the statement. Returns the chosen record, or none. Errors are shown under
+// "Táblakereső hiba" ("KVSearch Error" in English) and give none.
 using KVParameterek = std::vector<std::pair<std::string, engine::Value>>;
 KVTalalat KVSearchRecord(const std::vector<std::string>& fieldNames, const std::vector<int>& tags,
                          const std::vector<std::string>& labels, engine::Database* database,

@@ -309,7 +309,7 @@ void TMentesZipForm::Mentes() {
     fs::create_directories(ment, ec);
     auto valasztott = common::Dlg().SaveFile("Célkönyvtár kiválasztása",
                                              (ment / data::MentesJavasoltNev(k.aliasNev, Most())).string(),
-                                             "Könyvtár (csak konyvtar.zip)");
+                                             "Könyvtár (csak könyvtár.zip)");
     if (!valasztott || valasztott->empty())
         return;
     fs::path cel = *valasztott;
@@ -329,7 +329,7 @@ std::optional<std::string> TMentesZipForm::MentesValaszt() {
     std::string minta = k.aliasNev + "_\?\?-\?\?-\?\?_\?\?-\?\?-\?\?.zip"; // no trigraphs
     auto valasztott =
         common::Dlg().OpenFile("Visszatöltendő mentés kiválasztása",
-                               data::MentesKonyvtar(k.adatkonyvtar).string(), "Zip File (" + minta + ")");
+                               data::MentesKonyvtar(k.adatkonyvtar).string(), "Zip fájl (" + minta + ")");
     if (!valasztott || valasztott->empty())
         return std::nullopt;
     if (!data::MentesFajlnevUzenettel(fs::path(*valasztott).filename().string(), k.aliasNev, "(#02)"))

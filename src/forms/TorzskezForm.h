@@ -11,9 +11,9 @@
 //
 //   TTorzskezKifhelyForm::TTorzskezKifhelyForm() : TTorzskezForm(data::DM1->TableKifhely) {
 //       DBEdit1 = Edit("Kifizetőhely :", "KH_KOD", "DBEdit1", 0);
-//       DBEdit2 = Edit("Kifzetőhely neve :", "KH_NEV", "DBEdit2", 1);
+//       DBEdit2 = Edit("Kifizetőhely neve :", "KH_NEV", "DBEdit2", 1);
 //       KulcsEdit = DBEdit1; ElsoEdit = DBEdit2; KotelezoEditek = {DBEdit1, DBEdit2};
-//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem torolhető, használatban
+//       TorlesEllenorzes = {{&data::DM1->TableMhely, "MH_KHKOD", "A rekord nem törölhető, használatban
 //       van!"}}; Kivalasztas = {.mezo = &forms::kKifizetohely, .pozicio = 1}; Listazas = [] {
 //       ui::RunModal<TList_TorzsKifhelyForm>(); }; FormCreate();
 //   }

@@ -23,6 +23,7 @@ constexpr Entry kTexts[] = {
     {"Filtered", "Filtered", "Szűrve"},
     {"Null", "Empty", "Üres"},
     {"ErrorUniversal", "Error", "Hiba keletkezett."},
+    {"ErrorTitle", "KVSearch Error", "Táblakereső hiba"},
     {"SelectFile", "Select File", "Fájl kiválasztás"},
     {"AllFiles", "All Files", "Minden fájl"},
     {"Fwd", "Forward", "Előre"},

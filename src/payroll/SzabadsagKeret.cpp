@@ -54,13 +54,13 @@ std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista&
     std::vector<std::string> uzenetek;
     const std::string& id = k.Torzsszam();
     if (Keret(k.dolgozo, "DG_SZABKER") < szabadsag)
-        uzenetek.push_back("A" + id + " törzsszámú dolgozónak szabadságkeret túllépese van:\r" +
+        uzenetek.push_back("A(z) " + id + " törzsszámú dolgozónak szabadságkeret túllépése van:\r" +
                            KeretSzoveg(k.dolgozo, "DG_SZABKER") + " megengedett / " +
-                           std::to_string(szabadsag) + " felhsznált");
+                           std::to_string(szabadsag) + " felhasznált");
     if (Keret(k.dolgozo, "DG_BETEGSZABKER") < betegszabadsag)
-        uzenetek.push_back("A" + id + " törzsszámú dolgozónak betegszabadságkeret túllépese van:\r" +
+        uzenetek.push_back("A(z) " + id + " törzsszámú dolgozónak betegszabadságkeret túllépése van:\r" +
                            KeretSzoveg(k.dolgozo, "DG_BETEGSZABKER") + " megengedett / " +
-                           std::to_string(betegszabadsag) + " felhsznált");
+                           std::to_string(betegszabadsag) + " felhasznált");
     for (const std::string& u : uzenetek)
         k.Figyelmeztet(u);
     return uzenetek;

@@ -1,18 +1,28 @@
 #include "ui/Bevitel.h"
 
+#include "common/Dialogs.h"
 #include "common/MezoSzabaly.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "ui/DataSource.h"
+#include "ui/MaskEdit.h"
+#include "ui/NumEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -61,41 +71,173 @@ std::string HosszHiba(const std::string& felirat, int hossz) {
     return mezo + " legfeljebb " + std::to_string(hossz) + " karakter írható!";
 }
 
+std::string KarakterHiba(const std::string& felirat, const std::string& mi, const std::string& szoveg) {
+    const std::string mezo = felirat.empty() ? "Ebbe a mezőbe" : "A(z) \"" + felirat + "\" mezőbe";
+    return mezo + " " + mi + ": \"" + szoveg + "\"!";
+}
+
 namespace {
 
-class HosszFigyelo : public QObject {
+using Kind = common::EditMask::Kind;
+
+bool MasIrasSzamjegye(QChar c) {
+    return c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9'));
+}
+
+// The keys and pastes an edit would drop without a word: a key past its width, a key its mask or its
+// filter refuses (a letter where the mask asks for a digit, a digit of another script, a letter in a
+// number edit), a paste cut at the width or stripped of characters the mask does not take. Each is
+// told once, beside the edit, with a beep: the word takes no focus and no key, so that what the clerk
+// types next goes on into the edit.
+class BevitelFigyelo : public QObject {
   public:
-    explicit HosszFigyelo(QLineEdit* e) : QObject(e), e_(e) {}
+    explicit BevitelFigyelo(QLineEdit* e) : QObject(e), e_(e) {
+        // A refusal outside a key of ours (a paste from the edit's own menu).
+        connect(e_, &QLineEdit::inputRejected, this, [this] {
+            if (!sajat_)
+                Szo(e_->text().size() >= e_->maxLength() && Maszk().IsEmpty() ? Szelesseg()
+                                                                              : KarakterSzo(QString()));
+        });
+    }
+
     bool eventFilter(QObject* o, QEvent* ev) override {
-        if (o != e_ || ev->type() != QEvent::KeyPress || e_->isReadOnly() || e_->hasSelectedText())
+        if (o != e_ || ev->type() != QEvent::KeyPress || e_->isReadOnly())
             return false;
-        const auto* k = static_cast<QKeyEvent*>(ev);
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->matches(QKeySequence::Paste)) {
+            Beillesztes();
+            return true;
+        }
         const QString t = k->text();
         if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         // With a mask the text always has the mask's length: the key fits unless the cursor is past
         // its last position.
-        const bool teli = e_->inputMask().isEmpty() ? e_->text().size() >= e_->maxLength()
-                                                    : e_->cursorPosition() >= e_->maxLength();
-        if (!teli)
-            return false;
-        QApplication::beep();
-        // A mask's width counts its literals too: a count the clerk would not recognise.
-        const QString szo =
-            QString::fromStdString(HosszHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr),
-                                             e_->inputMask().isEmpty() ? e_->maxLength() : 0));
-        QToolTip::showText(e_->mapToGlobal(QPoint(0, e_->height())), szo, e_, {}, 5000);
+        const bool teli =
+            !e_->hasSelectedText() && (e_->inputMask().isEmpty() ? e_->text().size() >= e_->maxLength()
+                                                                 : e_->cursorPosition() >= e_->maxLength());
+        if (teli) {
+            Szo(Szelesseg());
+            return true;
+        }
+        // The key goes to the edit here, so that a refusal of its mask or its filter is known.
+        const QString elotte = e_->text();
+        const int poz = e_->hasSelectedText() ? e_->selectionStart() : e_->cursorPosition();
+        if (Sajat([&] { static_cast<QObject*>(e_)->event(ev); }) && e_->text() == elotte)
+            Szo(KarakterSzo(t, poz));
         return true;
     }
 
   private:
+    const common::EditMask& Maszk() const {
+        static const common::EditMask nincs;
+        const auto* m = qobject_cast<const MaskEdit*>(e_);
+        return m && !e_->inputMask().isEmpty() ? m->Mask() : nincs;
+    }
+
+    // Runs fn with the edit's own refusals counted, not told: true when it refused something.
+    template <class Fn> bool Sajat(Fn fn) {
+        bool elutasitva = false;
+        sajat_ = true;
+        const auto c = connect(e_, &QLineEdit::inputRejected, this, [&elutasitva] { elutasitva = true; });
+        fn();
+        disconnect(c);
+        sajat_ = false;
+        return elutasitva;
+    }
+
+    std::string Szelesseg() const {
+        // A mask's width counts its literals too: a count the clerk would not recognise.
+        return HosszHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr), e_->inputMask().isEmpty() ? e_->maxLength() : 0);
+    }
+
+    // The word for szoveg refused; poz: the position a key was typed at (-1: a paste).
+    std::string KarakterSzo(const QString& szoveg, int poz = -1) const {
+        const std::string felirat = Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr);
+        const std::string sz = szoveg.toStdString();
+        if (std::any_of(szoveg.begin(), szoveg.end(), MasIrasSzamjegye))
+            return KarakterHiba(felirat, "csak a 0-9 számjegyek írhatók", sz);
+        const common::EditMask& m = Maszk();
+        if (m.IsEmpty())
+            return KarakterHiba(felirat, qobject_cast<const NumEdit*>(e_) ? "csak szám írható" : "nem írható",
+                                sz);
+        // What the mask takes where the key was typed, or anywhere for a paste.
+        bool szam = false, betu = false, egyeb = false;
+        const auto& p = m.Positions();
+        for (size_t i = poz < 0 ? 0 : static_cast<size_t>(poz); i < p.size(); ++i) {
+            if (p[i].kind == Kind::Literal)
+                continue;
+            szam = szam || p[i].kind == Kind::Digit || p[i].kind == Kind::DigitOrSign;
+            betu = betu || p[i].kind == Kind::Letter;
+            egyeb = egyeb || p[i].kind == Kind::AlphaNum || p[i].kind == Kind::AnyChar;
+            if (poz >= 0)
+                break;
+        }
+        if (egyeb || (szam && betu))
+            return KarakterHiba(felirat, egyeb ? "nem írható" : "csak betű vagy számjegy írható", sz);
+        if (szam)
+            return KarakterHiba(felirat, "csak számjegy írható", sz);
+        if (betu)
+            return KarakterHiba(felirat, "csak betű írható", sz);
+        return KarakterHiba(felirat, "nem írható", sz);
+    }
+
+    // A paste: what does not go in whole is told, the width or the characters the edit refuses.
+    void Beillesztes() {
+        const QString vagolap = QGuiApplication::clipboard()->text();
+        const int kezd = e_->hasSelectedText() ? e_->selectionStart() : e_->cursorPosition();
+        const bool elutasitva = Sajat([&] { e_->paste(); });
+        const common::EditMask& m = Maszk();
+        if (m.IsEmpty()) {
+            if (elutasitva)
+                Szo(e_->text().size() >= e_->maxLength() ? Szelesseg() : KarakterSzo(vagolap));
+            return;
+        }
+        if (elutasitva) {
+            Szo(KarakterSzo(vagolap));
+            return;
+        }
+        // A mask takes the pasted characters into its input positions from the cursor on, its own
+        // literals skipped; the rest it drops.
+        const auto& p = m.Positions();
+        int hely = 0;
+        for (size_t i = static_cast<size_t>(kezd); i < p.size(); ++i)
+            hely += p[i].kind != Kind::Literal;
+        int kell = 0;
+        bool rossz = false;
+        for (const char32_t c : common::Utf8ToU32(vagolap.toStdString())) {
+            const bool literal = std::any_of(p.begin(), p.end(), [c](const common::EditMask::Position& x) {
+                return x.kind == Kind::Literal && x.literal == c;
+            });
+            if (literal)
+                continue;
+            ++kell;
+            const bool befer =
+                std::any_of(p.begin() + kezd, p.end(), [&](const common::EditMask::Position& x) {
+                    return x.kind != Kind::Literal && m.Accepts(x, c);
+                });
+            rossz = rossz || !befer;
+        }
+        if (rossz)
+            Szo(KarakterSzo(vagolap));
+        else if (kell > hely)
+            Szo(Szelesseg());
+    }
+
+    void Szo(const std::string& szo) {
+        QApplication::beep();
+        QToolTip::showText(e_->mapToGlobal(QPoint(0, e_->height())), QString::fromStdString(szo), e_, {},
+                           5000);
+    }
+
     QLineEdit* e_;
+    bool sajat_ = false; // the edit's refusals are counted by a key or a paste of ours
 };
 
 } // namespace
 
 void HosszFigyeles(QLineEdit* edit) {
-    edit->installEventFilter(new HosszFigyelo(edit));
+    edit->installEventFilter(new BevitelFigyelo(edit));
 }
 
 void Visszafokusz(QWidget* w) {
@@ -107,6 +249,93 @@ void Visszafokusz(QWidget* w) {
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
                 tabs->setCurrentWidget(p);
     w->setFocus();
+}
+
+namespace {
+
+// The last refusal told: its control and the text it refused, and the button the focus was going to
+// when the leaving began (a click on "OK" leaves the field first). While that button's own press
+// follows, the refusal is the answer to its click as well.
+struct Elutasitott {
+    QPointer<QWidget> w;
+    QString szoveg;
+    QPointer<QAbstractButton> gomb;
+    bool friss = false;     // told in the event being handled
+    bool kattintas = false; // the button's press followed it: its click is answered
+} elutasitott;
+
+QString Szovege(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLineEdit*>(w))
+        return l->text();
+    return {};
+}
+
+void ElutasitasTorol();
+
+// Watches the button of the last refusal: its press in the same event claims the click, its release
+// ends it.
+class GombFigyelo : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != elutasitott.gomb)
+            return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (elutasitott.friss)
+                elutasitott.kattintas = true;
+            else
+                ElutasitasTorol();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            // The click (if the release makes one) is handled on the way: over after it.
+            QTimer::singleShot(0, qApp, [] { ElutasitasTorol(); });
+        }
+        return false;
+    }
+};
+
+GombFigyelo& Figyelo() {
+    static auto* f = new GombFigyelo;
+    return *f;
+}
+
+void ElutasitasTorol() {
+    if (elutasitott.gomb)
+        elutasitott.gomb->removeEventFilter(&Figyelo());
+    elutasitott = {};
+}
+
+} // namespace
+
+void Elutasitas(QWidget* w, const std::string& hiba) {
+    QPointer<QWidget> el(w);
+    // The same text of the same control, refused again for the click it was told for: said already.
+    if (!(ElutasitasVolt() && elutasitott.w == w)) {
+        ElutasitasTorol();
+        elutasitott.w = el;
+        elutasitott.szoveg = Szovege(w);
+        elutasitott.gomb = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        elutasitott.friss = true;
+        if (elutasitott.gomb)
+            elutasitott.gomb->installEventFilter(&Figyelo());
+        common::Dlg().ShowMessage(hiba);
+        // Once this event is over, a press of the button is a new click. Posted once the box is
+        // closed: its own event loop would run it while the leaving is still on.
+        QTimer::singleShot(0, qApp, [] { elutasitott.friss = false; });
+    }
+    if (!el)
+        return;
+    Visszafokusz(el);
+    // The refused text selected, so that what the clerk types replaces it: once the leaving is over,
+    // which would take the selection away.
+    if (auto* l = qobject_cast<QLineEdit*>(el.data())) {
+        l->selectAll();
+        QTimer::singleShot(0, l, [l] { l->selectAll(); });
+    }
+}
+
+bool ElutasitasVolt() {
+    // A text changed since is a new one: its refusal is told.
+    return elutasitott.kattintas && elutasitott.gomb && elutasitott.w &&
+           Szovege(elutasitott.w) == elutasitott.szoveg;
 }
 
 namespace {

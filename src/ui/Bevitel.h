@@ -49,14 +49,31 @@ std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);
 
 // A key that does not fit into the edit (its text at its longest, or the cursor at the end of its
 // mask) is refused with a word beside the edit, naming the field and its width, and a beep; the
-// edit would drop it without one, and "3000000000" would stand as "30000000". The word takes no
-// focus and no key: what the clerk types next goes on into the edit. MaskEdit and NumEdit install it.
+// edit would drop it without one, and "3000000000" would stand as "30000000". So is a key the mask or
+// the edit's filter refuses (KarakterHiba), and a paste cut at the width or stripped of characters
+// the mask does not take: each told once. The word takes no focus and no key: what the clerk types
+// next goes on into the edit. MaskEdit and NumEdit install it.
 void HosszFigyeles(QLineEdit* edit);
 // The word for a key past the width (hossz characters; 0: a mask's) of the field captioned felirat.
 std::string HosszHiba(const std::string& felirat, int hossz);
+// The word for a key or a paste the edit refuses (mi: "csak számjegy írható"), naming the field and
+// the text: a letter where the mask asks for a digit, a digit of another script, a letter in a number
+// edit, a paste with characters the mask does not take. HosszFigyeles tells it as the width's.
+std::string KarakterHiba(const std::string& felirat, const std::string& mi, const std::string& szoveg);
 
 // The focus back to a control whose text was refused: the tab page it is on is shown first.
 void Visszafokusz(QWidget* w);
+
+// A window's own refusal of a control's text (a number, a code, an account, a day checked by the
+// window rather than by a field's link), told once for one click. A window that checks a field when
+// it is left and again at its save meets the same text twice when the save's button is clicked: the
+// press leaves the field first, and a second box would swallow what the clerk types after closing
+// the first. The message is shown, the text stays, the focus goes back to w and its text is selected.
+void Elutasitas(QWidget* w, const std::string& hiba);
+// The click being handled is on the button the focus was going to when a field's refusal was told,
+// the field's text unchanged: the save it starts has been answered, says nothing more and stays on
+// the refused field. A key, or a later click, is a new answer to give.
+bool ElutasitasVolt();
 
 // A button that gives up the edit ("Mégsem"): leaving a field for it writes nothing and refuses
 // nothing, the cancel discards the typed texts anyway.

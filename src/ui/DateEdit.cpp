@@ -108,11 +108,9 @@ bool CheckDateOnExit(DateEdit& edit) {
     const char* hiba = DatumHiba(edit);
     if (!hiba)
         return true;
-    common::Dlg().ShowMessage(MezoHiba(Felirat(&edit), hiba));
     // The text stays for mending: clearing it would let the window take "no day" for the day the
-    // field held.
-    edit.setFocus();
-    edit.selectAll();
+    // field held. Told once for one leaving: the save that a click began checks the day again.
+    Elutasitas(&edit, MezoHiba(Felirat(&edit), hiba));
     return false;
 }
 

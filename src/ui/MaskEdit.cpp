@@ -130,6 +130,10 @@ void MaskEdit::focusInEvent(QFocusEvent* e) {
 std::string MaskEdit::Value() const {
     if (mask_.IsEmpty())
         return text().toStdString();
+    // An edit the clerk emptied holds no value: its literals alone ("        -        -" of an
+    // account) are no account, no code and no day, and would be stored as if they were.
+    if (IsBlank())
+        return {};
     return mask_.Value(displayText().toStdString());
 }
 

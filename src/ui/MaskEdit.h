@@ -28,7 +28,8 @@ class MaskEdit : public QLineEdit {
     const common::EditMask& Mask() const { return mask_; }
 
     // The value the edit holds (the platform's Text): with a mask, unfilled positions read as
-    // blanks and literals are kept or dropped as the mask says; without one, the text as typed.
+    // blanks and literals are kept or dropped as the mask says, and an edit with no input position
+    // filled holds "" (not its literals); without one, the text as typed.
     std::string Value() const;
     void SetValue(const std::string& value);
     // What the user sees, blank characters included (the platform's EditText).

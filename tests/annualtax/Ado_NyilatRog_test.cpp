@@ -103,7 +103,7 @@ TEST_F(NyilatRogWindow, UnknownEmployeeAndASecondDeclarationAreRefused) {
     QTest::keyClick(w.get(), Qt::Key_Insert);
     Gepel(w->DBEdit1, "99999999999");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszam nem létezik!");
+    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
     EXPECT_EQ(common::Trim(w->DBEdit1->Value()), "99999999999"); // kept for mending
     EXPECT_TRUE(dm_->TableNyilat.FieldByName("NY_DGTORZSSZAM").IsNull());

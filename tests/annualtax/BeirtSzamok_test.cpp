@@ -19,8 +19,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +267,117 @@ TEST_F(BeirtSzamok, TheK30AndK32EditorsStoreWhatIsTypedOrRefuseIt) {
             {"K32_NYJALAP1", "-5", ""}});
     EXPECT_EQ(Tarolt("K32", "K32_NYJALAP1"), "-5");
     EXPECT_EQ(Tarolt("K32", "K32_BIZTTOL1"), "2015.01.01");
+}
+
+// The cells a save works out take no typing in any of the three editors that work cells out (M30's
+// totals, taxes and differences, M29's, K30's row 29): "12345" typed there would be thrown away by the
+// save without a word. The cell opens no editor, the keys change nothing, and the save stores what it
+// computes. A typed cell beside them (the income the total is made of) is typed as ever.
+TEST_F(BeirtSzamok, TheCellsTheSaveWorksOutTakeNoTyping) {
+    struct Eset {
+        const char* tabla;
+        std::vector<const char*> szamolt;
+        const char* gepelt; // a cell of the same rows that the clerk types
+    };
+    const Eset esetek[] = {
+        {"M30",
+         {"M30_S2D",   "M30_S17D",  "M30_S165C", "M30_S165D", "M30_S165E", "M30_S176C",
+          "M30_S57E",  "M30_S42A",  "M30_S650B", "M30_S651B", "M30_S652B", "M30_S653B",
+          "M30_S654B", "M30_S3D",   "M30_S6D",   "M30_S7D",   "M30_S13D",  "M30_S15D",
+          "M30_S16D",  "M30_S167C", "M30_S168D", "M30_S173E", "M30_S175C"},
+         "M30_S2B"},
+        {"M29",
+         {"M29_S2B", "M29_S17D", "M29_S24D", "M29_S25C", "M29_S29C", "M29_S30C", "M29_S31B", "M29_S33C",
+          "M29_S37C", "M29_S38C", "M29_S42A", "M29_S165E", "M29_S178D", "M29_S179D", "M29_S51C", "M29_S66C",
+          "M29_S69C", "M29_S70C"},
+         "M29_S2C"},
+        {"K30", {"K30_S29B", "K30_S29C", "K30_S29D"}, "K30_S20B"},
+    };
+    const std::function<std::unique_ptr<QWidget>()> nyitok[] = {
+        [this] { return std::unique_ptr<QWidget>(Nyit<annualtax::TAdo_M30modForm>()); },
+        [this] { return std::unique_ptr<QWidget>(Nyit<annualtax::TAdo_M29modForm>()); },
+        [this] { return std::unique_ptr<QWidget>(Nyit<annualtax::TAdo_K30modForm>()); }};
+    for (size_t i = 0; i < std::size(esetek); ++i) {
+        const Eset& e = esetek[i];
+        const std::unique_ptr<QWidget> ablak = nyitok[i]();
+        QWidget* w = ablak.get();
+        auto* racs = w->findChild<ui::DBEditGrid*>("DBGrid1");
+        auto* rogzites = w->findChild<QPushButton*>("BitBtn11");
+        ASSERT_NE(racs, nullptr);
+        engine::Table& t = *dm_->FindTable("Table" + std::string(e.tabla));
+        w->activateWindow();
+        racs->setFocus();
+        QTest::keyClick(racs, Qt::Key_F12);
+        ASSERT_EQ(t.State(), engine::DataSetState::Edit) << e.tabla;
+        for (const char* mezo : e.szamolt) {
+            SCOPED_TRACE(mezo);
+            int oszlop = -1;
+            for (int o = 0; o < racs->ColumnCount(); ++o)
+                if (racs->ColumnField(o) == mezo)
+                    oszlop = o;
+            ASSERT_GE(oszlop, 0);
+            const QModelIndex cella = racs->model()->index(racs->currentIndex().row(), oszlop);
+            racs->setCurrentIndex(cella);
+            EXPECT_FALSE(racs->model()->flags(cella) & Qt::ItemIsEditable);
+            static_cast<QAbstractItemView*>(racs)->edit(cella);
+            QTest::keyClicks(racs, "12345");
+            EXPECT_EQ(racs->CellEditor(), nullptr);
+            EXPECT_NE(t.FieldByName(mezo).AsString(), "12345");
+        }
+        Gepel(racs, e.gepelt, "100");
+        QTest::mouseClick(rogzites, Qt::LeftButton);
+        EXPECT_EQ(t.State(), engine::DataSetState::Browse) << e.tabla << " " << LastMessage();
+        EXPECT_EQ(Tarolt(e.tabla, e.gepelt), "100") << e.tabla;
+        for (const char* mezo : e.szamolt)
+            EXPECT_NE(Tarolt(e.tabla, mezo), "12345") << mezo;
+        // Closing asks; the answer is Yes.
+        Answer({common::MsgButton::Yes});
+        w->close();
+    }
+    // What the save worked out from the typed cells: M30's row 2 (income 100, no cost), M29's row 2
+    // (cost 100, no income), K30's row 20 (100 over the 1000 of column C stored before).
+    EXPECT_EQ(Tarolt("M30", "M30_S2D"), "100");
+    EXPECT_EQ(Tarolt("M30", "M30_S17D"), "900100");
+    EXPECT_EQ(Tarolt("M29", "M29_S2B"), "100");
+    EXPECT_EQ(Tarolt("K30", "K30_S29B"), "100");
+    EXPECT_EQ(Tarolt("K30", "K30_S29C"), "1000");
+}
+
+// The save caps the disabled persons' allowance at 58 800 a year: a larger figure typed in S34B is
+// stored as the cap, and the clerk is told so before it is stored, the cell and the cap named. A
+// figure within the cap is stored as typed without a word.
+TEST_F(BeirtSzamok, TheM30EditorTellsTheCapOfTheAllowanceItStores) {
+    auto w = Nyit<annualtax::TAdo_M30modForm>();
+    struct Eset {
+        const char* gepelt;
+        const char* tarolt;
+        std::string uzenet;
+    };
+    const Eset esetek[] = {
+        {"99 999", "58800",
+         "A(z) \"M30_S34B\" mező (34. sor b oszlop) legfeljebb 58 800 lehet: a beírt 99 999 helyett "
+         "58 800 kerül rögzítésre!"},
+        {"58801", "58800",
+         "A(z) \"M30_S34B\" mező (34. sor b oszlop) legfeljebb 58 800 lehet: a beírt 58 801 helyett "
+         "58 800 kerül rögzítésre!"},
+        {"58800", "58800", ""},
+        {"4900", "4900", ""},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        const size_t elotte = Messages().size();
+        QTest::keyClick(w->DBGrid1, Qt::Key_F12);
+        Gepel(w->DBGrid1, "M30_S34B", e.gepelt);
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(dm_->TableM30.State(), engine::DataSetState::Browse);
+        EXPECT_EQ(Tarolt("M30", "M30_S34B"), e.tarolt);
+        if (e.uzenet.empty()) {
+            EXPECT_EQ(Messages().size(), elotte);
+        } else {
+            ASSERT_EQ(Messages().size(), elotte + 1);
+            EXPECT_EQ(LastMessage(), e.uzenet);
+        }
+    }
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(List_M29Test, TheMainSheetPrintsThreePagesPerAssessmentWithItsAnnexCounts
     EXPECT_EQ(szamok(9), "0 1 1 ");
     // A null cell prints "0"; no brought-forward flag prints "Nem".
     EXPECT_EQ(Sorai(lapok[1], "Munkaviszonnyal kapcsolatos").at(0),
-              "2; Munkaviszonnyal kapcsolatos költségtérités; 0; 0; 0; 2");
+              "2; Munkaviszonnyal kapcsolatos költségtérítés; 0; 0; 0; 2");
     EXPECT_EQ(Sorai(lapok[3], "Korábbi munkáltatótól").at(0).substr(0, 0), "");
     EXPECT_TRUE(lapok[3].HasText("Nem"));
     EXPECT_TRUE(

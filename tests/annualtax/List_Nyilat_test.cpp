@@ -100,7 +100,7 @@ std::vector<std::string> NY29Lap(const Adatok& a) {
             "rule",
             "Nyilatkozat adózási mód választásáról; (Az erre szolgáló üres négyzetben X-el jelölöm.)",
             "601. Ingatlan bérbeadásából származó összes bevételemre korábbi választásom alapján az "
-            "összevont adoalap részeként az önálló",
+            "összevont adóalap részeként az önálló",
             "tevékenységből származó jövedelemre vonatkozó rendelkezések alkalmazásával adózom ........ "
             "évvel bezárva.",
             "602. Ingatlan bérbeadásból származó 2015 évi összes bevételemre az összevont adóalap részeként "

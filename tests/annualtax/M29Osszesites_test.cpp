@@ -7,9 +7,11 @@
 #include "annualtax/M29Sorok.h"
 #include "common/Errors.h"
 #include "data/DataModule1.h"
+#include "data/tables/Tables.h"
 #include "engine/Query.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -113,6 +115,19 @@ TEST(M29SorokSzamol, TheSixteenSteps) {
         for (const std::string& n : annualtax::M29SzarmaztatottCellak())
             EXPECT_TRUE(ki.count(n)) << e.mit << ": " << n;
     }
+}
+
+// The cells the formulas write are the ones the table declares derived, which no editor lets the
+// clerk type, and no other.
+TEST(M29SorokSzamol, TheCellsItWritesAreTheOnesDeclaredDerived) {
+    std::set<std::string> irt, szarmaztatott;
+    for (const auto& [n, v] : Szamol({}))
+        irt.insert(n);
+    for (const engine::FieldDef& d : data::tables::M29Def().fields)
+        if (!d.szabaly.gepelheto)
+            szarmaztatott.insert(d.name);
+    EXPECT_EQ(irt, szarmaztatott);
+    EXPECT_EQ(irt.size(), 25u);
 }
 
 TEST(M29SorokSzamol, AnOverflowingSumIsRefused) {

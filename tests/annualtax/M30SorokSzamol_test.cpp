@@ -8,6 +8,7 @@
 #include "common/Errors.h"
 
 #include <map>
+#include <set>
 
 using namespace testsupport::minta;
 
@@ -166,6 +167,38 @@ TEST_F(M30SorokSzamolTest, AFigureThatLeavesItsCellIsAnError) {
     dm_->TableM30.Cancel();
     EXPECT_THROW(Szamol(kGabor, {{"2B", "2000000000"}, {"2C", "-2000000000"}}),
                  common::CheckedArithmeticError);
+}
+
+// The cells the routine writes are the ones the table declares derived, which no editor lets the
+// clerk type (a typed figure would be replaced without a word), and no other: every whole-number cell
+// holds a figure of its own, and the cells whose figure moved are the declared ones. The capped S34B
+// is typed (its cap is told by the editor) and holds a figure under the cap here.
+TEST_F(M30SorokSzamolTest, TheCellsItWritesAreTheOnesDeclaredDerived) {
+    engine::Table& t = dm_->TableM30;
+    t.Append();
+    t.FieldByName("M30_DGTORZSSZAM").SetAsString(kGabor);
+    std::map<std::string, std::string> elotte;
+    int64_t n = 0;
+    for (const engine::FieldDef& d : t.FieldDefs())
+        if (d.type == engine::FieldType::Integer) {
+            t.FieldByName(d.name).SetAsInteger(1000 + 37 * ++n);
+            elotte[d.name] = t.FieldByName(d.name).AsString();
+        }
+    for (const char* jel : {"M30_S655A", "M30_S655B"}) {
+        t.FieldByName(jel).SetAsString("?");
+        elotte[jel] = "?";
+    }
+    annualtax::M30SorokSzamol(*dm_, t);
+    std::set<std::string> irt, szarmaztatott;
+    for (const auto& [mezo, ertek] : elotte)
+        if (t.FieldByName(mezo).AsString() != ertek)
+            irt.insert(mezo);
+    for (const engine::FieldDef& d : t.FieldDefs())
+        if (!d.szabaly.gepelheto && d.name != "M30_TSTR1")
+            szarmaztatott.insert(d.name);
+    EXPECT_EQ(irt, szarmaztatott);
+    EXPECT_EQ(irt.size(), 33u);
+    t.Cancel();
 }
 
 } // namespace

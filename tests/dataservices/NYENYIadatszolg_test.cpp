@@ -68,7 +68,7 @@ class NYENYIadatszolgTest : public testsupport::MintaCegTest {
 
 TEST_F(NYENYIadatszolgTest, CollectEditAndWrite) {
     auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
-    EXPECT_EQ(w->windowTitle(), "Szervíz/NYENYI adatszolgáltatás");
+    EXPECT_EQ(w->windowTitle(), "Szerviz/NYENYI adatszolgáltatás");
     EXPECT_EQ(w->size(), QSize(632, 453));
     // The defaults: the payroll's smallest and largest workplace and employee number.
     EXPECT_EQ(common::Trim(w->MaskEdit1->Value()), "1");

@@ -117,7 +117,7 @@ TEST_F(Igazolasok, TheEkhoWindowPrintsTheCertificateOfTheEmployeeTyped) {
     const std::vector<std::string> vart = {
         "Pelonar bérszámfejtés 2015 | Lapszám : | 1",
         "Felhasználó : | Kovács Anna",
-        "Igazolás a magánszemély részére a 2015 adóévben az egyszerüsített közteherviselési hozzájárulás "
+        "Igazolás a magánszemély részére a 2015 adóévben az egyszerűsített közteherviselési hozzájárulás "
         "szerint "
         "adózott",
         "bevételekről és a levont adóról, valamint a magánszemély által átvállalt kötelezettségekről",

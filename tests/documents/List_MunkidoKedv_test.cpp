@@ -151,7 +151,7 @@ TEST_F(MunkidoKedvezmeny, TheCertificateCountsTheAllowanceDaysOfEveryMonth) {
         "Minta Kft.",
         "Munkaidő kedvezmény",
         "Igazoljuk, hogy volt dolgozónk Zöld Zoltán",
-        "vér szerinti (vagy örökbebogadott) gyermeke születése miatt a következő munkaidő kedvezményben "
+        "vér szerinti (vagy örökbefogadott) gyermeke születése miatt a következő munkaidő kedvezményben "
         "részesült :",
         "A dolgozó neve : | Zöld Zoltán",
         "Törzsszáma : | 10000000001",

@@ -139,7 +139,7 @@ TEST_F(MunkigAblak, OpensOnTheStoredCodesWithItsFourDocuments) {
     EXPECT_EQ(w->MaskEdit5->Value(), "10000000001");
     EXPECT_EQ(w->MaskEdit6->Value(), "10000000004");
     EXPECT_EQ(w->BitBtn11->text(), "Munkaviszony megszűnése");
-    EXPECT_EQ(w->BitBtn12->text(), "Birósági kötelezettségek");
+    EXPECT_EQ(w->BitBtn12->text(), "Bírósági kötelezettségek");
     EXPECT_EQ(w->BitBtn13->text(), "Munkanélküli járadék");
     EXPECT_EQ(w->BitBtn14->text(), "Jövedelemigazolás");
     for (ui::Button* b : {w->BitBtn11, w->BitBtn12, w->BitBtn13, w->BitBtn14})

@@ -104,7 +104,8 @@ TEST_F(ExportPackTest, FailureIsReportedAndLeavesNoFile) {
         exporter.Report = &report;
         exporter.Dpi = 50;
         EXPECT_FALSE(exporter.ExportToPDF(c.target, true, 0)) << c.name;
-        ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{"Error exporting report"}) << c.name;
+        ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{"Hiba történt a lista exportálásakor!"})
+            << c.name;
         EXPECT_EQ(dialogs->shown[0].request.icon, common::MsgIcon::Error);
         EXPECT_FALSE(fs::exists(c.target + ".PDF")) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << c.name;

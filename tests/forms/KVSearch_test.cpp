@@ -265,9 +265,9 @@ TEST_F(KVSearchTest, RecordEntryMarkersTagsAndTheChosenRecord) {
     // The marker in other letters is no marker; array lengths must agree.
     auto none = forms::KVSearchRecord({"T_KOD"}, {1, 1}, {}, db_.get(), "Tetel", nullptr, nullptr, "", 'H');
     EXPECT_FALSE(none);
-    EXPECT_EQ(dialogs_->Messages().back(), "KVSearch Error\rCount of array not identical. (001)");
+    EXPECT_EQ(dialogs_->Messages().back(), "Táblakereső hiba\rCount of array not identical. (001)");
     forms::KVSearchRecord({"T_KOD"}, {1}, {}, db_.get(), "Tetel", nullptr, nullptr, "#noabout#", 'H');
-    EXPECT_EQ(dialogs_->Messages().back().rfind("KVSearch Error\r", 0), 0u);
+    EXPECT_EQ(dialogs_->Messages().back().rfind("Táblakereső hiba\r", 0), 0u);
 }
 
 // The dialog opens 381 pixels high, its width following the columns: ten rows are in sight.

@@ -260,7 +260,7 @@ TEST_F(ListWindow, WorkplaceListHasItsColumnsAndMessage) {
     ASSERT_EQ(previews.size(), 1u);
     const auto texts = previews[0][0].Texts();
     for (const char* t :
-         {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyüjtő", "Iroda", "Raktár"})
+         {"Munkahely lista", "Kód", "Név", "Kifizető hely", "Munkaszám", "Gyűjtő", "Iroda", "Raktár"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 

@@ -190,7 +190,7 @@ TEST_F(NyugPWindow, AFundAnEmployeeOfAnyCompanyNamesIsKept) {
 
     auto w = Open();
     QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
-    EXPECT_EQ(LastMessage(), "A rekord nem torolhető, használatban van!\rA(z) 002 cég 00000000007 törzsszámú "
+    EXPECT_EQ(LastMessage(), "A rekord nem törölhető, használatban van!\rA(z) 002 cég 00000000007 törzsszámú "
                              "dolgozója (Kiss Éva) ezt a pénztárat adta meg.");
     EXPECT_EQ(Alapok(), 2);
 

@@ -297,7 +297,7 @@ TEST_F(CegekWindow, CountryCodeUpperCaseNoDeleteAndModifying) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete); // the key does nothing
     EXPECT_EQ(Messages().size(), uzenetek);
     QTest::mouseClick(w->BitBtn7, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(), "A cég nem torolhető!");
+    EXPECT_EQ(LastMessage(), "A cég nem törölhető!");
     EXPECT_EQ(Sorok("Cegek"), 1);
 
     QTest::keyClick(w->BitBtn5, Qt::Key_F2);

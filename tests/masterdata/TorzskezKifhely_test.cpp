@@ -185,7 +185,7 @@ TEST_F(KifhelyWindow, DeleteChecksTheWorkplacesAndAsksWithNoAsDefault) {
     AddMhely("10", "Műhely", "1");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"A rekord nem torolhető, használatban van!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A rekord nem törölhető, használatban van!"});
     EXPECT_EQ(T().RecordCount(), 2);
     EXPECT_FALSE(dm_->TableMhely.Active());
     EXPECT_FALSE(dm_->TableMhely.ReadOnly);

@@ -107,7 +107,7 @@ TEST_F(MhelyWindow, AWorkplaceOfAnEmployeeCannotBeDeleted) {
     AddEmployee("100", "10");
     auto w = Open();
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
-    EXPECT_EQ(LastMessage(), "A rekord nem torolhető, használatban van!");
+    EXPECT_EQ(LastMessage(), "A rekord nem törölhető, használatban van!");
     EXPECT_EQ(T().RecordCount(), 2);
     EXPECT_FALSE(dm_->TableDolgozo.Active());
     QTest::keyClick(w->BitBtn5, Qt::Key_End);

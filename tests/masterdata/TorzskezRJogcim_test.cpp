@@ -124,7 +124,7 @@ TEST_F(RJogcimWindow, UnknownEmployeeAndCodeAreRefusedAndKeptForMending) {
     QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
     Gepel(w->DBEdit1, "99");
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
-    EXPECT_EQ(LastMessage(), "Ilyen törzsszam nem létezik!");
+    EXPECT_EQ(LastMessage(), "Ilyen törzsszám nem létezik!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit1);
     EXPECT_EQ(V(w->DBEdit1), "99");
     EXPECT_EQ(w->DBText1->text(), "");

@@ -145,7 +145,7 @@ TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmpl
         std::vector<std::string> uzenetek;
     };
     const Eset esetek[] = {
-        {"99999999999", {"Ilyen törzsszam nem létezik!"}},
+        {"99999999999", {"Ilyen törzsszám nem létezik!"}},
         {kNora, {nincsAlkmin}},
         {kCsilla, {nincsAdoaz}},
         {kOdon, {nincsAdoaz, nincsAlkmin}},

@@ -39,12 +39,12 @@ class SzabadsagKeretTest : public payrolltest::SzamfejtesTest {
         return uzenetek;
     }
     static std::string Szabadsag(const std::string& id, const std::string& keret, int napok) {
-        return "A" + id + " törzsszámú dolgozónak szabadságkeret túllépese van:\r" + keret +
-               " megengedett / " + std::to_string(napok) + " felhsznált";
+        return "A(z) " + id + " törzsszámú dolgozónak szabadságkeret túllépése van:\r" + keret +
+               " megengedett / " + std::to_string(napok) + " felhasznált";
     }
     static std::string Beteg(const std::string& id, const std::string& keret, int napok) {
-        return "A" + id + " törzsszámú dolgozónak betegszabadságkeret túllépese van:\r" + keret +
-               " megengedett / " + std::to_string(napok) + " felhsznált";
+        return "A(z) " + id + " törzsszámú dolgozónak betegszabadságkeret túllépése van:\r" + keret +
+               " megengedett / " + std::to_string(napok) + " felhasznált";
     }
 };
 

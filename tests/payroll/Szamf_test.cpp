@@ -325,8 +325,8 @@ TEST_F(SzamfTest, TheWarningsOfARunComeWithItsResult) {
     Tesz(k, l, "111", 0).SF_NAP = 21; // leave over the limit of 20
     const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(k, l, "111");
     EXPECT_EQ(e.figyelmeztetesek,
-              (std::vector<std::string>{"A10000000004 törzsszámú dolgozónak szabadságkeret "
-                                        "túllépese van:\r20 megengedett / 21 felhsznált"}));
+              (std::vector<std::string>{"A(z) 10000000004 törzsszámú dolgozónak szabadságkeret "
+                                        "túllépése van:\r20 megengedett / 21 felhasznált"}));
     EXPECT_EQ(e.vegosszegek, payroll::VegosszegKiir(Ceg(), l));
     l.TorolElso("111");
     EXPECT_TRUE(payroll::UjraSzamol(k, l, "111").figyelmeztetesek.empty())

@@ -1,4 +1,5 @@
-// Date and numeric edits, the modal-window hook and the Enter chain by Tag.
+// Date and numeric edits, the keys and pastes an edit refuses, the modal-window hook and the Enter
+// chain by Tag.
 #include "common/Dialogs.h"
 #include "ui/Button.h"
 #include "ui/DateEdit.h"
@@ -10,9 +11,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -36,7 +39,7 @@ TEST(DateEdit, EmptyMeansNoDateAndShowsTheBlankMask) {
 
     e.ClearDate();
     EXPECT_EQ(e.EditText(), "    .  .  ");
-    EXPECT_EQ(e.Value(), "    .  .  ");
+    EXPECT_EQ(e.Value(), ""); // no day, not the mask's literals
 }
 
 TEST(DateEdit, TypedDigitsFillTheDate) {
@@ -265,5 +268,84 @@ TEST(MaskEdit, AClickPastTheTypedPartTypesIntoTheFirstUnfilledPosition) {
         QTest::keyClicks(e, c.gepelt);
         EXPECT_EQ(QString::fromStdString(e->Value()).trimmed().toStdString(), c.eredmeny)
             << c.maszk << " '" << c.ertek << "' " << e->EditText();
+    }
+}
+
+// A key or a paste an edit drops is told beside it, once, in the words of the width's refusal or of
+// the rule the edit holds: a letter where the mask asks for a digit, a digit of another script, a
+// letter in a number edit, a paste cut at the width or holding characters the mask does not take.
+// The text stays as it was (or takes what fits), and a key that goes in says nothing.
+TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
+    enum Hogyan { Gepel, Beilleszt };
+    const struct {
+        const char* maszk; // nullptr: a number edit; "": a plain edit of 5 characters
+        Hogyan hogyan;
+        const char* szoveg;
+        const char* marad; // the text after it
+        const char* szo;   // the word beside the edit, "" for none
+    } esetek[] = {
+        {"999999;1;_", Gepel, "a", "______", "A(z) \"Kód\" mezőbe csak számjegy írható: \"a\"!"},
+        {"999999;1;_", Gepel, "١", "______", "A(z) \"Kód\" mezőbe csak a 0-9 számjegyek írhatók: \"١\"!"},
+        {"999999;1;_", Gepel, "1", "1_____", ""},
+        {"lll;1;_", Gepel, "7", "___", "A(z) \"Kód\" mezőbe csak betű írható: \"7\"!"},
+        {nullptr, Gepel, "a", "", "A(z) \"Kód\" mezőbe csak szám írható: \"a\"!"},
+        {"999999;1;_", Beilleszt, "1234567", "123456", "A(z) \"Kód\" mezőbe több karakter nem írható!"},
+        {"999999;1;_", Beilleszt, "12ab", "12____", "A(z) \"Kód\" mezőbe csak számjegy írható: \"12ab\"!"},
+        {"999999;1;_", Beilleszt, "123456", "123456", ""},
+        {"99999999-99999999;1;_", Beilleszt, "11773016-11111018", "11773016-11111018", ""},
+        {"", Beilleszt, "abcdefg", "abcde", "A(z) \"Kód\" mezőbe legfeljebb 5 karakter írható!"},
+        {nullptr, Beilleszt, "12a", "", "A(z) \"Kód\" mezőbe csak szám írható: \"12a\"!"},
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(std::string(c.maszk ? c.maszk : "number") + " " + c.szoveg);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* felirat = new QLabel(QStringLiteral("Kód :"), &w);
+        QLineEdit* e = nullptr;
+        if (c.maszk) {
+            auto* m = new ui::MaskEdit(&w);
+            m->SetEditMask(c.maszk);
+            if (!*c.maszk)
+                m->setMaxLength(5);
+            e = m;
+        } else {
+            e = new ui::NumEdit(&w);
+        }
+        felirat->setBuddy(e);
+        l->addWidget(felirat);
+        l->addWidget(e);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        e->setFocus();
+        e->home(false);
+        QToolTip::hideText();
+        if (c.hogyan == Gepel) {
+            // Key by key with its text, a key of another script too.
+            for (const QChar k : QString::fromUtf8(c.szoveg))
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(k), Qt::NoModifier);
+        } else {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.szoveg));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(e->displayText().toStdString(), c.marad);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.szo);
+    }
+}
+
+// A masked edit the clerk emptied holds no value, whatever literals its mask shows: an account's
+// "        -        -" is no account and is not stored as one.
+TEST(MaskEdit, AnEmptiedMaskHoldsNoValue) {
+    for (const char* maszk :
+         {"99999999-99999999-99999999;1;_", "99999999-99999999-99999999;1; ", "9999/99/99;1; ", "999a;1; "}) {
+        SCOPED_TRACE(maszk);
+        ui::MaskEdit e;
+        e.SetEditMask(maszk);
+        e.SetValue("1177301611111111");
+        EXPECT_FALSE(e.Value().empty());
+        e.selectAll();
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        EXPECT_TRUE(e.IsBlank());
+        EXPECT_EQ(e.Value(), "");
     }
 }

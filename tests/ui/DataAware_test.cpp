@@ -369,3 +369,24 @@ TEST(DBGrid, KeysAndReleasesReachTheDialogs) {
 }
 
 } // namespace
+
+// An account emptied in its edit is stored empty, not as the literals of its mask
+// ("        -        -"), which a bank's file or a check would take for an account.
+TEST(DataAware, AnEmptiedMaskedFieldIsStoredEmpty) {
+    engine::MemTable t;
+    t.Name = "RxMemory2";
+    t.SetFieldDefs(
+        {{"JC_BANKSZAMLA", FieldType::String, 26, false, "Bankszámla", "99999999-99999999-99999999;1;_"}});
+    t.Open();
+    t.Append();
+    t.FieldByName("JC_BANKSZAMLA").SetAsString("11773016-11111018-00000000");
+    t.Post();
+    ui::DataSource src(&t);
+    ui::DBEdit e;
+    e.Bind(&src, "JC_BANKSZAMLA");
+    t.Edit();
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("JC_BANKSZAMLA").AsString(), "");
+}

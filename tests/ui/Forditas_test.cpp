@@ -60,7 +60,7 @@ TEST(Forditas, FileDialogSpeaksHungarian) {
     ASSERT_TRUE(hu.betoltve);
     // The widget dialog, as the program shows it where the desktop offers none of its own.
     QFileDialog d(nullptr, QStringLiteral("Visszatöltendő mentés kiválasztása"), QDir::tempPath(),
-                  QStringLiteral("Zip File (QX15_\?\?-\?\?-\?\?_\?\?-\?\?-\?\?.zip)"));
+                  QStringLiteral("Zip fájl (QX15_\?\?-\?\?-\?\?_\?\?-\?\?-\?\?.zip)"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.resize(640, 400);

@@ -3,10 +3,13 @@
 #include "annualtax/KOsszesites.h"
 #include "annualtax/M30SorokSzamol.h"
 #include "annualtax/windows/BevitelEllenorzes.h"
+#include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "ui/Modal.h"
 #include "ui/Tag.h"
+
+#include <QAbstractItemModel>
 
 namespace annualtax {
 
@@ -67,6 +70,14 @@ void TAdo_M30modForm::AlsoSavElhelyez(int top, int width) {
 }
 
 void TAdo_M30modForm::RogzitesElott() {
+    // A disabled persons' allowance above the year's cap is stored as the cap: the clerk who typed it
+    // is told, naming the cell as the grid titles it.
+    for (int o = 0; o < DBGrid1->ColumnCount(); ++o)
+        if (DBGrid1->ColumnField(o) == "M30_S34B")
+            if (const std::string u = M30KorlatUzenet(
+                    Tabla(), DBGrid1->model()->headerData(o, Qt::Horizontal).toString().toStdString());
+                !u.empty())
+                common::Dlg().ShowMessage(u);
     try {
         M30SorokSzamol(*data::DM1, Tabla());
     } catch (...) {

@@ -121,8 +121,8 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     Szam(QStringLiteral("133B.  ÖKEP-i  befizetetés 20%-a:"), "NY_S133B", "DBEdit10", 8);
     Szam(QStringLiteral("134B.  ÖKEP-i  lekötés     10%-a:"), "NY_S134B", "DBEdit11", 8);
     Szam(QStringLiteral("135B.  ÖKEP-i  prevenció   10%-a:"), "NY_S135B", "DBEdit12", 8);
-    Szam(QStringLiteral("136C.  ÖKEP-i  kedvezmény összge:"), "NY_S136C", "DBEdit13", 8);
-    Szam(QStringLiteral("137D.  ÖKP-i   kedvezmény összge:"), "NY_S137D", "DBEdit14", 8);
+    Szam(QStringLiteral("136C.  ÖKEP-i  kedvezmény összege:"), "NY_S136C", "DBEdit13", 8);
+    Szam(QStringLiteral("137D.  ÖKP-i   kedvezmény összege:"), "NY_S137D", "DBEdit14", 8);
     Szam(QStringLiteral("138D.  Utalandó összeg:"), "NY_S138D", "DBEdit15", 8);
     UjOszlop();
     Fejlec(QStringLiteral("139.   Utalás adatai:"));
@@ -136,7 +136,7 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
     Fejlec(QStringLiteral("A 2013. évben megszűnt MNYP-i tagsági viszony esetén,"));
     Fejlec(QStringLiteral("az ÖKNYP-ba átutalt összeg alapján történő rendelkezés"));
     Szam(QStringLiteral("147.  Tagi kifiz. 20%-a:"), "NY_S147", "DBEdit19", 8);
-    Szam(QStringLiteral("148.  Öszzevont adóalap utáni adó:"), "NY_S148", "DBEdit20", 8);
+    Szam(QStringLiteral("148.  Összevont adóalap utáni adó:"), "NY_S148", "DBEdit20", 8);
     Fejlec(QStringLiteral("149.   Utalás adatai:"));
     Szoveg(QStringLiteral("Pénztár neve:"), "NY_S149NEV", "DBEdit21", 30);
     Szoveg(QStringLiteral("Adószáma:"), "NY_S149ASZ", "DBEdit22", 11);
@@ -176,7 +176,7 @@ TAdo_NyilatRogForm::TAdo_NyilatRogForm(QWidget* parent)
                       .kod = &forms::kDolgozoMunkahellyelSQL,
                       .nevLabel = Label2,
                       .kattintas = false,
-                      .uzenet = "Ilyen törzsszam nem létezik!"});
+                      .uzenet = "Ilyen törzsszám nem létezik!"});
     Kivalasztas = {.mezo = &forms::kNyilat, .pozicio = 1};
     ElhagyasUtan(DBEdit1, [this] { PostazasiCim(); });
     // The flags of a new declaration start as "no" (IgenNemMezok); the employee files a return

@@ -204,9 +204,9 @@ TList_AdatlapQRForm::TList_AdatlapQRForm(engine::DataSet* adatok)
         l.Sor("2. Munkaviszonnyal kapcsolatos költségtérítés", "2", "abcd", o);
         l.Sor("3. Külszolgálatért kapott jövedelem", "3", "abcd", o);
         l.Sor("4. Más bérjövedelem", "4", "d", o);
-        l.Sor("5. Más nem önálló tevékenységböl származó jövedelem ", "5", "d", o);
+        l.Sor("5. Más nem önálló tevékenységből származó jövedelem ", "5", "d", o);
         l.Sor("6. Nem önálló tevékenységgel kapcsolatos költségtérítés", "6", "abcd", o);
-        l.Sor("7. Önálló tevékenységböl származó jövedelem", "7", "abcd", o);
+        l.Sor("7. Önálló tevékenységből származó jövedelem", "7", "abcd", o);
         l.Sor("13. Egyéb jogcímen kapott jövedelem", "13", "bcd", o);
         l.Sor("15. Kettős adózást kizáró egyezmény szerint külföldön adóköteles", "15", "bcd", o);
         l.Sor("16. Kettős adózást kizáró egyezmény hiányában külföldön is adózott", "16", "bcd", o);

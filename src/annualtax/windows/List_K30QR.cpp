@@ -15,19 +15,19 @@ constexpr double kOszlop[] = {101, 120, 139, 158};
 constexpr double kEgyebOszlop[] = {150};
 
 const IgazolasSor kReszletSorok[] = {
-    {23.5, "1.", "Munkaviszony bérjövedeleme érdekképviseleti tagdij nélkül", "D"},
-    {27.9, "2.", "Munkaviszonnyal kapcsolatos költségtérités", "BCD"},
+    {23.5, "1.", "Munkaviszony bérjövedeleme érdekképviseleti tagdíj nélkül", "D"},
+    {27.9, "2.", "Munkaviszonnyal kapcsolatos költségtérítés", "BCD"},
     {32.3, "3.", "Külszolgálatért kapott összeg", "BCD"},
     {36.7, "4.", "Más bérjövedelem", "D"},
     {41.1, "5.", "Más, nem önálló tevékenységből származó jövedelmek", "D"},
-    {45.5, "6.", "Nem önálló tev. költségtéritése", "BCD"},
-    {49.9, "7.", "A 2004-re fizetett törvényi végkielégités   Hónapszám:", "AD"},
+    {45.5, "6.", "Nem önálló tev. költségtérítése", "BCD"},
+    {49.9, "7.", "A 2004-re fizetett törvényi végkielégítés   Hónapszám:", "AD"},
     {58.7, "8.", "Szellemi tevékenység jövedelme", "BCD"},
     {63.1, "9.", "Más önálló tevékenységből származó jövedelem", "BCD"},
     {71.9, "10.", "Adóterhet nem viselő járandóságok", "D"},
     {76.3, "11.", "Magánnyugdíjpénztári szolgáltatás címén fizetett összeg", "D"},
     {80.7, "12.", "Külföldi kiküldetésért fizetett összeg", "BCD"},
-    {85.1, "13.", "Egyéb jogcimen juttatott jövedelem", "D"},
+    {85.1, "13.", "Egyéb jogcímen juttatott jövedelem", "D"},
     {89.5, "14.", "A kettős adózást kizáró egyezmény szerint külföldön adóköteles", "AD"},
     {93.9, "15.", "A kettős adózást kizáró egyezmény hiányában külföldön is adózott", "AD"},
 };
@@ -35,7 +35,7 @@ const IgazolasSor kElsoAlSorok[] = {
     {19.0, "16.", "Ingatlan árvesés során történő értékesítés összege", "B"},
     {23.4, "17.", "Vagyoni értékű jog árverés során történő értékesítés összege", "B"},
     {27.8, "18.", "Ingó vagyontárgy árverés során történő értékesítés összege", "B"},
-    {32.2, "19.", "Életjáradék cimén kifizetett összeg", "B"},
+    {32.2, "19.", "Életjáradék címén kifizetett összeg", "B"},
     {36.6, "20.", "Az árfolyamnyereség címén kifizetett összeg", "BCD"},
     {41.0, "21.", "Értékpapír kölcsönzésből származó kifizetés", "BCD"},
     {45.4, "22.", "Az osztalék 20%-kal", "BCD"},
@@ -46,7 +46,7 @@ const IgazolasSor kElsoAlSorok[] = {
     {67.4, "27.", "Privatizációs lízingből származó kifizetés összege", "B"},
     {71.8, "28.", "Egéb forrásadós kifizetések                 A jövedelem megnevezése-->", "ABC"},
     {76.2, "29.", "A 16 - 28. sorokban feltüntetett összegek együttesen", "BCD"},
-    {85.0, "30.", "A levont adóelöleg összege", "B"},
+    {85.0, "30.", "A levont adóelőleg összege", "B"},
     {93.8, "31.", "Kifizetés bruttó összege", "BCD"},
     {98.2, "32.", "A 31. sorból az adóalap", "BCD"},
     {102.6, "33.", "A 32. sor utáni edóelőleg fizetési kötelezettség", "BCD"},
@@ -58,14 +58,14 @@ const IgazolasSor kMasodikAlSorok[] = {
     {20.0, "37.", "Törvényben meghatározott 2004 évi végkielégítés összege", "A"},
     {25.0, "38.", "A 37. sor szerinti összeg hány hónapra vonatkozik", "A"},
     {30.0, "39.", "Törvényben meghatározott 2004. évben kifiz. végkielégítés adóelőlege", "A"},
-    {35.0, "40.", "Törvényi végkielégités 2004 évre vonatkozó adóelőlege", "A"},
+    {35.0, "40.", "Törvényi végkielégítés 2004 évre vonatkozó adóelőlege", "A"},
     {40.0, "41.", "Az 1. sor összegének megállapításakor levont érdekképviseleti tagdíj", "A"},
-    {45.0, "42.", "A 10. sorból a kettős adózást kitáró egyezmény szerinti külfölfön ak.", "A"},
+    {45.0, "42.", "A 10. sorból a kettős adózást kizáró egyezmény szerinti külföldön ak.", "A"},
     {50.0, "43.", "A 14. sor d oszlopa után külföldön megfizetett adó", "A"},
     {55.0, "44.", "A 15. sor d oszlopa után külföldön megfizetett adó", "A"},
     {60.0, "45.", "Önkéntes nyugdíjpénztári  munkáltatói befizetés az 1. sorból", "A"},
     {65.0, "46.", "Önkéntes egészségpénztári munkáltatói befizetés az 1. sorból", "A"},
-    {70.0, "47.", "Az önálló és nem önáló jövedelem utáni adóelőleg a dolgozói nyil. alap", "A"},
+    {70.0, "47.", "Az önálló és nem önálló jövedelem utáni adóelőleg a dolgozói nyil. alap", "A"},
     {75.0, "48.", "Adójóváírás hónapszám", "A"},
     {80.0, "49.", "Adójóváírás összege (108000 Ft)", "A"},
     {85.0, "50.", "Adójóváírás összege (114480 Ft)", "A"},
@@ -124,7 +124,7 @@ TList_K30QRForm::TList_K30QRForm() : TKListaQRForm("List_K30QRForm", {}) {
     betuk(a, 14.5);
     lap_.Sorok(a, kElsoAlSorok, "K30", kOszlop, kSzoveg, kJobbSzam, kSorBetu, cella);
     fejezet(a, "Levont adóelőleg", 80.6);
-    fejezet(a, "2004. évben részben levont adóelöleg", 89.4);
+    fejezet(a, "2004. évben részben levont adóelőleg", 89.4);
 
     // --- rows 36 to 51
     report::Band& b = *QRSubDetail2;

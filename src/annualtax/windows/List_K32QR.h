@@ -13,7 +13,7 @@ namespace annualtax {
 
 inline constexpr const char* kK32Urlap = "K32/2004";
 inline constexpr const char* kK32Cim =
-    "A munkáltató adatszolgáltatása a magánszemélyektöl 2004. évben levont járulékokról";
+    "A munkáltató adatszolgáltatása a magánszemélyektől 2004. évben levont járulékokról";
 inline constexpr const char* kK32MentesCim = "A járulékfizetési kötelezettség alól mentes időtartamok:";
 
 class TList_K32QRForm : public TKListaQRForm {

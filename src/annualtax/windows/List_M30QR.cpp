@@ -21,23 +21,23 @@ constexpr double kOszlopII[] = {80, 99, 118, 137, 156}; // a b c d e
 
 // Page one, section I (columns b, c, d) and section II (b to e).
 const IgazolasSor kI[] = {
-    {105.8, "1.", "Munkaviszonyból származó bérjövedelem érdekképviseleti tagdij nélkül", "D"},
-    {112.2, "2.", "Munkaviszonnyal kapcsolatos költségtérités", "BCD"},
+    {105.8, "1.", "Munkaviszonyból származó bérjövedelem érdekképviseleti tagdíj nélkül", "D"},
+    {112.2, "2.", "Munkaviszonnyal kapcsolatos költségtérítés", "BCD"},
     {118.5, "3.", "Külszolgálatért kapott jövedelem", "BCD"},
     {124.9, "4.", "Más bérjövedelem", "D"},
     {131.2, "5.", "Más nem önállótevékenységből származó jövedelmek", "D"},
-    {137.6, "6.", "Nem önálló tevékenységgel kapcsolatos költségtérités", "BCD"},
+    {137.6, "6.", "Nem önálló tevékenységgel kapcsolatos költségtérítés", "BCD"},
     {143.9, "7.", "Önálló tevékenységből származó jövedelem", "BCD"},
-    {150.3, "13.", "Egyéb jogcimen kapott jövedelem", "BCD"},
-    {156.6, "15.", "Kettös adózást kizáró egyezmény szerint külföldön adóköteles jövedelem", "BCD"},
-    {163.0, "16.", "Kettös adózást kizáró egyezmény hiányában külföldön is adózott jövedelem", "BCD"},
+    {150.3, "13.", "Egyéb jogcímen kapott jövedelem", "BCD"},
+    {156.6, "15.", "Kettős adózást kizáró egyezmény szerint külföldön adóköteles jövedelem", "BCD"},
+    {163.0, "16.", "Kettős adózást kizáró egyezmény hiányában külföldön is adózott jövedelem", "BCD"},
     {169.3, "17.", "Az összevont adóalapba tartozó jövedelmek összege", "D"},
-    {175.7, "55.", "A levont adóelöleg összege", "D"},
+    {175.7, "55.", "A levont adóelőleg összege", "D"},
 };
 const IgazolasSor kII[] = {
     {207.4, "165.", "Árfolyamnyereségből származó jövedelem", "BCDE"},
     {213.8, "167.", "Osztalék", "BCDE"},
-    {220.1, "168.", "Privatizációs lizing jövedelme", "BCDE"},
+    {220.1, "168.", "Privatizációs lízing jövedelme", "BCDE"},
     {226.5, "173.", "Vállalkozásból kivont jövedelem", "BCDE"},
     {232.8, "175.", "Egyéb forrásadós jövedelmek", "BCDE"},
     {243.4, "176.", "Az adó megállapításánál figyelembe vett különadózó jövedelem", "C"},

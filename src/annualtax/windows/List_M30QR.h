@@ -25,7 +25,7 @@ inline constexpr const char* kM30MunkaltatoCim2 =
 inline constexpr const char* kM30KifizetoCim = "A kifizető által kiadott igazolás,";
 inline constexpr const char* kM30KifizetoCim2 = "a 2013. évi személyi jövedelemadó bevallásához";
 inline constexpr const char* kM30Datumsor = "2014. ............hó ......nap";
-inline constexpr const char* kM30Lap2Sor42 = "A 2013-ban felvett osztalékelöleg";
+inline constexpr const char* kM30Lap2Sor42 = "A 2013-ban felvett osztalékelőleg";
 
 class TList_M30QRForm : public forms::TListQRForm {
   public:

@@ -25,6 +25,23 @@ void KeziJavitasJel(std::vector<engine::FieldDef>& v, const std::string& prefix)
             f.szabaly.gepelheto = false;
 }
 
+// The cells the save of a row works out from the others ("2 D; 17 D": M30_S2D, M30_S17D): declared
+// so, they take no typing, since the save would replace a typed figure without a word.
+void Szamitott(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
+    std::stringstream ss(sorok);
+    std::string resz;
+    while (std::getline(ss, resz, ';')) {
+        std::stringstream rs(resz);
+        int sor = 0;
+        std::string oszlopok;
+        rs >> sor >> oszlopok;
+        for (char o : oszlopok)
+            for (engine::FieldDef& f : v)
+                if (f.name == data::AdoCellaNev(prefix, sor, o))
+                    f.szabaly.gepelheto = false;
+    }
+}
+
 // A count (a serial, a number of months): whole, from 0, up to what the cell's 32 bits hold. An
 // amount takes any whole number of its type, below 0 too.
 constexpr common::ErtekHatar kDarab{0, std::numeric_limits<int32_t>::max(), true};
@@ -141,9 +158,15 @@ const engine::TableDef& M30Def() {
         t.fields.push_back(F::Text("M30_S175M", 8));
         Cellak(t.fields, "M30",
                "175 BCDE; 176 C; 57 E; 21 B; 34 B; 41 B; 42 AB; 44 B; 650 B; 651 B; 652 B; 653 B; 654 B");
-        // Worked out from the other cells whenever the row is saved.
+        // Worked out from the other cells whenever the row is saved (annualtax::M30SorokSzamol): the
+        // cost-free amounts, the totals, the 16 % of the separately taxed incomes and of the dividend
+        // advance, the tax due and its difference, and the mark of row 655. S1D, S34B and the other
+        // cells are typed; S34B is capped by the save, which the editor tells.
         t.fields.push_back(F::Text("M30_S655A", 1).Label("655. nem jogosult").Derived());
         t.fields.push_back(F::Text("M30_S655B", 1).Label("655. jogosult").Derived());
+        Szamitott(t.fields, "M30",
+                  "2 D; 3 D; 6 D; 7 D; 13 D; 15 D; 16 D; 17 D; 165 CDE; 167 CDE; 168 CDE; 173 CDE; 175 CDE; "
+                  "176 C; 57 E; 42 A; 650 B; 651 B; 652 B; 653 B; 654 B");
         AddSpares(t.fields, "M30", 3);
         KeziJavitasJel(t.fields, "M30");
         // One certificate per employee.
@@ -172,6 +195,11 @@ const engine::TableDef& M29Def() {
             "AB; "
             "33 C; 34 C; 36 AC; 37 C; 38 C; 41 B; 42 AB; 165 DE; 167 DE; 173 DE; 178 DE; 179 D; 51 C; 55 B; "
             "56 B; 57 B; 66 C; 69 C; 70 C");
+        // Worked out from the others whenever a row is saved or the assessment recomputed
+        // (annualtax::M29SorokSzamol).
+        Szamitott(t.fields, "M29",
+                  "2 B; 3 B; 6 B; 17 D; 24 D; 25 C; 29 C; 30 C; 31 B; 32 B; 33 C; 36 C; 37 C; 38 C; 42 A; "
+                  "165 E; 167 E; 173 E; 178 DE; 179 D; 51 C; 66 C; 69 C; 70 C");
         // One assessment per tax identifier and kind; in key order the rows of one kind follow the
         // tax identifiers, the order in which the serials of a kind are given.
         t.primaryKey = {"M29_DGADOAZ", "M29_JELLEG"};
@@ -273,6 +301,8 @@ const engine::TableDef& K30Def() {
         }
         AddSpares(t.fields, "K30", 2);
         KeziJavitasJel(t.fields, "K30");
+        // The totals of rows 16 to 28, worked out whenever a row is saved.
+        Szamitott(t.fields, "K30", "29 BCD");
         t.primaryKey = {"K30_DGTORZSSZAM"};
         MarkKeyNotNull(t);
         return t;

@@ -74,7 +74,7 @@ TList_MNYPadatszOsszQRForm::TList_MNYPadatszOsszQRForm(const engine::DataSet& fo
     auto* nyil = QRBand1->AddLabel(
         "QRLabelNyil",
         "Nyilatkozom, hogy a mellékelt lemezen (lemezeken) található fájlok a PSZÁF által előírt "
-        "adatszerkezetben készült el. Az adathordozó virusmentes, az összesítő adatokat és a tagokra "
+        "adatszerkezetben készült el. Az adathordozó vírusmentes, az összesítő adatokat és a tagokra "
         "vonatkozó előírt bevallésokat tartalmazza. A fájlokban szereplő valamennyi adat hitelességét "
         "igazolom.",
         0, (n + 3) * kS, w, 4 * kS);

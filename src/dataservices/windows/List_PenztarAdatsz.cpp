@@ -20,7 +20,7 @@ TList_PenztarAdatszForm::TList_PenztarAdatszForm(QWidget* parent)
     std::tie(MaskEdit5, MaskEdit6) =
         Tartomany(forms::kDolgozo, {"MaskEdit5", 5, "Label9", "Label17"},
                   {"MaskEdit6", 5, "Label10", "Label18"}, &dm.TableDolgozo, "DG_TORZSSZAM");
-    CheckBox1 = Opcio(QStringLiteral("Javító, modosító adatszolgáltatás :"), "CheckBox1", false);
+    CheckBox1 = Opcio(QStringLiteral("Javító, módosító adatszolgáltatás :"), "CheckBox1", false);
     Folyamatjelzo();
     MesterTablak = {&dm.TableNyugP, &dm.TableMhely, &dm.TableDolgozo, &dm.TableCegek};
     FormCreate();

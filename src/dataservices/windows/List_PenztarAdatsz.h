@@ -1,5 +1,5 @@
 // The window "Eseti listák/Adatszolgáltatás a pénztártagok pénztárválasztásáról": ranges of the
-// employees' workplaces and of employees (both proposed from the register) and "Javító, modosító
+// employees' workplaces and of employees (both proposed from the register) and "Javító, módosító
 // adatszolgáltatás". Its run fills the work table "List_PenztarVal" (dataservices/PenztarValLista.h)
 // and previews a page per member (List_PenztarAdatszQR.h).
 #pragma once
@@ -22,7 +22,7 @@ class TList_PenztarAdatszForm : public forms::TListForm {
 
     ui::MaskEdit *MaskEdit1, *MaskEdit2; // the employees' workplaces
     ui::MaskEdit *MaskEdit5, *MaskEdit6; // employees
-    QCheckBox* CheckBox1;                // "Javító, modosító adatszolgáltatás :"
+    QCheckBox* CheckBox1;                // "Javító, módosító adatszolgáltatás :"
 
     PenztarValFeltetelek Feltetelek() const;
     void BitBtn1Click() override;

@@ -113,7 +113,7 @@ TMNYPadatszolgForm::TMNYPadatszolgForm(QWidget* parent) : QDialog(parent) {
     konyvtarSor->addWidget(BitBtn5);
     sorok->addRow(QStringLiteral("Adatszolgáltatás könyvtára :"), konyvtarSor);
     Edit4 = CsakOlvashato(this, "Edit4");
-    sorok->addRow(QStringLiteral("Fájlnév kontrol :"), Edit4);
+    sorok->addRow(QStringLiteral("Fájlnév kontroll :"), Edit4);
     Edit5 = CsakOlvashato(this, "Edit5");
     sorok->addRow(QStringLiteral("Alkönyvtár :"), Edit5);
     Edit2 = CsakOlvashato(this, "Edit2");

@@ -50,7 +50,7 @@ class TMNYPadatszolgForm : public QDialog {
     QLabel* Label5;              // the type's code
     QLineEdit* Edit1;            // "Adatszolgáltatás könyvtára :"
     ui::Button* BitBtn5;         // "..."
-    QLineEdit* Edit4;            // "Fájlnév kontrol :"
+    QLineEdit* Edit4;            // "Fájlnév kontroll :"
     QLineEdit* Edit5;            // "Alkönyvtár :"
     QLineEdit* Edit2;            // "Fájlnév fej :"
     QLineEdit* Edit3;            // "Fájlnév tétel :"

@@ -35,7 +35,7 @@ constexpr int kGombPanel = 175;
 } // namespace
 
 TNYENYIadatszolgForm::TNYENYIadatszolgForm(QWidget* parent)
-    : TListForm(QStringLiteral("Szervíz/NYENYI adatszolgáltatás"), parent),
+    : TListForm(QStringLiteral("Szerviz/NYENYI adatszolgáltatás"), parent),
       bezaras_(
           *this, [this] { return Szerkesztes(); }, [this] { Megsem(); },
           "Valóban ki szeretne lépni?\rFIGYELEM: A bevitt adatok nem kerülnek eltárolásra!") {

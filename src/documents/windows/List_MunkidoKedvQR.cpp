@@ -23,7 +23,7 @@ TList_MunkidoKedvQRForm::TList_MunkidoKedvQRForm(engine::DataSet* tetelek)
     };
     QRLabel11 = l("QRLabel11", "", 0, 40, w);
     QRLabel12 = l("QRLabel12",
-                  "vér szerinti (vagy örökbebogadott) gyermeke születése miatt a következő munkaidő "
+                  "vér szerinti (vagy örökbefogadott) gyermeke születése miatt a következő munkaidő "
                   "kedvezményben részesült :",
                   0, 46, w);
     QRLabel12->WordWrap = true;

@@ -44,7 +44,7 @@ TList_MunkigForm::TList_MunkigForm(std::string elozoEviAdatbazis, QWidget* paren
         b->setEnabled(false);
         return b;
     };
-    BitBtn12 = gomb("BitBtn12", "Birósági kötelezettségek");
+    BitBtn12 = gomb("BitBtn12", "Bírósági kötelezettségek");
     BitBtn13 = gomb("BitBtn13", "Munkanélküli járadék");
     BitBtn14 = gomb("BitBtn14", "Jövedelemigazolás");
     connect(BitBtn12, &QPushButton::clicked, this, [this] { ui::Vedett(this, [this] { BitBtn12Click(); }); });

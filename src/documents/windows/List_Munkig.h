@@ -1,6 +1,6 @@
 // The window "Eseti listák/Munkáltatói igazolás": the workplace and employee ranges and, under
 // "Lekérdezések :", the four documents an employee takes on leaving: the employer's certificate
-// ("Munkaviszony megszűnése"), the maintenance data sheet ("Birósági kötelezettségek"), the
+// ("Munkaviszony megszűnése"), the maintenance data sheet ("Bírósági kötelezettségek"), the
 // job-seeker's certificate ("Munkanélküli járadék") and the income certificate ("Jövedelemigazolás").
 // The four buttons are enabled together when every field is filled; while a document is produced
 // they and "Kilépés" rest.

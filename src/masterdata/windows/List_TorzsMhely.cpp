@@ -12,7 +12,7 @@ TList_TorzsMhelyQRForm::TList_TorzsMhelyQRForm() : TListQRForm("List_TorzsMhelyQ
     QRLabel12 = Oszlop("Név", "MH_NEV", 20, 90);
     QRLabel13 = Oszlop("Kifizető hely", "MH_KHKOD", 110, 26);
     QRLabel14 = Oszlop("Munkaszám", "MH_MUNKSZAM", 136, 27);
-    QRLabel15 = Oszlop("Gyüjtő", "MH_GYUJTO", 163, 27);
+    QRLabel15 = Oszlop("Gyűjtő", "MH_GYUJTO", 163, 27);
 }
 
 TList_TorzsMhelyForm::TList_TorzsMhelyForm(QWidget* parent)

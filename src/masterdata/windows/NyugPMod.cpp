@@ -55,7 +55,7 @@ TNyugPModForm::TNyugPModForm(QWidget* parent)
 bool TNyugPModForm::TorolhetoE() {
     const std::string kod = Tabla().FieldByName("NP_KOD").AsString();
     if (const auto h = NyugPHasznalata(*data::DM1->GetDatabase(), kod)) {
-        common::Dlg().ShowMessage("A rekord nem torolhető, használatban van!\rA(z) " + h->cegKod + " cég " +
+        common::Dlg().ShowMessage("A rekord nem törölhető, használatban van!\rA(z) " + h->cegKod + " cég " +
                                   h->torzsszam + " törzsszámú dolgozója (" + h->nev +
                                   ") ezt a pénztárat adta meg.");
         return false;

@@ -313,7 +313,7 @@ void TTorzskezCegekForm::GombEngedelyez() {
 }
 
 void TTorzskezCegekForm::Torles() {
-    common::Dlg().ShowMessage(Tabla.IsEmpty() ? "Üres az adatbázis!" : "A cég nem torolhető!");
+    common::Dlg().ShowMessage(Tabla.IsEmpty() ? "Üres az adatbázis!" : "A cég nem törölhető!");
 }
 
 bool TTorzskezCegekForm::FelvitelMezokkel(const std::vector<std::pair<std::string, engine::Value>>& mezok) {

@@ -24,7 +24,7 @@ TTorzskezMhelyForm::TTorzskezMhelyForm(QWidget* parent)
     KotelezoEditek = {DBEdit1, DBEdit2, DBEdit5};
     OlvasottTablak = {&dm.TableKifhely};
     KodosMezoFelvesz({.edit = DBEdit5, .kod = &forms::kKifizetohely, .nevLabel = Label6});
-    TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem torolhető, használatban van!"}};
+    TorlesEllenorzes = {{&dm.TableDolgozo, "DG_MHKOD", "A rekord nem törölhető, használatban van!"}};
     Kivalasztas = {.mezo = &forms::kMunkahely, .pozicio = 1};
     FelvitelEngedely = [&dm] {
         if (!dm.TableKifhely.IsEmpty())

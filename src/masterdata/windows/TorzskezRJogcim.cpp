@@ -110,7 +110,7 @@ TTorzskezRJogcimForm::TTorzskezRJogcimForm(QWidget* parent)
     KodosMezoFelvesz({.edit = DBEdit1,
                       .kod = &forms::kDolgozo,
                       .kattintas = false,
-                      .uzenet = "Ilyen törzsszam nem létezik!"});
+                      .uzenet = "Ilyen törzsszám nem létezik!"});
     KodosMezoFelvesz(
         {.edit = DBEdit3, .kod = &forms::kJogcim, .kattintas = false, .uzenet = "Ilyen kód nem létezik!"});
     Kivalasztas = {.mezo = &forms::kRJogcim, .pozicio = 1};

@@ -198,7 +198,7 @@ TMABForm::TMABForm(QWidget* parent)
     KodosMezoFelvesz({.edit = TorzsszamEdit,
                       .kod = &forms::kDolgozoSQL,
                       .kattintas = false,
-                      .uzenet = "Ilyen törzsszam nem létezik!"});
+                      .uzenet = "Ilyen törzsszám nem létezik!"});
     ElhagyasUtan(TorzsszamEdit, [this] { TorzsszamElhagyas(); });
     ElhagyasUtan(JellegCombo, [this] {
         // A correction is marked as such; the other kinds (the hand-made "O" ones too) are not.

@@ -29,7 +29,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -59,7 +61,10 @@ class HonapSpin : public QSpinBox {
 
 } // namespace
 
-// The amount cell is edited in the program's number edit ("," or "." as the decimal separator).
+// The amount cell is edited in the program's number edit ("," or "." as the decimal separator). A
+// text the amount's rule refuses is told, naming the code, and stays in the cell's editor for the
+// correction, as in every grid (ui/DBEditGrid.h): neither Tab, Enter, a click on another cell nor
+// "Rögzítés" takes it out, and the amount keeps what it held.
 class OsszegDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -75,20 +80,55 @@ class OsszegDelegate : public QStyledItemDelegate {
         static_cast<ui::NumEdit*>(editor)->SetValue(index.data(Qt::EditRole).toDouble());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        const std::string kod = index.sibling(index.row(), 0).data().toString().toStdString();
-        // A brought-forward amount is a payroll item's amount and reads that field's rule.
-        static const engine::FieldDef& osszeg = *common::MezoDef(data::tables::SzamfejtDef(), "SF_OSSZEG");
-        const masterdata::SzamBevitel b = common::SzamMezoOlvasas(
-            osszeg, "Összeg (" + kod + ")", static_cast<ui::NumEdit*>(editor)->text().toStdString());
+        const masterdata::SzamBevitel b = Olvasas(editor, index);
         if (!b.Rendben()) {
-            // Refused: the amount stays as it was.
-            common::Dlg().ShowMessage(b.hiba);
+            // Refused: told once, the amount stays as it was and the text in the editor.
+            elutasitva = true;
+            if (!mondja) {
+                mondja = true;
+                common::Dlg().ShowMessage(b.hiba);
+                mondja = false;
+            }
             return;
         }
         // An emptied cell is no amount: 0, which is not stored.
         model->setData(index, b.ertek.value_or(0.0), Qt::EditRole);
     }
+    // The keys that would write the text and leave the cell are held while it is refused (told); a
+    // focus lost to a box or a button keeps the editor with its text, the save's commit checks it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* e = qobject_cast<ui::NumEdit*>(watched);
+        if (e && e == nyitott) {
+            if (event->type() == QEvent::FocusOut)
+                return false;
+            if (event->type() == QEvent::KeyPress) {
+                const int k = static_cast<QKeyEvent*>(event)->key();
+                if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter) {
+                    auto* racs = qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget());
+                    const QModelIndex i = racs ? racs->currentIndex() : QModelIndex();
+                    if (const masterdata::SzamBevitel b = Olvasas(e, i); !b.Rendben()) {
+                        common::Dlg().ShowMessage(b.hiba);
+                        e->setFocus();
+                        e->selectAll();
+                        return true;
+                    }
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
     mutable QPointer<QWidget> nyitott; // the cell editor last opened
+    mutable bool elutasitva = false;   // the last commit refused its text
+    mutable bool mondja = false;       // a refusal's box is open
+
+  private:
+    // A brought-forward amount is a payroll item's amount and reads that field's rule.
+    static masterdata::SzamBevitel Olvasas(QWidget* editor, const QModelIndex& index) {
+        static const engine::FieldDef& osszeg = *common::MezoDef(data::tables::SzamfejtDef(), "SF_OSSZEG");
+        const std::string kod = index.sibling(index.row(), 0).data().toString().toStdString();
+        return common::SzamMezoOlvasas(osszeg, "Összeg (" + kod + ")",
+                                       static_cast<ui::NumEdit*>(editor)->text().toStdString());
+    }
 };
 
 namespace {
@@ -175,12 +215,40 @@ HozottRacs::HozottRacs(QWidget* parent) : QTableView(parent), osszeg_(new Osszeg
     setTabKeyNavigation(false);
 }
 
-void HozottRacs::SzerkesztesLezarasa() {
+bool HozottRacs::SzerkesztesLezarasa() {
     if (state() != QAbstractItemView::EditingState || !osszeg_->nyitott)
-        return;
+        return true;
     QWidget* e = osszeg_->nyitott;
+    osszeg_->elutasitva = false;
     commitData(e);
+    if (osszeg_->elutasitva && osszeg_->nyitott == e) {
+        // The refused text stays in its cell for the correction.
+        e->setFocus();
+        if (auto* l = qobject_cast<QLineEdit*>(e))
+            l->selectAll();
+        return false;
+    }
     closeEditor(e, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void HozottRacs::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The cell being left writes its text first; a refused one keeps its editor and stays current,
+    // however it was left (a click on another cell too).
+    if (previous.isValid() && osszeg_->nyitott && indexWidget(previous) == osszeg_->nyitott) {
+        QWidget* e = osszeg_->nyitott;
+        osszeg_->elutasitva = false;
+        commitData(e);
+        if (osszeg_->elutasitva && indexWidget(previous) == e) {
+            QSignalBlocker b(selectionModel());
+            selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+            e->setFocus();
+            return;
+        }
+        if (indexWidget(previous) == e)
+            closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+    QTableView::currentChanged(current, previous);
 }
 
 void HozottRacs::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -454,8 +522,9 @@ void THozottAdatokForm::ListaEpites() {
 void THozottAdatokForm::Rogzites() {
     if (!szerkesztes_)
         return;
-    // An amount still in its cell is taken as typed.
-    DBGrid1->SzerkesztesLezarasa();
+    // An amount still in its cell is taken as typed; a refused one stops the save, kept for mending.
+    if (!DBGrid1->SzerkesztesLezarasa())
+        return;
 
     engine::Table& sz = DM().TableSzamfejt;
     sz.First();

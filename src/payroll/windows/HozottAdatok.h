@@ -65,11 +65,13 @@ class HozottRacs : public QTableView {
     Q_OBJECT
   public:
     explicit HozottRacs(QWidget* parent = nullptr);
-    // Takes the amount of a cell still being edited into the list and closes its editor.
-    void SzerkesztesLezarasa();
+    // Takes the amount of a cell still being edited into the list and closes its editor; false when
+    // its text is refused (told), which then stays in the cell for the correction.
+    bool SzerkesztesLezarasa();
 
   protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     OsszegDelegate* osszeg_;

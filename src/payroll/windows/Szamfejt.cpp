@@ -51,9 +51,9 @@ namespace payroll {
 
 namespace {
 
-constexpr const char* kRogzitesNelkul =
-    "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az aktuális "
-    "módosításokat nem tárolja el a számítógép!";
+constexpr const char* kRogzitesNelkul = "Valóban rögzítés nélkül szeretne kilépni a "
+                                        "számfejtésből?\r\rRögzítés nélküli kilépés esetén az aktuális "
+                                        "módosításokat nem tárolja el a számítógép!";
 
 // The first brought-forward code: masterdata::HozottAdatKod is true from it on.
 constexpr const char* kHozottElsoKod = "800";

@@ -149,7 +149,7 @@ TUjJogcimForm::TUjJogcimForm(const Kornyezet& k, const TetelLista& l, QWidget* p
     add(QStringLiteral("Százalék :"), DBEdit7);
     add(QStringLiteral("Munkahely (F2) :"), DBEdit8, Label14);
     add(QStringLiteral("Munkaszám :"), DBEdit9);
-    add(QStringLiteral("Gyüjtő :"), DBEdit10);
+    add(QStringLiteral("Gyűjtő :"), DBEdit10);
     add(QStringLiteral("Adóalap :"), DBEdit11);
     add(QStringLiteral("Járulék alap :"), DBEdit13);
     add(QStringLiteral("Számla :"), DBEdit12);
@@ -320,9 +320,7 @@ bool TUjJogcimForm::SzamRendben(ui::NumEdit* e) {
     const masterdata::SzamBevitel b = SzamBevitel(e);
     if (b.Rendben())
         return true;
-    common::Dlg().ShowMessage(b.hiba);
-    e->setFocus(Qt::OtherFocusReason);
-    e->selectAll();
+    ui::Elutasitas(e, b.hiba);
     return false;
 }
 
@@ -459,8 +457,7 @@ bool TUjJogcimForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TUjJogcimForm::NapokRendben() {
     if (const std::optional<std::string> hiba = NapSzamHiba(k_, Egesz(DBEdit3->Value()))) {
-        common::Dlg().ShowMessage(*hiba);
-        DBEdit3->setFocus(Qt::TabFocusReason);
+        ui::Elutasitas(DBEdit3, *hiba);
         return false;
     }
     return true;
@@ -471,8 +468,7 @@ bool TUjJogcimForm::SzamlaRendben() {
     const std::string hiba = common::BankszamlaHiba(DBEdit12->IsBlank() ? std::string() : DBEdit12->Value());
     if (hiba.empty())
         return true;
-    common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(DBEdit12), hiba));
-    DBEdit12->setFocus(Qt::TabFocusReason);
+    ui::Elutasitas(DBEdit12, ui::MezoHiba(ui::Felirat(DBEdit12), hiba));
     return false;
 }
 
@@ -487,9 +483,7 @@ bool TUjJogcimForm::MunkahelyRendben() {
 void TUjJogcimForm::KodElutasit(ui::MaskEdit* e) {
     // The code typed stays for mending, and the item keeps the code it had: an emptied field would
     // store the item with no workplace.
-    common::Dlg().ShowMessage(kNincsKod);
-    e->setFocus(Qt::OtherFocusReason);
-    e->selectAll();
+    ui::Elutasitas(e, kNincsKod);
     Frissit();
 }
 
@@ -523,6 +517,10 @@ bool TUjJogcimForm::FormCloseQuery() {
 void TUjJogcimForm::accept() {
     ui::Vedett(this, [&] {
         if (!bevitel_)
+            return;
+        // A click on "OK" leaves the field first: a refusal told on that leaving is the answer to
+        // this "OK" too, and the focus is back on the refused field.
+        if (ui::ElutasitasVolt())
             return;
         if (!bevitel_->KodMegadva()) {
             KodExit();

@@ -38,8 +38,8 @@ const std::vector<Sor> kElso = {
 };
 
 const std::vector<Sor> kMasodik = {
-    {"2.1", "Teljes munkaidóben foglalkoztatott fizikaiak teljesített munkaórái", "A"},
-    {"2.2", "Teljes munkaidóben foglalkoztatott szellemiek teljesített munkaórái", "A"},
+    {"2.1", "Teljes munkaidőben foglalkoztatott fizikaiak teljesített munkaórái", "A"},
+    {"2.2", "Teljes munkaidőben foglalkoztatott szellemiek teljesített munkaórái", "A"},
     {"2.3", "Nem teljes munkaidőben legalább 60 munkaórában foglalkoztatottak", "A"},
     {"2.4", "Nem teljes munkaidőben 60 munkaóránál rövidebb munkaidőben foglalkoztatottak", "A"},
     {"2.5", "Teljesített túlórák száma összesen", "A"},

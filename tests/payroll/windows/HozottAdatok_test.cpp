@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+
 #include <QTest>
+#include <functional>
 
 using common::MsgButton;
 using payroll::THozottAdatokForm;
@@ -164,32 +167,65 @@ TEST_F(HozottAdatokAblakTest, AmountsTypedIntoTheListAreStored) {
 }
 
 // An amount out of its range, or no plain number, is refused naming the code, never reshaped ("1e15"
-// is not 115, "0 500" is not 500): the amount stays as it was and is not stored.
-TEST_F(HozottAdatokAblakTest, AmountsOutOfRangeAreRefused) {
+// is not 115, "0 500" is not 500), and stays in its cell for the correction, as in every grid: Enter, Tab, a click on
+// another cell and "Rögzítés" leave it there, each telling the refusal once, and the list keeps the
+// amount it had. What the clerk types then replaces it.
+TEST_F(HozottAdatokAblakTest, ARefusedAmountStaysInItsCellForTheCorrection) {
     auto w = Nyit();
     Fej(*w, "3", kId);
     ASSERT_TRUE(w->Szerkesztes());
-    Cellaba("1e15");
-    EXPECT_EQ(Messages(), V{"A(z) \"Összeg (800)\" mezőbe nem számot írt: \"1e15\"!"});
-    EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "0");
-    for (const char* ezresek : {"0 500", "0.500"}) {
-        w->DBGrid1->setCurrentIndex(w->Lista->index(0, 2));
-        Cellaba(ezresek);
-        EXPECT_EQ(LastMessage(), std::string("A(z) \"Összeg (800)\" mezőbe nem számot írt: \"") + ezresek +
-                                     "\"! Egész számot írjon; az ezreseket szóköz vagy pont választja el, "
-                                     "hármas csoportokban.");
-        EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "0");
+    struct Eset {
+        int sor;
+        const char* gepelt;
+        std::string uzenet;
+    };
+    const std::string ezresek = "\"! Egész számot írjon; az ezreseket szóköz vagy pont választja el, hármas "
+                                "csoportokban.";
+    const Eset esetek[] = {
+        {0, "0 500", "A(z) \"Összeg (800)\" mezőbe nem számot írt: \"0 500" + ezresek},
+        {0, "0.500", "A(z) \"Összeg (800)\" mezőbe nem számot írt: \"0.500" + ezresek},
+        {0, "1e15", "A(z) \"Összeg (800)\" mezőbe nem számot írt: \"1e15\"!"},
+        {1, "-100000000",
+         "A(z) \"Összeg (801)\" mező értéke nem megengedett! -99 999 999 és 99 999 999 közötti érték adható "
+         "meg!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        w->DBGrid1->setCurrentIndex(w->Lista->index(e.sor, 2));
+        dialogs_->shown.clear();
+        const QString elotte = w->Lista->data(w->Lista->index(e.sor, 2)).toString();
+        for (QChar c : QString::fromUtf8(e.gepelt))
+            QTest::keyClick(Fokusz(), c.toLatin1());
+        auto* cella = qobject_cast<QLineEdit*>(Fokusz());
+        ASSERT_NE(cella, nullptr);
+        const auto lepesek = std::vector<std::function<void()>>{
+            [&] { QTest::keyClick(cella, Qt::Key_Return); },
+            [&] { QTest::keyClick(cella, Qt::Key_Tab); },
+            [&] { w->DBGrid1->setCurrentIndex(w->Lista->index(2, 2)); },
+            [&] { w->BitBtn11->click(); },
+        };
+        for (size_t i = 0; i < lepesek.size(); ++i) {
+            lepesek[i]();
+            EXPECT_EQ(Messages().size(), i + 1) << i;
+            EXPECT_EQ(LastMessage(), e.uzenet) << i;
+            EXPECT_EQ(w->DBGrid1->currentIndex(), w->Lista->index(e.sor, 2)) << i;
+            EXPECT_EQ(w->DBGrid1->indexWidget(w->DBGrid1->currentIndex()), cella) << i;
+            EXPECT_EQ(cella->text().toStdString(), e.gepelt) << "kept for mending " << i;
+            EXPECT_EQ(w->Lista->data(w->Lista->index(e.sor, 2)).toString(), elotte) << i;
+            EXPECT_TRUE(w->Szerkesztes()) << "nothing stored " << i;
+        }
+        Kep(*w, "hozottadatok_elutasitas");
+        cella->setFocus();
+        cella->selectAll();
+        QTest::keyClicks(cella, e.sor == 0 ? "1500" : "-99999999");
+        QTest::keyClick(cella, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Messages().size(), lepesek.size());
     }
-    w->DBGrid1->setCurrentIndex(w->Lista->index(1, 2));
-    Cellaba("-100000000");
-    EXPECT_EQ(LastMessage(), "A(z) \"Összeg (801)\" mező értéke nem megengedett! -99 999 999 és 99 999 999 "
-                             "közötti érték adható meg!");
-    EXPECT_EQ(w->Lista->data(w->Lista->index(1, 2)).toString(), "0");
-    w->DBGrid1->setCurrentIndex(w->Lista->index(1, 2));
-    Cellaba("-99999999");
+    EXPECT_EQ(w->Lista->data(w->Lista->index(0, 2)).toString(), "1500");
     EXPECT_EQ(w->Lista->data(w->Lista->index(1, 2)).toString(), "-99999999");
     w->BitBtn11->click();
-    EXPECT_EQ(Sorok(), (V{"801:8001:-99999999"}));
+    EXPECT_EQ(Sorok(), (V{"800:8001:1500", "801:8002:-99999999"}));
 }
 
 // With items stored for the employee, month and date, "Rögzítés" asks (No by default): on No they stay

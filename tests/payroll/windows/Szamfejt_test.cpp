@@ -887,7 +887,7 @@ TEST_F(SzamfejtTest, ClosingAsksWhileACalculationIsOpenAndOtherwiseToo) {
     QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
     EXPECT_EQ(
         LastMessage(),
-        "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés néküli kilépés esetén az "
+        "Valóban rögzítés nélkül szeretne kilépni a számfejtésből?\r\rRögzítés nélküli kilépés esetén az "
         "aktuális módosításokat nem tárolja el a számítógép!");
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Exclamation);
     EXPECT_TRUE(w->isVisible());

@@ -568,3 +568,48 @@ TEST_F(UjJogcimTest, ARefusalInTheDialogIsToldOnceAndTheNextKeysGoIntoTheField) 
     EXPECT_EQ(f->tetel().SF_MHKOD, "2");
     EXPECT_EQ(f->tetel().SF_OSSZEG, 1500);
 }
+// "OK" clicked with a wrong text in a field: the click leaves the field, whose refusal is the answer
+// to the click as well, in one real box naming the field; the focus is back on the field and what the
+// clerk types after closing the box goes into it, not into a second box. The corrected text is taken
+// by the next "OK".
+TEST_F(UjJogcimTest, OkWithAWrongTextIsRefusedOnce) {
+    struct Eset {
+        const char* mezo;
+        const char* gepelt;
+        const char* uzenet; // the refusal's beginning, naming the field
+        const char* javitott;
+    };
+    const Eset esetek[] = {
+        {"DBEdit2", "105,5", "A(z) \"Összeg\" mező", "105"},
+        {"DBEdit7", "1.5", "A(z) \"Százalék\" mező", "1,5"},
+        {"DBEdit12", "1177301611111112", "A(z) \"Számla\" mező: A bankszámlaszám ellenőrző számjegye hibás.",
+         "1177301611111111"},
+    };
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.mezo);
+        auto f = Nyit();
+        QTest::keyClicks(f->MaskEdit1, "120");
+        Enter();
+        auto* e = f->findChild<QLineEdit*>(c.mezo);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        Gepel(QString::fromUtf8(c.gepelt));
+        {
+            testsupport::ValodiUzenetekKozott valodi;
+            valodi.dobozok->utana = c.javitott;
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QApplication::setActiveWindow(f.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+            ASSERT_EQ(valodi.dobozok->szovegek.size(), 1u) << valodi.dobozok->szovegek.back();
+            EXPECT_EQ(valodi.dobozok->szovegek[0].rfind(c.uzenet, 0), 0u) << valodi.dobozok->szovegek[0];
+            EXPECT_EQ(valodi.dobozok->elveszettBillentyuk, 0);
+            EXPECT_NE(f->result(), QDialog::Accepted);
+            EXPECT_EQ(Fokusz(), e);
+            EXPECT_EQ(common::SzamjegySzur(e->text().toStdString()), common::SzamjegySzur(c.gepelt))
+                << "kept as typed";
+        }
+        Gepel(QString::fromUtf8(c.javitott));
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Accepted) << (Uzenetek().empty() ? "" : Uzenetek().back());
+    }
+}
