@@ -4,12 +4,14 @@
 #include "annualtax/M29XmlMunkavallalo.h"
 #include "annualtax/Tabla.h"
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 #include "files/KimenoFajl.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace annualtax {
@@ -69,6 +71,11 @@ std::optional<int> M29XmlIras(data::TDM1& dm, const std::string& cgKod, const st
 
     const std::string tel = ceg.FieldByName("CG_TEL").AsString();
     const bool ok = files::FajlIrasa(fajl, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
+        // The employer's tax number opens every form: one that fails its check stops the file.
+        if (const std::string hiba = common::AzonositoHiba(engine::Azonosito::Adoszam, c.adoszam);
+            !hiba.empty())
+            throw std::runtime_error("Cég: " + common::MezoHiba("Adószám", hiba) +
+                                     " Javítsa a cég adatai között!");
         files::XmlIro iro(f, e);
         files::NyomtatvanyokKezdet(iro);
         files::NyomtatvanyFej fej;

@@ -3,6 +3,7 @@
 #include "annualtax/M29Xml.h"
 #include "common/Bankszamla.h"
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
 #include "engine/Dataset.h"
 #include "files/FajlDatum.h"
@@ -48,6 +49,21 @@ bool Ures(const engine::DataSet& ds, const char* mezo) {
 }
 std::string Jelolt(const engine::DataSet& ds, const char* mezo, const char* igen) {
     return Szoveg(ds, mezo) == "I" ? igen : "";
+}
+
+// An identifier the form carries, read by its kind's check (common/MezoSzabaly.h): one that fails
+// it stops the file, naming the employee and the field, rather than file the assessment, a
+// dependant's allowance or a co-debtor's share under someone else.
+std::string Azonosito(const engine::DataSet& sor, const std::string& ertek, engine::Azonosito fajta,
+                      const char* felirat) {
+    if (const std::string hiba = common::AzonositoHiba(fajta, ertek); !hiba.empty())
+        throw std::runtime_error(common::Trim(Szoveg(sor, "DG_TORZSSZAM")) + " " +
+                                 common::Trim(Szoveg(sor, "DG_NEV")) + ": " +
+                                 common::MezoHiba(felirat, hiba));
+    return ertek;
+}
+std::string Adoazonosito(const engine::DataSet& sor, const char* mezo, const char* felirat) {
+    return Azonosito(sor, Szoveg(sor, mezo), engine::Azonosito::Adoazonosito, felirat);
 }
 
 struct Nevek {
@@ -133,12 +149,13 @@ int EltartottLapok(const engine::DataSet& sor, int eltartottak) {
     return std::max(tars, (eltartottak + 2) / 3);
 }
 
-void Eltartott(const Lap& lap, int r, const engine::DataSet& e) {
+void Eltartott(const Lap& lap, int r, const engine::DataSet& sor, const engine::DataSet& e) {
     auto m = [&](char oszlop, const std::string& v) {
         lap.Mezo(std::string("C") + Negyjegy(r) + oszlop + "A", v);
     };
     m('A', Szoveg(e, "M292_ELTARTOTT"));
-    m('B', Szoveg(e, "M292_ADOAZON"));
+    // The dependants' editor names the field "Adóazon.".
+    m('B', Azonosito(sor, Szoveg(e, "M292_ADOAZON"), engine::Azonosito::Adoazonosito, "Adóazon."));
     m('C', common::Trim(Szoveg(e, "M292_VEZETEK") + " " + Szoveg(e, "M292_KERESZT")));
     m('D', Datum(e, "M292_SZULDAT"));
     m('E', Szoveg(e, "M292_SZULHELY"));
@@ -228,7 +245,7 @@ void EltartottLap(files::XmlIro& iro, const Munkavallalo& m, engine::DataSet& el
             ++oldal;
             Azonositok(Lap(iro, "0D", oldal), m.ceg, m.adoaz, m.n, true);
         }
-        Eltartott(Lap(iro, "0D", oldal), r++, eltartottak);
+        Eltartott(Lap(iro, "0D", oldal), r++, sor, eltartottak);
     }
     const Lap d(iro, "0D");
     d.Mezo("D0154AA", Datum(sor, "NY_S154TOL1"));
@@ -237,9 +254,9 @@ void EltartottLap(files::XmlIro& iro, const Munkavallalo& m, engine::DataSet& el
     d.Mezo("D0154DA", Datum(sor, "NY_S154TOL2"));
     d.Mezo("D0154EA", Datum(sor, "NY_S154IG2"));
     d.Mezo("D0154FA", Szoveg(sor, "NY_S154MAGZ2"));
-    d.Mezo("E0155AA", Szoveg(sor, "NY_S155HADOAZ"));
+    d.Mezo("E0155AA", Adoazonosito(sor, "NY_S155HADOAZ", "155. Házastárs adóaz."));
     d.Mezo("E0155BA", Szoveg(sor, "NY_S155HNEV"));
-    d.Mezo("E0156AA", Szoveg(sor, "NY_S156HADOAZ"));
+    d.Mezo("E0156AA", Adoazonosito(sor, "NY_S156HADOAZ", "156. Házastárs adóaz."));
     d.Mezo("E0156BA", Szoveg(sor, "NY_S156HNEV"));
 }
 
@@ -253,9 +270,9 @@ void LakashitelLap(files::XmlIro& iro, const Munkavallalo& m) {
     e.Mezo("C0101AA", Szoveg(sor, "NY_S101"));
     e.Mezo("C0102AA", Szoveg(sor, "NY_S102"));
     e.Mezo("C0103AA", Jelolt(sor, "NY_S103", "X"));
-    e.Mezo("C0104AA", Szoveg(sor, "NY_S104ADOAZ"));
+    e.Mezo("C0104AA", Adoazonosito(sor, "NY_S104ADOAZ", "104. Adóstárs adóaz."));
     e.Mezo("C0104BA", Szoveg(sor, "NY_S104NEV"));
-    e.Mezo("C0105AA", Szoveg(sor, "NY_S105ADOAZ"));
+    e.Mezo("C0105AA", Adoazonosito(sor, "NY_S105ADOAZ", "105. Adóstárs adóaz."));
     e.Mezo("C0105BA", Szoveg(sor, "NY_S105NEV"));
 }
 
@@ -305,7 +322,7 @@ void M29MunkavallaloiNyomtatvany(files::XmlIro& iro, const M29Ceg& ceg, const en
     const std::string nev = Szoveg(sor, "DG_NEV");
     const Munkavallalo m{ceg,
                          sor,
-                         Szoveg(sor, "DG_ADOAZ"),
+                         Adoazonosito(sor, "DG_ADOAZ", "Adóazonosító jel"),
                          {Szoveg(sor, "DG_TITULUS"), common::NevResz(nev, 0), common::NevResz(nev, 1)},
                          !sor.FieldByName("NY_S138D").IsNull() || !sor.FieldByName("NY_S148").IsNull()};
     int eltartottSzam = 0;

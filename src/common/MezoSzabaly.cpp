@@ -56,8 +56,8 @@ std::string SzovegHiba(const engine::FieldDef& d, std::string_view felirat, std:
                std::string(szoveg) + "\"!";
     if (sz.azonosito != engine::Azonosito::Nincs && (megtarthatoIs || !sz.megtarthato)) {
         std::string hiba = AzonositoHiba(sz.azonosito, szoveg);
-        // A typed identifier's refusal names its field as a number's does; a file's is named by the
-        // report line that carries it.
+        // A typed identifier's refusal names its field as a number's does (a grid cell's message
+        // has no label beside it to tell which); a file's is named by the report line that carries it.
         if (!hiba.empty() && !megtarthatoIs)
             return MezoHiba(felirat, hiba);
         return hiba;

@@ -5,6 +5,7 @@
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
+#include "dataservices/IrasEllenorzes.h"
 #include "dataservices/MnypRekordok.h"
 #include "dataservices/PenztarAdatok.h"
 #include "engine/Names.h"
@@ -38,6 +39,11 @@ void Beir(engine::DataSet& t, const char* mezo, const std::string& ertek) {
     t.FieldByName(mezo).SetAsString(ertek);
 }
 
+// A rate as the file writes it, rounded to its three decimals (the rate text is the file's layout).
+void Mertek(engine::DataSet& t, const char* mezo, double szazalek) {
+    t.FieldByName(mezo).SetValue(engine::Value(common::KerekitTizedes(3, szazalek)));
+}
+
 // An amount of the collection: the table would keep only the leading digits of a number wider than
 // its field, so such a number is refused, naming the record and the field; the fund's fields hold
 // no sign, so a negative sum (a correction larger than the month's items) is refused as such.
@@ -57,18 +63,16 @@ void Szamot(engine::DataSet& t, const std::vector<MnypMezo>& mezok, const std::s
     Beir(t, mezo, s);
 }
 
-// A digits-only amount of a member row; empty counts as 0.
+// An amount of a member row, read by its field's rule (a figure never below nothing, as wide as its
+// place); empty counts as 0.
 int64_t Osszeg(const engine::DataSet& t, const char* mezo) {
-    const std::string s = common::Trim(t.FieldByName(mezo).AsString());
-    if (s.empty())
-        return 0;
+    const engine::Field& f = t.FieldByName(mezo);
     for (const MnypMezo& m : MnypHaviForgMezok())
-        if (m.nev == std::string(mezo) && (s.find_first_not_of("0123456789") != std::string::npos ||
-                                           s.size() > static_cast<size_t>(m.szelesseg)))
-            throw files::RekordHiba("Tétel: " + common::Trim(t.FieldByName("HF_NEV").AsString()) + ", " +
-                                    m.felirat + ": a(z) \"" + s +
-                                    "\" érték nem fér el a mezőben vagy nem szám.");
-    return std::stoll(s);
+        if (m.nev == std::string(mezo))
+            if (const std::string hiba = IrasHiba(*m.def, f.AsValue(), m.felirat); !hiba.empty())
+                throw files::RekordHiba("Tétel: " + common::Trim(t.FieldByName("HF_NEV").AsString()) + ", " +
+                                        hiba);
+    return f.IsNull() ? 0 : f.AsValue().AsInteger();
 }
 
 } // namespace
@@ -167,7 +171,7 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
         Szamot(haviForg, MnypHaviForgMezok(), tetel, "HF_JARALAP", rAlap);
         Szamot(haviForg, MnypHaviForgMezok(), tetel, "HF_TAGDIJ", rDij);
         Szamot(haviForg, MnypHaviForgMezok(), tetel, "HF_MUNKKIEG", rMk);
-        Beir(haviForg, "HF_MUNKVALLKIEGSZAZ", MnypSzazalek(MnypSzam(dg, "DG_MNYPDOLKIEG")));
+        Mertek(haviForg, "HF_MUNKVALLKIEGSZAZ", MnypSzam(dg, "DG_MNYPDOLKIEG"));
         Szamot(haviForg, MnypHaviForgMezok(), tetel, "HF_MUNKVALLKIEG", rDk);
         Szamot(haviForg, MnypHaviForgMezok(), tetel, "HF_OSSZBEVALL",
                common::CheckedAdd(common::CheckedAdd(rDij, rDk), rMk));
@@ -212,7 +216,7 @@ bool MnypAdatGyujt(engine::Database& db, const MnypFeltetelek& f, engine::MemTab
     Szamot(foglOssz, MnypFoglOsszMezok(), "Fej", "FO_TAGDIJ", tagdij);
     Szamot(foglOssz, MnypFoglOsszMezok(), "Fej", "FO_MUNKVALLKIEG", dolgKieg);
     Szamot(foglOssz, MnypFoglOsszMezok(), "Fej", "FO_MUNKKIEG", munkKieg);
-    Beir(foglOssz, "FO_MUNKKIEGMERT", MnypSzazalek(mertek));
+    Mertek(foglOssz, "FO_MUNKKIEGMERT", mertek);
     Beir(foglOssz, "FO_KESPOTL", "0");
     Szamot(foglOssz, MnypFoglOsszMezok(), "Fej", "FO_BEFIZ",
            common::CheckedAdd(common::CheckedAdd(tagdij, dolgKieg), munkKieg));

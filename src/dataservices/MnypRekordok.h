@@ -1,7 +1,8 @@
 // The two records of the private pension fund's monthly data service, field by field: the member
 // movement record (one a member, 163 characters) and the employer summary record (778 characters).
-// One list says each field's width, grid caption, whether only digits belong in it, and how the
-// file lays it out; the in-memory tables of the window, their grids and the file writer all read it.
+// The in-memory tables' fields, their captions and rules are declared in data/tables
+// (data::tables::MnypHaviForgDef, MnypFoglOsszDef): the window's grids and the file writer read the
+// same rule. The lists here say how the file lays each field out.
 #pragma once
 
 #include "engine/Dataset.h"
@@ -13,13 +14,15 @@
 namespace dataservices {
 
 struct MnypMezo {
-    const char* nev;     // HF_TAJSZ
-    int szelesseg;       // characters, in the table and in the file
-    const char* felirat; // the grid caption, also the field's name in a refusal
-    bool szamjegyek;     // only digits may be entered (and written)
+    const char* nev; // HF_TAJSZ
+    int szelesseg;   // characters in the file (and in the table for a text)
     files::Igazitas igazitas;
-    char kitolto;            // ' ' or '0'
-    bool bankszamla = false; // a bank account's digits: written only when they pass its check
+    char kitolto;                // ' ' or '0'
+    const engine::FieldDef* def; // the field's declaration: its caption and its rule
+    std::string felirat;         // the grid caption, also the field's name in a refusal
+    // The employer's identifier: a tax number, or a private employer's tax identification number
+    // of ten digits, checked as the one its length says.
+    bool adoszam = false;
 };
 
 // The member movement record (mdHaviForg), in file order.
@@ -27,15 +30,15 @@ const std::vector<MnypMezo>& MnypHaviForgMezok();
 // The employer summary record (mdFoglOssz), in file order.
 const std::vector<MnypMezo>& MnypFoglOsszMezok();
 
-// The in-memory table's fields: every field text of its width, with its caption; a digits-only
-// field carries the mask that admits as many digits as its width.
+// The in-memory table's fields, as data/tables declares them.
 std::vector<engine::FieldDef> MnypMezoDefek(const std::vector<MnypMezo>& mezok);
 
-// The record from the current row of a table of those fields: each value trimmed and laid out as
-// its field says. A digits-only field holding anything but digits (a minus sign, a letter) and a
-// number wider than its field are refused (files::RekordHiba naming the record and the field's
-// caption), and so is a bank account that fails its check (common/Bankszamla.h; an empty one is
-// left blank); a rate text ("01.500") is laid out as text.
+// The record from the current row of a table of those fields, each value laid out as its field
+// says: a text trimmed, a figure as its digits, a rate as its rate text ("01.500"). A value its
+// field's rule refuses (an identifier that fails its check, a bank account that cannot exist, a
+// figure below nothing, a code with other than digits), a rate of more than three decimals and a
+// figure wider than its place are refused (files::RekordHiba naming the record and the field's
+// caption).
 std::string MnypRekord(const std::string& rekordNev, const std::vector<MnypMezo>& mezok,
                        const engine::DataSet& tabla, files::Ertesitesek& ertesitesek);
 

@@ -6,7 +6,9 @@
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
+#include "data/tables/Tables.h"
 #include "dataservices/AdatSor.h"
+#include "dataservices/IrasEllenorzes.h"
 #include "dataservices/NyenyiRekordok.h"
 #include "engine/Names.h"
 #include "files/FajlDatum.h"
@@ -435,6 +437,29 @@ std::string NyenyiHibasAdatok(const NyenyiRekordTabla& t) {
         }
         bekezdes("A TAJ-szám nem lehet üres. Javítsa a 04-es rekord \"04 TAJ-szám\" mezőjét", dolgozok);
     }
+    // No identifier of the file (a TAJ number, the employer's tax number or tax id) fails its check:
+    // the authority would file the records under no one, or under someone else. Each is read from the
+    // records of its own mark, by its field's rule.
+    for (const engine::FieldDef& d : NyenyiMezok()) {
+        if (d.szabaly.azonosito == engine::Azonosito::Nincs)
+            continue;
+        const std::string jel = d.name.substr(0, 2);
+        const int idx = t.FieldByName(d.name).Index();
+        std::vector<std::string> dolgozok;
+        std::string hiba;
+        for (int p = 0; p < t.Darab(); ++p) {
+            const engine::Value& v = t.Ertek(p, idx);
+            if (jele(p) != jel)
+                continue;
+            if (const std::string h = IrasHiba(d, v); !h.empty()) {
+                hiba = h;
+                const std::string ki = torzsszam(p);
+                dolgozok.push_back((ki.empty() ? std::string("a foglalkoztató") : ki) + " (\"" +
+                                   common::Trim(v.AsString()) + "\")");
+            }
+        }
+        bekezdes(hiba + " Javítsa a " + jel + "-es rekord \"" + d.displayLabel + "\" mezőjét", dolgozok);
+    }
     // No figure of the file (days, hours, amounts, serial numbers) is below nothing; each is read from
     // the records of its own mark.
     for (const engine::FieldDef& d : NyenyiMezok()) {
@@ -479,9 +504,17 @@ bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool 
     }
 
     rekordok.CheckBrowseMode();
-    // An empty TAJ number or a figure below nothing (typed into the grid) is nothing the authority
-    // can take: the file is not made until it is corrected.
-    if (const std::string hiba = NyenyiHibasAdatok(rekordok); !hiba.empty()) {
+    // An empty or wrong TAJ number, a wrong tax number or a figure below nothing (typed into the grid)
+    // is nothing the authority can take: the file is not made until it is corrected. The employer's
+    // tax number is read from the company master, by that field's rule.
+    std::string hiba = NyenyiHibasAdatok(rekordok);
+    for (const engine::FieldDef& d : data::tables::CegekDef().fields)
+        if (d.name == "CG_ADOSZAM")
+            if (const std::string h = IrasHiba(d, engine::Value(SorSzoveg(ceg, "CG_ADOSZAM")), "Adószám");
+                !h.empty())
+                hiba = "Cég: " + h + " Javítsa a cég adatai között!" +
+                       (hiba.empty() ? "\rA fájl nem készült el." : "\r" + hiba);
+    if (!hiba.empty()) {
         common::Dlg().Error(hiba, "Üzenet");
         return false;
     }

@@ -28,18 +28,20 @@ std::string NyenyiFajlnev(const std::string& cgKod);
 // (files::KonyvtarHiba when a level cannot be made).
 std::string NyenyiKonyvtar();
 
-// The message that names the employees whose mark 04 record has an empty TAJ number ("04_TAJ"), and
-// those with a figure below nothing in a record of its mark (the service day count "09_SzolgIdo",
-// the weekly hours "11_HetiOra", any amount), each with the figure, a paragraph per field; "" when
-// there is none. The writer refuses such a set.
+// The message that names the employees whose mark 04 record has an empty TAJ number ("04_TAJ"),
+// those with an identifier that fails its field's check (the TAJ numbers of marks 03 and 04, the
+// employer's tax number and tax id of mark 02) and those with a figure below nothing in a record of
+// its mark (the service day count "09_SzolgIdo", the weekly hours "11_HetiOra", any amount), each with
+// the value, a paragraph per field; "" when there is none. The writer refuses such a set.
 std::string NyenyiHibasAdatok(const NyenyiRekordTabla& rekordok);
 
 // Writes the file utvonal from the set (sorted first: a record added by hand finds its place).
 // The activity period of a sole proprietor (employer and employee) is the program year ev. lepes(done,
 // all) after each employee. false when the company is not in Cegek or the writing failed (its error
 // box shown); "A művelet befejeződött!" is the caller's to show. The set's first record is current
-// afterwards. A set with an empty TAJ number or a negative figure writes nothing: the message of
-// NyenyiHibasAdatok is shown and the result is false.
+// afterwards. A set NyenyiHibasAdatok finds fault with, or a company whose tax number fails its check,
+// writes nothing (a file of the same name stays as it was): the message is shown and the result is
+// false.
 bool NyenyiXmlIras(engine::Database& db, const std::string& cgKod, int ev, bool tbKifHely,
                    NyenyiRekordTabla& rekordok, const std::string& utvonal,
                    const std::function<void(int, int)>& lepes = {});

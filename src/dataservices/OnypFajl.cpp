@@ -5,28 +5,20 @@
 #include "common/SegedUnit.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
-#include "data/tables/FieldBuilder.h"
+#include "data/tables/Tables.h"
+#include "dataservices/IrasEllenorzes.h"
 #include "engine/Names.h"
 #include "engine/Query.h"
 #include "files/KimenoFajl.h"
 #include "files/VesszosSor.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace dataservices {
 
-using data::tables::F;
-
 namespace {
 
 constexpr const char* kOsszegMezok[] = {"ON_TAGDIJ", "ON_MUNKJ", "ON_04", "ON_MUNKRTAM"};
-
-bool JoAdoazonosito(const std::string& s) {
-    return (s.size() == 10 || s.size() == 11) &&
-           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
 
 std::optional<int64_t> Egesz(const engine::Field& f) {
     if (f.IsNull())
@@ -37,15 +29,7 @@ std::optional<int64_t> Egesz(const engine::Field& f) {
 } // namespace
 
 std::vector<engine::FieldDef> OnypMezok() {
-    return {
-        F::Text("ON_DGTORZSSZAM", 11).Label("Törzsszám"),
-        F::Text("ON_DGNEV", 30).Label("Név"),
-        F::Text("ON_ADOAZ", 11).Label("Adóazonosító").Mask("99999999999;0; "),
-        F::Int("ON_TAGDIJ").Label("Tagdíj"),
-        F::Int("ON_MUNKJ").Label("Munkáltatói hozzájárulás"),
-        F::Int("ON_04").Label(" "),
-        F::Int("ON_MUNKRTAM").Label("Munkáltatói rendsz. tám."),
-    };
+    return data::tables::OnypDef().fields;
 }
 
 std::string OnypFajlnev(const std::string& cgKod, const std::string& ev, int honap) {
@@ -99,23 +83,29 @@ void OnypAdatGyujt(engine::MemTable& md, int honap, const std::string& jcKod,
     md.First();
 }
 
-std::vector<std::string> OnypHibasAdoazonositok(engine::DataSet& md) {
+std::vector<std::string> OnypHibasAdatok(engine::DataSet& md) {
     std::vector<std::string> hibas;
     for (md.First(); !md.Eof(); md.Next()) {
-        const std::string adoaz = common::Trim(md.FieldByName("ON_ADOAZ").AsString());
-        if (!JoAdoazonosito(adoaz))
-            hibas.push_back(common::Trim(md.FieldByName("ON_DGTORZSSZAM").AsString()) + " " +
-                            common::Trim(md.FieldByName("ON_DGNEV").AsString()) + ": \"" + adoaz + "\"");
+        const std::string kie = common::Trim(md.FieldByName("ON_DGTORZSSZAM").AsString()) + " " +
+                                common::Trim(md.FieldByName("ON_DGNEV").AsString()) + ": ";
+        // The member is known to the fund by the tax identifier alone: a line without one is no one's.
+        const engine::Field& adoaz = md.FieldByName("ON_ADOAZ");
+        if (common::Trim(adoaz.AsString()).empty())
+            hibas.push_back(kie + "A(z) \"" + adoaz.DisplayLabel() + "\" mező nem maradhat üres!");
+        for (const char* m : {"ON_ADOAZ", "ON_TAGDIJ", "ON_MUNKJ", "ON_04", "ON_MUNKRTAM"}) {
+            const engine::Field& f = md.FieldByName(m);
+            if (const std::string hiba = IrasHiba(f.Def(), f.AsValue()); !hiba.empty())
+                hibas.push_back(kie + hiba);
+        }
     }
     md.First();
     return hibas;
 }
 
 bool OnypFajlIras(const std::string& fajl, engine::DataSet& md, const std::function<void(int, int)>& lepes) {
-    const std::vector<std::string> hibas = OnypHibasAdoazonositok(md);
+    const std::vector<std::string> hibas = OnypHibasAdatok(md);
     if (!hibas.empty()) {
-        common::Dlg().Error("A következő dolgozók adóazonosító jele nem 10 vagy 11 számjegy, a fájl nem "
-                            "készült el:\r" +
+        common::Dlg().Error("A következő dolgozók adatai hibásak, a fájl nem készült el:\r" +
                             common::Join(hibas, "\r"));
         return false;
     }

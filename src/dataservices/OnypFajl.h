@@ -18,7 +18,7 @@
 namespace dataservices {
 
 // The fields of mdONYP, in the grid's column order: ON_DGTORZSSZAM, ON_DGNEV, ON_ADOAZ, ON_TAGDIJ,
-// ON_MUNKJ, ON_04, ON_MUNKRTAM.
+// ON_MUNKJ, ON_04, ON_MUNKRTAM, as data/tables declares them (data::tables::OnypDef).
 std::vector<engine::FieldDef> OnypMezok();
 
 // "001.505": the company code, the last digit of the year, the month in two digits.
@@ -31,11 +31,14 @@ std::string OnypFajlnev(const std::string& cgKod, const std::string& ev, int hon
 void OnypAdatGyujt(engine::MemTable& md, int honap, const std::string& jcKod,
                    const std::function<void(int, int)>& lepes = {});
 
-// The rows whose tax identifier is not 10 or 11 digits, as "<employee number> <name>: "<id>"".
-std::vector<std::string> OnypHibasAdoazonositok(engine::DataSet& md);
+// What the fund cannot take, a line each, as "<employee number> <name>: <what, naming the field>": an
+// empty tax identifier, one that fails its check, a figure below nothing (a month whose corrections
+// outweigh its items) or beyond its field's range; the rules are the fields' own (data/tables).
+std::vector<std::string> OnypHibasAdatok(engine::DataSet& md);
 
-// Writes md (from its first row) into fajl, whole or not at all. A tax identifier that is not 10 or
-// 11 digits is listed and nothing is written. False after a failure, whose message has been shown.
+// Writes md (from its first row) into fajl, whole or not at all. When OnypHibasAdatok finds
+// anything, it is listed and nothing is written (a file of the same name stays as it was). False
+// after a failure, whose message has been shown.
 bool OnypFajlIras(const std::string& fajl, engine::DataSet& md,
                   const std::function<void(int, int)>& lepes = {});
 

@@ -264,7 +264,7 @@ class AdatlapTest : public testsupport::MintaCegAdatTest {
 };
 
 const std::map<std::string, std::string> kCeg3 = {
-    {"CEGNEV", "Minta Kft."}, {"CEGADOSZ", "12345678213"}, {"CEGCIM", "6720 Szeged Fő utca 1"}};
+    {"CEGNEV", "Minta Kft."}, {"CEGADOSZ", "12345676213"}, {"CEGCIM", "6720 Szeged Fő utca 1"}};
 
 std::map<std::string, std::string> Osszefuz(std::map<std::string, std::string> a,
                                             const std::map<std::string, std::string>& b) {

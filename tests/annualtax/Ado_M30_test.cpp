@@ -31,7 +31,7 @@ class M30Ablakok : public testsupport::MintaCegTest {
         MintaCegTest::SetUp();
         annualtaxtest::M30Tabla(*db_, *dm_);
         annualtaxtest::M30Elhelyezes(*db_);
-        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345678213', CG_IRSZ = '6720', CG_VAROS = 'Szeged', "
+        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345676213', CG_IRSZ = '6720', CG_VAROS = 'Szeged', "
                   "CG_KOZTER = 'Fő', CG_KOZTERJEL = 'utca', CG_HAZSZ = '1'");
     }
     std::string C(const std::string& tsz, const std::string& cella) { return M30Cella(*db_, tsz, cella); }
@@ -280,7 +280,7 @@ std::vector<std::string> ElsoLap(const std::vector<std::string>& cim, const std:
                                  const std::vector<std::string>& II) {
     std::vector<std::string> v = cim;
     for (const std::string& s : std::vector<std::string>{
-             "A munkáltató neve:; Minta Kft.", "címe; 6720 Szeged Fő utca 1    ", "adószáma :; 12345678-2-13",
+             "A munkáltató neve:; Minta Kft.", "címe; 6720 Szeged Fő utca 1    ", "adószáma :; 12345676-2-13",
              "A dolgozó neve:; " + nev + "; Törzsszáma:; " + torzsszam, "születési neve:; " + leanykNev,
              "anyja születési neve:; Kiss Mária",
              "adóazonosító jele:; " + testsupport::minta::Adoazonosito(torzsszam),
@@ -330,7 +330,7 @@ std::vector<std::string> MasodikLap(const std::string& lapCim, const std::vector
     std::vector<std::string> v = {
         lapCim.empty() ? "A munkáltató adóazonosító száma:; A dolgozó adóazonosító jele:"
                        : lapCim + "; A munkáltató adóazonosító száma:; A dolgozó adóazonosító jele:",
-        "12345678213; " + testsupport::minta::Adoazonosito(testsupport::minta::kGabor),
+        "12345676213; " + testsupport::minta::Adoazonosito(testsupport::minta::kGabor),
         "III. Egyéb adatok; a; b"};
     v.insert(v.end(), III.begin(), III.end());
     for (const std::string& s : std::vector<std::string>{

@@ -82,7 +82,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
             "adatlap alapján tudja ellenőrizni az adatokat.",
             "A munkáltató (kifizető) neve: | Minta Kft.",
             "Címe: | 6720 Szeged Fő utca 1",
-            "Adószáma: | 12345678213",
+            "Adószáma: | 12345676213",
             "A dolgozó (tag) neve:  | Gyermekes Gábor",
             "Törzsszáma: | 10000000001",
             "Adóazonosító jele: | 8414090109",
@@ -112,7 +112,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
         },
         {
             "Adatlap 2015 II.",
-            "Munkáltató adószáma: | 12345678213",
+            "Munkáltató adószáma: | 12345676213",
             "Dolgozó adóazonosító jele: | 8414090109",
             "II. Elkülönülten adózó jövedelmek",
             "Bruttó | Adóalap | Szám.adó | Levont adó",
@@ -139,7 +139,7 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
         },
         {
             "Adatlap 2015 III.",
-            "Munkáltató adószáma: | 12345678213",
+            "Munkáltató adószáma: | 12345676213",
             "Dolgozó adóazonosító jele: | 8414090109",
             "IV. Családi járulékkedvezménnyel kapcsolatos tájékoztatás",
             "Alap | Számított | Érv. | Levont",

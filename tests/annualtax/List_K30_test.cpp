@@ -30,7 +30,7 @@ class K30Lista : public testsupport::MintaCegTest {
         // The wage on row 1, the tax advance on row 30.
         db_->Exec("UPDATE Jogcim_001 SET JC_ADOELSOR = 1, JC_ADOELOSZ = 'b' WHERE JC_KOD = '100'");
         db_->Exec("UPDATE Jogcim_001 SET JC_ADOELSOR = 82, JC_ADOELOSZ = 'b' WHERE JC_KOD = '320'");
-        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345678213'");
+        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345676213'");
         const annualtax::KTartomany t{"1", "2", kGabor, kNora};
         annualtax::K30osszesit(*dm_, t, false, 2015);
         annualtax::K32osszesit(*dm_, t, 2015);
@@ -53,7 +53,7 @@ std::vector<std::string> Szovegek(const report::Page& p) {
 }
 
 std::vector<std::string> Fejlec(const char* nev, const char* torzsszam, int lap) {
-    return {"A kifizető adóazonosító száma:; 12345678213; Lapszám:; " + std::to_string(lap),
+    return {"A kifizető adóazonosító száma:; 12345676213; Lapszám:; " + std::to_string(lap),
             std::string("A dolgozó neve:; ") + nev + "; Törzsszáma:; " + torzsszam,
             "Adóazonosító jele:; " + testsupport::minta::Adoazonosito(torzsszam) +
                 "; Születési ideje:; 1980.05.17",
@@ -225,7 +225,7 @@ TEST_F(K30Lista, TheK30PagesFromTheTotalling) {
         << "one period, the whole year";
     EXPECT_EQ(Szovegek(lapok[2]).at(1),
               "A dolgozó neve:; Nagycsaládos Nóra; Törzsszáma:; " + std::string(kNora));
-    EXPECT_EQ(Szovegek(lapok[2]).at(0), "A kifizető adóazonosító száma:; 12345678213; Lapszám:; 3");
+    EXPECT_EQ(Szovegek(lapok[2]).at(0), "A kifizető adóazonosító száma:; 12345676213; Lapszám:; 3");
     EXPECT_EQ(Szovegek(lapok[3]), Osszefuz({Fejlec("Nagycsaládos Nóra", kNora, 4), kNoraK30Lap2}));
     for (const report::Page& l : lapok) {
         EXPECT_EQ(annualtaxtest::Utkozesek(l), std::vector<std::string>{});
@@ -282,7 +282,7 @@ TEST_F(K30Lista, TheK32Pages) {
                   "-; 2015.05.05; 7); 2015.07.01; -; 2015.07.05; 9); 2015.09.01; -; 2015.09.05",
                   "2); 2015.02.01; -; 2015.02.05; 4); 2015.04.01; -; 2015.04.05; 6); 2015.06.01; "
                   "-; 2015.06.05; 8); 2015.08.01; -; 2015.08.05; 10); 2015.10.01; -; 2015.10.05"}));
-    EXPECT_EQ(nora.at(2), "A kifizető adóazonosító száma:; 12345678213; Lapszám:; 2");
+    EXPECT_EQ(nora.at(2), "A kifizető adóazonosító száma:; 12345676213; Lapszám:; 2");
     for (const report::Page& l : lapok) {
         EXPECT_EQ(annualtaxtest::Utkozesek(l), std::vector<std::string>{});
         EXPECT_EQ(documentstest::Utkozesek(l), std::vector<std::string>{});

@@ -52,7 +52,7 @@ std::vector<std::string> Fejlec(const std::string& cim1, const std::string& cim2
         "A munkáltató",
         "neve :; Minta Kft.",
         "címe :; 6720 Szeged Fő utca 1    ", // the company has no building, staircase, floor or door
-        "adószáma :; 12345678213",
+        "adószáma :; 12345676213",
         "rule",
     };
     return v;

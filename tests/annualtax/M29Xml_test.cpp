@@ -55,28 +55,28 @@ class M29XmlTest : public testsupport::MintaCegAdatTest {
             dm_->FindTable("Table" + std::string(t))->SetTableName(std::string(t) + "_001");
         }
         // Gábor: no dependants; a housing loan; a forced cell empty (17D), one 0 (24D), an unforced 0.
-        Felvesz(kGabor, "8123456789", "E", 1,
+        Felvesz(kGabor, "8123456786", "E", 1,
                 "1D = 3600000, 2B = 0, 24D = 0, 25C = 576000, 29C = 576000, 38C = 0");
         Nyilat(kGabor, "NY_S102 = '12345/2010', NY_S101 = 'OTP Bank', NY_S620 = 'N', NY_S103 = 'I'");
         // Nóra: three dependants, her own fund payment stored as 0 (which counts as given).
-        Felvesz(kNora, "8222222222", "E", 2,
+        Felvesz(kNora, "8222222228", "E", 2,
                 "1D = 1800000, 17D = 288000, 69C = 10, 70C = 20, M29_HOZOTTJOV = 'I'");
         Nyilat(kNora, "NY_S138D = 0, NY_S656IRSZ = '6720', NY_S656VAROS = 'Szeged'");
         Eltartottak(kNora, 3);
         // Csilla: four, Ödön: six dependants.
-        Felvesz(kCsilla, "8333333333", "E", 3, "1D = 1800000");
-        Nyilat(kCsilla, "NY_S155HADOAZ = '8444444444', NY_S155HNEV = 'Családos Csaba'");
+        Felvesz(kCsilla, "8333333338", "E", 3, "1D = 1800000");
+        Nyilat(kCsilla, "NY_S155HADOAZ = '8444444448', NY_S155HNEV = 'Családos Csaba'");
         Eltartottak(kCsilla, 4);
-        Felvesz(kOdon, "8555555555", "E", 4, "1D = 1500000");
+        Felvesz(kOdon, "8555555558", "E", 4, "1D = 1500000");
         Nyilat(kOdon, "NY_S148 = 12000, NY_S149NEV = 'Pénztár', NY_S656IRSZ = '1011'");
         Eltartottak(kOdon, 6);
         // A correction of kind H3 for Réka, whose register name is one word.
         db_->Exec("UPDATE Dolgozo_001 SET DG_NEV = 'Réka', DG_TITULUS = 'dr.' WHERE DG_TORZSSZAM = ?",
                   {engine::Value(kReka)});
-        Felvesz(kReka, "8666666666", "H3", 1, "1D = 720000");
+        Felvesz(kReka, "8666666668", "H3", 1, "1D = 720000");
         Nyilat(kReka, "");
         // An assessment whose employee has no declaration row makes no form.
-        Felvesz(kBenedek, "8777777777", "E", 5, "1D = 1650000");
+        Felvesz(kBenedek, "8777777778", "E", 5, "1D = 1650000");
         db_->Exec("UPDATE Cegek SET CG_TEL = '06 (62) 123-456', CG_JOGELADOSZ = NULL WHERE CG_KOD = '001'");
     }
     void Felvesz(const std::string& t, const std::string& adoaz, const std::string& jelleg, int sorszam,
@@ -110,7 +110,19 @@ class M29XmlTest : public testsupport::MintaCegAdatTest {
                 "VALUES (?, 'Gyerek', ?, ?, '1', ?, 'Kiss', 'Mária', '6720', 'Szeged')",
                 {engine::Value(t), engine::Value("Nr" + std::to_string(i)),
                  engine::Value(engine::Date::FromYmd(2010, 1, i)),
-                 engine::Value("84" + std::to_string(90000000 - i * 1111))});
+                 engine::Value(Adoazonosito("84" + std::to_string(9000000 - i * 111)))});
+    }
+    // The tax identification number of nine digits and its check digit (the remainder of the digits
+    // weighted by their places, divided by 11); the next smaller nine digits where there is none.
+    static std::string Adoazonosito(std::string kilenc) {
+        for (;;) {
+            int osszeg = 0;
+            for (int i = 0; i < 9; ++i)
+                osszeg += (kilenc[static_cast<size_t>(i)] - '0') * (i + 1);
+            if (osszeg % 11 != 10)
+                return kilenc + std::to_string(osszeg % 11);
+            kilenc = std::to_string(std::stoll(kilenc) - 1);
+        }
     }
     std::optional<int> Ir(const std::string& jelleg) {
         fajl_ = (dir_ / ("13M29_001_" + jelleg + ".xml")).string();
@@ -146,7 +158,7 @@ TEST_F(M29XmlTest, TheEmployerForm) {
     EXPECT_TRUE(Van(s, "<mezo eazon=\"0A0001C024A\">0662123456</mezo>")) << "the telephone's digits only";
     EXPECT_TRUE(Van(s, "<mezo eazon=\"0A0001C026A\">4</mezo>"));
     EXPECT_EQ(s.find("0A0001C002A"), s.find("0A0001C002A\">Minta")) << "the employer form has no C002";
-    EXPECT_EQ(s.find("eazon=\"0A0001C003A\">"), s.find("eazon=\"0A0001C003A\">8123456789"))
+    EXPECT_EQ(s.find("eazon=\"0A0001C003A\">"), s.find("eazon=\"0A0001C003A\">8123456786"))
         << "an empty legal successor's tax number gives no line; the employee forms' C003 is the tax id";
     EXPECT_EQ(s.find("0A0001C025A"), std::string::npos) << "kind E";
     ASSERT_EQ(Ir("H3"), 1);
@@ -250,6 +262,55 @@ TEST_F(M29XmlTest, AFundAccountThatFailsItsCheckStopsTheFile) {
         db_->Exec(std::string("UPDATE Nyilat_001 SET ") + e.mezo + " = NULL WHERE NY_DGTORZSSZAM = ?",
                   {engine::Value(e.torzsszam)});
     }
+}
+
+// Every tax identifier the forms carry is read by its check (ten digits, the first 8, the last the
+// check digit) and the employer's tax number by its own: one that fails stops the file, naming the
+// employee and the field, and the file written before stays. Set as the masters and the
+// declarations hold them: the employee's, a dependant's, the spouse's, a co-debtor's, the company's.
+TEST_F(M29XmlTest, AnIdentifierThatFailsItsCheckStopsTheFile) {
+    ASSERT_EQ(Ir("E"), 4);
+    const std::string regi = Beolvas(fajl_);
+    const std::string jel =
+        "mező: Hibás adóazonosító jel! Tíz számjegy, az első 8, az utolsó az ellenőrző szám.";
+    const struct {
+        std::string sql;
+        std::string vissza;
+        std::string uzenet;
+    } esetek[] = {
+        {"UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456789' WHERE DG_TORZSSZAM = '10000000001'",
+         "UPDATE Dolgozo_001 SET DG_ADOAZ = '8123456786' WHERE DG_TORZSSZAM = '10000000001'",
+         std::string(kGabor) + " Gyermekes Gábor: A(z) \"Adóazonosító jel\" " + jel},
+        {"UPDATE M292_001 SET M292_ADOAZON = '0' WHERE M292_KERESZT = 'Nr2' AND M292_DGTORZSSZAM = "
+         "'10000000002'",
+         "UPDATE M292_001 SET M292_ADOAZON = '8489997780' WHERE M292_KERESZT = 'Nr2' AND "
+         "M292_DGTORZSSZAM = '10000000002'",
+         std::string(kNora) + " Nagycsaládos Nóra: A(z) \"Adóazon.\" " + jel},
+        {"UPDATE Nyilat_001 SET NY_S155HADOAZ = '8444444444' WHERE NY_DGTORZSSZAM = '" +
+             std::string(kCsilla) + "'",
+         "UPDATE Nyilat_001 SET NY_S155HADOAZ = '8444444448' WHERE NY_DGTORZSSZAM = '" +
+             std::string(kCsilla) + "'",
+         std::string(kCsilla) + " Családos Csilla: A(z) \"155. Házastárs adóaz.\" " + jel},
+        {"UPDATE Nyilat_001 SET NY_S104ADOAZ = '123' WHERE NY_DGTORZSSZAM = '10000000001'",
+         "UPDATE Nyilat_001 SET NY_S104ADOAZ = NULL WHERE NY_DGTORZSSZAM = '10000000001'",
+         std::string(kGabor) + " Gyermekes Gábor: A(z) \"104. Adóstárs adóaz.\" " + jel},
+        {"UPDATE Cegek SET CG_ADOSZAM = '12345678213' WHERE CG_KOD = '001'",
+         "UPDATE Cegek SET CG_ADOSZAM = '12345676213' WHERE CG_KOD = '001'",
+         "Cég: A(z) \"Adószám\" mező: Hibás adószám! Formája 12345678-1-12, a nyolcadik számjegy az "
+         "ellenőrző szám. Javítsa a cég adatai között!"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.sql);
+        db_->Exec(e.sql);
+        EXPECT_EQ(Ir("E"), std::nullopt);
+        EXPECT_EQ(Beolvas(fajl_), regi);
+        ASSERT_FALSE(dialogs_->shown.empty());
+        EXPECT_EQ(dialogs_->shown.back().request.text,
+                  "Hiba történt a(z) " + fajl_ + " fájl írása során...\n" + e.uzenet);
+        db_->Exec(e.vissza);
+    }
+    ASSERT_EQ(Ir("E"), 4);
+    EXPECT_EQ(Beolvas(fajl_), regi);
 }
 
 TEST_F(M29XmlTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {

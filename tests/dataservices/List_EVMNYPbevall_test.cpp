@@ -66,7 +66,7 @@ TEST_F(ListEVMNYPbevall, ASheetPerPersonUnderThePresentFundWithTheMonthsAmounts)
           "Egyéni vállalkozók és bevallásra kötelezett természetes személy pénztártagok részére",
           "1. vonatkozási időszak : | 201503 | 2. bevallás típusa :  | T", "5. Név : | Pénztártag Pál",
           "6. TAJ szám : | 100005187 | 7. Útlevélszám : | AB123456",
-          "8. Cím : | Szeged   Kárász utca 5       6720", "9. Adószáma : | 12345678213",
+          "8. Cím : | Szeged   Kárász utca 5       6720", "9. Adószáma : | 12345676213",
           "13. Név : | Második Pénztár", "Pénztárkód : | 0002", "14. Forgalom kód : | 11",
           "15. Kezdete : | 2015.03.05 | Vége : | Kódja : | 21",
           // 1 000.5 + 200, the half away from zero.

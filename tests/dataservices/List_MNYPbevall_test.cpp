@@ -37,9 +37,9 @@ TEST_F(ListMNYPbevall, PalsFundASummarySheetAndOneInsertSheet) {
           "Dátum : | 2015.03.31 | 4. Csatolt betétlapok száma :  | 01",
           "8. Címe : | 6720 Szeged Fő utca 1    ",
           // An 11-character tax number is the company's tax number.
-          "9. Adószáma : | 12345678213 | 10. Adóazonosító jele :",
+          "9. Adószáma : | 12345676213 | 10. Adóazonosító jele :",
           "12. Kapcsolattartó neve : | Bér Borbála |  Kapcsolattartó telefonszáma : | 62/123-456",
-          "Telefonszáma : | 62/654-321 | Adószáma : | 87654321243", "14. Neve : | Első Magánnyugdíjpénztár",
+          "Telefonszáma : | 62/654-321 | Adószáma : | 87654323243", "14. Neve : | Első Magánnyugdíjpénztár",
           "Pénztárkód : | 0001", "15. Pénztártagok száma : | 1", "16. Járulékalap összesen : | 200000",
           "17. Tagdíj összesen : | 20000", "18. Munkáltatói kieg. összesen : | 0",
           "19. Munkáltatói kieg. %-os mértéke : | -", "20. Munkavállalói kieg. összesen : | 0",
@@ -50,7 +50,7 @@ TEST_F(ListMNYPbevall, PalsFundASummarySheetAndOneInsertSheet) {
     for (const char* sor :
          {"Betétlap | 20150110",
           "4. Lapszám : | 01 | 5. Pénztárkód : | 0001 | 6. Adatszolgáltatás hitelesítése",
-          "8. Adószáma : | 12345678213 | Adóazonosító jele :", "8. Neve : | Pénztártag Pál",
+          "8. Adószáma : | 12345676213 | Adóazonosító jele :", "8. Neve : | Pénztártag Pál",
           "10. TAJ : | 100005187 | 11. Útlevélszám :", "12. Tárgyhavi járulékalap összege : | 200000",
           "13. Tárgyhavi tagdíj összege : | 20000", "20. Összes bevallás : | 20000",
           "21. Munkavállalói kieg. % : | -", "24. Kezdete tárgyhóban : | Vége : | Jogcím kódja:"})

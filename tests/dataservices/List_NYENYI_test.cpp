@@ -53,7 +53,7 @@ TEST_F(ListNYENYI, APagePerInsuredEmployee) {
           "Anyja neve : | Kiss Mária", "Születési helye : | Szeged | Neme : | N | Alkalmazás min. : | 01",
           "Lakcíme : | Szeged   Kárász utca 5       6720", "TB törzsszáma : | 987654321",
           "Neve : | Minta Kft.", "Címe : | 6720 Szeged Fő utca 1    ",
-          "TB kifizetőhely : | N | Adószám : | 12345678213 | Adóazonosító :",
+          "TB kifizetőhely : | N | Adószám : | 12345676213 | Adóazonosító :",
           // The previous fund left in this year.
           "Második Pénztár | 0002 | 2010.01.01 | 2015.01.31",
           // Entered in 2014: the whole year; 150 days' pay (not 151); 360 000 − 30 000.

@@ -30,7 +30,7 @@ TEST_F(ListPenztarAdatsz, APagePerMemberWithTheEmployerTheMemberAndTheFund) {
          {"A foglalkoztatók adatszolgáltatása a pénztártagok pénztárválasztásáról",
           "Foglalkoztató",
           "1. Megnevezése : | Minta Kft.",
-          "2. Adóazonosítója : | 12345678213",
+          "2. Adóazonosítója : | 12345676213",
           "3. KSH száma : | 12345678-6910-113-06",
           "4. Címe : | 6720",
           "Szeged",

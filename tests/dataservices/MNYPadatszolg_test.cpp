@@ -4,8 +4,11 @@
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
 #include "dataservices/windows/MNYPadatszolg.h"
+#include "engine/Dataset.h"
+#include "ui/DBEditGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -104,6 +107,77 @@ TEST_F(MNYPadatszolgTest, CollectCorrectWriteAndPrint) {
     EXPECT_TRUE(van("21000"));
     EXPECT_TRUE(van("B00001T5.mar"));
     EXPECT_TRUE(van("Cégszerű aláírás"));
+}
+
+// A cell of either grid reads the text by its field's rule, as the clerk types it into the cell's own
+// editor: a TAJ number or an account failing its check is refused naming the field, and so is a fee with
+// fillér; a fee with a thousands point is that many forints; the rate is read with its decimal comma
+// and written with the three decimals of its place. The cell keeps what it held when refused.
+TEST_F(MNYPadatszolgTest, EveryCellReadsItsFieldsRule) {
+    auto w = Nyit<dataservices::TMNYPadatszolgForm>();
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(w->mdHaviForg.RecordCount(), 1);
+    const auto gepel = [&](ui::DBEditGrid* racs, engine::DataSet& t, const std::string& mezo,
+                           const QString& szoveg) {
+        int oszlop = 0;
+        while (racs->ColumnField(oszlop) != mezo)
+            ++oszlop;
+        racs->setFocus();
+        racs->setCurrentIndex(racs->model()->index(0, oszlop));
+        QTest::keyClick(racs, Qt::Key_F2);
+        auto* le = qobject_cast<QLineEdit*>(racs->CellEditor());
+        ASSERT_NE(le, nullptr) << mezo;
+        le->selectAll();
+        QTest::keyClicks(le, szoveg);
+        QTest::keyClick(le, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // A refused text stays in the editor for mending: given up here; a taken one is posted.
+        if (racs->CellEditor())
+            QTest::keyClick(racs->CellEditor(), Qt::Key_Escape);
+        if (t.State() != engine::DataSetState::Browse)
+            t.Post();
+    };
+    const std::string taj =
+        "A(z) \"Tajszám\" mező: Hibás TAJ szám! Kilenc számjegy, az utolsó az ellenőrző szám.";
+    const struct {
+        bool fej; // the summary's grid; else the members'
+        const char* mezo;
+        const char* szoveg;
+        const char* uzenet; // the refusal; nullptr: taken
+        const char* tarolt; // what the field holds afterwards
+    } esetek[] = {
+        {false, "HF_TAJSZ", "123456789", taj.c_str(), "100005187"},
+        {false, "HF_TAJSZ", "100005186", taj.c_str(), "100005187"},
+        {false, "HF_TAGDIJ", "1,5", "A(z) \"Tagdíj\" mező értéke csak egész szám lehet!", "20000"},
+        {false, "HF_TAGDIJ", "-5",
+         "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 9 999 999 közötti érték adható meg!", "20000"},
+        {false, "HF_TAGDIJ", "21.000", nullptr, "21000"},
+        {false, "HF_MUNKVALLKIEGSZAZ", "1,5", nullptr, "1.5"},
+        {true, "FO_PENZFJELZ", "1177301601234567",
+         "A(z) \"Pénzforgalmi jelzőszám\" mező: A bankszámlaszám ellenőrző számjegye hibás.", ""},
+        {true, "FO_MUNKKIEGMERT", "12,25", nullptr, "12.25"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + " \"" + e.szoveg + "\"");
+        dlg_->shown.clear();
+        engine::DataSet& t = e.fej ? static_cast<engine::DataSet&>(w->mdFoglOssz) : w->mdHaviForg;
+        gepel(e.fej ? w->DBGrid1 : w->DBGrid2, t, e.mezo, QString::fromUtf8(e.szoveg));
+        EXPECT_EQ(t.FieldByName(e.mezo).AsString(), e.tarolt);
+        if (e.uzenet) {
+            ASSERT_EQ(dlg_->Messages().size(), 1u);
+            EXPECT_EQ(dlg_->Messages().back(), e.uzenet);
+        } else {
+            EXPECT_TRUE(dlg_->Messages().empty()) << dlg_->Messages().back();
+        }
+    }
+    // The fee and the rates as typed go into the files.
+    QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(dlg_->Messages().back(), "Az adatszolgáltatás fájlok elkészültek.") << dlg_->Messages().back();
+    const std::string tetel = Beolvas(w->Edit3->text().toStdString());
+    const std::string fej = Beolvas(w->Edit2->text().toStdString());
+    EXPECT_EQ(tetel.substr(77, 7), "  21000");
+    EXPECT_EQ(tetel.substr(91, 6), "01.500");
+    EXPECT_EQ(fej.substr(474, 6), "12.250");
 }
 
 // An unknown fund stays for mending, told once and naming its field; the data service waits for it

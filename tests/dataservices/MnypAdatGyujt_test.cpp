@@ -18,15 +18,15 @@ TEST_F(MnypTest, PalIsTheOneMemberOfHisFundInMarch) {
     haviForg_.First();
     EXPECT_EQ(HF("HF_NEV"), "Pénztártag Pál");
     EXPECT_EQ(HF("HF_AZONTIP"), "1"); // an 11-character company tax number
-    EXPECT_EQ(HF("HF_MUNKADOSZ"), "12345678213");
+    EXPECT_EQ(HF("HF_MUNKADOSZ"), "12345676213");
     EXPECT_EQ(HF("HF_BEVALLIDOSZ"), "201503");
     EXPECT_EQ(HF("HF_JARALAP"), "200000");
     EXPECT_EQ(HF("HF_TAGDIJ"), "20000");
     EXPECT_EQ(HF("HF_MUNKKIEG"), "0");
     EXPECT_EQ(HF("HF_MUNKVALLKIEG"), "0");
     EXPECT_EQ(HF("HF_OSSZBEVALL"), "20000");
-    EXPECT_EQ(HF("HF_MUNKVALLKIEGSZAZ"), "00.000");
-    EXPECT_EQ(HF("HF_ALKMINKEZD"), ""); // joined in 2000, employed since 2008
+    EXPECT_EQ(HF("HF_MUNKVALLKIEGSZAZ"), "0"); // the rate, written "00.000"
+    EXPECT_EQ(HF("HF_ALKMINKEZD"), "");        // joined in 2000, employed since 2008
     EXPECT_EQ(HF("HF_ALKMINVEG"), "");
     EXPECT_EQ(HF("HF_ASZOLGDAT"), "20150409");
     EXPECT_EQ(HF("HF_PENZTARKOD"), "0001");
@@ -45,11 +45,11 @@ TEST_F(MnypTest, PalIsTheOneMemberOfHisFundInMarch) {
     EXPECT_EQ(FO("FO_JARALAP"), "200000");
     EXPECT_EQ(FO("FO_TAGDIJ"), "20000");
     EXPECT_EQ(FO("FO_BEFIZ"), "20000");
-    EXPECT_EQ(FO("FO_MUNKKIEGMERT"), "00.000");
+    EXPECT_EQ(FO("FO_MUNKKIEGMERT"), "0");
     EXPECT_EQ(FO("FO_BEVALLDAT"), "20150409");
     EXPECT_EQ(FO("FO_HFAJLNEV"), "B00001T5.mar");
     EXPECT_EQ(FO("FO_BEVALLTIP"), "T");
-    EXPECT_EQ(FO("FO_BEVALLTELJADOSZ"), "87654321243");
+    EXPECT_EQ(FO("FO_BEVALLTELJADOSZ"), "87654323243");
 }
 
 TEST_F(MnypTest, TheMembersSumIsRoundedNotEachItem) {
@@ -64,13 +64,13 @@ TEST_F(MnypTest, TheMembersSumIsRoundedNotEachItem) {
               std::string(minta::kPal) + "'");
     ASSERT_TRUE(Gyujt(Feltetelek()));
     haviForg_.First();
-    EXPECT_EQ(HF("HF_TAGDIJ"), "201");      // 100.4 + 100.4
-    EXPECT_EQ(HF("HF_JARALAP"), "2001");    // 1000.3 + 1000.3
-    EXPECT_EQ(HF("HF_MUNKVALLKIEG"), "51"); // 50.5, halves away from zero
-    EXPECT_EQ(HF("HF_MUNKKIEG"), "60");     // 30.2 + 30.2
-    EXPECT_EQ(HF("HF_OSSZBEVALL"), "312");  // 201 + 51 + 60
-    EXPECT_EQ(HF("HF_MUNKVALLKIEGSZAZ"), "01.500");
-    EXPECT_EQ(FO("FO_MUNKKIEGMERT"), "12.250");
+    EXPECT_EQ(HF("HF_TAGDIJ"), "201");           // 100.4 + 100.4
+    EXPECT_EQ(HF("HF_JARALAP"), "2001");         // 1000.3 + 1000.3
+    EXPECT_EQ(HF("HF_MUNKVALLKIEG"), "51");      // 50.5, halves away from zero
+    EXPECT_EQ(HF("HF_MUNKKIEG"), "60");          // 30.2 + 30.2
+    EXPECT_EQ(HF("HF_OSSZBEVALL"), "312");       // 201 + 51 + 60
+    EXPECT_EQ(HF("HF_MUNKVALLKIEGSZAZ"), "1.5"); // written "01.500"
+    EXPECT_EQ(FO("FO_MUNKKIEGMERT"), "12.25");   // written "12.250"
     EXPECT_EQ(FO("FO_TAGDIJ"), "201");
     EXPECT_EQ(FO("FO_BEFIZ"), "312");
 }
@@ -83,8 +83,8 @@ TEST_F(MnypTest, RateTexts) {
 }
 
 TEST_F(MnypTest, TheCompanysTaxNumberDecidesTheIdentifierType) {
-    const std::tuple<const char*, const char*, const char*> esetek[] = {{"8123456789", "8", "T"},
-                                                                        {"12345678213", "1", "F"}};
+    const std::tuple<const char*, const char*, const char*> esetek[] = {{"8123456786", "8", "T"},
+                                                                        {"12345676213", "1", "F"}};
     for (const auto& [adoszam, tipus, termszem] : esetek) {
         db_->Exec("UPDATE Cegek SET CG_ADOSZAM = ? WHERE CG_KOD = '001'", {engine::Value(adoszam)});
         ASSERT_TRUE(Gyujt(Feltetelek()));

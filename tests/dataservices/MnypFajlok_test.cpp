@@ -199,8 +199,12 @@ TEST_F(MnypFajlokTest, AFailureBetweenTheFilesLeavesTheEarlierSetWhole) {
     EXPECT_EQ(Beolvas(n.fej), fej);
     EXPECT_EQ(Beolvas(n.kontrol), kontrol);
     const std::string uzenet = dlg_->Messages().back();
-    EXPECT_EQ(uzenet.rfind("Hiba történt a(z) " + n.fej + " fájl írása során...\nFej, Bevallás határidő", 0),
-              0u)
+    EXPECT_EQ(
+        uzenet.rfind(
+            "Hiba történt a(z) " + n.fej +
+                " fájl írása során...\nFej, A(z) \"Bevallás határidő\" mezőbe csak számjegy írható: \"1a\"!",
+            0),
+        0u)
         << uzenet;
     for (const auto& e : std::filesystem::directory_iterator(n.ceg))
         EXPECT_EQ(e.path().filename().string().front(), 'B') << e.path();
@@ -267,6 +271,71 @@ TEST_F(MnypFajlokTest, AnAccountThatFailsItsCheckStopsTheSet) {
         EXPECT_EQ(Beolvas(n.tetel), tetel) << e.miert;
         EXPECT_EQ(Beolvas(n.fej), fej) << e.miert;
         EXPECT_EQ(Beolvas(n.kontrol), kontrol) << e.miert;
+    }
+}
+
+// An identifier that fails its field's check, or a figure below nothing, stops the set, naming the
+// record (the member by name) and the field by its caption; no file of the set is replaced. The
+// identifiers come from the masters (a member's TAJ number, the employer's tax number, or a private
+// employer's ten-digit tax identifier, the data provider's tax number) or are typed into the grids.
+TEST_F(MnypFajlokTest, AWrongIdentifierOrANegativeFigureStopsTheSet) {
+    ASSERT_TRUE(Gyujt(Feltetelek()));
+    ASSERT_TRUE(Iras());
+    const auto n = Nevek();
+    const std::string tetel = Beolvas(n.tetel), fej = Beolvas(n.fej), kontrol = Beolvas(n.kontrol);
+    const std::string taj =
+        "A(z) \"Tajszám\" mező: Hibás TAJ szám! Kilenc számjegy, az utolsó az ellenőrző szám.";
+    const std::string adoszam =
+        "mező: Hibás adószám! Formája 12345678-1-12, a nyolcadik számjegy az ellenőrző szám.";
+
+    const struct {
+        const char* miert;
+        const char* sql;  // a master changed before the collection; nullptr: none
+        const char* mezo; // a field of the member's row typed over after the collection
+        const char* ertek;
+        std::string fajl;   // the file named
+        std::string uzenet; // the cause shown
+    } esetek[] = {
+        {"a TAJ number failing its check digit",
+         "UPDATE Dolgozo_001 SET DG_TAJSZ = '123456789' WHERE DG_TORZSSZAM = '10000000014'", nullptr, nullptr,
+         n.tetel, "Tétel: Pénztártag Pál, " + taj},
+        {"a TAJ number of 0 typed", nullptr, "HF_TAJSZ", "0", n.tetel, "Tétel: Pénztártag Pál, " + taj},
+        {"the employer's tax number typed with a wrong check digit", nullptr, "HF_MUNKADOSZ", "12345678213",
+         n.tetel, "Tétel: Pénztártag Pál, A(z) \"Munk. adósz/adóazon\" " + adoszam},
+        {"a private employer's tax identifier",
+         "UPDATE Cegek SET CG_ADOSZAM = '8414090108' WHERE CG_KOD = '001'", nullptr, nullptr, n.tetel,
+         "Tétel: Pénztártag Pál, A(z) \"Munk. adósz/adóazon\" mező: Hibás adóazonosító jel! Tíz számjegy, "
+         "az első 8, az utolsó az ellenőrző szám."},
+        {"the data provider's tax number",
+         "UPDATE Cegek SET CG_ASZOLGADOSZ = '87654321243' WHERE CG_KOD = '001'", nullptr, nullptr, n.fej,
+         "Fej, A(z) \"Bevallás telj. adósz.\" " + adoszam},
+        {"a negative fee typed", nullptr, "HF_TAGDIJ", "-5", n.tetel,
+         "Tétel: Pénztártag Pál, A(z) \"Tagdíj\" mező értéke negatív (-5); a fájlba csak nulla vagy annál "
+         "nagyobb szám írható."},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.miert);
+        // The masters as the fixture has them, then the case's change.
+        db_->Exec("UPDATE Dolgozo_001 SET DG_TAJSZ = '100005187' WHERE DG_TORZSSZAM = '10000000014'");
+        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = '12345676213', CG_ASZOLGADOSZ = '87654323243' WHERE CG_KOD "
+                  "= '001'");
+        if (e.sql)
+            db_->Exec(e.sql);
+        ASSERT_TRUE(Gyujt(Feltetelek()));
+        if (e.mezo) {
+            haviForg_.First();
+            haviForg_.Edit();
+            haviForg_.FieldByName(e.mezo).SetAsString(e.ertek);
+            haviForg_.Post();
+        }
+        EXPECT_FALSE(Iras());
+        // (A figure the summary reads is refused before the set is begun: nothing follows the cause.)
+        const std::string uzenet = dlg_->Messages().back();
+        EXPECT_EQ(uzenet.substr(0, uzenet.find("\nAz összetartozó fájlok")),
+                  "Hiba történt a(z) " + e.fajl + " fájl írása során...\n" + e.uzenet);
+        EXPECT_EQ(Beolvas(n.tetel), tetel);
+        EXPECT_EQ(Beolvas(n.fej), fej);
+        EXPECT_EQ(Beolvas(n.kontrol), kontrol);
     }
 }
 

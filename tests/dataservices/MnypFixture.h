@@ -32,7 +32,7 @@ class MnypTest : public testsupport::MintaCegAdatTest {
         db_->Exec("INSERT INTO NyugP (NP_KOD, NP_NEV, NP_BANKSZLA) VALUES "
                   "('0001', 'Első Magánnyugdíjpénztár', '10200971-21508242-00000000')");
         db_->Exec("UPDATE Cegek SET CG_BANKSZLA = '11773016-01234565', CG_UGYINT = 'Bér Borbála', "
-                  "CG_TEL = '62/123-456', CG_ASZOLG = 'Könyvelő Kft.', CG_ASZOLGADOSZ = '87654321243', "
+                  "CG_TEL = '62/123-456', CG_ASZOLG = 'Könyvelő Kft.', CG_ASZOLGADOSZ = '87654323243', "
                   "CG_ASZOLGTEL = '62/654-321' WHERE CG_KOD = '001'");
     }
     void TearDown() override {

@@ -24,7 +24,7 @@ TEST_F(NyenyiTest, TheEmployerRecordsComeFirstAndEachEmployeeFollowsInMarkOrder)
     EXPECT_EQ(rekordok_.FieldByName("01_Targyev").AsString(), "2015");
     rekordok_.Next();
     EXPECT_EQ(rekordok_.FieldByName("Rekordjel").AsString(), "02");
-    EXPECT_EQ(rekordok_.FieldByName("02_Adoszam").AsString(), "12345678213");
+    EXPECT_EQ(rekordok_.FieldByName("02_Adoszam").AsString(), "12345676213");
     EXPECT_TRUE(rekordok_.FieldByName("02_Adoazonosito").IsNull());
     EXPECT_EQ(rekordok_.FieldByName("02_TBtorzsszam").AsString(), "98765432") << "cut to its 8 characters";
     // Labels are the grid's titles.

@@ -88,7 +88,7 @@ TEST_F(NyenyiXmlTest, TheFilesOfAnEmployeeASoleProprietorAndNobodyByteForByte) {
 
     // A sole proprietor of a sole proprietor's company, with both START allowances.
     StartJogcimek();
-    db_->Exec("UPDATE Cegek SET CG_EVADOAZ = '8123456789', CG_TEAOR = '692001', CG_FOTEV = 'Könyvelés' "
+    db_->Exec("UPDATE Cegek SET CG_EVADOAZ = '8123456786', CG_TEAOR = '692001', CG_FOTEV = 'Könyvelés' "
               "WHERE CG_KOD = '001'");
     Dolgozo(kGabor, "DG_NYENYIJOGVKOD", "21");
     Dolgozo(kGabor, "DG_STARTPLUSZ", "I");
@@ -129,7 +129,7 @@ TEST_F(NyenyiXmlTest, TheRulesOfTheValues) {
     Javit(kGabor, "09", "09_START25szam", "1000");
     std::string s = Ir();
     EXPECT_TRUE(Van(s, "<megnevezes>Kovács &amp; Társa &lt;Kft&gt;</megnevezes>"));
-    EXPECT_TRUE(Van(s, "<adoszam>12345678-2-13</adoszam>"));
+    EXPECT_TRUE(Van(s, "<adoszam>12345676-2-13</adoszam>"));
     EXPECT_TRUE(Van(s, "<foglalkoztato cstKifHely=\"N\" tbKifHely=\"N\">"));
     EXPECT_TRUE(Van(s, "<hetiOra>38</hetiOra>"));
     EXPECT_TRUE(Van(s, "<csaladiNev>Kiss</csaladiNev>"));
@@ -214,6 +214,60 @@ TEST_F(NyenyiXmlTest, AnEmptyTajOrANegativeWeeklyHourWritesNoFileAndNamesTheEmpl
     Javit(kGabor, "04", "04_TAJ", "100004812");
     Javit(kKlara, "11", "11_HetiOra", "40");
     EXPECT_TRUE(Van(Ir(), "<taj>100004812</taj>"));
+}
+
+// A TAJ number or a tax number that fails its check, typed into the grid or kept in the company
+// master, writes no file (the one from before stays); the message names the employee (the employer
+// for the mark 02 record) and the field with the value it holds.
+TEST_F(NyenyiXmlTest, AnIdentifierThatFailsItsCheckWritesNoFile) {
+    const std::string vege = "\rA fájl nem készült el.";
+    const std::string taj =
+        "A(z) \"04 TAJ-szám\" mező: Hibás TAJ szám! Kilenc számjegy, az utolsó az ellenőrző "
+        "szám. Javítsa a 04-es rekord \"04 TAJ-szám\" mezőjét ezeknél a dolgozóknál:\r" +
+        std::string(kGabor);
+    const std::string adoszam =
+        "mező: Hibás adószám! Formája 12345678-1-12, a nyolcadik számjegy az ellenőrző szám.";
+    const struct {
+        const char* miert;
+        const char* jel; // the record typed into: Gábor's mark 04, the employer's mark 02; nullptr: none
+        const char* mezo;
+        const char* ertek;
+        const char* cegAdoszam; // CG_ADOSZAM; nullptr: the sample company's own
+        std::string uzenet;
+    } esetek[] = {
+        {"a check digit one off", "04", "04_TAJ", "100000372", nullptr, taj + " (\"100000372\")" + vege},
+        {"a TAJ number of 0", "04", "04_TAJ", "0", nullptr, taj + " (\"0\")" + vege},
+        {"the employer's tax number in the grid", "02", "02_Adoszam", "12345678213", nullptr,
+         "A(z) \"02 Adószám\" " + adoszam +
+             " Javítsa a 02-es rekord \"02 Adószám\" mezőjét ezeknél a dolgozóknál:\ra foglalkoztató "
+             "(\"12345678213\")" +
+             vege},
+        // The company's tax number is also the collected employer record's.
+        {"the company's tax number", nullptr, nullptr, nullptr, "12345678213",
+         "Cég: A(z) \"Adószám\" " + adoszam + " Javítsa a cég adatai között!\rA(z) \"02 Adószám\" " +
+             adoszam +
+             " Javítsa a 02-es rekord \"02 Adószám\" mezőjét ezeknél a dolgozóknál:\ra foglalkoztató "
+             "(\"12345678213\")" +
+             vege},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.miert);
+        db_->Exec("UPDATE Cegek SET CG_ADOSZAM = ? WHERE CG_KOD = ?",
+                  {engine::Value(e.cegAdoszam ? e.cegAdoszam : "12345676213"), engine::Value(kCeg)});
+        dataservices::NyenyiLekerdezes(*db_, {kCeg, 2015, "1", "2", kGabor, kKlara}, rekordok_);
+        std::ofstream(fajl_, std::ios::binary) << "elozo";
+        if (e.jel && std::string(e.jel) == "02") {
+            ASSERT_TRUE(rekordok_.Locate("Rekordjel", {engine::Value("02")}));
+            rekordok_.Edit();
+            rekordok_.FieldByName(e.mezo).SetAsString(e.ertek);
+            rekordok_.Post();
+        } else if (e.jel) {
+            Javit(kGabor, e.jel, e.mezo, e.ertek);
+        }
+        EXPECT_FALSE(dataservices::NyenyiXmlIras(*db_, kCeg, 2015, false, rekordok_, fajl_));
+        EXPECT_EQ(Beolvas(fajl_), "elozo");
+        EXPECT_EQ(LastMessage(), e.uzenet);
+    }
 }
 
 TEST_F(NyenyiXmlTest, AFailedWriteLeavesNoFileAndSaysWhy) {

@@ -27,7 +27,7 @@ class PenztarListaTest : public testsupport::MintaCegTest {
                   "('0001', 'Első Magánnyugdíjpénztár', '10200971-21508242-00000000'), "
                   "('0002', 'Második Pénztár', '11773016-11111111-00000000')");
         db_->Exec("UPDATE Cegek SET CG_BANKSZLA = '11773016-01234565', CG_UGYINT = 'Bér Borbála', "
-                  "CG_TEL = '62/123-456', CG_ASZOLG = 'Könyvelő Kft.', CG_ASZOLGADOSZ = '87654321243', "
+                  "CG_TEL = '62/123-456', CG_ASZOLG = 'Könyvelő Kft.', CG_ASZOLGADOSZ = '87654323243', "
                   "CG_ASZOLGTEL = '62/654-321', CG_KSH = '12345678-6910-113-06' WHERE CG_KOD = '001'");
     }
 

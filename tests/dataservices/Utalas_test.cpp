@@ -247,7 +247,7 @@ class OnypAblak : public Utalas {
         Utalas::SetUp();
         common::SetProgramAdatok({"Pelonar bérszámfejtés 2015", "Pelonar fejlesztők", dir_.string(), 2015});
         Tetel(kGabor, "410", 1000.5);
-        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8000000002' WHERE DG_TORZSSZAM = ?",
+        db_->Exec("UPDATE Dolgozo_001 SET DG_ADOAZ = '8000000008' WHERE DG_TORZSSZAM = ?",
                   {engine::Value(kGabor)});
     }
     std::string Fajl() const { return (dir_ / "ADATSZLG/2015/ONYP/001.504").string(); }
@@ -331,7 +331,7 @@ TEST_F(OnypAblak, CollectEditAndWriteWithTheEditStillOpen) {
     EXPECT_NE(w->DBGrid1->CellEditor(), nullptr); // still being typed
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Az adatszolgáltatás fájl elkészült.");
-    EXPECT_EQ(Tartalom(), "8000000002,2500,1001,0,0\r\n\x1a");
+    EXPECT_EQ(Tartalom(), "8000000008,2500,1001,0,0\r\n\x1a");
     EXPECT_TRUE(w->grab().save(QString(PELONAR_DATASERVICES_SHOTS) + "/onyp_ablak.png"));
 
     // Another month asks for a new collection before a file.

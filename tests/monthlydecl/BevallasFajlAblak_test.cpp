@@ -43,7 +43,7 @@ class BevallasFajlAblak : public testsupport::MintaCegTest {
 
 TEST_F(BevallasFajlAblak, TheMonthlyDeclarationFileOfTheLatestMonth) {
     data::FillTable(*db_, "MABOSZ_001", {"HONAP", "JELLEG", "TOL", "IG", "CEGNEV", "CEGADOSZAM"},
-                    {{"3", "E", "2015.03.01", "2015.03.31", "Minta Kft.", "12345678213"}});
+                    {{"3", "E", "2015.03.01", "2015.03.31", "Minta Kft.", "12345676213"}});
     data::FillTable(
         *db_, "MAB00_001", {"TORZSSZAM", "HONAP", "JELLEG", "TOL", "IG", "DOLGNEV", "DOLGUTONEV"},
         {{testsupport::minta::kGabor, "3", "E", "2015.03.01", "2015.03.31", "Gyermekes", "Gábor"}});

@@ -65,7 +65,7 @@ TEST_F(MABOSZTest, AHeaderIsSavedWithItsFiveSheetsAndEnterWalksTheTabs) {
     // Filled from the company.
     engine::Table& fej = data::DM1->TableMABOSZ;
     EXPECT_EQ(fej.FieldByName("CEGNEV").AsString(), "Minta Kft.");
-    EXPECT_EQ(fej.FieldByName("CEGADOSZAM").AsString(), "12345678213");
+    EXPECT_EQ(fej.FieldByName("CEGADOSZAM").AsString(), "12345676213");
     EXPECT_EQ(fej.FieldByName("CEGVAROS").AsString(), "Szeged");
     EXPECT_EQ(fej.FieldByName("CEGUGYINTTEL").AsString(), "62/123456");
     EXPECT_EQ(fej.FieldByName("KIVA").AsString(), "X");

@@ -167,7 +167,7 @@ TEST_F(MABTest, AddingAHeaderChecksTheEmployeeAndFillsItFromTheCompanyAndTheEmpl
     Tovabb();
     EXPECT_EQ(Mezo("TORZSSZAM"), kGabor);
     EXPECT_EQ(Mezo("CEGNEV"), "Minta Kft.");
-    EXPECT_EQ(Mezo("CEGADOSZAM"), "12345678213");
+    EXPECT_EQ(Mezo("CEGADOSZAM"), "12345676213");
     EXPECT_EQ(Mezo("ADOSZAM"), "81234567890");
     EXPECT_EQ(Mezo("DOLGADOSZAM"), "81234567890");
     EXPECT_EQ(Mezo("DOLGADOAZ"), "");

@@ -86,7 +86,7 @@ TEST_F(MabOsszesitesTest, TheMonthsPayrollGivesAHeaderPerEmployeeWithTheItemsOnT
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGANYJASZULNEV") + "/" + FejMezo(kHugo, 3, "DOLGANYJASZULUTONEV"),
               "Kiss/Mária");
     EXPECT_EQ(FejMezo(kHugo, 3, "CEGNEV"), "Minta Kft.");
-    EXPECT_EQ(FejMezo(kHugo, 3, "CEGADOSZAM"), "12345678213");
+    EXPECT_EQ(FejMezo(kHugo, 3, "CEGADOSZAM"), "12345676213");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGTBAZON"), "100004441");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGALLAMP"), "HUN");
     EXPECT_EQ(FejMezo(kHugo, 3, "DOLGSZULDAT"), "1980-05-17");

@@ -22,7 +22,7 @@ class MabXmlTest : public BevallasFajlTest {
                  {"IG", "2015.0" + honap + ".28"},
                  {"TIPUS", "1"},
                  {"FAJTA", "N"},
-                 {"CEGADOSZAM", "12345678213"},
+                 {"CEGADOSZAM", "12345676213"},
                  {"CEGIRSZ", "6720"},
                  {"CEGVAROS", "Szeged"},
                  {"CEGKOZTER", "Fő"},
@@ -64,7 +64,7 @@ class MabXmlTest : public BevallasFajlTest {
         Munkaltato("3", "E", {{"IG", "2015.03.31"}, {"BEVSZAM", "2"}, {"NYUGBEVSZAM", "0"}});
         Sorba("MABOSZ01", {{"HONAP", "3"}, {"JELLEG", "E"}, {"S1C", "1000"}, {"S21B", "0"}});
         Sorba("MABOSZ02", {{"HONAP", "3"}, {"JELLEG", "E"}, {"S70C", "5000"}, {"S76D", "0"}, {"S76E", "1"}});
-        const Sor ceg = {{"CEGADOSZAM", "12345678213"}, {"CEGNEV", "Minta Kft."}};
+        const Sor ceg = {{"CEGADOSZAM", "12345676213"}, {"CEGNEV", "Minta Kft."}};
         Sorba("MAB00", Plusz(Plusz(Fej(minta::kGabor), ceg), {{"DOLGADOAZ", "8123456789"},
                                                               {"DOLGTBAZON", "123456788"},
                                                               {"DOLGNEM", "1"},
@@ -161,7 +161,7 @@ TEST_F(MabXmlTest, AMonthOfThreePeopleGivesTheEmployerFormAndThreeEmployeeForms)
     // Nóra's two insured-period pages: the page numbers, then each identity cell over both pages,
     // then the page cells page by page, then the sheet's cells.
     EXPECT_LT(hol("<mezo eazon=\"0F0001B001A\">1<"), hol("<mezo eazon=\"0F0002B001A\">2<"));
-    EXPECT_LT(hol("<mezo eazon=\"0F0002B001A\">2<"), hol("<mezo eazon=\"0F0001B002A\">12345678213<"));
+    EXPECT_LT(hol("<mezo eazon=\"0F0002B001A\">2<"), hol("<mezo eazon=\"0F0001B002A\">12345676213<"));
     EXPECT_LT(hol("<mezo eazon=\"0F0002B008A\">Nóra<"), hol("<mezo eazon=\"0F0001C001A\">20150301<"));
     EXPECT_LT(hol("<mezo eazon=\"0F0001C006A\">40<"), hol("<mezo eazon=\"0F0002C001A\">20150304<"));
     EXPECT_LT(hol("<mezo eazon=\"0F0002C006A\">40<"), hol("<mezo eazon=\"0F0001D0520AA\">1234<"));
@@ -203,7 +203,7 @@ TEST_F(MabXmlTest, ACorrectingReturnWritesItsKindLetterAndTheOwnersName) {
                     {"JELLEG", "H2"},
                     {"TOL", "2015.02.01"},
                     {"IG", "2015.02.28"},
-                    {"CEGADOSZAM", "12345678213"},
+                    {"CEGADOSZAM", "12345676213"},
                     {"CEGCSALADINEV", " Minta "},
                     {"CEGUTONEV", "Mária Anna "},
                     {"DOLGADOAZ", "8123456789"},

@@ -416,7 +416,7 @@ TEST_F(MunkaltatoiOsszesitesTest, TheHeaderCountsPersonsByTaxIdentifier) {
           {"TOL", V("2015-03-01")},
           {"IG", V("2015-03-31")},
           {"CEGNEV", V("Minta Kft.")},
-          {"CEGADOSZAM", V("12345678213")},
+          {"CEGADOSZAM", V("12345676213")},
           {"CEGVAROS", V("Szeged")},
           {"CEGKOZTERJEL", V("utca")},
           {"CEGLEVIRSZ", V("6701")},

@@ -159,7 +159,7 @@ class SzamfejtesTest : public testsupport::YearDataTest {
         data::FillTable(
             *db_, "Cegek",
             {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
-            {{kCeg, "Próba Kft.", "Próba", "12345678213", "N", "N", "M"}});
+            {{kCeg, "Próba Kft.", "Próba", "12345676213", "N", "N", "M"}});
         data::FillTable(*db_, Tabla("KifHely"), {"KH_KOD", "KH_NEV"}, {{"01", "Központi pénztár"}});
         data::FillTable(*db_, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD", "MH_MUNKSZAM", "MH_GYUJTO"},
                         {{"1", "Központ", "01", "100", "200"}, {"2", "Telephely", "01", "101", "201"}});

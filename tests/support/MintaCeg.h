@@ -270,7 +270,7 @@ inline void Torzsadatok(engine::Database& db) {
     data::FillTable(db, "Cegek",
                     {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_TBTORZSSZAM", "CG_IRSZ", "CG_VAROS",
                      "CG_KOZTER", "CG_KOZTERJEL", "CG_HAZSZ", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
-                    {{kCeg, "Minta Kft.", "Minta", "12345678213", "987654321", "6720", "Szeged", "Fő", "utca",
+                    {{kCeg, "Minta Kft.", "Minta", "12345676213", "987654321", "6720", "Szeged", "Fő", "utca",
                       "1", "N", "N", "M"}});
     data::FillTable(db, Tabla("KifHely"), {"KH_KOD", "KH_NEV"}, {{"01", "Központi pénztár"}});
     data::FillTable(db, Tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD", "MH_MUNKSZAM", "MH_GYUJTO"},

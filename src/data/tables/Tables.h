@@ -38,5 +38,10 @@ const engine::TableDef& M294Def();
 const engine::TableDef& K30Def();
 const engine::TableDef& K32Def();
 const engine::TableDef& BevallasDef(const std::string& tabla);
+// The in-memory tables of the pension funds' data services (never stored): the voluntary fund's
+// rows, the private fund's member movements and its employer summary.
+const engine::TableDef& OnypDef();
+const engine::TableDef& MnypHaviForgDef();
+const engine::TableDef& MnypFoglOsszDef();
 
 } // namespace data::tables

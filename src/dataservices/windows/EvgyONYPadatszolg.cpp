@@ -22,11 +22,21 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace dataservices {
 
 namespace {
 
 constexpr const char* kNemLehet = "A műveletet nem lehet végrehajtani...";
+
+// A column's title: its field's caption in the table definition.
+std::string Felirat(const std::string& mezo) {
+    for (const engine::FieldDef& d : OnypMezok())
+        if (d.name == mezo)
+            return d.displayLabel;
+    return mezo;
+}
 
 } // namespace
 
@@ -72,15 +82,12 @@ TEvgyONYPadatszolgForm::TEvgyONYPadatszolgForm(QWidget* parent)
     mdONYP.SetFieldDefs(OnypMezok());
     DataSource1 = new ui::DataSource(&mdONYP, this);
     DBGrid1 = ui::Named(new ui::DBEditGrid(this), "DBGrid1");
-    // The columns under their titles, not their field names. The fourth amount has no title of its
-    // own in the fund's layout: it is named by its place in the file's line.
-    DBGrid1->AddColumn("ON_DGTORZSSZAM", 100, QStringLiteral("Törzsszám"));
-    DBGrid1->AddColumn("ON_DGNEV", 190, QStringLiteral("Név"));
-    DBGrid1->AddColumn("ON_ADOAZ", 95, QStringLiteral("Adóazonosító"));
-    DBGrid1->AddColumn("ON_TAGDIJ", 70, QStringLiteral("Tagdíj"));
-    DBGrid1->AddColumn("ON_MUNKJ", 165, QStringLiteral("Munkáltatói hozzájárulás"));
-    DBGrid1->AddColumn("ON_04", 70, QStringLiteral("4. összeg"));
-    DBGrid1->AddColumn("ON_MUNKRTAM", 165, QStringLiteral("Munkáltatói rendsz. tám."));
+    // The columns under their fields' captions (data/tables), which the cells' refusals name too.
+    for (const auto& [mezo, szelesseg] :
+         {std::pair{"ON_DGTORZSSZAM", 100}, std::pair{"ON_DGNEV", 190}, std::pair{"ON_ADOAZ", 95},
+          std::pair{"ON_TAGDIJ", 70}, std::pair{"ON_MUNKJ", 165}, std::pair{"ON_04", 70},
+          std::pair{"ON_MUNKRTAM", 165}})
+        DBGrid1->AddColumn(mezo, szelesseg, QString::fromStdString(Felirat(mezo)));
     DBGrid1->SetDataSource(DataSource1);
     // The employee's number and name are the program's; the rest may be corrected before writing.
     DBGrid1->SetColumnReadOnly(0, true);

@@ -1,5 +1,6 @@
 #include "dataservices/windows/List_MNYPadatszOsszQR.h"
 
+#include "dataservices/MnypAdatGyujt.h"
 #include "engine/Dataset.h"
 
 namespace dataservices {
@@ -102,6 +103,11 @@ void TList_MNYPadatszOsszQRForm::QRBand1BeforePrint() {
             v = adatok_.aszolgTel;
         else if (forras == "=-")
             v = "-";
+        else if (forras == "FO_MUNKKIEGMERT" && !foglOssz_.IsEmpty())
+            // The rate as the header file carries it ("12.250").
+            v = foglOssz_.FieldByName(forras).IsNull()
+                    ? std::string()
+                    : MnypSzazalek(foglOssz_.FieldByName(forras).AsFloat());
         else if (forras[0] != '=' && !foglOssz_.IsEmpty())
             v = foglOssz_.FieldByName(forras).AsString();
         label->Caption = v;

@@ -52,7 +52,7 @@ ui::DBEditGrid* Racs(QWidget* parent, const char* name, ui::DataSource* forras,
                      const std::vector<MnypMezo>& mezok) {
     auto* g = ui::Named(new ui::DBEditGrid(parent), name);
     for (const MnypMezo& m : mezok)
-        g->AddColumn(m.nev, std::max(40, std::min(m.szelesseg, 30) * 8), QString::fromUtf8(m.felirat));
+        g->AddColumn(m.nev, std::max(40, std::min(m.szelesseg, 30) * 8), QString::fromStdString(m.felirat));
     g->SetDataSource(forras);
     g->SetAutoEdit(true);
     g->SetCellEditing(true);
