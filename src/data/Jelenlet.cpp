@@ -58,7 +58,8 @@ std::string Nev(int fd) {
     std::string felh = sor == std::string::npos ? std::string() : szoveg.substr(sor + 1);
     felh = felh.substr(0, felh.find('\n'));
     for (std::string* s : {&gep, &felh}) {
-        std::replace_if(s->begin(), s->end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+        std::replace_if(
+            s->begin(), s->end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
         if (s->size() > 100)
             s->resize(100);
     }

@@ -31,7 +31,8 @@ class EvJelenlet {
 // The workstations that have the year open now, each as "<computer> (<user>)", sorted, each once;
 // the presence `kiveve` (the asking workstation's own) is not counted. A presence file whose lock
 // nobody holds is what a crashed workstation left: it is removed.
-std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const std::filesystem::path& kiveve = {});
+std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar,
+                                       const std::filesystem::path& kiveve = {});
 
 // The year's opening lock (data/YearDirectory.cpp), held alone for as long as the object lives: no
 // workstation opens the year meanwhile, each one waits at its opening. Taken only when free at
