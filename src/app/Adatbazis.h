@@ -2,6 +2,7 @@
 // given to the data module; closed after the data module when the program ends.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -12,10 +13,14 @@ namespace app {
 
 // Sets up the year's data directory when needed, opens its database, checks that it is whole
 // (data::OpenYearDatabase), gives it to the data module and registers it as the alias's
-// connection. Throws the engine's or the file system's error; a damaged database is then not opened.
+// connection; holds this workstation's presence in the year meanwhile. Throws the engine's or the file
+// system's error; a damaged database is then not opened.
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
 engine::Database* Adatbazis();
 // Closes the connection (the data module's tables must be closed, or the module gone).
 void AdatbazisZar();
+// The presence file (data/Jelenlet.h) by which the other workstations know that this one has the
+// year open, held from the opening until AdatbazisZar; empty without one.
+std::filesystem::path Jelenlet();
 
 } // namespace app

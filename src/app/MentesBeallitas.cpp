@@ -1,5 +1,6 @@
 #include "app/MentesBeallitas.h"
 
+#include "app/Adatbazis.h"
 #include "app/Fomenu.h"
 #include "app/Program.h"
 #include "common/Clock.h"
@@ -16,6 +17,7 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
     b.kornyezet.adatkonyvtar = common::AliasUtvonal(AliasNev);
     b.kornyezet.aliasNev = AliasNev;
     b.kornyezet.adatbazisNev = engine::kDatabaseFileName;
+    b.kornyezet.sajatJelenlet = Jelenlet();
     b.kornyezet.tablaBezar = [] {
         if (data::DM1)
             data::DM1->TablaBezar();

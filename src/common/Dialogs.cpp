@@ -2,7 +2,9 @@
 
 #include "common/CodePage.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace common {
 
@@ -67,6 +69,9 @@ bool Dialogs::Confirm(const std::string& text, MsgIcon icon, bool defaultNo, con
 void Dialogs::VarakozasKezdete(const std::string&) {}
 void Dialogs::VarakozasVege() {}
 void Dialogs::VarakozasTart() {}
+bool Dialogs::VarakozasAmig(const std::function<std::optional<std::string>()>& ok) {
+    return !ok();
+}
 
 std::optional<std::string>
 Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed, const std::string& filter,
@@ -137,6 +142,21 @@ void ScriptedDialogs::VarakozasKezdete(const std::string& ok) {
 void ScriptedDialogs::VarakozasVege() {
     if (!varakozikMost.empty())
         varakozikMost.pop_back();
+}
+
+bool ScriptedDialogs::VarakozasAmig(const std::function<std::optional<std::string>()>& ok) {
+    for (std::optional<std::string> ok_ = ok(); ok_; ok_ = ok()) {
+        if (shown.empty() || shown.back().kind != "wait" || shown.back().text != *ok_) {
+            Shown s;
+            s.kind = "wait";
+            s.text = *ok_;
+            shown.push_back(s);
+        }
+        if (!varakozasAlatt || !varakozasAlatt())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 std::vector<std::string> ScriptedDialogs::Messages() const {

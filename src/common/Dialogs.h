@@ -66,6 +66,11 @@ class Dialogs {
     // The wait shown still lasts, inside a step that holds the event loop up (the engine waiting
     // for another workstation's write): the wait's window is painted anew, and nothing else runs.
     virtual void VarakozasTart();
+    // A wait for others that the user may give up: "Várjon!" with the reason `ok` gives and a
+    // "Mégse" button, `ok` asked again every half second. Returns true as soon as `ok` gives no
+    // reason (at once when it gives none at first), false when the user gave the wait up. Without a
+    // user (the default) nobody could end it: false unless there is nothing to wait for.
+    virtual bool VarakozasAmig(const std::function<std::optional<std::string>()>& ok);
 };
 
 // The installed implementation (never null: a silent default answers OK/No/cancel until one is set).
@@ -119,6 +124,11 @@ class ScriptedDialogs : public Dialogs {
     void VarakozasVege() override;
     std::vector<std::string> varakozasok;
     std::vector<std::string> varakozikMost;
+    // A wait the user may give up: each reason shown is recorded in `shown` (kind "wait"); the wait
+    // looks again every 10 ms, and before each look asks varakozasAlatt, which stands for the user:
+    // false presses "Mégse". Empty: "Mégse" at the first look.
+    bool VarakozasAmig(const std::function<std::optional<std::string>()>& ok) override;
+    std::function<bool()> varakozasAlatt;
 
     // Texts of all message boxes shown, in order.
     std::vector<std::string> Messages() const;

@@ -1,12 +1,15 @@
 #include "data/Mentes.h"
 
 #include "common/Dialogs.h"
+#include "data/Jelenlet.h"
 #include "data/MentesAdatbazis.h"
 #include "data/PrivateFiles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -112,6 +115,37 @@ std::string Uzenet(const MuveletEredmeny& e, const std::string& muvelet, const s
         return "Hiba történt a " + muvelet + "kor!\r" + e.hiba;
     }
     return {};
+}
+
+// What the other workstations that have the year open keep a full restore waiting for, nothing
+// when none does. Reads only: the opening lock is tried and let go at once.
+std::optional<std::string> MasokMiattVar(const MentesKornyezet& k) {
+    const std::string ev = k.adatkonyvtar.string();
+    const std::vector<std::string> kik = EvetHasznalok(ev, k.sajatJelenlet);
+    if (!kik.empty()) {
+        std::string nevek;
+        for (const auto& kit : kik)
+            nevek += (nevek.empty() ? "" : ", ") + kit;
+        return EvetMasokHasznaljak + nevek + EvetMasokHasznaljakVege;
+    }
+    if (!EvNyitasTiltas(ev).Megvan())
+        return std::string(EvetMasikMegnyitja);
+    return std::nullopt;
+}
+
+// Waits until no other workstation has the year open and none is opening it, and returns then with
+// the year's opening lock held alone. The clerk giving the wait up cancels the restore.
+std::unique_ptr<EvNyitasTiltas> MasokKilepese(const MentesKornyezet& k) {
+    for (;;) {
+        auto tiltas = std::make_unique<EvNyitasTiltas>(k.adatkonyvtar.string());
+        // Under the lock no workstation is half way through its opening: each one that has the year
+        // open has its presence by now.
+        if (tiltas->Megvan() && EvetHasznalok(k.adatkonyvtar.string(), k.sajatJelenlet).empty())
+            return tiltas;
+        tiltas.reset();
+        if (!common::Dlg().VarakozasAmig([&] { return MasokMiattVar(k); }))
+            throw ZipCancelled();
+    }
 }
 
 } // namespace
@@ -237,6 +271,10 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         const fs::path live = k.adatkonyvtar / k.adatbazisNev;
         CheckFreeSpace(k.adatkonyvtar, size, live);
 
+        // The clerk learns now, not after the unpacking, that others have the year open.
+        if (mod == VisszatoltesMod::Teljes)
+            MasokKilepese(k);
+
         // The archived year is unpacked inside the data directory, in a private folder: nothing of
         // it is written anywhere else, and what a killed restore leaves there goes at the next run.
         RemoveStaleWorkFolders(k.adatkonyvtar, VisszatoltesMunkaElotag);
@@ -260,6 +298,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             const fs::path fresh = tmp.path() / "visszatoltott";
             BuildDatabase(fresh, archived, tables);
             CheckCancel(folyamat); // the last moment at which a cancel leaves everything as it was
+            const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(k);
             ReplaceDatabase(live, fresh, tmp.path(), k.zarolasVarakozasMs, setFile);
             setTotal(100);
             return static_cast<int>(tables.size());

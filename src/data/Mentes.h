@@ -25,6 +25,9 @@ struct MentesKornyezet {
     std::function<void()> tablaBezar;
     // How long a full restore waits for another workstation to finish its write before it refuses.
     int zarolasVarakozasMs = 5000;
+    // The presence of the workstation that restores (data/Jelenlet.h): a full restore waits for
+    // every other workstation that has the year open, not for itself. Empty: it has none.
+    std::filesystem::path sajatJelenlet;
 };
 
 // The prefix of the private work folders of restores inside the data directory.
@@ -75,10 +78,13 @@ enum class VisszatoltesMod { Teljes, Ceg };
 // size is checked against its own header and the free space, unpacked into a private work folder
 // of the data directory, and checked whole (CheckBackupDatabase: nothing but tables the program
 // knows). Full mode builds a new year database from the program's definitions with the archive's
-// rows and puts it in place of the live one (ReplaceDatabase: refused while another workstation
-// holds the database); company mode rebuilds the company's tables (every company's with an empty
-// code) in the live database in one transaction. Other files of the archive are never restored.
-// A failure changes nothing.
+// rows and puts it in place of the live one (ReplaceDatabase). It replaces the year under no other
+// workstation: while one has the year open (data/Jelenlet.h), before it unpacks and again before it
+// replaces, it waits, naming them, until they have left or the clerk gives up (common::Dialogs::
+// VarakozasAmig; given up: Megszakitva), and it holds the year's opening lock alone while it
+// replaces, so that none opens the year meanwhile. Company mode rebuilds the company's tables (every
+// company's with an empty code) in the live database in one transaction. Other files of the archive are never
+// restored. A failure changes nothing.
 MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const std::filesystem::path& archivum,
                                    VisszatoltesMod mod, const std::string& cegKod,
                                    MentesFolyamat* folyamat = nullptr);
@@ -100,7 +106,17 @@ inline constexpr const char* UzenetkezeloCim = "Üzenetkezelő";
 // Said with the question before a full restore.
 inline constexpr const char* TeljesVisszatoltesUtanLeall =
     "A visszatöltés után a program leáll; a visszatöltött adatokkal indítsa újra!";
+// Said after a full restore, when the program ends: it is the program that starts again on the
+// restored data, not the computer.
 inline constexpr const char* ProgramLeallUzenet = "A program most automatikusan le fogja magát állítani!\rA "
-                                                  "program leállása után indítsa újra a számítógépet!";
+                                                  "program leállása után indítsa újra a programot!";
+// What a full restore says while it waits for the other workstations that have the year open
+// (their names follow), and while one of them is opening the year.
+inline constexpr const char* EvetMasokHasznaljak = "Az évet más munkaállomáson is megnyitották: ";
+inline constexpr const char* EvetMasokHasznaljakVege =
+    ". A teljes visszatöltés csak akkor cserélheti le az év adatait, ha ott kiléptek a programból; a "
+    "program megvárja, amíg kilépnek. A Mégse gombbal a visszatöltés elmarad, az adatok nem változnak.";
+inline constexpr const char* EvetMasikMegnyitja =
+    "Egy másik munkaállomás most nyitja meg az évet; a teljes visszatöltés megvárja, amíg befejezi.";
 
 } // namespace data

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -190,6 +193,48 @@ void QtDialogs::VarakozasTart() {
     // no other window's painting (a grid reading its rows) may enter.
     if (varakozas_ && varakozas_->isVisible())
         varakozas_->repaint();
+}
+
+bool QtDialogs::VarakozasAmig(const std::function<std::optional<std::string>()>& ok) {
+    std::optional<std::string> most = ok();
+    if (!most)
+        return true;
+    // The look of the wait window, with the one way out the user has: "Mégse" (or Esc).
+    QDialog d(Parent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d.setObjectName(QStringLiteral("VarakozasMegszakithato"));
+    d.setWindowTitle(QStringLiteral("Üzenet"));
+    auto* lay = new QVBoxLayout(&d);
+    auto* cim = new QLabel(QStringLiteral("Várjon!"), &d);
+    cim->setObjectName(QStringLiteral("Label1"));
+    QFont f = cim->font();
+    f.setBold(true);
+    cim->setFont(f);
+    auto* szoveg = new QLabel(Q(*most), &d);
+    szoveg->setObjectName(QStringLiteral("Label2"));
+    szoveg->setWordWrap(true);
+    szoveg->setMinimumWidth(360);
+    auto* megse = new QPushButton(QStringLiteral("Mégse"), &d);
+    megse->setObjectName(QStringLiteral("BitBtn1"));
+    auto* gombok = new QHBoxLayout;
+    gombok->addStretch();
+    gombok->addWidget(megse);
+    lay->addWidget(cim);
+    lay->addWidget(szoveg);
+    lay->addLayout(gombok);
+    QObject::connect(megse, &QPushButton::clicked, &d, &QDialog::reject);
+    QTimer ujra(&d);
+    ujra.setInterval(500);
+    QObject::connect(&ujra, &QTimer::timeout, &d, [&] {
+        if (!d.isVisible())
+            return;
+        most = ok();
+        if (!most)
+            d.accept();
+        else
+            szoveg->setText(Q(*most));
+    });
+    ujra.start();
+    return d.exec() == QDialog::Accepted;
 }
 
 } // namespace ui

@@ -30,6 +30,8 @@ class QtDialogs : public common::Dialogs {
     void VarakozasKezdete(const std::string& ok) override;
     void VarakozasVege() override;
     void VarakozasTart() override;
+    // The window "VarakozasMegszakithato": "Várjon!", the reason and "Mégse", application modal.
+    bool VarakozasAmig(const std::function<std::optional<std::string>()>& ok) override;
 
   private:
     void VarakozasMutatasa();

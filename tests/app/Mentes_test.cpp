@@ -1,8 +1,10 @@
 // The backup window's settings of the program: a year directory backed up and restored through them.
 #include "AppFixture.h"
 
+#include "app/Adatbazis.h"
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
+#include "data/Jelenlet.h"
 #include "data/Mentes.h"
 #include "forms/MentesZipForm.h"
 #include "ui/Modal.h"
@@ -22,6 +24,11 @@ TEST_F(AppTest, BackupAndRestoreOfAYearDirectoryWithOneCompany) {
     forms::MentesZipBeallitas b = app::MentesZipBeallitasKeszit(*w_);
     EXPECT_EQ(b.kornyezet.adatkonyvtar, fs::path(Adatkonyvtar()));
     EXPECT_EQ(b.kornyezet.aliasNev, "QX15");
+    // The other workstations know that this one has the year open; its own full restore below does
+    // not wait for it.
+    EXPECT_EQ(data::EvetHasznalok(Adatkonyvtar()).size(), 1u);
+    EXPECT_EQ(b.kornyezet.sajatJelenlet, app::Jelenlet());
+    EXPECT_TRUE(data::EvetHasznalok(Adatkonyvtar(), b.kornyezet.sajatJelenlet).empty());
     ASSERT_TRUE(b.cegKeres);
     b.cegekNyit();
     ASSERT_TRUE(b.cegKeres("001"));
@@ -48,6 +55,10 @@ TEST_F(AppTest, BackupAndRestoreOfAYearDirectoryWithOneCompany) {
 
     e = data::MentesVisszatoltes(b.kornyezet, zip, data::VisszatoltesMod::Teljes, "");
     EXPECT_EQ(e.allapot, data::MuveletAllapot::Kesz) << e.hiba;
+    // Closed, the year is no longer this workstation's.
+    Vege();
+    EXPECT_TRUE(data::EvetHasznalok(Adatkonyvtar()).empty());
+    Uj();
 }
 
 TEST_F(AppTest, BackupWindowThroughTheDispatcher) {

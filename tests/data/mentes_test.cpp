@@ -4,14 +4,24 @@
 
 #include "data/HatarKivonat.h"
 
+#include "data/Jelenlet.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace data;
@@ -634,4 +644,155 @@ TEST_F(MentesTest, BackupWhileAnotherConnectionWritesIsConsistent) {
         EXPECT_EQ(Scalar("SELECT count(*) FROM KifHely_001"), n);
         EXPECT_GE(std::stoi(n), 2002);
     }
+}
+
+namespace {
+
+// Another workstation with the year open: a process of its own that holds its presence until it is
+// told to leave (or is killed).
+struct MasikMunkaallomas {
+    pid_t pid = -1;
+    int tavozz = -1; // a byte written here and it leaves
+
+    explicit MasikMunkaallomas(const fs::path& ev) {
+        int parancs[2], kesz[2];
+        if (::pipe(parancs) != 0 || ::pipe(kesz) != 0)
+            return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(parancs[1]);
+            ::close(kesz[0]);
+            {
+                const EvJelenlet jelenlet(ev.string());
+                char c = jelenlet.Fajl().empty() ? 'n' : 'j';
+                if (::write(kesz[1], &c, 1) == 1)
+                    while (::read(parancs[0], &c, 1) < 0 && errno == EINTR) {
+                    }
+            }
+            ::_exit(0);
+        }
+        ::close(parancs[0]);
+        ::close(kesz[1]);
+        char c = 'n';
+        if (::read(kesz[0], &c, 1) != 1 || c != 'j')
+            ADD_FAILURE() << "the other workstation has no presence";
+        ::close(kesz[0]);
+        tavozz = parancs[1];
+    }
+    void Kilep() {
+        if (tavozz >= 0 && ::write(tavozz, "k", 1) == 1)
+            ::waitpid(pid, nullptr, 0);
+        Vege();
+    }
+    void Osszeomlik() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        Vege();
+    }
+    void Vege() {
+        if (tavozz >= 0)
+            ::close(tavozz);
+        tavozz = -1;
+        pid = -1;
+    }
+    ~MasikMunkaallomas() {
+        if (pid > 0)
+            Osszeomlik();
+    }
+};
+
+// This computer and its user: what the other workstation, run here, is called.
+std::string Munkaallomas() {
+    char nev[256] = {};
+    ::gethostname(nev, sizeof nev - 1);
+    const passwd* p = ::getpwuid(::geteuid());
+    return std::string(nev) + " (" + (p ? p->pw_name : "") + ")";
+}
+
+bool NyitasZarSzabad(const fs::path& ev) {
+    const int fd = ::open((ev / ".pelonar" / "evnyitas.zar").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool szabad = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::close(fd);
+    return szabad;
+}
+
+} // namespace
+
+// A full restore replaces the year under no other workstation: while one has the year open it waits,
+// naming it, and changes nothing; it goes on once that one has left, and a crashed one (its process
+// killed) does not hold it up. The clerk may give the wait up, which leaves the year as it was; the
+// restoring workstation's own presence never holds it up. While it replaces the year, the opening
+// lock is its own, so that no workstation opens the half-replaced year.
+TEST_F(MentesTest, AFullRestoreWaitsForTheWorkstationsThatHaveTheYearOpen) {
+    const fs::path a = Backup();
+    const std::string mentett = Dump(db());
+    ChangeEverything();
+    const std::string valtozott = Dump(db());
+    const EvJelenlet sajat(dir.string());
+    k.sajatJelenlet = sajat.Fajl();
+
+    enum class Masik { Nincs, Kilep, Osszeomlott, Marad };
+    struct Eset {
+        const char* nev;
+        Masik masik;
+        MuveletAllapot allapot;
+        bool var; // the clerk was shown a wait naming the other workstation
+    };
+    const Eset esetek[] = {
+        {"nobody else has the year open", Masik::Nincs, MuveletAllapot::Kesz, false},
+        {"the other one leaves during the wait", Masik::Kilep, MuveletAllapot::Kesz, true},
+        {"the other one crashed before", Masik::Osszeomlott, MuveletAllapot::Kesz, false},
+        {"the clerk gives the wait up", Masik::Marad, MuveletAllapot::Megszakitva, true},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (Dump(db()) != valtozott)
+            ChangeEverything();
+        ASSERT_EQ(Dump(db()), valtozott);
+        std::optional<MasikMunkaallomas> masik;
+        if (e.masik != Masik::Nincs)
+            masik.emplace(dir);
+        if (e.masik == Masik::Osszeomlott)
+            masik->Osszeomlik();
+
+        dialogs->shown.clear();
+        int nezesek = 0;
+        dialogs->varakozasAlatt = [&] {
+            ++nezesek;
+            EXPECT_EQ(Dump(db()), valtozott) << "nothing is replaced while the other one is there";
+            if (e.masik == Masik::Kilep && nezesek == 3)
+                masik->Kilep();
+            return e.masik != Masik::Marad || nezesek < 3;
+        };
+        std::vector<bool> zarSzabad;
+        MentesFolyamat f;
+        f.events.filePercentDone = [&](int) { zarSzabad.push_back(NyitasZarSzabad(dir)); };
+
+        const MuveletEredmeny r = MentesVisszatoltes(k, a, VisszatoltesMod::Teljes, "", &f);
+        EXPECT_EQ(r.allapot, e.allapot) << r.hiba;
+        EXPECT_EQ(Dump(db()), e.allapot == MuveletAllapot::Kesz ? mentett : valtozott);
+        std::vector<std::string> varakozasok;
+        for (const auto& s : dialogs->shown)
+            if (s.kind == "wait")
+                varakozasok.push_back(s.text);
+        if (e.var) {
+            ASSERT_EQ(varakozasok.size(), 1u);
+            EXPECT_EQ(varakozasok[0],
+                      std::string(EvetMasokHasznaljak) + Munkaallomas() + EvetMasokHasznaljakVege);
+        } else {
+            EXPECT_TRUE(varakozasok.empty());
+        }
+        if (e.allapot == MuveletAllapot::Kesz) {
+            ASSERT_FALSE(zarSzabad.empty());
+            EXPECT_FALSE(zarSzabad.back()) << "the year's opening lock is held while the year is replaced";
+        }
+        EXPECT_TRUE(NyitasZarSzabad(dir)) << "and let go after";
+        masik.reset();
+        EXPECT_TRUE(EvetHasznalok(dir.string(), sajat.Fajl()).empty());
+    }
+    // What a crashed workstation left is gone; the own presence stays.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / ".pelonar" / "jelenlet"), fs::directory_iterator()),
+              1);
 }

@@ -1,6 +1,7 @@
 // The backup window driven as a clerk would: keys in the company code, the three buttons, the
 // dialogs answered by a script.
 #include "common/Dialogs.h"
+#include "data/Jelenlet.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "data/ZipArchive.h"
@@ -285,32 +286,61 @@ TEST_F(MentesZipFormTest, NoToTheQuestionRestoresNothing) {
     EXPECT_EQ(dialogs->shown.size(), 1u);
 }
 
-TEST_F(MentesZipFormTest, FullRestoreEndsTheProgram) {
-    auto f = Open();
-    BackupThroughWindow(*f);
-    // The tables a restore puts back: the payroll tables' records of payments are made again of the rows.
-    const std::string tables =
-        Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '%#HATAR'");
-    Exec(db, "DROP TABLE KifHely_001;");
-    dialogs->shown.clear();
-    log.clear();
+// The full restore ends the program and tells the clerk to start it again. Another workstation that
+// has the year open holds it up, named in the wait, until it leaves: meanwhile the window stays
+// disabled and the year as it was. The window's own workstation never holds it up.
+TEST_F(MentesZipFormTest, FullRestoreWaitsForTheOthersAndEndsTheProgram) {
+    const data::EvJelenlet sajat((root / "2015").string());
+    b.kornyezet.sajatJelenlet = sajat.Fajl();
+    for (const bool masikNyitva : {false, true}) {
+        SCOPED_TRACE(masikNyitva ? "another workstation has the year open" : "only this workstation");
+        auto f = Open();
+        BackupThroughWindow(*f);
+        // The tables a restore puts back: the payroll tables' records of payments are made again of the rows.
+        const std::string tables =
+            Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '%#HATAR'");
+        Exec(db, "DROP TABLE KifHely_001;");
+        dialogs->shown.clear();
+        log.clear();
 
-    f->PageControl1->setCurrentWidget(f->TabSheet3);
-    dialogs->buttonAnswers = {MsgButton::Yes};
-    dialogs->textAnswers = {Archive().string()};
-    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        auto masik = masikNyitva ? std::make_unique<data::EvJelenlet>((root / "2015").string()) : nullptr;
+        int nezesek = 0;
+        dialogs->varakozasAlatt = [&] {
+            ++nezesek;
+            EXPECT_TRUE(f->Fut());
+            EXPECT_FALSE(f->BitBtn5->isEnabled());
+            EXPECT_EQ(Scalar(db, "SELECT count(*) FROM sqlite_master WHERE name = 'KifHely_001'"), "0");
+            if (nezesek == 2)
+                masik.reset(); // the other workstation leaves
+            return true;
+        };
+        f->PageControl1->setCurrentWidget(f->TabSheet3);
+        dialogs->buttonAnswers = {MsgButton::Yes};
+        dialogs->textAnswers = {Archive().string()};
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
 
-    EXPECT_EQ(dialogs->Messages(),
-              (std::vector<std::string>{
-                  "Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?\r"
-                  "A visszatöltés után a program leáll; a visszatöltött adatokkal indítsa újra!",
-                  tables + " Fájl sikeresen kicsomagolva!",
-                  "A program most automatikusan le fogja magát állítani!\rA program leállása "
-                  "után indítsa újra a számítógépet!"}));
-    EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Exclamation);
-    EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_001"), "eredeti");
-    EXPECT_EQ(log, "TablaBezar;CegekZar;ProgramVege;");
-    EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(dialogs->Messages(),
+                  (std::vector<std::string>{
+                      "Biztos benne, hogy a mentésen lévő állapotot szeretné visszaállítani?\r"
+                      "A visszatöltés után a program leáll; a visszatöltött adatokkal indítsa újra!",
+                      tables + " Fájl sikeresen kicsomagolva!",
+                      "A program most automatikusan le fogja magát állítani!\rA program leállása "
+                      "után indítsa újra a programot!"}));
+        EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Exclamation);
+        std::vector<std::string> varakozasok;
+        for (const auto& s : dialogs->shown)
+            if (s.kind == "wait")
+                varakozasok.push_back(s.text);
+        EXPECT_EQ(varakozasok.size(), masikNyitva ? 1u : 0u);
+        EXPECT_EQ(nezesek, masikNyitva ? 2 : 0);
+        if (!varakozasok.empty()) {
+            EXPECT_EQ(varakozasok[0].rfind(data::EvetMasokHasznaljak, 0), 0u) << varakozasok[0];
+            EXPECT_NE(varakozasok[0].find(data::EvetMasokHasznaljakVege), std::string::npos);
+        }
+        EXPECT_EQ(Scalar(db, "SELECT KH_NEV FROM KifHely_001"), "eredeti");
+        EXPECT_EQ(log, "TablaBezar;CegekZar;ProgramVege;");
+        EXPECT_FALSE(f->isVisible());
+    }
 }
 
 TEST_F(MentesZipFormTest, RestoreFromABadlyNamedFileIsRefused) {

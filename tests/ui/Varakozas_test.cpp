@@ -10,12 +10,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -145,3 +148,57 @@ TEST(Varakozas, AWaitInsideADatabaseCallShowsItsWindowAndRunsNoTimer) {
 }
 
 } // namespace
+
+namespace {
+
+QWidget* MegszakithatoVarakozas() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("VarakozasMegszakithato") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// A wait for others that the clerk may give up: "Várjon!", the reason as it stands at each look, and
+// "Mégse". It ends by itself once there is no reason left, and at once when there is none at first;
+// "Mégse" gives it up.
+TEST(Varakozas, AWaitTheClerkMayGiveUpEndsByItselfOrAtMegse) {
+    ui::QtDialogs d;
+    EXPECT_TRUE(d.VarakozasAmig([] { return std::optional<std::string>(); }));
+    EXPECT_EQ(MegszakithatoVarakozas(), nullptr);
+
+    for (const bool megse : {false, true}) {
+        SCOPED_TRACE(megse ? "the clerk presses Mégse" : "the others leave");
+        int nezesek = 0;
+        std::vector<std::string> latott;
+        QTimer figyelo; // the clerk looking at the screen
+        figyelo.setInterval(50);
+        QObject::connect(&figyelo, &QTimer::timeout, [&] {
+            QWidget* w = MegszakithatoVarakozas();
+            if (!w)
+                return;
+            const std::string most = w->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString();
+            if (latott.empty() || latott.back() != most) {
+                latott.push_back(most);
+                w->grab().save(QStringLiteral(PELONAR_UI_SHOTS "/varakozas_megszakithato.png"));
+            }
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Várjon!"));
+            if (megse && nezesek >= 2)
+                w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        figyelo.start();
+        const bool vege = d.VarakozasAmig([&]() -> std::optional<std::string> {
+            ++nezesek;
+            if (!megse && nezesek > 3)
+                return std::nullopt;
+            return "Az évet más munkaállomáson is megnyitották: GEP" + std::to_string(std::min(nezesek, 2)) +
+                   ".";
+        });
+        EXPECT_EQ(vege, !megse);
+        EXPECT_GE(nezesek, megse ? 2 : 4);
+        EXPECT_EQ(latott, (std::vector<std::string>{"Az évet más munkaállomáson is megnyitották: GEP1.",
+                                                    "Az évet más munkaállomáson is megnyitották: GEP2."}));
+        EXPECT_EQ(MegszakithatoVarakozas(), nullptr);
+    }
+}

@@ -1,0 +1,144 @@
+#include "data/Jelenlet.h"
+
+#include "common/ProgramAdatok.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace data {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A presence is made under a name beginning with this mark, locked, filled and only then renamed to
+// its own name: a workstation that looks at the folder meanwhile never takes a presence whose lock
+// is not held yet for one that a crash left.
+constexpr const char* kKeszulo = "~";
+// A presence being made that is older than this was left by a crash between its making and its
+// renaming.
+constexpr auto kKeszuloKora = std::chrono::minutes(1);
+
+fs::path JelenletKonyvtar(const std::string& evKonyvtar) {
+    return fs::path(common::EvSajatKonyvtar(evKonyvtar)) / "jelenlet";
+}
+
+std::string Szamitogep() {
+    char nev[256] = {};
+    if (::gethostname(nev, sizeof nev - 1) != 0 || !nev[0])
+        return "?";
+    return nev;
+}
+
+std::string Felhasznalo() {
+    if (const passwd* p = ::getpwuid(::geteuid()); p && p->pw_name && *p->pw_name)
+        return p->pw_name;
+    const char* u = std::getenv("USER");
+    return u ? u : "";
+}
+
+// What a presence file says, as the list shows it: its first two lines, the computer and the
+// user, without control characters and at most 200 characters.
+std::string Nev(int fd) {
+    char buf[512];
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    std::string szoveg(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    const std::size_t sor = szoveg.find('\n');
+    std::string gep = szoveg.substr(0, sor);
+    std::string felh = sor == std::string::npos ? std::string() : szoveg.substr(sor + 1);
+    felh = felh.substr(0, felh.find('\n'));
+    for (std::string* s : {&gep, &felh}) {
+        std::replace_if(
+            s->begin(), s->end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+        if (s->size() > 100)
+            s->resize(100);
+    }
+    if (gep.empty())
+        gep = "?";
+    return felh.empty() ? gep : gep + " (" + felh + ")";
+}
+
+} // namespace
+
+EvJelenlet::EvJelenlet(const std::string& evKonyvtar) {
+    const fs::path k = JelenletKonyvtar(evKonyvtar);
+    ::mkdir(common::EvSajatKonyvtar(evKonyvtar).c_str(), 0700);
+    ::mkdir(k.c_str(), 0700);
+    std::string minta = (k / (std::string(kKeszulo) + "XXXXXX")).string();
+    fd_ = ::mkostemp(minta.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    const std::string szoveg = Szamitogep() + "\n" + Felhasznalo() + "\n" + std::to_string(::getpid()) + "\n";
+    fs::path vegleges = k / fs::path(minta).filename().string().substr(1);
+    if (::flock(fd_, LOCK_EX) != 0 ||
+        ::write(fd_, szoveg.data(), szoveg.size()) != static_cast<ssize_t>(szoveg.size()) ||
+        ::rename(minta.c_str(), vegleges.c_str()) != 0) {
+        ::unlink(minta.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    fajl_ = std::move(vegleges);
+}
+
+EvJelenlet::~EvJelenlet() {
+    if (fd_ < 0)
+        return;
+    // The file first, while the lock still says it is this workstation's.
+    ::unlink(fajl_.c_str());
+    ::close(fd_);
+}
+
+std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::path& kiveve) {
+    std::set<std::string> nevek;
+    std::error_code ec;
+    const auto most = fs::file_time_type::clock::now();
+    for (const auto& de : fs::directory_iterator(JelenletKonyvtar(evKonyvtar), ec)) {
+        const std::string nev = de.path().filename().string();
+        const bool keszulo = nev.rfind(kKeszulo, 0) == 0;
+        if (!de.is_regular_file(ec) || de.is_symlink(ec))
+            continue;
+        if (!kiveve.empty() && fs::equivalent(de.path(), kiveve, ec))
+            continue;
+        if (keszulo && most - de.last_write_time(ec) < kKeszuloKora)
+            continue;
+        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Its owner holds it alone: a shared lock is had only when the owner is gone. Several
+        // workstations looking at once do not hold each other up.
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+            ::unlink(de.path().c_str());
+        } else if (errno == EWOULDBLOCK && !keszulo) {
+            nevek.insert(Nev(fd));
+        }
+        ::close(fd);
+    }
+    return {nevek.begin(), nevek.end()};
+}
+
+EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
+    // The program's own folder is made by the first opening of the year: a year without it has
+    // never been opened by this build, and the restore leaves its data directory as it found it.
+    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
+    fd_ = ::open((sajat + "evnyitas.zar").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Without the file no opening holds the lock either.
+    megvan_ = fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+EvNyitasTiltas::~EvNyitasTiltas() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+} // namespace data
