@@ -103,12 +103,14 @@ void M30SorokSzamol(data::TDM1& dm, engine::DataSet& m30) {
     m30.FieldByName("M30_S655B").SetAsString(jogosult ? kM30Jel : "");
 }
 
-std::string M30KorlatUzenet(engine::DataSet& m30, std::string_view felirat) {
+std::string M30KorlatUzenet(engine::DataSet& m30) {
     const int32_t beirt = Cellak(m30)(34, 'B');
     if (beirt <= kM30FogyatekosKedvMax)
         return {};
-    return "A(z) \"" + std::string(felirat) + "\" mező (34. sor b oszlop) legfeljebb " +
-           Forint(kM30FogyatekosKedvMax) + " lehet: a beírt " + Forint(beirt) + " helyett " +
+    // Named by the row of the printed certificate: the grid's column titles are the cells' codes.
+    return "A 34. sor b oszlopába (Az adóelőleg megállapításánál figyelembe vett fogyatékos kedvezmény) "
+           "legfeljebb " +
+           Forint(kM30FogyatekosKedvMax) + " írható: a beírt " + Forint(beirt) + " helyett " +
            Forint(kM30FogyatekosKedvMax) + " kerül rögzítésre!";
 }
 

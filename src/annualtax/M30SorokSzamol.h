@@ -50,8 +50,8 @@ std::optional<std::string> M30Alkalmazas(data::TDM1& dm, const std::string& torz
 void M30SorokSzamol(data::TDM1& dm, engine::DataSet& m30);
 
 // What the editor tells before the save caps S34B: a figure above the allowance of a year is stored
-// as the cap, and the clerk who typed it hears so, the cell named as the grid titles it (felirat).
-// "" when S34B is within the cap.
-std::string M30KorlatUzenet(engine::DataSet& m30, std::string_view felirat);
+// as the cap, and the clerk who typed it hears so, the cell named by its row of the printed
+// certificate. "" when S34B is within the cap.
+std::string M30KorlatUzenet(engine::DataSet& m30);
 
 } // namespace annualtax

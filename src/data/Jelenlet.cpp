@@ -127,11 +127,14 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
     return {nevek.begin(), nevek.end()};
 }
 
+std::string EvNyitasZarFajl(const std::string& evKonyvtar) {
+    return common::EvSajatKonyvtar(evKonyvtar) + "evnyitas.zar";
+}
+
 EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
     // The program's own folder is made by the first opening of the year: a year without it has
     // never been opened by this build, and the restore leaves its data directory as it found it.
-    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-    fd_ = ::open((sajat + "evnyitas.zar").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd_ = ::open(EvNyitasZarFajl(evKonyvtar).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     // Without the file no opening holds the lock either.
     megvan_ = fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
 }

@@ -34,6 +34,10 @@ class EvJelenlet {
 std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar,
                                        const std::filesystem::path& kiveve = {});
 
+// The file of the year's opening lock, "<year>/.pelonar/evnyitas.zar": every opening holds it
+// (data/YearDirectory.cpp), the full restore holds it alone.
+std::string EvNyitasZarFajl(const std::string& evKonyvtar);
+
 // The year's opening lock (data/YearDirectory.cpp), held alone for as long as the object lives: no
 // workstation opens the year meanwhile, each one waits at its opening. Taken only when free at
 // once: Megvan() tells whether it was (another workstation may be opening the year just now).

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/ProgramAdatok.h"
 #include "data/HatarKivonat.h"
+#include "data/Jelenlet.h"
 #include "data/Mentes.h"
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
@@ -223,9 +224,8 @@ constexpr const char* kMasikFelkeszit =
 class EvNyitasZar {
   public:
     explicit EvNyitasZar(const std::string& folder) {
-        const std::string sajat = common::EvSajatKonyvtar(folder);
-        ::mkdir(sajat.c_str(), 0700);
-        fd_ = ::open((sajat + "evnyitas.zar").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ::mkdir(common::EvSajatKonyvtar(folder).c_str(), 0700);
+        fd_ = ::open(EvNyitasZarFajl(folder).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
     ~EvNyitasZar() {
         if (fd_ >= 0)

@@ -308,6 +308,11 @@ bool EVXmlIras(data::TDM1& dm, int elso, int utolso, const std::string& torzssza
         if (ceg->IsEmpty() || dolg->IsEmpty())
             throw std::runtime_error("A cég vagy az egyéni vállalkozó nem található.");
         const std::string nev = Szoveg(*dolg, "DG_NEV");
+        std::vector<std::string> hibak;
+        AzonositoHibak(*ceg, "Cegek", "A cég", hibak);
+        AzonositoHibak(*dolg, "Dolgozo", nev + " (" + common::Trim(torzsszam) + ")", hibak);
+        if (!hibak.empty())
+            throw std::runtime_error(AzonositoHibaUzenet(hibak));
         const std::string vezetek = common::VezetekNev(nev), uto = common::UtoNevek(nev);
         const Tetelek t(dm, torzsszam, elso, utolso, lekerdezes);
         // The guaranteed minimum wage of the year: a missing parameter stops the run naming it, before

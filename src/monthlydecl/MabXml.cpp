@@ -333,6 +333,17 @@ bool MABXmlIras(data::TDM1& dm, int honap, const std::string& jelleg, const std:
             nev = NevOsszefuz({Tarolt(*fejek, "CEGCSALADINEV"), Tarolt(*fejek, "CEGUTONEV")});
         }
     }
+    std::vector<std::string> hibak;
+    AzonositoHibak(*osz, "MABOSZ", "A foglalkoztató", hibak);
+    for (fejek->First(); !fejek->Eof(); fejek->Next())
+        AzonositoHibak(*fejek, "MAB00",
+                       NevOsszefuz({Tarolt(*fejek, "DOLGNEV"), Tarolt(*fejek, "DOLGUTONEV")}) + " (" +
+                           common::Trim(Tarolt(*fejek, "TORZSSZAM")) + ")",
+                       hibak);
+    if (!hibak.empty()) {
+        common::Dlg().Error(AzonositoHibaUzenet(hibak), "Üzenet");
+        return false;
+    }
     return files::FajlIrasa(fajl, [&](files::KimenoFajl& f, files::Ertesitesek& e) {
         files::XmlIro iro(f, e);
         files::NyomtatvanyokKezdet(iro);

@@ -41,6 +41,10 @@ bool SzakkepzesiXmlIras(data::TDM1& dm, int honap, const std::string& fajl) {
         auto ceg = CegSor(dm);
         if (ceg->IsEmpty())
             throw std::runtime_error("A cég nem található.");
+        std::vector<std::string> hibak;
+        AzonositoHibak(*ceg, "Cegek", "A cég", hibak);
+        if (!hibak.empty())
+            throw std::runtime_error(AzonositoHibaUzenet(hibak));
         const std::string N = Szoveg(*ceg, "CG_NEV"), T = Tarolt(*ceg, "CG_ADOSZAM"),
                           I = Tarolt(*ceg, "CG_EVADOAZ");
 

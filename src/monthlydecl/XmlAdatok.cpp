@@ -1,8 +1,10 @@
 #include "monthlydecl/XmlAdatok.h"
 
+#include "common/MezoSzabaly.h"
 #include "common/ProgramAdatok.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "data/TableDefs.h"
 #include "engine/Names.h"
 #include "files/FajlDatum.h"
 #include "monthlydecl/MabTablak.h"
@@ -30,6 +32,27 @@ std::unique_ptr<engine::Query> CegSor(data::TDM1& dm) {
 
 std::string Szoveg(const engine::DataSet& q, const std::string& mezo) {
     return common::Trim(Tarolt(q, mezo));
+}
+
+void AzonositoHibak(engine::DataSet& ds, const char* alap, const std::string& ki,
+                    std::vector<std::string>& hibak) {
+    const engine::TableDef* def = data::FindTablaDefinicio(alap);
+    if (!def)
+        return;
+    for (const engine::FieldDef& d : def->fields) {
+        if (d.szabaly.azonosito == engine::Azonosito::Nincs || !ds.FindField(d.name))
+            continue;
+        const std::string ertek = Tarolt(ds, d.name);
+        if (const std::string h = common::AzonositoHiba(d.szabaly.azonosito, ertek); !h.empty())
+            hibak.push_back(ki + ": \"" + (d.displayLabel.empty() ? d.name : d.displayLabel) + "\" (\"" +
+                            common::Trim(ertek) + "\") " + h);
+    }
+}
+
+std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak) {
+    return "A bevallás fájlja nem készült el: hibás azonosítót tartalmazna. Javítsa a bevallás lapjain "
+           "vagy a törzsadatok között, majd készítse el újra!\r" +
+           common::Join(hibak, "\r");
 }
 
 std::string Tarolt(const engine::DataSet& q, const std::string& mezo) {

@@ -33,6 +33,16 @@ std::string Tarolt(const engine::DataSet& q, const std::string& mezo);
 // A date field as YYYYMMDD, "" when empty.
 std::string Datum(const engine::DataSet& q, const std::string& mezo);
 
+// What a file would carry that fails its field's check: every identifier field (a tax number, a tax
+// id, a TAJ number) that the table `alap` declares and the row ds holds, read by that field's rule
+// (a wrong one the clerk kept in the master data included). The authority would file it under no
+// one, or under someone else. One line per wrong value into hibak, naming ki (the employee or the
+// employer) and the field by its caption.
+void AzonositoHibak(engine::DataSet& ds, const char* alap, const std::string& ki,
+                    std::vector<std::string>& hibak);
+// The message of a file not written for the lines of AzonositoHibak.
+std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak);
+
 // The non-empty parts, trimmed, joined by one blank (title, family name, given names).
 std::string NevOsszefuz(const std::vector<std::string>& reszek);
 

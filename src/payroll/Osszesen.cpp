@@ -40,9 +40,9 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"328S", &Osszesenek::Ossz328S}, {"328V", &Osszesenek::Ossz328V}, {"328W", &Osszesenek::Ossz328W},
         {"328X", &Osszesenek::Ossz328X}, {"328Y", &Osszesenek::Ossz328Y}, {"3281", &Osszesenek::Ossz3281},
         {"3282", &Osszesenek::Ossz3282}, {"328R", &Osszesenek::Ossz328R}, {"270", &Osszesenek::Ossz270},
-        {"304", &Osszesenek::Ossz304},   {"330", &Osszesenek::Ossz330},
-        {"351", &Osszesenek::Ossz351},   {"700A", &Osszesenek::Ossz700A}, {"701A", &Osszesenek::Ossz701A},
-        {"706A", &Osszesenek::Ossz706A}, {"707A", &Osszesenek::Ossz707A},
+        {"304", &Osszesenek::Ossz304},   {"330", &Osszesenek::Ossz330},   {"351", &Osszesenek::Ossz351},
+        {"700A", &Osszesenek::Ossz700A}, {"701A", &Osszesenek::Ossz701A}, {"706A", &Osszesenek::Ossz706A},
+        {"707A", &Osszesenek::Ossz707A},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)

@@ -148,7 +148,8 @@ class BevitelFigyelo : public QObject {
 
     std::string Szelesseg() const {
         // A mask's width counts its literals too: a count the clerk would not recognise.
-        return HosszHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr), e_->inputMask().isEmpty() ? e_->maxLength() : 0);
+        return HosszHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr),
+                         e_->inputMask().isEmpty() ? e_->maxLength() : 0);
     }
 
     // The word for szoveg refused; poz: the position a key was typed at (-1: a paste).

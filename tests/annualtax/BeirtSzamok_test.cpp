@@ -355,11 +355,11 @@ TEST_F(BeirtSzamok, TheM30EditorTellsTheCapOfTheAllowanceItStores) {
     };
     const Eset esetek[] = {
         {"99 999", "58800",
-         "A(z) \"M30_S34B\" mező (34. sor b oszlop) legfeljebb 58 800 lehet: a beírt 99 999 helyett "
-         "58 800 kerül rögzítésre!"},
+         "A 34. sor b oszlopába (Az adóelőleg megállapításánál figyelembe vett fogyatékos kedvezmény) "
+         "legfeljebb 58 800 írható: a beírt 99 999 helyett 58 800 kerül rögzítésre!"},
         {"58801", "58800",
-         "A(z) \"M30_S34B\" mező (34. sor b oszlop) legfeljebb 58 800 lehet: a beírt 58 801 helyett "
-         "58 800 kerül rögzítésre!"},
+         "A 34. sor b oszlopába (Az adóelőleg megállapításánál figyelembe vett fogyatékos kedvezmény) "
+         "legfeljebb 58 800 írható: a beírt 58 801 helyett 58 800 kerül rögzítésre!"},
         {"58800", "58800", ""},
         {"4900", "4900", ""},
     };

@@ -50,7 +50,7 @@ TEST_F(BevallasFajlAppTest, TheDeclarationFilesOpenFromTheMonthlyTaxMenu) {
     });
     // February's employer part, as the totalling leaves it for the company switch's tables.
     Konyvtar().Exec("INSERT INTO MABOSZ_001 (HONAP, JELLEG, TOL, IG, CEGNEV, CEGADOSZAM) "
-                    "VALUES (2, 'E', '2015-02-01', '2015-02-28', 'Első Kft.', '12345678112')");
+                    "VALUES (2, 'E', '2015-02-01', '2015-02-28', 'Első Kft.', '12345676112')");
     EXPECT_TRUE(Be("MNU_MAdo_MABadatsz"));
     EXPECT_TRUE(Be("MNU_MAdo_MABEVadatsz"));
     w_->MenuClick("MNU_MAdo_MABadatsz");
@@ -61,7 +61,7 @@ TEST_F(BevallasFajlAppTest, TheDeclarationFilesOpenFromTheMonthlyTaxMenu) {
     const std::string fajl = mappa + "001_02_E.xml";
     ASSERT_TRUE(fs::exists(fajl));
     EXPECT_EQ(dialogs_->Messages().back(), "Az adatszolgáltatás fájl elkészült.");
-    EXPECT_NE(testsupport::FajlTartalom(fajl).find("<adoszam>12345678112</adoszam>"), std::string::npos);
+    EXPECT_NE(testsupport::FajlTartalom(fajl).find("<adoszam>12345676112</adoszam>"), std::string::npos);
     // No individual tax identifier: no owner, so both months stay empty.
     EXPECT_EQ(ablakok[1], "Havi adó/EV havi adóbevallás adatszolgáltatás " + mappa + "001EV_00_00_E.xml");
 

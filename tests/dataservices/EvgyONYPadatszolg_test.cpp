@@ -68,8 +68,8 @@ TEST_F(EvgyONYPadatszolgTest, EveryCellReadsItsFieldsRule) {
         if (t.State() != engine::DataSetState::Browse)
             t.Post();
     };
-    const std::string adoazHiba =
-        "A(z) \"Adóazonosító\" mező: Hibás adóazonosító jel! Tíz számjegy, az első 8, az utolsó az ellenőrző szám.";
+    const std::string adoazHiba = "A(z) \"Adóazonosító\" mező: Hibás adóazonosító jel! Tíz számjegy, az első "
+                                  "8, az utolsó az ellenőrző szám.";
     const struct {
         const char* mezo;
         const char* szoveg;
@@ -80,8 +80,10 @@ TEST_F(EvgyONYPadatszolgTest, EveryCellReadsItsFieldsRule) {
         {"ON_ADOAZ", "0", adoazHiba.c_str(), adoaz},
         {"ON_TAGDIJ", "-5",
          "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!", "0"},
-        {"ON_MUNKRTAM", "-1", "A(z) \"Munkáltatói rendsz. tám.\" mező értéke nem megengedett! 0 és 2 147 483 "
-                              "647 közötti érték adható meg!", "0"},
+        {"ON_MUNKRTAM", "-1",
+         "A(z) \"Munkáltatói rendsz. tám.\" mező értéke nem megengedett! 0 és 2 147 483 "
+         "647 közötti érték adható meg!",
+         "0"},
         {"ON_TAGDIJ", "2.500", nullptr, "2500"},
     };
     for (const auto& e : esetek) {

@@ -149,12 +149,13 @@ TEST_F(SigmaniWindow, ACompanyAndItsEmployeesArriveInOneNewCompany) {
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
     EXPECT_NE(zaro.find("[00001 Kettős Kulcs]"), std::string::npos) << zaro;
     ASSERT_EQ(naplo.size(), 2u);
-    EXPECT_NE(naplo[0].find("Dolgozo_001 [00001 Kettős Kulcs] Ez a rekord már szerepel a nyilvántartásban!"),
-              std::string::npos)
+    EXPECT_NE(
+        naplo[0].find("Dolgozó, 001 cég [00001 Kettős Kulcs] Ez a rekord már szerepel a nyilvántartásban!"),
+        std::string::npos)
         << naplo[0];
     // The leaver of last year and the workplaces made: in the message and in the log.
     EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
-    EXPECT_NE(naplo[1].find("\nLétrehozva: MHely_001 000002 Munkahely 000002"), std::string::npos)
+    EXPECT_NE(naplo[1].find("\nLétrehozva: Munkahely, 001 cég 000002 Munkahely 000002"), std::string::npos)
         << naplo[1];
     EXPECT_EQ(w->ProgressBar2->value(), 0);
 
@@ -232,8 +233,9 @@ TEST_F(SigmaniWindow, AFileLackingMappedFieldsIsListedAndImportsOnAYes) {
     EXPECT_EQ(Sorok("Dolgozo_001"), 3);
     EXPECT_EQ(Sorok("MHely_001"), 2);
     const std::string zaro = LastMessage();
-    EXPECT_NE(zaro.find("\rMHely_001 000001 Munkahely 000001\rMHely_001 000002 Munkahely 000002"),
-              std::string::npos)
+    EXPECT_NE(
+        zaro.find("\rMunkahely, 001 cég 000001 Munkahely 000001\rMunkahely, 001 cég 000002 Munkahely 000002"),
+        std::string::npos)
         << zaro;
     EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 "), std::string::npos) << zaro;
 }
@@ -298,8 +300,8 @@ TEST_F(CegekWindow, TheShippedMappingImportsThirtyEmployees) {
     // Every employee arrived; the workplace they name is made, so they can be calculated at once.
     EXPECT_EQ(LastMessage(),
               "Az adatátvitel sikeresen befejeződött!\rLétrehozott kifizetőhely és munkahelyek "
-              "(a nevük a törzsadatok között módosítható):\rKifHely_001 000001 Kifizetőhely\r"
-              "MHely_001 000001 Munkahely 000001");
+              "(a nevük a törzsadatok között módosítható):\rKifizetőhely, 001 cég 000001 Kifizetőhely\r"
+              "Munkahely, 001 cég 000001 Munkahely 000001");
     EXPECT_EQ(T().FieldByName("CG_NEV").AsString(), "Őrség Fűrészüzem Kft.");
     ASSERT_EQ(Sorok("Dolgozo_001"), 30);
     engine::Statement st(*db_, "SELECT DG_NEV FROM Dolgozo_001 ORDER BY DG_TORZSSZAM");

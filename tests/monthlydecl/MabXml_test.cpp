@@ -65,7 +65,7 @@ class MabXmlTest : public BevallasFajlTest {
         Sorba("MABOSZ01", {{"HONAP", "3"}, {"JELLEG", "E"}, {"S1C", "1000"}, {"S21B", "0"}});
         Sorba("MABOSZ02", {{"HONAP", "3"}, {"JELLEG", "E"}, {"S70C", "5000"}, {"S76D", "0"}, {"S76E", "1"}});
         const Sor ceg = {{"CEGADOSZAM", "12345676213"}, {"CEGNEV", "Minta Kft."}};
-        Sorba("MAB00", Plusz(Plusz(Fej(minta::kGabor), ceg), {{"DOLGADOAZ", "8123456789"},
+        Sorba("MAB00", Plusz(Plusz(Fej(minta::kGabor), ceg), {{"DOLGADOAZ", "8123456786"},
                                                               {"DOLGTBAZON", "123456788"},
                                                               {"DOLGNEM", "1"},
                                                               {"DOLGALLAMP", "HUN"},
@@ -82,7 +82,7 @@ class MabXmlTest : public BevallasFajlTest {
         Sorba("MAB06",
               Plusz(Fej(minta::kGabor),
                     {{"LAPSORSZ", "1"}, {"S450A", "2015.03.01"}, {"S451A", "45000"}, {"S461B", "3"}}));
-        Sorba("MAB00", Plusz(Plusz(Fej(minta::kNora), ceg), {{"DOLGADOAZ", "8123456780"},
+        Sorba("MAB00", Plusz(Plusz(Fej(minta::kNora), ceg), {{"DOLGADOAZ", "8123456794"},
                                                              {"DOLGNEM", "2"},
                                                              {"DOLGNEV", "Nagycsaládos"},
                                                              {"DOLGUTONEV", "Nóra"},
@@ -108,7 +108,7 @@ class MabXmlTest : public BevallasFajlTest {
                                                               {"S562C", "0"},
                                                               {"S563C", "0"}}));
         Sorba("MAB00", Plusz(Plusz(Fej(minta::kKlara), ceg),
-                             {{"DOLGADOAZ", "8123456781"}, {"DOLGNEV", "Kilépő"}, {"DOLGUTONEV", "Klára"}}));
+                             {{"DOLGADOAZ", "8123456700"}, {"DOLGNEV", "Kilépő"}, {"DOLGUTONEV", "Klára"}}));
         // The allowance sheet's page whose end of insurance the clerk emptied: no BIZIG cell.
         Sorba("MAB09a",
               Plusz(Plusz(Fej(minta::kKlara), bizt),
@@ -155,9 +155,9 @@ TEST_F(MabXmlTest, AMonthOfThreePeopleGivesTheEmployerFormAndThreeEmployeeForms)
         return p;
     };
     // The employer form first, then the employees in register-number order.
-    EXPECT_LT(hol("<nyomtatvanyazonosito>1508A<"), hol("<adoazonosito>8123456789<"));
-    EXPECT_LT(hol("<adoazonosito>8123456789<"), hol("<adoazonosito>8123456780<"));
-    EXPECT_LT(hol("<adoazonosito>8123456780<"), hol("<adoazonosito>8123456781<"));
+    EXPECT_LT(hol("<nyomtatvanyazonosito>1508A<"), hol("<adoazonosito>8123456786<"));
+    EXPECT_LT(hol("<adoazonosito>8123456786<"), hol("<adoazonosito>8123456794<"));
+    EXPECT_LT(hol("<adoazonosito>8123456794<"), hol("<adoazonosito>8123456700<"));
     // Nóra's two insured-period pages: the page numbers, then each identity cell over both pages,
     // then the page cells page by page, then the sheet's cells.
     EXPECT_LT(hol("<mezo eazon=\"0F0001B001A\">1<"), hol("<mezo eazon=\"0F0002B001A\">2<"));
@@ -206,7 +206,7 @@ TEST_F(MabXmlTest, ACorrectingReturnWritesItsKindLetterAndTheOwnersName) {
                     {"CEGADOSZAM", "12345676213"},
                     {"CEGCSALADINEV", " Minta "},
                     {"CEGUTONEV", "Mária Anna "},
-                    {"DOLGADOAZ", "8123456789"},
+                    {"DOLGADOAZ", "8123456786"},
                     {"DOLGNEV", "Gyermekes"},
                     {"DOLGUTONEV", "Gábor"},
                     {"HELYESBITES", "H"}});
@@ -248,4 +248,46 @@ TEST_F(MabXmlTest, ACompanyNamedWithAnAmpersandGivesAWellFormedFile) {
     EXPECT_EQ(
         Futtat("xmllint --xpath \"string(//*[local-name()='adozo']/*[local-name()='nev'])\" '" + fajl_ + "'"),
         "Kovács & Társa <Bt.>\n");
+}
+
+// A return that would carry an identifier failing its check is not written: the authority would file
+// it under no one, or under someone else. Each wrong value is named with the employee (or the
+// employer) and the field's caption; a file of the same name made before stays as it was.
+TEST_F(MabXmlTest, AnIdentifierThatFailsItsCheckWritesNothingAndNamesIt) {
+    Marcius();
+    ASSERT_TRUE(Iras(3, "E"));
+    const std::string elotte = Utf8(fajl_);
+    struct Eset {
+        const char* tabla;
+        const char* mezo;
+        const char* ertek;
+        std::string sor;
+    };
+    const Eset esetek[] = {
+        {"MAB00", "DOLGTBAZON", "123456789",
+         "Gyermekes Gábor (" + std::string(minta::kGabor) +
+             "): \"A magánszemély társadalombiztosítási jele\" (\"123456789\")"},
+        {"MAB00", "DOLGADOAZ", "8123456789",
+         "Gyermekes Gábor (" + std::string(minta::kGabor) +
+             "): \"A magánszemély adóazonosító jele\" (\"8123456789\")"},
+        {"MABOSZ", "CEGADOSZAM", "12345678213", "A foglalkoztató: \"Az adózó adószáma\" (\"12345678213\")"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mezo);
+        const std::string hol = std::string(e.tabla) == "MAB00"
+                                    ? " WHERE TORZSSZAM = '" + std::string(minta::kGabor) + "'"
+                                    : std::string();
+        const std::string regi = std::string(e.tabla) == "MAB00"
+                                     ? (std::string(e.mezo) == "DOLGTBAZON" ? "123456788" : "8123456786")
+                                     : "12345676213";
+        db_->Exec("UPDATE " + std::string(e.tabla) + "_001 SET " + e.mezo + " = '" + e.ertek + "'" + hol);
+        EXPECT_FALSE(Iras(3, "E"));
+        EXPECT_EQ(LastMessage().rfind("A bevallás fájlja nem készült el: hibás azonosítót tartalmazna.", 0),
+                  0u)
+            << LastMessage();
+        EXPECT_NE(LastMessage().find(e.sor), std::string::npos) << LastMessage();
+        EXPECT_EQ(Utf8(fajl_), elotte);
+        db_->Exec("UPDATE " + std::string(e.tabla) + "_001 SET " + e.mezo + " = '" + regi + "'" + hol);
+    }
+    EXPECT_TRUE(Iras(3, "E"));
 }

@@ -58,7 +58,7 @@ TEST_F(SzakkepzesiXmlTest, AMonthOfTwoItemsInThousands) {
 // A self-employed person's company: the name split into family and given names; February ends on
 // the 28th; under 500 forints nothing is written.
 TEST_F(SzakkepzesiXmlTest, ASelfEmployedCompanyAndAMonthUnderAThousand) {
-    db_->Exec("UPDATE Cegek SET CG_NEV = 'Minta Mária Anna', CG_EVADOAZ = '8123456789' WHERE CG_KOD = '001'");
+    db_->Exec("UPDATE Cegek SET CG_NEV = 'Minta Mária Anna', CG_EVADOAZ = '8123456786' WHERE CG_KOD = '001'");
     db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_HONAP = 2 AND SF_JCKOD = '351'");
     Sorba("Szamfejt", {{"SF_DGTORZSSZAM", minta::kGabor},
                        {"SF_HONAP", "2"},

@@ -71,13 +71,9 @@ void TAdo_M30modForm::AlsoSavElhelyez(int top, int width) {
 
 void TAdo_M30modForm::RogzitesElott() {
     // A disabled persons' allowance above the year's cap is stored as the cap: the clerk who typed it
-    // is told, naming the cell as the grid titles it.
-    for (int o = 0; o < DBGrid1->ColumnCount(); ++o)
-        if (DBGrid1->ColumnField(o) == "M30_S34B")
-            if (const std::string u = M30KorlatUzenet(
-                    Tabla(), DBGrid1->model()->headerData(o, Qt::Horizontal).toString().toStdString());
-                !u.empty())
-                common::Dlg().ShowMessage(u);
+    // is told.
+    if (const std::string u = M30KorlatUzenet(Tabla()); !u.empty())
+        common::Dlg().ShowMessage(u);
     try {
         M30SorokSzamol(*data::DM1, Tabla());
     } catch (...) {

@@ -41,6 +41,8 @@ void Cellak(std::vector<engine::FieldDef>& v, const std::string& tabla) {
             v.push_back(F::Date(c->Nev()));
             break;
         }
+        // The sheet editors show a cell by its row and column ("S70C"): a refusal names it so.
+        v.back().displayLabel = c->Nev();
     }
 }
 

@@ -606,6 +606,16 @@ AtvitelEredmeny Adatatvitel(engine::Database& db, const std::string& cgKod, cons
     }
 }
 
+namespace {
+
+// A table as the clerk knows it in the report ("Dolgozó, 001 cég"), never its name in the database.
+std::string Adat(const std::string& tabla) {
+    const std::string m = data::AdatMegnevezes(tabla);
+    return m.empty() ? tabla : m;
+}
+
+} // namespace
+
 std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
     std::vector<std::string> out;
     for (const EldobottSor& s : e.eldobott) {
@@ -613,7 +623,7 @@ std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
         if (!s.nev.empty())
             kulcs += " " + s.nev;
         const std::string& mezo = s.felirat.empty() ? s.mezo : s.felirat;
-        out.push_back(s.tabla + " [" + kulcs + "] " + (mezo.empty() ? "" : mezo + ": ") + s.ok + " (" +
+        out.push_back(Adat(s.tabla) + " [" + kulcs + "] " + (mezo.empty() ? "" : mezo + ": ") + s.ok + " (" +
                       s.forras + ")");
     }
     return out;
@@ -622,7 +632,7 @@ std::vector<std::string> EldobottSorok(const AtvitelEredmeny& e) {
 namespace {
 
 std::string HelySor(const LetrehozottHely& h) {
-    return h.tabla + " " + h.kod + " " + h.nev;
+    return Adat(h.tabla) + " " + h.kod + " " + h.nev;
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(SigmaniImport, EmployeesArriveThroughTheMappingWithTheirRules) {
     const std::string zaro = ZaroUzenet(e);
     EXPECT_NE(zaro, kUzenetSiker);
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("\rDolgozo_001 [00001 Kettős Kulcs] Ez a rekord"), std::string::npos) << zaro;
+    EXPECT_NE(zaro.find("\rDolgozó, 001 cég [00001 Kettős Kulcs] Ez a rekord"), std::string::npos) << zaro;
     EXPECT_NE(zaro.find("[üres kulcs Kulcs Nélküli] Törzsszám: Nem adott meg egy mezőt ami kötelező! "
                         "(DOLGOZO.DBF 7. rekord)"),
               std::string::npos)
@@ -521,7 +521,7 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
     EXPECT_EQ(e.eldobott[1].nev, "Vezérlő Viktor");
     const std::string zaro = ZaroUzenet(e);
     EXPECT_NE(zaro.find("7 sor nem került át"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("Dolgozo_001 [00006 Korán Kilépő] Kilépés dátuma: a kilépés"), std::string::npos)
+    EXPECT_NE(zaro.find("Dolgozó, 001 cég [00006 Korán Kilépő] Kilépés dátuma: a kilépés"), std::string::npos)
         << zaro;
     EXPECT_EQ(Sorok("Dolgozo_001"), 1);
 }
@@ -728,9 +728,10 @@ TEST_F(SigmaniMappa, AnEmployeeFileOfTwentyTwoFieldsArrivesListingWhatItLacks) {
     EXPECT_NE(zaro.find("\rNem került át 1 dolgozó:\r00003 Korábban Kilépett: kilépett az év előtt"),
               std::string::npos)
         << zaro;
-    EXPECT_NE(zaro.find("\rKifHely_001 000001 Kifizetőhely\rMHely_001 000001 Munkahely 000001\r"
-                        "MHely_001 000007 Munkahely 000007"),
-              std::string::npos)
+    EXPECT_NE(
+        zaro.find("\rKifizetőhely, 001 cég 000001 Kifizetőhely\rMunkahely, 001 cég 000001 Munkahely 000001\r"
+                  "Munkahely, 001 cég 000007 Munkahely 000007"),
+        std::string::npos)
         << zaro;
 }
 
@@ -851,7 +852,7 @@ TEST_F(SigmaniMappa, AnImportedItemWhoseAccountFailsItsCheckIsLeftOutAndReported
     EXPECT_NE(e.eldobott[1].ok.find("15 számjegyű"), std::string::npos) << e.eldobott[1].ok;
     const std::string zaro = ZaroUzenet(e);
     EXPECT_NE(zaro.find("2 sor nem került át"), std::string::npos) << zaro;
-    EXPECT_NE(zaro.find("RJogcim_001 [00001 / 0411 / 2] Számla: nem létező bankszámlaszám"),
+    EXPECT_NE(zaro.find("Rendszeres jogcím, 001 cég [00001 / 0411 / 2] Számla: nem létező bankszámlaszám"),
               std::string::npos)
         << zaro;
 

@@ -167,8 +167,8 @@ TEST_F(HozottAdatokAblakTest, AmountsTypedIntoTheListAreStored) {
 }
 
 // An amount out of its range, or no plain number, is refused naming the code, never reshaped ("1e15"
-// is not 115, "0 500" is not 500), and stays in its cell for the correction, as in every grid: Enter, Tab, a click on
-// another cell and "Rögzítés" leave it there, each telling the refusal once, and the list keeps the
+// is not 115, "0 500" is not 500), and stays in its cell for the correction, as in every grid: Enter, Tab, a
+// click on another cell and "Rögzítés" leave it there, each telling the refusal once, and the list keeps the
 // amount it had. What the clerk types then replaces it.
 TEST_F(HozottAdatokAblakTest, ARefusedAmountStaysInItsCellForTheCorrection) {
     auto w = Nyit();
