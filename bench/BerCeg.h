@@ -23,6 +23,20 @@ inline std::string Torzsszam(int i) {
     return b;
 }
 
+// A tax identification number of its own for employee i that passes its check: the writers refuse a
+// file that would carry a wrong one. "8", eight digits and the check digit; a number whose check
+// would be 10 has none, and the next one is taken (its check is then 8: no two employees meet).
+inline std::string Adoazonosito(int i) {
+    for (long long p = 810000000LL + 2LL * i;; ++p) {
+        const std::string s = std::to_string(p);
+        int osszeg = 0;
+        for (int k = 0; k < 9; ++k)
+            osszeg += (k + 1) * (s[static_cast<std::size_t>(k)] - '0');
+        if (osszeg % 11 != 10)
+            return s + std::to_string(osszeg % 11);
+    }
+}
+
 // Company `ceg` with its tables, one workplace `munkahely` and `dolgozok` employees in it.
 inline void BerCegLetrehozas(engine::Database& db, const std::string& ceg, const std::string& munkahely,
                              int dolgozok) {
@@ -31,13 +45,13 @@ inline void BerCegLetrehozas(engine::Database& db, const std::string& ceg, const
     data::CegTablakLetrehoz(db, ceg);
     data::FillTable(db, "Cegek",
                     {"CG_KOD", "CG_NEV", "CG_RNEV", "CG_ADOSZAM", "CG_POTLSZAMFIX", "CG_KIVA", "CG_NYITMOD"},
-                    {{ceg, "Mérő Kft.", "Mérő", "12345678213", "N", "N", "M"}});
+                    {{ceg, "Mérő Kft.", "Mérő", "12345676213", "N", "N", "M"}});
     data::FillTable(db, tabla("KifHely"), {"KH_KOD", "KH_NEV"}, {{"01", "Központi pénztár"}});
     data::FillTable(db, tabla("MHely"), {"MH_KOD", "MH_NEV", "MH_KHKOD", "MH_MUNKSZAM", "MH_GYUJTO"},
                     {{munkahely, "Központ", "01", "100", "200"}});
 
     const std::vector<std::string> alap = {
-        "DG_ADOAZ=8123456789", "DG_NAPIKOTORA=8",    "DG_HETIKOTORA=40", "DG_NAPIATL=0",
+        "DG_ADOAZ=8123456786", "DG_NAPIKOTORA=8",    "DG_HETIKOTORA=40", "DG_NAPIATL=0",
         "DG_MUNKAREND=1",      "DG_BETEGSZABKER=15", "DG_SZABKER=25",    "DG_JSORSZADATSZ=1",
         "DG_EHOLEV=I",         "DG_CSJARKEDVERV=I",  "DG_NYUGJAR=I",     "DG_EGBIZJARTERM=I",
         "DG_EGBIZJARPENZ=I",   "DG_MPJDOLG=I",       "DG_SZHA=I",        "DG_NYUGDIJAS=N",

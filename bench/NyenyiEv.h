@@ -26,7 +26,7 @@ inline void NyenyiEvLetrehozas(engine::Database& db, const std::string& ceg, int
     BerCegLetrehozas(db, ceg, "1", dolgozok);
     db.Exec("UPDATE Cegek SET CG_TBTORZSSZAM = '12345678', CG_IRSZ = '1111', CG_VAROS = 'Budapest'");
     db.Exec("UPDATE " + data::CegTablaNev("Dolgozo", ceg) +
-            " SET DG_NYENYIJOGVKOD = '20', DG_TAJSZ = '123456789', DG_NEM = '1', DG_SZULDAT = '1980-05-17', "
+            " SET DG_NYENYIJOGVKOD = '20', DG_TAJSZ = '123456788', DG_NEM = '1', DG_SZULDAT = '1980-05-17', "
             "DG_ANYJANEV = 'Minta Anna', DG_SZULHELY = 'Budapest', DG_FEOR = '2511', DG_MUNKAKOR = 'Mérnök'");
     {
         engine::Database::Transaction tx(db);

@@ -87,7 +87,7 @@ std::unique_ptr<Honap> Epit(int dolgozok) {
     engine::Database::Transaction tx(db);
     db.Exec("INSERT INTO " + data::CegTablaNev("MABOSZ", kCeg) +
                 " (HONAP, JELLEG, TOL, IG, CEGNEV, CEGADOSZAM, CEGUGYINT) VALUES (1, 'E', ?, ?, 'Mérő Kft.',"
-                " '12345678213', 'Kovács Anna')",
+                " '12345676213', 'Kovács Anna')",
             {engine::Value(tol), engine::Value(ig)});
     for (int i = 0; i < dolgozok; ++i) {
         monthlydecl::MabFejKulcs f{bench::Torzsszam(i), 1, "E", tol, ig};
@@ -95,7 +95,7 @@ std::unique_ptr<Honap> Epit(int dolgozok) {
                                                   engine::Value("E"), engine::Value(tol), engine::Value(ig)};
         std::vector<engine::Value> fej = kulcs;
         fej.emplace_back("Dolgozó " + std::to_string(i));
-        fej.emplace_back("8" + std::to_string(100000000 + i));
+        fej.emplace_back(bench::Adoazonosito(i));
         db.Exec("INSERT INTO " + data::CegTablaNev("MAB00", kCeg) +
                     " (TORZSSZAM, HONAP, JELLEG, TOL, IG, DOLGNEV, DOLGADOAZ, CEGNEV) VALUES (?, ?, ?, ?, ?, "
                     "?, ?,"

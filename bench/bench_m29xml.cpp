@@ -70,7 +70,7 @@ std::unique_ptr<Ev> Epit(int dolgozok) {
     const auto tabla = [](const char* t) { return engine::QuoteTableName(data::CegTablaNev(t, kCeg)); };
     engine::Database::Transaction tx(db);
     for (int i = 0; i < dolgozok; ++i) {
-        const std::string id = bench::Torzsszam(i), adoaz = std::to_string(8100000000LL + i);
+        const std::string id = bench::Torzsszam(i), adoaz = bench::Adoazonosito(i);
         db.Exec("UPDATE " + tabla("Dolgozo") + " SET DG_ADOAZ = ? WHERE DG_TORZSSZAM = ?",
                 {engine::Value(adoaz), engine::Value(id)});
         db.Exec(
@@ -88,7 +88,7 @@ std::unique_ptr<Ev> Epit(int dolgozok) {
             for (const char* nev : {"Anna", "Béla"})
                 db.Exec("INSERT INTO " + tabla("M292") +
                             " (M292_DGTORZSSZAM, M292_ELTARTOTT, M292_VEZETEK, M292_KERESZT, M292_ADOAZON,"
-                            " M292_SZULDAT) VALUES (?, '1', 'Dolgozó', ?, '8200000000', '2010-05-01')",
+                            " M292_SZULDAT) VALUES (?, '1', 'Dolgozó', ?, '8200000001', '2010-05-01')",
                         {engine::Value(id), engine::Value(std::string(nev))});
     }
     tx.Commit();
