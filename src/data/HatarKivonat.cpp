@@ -60,6 +60,20 @@ std::string KulcsLista() {
     return l;
 }
 
+// What the record holds of a payment's rows, in the order of its columns after the key: each field's
+// smallest and largest value as the defaults read it (before them, for a field rows may leave empty,
+// whether one does), then the payment's last row.
+std::string KivonatErtekei() {
+    std::string ertekek;
+    for (const HatarKeres& k : KivonatMezok()) {
+        const std::string e = HatarKifejezes(k.mezo, k.uresElol);
+        if (k.uresElol)
+            ertekek += "COUNT(*) > COUNT(" + e + "), ";
+        ertekek += "MIN(" + e + "), MAX(" + e + "), ";
+    }
+    return ertekek + "MAX(rowid)";
+}
+
 // The record's columns after the key: each field's smallest and largest value, for a field that rows
 // may leave empty after whether one does.
 std::vector<std::string> ErtekOszlopok() {
@@ -121,14 +135,7 @@ std::string Kitoltes(const std::string& tabla, const std::string& where) {
     for (const std::string& o : ErtekOszlopok())
         oszlopok += ", " + engine::QuoteIdentifier(o);
     oszlopok += ", " + engine::QuoteIdentifier(kUtolsoSor);
-    std::string ertekek = KulcsLista();
-    for (const HatarKeres& k : KivonatMezok()) {
-        const std::string e = HatarKifejezes(k.mezo, k.uresElol);
-        if (k.uresElol)
-            ertekek += ", COUNT(*) > COUNT(" + e + ")";
-        ertekek += ", MIN(" + e + "), MAX(" + e + ")";
-    }
-    ertekek += ", MAX(rowid)";
+    const std::string ertekek = KulcsLista() + ", " + KivonatErtekei();
     return "INSERT INTO " + engine::QuoteTableName(KivonatNev(tabla)) + " (" + oszlopok + ") SELECT " +
            ertekek + " FROM " + engine::QuoteTableName(tabla) + where + " GROUP BY " + KulcsLista();
 }
@@ -275,14 +282,7 @@ void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Va
         return;
     }
 
-    std::string ertekek = "COUNT(*)";
-    for (const HatarKeres& k : KivonatMezok()) {
-        const std::string e = HatarKifejezes(k.mezo, k.uresElol);
-        if (k.uresElol)
-            ertekek += ", COUNT(*) > COUNT(" + e + ")";
-        ertekek += ", MIN(" + e + "), MAX(" + e + ")";
-    }
-    ertekek += ", MAX(rowid)";
+    const std::string ertekek = "COUNT(*), " + KivonatErtekei();
     engine::Statement most = db.Cached("SELECT " + ertekek + " FROM " + engine::QuoteTableName(tabla) +
                                        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3");
     kot(most);

@@ -25,9 +25,9 @@ void KeziJavitasJel(std::vector<engine::FieldDef>& v, const std::string& prefix)
             f.szabaly.gepelheto = false;
 }
 
-// The cells the save of a row works out from the others ("2 D; 17 D": M30_S2D, M30_S17D): declared
-// so, they take no typing, since the save would replace a typed figure without a word.
-void Szamitott(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
+// The cells a list of rows and columns names ("1 D; 2 BCD": M30_S1D, M30_S2B, M30_S2C, M30_S2D).
+std::vector<std::string> CellaNevek(const std::string& prefix, const char* sorok) {
+    std::vector<std::string> nevek;
     std::stringstream ss(sorok);
     std::string resz;
     while (std::getline(ss, resz, ';')) {
@@ -36,10 +36,18 @@ void Szamitott(std::vector<engine::FieldDef>& v, const std::string& prefix, cons
         std::string oszlopok;
         rs >> sor >> oszlopok;
         for (char o : oszlopok)
-            for (engine::FieldDef& f : v)
-                if (f.name == data::AdoCellaNev(prefix, sor, o))
-                    f.szabaly.gepelheto = false;
+            nevek.push_back(data::AdoCellaNev(prefix, sor, o));
     }
+    return nevek;
+}
+
+// The cells the save of a row works out from the others ("2 D; 17 D": M30_S2D, M30_S17D): declared
+// so, they take no typing, since the save would replace a typed figure without a word.
+void Szamitott(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
+    for (const std::string& nev : CellaNevek(prefix, sorok))
+        for (engine::FieldDef& f : v)
+            if (f.name == nev)
+                f.szabaly.gepelheto = false;
 }
 
 // A count (a serial, a number of months): whole, from 0, up to what the cell's 32 bits hold. An
@@ -48,16 +56,8 @@ constexpr common::ErtekHatar kDarab{0, std::numeric_limits<int32_t>::max(), true
 
 // "1 D; 2 BCD; 42 AB" -> integer cells M30_S1D, M30_S2B, ...
 void Cellak(std::vector<engine::FieldDef>& v, const std::string& prefix, const char* sorok) {
-    std::stringstream ss(sorok);
-    std::string resz;
-    while (std::getline(ss, resz, ';')) {
-        std::stringstream rs(resz);
-        int sor = 0;
-        std::string oszlopok;
-        rs >> sor >> oszlopok;
-        for (char o : oszlopok)
-            v.push_back(F::Int(data::AdoCellaNev(prefix, sor, o)));
-    }
+    for (const std::string& nev : CellaNevek(prefix, sorok))
+        v.push_back(F::Int(nev));
 }
 
 // The employee's code first, as every annual table carries it.
