@@ -80,14 +80,14 @@ struct Adatok {
     std::vector<payroll::TetelLista> listak;
 };
 
-// December's rows gone, and their payments from the record when the table keeps one: the month is
-// stored afresh.
+// December's rows gone, and their payments and month from the record when the table keeps one: the
+// month is stored afresh.
 void DecemberTorlese(engine::Database& db) {
     const std::string sf = data::CegTablaNev("Szamfejt", kCeg);
     db.Exec("DELETE FROM " + engine::QuoteTableName(sf) + " WHERE SF_HONAP = ?", {engine::Value(12)});
     if (data::VanKivonat(db, sf))
-        db.Exec("DELETE FROM " + engine::QuoteTableName(data::KivonatNev(sf)) + " WHERE SF_HONAP = ?",
-                {engine::Value(12)});
+        for (const std::string& t : {data::KivonatNev(sf), data::ElavultNev(sf), data::HonapokNev(sf)})
+            db.Exec("DELETE FROM " + engine::QuoteTableName(t) + " WHERE SF_HONAP = ?", {engine::Value(12)});
 }
 
 // The company of each size, made on first use and removed with its folder at the end of the run
@@ -165,8 +165,7 @@ const std::vector<engine::IndexDef>& KorabbiIndexek() {
 }
 
 // What the payroll table keeps for the range defaults, by the second argument (0: nothing, 1: the
-// record of payments, 2: the nine former indexes, 3: the record without its indexes, the program's
-// store alone: what the indexes cost it), made or dropped outside the timing.
+// record of payments, 2: the nine former indexes), made or dropped outside the timing.
 void HatarAllapot(benchmark::State& state, engine::Database& db) {
     const std::string sf = data::CegTablaNev("Szamfejt", kCeg);
     engine::TableDef def = data::CegTablaDefinicio("Szamfejt", kCeg);
@@ -174,16 +173,12 @@ void HatarAllapot(benchmark::State& state, engine::Database& db) {
     for (const engine::IndexDef& i : def.indexes)
         db.Exec("DROP INDEX IF EXISTS " + engine::QuoteIdentifier(engine::Database::IndexName(def.name, i)));
     const int mod = static_cast<int>(state.range(1));
-    if (mod != 1 && mod != 3)
+    if (mod != 1)
         data::KivonatTorlese(db, sf);
     else if (!data::KivonatRendben(db, sf))
         data::KivonatEpites(db, sf);
     if (mod == 2)
         db.CreateMissingIndexes(def);
-    if (mod == 3) // the record kept and marked as now, without the indexes the defaults look up
-        for (const data::KivonatObjektum& o : data::KivonatObjektumok(sf))
-            if (o.tipus == "index")
-                db.Exec("DROP INDEX " + engine::QuoteIdentifier(o.nev));
 }
 
 void Szamlalok(benchmark::State& state, const Adatok& a, std::size_t sorok) {
@@ -327,7 +322,7 @@ BENCHMARK(BM_December_Pelonar)
     ->Iterations(1)
     ->Repetitions(3);
 BENCHMARK(BM_December_Tarolas)
-    ->ArgsProduct({{1000, 4000}, {0, 1, 3}})
+    ->ArgsProduct({{1000, 4000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

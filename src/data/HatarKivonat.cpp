@@ -19,6 +19,9 @@ const char* const kKulcs[] = {"SF_HONAP", "SF_KIFIZDAT", "SF_DGTORZSSZAM"};
 // The row id of the payment's last row: the record accounts for the table's rows when the largest of
 // these is the table's largest row id.
 constexpr const char* kUtolsoSor = "UTOLSO_SOR";
+// Whether a month's row of ranges holds exactly the smallest and largest values of the month's
+// payments (1), or the values lie in the record's rows of the month alone (0).
+constexpr const char* kPontos = "PONTOS";
 // The triggers by which the database marks the payments whose rows a write changed, whoever wrote
 // them: the marks are rows of a table of their own ("Szamfejt_001#HATAR#ELAVULT", a payment's key
 // each), so a trigger's work is one look-up into a table of a few rows, and the record's row of a
@@ -150,6 +153,60 @@ void Letrehozas(engine::Database& db, const std::string& tabla) {
     for (const char* k : kKulcs)
         jelek += oszlop(k, k, true) + " NOT NULL, ";
     db.Exec(jelek + "PRIMARY KEY (" + KulcsLista() + ")) WITHOUT ROWID");
+    // The months' ranges: each field's columns declared as the record's, so they compare alike.
+    std::string honapok = "CREATE TABLE " + engine::QuoteTableName(HonapokNev(tabla)) + " (" +
+                          oszlop(kKulcs[0], kKulcs[0], true) + " NOT NULL PRIMARY KEY, " +
+                          engine::QuoteIdentifier(kPontos) + " SMALLINT NOT NULL";
+    for (const HatarKeres& k : KivonatMezok()) {
+        if (k.uresElol)
+            honapok += ", " + engine::QuoteIdentifier(Ures(k)) + " SMALLINT";
+        honapok += ", " + oszlop(Tol(k), k.mezo, !k.uresElol) + ", " + oszlop(Ig(k), k.mezo, !k.uresElol);
+    }
+    db.Exec(honapok + ") WITHOUT ROWID");
+}
+
+// Each column of a month's ranges after the month and its flag (the record's columns after the key,
+// in their order, UTOLSO_SOR left out), and whether it holds the smallest value (a field's smallest)
+// or the largest (its largest, whether a row leaves it empty).
+struct HonapOszlop {
+    std::string nev;
+    bool legkisebb;
+    bool hu; // kept in Hungarian order
+};
+const std::vector<HonapOszlop>& HonapOszlopok() {
+    static const std::vector<HonapOszlop> o = [] {
+        std::vector<HonapOszlop> v;
+        for (const HatarKeres& k : KivonatMezok()) {
+            if (k.uresElol)
+                v.push_back({Ures(k), false, false});
+            v.push_back({Tol(k), true, HuRend(k)});
+            v.push_back({Ig(k), false, HuRend(k)});
+        }
+        return v;
+    }();
+    return o;
+}
+
+// The months' rows of ranges of the record's months that `where` picks (every month when empty), as
+// INSERT ... SELECT over the record's rows, exact.
+std::string HonapokKitoltese(const std::string& tabla, const std::string& where) {
+    std::string oszlopok = engine::QuoteIdentifier(kKulcs[0]) + ", " + engine::QuoteIdentifier(kPontos),
+                ertekek = engine::QuoteIdentifier(kKulcs[0]) + ", 1";
+    for (const HonapOszlop& o : HonapOszlopok()) {
+        oszlopok += ", " + engine::QuoteIdentifier(o.nev);
+        ertekek += std::string(", ") + (o.legkisebb ? "MIN(" : "MAX(") + engine::QuoteIdentifier(o.nev) + ")";
+    }
+    return "INSERT INTO " + engine::QuoteTableName(HonapokNev(tabla)) + " (" + oszlopok + ") SELECT " +
+           ertekek + " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + where + " GROUP BY " +
+           engine::QuoteIdentifier(kKulcs[0]);
+}
+
+// The months whose rows of ranges are not exact, as the condition on the record's rows of those
+// months (a range of its key, which the month leads).
+std::string PontatlanHonapok(const std::string& tabla) {
+    return " WHERE " + engine::QuoteIdentifier(kKulcs[0]) + " IN (SELECT " +
+           engine::QuoteIdentifier(kKulcs[0]) + " FROM " + engine::QuoteTableName(HonapokNev(tabla)) +
+           " WHERE NOT " + engine::QuoteIdentifier(kPontos) + ")";
 }
 
 // The record's rows of the payroll table's payments that `where` picks (the whole table when empty),
@@ -212,24 +269,22 @@ std::string ModositasFeltetel() {
     return f;
 }
 
-// The record's indexes and the payroll table's triggers that keep the record, each as the statement
-// after "CREATE INDEX " or "CREATE TRIGGER " and the schema (the text SQLite keeps of it after
-// "CREATE ... ").
+// The payroll table's triggers that keep the record, each as the statement after "CREATE TRIGGER "
+// and the schema (the text SQLite keeps of it after "CREATE ... "). The record has no index beside its
+// key: a store writes the record's row and, when the month's ranges widen or narrow, the month's row;
+// the defaults read the months' rows (KivonatLegkisebb).
 struct Objektum {
-    const char* fajta; // "INDEX", "TRIGGER"
+    const char* fajta; // "TRIGGER"
     std::string nev, szoveg;
 };
 
-std::vector<Objektum> Objektumok(const std::string& tabla) {
-    const std::string t = std::string(NevSemaNelkul(tabla));
-    const std::string k = KivonatNev(t);
+// The indexes the builds of the year's version 5 kept in the record, each as the statement after
+// "CREATE INDEX " (the payment date and each field's smallest values whole, a field's largest values
+// where they differ from its smallest, the payments with a row that leaves a field empty): a backup of
+// those builds holds them.
+std::vector<Objektum> Valtozat5Indexek(const std::string& tabla) {
+    const std::string k = KivonatNev(std::string(NevSemaNelkul(tabla)));
     std::vector<Objektum> o;
-    // A default is a look-up at an end of an index, as it was at each end of the payroll table's own
-    // indexes: the payment date (the month leads the key) and each field's smallest value, whose
-    // index serves its largest smallest value too. The largest value is that, or a payment's largest
-    // that differs from its smallest: those alone enter the largest value's index, as the payments
-    // whether a row leaves the field empty enter its own, so that a store writes few index rows
-    // beside the record's row (KivonatLegnagyobb, KivonatUres).
     const auto index = [&](const std::string& oszlop, const std::string& feltetel) {
         const std::string nev = k + "#" + oszlop;
         o.push_back({"INDEX", nev,
@@ -244,6 +299,13 @@ std::vector<Objektum> Objektumok(const std::string& tabla) {
         index(Tol(m), "");
         index(Ig(m), ElteroFeltetel(m));
     }
+    return o;
+}
+
+std::vector<Objektum> Objektumok(const std::string& tabla) {
+    const std::string t = std::string(NevSemaNelkul(tabla));
+    const std::string k = KivonatNev(t);
+    std::vector<Objektum> o;
 
     // Whatever writes the payroll table, by whichever build or program, in whichever form (REPLACE
     // included, whose removed rows fire no delete trigger), the database marks the payments whose
@@ -273,6 +335,9 @@ std::vector<Objektum> Objektumok(const std::string& tabla) {
 // table (every store asks for them; the program's code runs on one thread).
 struct UjraepitesSql {
     std::string jelTorles, regi, torles, kitoltes, most, modositas, kulcsFelt;
+    // The month's row of ranges: read, made for the month's first payment, widened by the payment's row
+    // of the record, left to the record's rows of the month.
+    std::string honap, honapUj, honapBovites, honapPontatlan, honapTul;
 };
 
 const UjraepitesSql& UjraepitesSzovegek(const std::string& tabla) {
@@ -295,6 +360,36 @@ const UjraepitesSql& UjraepitesSzovegek(const std::string& tabla) {
     sql.most = "SELECT COUNT(*), " + KivonatErtekei() + " FROM " + engine::QuoteTableName(tabla) + sorFelt;
     sql.modositas = "UPDATE " + kivonat + " SET ";
     sql.kulcsFelt = kulcsFelt;
+
+    const std::string honapok = engine::QuoteTableName(HonapokNev(tabla));
+    const std::string ho = engine::QuoteIdentifier(kKulcs[0]), pontos = engine::QuoteIdentifier(kPontos);
+    std::string honapLista, bovites, bovul, tulLista;
+    for (const HonapOszlop& o : HonapOszlopok()) {
+        const std::string c = engine::QuoteIdentifier(o.nev);
+        honapLista += ", " + c;
+        // The payment's value beyond the month's, compared as the columns compare.
+        const std::string tul = "u." + c + " IS NOT NULL AND (h." + c + " IS NULL OR u." + c +
+                                (o.hu ? " COLLATE HU" : "") + (o.legkisebb ? " < " : " > ") + "h." + c + ")";
+        bovites += std::string(bovites.empty() ? "" : ", ") + c + " = CASE WHEN " + tul + " THEN u." + c +
+                   " ELSE h." + c + " END";
+        bovul += std::string(bovul.empty() ? "" : " OR ") + "(" + tul + ")";
+        tulLista += std::string(tulLista.empty() ? "" : ", ") + "(" + tul + ")";
+    }
+    sql.honap = "SELECT " + pontos + honapLista + " FROM " + honapok + " WHERE " + ho + " = ?1";
+    // A month's first payment makes the month's row; exact unless the record holds other payments of
+    // the month already (a month's row left out by a write this build does not know of).
+    sql.honapUj = "INSERT INTO " + honapok + " (" + ho + ", " + pontos + honapLista + ") SELECT " + ho +
+                  ", NOT EXISTS (SELECT 1 FROM " + kivonat +
+                  " WHERE SF_HONAP = ?2 AND NOT (SF_KIFIZDAT = ?3 " + "AND SF_DGTORZSSZAM = ?1))" +
+                  honapLista + " FROM " + kivonat + kulcsFelt + " ON CONFLICT DO NOTHING";
+    // Written only when a value of the payment lies beyond the month's.
+    sql.honapBovites = "UPDATE " + honapok + " AS h SET " + bovites + " FROM (SELECT " +
+                       honapLista.substr(2) + " FROM " + kivonat + kulcsFelt + ") AS u WHERE h." + ho +
+                       " = ?2 AND h." + pontos + " AND (" + bovul + ")";
+    sql.honapPontatlan = "UPDATE " + honapok + " SET " + pontos + " = 0 WHERE " + ho + " = ?1";
+    // For each column, whether the payment's value lies beyond the month's.
+    sql.honapTul = "SELECT " + tulLista + " FROM " + honapok + " AS h, (SELECT " + honapLista.substr(2) +
+                   " FROM " + kivonat + kulcsFelt + ") AS u WHERE h." + ho + " = ?2";
     return szovegek.emplace(tabla, std::move(sql)).first->second;
 }
 
@@ -316,7 +411,7 @@ void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Va
         o.push_back(kUtolsoSor);
         return o;
     }();
-    std::vector<engine::Value> volt;
+    std::vector<engine::Value> volt, lesz;
     try {
         // The payment's mark goes with the row made now; its statement is made only where the record
         // has its marks.
@@ -338,16 +433,67 @@ void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Va
         return;
     }
 
+    // The month's row of ranges after the payment's row of the record moved from `regiSor` (none for a
+    // new payment) to `ujSor` (none when the payment has no rows left). Exact, it widens where the
+    // payment's values lie beyond it; a value of the month's row that the payment held and no longer
+    // holds may have been the month's only one, and the month is left to the record's rows of the month
+    // (the defaults read those) until the next opening makes its row again (HonapokPontositasa). A
+    // payment within the month's ranges, most of a month's, writes nothing here.
+    const auto honapKovetes = [&](const std::vector<engine::Value>* regiSor, bool ujSor) {
+        try {
+            engine::Statement h = db.Cached(sql.honap);
+            h.Bind(1, honap);
+            if (!h.Step()) {
+                h.Reset();
+                if (ujSor)
+                    futtat(sql.honapUj);
+                return;
+            }
+            // The columns whose end the payment held and holds no more, unless its value now lies
+            // beyond the end (then the widening takes it).
+            std::vector<size_t> vegek;
+            if (h.ColumnInt(0) != 0 && regiSor)
+                for (size_t i = 0; i < HonapOszlopok().size(); ++i)
+                    if ((*regiSor)[i] == h.Column(static_cast<int>(i + 1)) &&
+                        (!ujSor || !(lesz[i] == (*regiSor)[i])))
+                        vegek.push_back(i);
+            const bool pontos = h.ColumnInt(0) != 0;
+            h.Reset();
+            if (!pontos)
+                return;
+            bool elveszett = !vegek.empty();
+            if (elveszett && ujSor) {
+                engine::Statement tul = db.Cached(sql.honapTul);
+                kot(tul);
+                elveszett = !tul.Step() || std::any_of(vegek.begin(), vegek.end(), [&](size_t i) {
+                    return tul.ColumnInt(static_cast<int>(i)) == 0;
+                });
+                tul.Reset();
+            }
+            if (elveszett) {
+                engine::Statement p = db.Cached(sql.honapPontatlan);
+                p.Bind(1, honap);
+                p.Exec();
+            } else if (ujSor) {
+                futtat(sql.honapBovites);
+            }
+        } catch (const engine::DatabaseError&) {
+            // A record the opening could not give its months yet: the defaults are read by the pass.
+            if (db.TableExists(HonapokNev(tabla)))
+                throw;
+        }
+    };
+
     // A new payment's row (none when the payment has no rows) by one statement over its rows.
     if (volt.empty()) {
         futtat(sql.kitoltes);
+        honapKovetes(nullptr, true);
         return;
     }
     engine::Statement most = db.Cached(sql.most);
     kot(most);
     most.Step();
     const bool vanSor = most.ColumnInt(0) > 0;
-    std::vector<engine::Value> lesz;
     if (vanSor)
         for (size_t i = 0; i < oszlopok.size(); ++i)
             lesz.push_back(most.Column(static_cast<int>(i + 1)));
@@ -355,6 +501,7 @@ void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Va
 
     if (!vanSor) {
         futtat(sql.torles);
+        honapKovetes(&volt, false);
         return;
     }
     std::string set;
@@ -372,6 +519,7 @@ void Ujraepites(engine::Database& db, const std::string& tabla, const engine::Va
     for (size_t i = 0; i < uj.size(); ++i)
         upd.Bind(static_cast<int>(4 + i), uj[i]);
     upd.Exec();
+    honapKovetes(&volt, true);
 }
 
 } // namespace
@@ -402,6 +550,10 @@ std::string ElavultNev(const std::string& tabla) {
     return KivonatNev(tabla) + "#ELAVULT";
 }
 
+std::string HonapokNev(const std::string& tabla) {
+    return KivonatNev(tabla) + "#HONAPOK";
+}
+
 bool VanKivonat(engine::Database& db, const std::string& tabla) {
     return db.TableExists(KivonatNev(tabla));
 }
@@ -414,26 +566,41 @@ std::vector<KivonatObjektum> KivonatObjektumok(const std::string& tabla) {
     return v;
 }
 
+namespace {
+
+// The smallest (MIN) or largest (MAX) value of the record's column `oszlop` over every payment: the
+// exact months' rows of ranges, and the record's rows of the months left to them, compared as the
+// column compares.
+std::string HonapokSzerint(const std::string& tabla, const char* fv, const std::string& oszlop, bool hu) {
+    const std::string o = engine::QuoteIdentifier(oszlop);
+    return std::string("(SELECT ") + fv + "(v" + (hu ? " COLLATE HU" : "") + ") FROM (SELECT " + fv + "(" +
+           o + ") AS v FROM " + engine::QuoteTableName(HonapokNev(tabla)) + " WHERE " +
+           engine::QuoteIdentifier(kPontos) + " UNION ALL SELECT " + fv + "(" + o + ") FROM " +
+           engine::QuoteTableName(KivonatNev(tabla)) + PontatlanHonapok(tabla) + "))";
+}
+
+} // namespace
+
 std::string KivonatLegkisebb(const std::string& tabla, const HatarKeres& k) {
-    return "(SELECT MIN(" + engine::QuoteIdentifier(Tol(k)) + ") FROM " +
-           engine::QuoteTableName(KivonatNev(tabla)) + ")";
+    return HonapokSzerint(tabla, "MIN", Tol(k), HuRend(k));
 }
 
 std::string KivonatLegnagyobb(const std::string& tabla, const HatarKeres& k) {
-    // The largest of the payments' smallest values (an end of the smallest values' index) and of the
-    // largest values that differ from their payment's smallest (the end of the largest values' index,
-    // which holds those alone), compared as the record's column compares them. Each payment's largest
-    // value is its smallest where the two do not differ, and not below it where they do.
-    const std::string kivonat = engine::QuoteTableName(KivonatNev(tabla));
-    return "(SELECT MAX(v" + std::string(HuRend(k) ? " COLLATE HU" : "") + ") FROM (SELECT MAX(" +
-           engine::QuoteIdentifier(Ig(k)) + ") AS v FROM " + kivonat + " WHERE " + ElteroFeltetel(k) +
-           " UNION ALL SELECT MAX(" + engine::QuoteIdentifier(Tol(k)) + ") FROM " + kivonat + "))";
+    return HonapokSzerint(tabla, "MAX", Ig(k), HuRend(k));
 }
 
 std::string KivonatUres(const std::string& tabla, const HatarKeres& k) {
-    // The payments with such a row alone enter the index: a look-up at its end, 1 or none.
-    return "IFNULL((SELECT MAX(" + engine::QuoteIdentifier(Ures(k)) + ") FROM " +
-           engine::QuoteTableName(KivonatNev(tabla)) + " WHERE " + UresFeltetel(k) + "), 0)";
+    return "IFNULL(" + HonapokSzerint(tabla, "MAX", Ures(k), false) + ", 0)";
+}
+
+std::string KivonatKifizDat(const std::string& tabla, bool legnagyobb) {
+    // Every month with a payment has its row of ranges, exact or not; the record's key gives each
+    // month's first and last payment date by a look-up.
+    const char* fv = legnagyobb ? "MAX" : "MIN";
+    const std::string ho = engine::QuoteIdentifier(kKulcs[0]);
+    return std::string("(SELECT ") + fv + "((SELECT " + fv + "(SF_KIFIZDAT) FROM " +
+           engine::QuoteTableName(KivonatNev(tabla)) + " AS k WHERE k." + ho + " = h." + ho + ")) FROM " +
+           engine::QuoteTableName(HonapokNev(tabla)) + " AS h)";
 }
 
 bool KorabbiKivonatObjektum(const std::string& tabla, const std::string& tipus, const std::string& nev,
@@ -450,6 +617,11 @@ bool KorabbiKivonatObjektum(const std::string& tabla, const std::string& tipus, 
                        " (" + engine::QuoteIdentifier(oszlop) + ")")
             return true;
     }
+    // The builds of version 5 kept fewer of them, some partial.
+    if (tipus == "index")
+        for (const Objektum& o : Valtozat5Indexek(t))
+            if (o.nev == nev && sql == std::string("CREATE INDEX ") + o.szoveg)
+                return true;
     const std::string jel = engine::QuoteIdentifier("ELAVULT");
     if (tipus == "index")
         return nev == k + "#ELAVULT" && sql == "CREATE INDEX " + engine::QuoteIdentifier(nev) + " ON " +
@@ -469,7 +641,8 @@ bool KivonatRendben(engine::Database& db, const std::string& tabla) {
     // Read once for as long as the schema stays as it is: the opening's check and every default read
     // after it ask again.
     return db.SchemaCheck("kivonat:" + tabla, sema, [&] {
-        if (!VanKivonat(db, tabla) || !db.TableExists(ElavultNev(tabla)))
+        if (!VanKivonat(db, tabla) || !db.TableExists(ElavultNev(tabla)) ||
+            !db.TableExists(HonapokNev(tabla)))
             return false;
         engine::Statement st(
             db, "SELECT type, name, sql FROM " + engine::QuoteIdentifier(sema) +
@@ -497,6 +670,25 @@ bool VanElavultSor(engine::Database& db, const std::string& tabla) {
     return van;
 }
 
+bool VanPontatlanHonap(engine::Database& db, const std::string& tabla) {
+    engine::Statement st = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(HonapokNev(tabla)) +
+                                     " WHERE NOT " + engine::QuoteIdentifier(kPontos) + " LIMIT 1");
+    const bool van = st.Step();
+    st.Reset();
+    return van;
+}
+
+void HonapokPontositasa(engine::Database& db, const std::string& tabla) {
+    engine::Database::Transaction tx(db);
+    // The months left to the record's rows made exact of them; a month without a payment left goes.
+    std::string sql = HonapokKitoltese(tabla, PontatlanHonapok(tabla));
+    sql.replace(0, std::string_view("INSERT").size(), "INSERT OR REPLACE");
+    db.Exec(sql);
+    db.Exec("DELETE FROM " + engine::QuoteTableName(HonapokNev(tabla)) + " WHERE NOT " +
+            engine::QuoteIdentifier(kPontos));
+    tx.Commit();
+}
+
 bool KivonatHasznalhato(engine::Database& db, const std::string& tabla) {
     try {
         return KivonatRendben(db, tabla) && !VanElavultSor(db, tabla);
@@ -512,8 +704,9 @@ void KivonatTorlese(engine::Database& db, const std::string& tabla) {
         if (o.fajta == std::string("TRIGGER"))
             db.Exec("DROP TRIGGER IF EXISTS " + engine::QuoteIdentifier(sema) + "." +
                     engine::QuoteIdentifier(o.nev));
-    db.DropTable(KivonatNev(tabla)); // with its indexes
+    db.DropTable(KivonatNev(tabla)); // with the indexes an earlier build kept in it
     db.DropTable(ElavultNev(tabla));
+    db.DropTable(HonapokNev(tabla));
     tx.Commit();
 }
 
@@ -523,7 +716,7 @@ void KivonatEpites(engine::Database& db, const std::string& tabla) {
     KivonatTorlese(db, tabla); // the one there was
     Letrehozas(db, tabla);
     db.Exec(Kitoltes(tabla, ""));
-    // The indexes made of the rows filled, then the triggers.
+    db.Exec(HonapokKitoltese(tabla, ""));
     for (const Objektum& o : Objektumok(tabla))
         db.Exec(std::string("CREATE ") + o.fajta + " " + engine::QuoteIdentifier(sema) + "." + o.szoveg);
     tx.Commit();
@@ -557,6 +750,10 @@ void ElavultSorokEpitese(engine::Database& db, const std::string& tabla) {
         engine::Database::Transaction tx(db);
         db.Exec("DELETE FROM " + engine::QuoteTableName(KivonatNev(tabla)));
         db.Exec(Kitoltes(tabla, ""));
+        if (db.TableExists(HonapokNev(tabla))) { // none in a record the opening could not make ready
+            db.Exec("DELETE FROM " + engine::QuoteTableName(HonapokNev(tabla)));
+            db.Exec(HonapokKitoltese(tabla, ""));
+        }
         db.Exec("DELETE FROM " + jelek);
         tx.Commit();
         return;

@@ -12,12 +12,15 @@
 // of the payments it wrote itself and removes their marks (KifizetesKivonata, inside its
 // transaction), and makes again the payments other writers left marked; so does the next opening of
 // the year. While any payment is marked the defaults are read by the pass over the table. So are the
-// defaults of a table whose record lacks its triggers or indexes in the very text the program makes
+// defaults of a table whose record lacks its triggers or its months' rows in the very text the program makes
 // them with (a year the opening could not make ready yet, a record made by an earlier build).
 //
-// The defaults are look-ups: each field's smallest and largest value has its index in the record,
-// as the payroll table's own indexes gave them before the record, at a row of the record a payment
-// where those indexes took a row each of the payment's some 26 rows.
+// The defaults are read from the months' rows of ranges ("Szamfejt_001#HATAR#HONAPOK", a row a month
+// with each field's smallest and largest value over the month's payments), a dozen rows, so the record
+// needs no index beside its key and a store writes the record's row and, only when the month's ranges
+// move, the month's row. A month's row is exact, or (PONTOS 0) left to the record's rows of the month
+// after a write took away a value that may have been the month's only one: the defaults then read
+// those rows (a range of the record's key) until the next opening makes the month's row exact again.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -49,38 +52,56 @@ std::string KivonatNev(const std::string& tabla);
 // the record was made ("Szamfejt_001#HATAR#ELAVULT"); empty as a rule.
 std::string ElavultNev(const std::string& tabla);
 
+// The record's months' rows of ranges: "Szamfejt_001#HATAR#HONAPOK". Its key is the month; then
+// whether the row is exact ("PONTOS"), and the record's columns after its key (UTOLSO_SOR left out),
+// each the smallest or largest over the month's payments. Every month of the record has its row.
+std::string HonapokNev(const std::string& tabla);
+
 // Whether the database holds the record of the payroll table `tabla` (a read only).
 bool VanKivonat(engine::Database& db, const std::string& tabla);
 
-// The record's indexes and the payroll table's triggers that keep it, of the payroll table `tabla`
-// (named without a schema), each with the text SQLite keeps of it ("CREATE INDEX ...",
-// "CREATE TRIGGER ..."): a backup's copy of one is accepted only under that very text.
+// The payroll table's triggers that keep the record, of the payroll table `tabla` (named without a
+// schema), each with the text SQLite keeps of it ("CREATE TRIGGER ..."): a backup's copy of one is
+// accepted only under that very text.
 struct KivonatObjektum {
     std::string tipus; // "index", "trigger"
     std::string nev, sql;
 };
 std::vector<KivonatObjektum> KivonatObjektumok(const std::string& tabla);
 // A field's defaults read from the record of the payroll table `tabla` (a field of KivonatMezok),
-// each an expression of SQL, a scalar subquery answered at the ends of the record's indexes: the
-// smallest of the payments' smallest values, the largest of their largest, and (a field rows may
-// leave empty) whether a payment has a row without a value (1 or 0).
+// each an expression of SQL, a scalar subquery over the months' rows of ranges (and the record's rows
+// of a month not exact): the smallest of the payments' smallest values, the largest of their
+// largest, and (a field rows may leave empty) whether a payment has a row without a value (1 or 0).
 std::string KivonatLegkisebb(const std::string& tabla, const HatarKeres& k);
 std::string KivonatLegnagyobb(const std::string& tabla, const HatarKeres& k);
 std::string KivonatUres(const std::string& tabla, const HatarKeres& k);
+// The first (or the last) payment date of the payroll table `tabla`, read as it stands: a look-up into
+// the record's key for each month.
+std::string KivonatKifizDat(const std::string& tabla, bool legnagyobb);
 
 // Whether an index or trigger of a backup is one of the record as an earlier build kept it (the build
 // before the marks: its index of the rows left behind, its three triggers; the builds of the year's
-// version 4: an index of each column, whole): a backup of those builds is accepted too.
+// version 4: an index of each column, whole; of version 5: fewer, some partial): a backup of those
+// builds is accepted too.
 bool KorabbiKivonatObjektum(const std::string& tabla, const std::string& tipus, const std::string& nev,
                             const std::string& sql);
 
-// Whether the payroll table `tabla` has its record and its marks with every index and trigger of the
-// record in its own text (a read of the schema, once for as long as the schema stays as it is).
+// Whether the payroll table `tabla` has its record, its marks and its months' rows of ranges, with every
+// trigger of the record in its own text (a read of the schema, once for as long as the schema stays
+// as it is).
 bool KivonatRendben(engine::Database& db, const std::string& tabla);
 
 // Whether a payment is marked as left behind by a write (a look-up). Throws when the table has no
 // record of this build's form.
 bool VanElavultSor(engine::Database& db, const std::string& tabla);
+
+// Whether a month's row of ranges is left to the record's rows of the month (a look-up). Throws when
+// the table has no record of this build's form.
+bool VanPontatlanHonap(engine::Database& db, const std::string& tabla);
+
+// Makes the months' rows of ranges that are not exact exact again of the record's rows of those
+// months, and removes those of months without a payment (its own transaction, or the caller's).
+void HonapokPontositasa(engine::Database& db, const std::string& tabla);
 
 // Whether the defaults of the table `tabla` may be read from its record: a payroll table with its
 // record in order (KivonatRendben) and no row of it left behind.
@@ -91,13 +112,13 @@ bool KivonatHasznalhato(engine::Database& db, const std::string& tabla);
 void ElavultSorokEpitese(engine::Database& db, const std::string& tabla);
 
 // Makes the record of the payroll table `tabla` anew from all its rows (a pass over the table), with
-// its indexes and the table's triggers that keep it, replacing those there were: when the table is
-// made or filled other than through the store (a new company's copy of the template, a restore, a
+// its months' rows of ranges and the table's triggers that keep it, replacing those there were: when the
+// table is made or filled other than through the store (a new company's copy of the template, a restore, a
 // year laid down before the record). In one transaction (the caller's, when one is open).
 void KivonatEpites(engine::Database& db, const std::string& tabla);
 
-// Drops the record with its indexes and the payroll table's triggers that keep it: the table as a
-// build before the record kept it.
+// Drops the record with its marks, its months' rows and the payroll table's triggers that keep it: the
+// table as a build before the record kept it.
 void KivonatTorlese(engine::Database& db, const std::string& tabla);
 
 // Makes the record's row of one payment again from the payment's rows as the table holds them now,

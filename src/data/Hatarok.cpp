@@ -54,9 +54,9 @@ bool KivonatbanVan(const HatarKeres& k) {
 // The smallest and largest values of the fields, by one statement (one state of the table): SQLite
 // keeps two values a field, where a sorted read of a column held all of them. The key's first field
 // is two look-ups into the key's index (a subquery each, which SQLite answers from the index's ends);
-// a payroll table's fields that its record of payments holds are look-ups at the ends of the record's
-// indexes (when the record may be read: KivonatHasznalhato), the others together by one pass over the
-// table; a pass nothing needs is left out.
+// a payroll table's fields that its record of payments holds are read from the months' rows of ranges
+// of the record (when the record may be read: KivonatHasznalhato), the others together by one pass
+// over the table; a pass nothing needs is left out.
 std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::string& tabla,
                                                                      const std::vector<HatarKeres>& mezok) {
     if (mezok.empty())
@@ -82,13 +82,14 @@ std::vector<std::pair<std::string, std::string>> LegkisebbLegnagyobb(const std::
         if (!k.uresElol && k.mezo == kulcs) {
             lista += "(SELECT MIN(" + m + ")" + from + "), (SELECT MAX(" + m + ")" + from + ")";
         } else if (kivonat && KivonatbanVan(k)) {
-            // The smallest of the payments' smallest values and the largest of their largest, each a
-            // look-up at an end of its index in the record; whether a payment has a row without a
-            // value, the same.
-            const bool kulcsMezo = !k.uresElol && (k.mezo == "SF_HONAP" || k.mezo == "SF_KIFIZDAT");
-            if (kulcsMezo) {
+            // The smallest of the payments' smallest values and the largest of their largest, over the
+            // months' rows; whether a payment has a row without a value, the same. The month and the
+            // payment date lead the record's key: look-ups.
+            if (!k.uresElol && k.mezo == "SF_HONAP") {
                 const std::string rekord = " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ")";
                 lista += "(SELECT MIN(" + m + ")" + rekord + ", (SELECT MAX(" + m + ")" + rekord;
+            } else if (!k.uresElol && k.mezo == "SF_KIFIZDAT") {
+                lista += KivonatKifizDat(tabla, false) + ", " + KivonatKifizDat(tabla, true);
             } else {
                 if (k.uresElol)
                     lista += KivonatUres(tabla, k) + ", ";

@@ -109,7 +109,8 @@ bool DefinedIndex(const std::map<std::string, std::pair<std::string, std::string
 bool PayrollRecord(const std::map<std::string, std::pair<std::string, std::string>>& known,
                    const std::string& name) {
     return std::any_of(known.begin(), known.end(), [&](const auto& k) {
-        return SzamfejtTabla(k.first) && (KivonatNev(k.first) == name || ElavultNev(k.first) == name);
+        return SzamfejtTabla(k.first) &&
+               (KivonatNev(k.first) == name || ElavultNev(k.first) == name || HonapokNev(k.first) == name);
     });
 }
 

@@ -374,6 +374,9 @@ constexpr FelkeszitesLepes kLepesek[] = {
     // differ from its smallest, the payments with an empty row alone): made anew. A build of version
     // 4 refuses the year from then on, so the two never make each other's record again by turns.
     {"a számfejtés kifizetéseinek kivonata kevesebb indexszel", Kivonatok},
+    // 6. The record without indexes, the defaults read from its months' rows of ranges: made anew. A
+    // build of version 5 refuses the year from then on.
+    {"a számfejtés kifizetéseinek kivonata hónapok szerint", Kivonatok},
 };
 static_assert(std::size(kLepesek) == kEvValtozat);
 static_assert(kLepesek[kJogcim108Valtozat - 1].fut == Jogcim108);
@@ -401,6 +404,25 @@ bool FelkeszitesKell(engine::Database& db) {
     if (v > kEvValtozat)
         throw engine::EngineError(engine::ecInvalidStructure, UjabbValtozatUzenet(db.Path()));
     return v < kEvValtozat || JavitasKell(db);
+}
+
+// The months whose rows of ranges a store left to the record's rows made exact again (a write of a few
+// milliseconds). The defaults are right either way, reading those rows meanwhile, so a year another
+// workstation is writing, or one opened read-only, keeps them for a later opening, untold and without
+// a wait.
+void HonapokPontositasaNyitaskor(engine::Database& db) {
+    struct Varakozas {
+        engine::Database& db;
+        const int korabbi = db.BusyTimeout();
+        ~Varakozas() { db.SetBusyTimeout(korabbi); }
+    } varakozas{db};
+    db.SetBusyTimeout(0);
+    try {
+        for (const std::string& t : SzamfejtTablak(db))
+            if (KivonatRendben(db, t) && VanPontatlanHonap(db, t))
+                HonapokPontositasa(db, t);
+    } catch (const engine::DatabaseError&) {
+    }
 }
 
 void NemSikerult(const char* mit, const engine::DatabaseError& e) {
@@ -449,6 +471,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
             UpgradeYearDatabase(*db);
         }
     }
+    HonapokPontositasaNyitaskor(*db);
     return db;
 }
 
@@ -484,15 +507,15 @@ void UpgradeYearDatabase(engine::Database& db) {
     // steps made again where it is missing, the record's rows left behind made again. The 108 flag
     // is not: a code the clerk changed since keeps the clerk's value.
     try {
-        if (!JavitasKell(db))
-            return;
-        engine::Database::Transaction tx(db);
-        HianyzoTablakEsIndexek(db);
-        Kivonatok(db);
-        for (const std::string& t : SzamfejtTablak(db))
-            if (VanElavultSor(db, t))
-                ElavultSorokEpitese(db, t);
-        tx.Commit();
+        if (JavitasKell(db)) {
+            engine::Database::Transaction tx(db);
+            HianyzoTablakEsIndexek(db);
+            Kivonatok(db);
+            for (const std::string& t : SzamfejtTablak(db))
+                if (VanElavultSor(db, t))
+                    ElavultSorokEpitese(db, t);
+            tx.Commit();
+        }
     } catch (const engine::DatabaseError& e) {
         NemSikerult("az év táblái, indexei és kivonatai", e);
     }

@@ -137,6 +137,7 @@ class Database {
     // reaches the limit tells its end and tries once more before the refusal, so that a holder that
     // finished meanwhile lets the work go on.
     void SetBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    int BusyTimeout() const { return busyTimeoutMs_; }
     // What the waits of this connection tell (see BusyWaitNotifier); none by default.
     void SetBusyWaitNotifier(BusyWaitNotifier n) { busyNotifier_ = std::move(n); }
 

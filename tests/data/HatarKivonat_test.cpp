@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -382,51 +383,166 @@ TEST_F(HatarKivonatTest, AYearOfTheBuildBeforeTheMarksGetsThemWhenOpened) {
 // The record's schema is read once for as long as the schema stays as it is, not at every default
 // read; a change of it by another workstation (a trigger dropped) is seen at the next read, which
 // goes to the pass.
-// A year of version 4 kept an index of every column of the record, whole: its opening makes the record
-// with the indexes of this build, and a backup's copy of those indexes is still accepted.
-TEST_F(HatarKivonatTest, AYearOfVersionFourGetsTheRecordsIndexesOfThisBuildWhenOpened) {
+// A year of version 4 kept an index of every column of the record, whole, and one of version 5 fewer,
+// some partial, and no months' rows: its opening makes the record of this build, without an index, and
+// a backup's copy of those indexes is still accepted.
+TEST_F(HatarKivonatTest, AYearOfVersionFourOrFiveGetsTheRecordOfThisBuildWhenOpened) {
     Ceg("001", "Első Kft.");
     Tetel("10000000001", 3, "2015-03-05", "1", "100", nullptr, "40");
     Tetel("10000000001", 3, "2015-03-05", "1", "900", "7", "40");
     Tetel("10000000002", 3, "2015-03-05", "2", "500", "8", nullptr);
+    Tetel("10000000002", 4, "2015-04-05", "2", "300", "9", "3");
     const std::string k = data::KivonatNev("Szamfejt_001");
-    std::vector<std::string> oszlopok = {"SF_KIFIZDAT"};
-    for (const data::HatarKeres& m : data::KivonatMezok()) {
-        if (m.uresElol)
-            oszlopok.push_back(m.mezo + "_URES");
-        oszlopok.push_back(m.mezo + "_TOL");
-        oszlopok.push_back(m.mezo + "_IG");
+    for (const int valtozat : {4, 5}) {
+        SCOPED_TRACE(valtozat);
+        // Each index as that version made it: the payment date and every column whole (4); the largest
+        // values where they differ from the smallest, the payments with an empty row alone (5).
+        std::vector<std::pair<std::string, std::string>> indexek = {{"SF_KIFIZDAT", ""}};
+        for (const data::HatarKeres& m : data::KivonatMezok()) {
+            const std::string tol = m.mezo + "_TOL", ig = m.mezo + "_IG", ures = m.mezo + "_URES";
+            if (m.uresElol)
+                indexek.push_back({ures, valtozat == 5 ? engine::QuoteIdentifier(ures) : ""});
+            indexek.push_back({tol, ""});
+            indexek.push_back({ig, valtozat == 5 ? engine::QuoteIdentifier(ig) + " IS NOT " +
+                                                       engine::QuoteIdentifier(tol) + " COLLATE BINARY"
+                                                 : ""});
+        }
+        db_->DropTable(data::HonapokNev("Szamfejt_001"));
+        for (const auto& [o, feltetel] : indexek) {
+            const std::string nev = engine::QuoteIdentifier(k + "#" + o);
+            const std::string sql = "CREATE INDEX " + nev + " ON " + engine::QuoteIdentifier(k) + " (" +
+                                    engine::QuoteIdentifier(o) + ")" +
+                                    (feltetel.empty() ? "" : " WHERE " + feltetel);
+            db_->Exec(sql);
+            EXPECT_TRUE(data::KorabbiKivonatObjektum("Szamfejt_001", "index", k + "#" + o, sql)) << o;
+        }
+        db_->Exec("PRAGMA user_version = " + std::to_string(valtozat));
+        EXPECT_FALSE(data::KivonatRendben(*db_, "Szamfejt_001"));
+        data::OpenYearDatabase(dir_.string());
+        EXPECT_EQ(Valtozat(), data::kEvValtozat);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
+        EXPECT_EQ(Indexek(k), std::vector<std::string>{});
+        EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "900"}));
+        EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_GYUJTO"), (P{"", "40"}));
+        EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"", "9"}));
+        EXPECT_EQ(Alapertekek(), Menet());
+        KivonatIgaz("Szamfejt_001");
     }
-    for (const std::string& o : oszlopok) {
-        const std::string nev = engine::QuoteIdentifier(k + "#" + o);
-        db_->Exec("DROP INDEX " + nev);
-        const std::string sql = "CREATE INDEX " + nev + " ON " + engine::QuoteIdentifier(k) + " (" +
-                                engine::QuoteIdentifier(o) + ")";
-        db_->Exec(sql);
-        EXPECT_TRUE(data::KorabbiKivonatObjektum("Szamfejt_001", "index", k + "#" + o, sql)) << o;
-    }
-    db_->Exec("PRAGMA user_version = 4");
-    EXPECT_FALSE(data::KivonatRendben(*db_, "Szamfejt_001"));
-    data::OpenYearDatabase(dir_.string());
-    EXPECT_EQ(Valtozat(), data::kEvValtozat);
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
-    // Only the payment whose pay codes differ enters the largest pay code's index; no payment leaves
-    // the collector empty but the second's, the one in the index of empty rows.
-    const auto sorok = [&](const std::string& index) {
-        return SqlSzam("SELECT COUNT(*) FROM " + engine::QuoteIdentifier(k) + " INDEXED BY " +
-                       engine::QuoteIdentifier(k + "#" + index) + " WHERE " +
-                       (index == "SF_GYUJTO_URES"
-                            ? "\"SF_GYUJTO_URES\""
-                            : "\"SF_JCKOD_IG\" IS NOT \"SF_JCKOD_TOL\" COLLATE BINARY"));
+}
+
+// A month's row of ranges follows its payments as the store keeps the record: a payment within the
+// month's ranges leaves it as it was, one beyond them widens it, one that takes away a value of an end
+// leaves the month to the record's rows, which the defaults then read, until the next opening makes
+// the month's row exact again (or removes it, the month's payments gone). An opening while another
+// workstation writes leaves it for a later one, without a wait or a word.
+TEST_F(HatarKivonatTest, AMonthsRangesFollowItsPaymentsAndAnEndTakenAwayIsReadFromTheRecord) {
+    Ceg("001", "Első Kft.");
+    const std::string t = "Szamfejt_001";
+    const auto torles = [&](const char* dg, int honap, const char* kifizdat) {
+        db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_KIFIZDAT = ?",
+                  {engine::Value(dg), engine::Value(honap), engine::Value(kifizdat)});
+        data::KifizetesKivonata(*db_, t, engine::Value(dg), engine::Value(honap), engine::Value(kifizdat));
     };
-    EXPECT_EQ(sorok("SF_JCKOD_IG"), 1);
-    EXPECT_EQ(sorok("SF_GYUJTO_URES"), 1);
-    EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "900"}));
-    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_GYUJTO"), (P{"", "40"}));
-    EXPECT_EQ(data::HatarokUresElol("Szamfejt_001", "SF_MUNKSZAM"), (P{"", "8"}));
+    const auto pontos = [&](int honap) {
+        const auto h = HonapSorok(t);
+        const auto it = h.find(std::to_string(honap));
+        return it == h.end() ? std::string("<nincs>") : it->second.substr(0, 4);
+    };
+    Tetel("10000000001", 3, "2015-03-05", "2", "100", nullptr, "40");
+    Tetel("10000000001", 3, "2015-03-05", "2", "500", " 7", "40");
+    Tetel("10000000002", 3, "2015-03-10", "5", "300", nullptr, nullptr);
+    Tetel("10000000003", 4, "2015-04-10", "3", "200", nullptr, "1");
+    EXPECT_EQ(pontos(3), "'1' ");
+    const std::string marc = HonapSorok(t).at("3");
+
+    Tetel("10000000004", 3, "2015-03-10", "3", "250", "7", "40"); // within March's ranges
+    EXPECT_EQ(HonapSorok(t).at("3"), marc);
+    Tetel("10000000005", 3, "2015-03-20", "9", "900", nullptr, "40"); // beyond them
+    EXPECT_EQ(pontos(3), "'1' ");
+    EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), (P{"100", "900"}));
+    EXPECT_EQ(data::Hatarok(t, "SF_MHKOD"), (P{"2", "9"}));
     EXPECT_EQ(Alapertekek(), Menet());
-    KivonatIgaz("Szamfejt_001");
+    KivonatIgaz(t);
+
+    struct Eset {
+        const char* mit;
+        std::function<void()> iras;
+        P jckod, mhkod;
+    };
+    const Eset esetek[] = {
+        {"the payment with the largest pay code and workplace deleted",
+         [&] { torles("10000000005", 3, "2015-03-20"); },
+         {"100", "500"},
+         {"2", "5"}},
+        {"the smallest pay code's row deleted",
+         [&] {
+             db_->Exec("DELETE FROM Szamfejt_001 WHERE SF_JCKOD = '100'");
+             data::KifizetesKivonata(*db_, t, engine::Value("10000000001"), engine::Value(3),
+                                     engine::Value("2015-03-05"));
+         },
+         {"200", "900"},
+         {"2", "9"}},
+        {"the only job number cleared",
+         [&] {
+             db_->Exec("UPDATE Szamfejt_001 SET SF_MUNKSZAM = NULL WHERE SF_JCKOD = '500'");
+             data::KifizetesKivonata(*db_, t, engine::Value("10000000001"), engine::Value(3),
+                                     engine::Value("2015-03-05"));
+         },
+         {"100", "900"},
+         {"2", "9"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mit);
+        engine::Database::Transaction eset(*db_);
+        e.iras();
+        EXPECT_EQ(pontos(3), "'0' ");
+        EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), e.jckod);
+        EXPECT_EQ(data::Hatarok(t, "SF_MHKOD"), e.mhkod);
+        EXPECT_EQ(Alapertekek(), Menet());
+        // A payment beyond the month's ranges stored meanwhile counts too.
+        Tetel("10000000006", 3, "2015-03-25", "1", "050", nullptr, nullptr);
+        EXPECT_EQ(pontos(3), "'0' ");
+        EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), (P{"050", e.jckod.second}));
+        EXPECT_EQ(Alapertekek(), Menet());
+        KivonatIgaz(t);
+        eset.Rollback();
+    }
+
+    // Left to the record, March is made exact by the next opening; not while another workstation
+    // writes.
+    torles("10000000005", 3, "2015-03-20");
+    ASSERT_EQ(pontos(3), "'0' ");
+    {
+        engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
+        masik.Exec("BEGIN IMMEDIATE");
+        data::OpenYearDatabase(dir_.string());
+        masik.Exec("ROLLBACK");
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(pontos(3), "'0' ");
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_EQ(pontos(3), "'1' ");
+    EXPECT_EQ(HonapSorok(t).at("3"), marc.substr(0, 4) + HonapSorok(t).at("3").substr(4));
+    EXPECT_EQ(Alapertekek(), Menet());
+    KivonatIgaz(t);
+
+    // March's payments gone: the defaults are April's, and the opening removes March's row.
+    for (const auto& [dg, d] : {std::pair<const char*, const char*>{"10000000001", "2015-03-05"},
+                                {"10000000002", "2015-03-10"},
+                                {"10000000004", "2015-03-10"}})
+        torles(dg, 3, d);
+    EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), (P{"200", "200"}));
+    EXPECT_EQ(data::Hatarok(t, "SF_KIFIZDAT"), (P{"2015.04.10", "2015.04.10"}));
+    EXPECT_EQ(Alapertekek(), Menet());
+    KivonatIgaz(t);
+    data::KivonatEpites(*db_, t);
+    torles("10000000003", 4, "2015-04-10");
+    EXPECT_EQ(pontos(4), "'0' ");
+    EXPECT_EQ(Alapertekek(), Menet());
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_EQ(pontos(4), "<nincs>");
+    EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), (P{"", ""}));
 }
 
 TEST_F(HatarKivonatTest, TheRecordsSchemaIsReadOnceWhileItStaysAsItIs) {

@@ -146,7 +146,7 @@ class MentesTest : public ::testing::Test {
     int TableCount() {
         return std::stoi(
             Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '%#HATAR' AND "
-                   "name NOT LIKE '%#HATAR#ELAVULT'"));
+                   "name NOT LIKE '%#HATAR#ELAVULT' AND name NOT LIKE '%#HATAR#HONAPOK'"));
     }
 
     fs::path root, dir;

@@ -335,7 +335,8 @@ TEST_F(MentesZipFormTest, FullRestoreWaitsForTheOthersAndEndsTheProgram) {
         // made again of the rows.
         const std::string tables =
             Scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
-                       "NOT LIKE '%#HATAR' AND name NOT LIKE '%#HATAR#ELAVULT'");
+                       "NOT LIKE '%#HATAR' AND name NOT LIKE '%#HATAR#ELAVULT' AND name NOT LIKE "
+                       "'%#HATAR#HONAPOK'");
         Exec(db, "DROP TABLE KifHely_001;");
         dialogs->shown.clear();
         log.clear();

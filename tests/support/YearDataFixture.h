@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -83,11 +84,37 @@ class YearDataTest : public ::testing::Test {
     }
     // The writers kept the record true: it is what it would be made afresh of the table's rows. The
     // record is left so made.
+    // Its months' rows of ranges too: every month of the record has one, an exact one (PONTOS 1) holds
+    // what the record's rows of the month make, and a month without payments is left to the record.
     void KivonatIgaz(const std::string& tabla) {
         ASSERT_TRUE(data::VanKivonat(*db_, tabla)) << tabla;
         const std::string most = KivonatSorok(tabla);
+        const std::map<std::string, std::string> honapok = HonapSorok(tabla);
         data::KivonatEpites(*db_, tabla);
         EXPECT_EQ(most, KivonatSorok(tabla)) << tabla;
+        const std::map<std::string, std::string> pontos = HonapSorok(tabla);
+        for (const auto& [honap, sor] : pontos) {
+            const auto it = honapok.find(honap);
+            ASSERT_NE(it, honapok.end()) << tabla << ", month " << honap;
+            if (it->second.rfind("'1' ", 0) == 0)
+                EXPECT_EQ(it->second, sor) << tabla << ", month " << honap;
+        }
+        for (const auto& [honap, sor] : honapok)
+            if (!pontos.count(honap))
+                EXPECT_EQ(sor.rfind("'0' ", 0), 0u) << tabla << ", month " << honap;
+    }
+    // The record's months' rows: the month, and the rest of its row as one line.
+    std::map<std::string, std::string> HonapSorok(const std::string& tabla) {
+        engine::Statement st(*db_, "SELECT * FROM " + engine::QuoteTableName(data::HonapokNev(tabla)) +
+                                       " ORDER BY 1");
+        std::map<std::string, std::string> h;
+        while (st.Step()) {
+            std::string s;
+            for (int i = 1; i < st.ColumnCount(); ++i)
+                s += (st.ColumnIsNull(i) ? std::string("NULL") : "'" + st.Column(i).AsString() + "'") + " ";
+            h[st.Column(0).AsString()] = s;
+        }
+        return h;
     }
 
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }
