@@ -5,10 +5,10 @@
 //   (and against one GROUP BY with the month condition only);
 // - opening the window (its range defaults) over the payroll table with its record of payments
 //   (argument 1, as the program makes it: data/HatarKivonat.h; also at 16 000 employees, 4 992 000
-//   rows) and without it (argument 0, as a year
-//   the opening could not give one: a pass over the table for the fields and one for each payment
-//   date default), against MIN and MAX of the same columns in one statement and in a statement
-//   each, and against a sorted read of the whole columns (how the defaults were read before that);
+//   rows; argument 2, December's row of ranges left to the record's rows) and without it (argument 0, as a
+//   year the opening could not give one: a pass over the table for the fields and one for each payment date
+//   default), against MIN and MAX of the same columns in one statement and in a statement each, and against a
+//   sorted read of the whole columns (how the defaults were read before that);
 // - making that record of the year's rows, the opening's step for a year laid down before it.
 //
 // Run: build-bench/bench/bench_osszesitok (set-up: about half a minute for the two years).
@@ -268,12 +268,20 @@ void BM_JogcimOsszesito_RawGroupByMonthsOnly(benchmark::State& state) {
 
 // --- the window's range defaults
 
-// Makes or drops the payroll table's record of payments (argument 1: with it), outside the timing.
+// Makes or drops the payroll table's record of payments (argument 1: with it, every month's row of
+// ranges exact; 2: with December's row left to the record's rows of the month, as after a store took
+// away one of its ends, until the next opening), outside the timing.
 void HatarKivonat(benchmark::State& state, Ev& ev) {
-    if (state.range(1) == 0)
+    if (state.range(1) == 0) {
         data::KivonatTorlese(*ev.db, ev.szamfejt);
-    else if (!data::KivonatRendben(*ev.db, ev.szamfejt))
+        return;
+    }
+    if (!data::KivonatRendben(*ev.db, ev.szamfejt))
         data::KivonatEpites(*ev.db, ev.szamfejt);
+    data::HonapokPontositasa(*ev.db, ev.szamfejt);
+    if (state.range(1) == 2)
+        ev.db->Exec("UPDATE " + engine::QuoteTableName(data::HonapokNev(ev.szamfejt)) +
+                    " SET PONTOS = 0 WHERE SF_HONAP = 12");
 }
 
 void BM_AblakNyitas_Pelonar(benchmark::State& state) {
@@ -362,12 +370,15 @@ BENCHMARK(BM_JogcimOsszesito_Pelonar)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupBy)->Apply(Meretek);
 BENCHMARK(BM_JogcimOsszesito_RawGroupByMonthsOnly)->Apply(Meretek);
 // 16 000 employees with the record alone: the pass over their 5 million rows is known to grow with them.
+// December left to the record's rows at 4 000 and 16 000.
 BENCHMARK(BM_AblakNyitas_Pelonar)
     ->Args({1000, 0})
     ->Args({1000, 1})
     ->Args({4000, 0})
     ->Args({4000, 1})
+    ->Args({4000, 2})
     ->Args({16000, 1})
+    ->Args({16000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

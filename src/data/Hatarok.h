@@ -2,8 +2,8 @@
 // MAX: nothing but the values sought is held, however large the table); the data module's shared
 // query is not used. A table's fields are read together by one statement: the first field of its
 // key by two look-ups into the key's index; a payroll table's fields that its record of payments
-// holds (data/HatarKivonat.h) by two look-ups each into the record's indexes; the other fields
-// together by one pass over the table.
+// holds (data/HatarKivonat.h) from the record's months' rows of ranges; the other fields together by
+// one pass over the table.
 #pragma once
 
 #include <string>
