@@ -168,12 +168,12 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         // The clerk's recalculation as after an edit of "270", the first code past the payments: every
         // step of the month-wide amounts runs, and the payment's own items (its wage, bonus, recurring
         // payments) stay as stored; the typed days of the base items kept as they were.
-        UjraSzamol(kor, lista, kHaviReszKod, {}, &k.tarolt.tetelek);
+        SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviReszKod, {}, &k.tarolt.tetelek);
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
         if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))
             valtozasok.push_back({k.kulcs.kifizDat, VegosszegKiir(ceg, k.tarolt.tetelek).kifizetendo,
-                                  VegosszegKiir(ceg, most).kifizetendo});
+                                  VegosszegKiir(ceg, most).kifizetendo, std::move(e.figyelmeztetesek)});
     }
     tx.Commit();
     return valtozasok;
@@ -194,6 +194,8 @@ std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtoz
             s += Forint(v.kifizetendoElotte) + " helyett " + Forint(v.kifizetendoUtana) +
                  ", a különbözetet (" + Forint(elteres > 0 ? elteres : -elteres) + ") " +
                  (elteres > 0 ? "még ki kell fizetni." : "vissza kell vonni.");
+        for (const std::string& f : v.figyelmeztetesek)
+            s += "\r" + f;
     }
     return s;
 }

@@ -66,11 +66,14 @@ TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek);
 
 // A payment of the month whose stored figures another payment's store or delete changed: its
 // payment date and its net pay ("Kifizetendő", item 750) before and after, so that the clerk can pay
-// the difference or take it back.
+// the difference or take it back; and what its recalculation warned of (a relief left out for an
+// empty date of the master data, say), which the clerk would have been told had the payment been
+// recalculated in the window.
 struct KifizetesValtozas {
     engine::Date kifizDat;
     int64_t kifizetendoElotte = 0;
     int64_t kifizetendoUtana = 0;
+    std::vector<std::string> figyelmeztetesek;
     bool operator==(const KifizetesValtozas&) const = default;
 };
 
@@ -89,7 +92,7 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
                                                               std::optional<engine::Date> utan);
 
 // The clerk's notice of the payments whose figures changed: each by its payment date, its net pay
-// before and after and the difference. Empty when none changed.
+// before and after and the difference, then its recalculation's warnings. Empty when none changed.
 std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
 
 // Stores the list as the payment's calculated items (TetelekRogzitese) in one transaction, the

@@ -1270,6 +1270,32 @@ TEST_F(HonapTorlesTest, TheFamilyAllowanceFallsOnThePaymentLeft) {
     EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{});
 }
 
+// A payment given its share again is recalculated on the master data as they stand: what that
+// recalculation warns of (here the rehabilitation relief left out, its start date emptied since the
+// payments were stored) is told under the payment's change, as the window tells it after a
+// recalculation.
+TEST_F(HonapTorlesTest, WhatAPaymentsRecalculationWarnsOfIsToldWithItsChange) {
+    constexpr const char* kRehab = "10000000010";
+    DolgozoMezo(kRehab, "DG_ALKMINADATSZ", "20");
+    DolgozoMezo(kRehab, "DG_REHAB", "I");
+    DolgozoMezo(kRehab, "DG_REHABKEZD", "2015.01.01");
+    for (const Fizetes& f : {Fizetes{"2015.05.10", nullptr}, Fizetes{"2015.05.20", "50000"}})
+        Fizet(kRehab, f);
+    ASSERT_NE(Kod(kRehab, "2015.05.10", "327R"), 0);
+    DolgozoMezo(kRehab, "DG_REHABKEZD", "");
+    const std::vector<std::string> u = Torol(kRehab, "2015.05.10");
+    EXPECT_EQ(Kod(kRehab, "2015.05.20", "327R"), 0);
+    // The family allowance falls on it as in the test above; the relief is left out, and said so.
+    EXPECT_EQ(
+        u, std::vector<std::string>{
+               "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
+               "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.20. napi "
+               "kifizetés tételei megváltoztak: a kifizetendő 32750 Ft helyett 49250 Ft, a különbözetet "
+               "(16500 Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó (Kétgyermekes Kálmán) "
+               "rehabilitációs kedvezménye (327R/328R) kimaradt, mert üres: \"Rehab. kezd.\" "
+               "(DG_REHABKEZD)!"});
+}
+
 // An earlier payment of the month changed and stored again (the 20 May bonus of 80 000 made 20 000):
 // it and the payment after it are given their shares in date order, as the month stored with 20 000
 // from the start: 20 000 and 2 700, then 50 000 taken back. The month's 49 155 and 6 636 (10 686 +
