@@ -98,16 +98,34 @@ std::string KivonatErtekei() {
     return ertekek + "MAX(rowid)";
 }
 
-// The record's columns after the key: each field's smallest and largest value, for a field that rows
-// may leave empty after whether one does.
+// The record's columns after the key, UTOLSO_SOR left out, which a month's row of ranges holds too
+// after the month and its flag: each field's smallest and largest value, for a field that rows may
+// leave empty after whether one does; and whether it holds the smallest value (a field's smallest)
+// or the largest (its largest, whether a row leaves it empty).
+struct HonapOszlop {
+    std::string nev;
+    bool legkisebb;
+    bool hu; // kept in Hungarian order
+};
+const std::vector<HonapOszlop>& HonapOszlopok() {
+    static const std::vector<HonapOszlop> o = [] {
+        std::vector<HonapOszlop> v;
+        for (const HatarKeres& k : KivonatMezok()) {
+            if (k.uresElol)
+                v.push_back({Ures(k), false, false});
+            v.push_back({Tol(k), true, HuRend(k)});
+            v.push_back({Ig(k), false, HuRend(k)});
+        }
+        return v;
+    }();
+    return o;
+}
+
+// Their names.
 std::vector<std::string> ErtekOszlopok() {
     std::vector<std::string> o;
-    for (const HatarKeres& k : KivonatMezok()) {
-        if (k.uresElol)
-            o.push_back(Ures(k));
-        o.push_back(Tol(k));
-        o.push_back(Ig(k));
-    }
+    for (const HonapOszlop& h : HonapOszlopok())
+        o.push_back(h.nev);
     return o;
 }
 
@@ -136,15 +154,17 @@ void Letrehozas(engine::Database& db, const std::string& tabla) {
                 o += " COLLATE HU";
         return o;
     };
+    // Each field's columns, the record's and a month's row of ranges alike, so they compare alike.
+    std::string ertekek;
+    for (const HatarKeres& k : KivonatMezok()) {
+        if (k.uresElol)
+            ertekek += engine::QuoteIdentifier(Ures(k)) + " SMALLINT, ";
+        ertekek += oszlop(Tol(k), k.mezo, !k.uresElol) + ", " + oszlop(Ig(k), k.mezo, !k.uresElol) + ", ";
+    }
     std::string sql = "CREATE TABLE " + engine::QuoteTableName(KivonatNev(tabla)) + " (";
     for (const char* k : kKulcs)
         sql += oszlop(k, k, true) + " NOT NULL, ";
-    for (const HatarKeres& k : KivonatMezok()) {
-        if (k.uresElol)
-            sql += engine::QuoteIdentifier(Ures(k)) + " SMALLINT, ";
-        sql += oszlop(Tol(k), k.mezo, !k.uresElol) + ", " + oszlop(Ig(k), k.mezo, !k.uresElol) + ", ";
-    }
-    sql += engine::QuoteIdentifier(kUtolsoSor) + " INT, ";
+    sql += ertekek + engine::QuoteIdentifier(kUtolsoSor) + " INT, ";
     // Without a row id: one tree, in the key's order, where a table with a row id keeps two.
     sql += "PRIMARY KEY (" + KulcsLista() + ")) WITHOUT ROWID";
     db.Exec(sql);
@@ -153,38 +173,11 @@ void Letrehozas(engine::Database& db, const std::string& tabla) {
     for (const char* k : kKulcs)
         jelek += oszlop(k, k, true) + " NOT NULL, ";
     db.Exec(jelek + "PRIMARY KEY (" + KulcsLista() + ")) WITHOUT ROWID");
-    // The months' ranges: each field's columns declared as the record's, so they compare alike.
-    std::string honapok = "CREATE TABLE " + engine::QuoteTableName(HonapokNev(tabla)) + " (" +
-                          oszlop(kKulcs[0], kKulcs[0], true) + " NOT NULL PRIMARY KEY, " +
-                          engine::QuoteIdentifier(kPontos) + " SMALLINT NOT NULL";
-    for (const HatarKeres& k : KivonatMezok()) {
-        if (k.uresElol)
-            honapok += ", " + engine::QuoteIdentifier(Ures(k)) + " SMALLINT";
-        honapok += ", " + oszlop(Tol(k), k.mezo, !k.uresElol) + ", " + oszlop(Ig(k), k.mezo, !k.uresElol);
-    }
-    db.Exec(honapok + ") WITHOUT ROWID");
-}
-
-// Each column of a month's ranges after the month and its flag (the record's columns after the key,
-// in their order, UTOLSO_SOR left out), and whether it holds the smallest value (a field's smallest)
-// or the largest (its largest, whether a row leaves it empty).
-struct HonapOszlop {
-    std::string nev;
-    bool legkisebb;
-    bool hu; // kept in Hungarian order
-};
-const std::vector<HonapOszlop>& HonapOszlopok() {
-    static const std::vector<HonapOszlop> o = [] {
-        std::vector<HonapOszlop> v;
-        for (const HatarKeres& k : KivonatMezok()) {
-            if (k.uresElol)
-                v.push_back({Ures(k), false, false});
-            v.push_back({Tol(k), true, HuRend(k)});
-            v.push_back({Ig(k), false, HuRend(k)});
-        }
-        return v;
-    }();
-    return o;
+    // The months' ranges.
+    db.Exec("CREATE TABLE " + engine::QuoteTableName(HonapokNev(tabla)) + " (" +
+            oszlop(kKulcs[0], kKulcs[0], true) + " NOT NULL PRIMARY KEY, " +
+            engine::QuoteIdentifier(kPontos) + " SMALLINT NOT NULL, " +
+            ertekek.substr(0, ertekek.size() - 2) + ") WITHOUT ROWID");
 }
 
 // The months' rows of ranges of the record's months that `where` picks (every month when empty), as

@@ -169,29 +169,43 @@ std::vector<std::string> Szavak(const std::string& s) {
     return v;
 }
 
+// A string literal of the program's sources and the file it stands in (relative to src/).
+struct ProgramSzoveg {
+    std::string fajl, szoveg;
+};
+
+// Every string literal of the program's sources (.cpp and .h below src/), as they are on disk now:
+// read once for the tests of this run.
+const std::vector<ProgramSzoveg>& ProgramSzovegei() {
+    static const std::vector<ProgramSzoveg> v = [] {
+        std::vector<ProgramSzoveg> sz;
+        for (const auto& f : fs::recursive_directory_iterator(PELONAR_SRC_DIR)) {
+            const std::string ext = f.path().extension().string();
+            if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+                continue;
+            std::ifstream in(f.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const std::string fajl = fs::relative(f.path(), PELONAR_SRC_DIR).string();
+            for (std::string& l : Literalok(ss.str()))
+                sz.push_back({fajl, std::move(l)});
+        }
+        return sz;
+    }();
+    return v;
+}
+
 TEST(Helyesiras, NoKnownMisspellingInTheTextsOfTheProgram) {
     std::vector<std::string> talalatok;
-    size_t literalok = 0;
-    for (const auto& f : fs::recursive_directory_iterator(PELONAR_SRC_DIR)) {
-        const std::string ext = f.path().extension().string();
-        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-            continue;
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        for (const std::string& l : Literalok(ss.str())) {
-            ++literalok;
-            for (const auto& [rossz, jo] : kKifejezesek)
-                if (l.find(rossz) != std::string::npos)
-                    talalatok.push_back(fs::relative(f.path(), PELONAR_SRC_DIR).string() + ": \"" + rossz +
-                                        "\" (" + jo + ") in \"" + l + "\"");
-            for (const std::string& w : Szavak(l))
-                if (const auto h = kHibak.find(Kisbetus(w)); h != kHibak.end())
-                    talalatok.push_back(fs::relative(f.path(), PELONAR_SRC_DIR).string() + ": \"" + w +
-                                        "\" (" + h->second + ") in \"" + l + "\"");
-        }
+    for (const auto& [fajl, l] : ProgramSzovegei()) {
+        for (const auto& [rossz, jo] : kKifejezesek)
+            if (l.find(rossz) != std::string::npos)
+                talalatok.push_back(fajl + ": \"" + rossz + "\" (" + jo + ") in \"" + l + "\"");
+        for (const std::string& w : Szavak(l))
+            if (const auto h = kHibak.find(Kisbetus(w)); h != kHibak.end())
+                talalatok.push_back(fajl + ": \"" + w + "\" (" + h->second + ") in \"" + l + "\"");
     }
-    EXPECT_GT(literalok, 10000u) << "the sources were read";
+    EXPECT_GT(ProgramSzovegei().size(), 10000u) << "the sources were read";
     std::string lista;
     for (const std::string& t : talalatok)
         lista += t + "\n";
@@ -316,18 +330,10 @@ TEST(Helyesiras, TheHungarianDictionaryKnowsEveryWordOfTheTexts) {
         GTEST_SKIP() << "hunspell with its Hungarian dictionary (hunspell-hu) is not installed: "
                         "the texts are not read with the dictionary";
     std::map<std::string, std::string> hol; // a word and the first text it stands in
-    for (const auto& f : fs::recursive_directory_iterator(PELONAR_SRC_DIR)) {
-        const std::string ext = f.path().extension().string();
-        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-            continue;
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        for (const std::string& l : Literalok(ss.str()))
-            if (!NemSzoveg(l))
-                for (const std::string& w : NyelviSzavak(l))
-                    hol.emplace(w, fs::relative(f.path(), PELONAR_SRC_DIR).string() + ": \"" + l + "\"");
-    }
+    for (const auto& [fajl, l] : ProgramSzovegei())
+        if (!NemSzoveg(l))
+            for (const std::string& w : NyelviSzavak(l))
+                hol.emplace(w, fajl + ": \"" + l + "\"");
     std::set<std::string> szavak;
     for (const auto& [w, _] : hol)
         szavak.insert(w);
@@ -350,26 +356,17 @@ TEST(Helyesiras, TheHungarianDictionaryKnowsEveryWordOfTheTexts) {
 // a Hungarian word in it, no query) holds no field name ("DG_NAPIKOTORA", "K30_S1D").
 TEST(Helyesiras, NoTextNamesAFieldByItsInternalName) {
     std::vector<std::string> talalatok;
-    for (const auto& f : fs::recursive_directory_iterator(PELONAR_SRC_DIR)) {
-        const std::string ext = f.path().extension().string();
-        if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+    for (const auto& [fajl, l] : ProgramSzovegei()) {
+        if (NemSzoveg(l) ||
+            std::all_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             continue;
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        for (const std::string& l : Literalok(ss.str())) {
-            if (NemSzoveg(l) ||
-                std::all_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-                continue;
-            for (const std::string& w : Szavak(l)) {
-                const size_t a = w.find('_');
-                const bool mezoNev =
-                    a != std::string::npos && a > 0 && a + 1 < w.size() &&
-                    std::none_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-                if (mezoNev)
-                    talalatok.push_back(fs::relative(f.path(), PELONAR_SRC_DIR).string() + ": " + w +
-                                        " in \"" + l + "\"");
-            }
+        for (const std::string& w : Szavak(l)) {
+            const size_t a = w.find('_');
+            const bool mezoNev =
+                a != std::string::npos && a > 0 && a + 1 < w.size() &&
+                std::none_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            if (mezoNev)
+                talalatok.push_back(fajl + ": " + w + " in \"" + l + "\"");
         }
     }
     std::string lista;

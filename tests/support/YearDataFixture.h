@@ -75,11 +75,8 @@ class YearDataTest : public ::testing::Test {
         engine::Statement st(*db_, "SELECT * FROM " + engine::QuoteTableName(data::KivonatNev(tabla)) +
                                        " ORDER BY 1, 2, 3");
         std::string s;
-        while (st.Step()) {
-            for (int i = 0; i < st.ColumnCount(); ++i)
-                s += (st.ColumnIsNull(i) ? std::string("NULL") : "'" + st.Column(i).AsString() + "'") + " ";
-            s += "\n";
-        }
+        while (st.Step())
+            s += SorSzoveg(st, 0) + "\n";
         return s;
     }
     // The writers kept the record true: it is what it would be made afresh of the table's rows. The
@@ -108,13 +105,16 @@ class YearDataTest : public ::testing::Test {
         engine::Statement st(*db_, "SELECT * FROM " + engine::QuoteTableName(data::HonapokNev(tabla)) +
                                        " ORDER BY 1");
         std::map<std::string, std::string> h;
-        while (st.Step()) {
-            std::string s;
-            for (int i = 1; i < st.ColumnCount(); ++i)
-                s += (st.ColumnIsNull(i) ? std::string("NULL") : "'" + st.Column(i).AsString() + "'") + " ";
-            h[st.Column(0).AsString()] = s;
-        }
+        while (st.Step())
+            h[st.Column(0).AsString()] = SorSzoveg(st, 1);
         return h;
+    }
+    // A row's columns from `tol` on as one line: each quoted, or NULL.
+    static std::string SorSzoveg(const engine::Statement& st, int tol) {
+        std::string s;
+        for (int i = tol; i < st.ColumnCount(); ++i)
+            s += (st.ColumnIsNull(i) ? std::string("NULL") : "'" + st.Column(i).AsString() + "'") + " ";
+        return s;
     }
 
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }
