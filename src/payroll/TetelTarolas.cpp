@@ -116,6 +116,18 @@ const std::vector<Oszlop>& Oszlopok() {
     return o;
 }
 
+// The payroll table's columns in their order, quoted, as every statement here names them: made once,
+// since a store names them in each of its statements.
+const std::string& OszlopLista() {
+    static const std::string lista = [] {
+        std::string l;
+        for (const Oszlop& o : Oszlopok())
+            l += (l.empty() ? "" : ", ") + engine::QuoteIdentifier(o.def->name);
+        return l;
+    }();
+    return lista;
+}
+
 // The value as the table keeps it (what a dataset's post stores): texts cut to the field's size in
 // characters, trailing blanks dropped, an empty text NULL; small integers within their range.
 Value Tarolhato(const engine::FieldDef& f, Value v) {
@@ -182,20 +194,18 @@ namespace {
 // The payment's rows in serial order, every field; each row also as an item when `tetelek` is given.
 TaroltAllapot SorokOlvasasa(engine::Database& db, const std::string& tabla, const TetelKulcs& kulcs,
                             TetelLista* tetelek) {
-    std::string sql = "SELECT ";
-    for (size_t i = 0; i < Oszlopok().size(); ++i)
-        sql += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
-    sql += " FROM " + engine::QuoteTableName(tabla) +
-           " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 ORDER BY SF_SORSZAM";
-    engine::Statement st = db.Cached(sql);
+    engine::Statement st = db.Cached("SELECT " + OszlopLista() + " FROM " + engine::QuoteTableName(tabla) +
+                                     " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT = ?3 "
+                                     "ORDER BY SF_SORSZAM");
     st.Bind(1, Value(kulcs.torzsszam));
     st.Bind(2, Value(kulcs.honap));
     st.Bind(3, Value(kulcs.kifizDat));
+    const std::vector<Oszlop>& oszlopok = Oszlopok();
     TaroltAllapot a;
     while (st.Step()) {
-        std::vector<Value>& sor = a.sorok.emplace_back(Oszlopok().size());
+        std::vector<Value>& sor = a.sorok.emplace_back(oszlopok.size());
         for (size_t i = 0; i < sor.size(); ++i)
-            sor[i] = st.Column(static_cast<int>(i), Oszlopok()[i].def->type);
+            sor[i] = st.Column(static_cast<int>(i), oszlopok[i].def->type);
         if (tetelek)
             tetelek->Hozzaad(SorTetel(sor));
     }
@@ -237,12 +247,13 @@ namespace {
 
 // The items as rows of the table, made before anything is written: values as the table keeps them.
 std::vector<std::vector<Value>> TarolhatoSorok(const std::vector<Tetel>& tetelek) {
+    const std::vector<Oszlop>& oszlopok = Oszlopok();
     std::vector<std::vector<Value>> sorok;
     sorok.reserve(tetelek.size());
     for (const Tetel& t : tetelek) {
         std::vector<Value> sor = TetelSor(t);
         for (size_t i = 0; i < sor.size(); ++i)
-            sor[i] = Tarolhato(*Oszlopok()[i].def, std::move(sor[i]));
+            sor[i] = Tarolhato(*oszlopok[i].def, std::move(sor[i]));
         sorok.push_back(std::move(sor));
     }
     return sorok;
@@ -250,12 +261,13 @@ std::vector<std::vector<Value>> TarolhatoSorok(const std::vector<Tetel>& tetelek
 
 void SorokBeszurasa(engine::Database& db, const std::string& tabla,
                     const std::vector<std::vector<Value>>& sorok) {
-    std::string mezok, helyek;
-    for (size_t i = 0; i < Oszlopok().size(); ++i) {
-        mezok += (i ? ", " : "") + engine::QuoteIdentifier(Oszlopok()[i].def->name);
-        helyek += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
-    engine::Statement ins = db.Cached("INSERT INTO " + engine::QuoteTableName(tabla) + " (" + mezok +
+    static const std::string helyek = [] {
+        std::string h;
+        for (size_t i = 0; i < Oszlopok().size(); ++i)
+            h += (i ? ", ?" : "?") + std::to_string(i + 1);
+        return h;
+    }();
+    engine::Statement ins = db.Cached("INSERT INTO " + engine::QuoteTableName(tabla) + " (" + OszlopLista() +
                                       ") VALUES (" + helyek + ")");
     for (const auto& sor : sorok) {
         for (size_t i = 0; i < sor.size(); ++i)

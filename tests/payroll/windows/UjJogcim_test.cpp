@@ -40,6 +40,14 @@ class UjJogcimTest : public payrolltest::SzamfejtAblakTest {
     }
     // Leaves the focused field with Enter (to the next one).
     static void Enter() { QTest::keyClick(Fokusz(), Qt::Key_Return); }
+    // On with Enter to the bank account, the last field, and from there to "OK", which Enter takes.
+    static void EnterAzOkig(TUjJogcimForm& f) {
+        while (Fokusz() != f.DBEdit12)
+            Enter();
+        Enter();
+        ASSERT_EQ(Fokusz(), f.BitBtn1);
+        Enter();
+    }
     static void Gepel(const QString& s) {
         QWidget* w = Fokusz();
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
@@ -75,12 +83,7 @@ TEST_F(UjJogcimTest, ACodeTakenWithEnterFillsTheItemAndTheAmountGivesItsBases) {
     EXPECT_EQ(f->DBEdit11->Value(), 5001);
     EXPECT_EQ(f->DBEdit13->Value(), 5001);
 
-    // On with Enter to the bank account, from there to "OK", and Enter takes it.
-    while (Fokusz() != f->DBEdit12)
-        Enter();
-    Enter();
-    ASSERT_EQ(Fokusz(), f->BitBtn1);
-    Enter();
+    EnterAzOkig(*f);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(f->tetel().SF_JCKOD, "130");
     EXPECT_EQ(f->tetel().SF_OSSZEG, 10001);
@@ -730,11 +733,7 @@ TEST_F(UjJogcimTest, AnAmountTypedStaysThroughTheDaysAndIsReplacedOnlyWithAWord)
         EXPECT_EQ(f->DBEdit11->Value(), 5000) << "the bases follow the amount typed";
         EXPECT_EQ(f->DBEdit13->Value(), 5000);
         EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
-        while (Fokusz() != f->DBEdit12)
-            Enter();
-        Enter();
-        ASSERT_EQ(Fokusz(), f->BitBtn1);
-        Enter();
+        EnterAzOkig(*f);
         EXPECT_EQ(f->result(), QDialog::Accepted);
         EXPECT_EQ(f->tetel().SF_OSSZEG, 5000);
         EXPECT_EQ(f->tetel().SF_ADOALAP, 5000);
