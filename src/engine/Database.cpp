@@ -390,8 +390,25 @@ Value Statement::Column(int i, FieldType t) const {
 
 // ---------------------------------------------------------------- Database
 
+namespace {
+
+// SQLite counts the memory it holds, under a lock every allocation of every statement takes: a store
+// allocates for each value of each row it writes. Nothing in the program reads the count. The setting
+// is SQLite's own before it starts; once it has started (a connection opened elsewhere first) it is
+// refused and nothing changes.
+void SqliteIndulasElott() {
+    static const bool kesz = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)kesz;
+}
+
+} // namespace
+
 Database::Database(const std::string& path, BusyWaitNotifier notifier)
     : path_(path), busyNotifier_(std::move(notifier)) {
+    SqliteIndulasElott();
     struct stat st {};
     bool existed = ::stat(path.c_str(), &st) == 0;
     // A connection is only ever used by the thread that made it (the program's own code runs on
