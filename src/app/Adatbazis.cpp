@@ -1,10 +1,13 @@
 #include "app/Adatbazis.h"
 
+#include "app/Naplo.h"
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/EvSajatFajlok.h"
 #include "data/DataModule1.h"
 #include "data/Jelenlet.h"
+#include "data/Mentes.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 
@@ -16,12 +19,46 @@ namespace {
 std::unique_ptr<engine::Database> g_db;
 // This workstation's presence in the year of g_db, for as long as it is open.
 std::unique_ptr<data::EvJelenlet> g_jelenlet;
+
+// A path as the shell takes it in a command the clerk copies.
+std::string Parancsban(const std::string& ut) {
+    if (ut.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") ==
+        std::string::npos)
+        return ut;
+    std::string s = "'";
+    for (char c : ut)
+        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
+// A year folder every account of the machine may write in: named, with what any of them could do
+// and how the office's group shares it instead (README.md).
+std::string MindenkiIrhatjaUzenet(const std::string& adatkonyvtar) {
+    const std::string m = Parancsban(adatkonyvtar);
+    return "Az év mappájába (" + adatkonyvtar +
+           ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
+           "adatait.\rA mappát adja az iroda csoportjának 2770-es jogosultsággal, például:\rchgrp iroda " +
+           m + " && chmod 2770 " + m;
+}
+
 } // namespace
 
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     if (!g_db || g_db->Path() != engine::DatabasePathInFolder(adatkonyvtar)) {
         // A fresh directory gets the year's tables and shipped rows, as an installer would lay them down.
         data::EnsureYearDatabase(adatkonyvtar);
+        // Told before the opening, which may then fail for the rights: the clerk learns what to mend.
+        if (common::EvMappaMindenkie(adatkonyvtar))
+            common::Dlg().Warning(MindenkiIrhatjaUzenet(adatkonyvtar));
+        // What an earlier build opened to every account of the machine is closed again by its owner's
+        // start, also one that the opening then refuses: the backups kept in the year's backup folder
+        // and the log (the database itself by the opening).
+        common::EvAdatFajlok(adatkonyvtar, data::MentesKonyvtar(adatkonyvtar).string());
+        try {
+            common::EvAdatFajl(adatkonyvtar, NaploFajl());
+        } catch (const std::exception&) {
+            // no alias to name the log by: no log to mend
+        }
         // Known to the other workstations before the opening, which a full restore waits for: one
         // that finds the opening lock free finds this presence too. Given up when the opening fails.
         auto jelenlet = std::make_unique<data::EvJelenlet>(adatkonyvtar);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,14 +27,39 @@ void Igazit(int fd, const struct stat& most, mode_t mod, gid_t csoport) {
         ::fchmod(fd, mod);
 }
 
+// A file of the year: the owner's read and write bits, and of the folder's group bits those that
+// `csoportnak` lets through. One its owner made read-only (a closed year kept for reading) is shared
+// for reading only.
+mode_t FajlMod(mode_t csoportnak, mode_t most) {
+    mode_t mod = csoportnak | S_IRUSR | S_IWUSR;
+    if (!(most & S_IWUSR))
+        mod &= ~(S_IWUSR | S_IWGRP);
+    return mod;
+}
+
+// The year's data is shared with the folder's group only where the group may write in the folder,
+// as working on the year needs (SQLite writes its journal there).
+mode_t AdatCsoportnak(mode_t ev) {
+    return (ev & S_IWGRP) ? S_IRGRP | S_IWGRP : 0;
+}
+
+void EvFajl(const std::string& evKonyvtar, int fd, mode_t (*csoportnak)(mode_t)) {
+    struct stat ev {
+    }, most{};
+    if (fd < 0 || !EvMappa(evKonyvtar, ev) || ::fstat(fd, &most) != 0 || !S_ISREG(most.st_mode))
+        return;
+    Igazit(fd, most, FajlMod(csoportnak(ev.st_mode), most.st_mode), ev.st_gid);
+}
+
 } // namespace
 
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
-    // The year's rights with the owner's full ones; its setgid and sticky bits are kept, never a
-    // setuid bit.
-    const mode_t mod = evVan ? ((ev.st_mode & (S_IRWXG | S_IRWXO | S_ISGID | S_ISVTX)) | S_IRWXU) : 0700;
+    // The year's group rights with the owner's full ones, and its setgid and sticky bits; never a
+    // setuid bit, nor anything for the others: a backup folder every account could write in would
+    // let any of them delete or replace the year's backups.
+    const mode_t mod = evVan ? ((ev.st_mode & (S_IRWXG | S_ISGID | S_ISVTX)) | S_IRWXU) : 0700;
     if (::mkdir(konyvtar.c_str(), mod) != 0 && errno != EEXIST)
         return errno;
     const int fd = ::open(konyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -46,31 +72,12 @@ int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) 
     return 0;
 }
 
-namespace {
-
-// A file of the year: `nyitott` picks which of the folder's read and write bits it takes.
-void EvFajl(const std::string& evKonyvtar, int fd, mode_t (*nyitott)(mode_t)) {
-    struct stat ev {
-    }, most{};
-    if (fd < 0 || !EvMappa(evKonyvtar, ev) || ::fstat(fd, &most) != 0 || !S_ISREG(most.st_mode))
-        return;
-    mode_t mod = (ev.st_mode & nyitott(ev.st_mode)) | S_IRUSR | S_IWUSR;
-    // One its owner made read-only (a closed year kept for reading) is shared for reading only.
-    if (!(most.st_mode & S_IWUSR))
-        mod &= ~(S_IWUSR | S_IWGRP | S_IWOTH);
-    Igazit(fd, most, mod, ev.st_gid);
-}
-
-} // namespace
-
 void EvKozosFajl(const std::string& evKonyvtar, int fd) {
-    EvFajl(evKonyvtar, fd, [](mode_t) -> mode_t { return S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; });
+    EvFajl(evKonyvtar, fd, [](mode_t ev) -> mode_t { return ev & (S_IRGRP | S_IWGRP); });
 }
 
 void EvAdatFajl(const std::string& evKonyvtar, int fd) {
-    EvFajl(evKonyvtar, fd, [](mode_t ev) -> mode_t {
-        return ((ev & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) | ((ev & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
-    });
+    EvFajl(evKonyvtar, fd, AdatCsoportnak);
 }
 
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
@@ -79,6 +86,40 @@ void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
         return;
     EvAdatFajl(evKonyvtar, fd);
     ::close(fd);
+}
+
+void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
+    struct stat ev {};
+    if (!EvMappa(evKonyvtar, ev))
+        return;
+    const int dfd = ::open(konyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    DIR* d = ::fdopendir(dfd);
+    if (!d) {
+        ::close(dfd);
+        return;
+    }
+    // Read by their names first: only a file of this account's whose rights differ is opened.
+    while (const dirent* e = ::readdir(d)) {
+        struct stat st {};
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() ||
+            ((st.st_mode & 07777) == FajlMod(AdatCsoportnak(ev.st_mode), st.st_mode) &&
+             st.st_gid == ev.st_gid))
+            continue;
+        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        EvAdatFajl(evKonyvtar, fd);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+bool EvMappaMindenkie(const std::string& evKonyvtar) {
+    struct stat ev {};
+    return EvMappa(evKonyvtar, ev) && (ev.st_mode & S_IWOTH);
 }
 
 } // namespace common

@@ -1,35 +1,48 @@
 // The folders and files the program makes in a year's data directory to share the year between
 // workstations (its own folder, the presences, the opening lock, the record of unfinished writes)
-// are as open as the year's folder itself: a clerk of another account who can open the year must be
-// able to leave a presence and take the locks there, or a restore would not see that clerk. So each
-// takes the year folder's permission bits (a folder with its setgid bit, a file with its read and
-// write bits; the owner keeps full rights to its own) and its group. The year's data (its database,
-// its backups, the log) take them by the same means, for those who may write in the folder only.
-// Plain C++: no Qt.
+// are as open to the year folder's group as the folder itself: a clerk of another account of the
+// office who can open the year must be able to leave a presence and take the locks there, or a
+// restore would not see that clerk. So each takes the year folder's group bits (a folder with its
+// setgid and sticky bits, a file with its read and write bits; the owner keeps full rights to its
+// own) and its group. The year's data (its database, its backups, the log) take them by the same
+// means, where the group may write in the folder only. Nothing of it is ever open to the others,
+// whatever the folder's rights and the clerk's umask: a year folder every account of the machine may
+// write in (0777, 1777) must not hand them the payroll. Plain C++: no Qt.
 #pragma once
 
 #include <string>
 
 namespace common {
 
-// Makes the folder `konyvtar` of the year `evKonyvtar` when it is missing, as open as the year's
-// folder; one this account made earlier under narrower rights is widened. Returns 0, or the errno of
-// the failure when the folder is not there afterwards.
+// Makes the folder `konyvtar` of the year `evKonyvtar` when it is missing, as open to the group as
+// the year's folder; one this account made earlier under other rights (an earlier build's 0700, or
+// one open to every account) is given them. Returns 0, or the errno of the failure when the folder
+// is not there afterwards.
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar);
 
-// Gives the open file `fd`, when it is this account's own, the year folder's read and write bits and
-// its group; one its owner made read-only gets the read bits only. Nothing is reported: the file
-// stays as it was where it cannot be changed.
+// Gives the open file `fd`, when it is this account's own, its owner's read and write bits, the
+// year folder group's read and write bits, and its group; one its owner made read-only gets the
+// read bits only; the others' bits are taken away. Nothing is reported: the file stays as it was
+// where it cannot be changed.
 void EvKozosFajl(const std::string& evKonyvtar, int fd);
 
 // The same for a file of the year's data (the year's database, a backup of it, the log): it is
-// shared only with those who may write in the year's folder, as working on the year needs (SQLite
-// writes its journal there), so it takes the read and write bits of the group, and of the others,
-// only where the folder lets them write. A year folder of a single clerk (0755 under the usual umask)
-// keeps the data readable by the clerk alone; an office's group folder (2770) opens them to the group.
-// SQLite gives a journal the database's rights (and, in a setgid folder, the folder's group).
+// shared only with the group and only where the group may write in the year's folder, as working on
+// the year needs (SQLite writes its journal there). A year folder of a single clerk (0755 under the
+// usual umask) keeps the data readable by the clerk alone; an office's group folder (2770) opens
+// them to the group. SQLite gives a journal the database's rights (and, in a setgid folder, the
+// folder's group).
 void EvAdatFajl(const std::string& evKonyvtar, int fd);
 // The same for the file at `fajl` (not followed when a symbolic link).
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl);
+// The same for every file of this account's in the folder `konyvtar` (the year's backup folder):
+// what an earlier build made otherwise is mended at the next opening. Only a file whose rights or
+// group differ is opened; links and folders are passed over.
+void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar);
+
+// Whether every account of the machine may write in the year's folder (the others' write bit, with
+// or without the sticky bit: a sticky folder still lets them lay a file down beside the year's, a
+// journal SQLite would play back into the database): any of them could delete or replace the year.
+bool EvMappaMindenkie(const std::string& evKonyvtar);
 
 } // namespace common

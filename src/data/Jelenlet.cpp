@@ -126,7 +126,8 @@ EvJelenlet::EvJelenlet(const std::string& evKonyvtar) {
         hiba_ = HibaSzoveg(k.string(), h);
         return;
     }
-    // Readable to every account that can open the year: the others' restore looks at its lock.
+    // Readable to the year folder's group, whose clerks can open the year: their restore looks at its
+    // lock.
     common::EvKozosFajl(evKonyvtar, fd_);
     const std::string szoveg = Szamitogep() + "\n" + Felhasznalo() + "\n" + std::to_string(::getpid()) + "\n";
     fs::path vegleges = k / fs::path(minta).filename().string().substr(1);

@@ -2,8 +2,8 @@
 // folder (.pelonar/jelenlet/) and holds a lock on it for as long as it keeps the year open; the file
 // names the computer and its user. The lock is the kernel's and goes with the process, so a
 // workstation that crashed or was killed stops counting at once, whatever its file still says. The
-// folders and files are as open as the year's folder (common/EvSajatFajlok.h), so that the clerks of
-// every account that can open the year see each other.
+// folders and files are as open to the group as the year's folder, never to the others
+// (common/EvSajatFajlok.h), so that the clerks of every account that can open the year see each other.
 // Plain C++: no Qt.
 #pragma once
 
@@ -54,7 +54,7 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar,
 std::string EvNyitasZarFajl(const std::string& evKonyvtar);
 
 // Opens the file of the year's opening lock, made (with the program's folder) when missing, as open
-// as the year's folder. The descriptor, or minus the errno of the failure.
+// to the group as the year's folder. The descriptor, or minus the errno of the failure.
 int EvNyitasZarNyitas(const std::string& evKonyvtar);
 
 // The year's opening lock (data/YearDirectory.cpp), held alone for as long as the object lives: no

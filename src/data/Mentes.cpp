@@ -356,6 +356,8 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(ev, sajat.Fajl());
             ReplaceDatabase(live, fresh, tmp.path(), k.zarolasVarakozasMs, setFile);
             evCserelve = true;
+            // Copied into the live file, or made anew where there was none: the year's rights.
+            common::EvAdatFajl(ev, live.string());
             setTotal(100);
             return static_cast<int>(tables.size());
         }

@@ -39,9 +39,9 @@ inline constexpr const char* CegekTabla = "Cegek";
 
 // The backup folder: "Ment" inside the data directory.
 std::filesystem::path MentesKonyvtar(const std::filesystem::path& adatkonyvtar);
-// The backup folder, made when missing as open as the year's folder (common::EvKozosKonyvtar): the
-// office's other accounts keep and restore their backups there as well. One this account made
-// narrower earlier is widened.
+// The backup folder, made when missing as open to the year folder's group as the year's folder, and
+// to nobody else (common::EvKozosKonyvtar): the office's other accounts keep and restore their
+// backups there as well. One this account made otherwise earlier is given those rights.
 std::filesystem::path MentesKonyvtarKeszit(const std::filesystem::path& adatkonyvtar);
 
 // "YY-MM-DD_HH-NN-SS" of the given local time, every part two digits.
@@ -77,7 +77,8 @@ struct MentesFolyamat {
 // archive holds; without a year database that has restorable tables no archive is made. The
 // snapshots and the archive are built in a private work folder beside `celFajl` (what a killed backup left
 // there is removed first); the archive is readable by its owner only, but in the year's backup folder
-// (or the year's folder), where it is as open as the year's database (common::EvAdatFajl).
+// (or the year's folder), where it is as open as the year's database (common::EvAdatFajl), and the
+// year's database after a full restore is again.
 MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const std::filesystem::path& celFajl,
                                    MentesFolyamat* folyamat = nullptr);
 

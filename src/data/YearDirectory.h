@@ -18,8 +18,9 @@ namespace data {
 // left (FelbeszakadtMuveletekRendezese), so that an interrupted restore never gets an empty database
 // laid over it. The file appears whole or not at all: it is built in a private work folder and put
 // in place only when complete, so a failure (a full disk, a template row that does not fit) leaves
-// no half-made database behind for the next start to trust. It is as open as the year's folder to
-// those who may write there (common::EvAdatFajl), never to the whole machine.
+// no half-made database behind for the next start to trust. It is open to the year folder's group
+// where the group may write there (common::EvAdatFajl), never to the others, whatever the folder's
+// rights.
 // Throws engine::EngineError / std::filesystem::filesystem_error with the path on failure.
 bool EnsureYearDatabase(const std::string& folder);
 
@@ -54,8 +55,9 @@ std::string MasikFrissitetteUzenet(const std::string& path);
 // year meanwhile waits for it, saying so. A file that is no database at all gets the same message as
 // a damaged one; a year of a later version (a later build used it) is refused with a message that
 // asks for the program to be updated (engine::EngineError). The opener's own database is given the
-// folder's rights first (common::EvAdatFajl), so that one an earlier build made private opens to the
-// office's other accounts from then on.
+// year's rights first (common::EvAdatFajl), so that one an earlier build made private opens to the
+// office's other accounts from then on, and one an earlier build opened to every account of the
+// machine is closed to them.
 std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 
 // Brings a year of an earlier build up to this one, by the steps of one upgrade, each run once, in a
@@ -63,9 +65,10 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
 // indexes of the tables' definitions the year lacks, (2) the 108 pay code's flag beside each payroll
 // table without its record of payments (KorabbiJogcimekJavitasa), (3) each payroll table's record of
 // payments kept by the database (data/HatarKivonat.h), the indexes the defaults were read from
-// before it dropped, (4), (5), (6) that record made anew at each change of its make-up (its table of
-// marks; fewer index rows; its months' rows of ranges in place of indexes), so that a build of the
-// version before refuses the year. A step that cannot run now (the database busy past the engine's
+// before it dropped, (4), (5), (6), (7) that record made anew at each change of its make-up (its
+// table of marks; fewer index rows; its months' rows of ranges in place of indexes; those months'
+// rows kept by the record's own triggers), so that a build of the version before refuses the year.
+// A step that cannot run now (the database busy past the engine's
 // wait, or read-only) is told to the clerk and left, with the steps after it, to the next opening;
 // nothing is thrown. A year at this version gets again what another build or program took from it since (a
 // template, an index, a record in order, its rows left behind by a write), never the 108 flag; an

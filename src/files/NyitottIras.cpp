@@ -62,7 +62,8 @@ NyitottIras::NyitottIras(const std::vector<std::string>& konyvtarak, const std::
     if (nyilv.empty())
         return;
     const std::string sajat = nyilv.substr(0, nyilv.size() - std::string("fajlirasok/").size());
-    // As open as the year's folder: every account that opens the year writes its entries here.
+    // As open to the group as the year's folder: every account of it that opens the year writes its
+    // entries here.
     for (const std::string& k : {sajat, nyilv})
         if (const int h = common::EvKozosKonyvtar(common::ProgramEvKonyvtar(), k); h != 0)
             throw FajlHiba(Szoveg(nyilv, h));

@@ -11,6 +11,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using namespace apptest;
 
 namespace {
@@ -118,6 +120,49 @@ TEST_F(AppTest, AnOpeningWithoutItsPresenceIsTold) {
                      0),
         0u)
         << r.text;
+}
+
+// A year folder every account of the machine may write in (the others' write bit, sticky or not) is
+// told once at the start, naming the folder and what to do, as a warning: the year opens all the same.
+// The folder is the one the engine configuration, written by hand before the first start, names
+// (README.md), and the command the clerk is given takes its name with the blank in it.
+TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
+    const fs::path ev = tmp_ / "közös adatok" / "2015";
+    fs::create_directories(ev);
+    std::ofstream(tmp_ / "engine.cfg")
+        << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << ev.string() << "\n";
+    data::EnsureYearDatabase(ev.string());
+    {
+        engine::Database d(engine::DatabasePathInFolder(ev.string()));
+        d.Exec(
+            "UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'Teszt Elek' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+        d.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Egy Kft.', 'Egy', "
+               "'12345678-1-12')");
+        testsupport::CegTablakLetrehoz(d, "001");
+    }
+    const std::string parancsban = "'" + ev.string() + "'";
+    const std::string figyelmeztetes =
+        "Az év mappájába (" + ev.string() +
+        ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
+        "adatait.\rA mappát adja az iroda csoportjának 2770-es jogosultsággal, például:\rchgrp iroda " +
+        parancsban + " && chmod 2770 " + parancsban;
+    const struct {
+        mode_t mod;
+        bool figyelmeztet;
+    } esetek[] = {{0777, true}, {01777, true}, {0757, true}, {0700, false}, {0755, false}, {02770, false}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE("year folder " + std::to_string(e.mod));
+        ASSERT_EQ(::chmod(ev.c_str(), e.mod), 0);
+        UjraIndit();
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_FALSE(w_->Csokkentett());
+        EXPECT_EQ(w_->Label2->text(), "001");
+        EXPECT_EQ(dialogs_->Messages(),
+                  e.figyelmeztet ? std::vector<std::string>{figyelmeztetes} : std::vector<std::string>{});
+        if (e.figyelmeztet && !dialogs_->shown.empty())
+            EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Warning);
+    }
 }
 
 TEST_F(AppTest, MissingTemplateStartsInReducedMode) {

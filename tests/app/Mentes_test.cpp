@@ -4,6 +4,8 @@
 #include "app/Adatbazis.h"
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
+#include "app/Naplo.h"
+#include "common/ScopeGuard.h"
 #include "data/Jelenlet.h"
 #include "data/Mentes.h"
 #include "forms/MentesZipForm.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 
 #include <fstream>
+
+#include <sys/stat.h>
 
 using namespace apptest;
 
@@ -131,4 +135,89 @@ TEST_F(AppTest, ADamagedYearIsRestoredFromReducedMode) {
         EXPECT_FALSE(w_->Csokkentett());
         EXPECT_EQ(w_->Label2->text(), "001");
     }
+}
+
+// The year's payroll files are never open to every account of the machine, whatever the year
+// folder's rights and the clerk's umask: the database made at the first start and its journal, the
+// log, a backup kept in the year's backup folder, the database a restore puts in place of an
+// unreadable one; the group's rights where the folder's group may write there. The folders the
+// program makes there (the backup folder, its own) let the others neither in nor write. What an earlier
+// build left open to every account (0666) is closed again at its owner's next start.
+TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask) {
+    const gid_t csoport = ::geteuid() == 0 ? 61530 : ::getegid();
+    const mode_t regiUmask = ::umask(022);
+    const common::ScopeGuard umaskVissza([&] { ::umask(regiUmask); });
+    const fs::path ev = Adatkonyvtar(), adatbazis = engine::DatabasePathInFolder(Adatkonyvtar());
+    const fs::path ment = data::MentesKonyvtar(ev), zip = ment / "QX15_15-03-09_14-05-07.zip";
+    const auto allapot = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid);
+    };
+    const struct {
+        mode_t ev, adat, konyvtar;
+    } esetek[] = {
+        {0700, 0600, 0700},   {0755, 0600, 0750}, {0770, 0660, 0770},   {02770, 0660, 02770},
+        {02775, 0660, 02770}, {0777, 0660, 0770}, {01777, 0660, 01770}, {0757, 0600, 0750},
+    };
+    for (const mode_t umask : {022, 077})
+        for (const auto& e : esetek) {
+            SCOPED_TRACE("year folder " + std::to_string(e.ev) + ", umask " + std::to_string(umask));
+            const std::string adat = std::to_string(e.adat) + " " + std::to_string(csoport);
+            const std::string konyvtar = std::to_string(e.konyvtar) + " " + std::to_string(csoport);
+            UjraIndit();
+            db_.reset();
+            fs::remove_all(ev);
+            fs::create_directories(ev);
+            ASSERT_EQ(::chown(ev.c_str(), static_cast<uid_t>(-1), csoport), 0);
+            ASSERT_EQ(::chmod(ev.c_str(), e.ev), 0);
+            ::umask(umask);
+
+            // The first start makes the year.
+            dialogs_->textAnswers = {std::string("Kovács Éva")};
+            ASSERT_TRUE(w_->FormShow());
+            ASSERT_FALSE(w_->Csokkentett());
+            EXPECT_EQ(allapot(adatbazis), adat);
+            EXPECT_EQ(allapot(ev / ".pelonar"), konyvtar);
+            {
+                engine::Database d(adatbazis.string());
+                d.Exec("BEGIN IMMEDIATE");
+                d.Exec("UPDATE Ertekkeszlet SET EK_ERTEKCHAR = EK_ERTEKCHAR");
+                EXPECT_EQ(allapot(adatbazis.string() + "-journal"), adat) << "the journal";
+                d.Exec("ROLLBACK");
+            }
+            app::Naplozas("próba");
+            EXPECT_EQ(allapot(app::NaploFajl()), adat) << "the log";
+            auto r = data::AdatkonyvtarMentes(app::MentesZipBeallitasKeszit(*w_).kornyezet,
+                                              data::MentesKonyvtarKeszit(ev) / zip.filename());
+            ASSERT_EQ(r.allapot, data::MuveletAllapot::Kesz) << r.hiba;
+            EXPECT_EQ(allapot(ment), konyvtar);
+            EXPECT_EQ(allapot(zip), adat) << "the backup";
+
+            // An earlier build's files open to every account.
+            for (const fs::path& p : {adatbazis, zip, fs::path(app::NaploFajl())})
+                ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+            ASSERT_EQ(::chmod(ment.c_str(), 0777), 0);
+            UjraIndit();
+            ASSERT_TRUE(w_->FormShow());
+            EXPECT_EQ(allapot(adatbazis), adat);
+            EXPECT_EQ(allapot(zip), adat);
+            EXPECT_EQ(allapot(app::NaploFajl()), adat);
+            EXPECT_EQ(allapot(ment), konyvtar);
+
+            // A restore in place of a database no one can read.
+            UjraIndit();
+            {
+                std::fstream f(adatbazis, std::ios::in | std::ios::out | std::ios::binary);
+                f << "nem adatbazis, hanem szemet" << std::string(4096, 'x');
+            }
+            ASSERT_EQ(::chmod(adatbazis.c_str(), 0666), 0);
+            ASSERT_TRUE(w_->FormShow());
+            ASSERT_TRUE(w_->Csokkentett());
+            ASSERT_EQ(::chmod(adatbazis.c_str(), 0666), 0);
+            r = data::MentesVisszatoltes(app::MentesZipBeallitasKeszit(*w_).kornyezet, zip,
+                                         data::VisszatoltesMod::Teljes, "");
+            ASSERT_EQ(r.allapot, data::MuveletAllapot::Kesz) << r.hiba;
+            EXPECT_EQ(allapot(adatbazis), adat) << "the restored database";
+        }
 }
