@@ -51,15 +51,19 @@ void EvFajl(const std::string& evKonyvtar, int fd, mode_t (*csoportnak)(mode_t))
     Igazit(fd, most, FajlMod(csoportnak(ev.st_mode), most.st_mode), ev.st_gid);
 }
 
+// A folder of the year: the year's group rights with the owner's full ones, and its setgid and sticky
+// bits; never a setuid bit, nor anything for the others: a backup folder every account could write in
+// would let any of them delete or replace the year's backups.
+mode_t KonyvtarMod(mode_t ev) {
+    return (ev & (S_IRWXG | S_ISGID | S_ISVTX)) | S_IRWXU;
+}
+
 } // namespace
 
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
-    // The year's group rights with the owner's full ones, and its setgid and sticky bits; never a
-    // setuid bit, nor anything for the others: a backup folder every account could write in would
-    // let any of them delete or replace the year's backups.
-    const mode_t mod = evVan ? ((ev.st_mode & (S_IRWXG | S_ISGID | S_ISVTX)) | S_IRWXU) : 0700;
+    const mode_t mod = evVan ? KonyvtarMod(ev.st_mode) : 0700;
     if (::mkdir(konyvtar.c_str(), mod) != 0 && errno != EEXIST)
         return errno;
     const int fd = ::open(konyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -95,6 +99,9 @@ void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
     const int dfd = ::open(konyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dfd < 0)
         return;
+    struct stat mappa {};
+    if (::fstat(dfd, &mappa) == 0)
+        Igazit(dfd, mappa, KonyvtarMod(ev.st_mode), ev.st_gid);
     DIR* d = ::fdopendir(dfd);
     if (!d) {
         ::close(dfd);

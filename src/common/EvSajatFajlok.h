@@ -35,9 +35,10 @@ void EvKozosFajl(const std::string& evKonyvtar, int fd);
 void EvAdatFajl(const std::string& evKonyvtar, int fd);
 // The same for the file at `fajl` (not followed when a symbolic link).
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl);
-// The same for every file of this account's in the folder `konyvtar` (the year's backup folder):
-// what an earlier build made otherwise is mended at the next opening. Only a file whose rights or
-// group differ is opened; links and folders are passed over.
+// The same for the folder `konyvtar` of the year (its backup folder), as EvKozosKonyvtar gives it, and
+// for every file of this account's in it: what an earlier build made otherwise is mended at the next
+// opening. Only a file whose rights or group differ is opened; links and folders in it are passed
+// over. A folder that is missing is not made.
 void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar);
 
 // Whether every account of the machine may write in the year's folder (the others' write bit, with

@@ -182,7 +182,7 @@ TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask
             {
                 engine::Database d(adatbazis.string());
                 d.Exec("BEGIN IMMEDIATE");
-                d.Exec("UPDATE Ertekkeszlet SET EK_ERTEKCHAR = EK_ERTEKCHAR");
+                d.Exec("UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'másik'");
                 EXPECT_EQ(allapot(adatbazis.string() + "-journal"), adat) << "the journal";
                 d.Exec("ROLLBACK");
             }

@@ -93,9 +93,9 @@ TEST(EvSajatFajlok, OpenToTheYearsGroupAsItsFolderNeverToTheOthers) {
     fs::remove_all(ev);
 }
 
-// The files an earlier build left in the year's backup folder open to every account (0666) or private
-// to their owner are given the year's rights at the owner's next start; a link there is not followed
-// (the file it names, elsewhere, keeps its rights), a folder is passed over.
+// The backup folder and the files an earlier build left there open to every account (0777, 0666) or
+// private to their owner are given the year's rights at the owner's next start; a link there is not
+// followed (the file it names, elsewhere, keeps its rights), a folder in it is passed over.
 TEST(EvSajatFajlok, TheFilesOfABackupFolderAreMendedLinksNotFollowed) {
     const fs::path ev = fs::temp_directory_path() / ("pelonar-evadat-" + std::to_string(::getpid()));
     fs::remove_all(ev);
@@ -112,12 +112,14 @@ TEST(EvSajatFajlok, TheFilesOfABackupFolderAreMendedLinksNotFollowed) {
     ASSERT_EQ(::chmod(kint.c_str(), 0666), 0);
     fs::create_symlink(kint, ment / "c.zip");
 
+    ASSERT_EQ(::chmod(ment.c_str(), 0777), 0);
     common::EvAdatFajlok(ev.string(), ment.string());
+    EXPECT_EQ(Nez(ment).mod, 02770u);
     EXPECT_EQ(Nez(ment / "a.zip").mod, 0660u);
     EXPECT_EQ(Nez(ment / "a.zip").csoport, csoport);
     EXPECT_EQ(Nez(ment / "b.zip").mod, 0660u);
     EXPECT_EQ(Nez(kint).mod, 0666u);
-    EXPECT_EQ(Nez(ment / "munka").mod, 0700u);
+    EXPECT_EQ(Nez(ment / "munka").mod & 0777, 0700u);
     fs::remove_all(ev);
     fs::remove(kint);
 }
