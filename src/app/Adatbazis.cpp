@@ -47,18 +47,19 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     if (!g_db || g_db->Path() != engine::DatabasePathInFolder(adatkonyvtar)) {
         // A fresh directory gets the year's tables and shipped rows, as an installer would lay them down.
         data::EnsureYearDatabase(adatkonyvtar);
-        // Told before the opening, which may then fail for the rights: the clerk learns what to mend.
-        if (common::EvMappaMindenkie(adatkonyvtar))
-            common::Dlg().Warning(MindenkiIrhatjaUzenet(adatkonyvtar));
         // What an earlier build opened to every account of the machine is closed again by its owner's
-        // start, also one that the opening then refuses: the backups kept in the year's backup folder
-        // and the log (the database itself by the opening).
+        // start, also one that the opening then refuses, before any box waits for the clerk: the
+        // database (again by the opening), the backups kept in the year's backup folder, the log.
+        common::EvAdatFajl(adatkonyvtar, engine::DatabasePathInFolder(adatkonyvtar));
         common::EvAdatFajlok(adatkonyvtar, data::MentesKonyvtar(adatkonyvtar).string());
         try {
             common::EvAdatFajl(adatkonyvtar, NaploFajl());
         } catch (const std::exception&) {
             // no alias to name the log by: no log to mend
         }
+        // Told before the opening, which may then fail for the rights: the clerk learns what to mend.
+        if (common::EvMappaMindenkie(adatkonyvtar))
+            common::Dlg().Warning(MindenkiIrhatjaUzenet(adatkonyvtar));
         // Known to the other workstations before the opening, which a full restore waits for: one
         // that finds the opening lock free finds this presence too. Given up when the opening fails.
         auto jelenlet = std::make_unique<data::EvJelenlet>(adatkonyvtar);
