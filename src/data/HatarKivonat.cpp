@@ -19,8 +19,8 @@ constexpr const char* kSzamfejt = "Szamfejt";
 // The record's key: a month's payments lie together, in the order of their dates, so a month's
 // store writes its rows side by side and the latest payment of a month is one look-up.
 const char* const kKulcs[] = {"SF_HONAP", "SF_KIFIZDAT", "SF_DGTORZSSZAM"};
-// The row id of the payment's last row: the record accounts for the table's rows when the largest of
-// these is the table's largest row id.
+// The row id of the payment's last row, which the earlier builds' stores write too: the opening finds
+// by it whether the record still holds the payment of the table's last row (KivonatEgyezik).
 constexpr const char* kUtolsoSor = "UTOLSO_SOR";
 // Whether a month's row of ranges holds exactly the smallest and largest values of the month's
 // payments (1), or the values lie in the record's rows of the month alone (0).

@@ -24,6 +24,12 @@
 // then read (a range of the record's key). The next opening compares every month's row with the
 // record's rows and makes again those that differ (HonapokPontositasa): a month left to the record, or
 // a months' row written past the triggers.
+//
+// The record's own rows and marks are trusted as far as a look-up into each key tells: the opening
+// makes the record anew when a table of it is missing, or when it no longer holds the payment of the
+// table's last row (KivonatEgyezik: another program emptied it, say); a writer that finds a table
+// missing makes it anew before it writes (KivonatPotlasa). A row another program changed elsewhere in
+// the record stays until the record is made anew by hand: its table dropped, and the year opened.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -48,7 +54,7 @@ bool SzamfejtTabla(std::string_view tabla);
 // (month, payment date, employee), declared as the payroll table declares those fields; then for each
 // field of KivonatMezok its smallest and largest value over the payment's rows ("SF_JCKOD_TOL",
 // "SF_JCKOD_IG"), and for a field that rows may leave empty whether one does ("SF_GYUJTO_URES"), the
-// row id of the payment's last row ("UTOLSO_SOR", which the builds before the marks read).
+// row id of the payment's last row ("UTOLSO_SOR", which the opening's check reads: KivonatEgyezik).
 std::string KivonatNev(const std::string& tabla);
 
 // The record's table of marks: the key of each payment whose rows a write changed since its row of

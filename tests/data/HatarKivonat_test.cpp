@@ -880,6 +880,19 @@ TEST_F(HatarKivonatTest, ARecordDroppedEmptiedOrThatLostTheLastPaymentIsMadeAnew
         EXPECT_TRUE(data::KivonatHasznalhato(*db_, t));
         KivonatIgaz(t);
     }
+    // A row the look-ups do not reach (January's) deleted is made anew by hand, as the docs say: the
+    // record's table dropped by the sqlite3 program, which knows nothing of the program's collation,
+    // and the year opened.
+    db_->Exec("DELETE FROM " + k + " WHERE SF_HONAP = 1");
+    sqlite3* masik = nullptr;
+    ASSERT_EQ(sqlite3_open(engine::DatabasePathInFolder(dir_.string()).c_str(), &masik), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(masik, "DROP TABLE \"Szamfejt_001#HATAR\"", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(masik);
+    sqlite3_close(masik);
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_EQ(Alapertekek(), Menet());
+    EXPECT_EQ(Alapertekek()[0], (P{"1", "4"}));
+    KivonatIgaz(t);
 }
 
 } // namespace
