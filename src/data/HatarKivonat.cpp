@@ -678,8 +678,13 @@ void KivonatPotlasa(engine::Database& db, const std::string& tabla) {
         return; // a trigger missing or changed: the write goes on unmarked, the defaults by the pass
     // A year an earlier build's record may still be in (its make-up lacks a table of this build's):
     // left to the opening's upgrade.
-    if (EvValtozata(db) != kEvValtozat)
-        return;
+    {
+        engine::Statement valtozat = db.Cached("PRAGMA user_version");
+        const bool most = valtozat.Step() && valtozat.ColumnInt(0) == kEvValtozat;
+        valtozat.Reset();
+        if (!most)
+            return;
+    }
     const common::Varjon varj(kPotlas);
     KivonatEpites(db, tabla);
 }

@@ -311,6 +311,14 @@ std::vector<std::string> KorabbiIndexekOlvasasa(engine::Database& db) {
     return v;
 }
 
+// The year's version: how many steps of the upgrade below it has had (SQLite's user version of the
+// file; a year of a build before the steps has none, 0, and so has one whose version another program
+// set below 0).
+int EvValtozata(engine::Database& db) {
+    engine::Statement st(db, "PRAGMA user_version");
+    return st.Step() ? std::max(0, static_cast<int>(st.ColumnInt(0))) : 0;
+}
+
 // The steps by which a year of an earlier build becomes one of this build, in their order. Each runs
 // once, in a transaction of its own that also records it as the year's version. A shipped step keeps
 // its number and its purpose: a field or a fix of the data that a later build makes in a year is a new
@@ -355,14 +363,6 @@ void Kivonatok(engine::Database& db) {
 std::string UjabbValtozatUzenet(const std::string& path) {
     return "Az év adatbázisát a program egy újabb változata használta: " + path +
            "\rEzzel a változattal nem nyitható meg. Frissítse a programot a legújabb változatra!";
-}
-
-// The year's version: how many steps of the upgrade (kLepesek) it has had (SQLite's user version of the
-// file; a year of a build before the steps has none, 0, and so has one whose version another program
-// set below 0).
-int EvValtozata(engine::Database& db) {
-    engine::Statement st(db, "PRAGMA user_version");
-    return st.Step() ? std::max(0, static_cast<int>(st.ColumnInt(0))) : 0;
 }
 
 bool EvUjabbValtozatu(engine::Database& db) {

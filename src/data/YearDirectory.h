@@ -35,8 +35,6 @@ void CheckYearDatabase(engine::Database& db);
 inline constexpr int kEvValtozat = 7;
 // The version from which a year has had the 108 pay code's step (KorabbiJogcimekJavitasa).
 inline constexpr int kJogcim108Valtozat = 2;
-// The version the year's file records (0 when it records none).
-int EvValtozata(engine::Database& db);
 
 // What the clerk is told of a year of a later version (a later build used it), the year's database
 // or the backup of one named by `path`: it asks for the program to be updated.
