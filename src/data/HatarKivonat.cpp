@@ -672,10 +672,21 @@ void KivonatEpites(engine::Database& db, const std::string& tabla) {
 }
 
 void KivonatPotlasa(engine::Database& db, const std::string& tabla) {
-    if (!SzamfejtTabla(tabla) || KivonatRendben(db, tabla))
+    if (!SzamfejtTabla(tabla))
         return;
+    // A statement over the record's three tables, kept prepared: it fails only when one of them is
+    // gone. A store reads nothing else here, whatever it knows of the schema.
+    try {
+        engine::Statement st = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ", " +
+                                         engine::QuoteTableName(ElavultNev(tabla)) + ", " +
+                                         engine::QuoteTableName(HonapokNev(tabla)) + " LIMIT 0");
+        st.Step();
+        st.Reset();
+        return;
+    } catch (const engine::DatabaseError&) {
+    }
     if (VanKivonat(db, tabla) && db.TableExists(ElavultNev(tabla)) && db.TableExists(HonapokNev(tabla)))
-        return; // a trigger missing or changed: the write goes on unmarked, the defaults by the pass
+        return; // all there: the write says what else failed
     // A year an earlier build's record may still be in (its make-up lacks a table of this build's):
     // left to the opening's upgrade.
     {
