@@ -141,7 +141,8 @@ void KivonatTorlese(engine::Database& db, const std::string& tabla);
 // a record of which another program dropped a table, whose triggers then fail every write of the
 // table, is made anew of the table's rows (KivonatEpites, a pass over the table, with "Várjon") on a
 // year of this build's version. A year of an earlier version, whose record may lack a table by its
-// make-up, is left to the opening's upgrade. A record in order costs a read of the schema's version.
+// make-up, is left to the opening's upgrade. A record with its tables costs a step of a statement kept
+// prepared, which reads no row.
 void KivonatPotlasa(engine::Database& db, const std::string& tabla);
 
 // Makes the record's row of one payment again from the payment's rows as the table holds them now,
