@@ -1,6 +1,8 @@
 #include "data/HatarKivonat.h"
 
+#include "common/Dialogs.h"
 #include "data/TableDefs.h"
+#include "data/YearDirectory.h"
 #include "engine/Names.h"
 
 #include <algorithm>
@@ -17,8 +19,8 @@ constexpr const char* kSzamfejt = "Szamfejt";
 // The record's key: a month's payments lie together, in the order of their dates, so a month's
 // store writes its rows side by side and the latest payment of a month is one look-up.
 const char* const kKulcs[] = {"SF_HONAP", "SF_KIFIZDAT", "SF_DGTORZSSZAM"};
-// The row id of the payment's last row: the record accounts for the table's rows when the largest of
-// these is the table's largest row id.
+// The row id of the payment's last row, which the earlier builds' stores write too: the opening finds
+// by it whether the record still holds the payment of the table's last row (KivonatEgyezik).
 constexpr const char* kUtolsoSor = "UTOLSO_SOR";
 // Whether a month's row of ranges holds exactly the smallest and largest values of the month's
 // payments (1), or the values lie in the record's rows of the month alone (0).
@@ -36,6 +38,9 @@ constexpr const char* kModositasElott = "#MODOSITAS_ELOTT";
 constexpr const char* kHonapBeszuras = "#HONAP_BESZURAS";
 constexpr const char* kHonapTorles = "#HONAP_TORLES";
 constexpr const char* kHonapModositas = "#HONAP_MODOSITAS";
+// What a write says while it makes the record anew, a table of it missing.
+constexpr const char* kPotlas =
+    "A számfejtés kifizetéseinek kivonatából hiányzik egy tábla, a program most elkészíti újra.";
 
 std::string Tol(const HatarKeres& k) {
     return k.mezo + "_TOL";
@@ -578,6 +583,24 @@ bool VanElavultSor(engine::Database& db, const std::string& tabla) {
     return van;
 }
 
+bool KivonatEgyezik(engine::Database& db, const std::string& tabla) {
+    // The table's last row (its largest row id) and the record's row of its payment: a look-up into
+    // each key. A record emptied, or that lost the row of the payment written last, or one whose
+    // marks were taken after a write past the store gave that payment its rows, fails it.
+    const std::string t = engine::QuoteTableName(tabla), k = engine::QuoteTableName(KivonatNev(tabla));
+    std::string kulcs;
+    for (const char* m : kKulcs)
+        kulcs += " AND k." + engine::QuoteIdentifier(m) + " = s." + engine::QuoteIdentifier(m);
+    engine::Statement st = db.Cached("SELECT CASE WHEN s.rowid IS NULL THEN NOT EXISTS (SELECT 1 FROM " + k +
+                                     ") ELSE EXISTS (SELECT 1 FROM " + k + " AS k WHERE k." +
+                                     engine::QuoteIdentifier(kUtolsoSor) + " = s.rowid" + kulcs +
+                                     ") END FROM (SELECT MAX(rowid) AS m FROM " + t + ") AS u LEFT JOIN " +
+                                     t + " AS s ON s.rowid = u.m");
+    const bool egyezik = st.Step() && st.ColumnInt(0) != 0;
+    st.Reset(); // no read left open
+    return egyezik;
+}
+
 void HonapokPontositasa(engine::Database& db, const std::string& tabla) {
     // The months whose rows differ from the ones the record's rows make now, byte for byte: left to
     // the record's rows, missing, or written past the record's triggers (by another program, say);
@@ -646,6 +669,35 @@ void KivonatEpites(engine::Database& db, const std::string& tabla) {
     for (const Objektum& o : Objektumok(tabla))
         db.Exec(std::string("CREATE ") + o.fajta + " " + engine::QuoteIdentifier(sema) + "." + o.szoveg);
     tx.Commit();
+}
+
+void KivonatPotlasa(engine::Database& db, const std::string& tabla) {
+    if (!SzamfejtTabla(tabla))
+        return;
+    // A statement over the record's three tables, kept prepared: it fails only when one of them is
+    // gone. A store reads nothing else here, whatever it knows of the schema.
+    try {
+        engine::Statement st = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ", " +
+                                         engine::QuoteTableName(ElavultNev(tabla)) + ", " +
+                                         engine::QuoteTableName(HonapokNev(tabla)) + " LIMIT 0");
+        st.Step();
+        st.Reset();
+        return;
+    } catch (const engine::DatabaseError&) {
+    }
+    if (VanKivonat(db, tabla) && db.TableExists(ElavultNev(tabla)) && db.TableExists(HonapokNev(tabla)))
+        return; // all there: the write says what else failed
+    // A year an earlier build's record may still be in (its make-up lacks a table of this build's):
+    // left to the opening's upgrade.
+    {
+        engine::Statement valtozat = db.Cached("PRAGMA user_version");
+        const bool most = valtozat.Step() && valtozat.ColumnInt(0) == kEvValtozat;
+        valtozat.Reset();
+        if (!most)
+            return;
+    }
+    const common::Varjon varj(kPotlas);
+    KivonatEpites(db, tabla);
 }
 
 void KifizetesKivonata(engine::Database& db, const std::string& tabla, const engine::Value& torzsszam,

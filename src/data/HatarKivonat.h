@@ -24,6 +24,12 @@
 // then read (a range of the record's key). The next opening compares every month's row with the
 // record's rows and makes again those that differ (HonapokPontositasa): a month left to the record, or
 // a months' row written past the triggers.
+//
+// The record's own rows and marks are trusted as far as a look-up into each key tells: the opening
+// makes the record anew when a table of it is missing, or when it no longer holds the payment of the
+// table's last row (KivonatEgyezik: another program emptied it, say); a writer that finds a table
+// missing makes it anew before it writes (KivonatPotlasa). A row another program changed elsewhere in
+// the record stays until the record is made anew by hand: its table dropped, and the year opened.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -48,7 +54,7 @@ bool SzamfejtTabla(std::string_view tabla);
 // (month, payment date, employee), declared as the payroll table declares those fields; then for each
 // field of KivonatMezok its smallest and largest value over the payment's rows ("SF_JCKOD_TOL",
 // "SF_JCKOD_IG"), and for a field that rows may leave empty whether one does ("SF_GYUJTO_URES"), the
-// row id of the payment's last row ("UTOLSO_SOR", which the builds before the marks read).
+// row id of the payment's last row ("UTOLSO_SOR", which the opening's check reads: KivonatEgyezik).
 std::string KivonatNev(const std::string& tabla);
 
 // The record's table of marks: the key of each payment whose rows a write changed since its row of
@@ -99,6 +105,14 @@ bool KivonatRendben(engine::Database& db, const std::string& tabla);
 // record of this build's form.
 bool VanElavultSor(engine::Database& db, const std::string& tabla);
 
+// Whether the record of the payroll table `tabla`, in order and with no payment marked, accounts for
+// the table's rows as far as a look-up into each key tells: the record's row of the payment that
+// holds the table's last row (its largest row id) has that row as its payment's last (UTOLSO_SOR),
+// and an empty table has an empty record. Another program that emptied the record, took the row of
+// the payment written last, or took the marks of a payment it wrote, fails it; the opening then
+// makes the record anew.
+bool KivonatEgyezik(engine::Database& db, const std::string& tabla);
+
 // Compares every month's row of ranges with the one the record's rows of the month make now, and
 // makes again those that differ (left to the record's rows, missing, or written past the record's
 // triggers), removing those of months without a payment: a read of the record, and a write (its own
@@ -122,6 +136,14 @@ void KivonatEpites(engine::Database& db, const std::string& tabla);
 // Drops the record with its marks, its months' rows and the triggers that keep them: the table as a
 // build before the record kept it.
 void KivonatTorlese(engine::Database& db, const std::string& tabla);
+
+// Called by every writer of the payroll table `tabla` inside its transaction, before its first write:
+// a record of which another program dropped a table, whose triggers then fail every write of the
+// table, is made anew of the table's rows (KivonatEpites, a pass over the table, with "Várjon") on a
+// year of this build's version. A year of an earlier version, whose record may lack a table by its
+// make-up, is left to the opening's upgrade. A record with its tables costs a step of a statement kept
+// prepared, which reads no row.
+void KivonatPotlasa(engine::Database& db, const std::string& tabla);
 
 // Makes the record's row of one payment again from the payment's rows as the table holds them now,
 // or removes it when the payment has none left, writing only the values that moved (the record's

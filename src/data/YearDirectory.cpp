@@ -408,15 +408,17 @@ static_assert(kLepesek[kJogcim108Valtozat - 1].fut == Jogcim108);
 
 // What a year of this version may still lack, because another build or program touched its
 // structure after its steps: a template, an index of a definition, a payroll table's record in order,
-// a row of a record left behind by a write; or what it holds of a build before the record (its
-// indexes, which such a build makes again at its opening). Reads only.
+// a row of a record left behind by a write, a record that no longer accounts for its table's last row
+// (KivonatEgyezik: emptied, say); or what it holds of a build before the record (its indexes, which
+// such a build makes again at its opening). Reads only.
 bool JavitasKell(engine::Database& db) {
     if (!HianyzoEvTablak(db).empty() || !KorabbiIndexekOlvasasa(db).empty())
         return true;
     for (const engine::TableDef& t : IndexesTablak(db)) {
         if (!db.MissingIndexes(t).empty())
             return true;
-        if (SzamfejtTabla(t.name) && (!KivonatRendben(db, t.name) || VanElavultSor(db, t.name)))
+        if (SzamfejtTabla(t.name) &&
+            (!KivonatRendben(db, t.name) || VanElavultSor(db, t.name) || !KivonatEgyezik(db, t.name)))
             return true;
     }
     return false;
@@ -540,9 +542,13 @@ void UpgradeYearDatabase(engine::Database& db) {
             engine::Database::Transaction tx(db);
             HianyzoTablakEsIndexek(db);
             Kivonatok(db);
-            for (const std::string& t : SzamfejtTablak(db))
+            for (const std::string& t : SzamfejtTablak(db)) {
                 if (VanElavultSor(db, t))
                     ElavultSorokEpitese(db, t);
+                // Its rows written past its triggers (emptied, say): made anew of the table's rows.
+                if (!KivonatEgyezik(db, t))
+                    KivonatEpites(db, t);
+            }
             tx.Commit();
         }
     } catch (const engine::DatabaseError& e) {

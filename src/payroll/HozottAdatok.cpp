@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/SegedUnit.h"
+#include "data/HatarKivonat.h"
 #include "engine/Names.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/Hibak.h"
@@ -101,6 +102,7 @@ int HozottAdatokRogzitese(engine::Database& db, const std::string& tabla, const 
     };
 
     engine::Database::Transaction tx(db);
+    data::KivonatPotlasa(db, tabla);
     if (!uj.empty())
         DolgozoLetezikEllenorzes(db, tabla, kulcs.torzsszam);
     if (regiekTorlese) {

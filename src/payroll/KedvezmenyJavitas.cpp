@@ -97,6 +97,7 @@ JanuariKedvezmenyJavitas(engine::Database& db, const std::string& szamfejtTabla,
     std::vector<JavitottTetel> javitottak;
 
     engine::Database::Transaction tx(db);
+    data::KivonatPotlasa(db, szamfejtTabla);
     const std::vector<std::string> dolgozok = JavitandoDolgozok(db, szamfejtTabla);
     const int osszes = static_cast<int>(dolgozok.size());
     if (folyamat)

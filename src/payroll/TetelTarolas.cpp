@@ -296,6 +296,7 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
     const std::vector<std::vector<Value>> sorok = TarolhatoSorok(szamozottak);
 
     engine::Database::Transaction tx(db);
+    data::KivonatPotlasa(db, tabla);
     // Read inside the write transaction: no other workstation can store between the check and the
     // write.
     if (!(TaroltAllapotOlvasasa(db, tabla, kulcs) == alap))
@@ -321,6 +322,7 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
 void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std::vector<Tetel>& tetelek) {
     const std::vector<std::vector<Value>> sorok = TarolhatoSorok(tetelek);
     engine::Database::Transaction tx(db);
+    data::KivonatPotlasa(db, tabla);
     SorokBeszurasa(db, tabla, sorok);
     // Each payment the items belong to, once.
     std::vector<TetelKulcs> kifizetesek;

@@ -827,4 +827,72 @@ TEST_F(HatarKivonatTest, AWriteToTheMonthsRowsIsMendedByTheNextOpening) {
     }
 }
 
+// Another program that drops a table of the record, empties it, or writes the record's rows or marks
+// so that it no longer accounts for the table's last row: the next opening makes the record anew of
+// the rows, and the defaults are those of a pass again. Each case follows the one before, on the
+// record the opening made.
+TEST_F(HatarKivonatTest, ARecordDroppedEmptiedOrThatLostTheLastPaymentIsMadeAnewByTheNextOpening) {
+    Ceg("001", "Első Kft.");
+    const std::string t = "Szamfejt_001";
+    Tetel("10000000001", 1, "2015-01-10", "1", "100", nullptr, "40");
+    Tetel("10000000002", 2, "2015-02-10", "3", "757", " 5", nullptr);
+    Tetel("10000000002", 3, "2015-03-10", "2", "200", nullptr, nullptr); // March's only payment, the last
+    const std::string k = engine::QuoteTableName(data::KivonatNev(t)),
+                      j = engine::QuoteTableName(data::ElavultNev(t)),
+                      h = engine::QuoteTableName(data::HonapokNev(t));
+    struct Eset {
+        const char* mit;
+        std::vector<std::string> sql;
+        P honap, kifizdat; // worked out from the rows
+    };
+    const P marcius = {"1", "3"}, marciusDat = {"2015.01.10", "2015.03.10"};
+    const Eset esetek[] = {
+        {"the record dropped", {"DROP TABLE " + k}, marcius, marciusDat},
+        {"its marks dropped", {"DROP TABLE " + j}, marcius, marciusDat},
+        {"its months dropped", {"DROP TABLE " + h}, marcius, marciusDat},
+        {"the record emptied", {"DELETE FROM " + k}, marcius, marciusDat},
+        {"its months emptied", {"DELETE FROM " + h}, marcius, marciusDat},
+        {"March's row of the record deleted",
+         {"DELETE FROM " + k + " WHERE SF_HONAP = 3"},
+         marcius,
+         marciusDat},
+        {"its marks emptied after a payment of April written past the store",
+         {"INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM) VALUES "
+          "('10000000003', 4, '2015-05-10', '999', 1)",
+          "DELETE FROM " + j},
+         {"1", "4"},
+         {"2015.01.10", "2015.05.10"}},
+        {"the record emptied and its months with it",
+         {"DELETE FROM " + k, "DELETE FROM " + h},
+         {"1", "4"},
+         {"2015.01.10", "2015.05.10"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mit);
+        for (const std::string& sql : e.sql)
+            db_->Exec(sql);
+        data::OpenYearDatabase(dir_.string());
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        const std::vector<P> a = Alapertekek();
+        EXPECT_EQ(a, Menet());
+        EXPECT_EQ(a[0], e.honap);
+        EXPECT_EQ(a[1], e.kifizdat);
+        EXPECT_TRUE(data::KivonatHasznalhato(*db_, t));
+        KivonatIgaz(t);
+    }
+    // A row the look-ups do not reach (January's) deleted is made anew by hand, as the docs say: the
+    // record's table dropped by the sqlite3 program, which knows nothing of the program's collation,
+    // and the year opened.
+    db_->Exec("DELETE FROM " + k + " WHERE SF_HONAP = 1");
+    sqlite3* masik = nullptr;
+    ASSERT_EQ(sqlite3_open(engine::DatabasePathInFolder(dir_.string()).c_str(), &masik), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(masik, "DROP TABLE \"Szamfejt_001#HATAR\"", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(masik);
+    sqlite3_close(masik);
+    data::OpenYearDatabase(dir_.string());
+    EXPECT_EQ(Alapertekek(), Menet());
+    EXPECT_EQ(Alapertekek()[0], (P{"1", "4"}));
+    KivonatIgaz(t);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -247,6 +248,46 @@ TEST_F(SzamfejtesNyitasTest, AStoreThatFailsBecauseAnotherWorkstationUpdatedTheY
                              "\rEzzel a változattal nem írható tovább. Frissítse a programot a legújabb "
                              "változatra!");
     EXPECT_TRUE(Tarolt(kKafeterias).Ures());
+}
+
+// Another program dropped a table of the payroll's record of payments, whose triggers then fail every
+// write of the payroll table: a store makes the record anew of the rows, with "Várjon" and why, and
+// stores; the record is again what the rows make, and the defaults read it. The payment's store and
+// the brought-forward items' store alike.
+TEST_F(SzamfejtesNyitasTest, AStoreAfterATableOfTheRecordWasDroppedMakesTheRecordAnew) {
+    const std::string t = Tabla("Szamfejt");
+    const NyitottSzamfejtes elso = Nyit(kOrabere);
+    payroll::SzamfejtesRogzitese(Ceg(), {kOrabere, 3, Datum("2015.04.10")}, elso.lista, elso.alap);
+    const NyitottSzamfejtes n = Nyit(kKafeterias);
+    Tetel hozott = TaroltTetel(kKafeterias, 3, "2015.04.10", "899", 40000);
+    hozott.SF_SORSZAM = 8001;
+    const std::pair<const char*, std::function<void()>> irok[] = {
+        {"the payment's store",
+         [&] {
+             payroll::SzamfejtesRogzitese(Ceg(), {kKafeterias, 3, Datum("2015.04.10")}, n.lista, n.alap);
+         }},
+        {"the brought-forward items' store", [&] { payroll::TetelekBeszurasa(*db_, t, {hozott}); }},
+    };
+    for (const std::string& tabla : {data::KivonatNev(t), data::ElavultNev(t), data::HonapokNev(t)})
+        for (const auto& [mit, ir] : irok) {
+            SCOPED_TRACE(tabla + ", " + mit);
+            engine::Database::Transaction eset(*db_); // rolled back after the case
+            dialogs_->varakozasok.clear();
+            db_->DropTable(tabla);
+            try {
+                ir();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            EXPECT_FALSE(Tarolt(kKafeterias).Ures());
+            EXPECT_EQ(dialogs_->varakozasok,
+                      std::vector<std::string>{
+                          "A számfejtés kifizetéseinek kivonatából hiányzik egy tábla, a program most "
+                          "elkészíti újra."});
+            EXPECT_TRUE(data::KivonatHasznalhato(*db_, t));
+            KivonatIgaz(t);
+            eset.Rollback();
+        }
 }
 
 } // namespace
