@@ -324,20 +324,35 @@ TEST(Elutasitas, TheKeyThatClosesTheBoxIsNoNewAction) {
     common::SetDialogs(elozo);
 }
 
+namespace {
+// A window with an edit and a button after it, shown.
+struct MezoEsGomb {
+    explicit MezoEsGomb(const QString& felirat) : elotte(new QLineEdit(&w)), b(new ui::Button(felirat, &w)) {
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(elotte);
+        l->addWidget(b);
+        w.show();
+    }
+    // Makes the window active, as the window manager does.
+    bool Aktiv() {
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitForWindowActive(&w);
+    }
+    QWidget w;
+    QLineEdit* elotte;
+    ui::Button* b;
+};
+} // namespace
+
 // Enter presses a button only where the clerk went with the keys (or the window put the focus): a
 // button holding the focus because it was clicked, or because its window became active again when a
 // box closed, was not aimed at (the main window's "Cég kiválasztás" opened again by the Enter that
 // closed a box). Space presses it whatever brought the focus.
 TEST(Button, EnterPressesOnlyAButtonTheClerkWentToWithTheKeys) {
-    QWidget w;
-    auto* elotte = new QLineEdit(&w);
-    auto* b = new ui::Button(QStringLiteral("Cég"), &w);
-    auto* l = new QVBoxLayout(&w);
-    l->addWidget(elotte);
-    l->addWidget(b);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    MezoEsGomb ablak(QStringLiteral("Cég"));
+    ASSERT_TRUE(ablak.Aktiv());
+    QLineEdit* elotte = ablak.elotte;
+    ui::Button* b = ablak.b;
     int n = 0;
     QObject::connect(b, &QPushButton::clicked, [&n] { ++n; });
     QTest::mouseClick(b, Qt::LeftButton);
@@ -412,15 +427,10 @@ TEST(Button, AnEnterAfterTheWindowItsPressOpenedPressesItNoMore) {
 // whose opening told of his entry. A window the press opened for its own sake does not (above).
 TEST(Button, AnEnterAfterABoxOfItsWorkPressesItAgain) {
     testsupport::ValodiUzenetekKozott valodi;
-    QWidget w;
-    auto* elotte = new QLineEdit(&w);
-    auto* b = new ui::Button(QStringLiteral("Rögzítés"), &w);
-    auto* l = new QVBoxLayout(&w);
-    l->addWidget(elotte);
-    l->addWidget(b);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    MezoEsGomb ablak(QStringLiteral("Rögzítés"));
+    ASSERT_TRUE(ablak.Aktiv());
+    QLineEdit* elotte = ablak.elotte;
+    ui::Button* b = ablak.b;
     struct Eset {
         const char* doboz;
         std::function<void()> mutat;
@@ -454,15 +464,12 @@ TEST(Button, AnEnterAfterABoxOfItsWorkPressesItAgain) {
         ASSERT_EQ(QApplication::focusWidget(), b);
         QTest::keyClick(b, Qt::Key_Return);
         ASSERT_EQ(n, 1);
-        // The window manager gives the window its activation back.
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(ablak.Aktiv()) << "the window manager gives the window its activation back";
         ASSERT_EQ(QApplication::focusWidget(), b);
         QTest::keyClick(b, Qt::Key_Return);
         EXPECT_EQ(n, 2) << "the Enter after the box";
         QObject::disconnect(c);
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(ablak.Aktiv());
     }
 }
 

@@ -85,6 +85,14 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
         Gepel(QString::fromStdString(id));
         Enter();
     }
+    // From the month field: March, Enter to the workplace field, the workplace, Enter.
+    void Munkahelyre(TSzamfejtForm& w, const QString& mh) {
+        w.CurrencyEdit1->setFocus();
+        Honap("3");
+        ASSERT_EQ(Fokusz(), w.MaskEdit3);
+        Gepel(mh);
+        Enter();
+    }
     static const payroll::Tetel* Tetel(const TSzamfejtForm& w, const std::string& kod) {
         for (const payroll::Tetel& t : w.Lista())
             if (t.SF_JCKOD == kod)
@@ -731,11 +739,7 @@ TEST_F(SzamfejtTest, AWorkplaceIsCalculatedEmployeeByEmployeeToNincsTobbDolgozo)
     std::vector<std::string> kifizetendo;
     figyelo->f = [&] { kifizetendo.push_back(w->Label24->text().toStdString()); };
     EXPECT_FALSE(w->MaskEdit4->isEnabled()) << "workplace mode";
-    w->CurrencyEdit1->setFocus();
-    Honap("3");
-    ASSERT_EQ(Fokusz(), w->MaskEdit3);
-    Gepel("2");
-    Enter();
+    Munkahelyre(*w, "2");
     ASSERT_TRUE(w->SzamfejtesNyitott);
     EXPECT_EQ(w->MaskEdit4->Value(), kOrabere);
     EXPECT_EQ(w->Label5->text(), "Telephely");
@@ -826,11 +830,7 @@ TEST_F(SzamfejtTest, AWorkplaceWalkedWithEnterGoesOnAfterABoxClosedWithEnter) {
         SCOPED_TRACE(rogzites ? "Rögzítés" : "Mégsem");
         testsupport::ValodiUzenetekKozott valodi;
         auto w = Nyit(1);
-        w->CurrencyEdit1->setFocus();
-        Honap("3");
-        ASSERT_EQ(Fokusz(), w->MaskEdit3);
-        Gepel("2");
-        Enter();
+        Munkahelyre(*w, "2");
         ASSERT_TRUE(w->SzamfejtesNyitott);
         ui::Button* gomb = rogzites ? w->BitBtn11 : w->BitBtn9;
         for (int i = 0; i < 10 && Fokusz() != gomb; ++i)
