@@ -10,11 +10,18 @@
 // - the button that takes the focus only because it is the first of its window's chain when the
 //   window first becomes active (the main window's "Cég kiválasztás" after the company dialog at
 //   the start: the Enter that chose the company, pressed again, would open the dialog again);
-// - a button whose own press opened another window (a dialog, a menu), once the focus is back on
-//   it: the Enter that pressed it has been answered there, and the next Enter, meant for that window
-//   or typed after it closed, would press it again.
+// - a button whose own press opened another window for its own sake (a dialog, a menu), once the
+//   focus is back on it: the Enter that pressed it has been answered there, and the next Enter, meant
+//   for that window or typed after it closed, would press it again.
+// A box that the press's work shows on its way (a notice, a question, an input box, a wait: the boxes
+// of the dialog seam, ui/Doboz.h) is no such window: the clerk answers it, and the button's work
+// still stands before them, so the next Enter presses it ("Rögzítés" of a workplace run has stored
+// one employee and opened the next, whose opening told of his entry: Enter stores him; the question
+// of a payment with no income answered No: Enter asks again).
 // Space presses it whatever the focus came by.
 #pragma once
+
+#include "ui/Doboz.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -76,9 +83,11 @@ class Button : public QPushButton {
         QPushButton::focusInEvent(e);
     }
     void focusOutEvent(QFocusEvent* e) override {
-        // Its own press opened another window: the Enter that pressed it is spent.
+        // Its own press opened another window, not a box of the work: the Enter that pressed it is
+        // spent.
         const Qt::FocusReason r = e->reason();
-        if (nyomas_ && (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason))
+        if (nyomas_ &&
+            (r == Qt::PopupFocusReason || (r == Qt::ActiveWindowFocusReason && !DobozAlatt::Fent())))
             celzott_ = false;
         QPushButton::focusOutEvent(e);
     }

@@ -96,6 +96,7 @@ QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent) {
 
 common::MsgButton QtDialogs::Message(const common::MessageRequest& r) {
     std::unique_ptr<QMessageBox> box(BuildMessageBox(r, Parent()));
+    const DobozAlatt doboz;
     box->exec();
     auto* clicked = box->clickedButton();
     if (!clicked)
@@ -119,6 +120,7 @@ QInputDialog* BuildInputBox(const std::string& caption, const std::string& promp
 std::optional<std::string> QtDialogs::Input(const std::string& caption, const std::string& prompt,
                                             const std::string& value, int maxLength) {
     std::unique_ptr<QInputDialog> box(BuildInputBox(caption, prompt, value, maxLength, Parent()));
+    const DobozAlatt doboz;
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
     return box->textValue().toStdString();
@@ -143,6 +145,8 @@ std::optional<std::string> QtDialogs::ChooseFolder(const std::string& caption, c
 
 void QtDialogs::VarakozasKezdete(const std::string& ok) {
     okok_.push_back(ok);
+    if (!varakozasDoboz_)
+        varakozasDoboz_.emplace();
     VarakozasMutatasa();
 }
 
@@ -151,9 +155,12 @@ void QtDialogs::VarakozasVege() {
         okok_.pop_back();
     if (!okok_.empty()) {
         VarakozasMutatasa();
-    } else if (varakozas_) {
-        varakozas_->hide();
-        delete varakozas_;
+    } else {
+        if (varakozas_) {
+            varakozas_->hide();
+            delete varakozas_;
+        }
+        varakozasDoboz_.reset();
     }
 }
 
@@ -234,6 +241,7 @@ bool QtDialogs::VarakozasAmig(const std::function<std::optional<std::string>()>&
             szoveg->setText(Q(*most));
     });
     ujra.start();
+    const DobozAlatt doboz;
     return d.exec() == QDialog::Accepted;
 }
 

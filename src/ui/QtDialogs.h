@@ -1,8 +1,11 @@
 // The Qt implementation of the dialog seam: real message boxes, input boxes and file dialogs.
 // The application installs it at start-up (common::SetDialogs(std::make_shared<ui::QtDialogs>())).
+// Its message and input boxes and its waits are boxes (ui/Doboz.h) while they are up; a file dialog
+// is a window of the work that asked for it.
 #pragma once
 
 #include "common/Dialogs.h"
+#include "ui/Doboz.h"
 
 #include <QDialog>
 #include <QInputDialog>
@@ -11,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -37,6 +41,7 @@ class QtDialogs : public common::Dialogs {
     void VarakozasMutatasa();
     std::vector<std::string> okok_;
     QPointer<QDialog> varakozas_;
+    std::optional<DobozAlatt> varakozasDoboz_; // while a wait is shown
 };
 
 // The message box a request describes, not yet shown (the seam shows it; tests inspect it).

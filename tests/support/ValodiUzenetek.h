@@ -1,8 +1,10 @@
-// Real message boxes, as the clerk meets them, in a window test: each box is shown modally (the
-// window loses its activation while it is open, and gets it back as the platform gives it back), and
-// a clerk closes it with Enter and goes on typing what they meant for the field. The texts of the
-// boxes are kept, so that a test sees how many times a refusal was told; keys typed while a box was
-// open are kept too (they would be lost to the clerk).
+// Real message boxes, as the clerk meets them, in a window test: each box is shown modally and is
+// answered only once it has taken the activation from the window, as on the clerk's screen (the window
+// gets it back as the platform gives it back: a test activates it again where a window manager
+// would). The clerk closes the box with Enter and goes on typing what they meant for the field; an
+// input box is closed with Enter too. The texts of the boxes are kept, so that a test sees how many
+// times a refusal was told; keys typed while a box was open are kept too (they would be lost to the
+// clerk).
 #pragma once
 
 #include "common/Dialogs.h"
@@ -14,7 +16,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace testsupport {
@@ -34,19 +38,47 @@ class ValodiUzenetek : public ui::QtDialogs {
         // Once the box is up, the clerk types ahead (lost in the box, when it is a second one), then
         // presses Enter.
         const bool masodik = szovegek.size() > 1;
-        QTimer::singleShot(0, [this, masodik] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+        return Megvalaszolva(
+            [&](QWidget& box) {
+                if (!masodik && !kep.empty())
+                    box.grab().save(QString::fromStdString(kep));
+                if (masodik && !utana.isEmpty()) {
+                    QTest::keyClicks(&box, utana);
+                    elveszettBillentyuk += static_cast<int>(utana.size());
+                }
+            },
+            [&] { return ui::QtDialogs::Message(r); });
+    }
+    // An input box is answered with Enter too: the text it proposes.
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& value, int maxLength = 0) override {
+        szovegek.push_back(prompt);
+        return Megvalaszolva([](QWidget&) {},
+                             [&] { return ui::QtDialogs::Input(caption, prompt, value, maxLength); });
+    }
+
+  private:
+    // Shows the box (`mutat`) and answers it as the clerk does: only once it is up and has taken the
+    // activation from the window (the window manager gives it to the box it shows), `elotte` and
+    // Enter, its default button.
+    template <class Elotte, class Mutat>
+    static std::invoke_result_t<Mutat&> Megvalaszolva(Elotte elotte, Mutat mutat) {
+        QTimer klerk;
+        klerk.setInterval(5);
+        QObject::connect(&klerk, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
                 return;
-            if (!masodik && !kep.empty())
-                box->grab().save(QString::fromStdString(kep));
-            if (masodik && !utana.isEmpty()) {
-                QTest::keyClicks(box, utana);
-                elveszettBillentyuk += static_cast<int>(utana.size());
+            if (!box->isActiveWindow()) {
+                QApplication::setActiveWindow(box);
+                return; // answered at the next tick, once active
             }
+            klerk.stop();
+            elotte(*box);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        return ui::QtDialogs::Message(r);
+        klerk.start();
+        return mutat();
     }
 };
 

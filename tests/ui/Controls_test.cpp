@@ -1,5 +1,7 @@
 // Date and numeric edits, the keys and pastes an edit refuses, the modal-window hook and the Enter
 // chain by Tag.
+#include "../support/ValodiUzenetek.h"
+
 #include "common/Dialogs.h"
 #include "ui/Bevitel.h"
 #include "ui/Button.h"
@@ -25,6 +27,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -320,20 +324,35 @@ TEST(Elutasitas, TheKeyThatClosesTheBoxIsNoNewAction) {
     common::SetDialogs(elozo);
 }
 
+namespace {
+// A window with an edit and a button after it, shown.
+struct MezoEsGomb {
+    explicit MezoEsGomb(const QString& felirat) : elotte(new QLineEdit(&w)), b(new ui::Button(felirat, &w)) {
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(elotte);
+        l->addWidget(b);
+        w.show();
+    }
+    // Makes the window active, as the window manager does.
+    bool Aktiv() {
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitForWindowActive(&w);
+    }
+    QWidget w;
+    QLineEdit* elotte;
+    ui::Button* b;
+};
+} // namespace
+
 // Enter presses a button only where the clerk went with the keys (or the window put the focus): a
 // button holding the focus because it was clicked, or because its window became active again when a
 // box closed, was not aimed at (the main window's "Cég kiválasztás" opened again by the Enter that
 // closed a box). Space presses it whatever brought the focus.
 TEST(Button, EnterPressesOnlyAButtonTheClerkWentToWithTheKeys) {
-    QWidget w;
-    auto* elotte = new QLineEdit(&w);
-    auto* b = new ui::Button(QStringLiteral("Cég"), &w);
-    auto* l = new QVBoxLayout(&w);
-    l->addWidget(elotte);
-    l->addWidget(b);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    MezoEsGomb ablak(QStringLiteral("Cég"));
+    ASSERT_TRUE(ablak.Aktiv());
+    QLineEdit* elotte = ablak.elotte;
+    ui::Button* b = ablak.b;
     int n = 0;
     QObject::connect(b, &QPushButton::clicked, [&n] { ++n; });
     QTest::mouseClick(b, Qt::LeftButton);
@@ -400,6 +419,58 @@ TEST(Button, AnEnterAfterTheWindowItsPressOpenedPressesItNoMore) {
     EXPECT_EQ(n, 1) << "the Enter after the window it opened";
     QTest::keyClick(b, Qt::Key_Space);
     EXPECT_EQ(n, 2) << "Space presses whatever the focus came by";
+}
+
+// A box that the press's work shows on its way (a notice, a question answered No, an input box, a
+// wait), real and modal, taking the window's activation and closed with Enter, leaves the button
+// aimed at: the next Enter presses it again, as "Rögzítés" of a workplace run stores the employee
+// whose opening told of his entry. A window the press opened for its own sake does not (above).
+TEST(Button, AnEnterAfterABoxOfItsWorkPressesItAgain) {
+    testsupport::ValodiUzenetekKozott valodi;
+    MezoEsGomb ablak(QStringLiteral("Rögzítés"));
+    ASSERT_TRUE(ablak.Aktiv());
+    QLineEdit* elotte = ablak.elotte;
+    ui::Button* b = ablak.b;
+    struct Eset {
+        const char* doboz;
+        std::function<void()> mutat;
+    };
+    for (const Eset& e : {
+             Eset{"a notice", [] { common::Dlg().ShowMessage("A dolgozó belépés dátuma : 2015.03.10"); }},
+             Eset{"a question answered No",
+                  [] {
+                      EXPECT_FALSE(
+                          common::Dlg().Confirm("Valóban így rögzíti?", common::MsgIcon::Question, true));
+                  }},
+             Eset{"an input box",
+                  [] { EXPECT_EQ(common::Dlg().Input("Adatbekérő", "Megjegyzés: ", "x"), "x"); }},
+             Eset{"a wait",
+                  [] {
+                      const common::Varjon varj("Egy másik munkaállomás ír.");
+                      EXPECT_TRUE(QTest::qWaitFor([] {
+                          const QWidget* a = QApplication::activeWindow();
+                          return a && a->objectName() == QStringLiteral("VarakozasAblak");
+                      }));
+                  }},
+         }) {
+        SCOPED_TRACE(e.doboz);
+        int n = 0;
+        const QMetaObject::Connection c = QObject::connect(b, &QPushButton::clicked, [&] {
+            ++n;
+            e.mutat();
+        });
+        elotte->setFocus();
+        QTest::keyClick(elotte, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Return);
+        ASSERT_EQ(n, 1);
+        ASSERT_TRUE(ablak.Aktiv()) << "the window manager gives the window its activation back";
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(n, 2) << "the Enter after the box";
+        QObject::disconnect(c);
+        ASSERT_TRUE(ablak.Aktiv());
+    }
 }
 
 // A key or a paste an edit drops is told beside it, once, in the words of the width's refusal or of

@@ -1,6 +1,7 @@
 // The payroll window driven as a clerk drives it: the month and the proposed payment date, the
 // employee with Enter, F2 or F3, the items edited through the entry dialog, "Rögzítés", "Mégsem" and
 // "Számf. törlés", a whole workplace to "Nincs több dolgozó!", and the closing questions.
+#include "../../support/ValodiUzenetek.h"
 #include "../../support/ValodiValasztas.h"
 #include "SzamfejtAblakFixture.h"
 
@@ -82,6 +83,14 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
         Honap(honap, kifiz);
         ASSERT_EQ(Fokusz(), w.MaskEdit4);
         Gepel(QString::fromStdString(id));
+        Enter();
+    }
+    // From the month field: March, Enter to the workplace field, the workplace, Enter.
+    void Munkahelyre(TSzamfejtForm& w, const QString& mh) {
+        w.CurrencyEdit1->setFocus();
+        Honap("3");
+        ASSERT_EQ(Fokusz(), w.MaskEdit3);
+        Gepel(mh);
         Enter();
     }
     static const payroll::Tetel* Tetel(const TSzamfejtForm& w, const std::string& kod) {
@@ -730,11 +739,7 @@ TEST_F(SzamfejtTest, AWorkplaceIsCalculatedEmployeeByEmployeeToNincsTobbDolgozo)
     std::vector<std::string> kifizetendo;
     figyelo->f = [&] { kifizetendo.push_back(w->Label24->text().toStdString()); };
     EXPECT_FALSE(w->MaskEdit4->isEnabled()) << "workplace mode";
-    w->CurrencyEdit1->setFocus();
-    Honap("3");
-    ASSERT_EQ(Fokusz(), w->MaskEdit3);
-    Gepel("2");
-    Enter();
+    Munkahelyre(*w, "2");
     ASSERT_TRUE(w->SzamfejtesNyitott);
     EXPECT_EQ(w->MaskEdit4->Value(), kOrabere);
     EXPECT_EQ(w->Label5->text(), "Telephely");
@@ -808,6 +813,74 @@ TEST_F(SzamfejtTest, AWorkplaceSkipsAnEmployeeNotYetEnteredSayingSo) {
     Enter();
     EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A munkahelyhez nem tartozik dolgozó!"}));
     EXPECT_FALSE(w->SzamfejtesNyitott);
+}
+
+// A workplace walked with Enter on "Rögzítés" reached with Tab stores every employee, and one walked
+// with Enter on "Mégsem" drops every one, also when an opening shows a box: a real one, which takes
+// the window's activation and is closed with Enter, is the calculation's word on the way, and the
+// next Enter is the button's again. Workplace "2" with two employees of "1" moved in: Havibéres,
+// Órabéres, Szabados, Belépő (his entry on 10 March told at his opening), Kilépő (skipped, told at
+// Kafetériás's opening), Kafetériás.
+TEST_F(SzamfejtTest, AWorkplaceWalkedWithEnterGoesOnAfterABoxClosedWithEnter) {
+    DolgozoMezo(kHavibe, "DG_MHKOD", "2");
+    DolgozoMezo(kSzabados, "DG_MHKOD", "2");
+    Ujratolt();
+    const std::vector<std::string> sorban{kHavibe, kOrabere, kSzabados, kBelepo, kKafeterias};
+    for (const bool rogzites : {false, true}) { // what "Mégsem" drops is not there for the next walk
+        SCOPED_TRACE(rogzites ? "Rögzítés" : "Mégsem");
+        testsupport::ValodiUzenetekKozott valodi;
+        auto w = Nyit(1);
+        Munkahelyre(*w, "2");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        ui::Button* gomb = rogzites ? w->BitBtn11 : w->BitBtn9;
+        for (int i = 0; i < 10 && Fokusz() != gomb; ++i)
+            QTest::keyClick(Fokusz(), Qt::Key_Tab);
+        ASSERT_EQ(Fokusz(), gomb);
+        std::vector<std::string> megnyitott;
+        while (w->SzamfejtesNyitott && megnyitott.size() < sorban.size()) {
+            megnyitott.push_back(w->MaskEdit4->Value());
+            Enter();
+            // The window manager gives the window back once a box has gone.
+            testsupport::ShowActive(*w);
+            if (w->SzamfejtesNyitott) {
+                ASSERT_EQ(Fokusz(), gomb) << megnyitott.back();
+            }
+        }
+        EXPECT_EQ(megnyitott, sorban);
+        EXPECT_FALSE(w->SzamfejtesNyitott);
+        EXPECT_EQ(valodi.dobozok->szovegek,
+                  (std::vector<std::string>{"A dolgozó belépés dátuma : 2015.03.10",
+                                            payroll::kKilepettDolgozo, "Nincs több dolgozó!"}));
+        for (const std::string& id : sorban)
+            EXPECT_EQ(Tarolt(id, 3, "2015.04.10").Ures(), !rogzites) << id;
+        EXPECT_TRUE(Tarolt(kKilepo, 3, "2015.04.10").Ures());
+    }
+}
+
+// "Rögzítés" of a payment with no income item, reached with Tab: the question answered No with Enter
+// in a real box stores nothing and leaves "Rögzítés" aimed at: Enter asks again.
+TEST_F(SzamfejtTest, TheQuestionOfAPaymentWithNoIncomeAnsweredNoIsAskedAgainByEnter) {
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    Sorra(*w, "100");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    ASSERT_EQ(Tetel(*w, "100"), nullptr);
+    testsupport::ValodiUzenetekKozott valodi;
+    for (int i = 0; i < 10 && Fokusz() != w->BitBtn11; ++i)
+        QTest::keyClick(Fokusz(), Qt::Key_Tab);
+    ASSERT_EQ(Fokusz(), w->BitBtn11);
+    for (int i = 0; i < 2; ++i) {
+        Enter();
+        testsupport::ShowActive(*w);
+        ASSERT_EQ(Fokusz(), w->BitBtn11);
+    }
+    const std::string kerdes = "A kifizetésnek nincs jövedelem- vagy juttatástétele.\rValóban így rögzíti? A "
+                               "kifizetést a \"Számf. törlés\", majd a \"Rögzítés\" törli.";
+    EXPECT_EQ(valodi.dobozok->szovegek, (std::vector<std::string>{kerdes, kerdes}));
+    EXPECT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_TRUE(Tarolt(kHavibe, 3, "2015.04.10").Ures());
 }
 
 TEST_F(SzamfejtTest, WhatCannotBeCalculatedIsToldAndChangesNothing) {
