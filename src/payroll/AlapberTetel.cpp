@@ -38,6 +38,45 @@ void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::strin
               std::max(0, k.MunkaviszonyFizUnnepSzam() - TavolletiNapokOsszesen(k, l).fizUnnep));
 }
 
+std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLista& l, Tetel& t, int napok) {
+    // What the rule gives over the item's own figures: a figure that differs was typed.
+    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
+    const bool oraBeirt = t.SF_NAP && !SzamEgyezik(t.SF_ORA, napiOra * *t.SF_NAP);
+    const bool osszegBeirt =
+        !SajatOsszegbol(k.JogcimKell(t.SF_JCKOD), t) && !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k, l, t));
+    Tetel uj = t;
+    NapiTetel(k, l, uj, t.SF_JCKOD, napok);
+    std::vector<FelulirtAdat> megtartott;
+    if (oraBeirt) {
+        if (!SzamEgyezik(t.SF_ORA, uj.SF_ORA))
+            megtartott.push_back({"Óra", t.SF_ORA, uj.SF_ORA});
+        uj.SF_ORA = t.SF_ORA;
+        uj.SF_OSSZEG = OsszegSzamitas(k, l, uj); // an hourly wage follows the hours it keeps
+        uj.SF_ADOALAP = uj.SF_OSSZEG;
+        uj.SF_JARALAP = uj.SF_OSSZEG;
+    }
+    if (osszegBeirt) {
+        if (!SzamEgyezik(t.SF_OSSZEG, uj.SF_OSSZEG))
+            megtartott.push_back({"Összeg", t.SF_OSSZEG, uj.SF_OSSZEG});
+        uj.SF_OSSZEG = t.SF_OSSZEG;
+        uj.SF_ADOALAP = t.SF_ADOALAP;
+        uj.SF_JARALAP = t.SF_JARALAP;
+    } else {
+        // A base typed beside a computed amount stays too.
+        const auto alap = [&](SzamMezo mezo, const char* felirat) {
+            if (SzamEgyezik(t.*mezo, t.SF_OSSZEG))
+                return;
+            if (!SzamEgyezik(t.*mezo, uj.*mezo))
+                megtartott.push_back({felirat, t.*mezo, uj.*mezo});
+            uj.*mezo = t.*mezo;
+        };
+        alap(&Tetel::SF_ADOALAP, "Adóalap");
+        alap(&Tetel::SF_JARALAP, "Járulék alap");
+    }
+    t = std::move(uj);
+    return megtartott;
+}
+
 std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
     const std::string alkmin = k.dolgozo.Szoveg("DG_ALKMIN");
     const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");

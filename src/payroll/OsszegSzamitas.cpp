@@ -207,6 +207,11 @@ bool SzazalekosKeplet(int keplet) {
     return keplet == 5 || keplet == 6 || keplet == 7 || keplet == 9 || keplet == 11 || keplet == 12;
 }
 
+bool SajatOsszegbol(const Rekord& jc, const Tetel& t) {
+    const int keplet = SzamitasiKeplet(jc);
+    return keplet == 0 || keplet == 8 || ((keplet == 6 || keplet == 7) && Szam(t.SF_SZAZALEK) == 0);
+}
+
 double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam) {
     const int keplet = SzamitasiKeplet(k.JogcimKell(kod));
     return SzazalekosKeplet(keplet) ? Alap(k, l, keplet, kod, rjSorszam) : 0;

@@ -2,6 +2,7 @@
 
 #include "common/SegedUnit.h"
 #include "masterdata/JogcimSzabalyok.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -50,7 +51,38 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
     }
 }
 
-void RJogcimFelvitel(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
+namespace {
+
+// The amount the clerk typed over the one the item's formula gave stays in `uj`, the item `t` refreshed,
+// with the bases it stands beside. It counts as typed when it differs from what the formula gave before
+// the clerk's change, over the same item and the list as they were (`elozo`; without it, or for an item
+// not there, nothing counts as typed). The notice when the formula now gives yet another figure: what it
+// follows from has changed, and the clerk is told; "" otherwise.
+std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj,
+                             const TetelLista* elozo) {
+    if (!elozo || SzamEgyezik(uj.SF_OSSZEG, t.SF_OSSZEG) || SajatOsszegbol(jc, t))
+        return {};
+    const Tetel* e = elozo->Keres(t.SF_JCKOD, t.SF_RJSORSZAM);
+    if (!e)
+        return {};
+    const double elotte = OsszegSzamitas(k, *elozo, *e);
+    if (SzamEgyezik(t.SF_OSSZEG, elotte))
+        return {};
+    const std::optional<double> szamitott = uj.SF_OSSZEG;
+    uj.SF_OSSZEG = t.SF_OSSZEG;
+    uj.SF_ADOALAP = t.SF_ADOALAP;
+    uj.SF_JARALAP = t.SF_JARALAP;
+    if (SzamEgyezik(szamitott, elotte))
+        return {};
+    return MegtartottUzenet("A(z) " + t.SF_JCKOD +
+                                " jogcím ismétlődő tételének képlet szerinti összege megváltozott.",
+                            {{"Összeg", t.SF_OSSZEG, szamitott}});
+}
+
+} // namespace
+
+void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod,
+                     const TetelLista* elozo) {
     for (const Rekord& rj : k.rjogcimek) {
         const std::string rjKod = rj.Szoveg("RJ_JCKOD");
         if (!RJogcimTartomanyban(mod, kod, rjKod) || !RJogcimHonapban(k, rj))
@@ -67,6 +99,8 @@ void RJogcimFelvitel(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::str
             uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
             uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
             RJogcimAlapok(k, uj, mod);
+            if (const std::string u = BeirtOsszegMarad(k, jc, *t, uj, elozo); !u.empty())
+                k.Figyelmeztet(u);
             *t = std::move(uj);
         } else {
             Tetel uj = UjTetel(k, rjKod);

@@ -29,9 +29,14 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 // fields, SF_SZAZALEK = RJ_SZAZ, SF_OSSZEG = the formula over RJ_OSSZEG, SF_SZAMLA = RJ_KEDVSZAMLASZ,
 // then RJogcimAlapok. An existing item keeps its workplace, job number, cost collector and percentage;
 // its amount is the formula over its present amount and percentage (so a value the user changed in
-// this payroll is kept as the formula's input). IsmeretlenJogcim for a recurring item of a code the
-// company does not have; the formula's errors. Items written before an error stay in the list.
-void RJogcimFelvitel(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+// this payroll is kept as the formula's input). An amount the clerk typed over the one the formula gave
+// stays with its bases (BeirtErtek.h): typed is an amount that differs from what the formula gave over
+// the same item of `elozo`, the list before the clerk's change (without it nothing counts as typed);
+// when the formula now gives another figure than then, a warning names the typed and the computed one.
+// IsmeretlenJogcim for a recurring item of a code the company does not have; the formula's errors.
+// Items written before an error stay in the list.
+void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {},
+                     const TetelLista* elozo = nullptr);
 
 // The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
 // SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);

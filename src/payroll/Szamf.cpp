@@ -75,14 +75,16 @@ class Futas {
 void Osszesites(Kornyezet& k, TetelLista&) {
     OsszesenSzamol(k);
 }
-void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
-    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
+// The recurring items of each range; `elozo`, the list before the clerk's change, tells an amount he
+// typed (RJogcimFelvitel.h).
+void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod, const TetelLista* elozo) {
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod, elozo);
 }
-void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
-    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
+void EgyebJuttatasok(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
+    RJogcimFelvitel(k, l, RJogcimMod::Egyeb, {}, elozo);
 }
-void Levonasok(Kornyezet& k, TetelLista& l) {
-    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
+void Levonasok(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas, {}, elozo);
 }
 void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);
@@ -138,11 +140,11 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
         f.Lepes("OsszesenSzamol", Osszesites);
         f.Futtat("AlapberTetel", AlapTetelek); // the only step that does not move the bar
-        f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}); });
+        f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}, nullptr); });
         // A recurring absence item takes its days off the fresh base wage item.
         f.Futtat("AlapNapok", [](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, nullptr, {}); });
         f.Lepes("270/271", Osszesen270);
-        f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);
+        f.Lepes("RJogcimFelvitel 1", [](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l, nullptr); });
         f.Lepes("280", Tagdij280);
         f.Lepes("282A", Ekho282A);
         f.Lepes("304", Jarulek304);
@@ -160,7 +162,7 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("321/322", KulonAdozo321);
         f.Lepes("326", Jarulek326);
         f.Lepes("351", Jarulek351);
-        f.Lepes("RJogcimFelvitel 2", Levonasok);
+        f.Lepes("RJogcimFelvitel 2", [](Kornyezet& k, TetelLista& l) { Levonasok(k, l, nullptr); });
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
@@ -182,9 +184,9 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         // Before the recurring items, so that a percentage of the base wage items follows the days an
         // absence took off.
         f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, elozo, c); });
-        f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
+        f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c, elozo); });
         f.Lepes("270/271", Osszesen270);
-        f.Lepes("RJogcimFelvitel 1", EgyebJuttatasok);
+        f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l, elozo); });
         f.Lepes(alatta("280"), "280", Tagdij280);
         f.Lepes(c == "282A", "282A", Ekho282A);
         f.Lepes(alatta("304"), "304", Jarulek304);
@@ -203,7 +205,7 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes(alatta("321"), "321/322", KulonAdozo321);
         f.Lepes(alatta("326"), "326", Jarulek326);
         f.Lepes(alatta("351"), "351", Jarulek351);
-        f.Lepes("RJogcimFelvitel 2", Levonasok);
+        f.Lepes("RJogcimFelvitel 2", [&](Kornyezet& k, TetelLista& l) { Levonasok(k, l, elozo); });
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);

@@ -58,7 +58,9 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 // (codes compare as byte strings: "2999" < "300" and "300A" < "301"), the EKHO items only for "282A",
 // 300A only for "220A". Never adds base wage items; the base wage and paid holiday items follow the
 // absences' days (TavolletiNapok.h), unless the clerk typed their days: `elozo`, the list as it was
-// before the change, tells which (without it only the item just changed counts as typed). A list left
+// before the change, tells which (without it only the item just changed counts as typed). An amount
+// the clerk typed over the one an item's formula gives (a base wage item's, a recurring item's) stays,
+// and a warning names it beside the formula's figure when that has moved (BeirtErtek.h). A list left
 // without a payable amount is named with its reason, as by the full calculation.
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
                               const FolyamatJelzo& folyamat = {}, const TetelLista* elozo = nullptr);

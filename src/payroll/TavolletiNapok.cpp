@@ -157,13 +157,11 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
         int tavollet;
         int korabbiTavollet;
         bool munkanap;
-        void (*kitolt)(const Kornyezet&, const TetelLista&, Tetel&, std::string_view);
     };
     const Alap alapok[] = {
-        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, korabbi ? korabbi->munkanap : 0, true,
-         &AlapberTetel},
-        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, korabbi ? korabbi->fizUnnep : 0, false,
-         &UnnepnapTetel},
+        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, korabbi ? korabbi->munkanap : 0, true},
+        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, korabbi ? korabbi->fizUnnep : 0,
+         false},
     };
     for (const Alap& a : alapok) {
         Tetel* t = l.Elso(a.kod);
@@ -182,8 +180,15 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
         }
         const int cel = std::max(0, a.honapNapjai - a.tavollet);
         if (!kezzel) {
+            // The days follow the absences; an amount (or hours, a base) the clerk typed stays, told
+            // beside the one the days give.
             if (napok != cel)
-                a.kitolt(k, l, *t, a.kod);
+                if (const std::string u = MegtartottUzenet("A távollétek miatt a(z) " + a.kod +
+                                                               " jogcím napjai " + std::to_string(napok) +
+                                                               " helyett " + std::to_string(cel) + " lettek.",
+                                                           AlapTetelUjNapokkal(k, l, *t, cel));
+                    !u.empty())
+                    k.Figyelmeztet(u);
         } else if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai) {
             k.Figyelmeztet(TulSokNapUzenet(a.kod, napok, a.tavollet, a.honapNapjai, a.munkanap));
         }

@@ -87,8 +87,10 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // run warns when they and the absences together exceed the month (TulSokNapUzenet). An item counts as
 // typed when its days differ from what this rule gave for `elozo`, the list before the clerk's change
 // (or from the item's own days there); without `elozo` (a full calculation, or a caller that does not
-// know it) it counts as typed only when it is the item just changed (`modositottKod`). An absence item
-// whose days disagree with its period's workdays is named in a warning (IdoszakNapElteres).
+// know it) it counts as typed only when it is the item just changed (`modositottKod`). An item whose days
+// follow keeps an amount, hours or a base the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h), and a
+// warning names each beside the figure the new days give (MegtartottUzenet, BeirtErtek.h). An absence
+// item whose days disagree with its period's workdays is named in a warning (IdoszakNapElteres).
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
                            std::string_view modositottKod);
 

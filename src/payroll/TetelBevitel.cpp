@@ -9,11 +9,7 @@
 #include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <iterator>
 
 namespace payroll {
 
@@ -33,12 +29,8 @@ int AlkalmazasiMinoseg(const Kornyezet& k) {
     return n;
 }
 
-// Figures equal as the dialog shows them: a computed figure read back from its edit differs from
-// the double computed by no more than its printing.
 bool Egyenlo(const std::optional<double>& a, const std::optional<double>& b) {
-    if (!a || !b)
-        return a.has_value() == b.has_value();
-    return std::fabs(*a - *b) <= 1e-6 * std::max(1.0, std::fabs(*a));
+    return SzamEgyezik(a, b);
 }
 bool Egyenlo(const std::optional<int>& a, const std::optional<int>& b) {
     return a == b;
@@ -50,30 +42,6 @@ std::optional<double> Lebego(const std::optional<int>& v) {
     return v ? std::optional<double>(*v) : std::nullopt;
 }
 
-// A figure as the clerk writes it: whole, or with its decimal comma.
-std::string Szamkent(const std::optional<double>& v) {
-    if (!v)
-        return "üres érték";
-    if (*v == std::round(*v))
-        return std::to_string(std::llround(*v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", *v);
-    std::string s = buf;
-    while (s.back() == '0')
-        s.pop_back();
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
-// "az" before a vowel, "a" before a consonant: the article of a caption.
-std::string Nevelovel(std::string_view felirat) {
-    static constexpr std::string_view maganhangzok[] = {"A", "Á", "E", "É", "I", "Í", "O",
-                                                        "Ó", "Ö", "Ő", "U", "Ú", "Ü", "Ű"};
-    const bool az = std::any_of(std::begin(maganhangzok), std::end(maganhangzok),
-                                [&](std::string_view m) { return felirat.starts_with(m); });
-    return std::string(az ? "az \"" : "a \"") + std::string(felirat) + "\"";
-}
-
 } // namespace
 
 TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l)
@@ -81,7 +49,26 @@ TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l)
 
 TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott)
     : tetel(modositott), k_(k), l_(l), modositott_(&modositott), vallalkozo_(VallalkozoTag(k)),
-      sajat_(modositott), elozo_(modositott) {}
+      sajat_(SzabalySzerint(modositott)), elozo_(modositott) {}
+
+Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
+    Tetel s = t;
+    try {
+        if (t.SF_NAP)
+            s.SF_ORA = *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA");
+        s.SF_OSSZEG = OsszegSzamitas(k_, l_, t);
+        const Alapok a = AlapokOsszegbol(t);
+        if (a.ado)
+            s.SF_ADOALAP = a.ado;
+        if (a.jar)
+            s.SF_JARALAP = a.jar;
+    } catch (const std::exception&) {
+        // A formula or an employment kind that cannot be read: the field routines say so in words
+        // when they run into it; until then the item's figures count as its rules'.
+        return t;
+    }
+    return s;
+}
 
 void TetelBevitel::Kezdet(Bemenet b) {
     bemenet_ = b;
@@ -118,12 +105,12 @@ std::string TetelBevitel::FelulirasUzenet() const {
         std::string(okok[static_cast<int>(bemenet_)]) + " megváltozott, ezért a program újraszámolta ";
     if (felulirtak_.size() == 1) {
         const FelulirtAdat& f = felulirtak_.front();
-        return s + Nevelovel(f.felirat) + " értékét: a beírt " + Szamkent(f.beirt) + " helyett " +
-               Szamkent(f.szamitott) + ".";
+        return s + Nevelovel(f.felirat) + " értékét: a beírt " + SzamIrasa(f.beirt) + " helyett " +
+               SzamIrasa(f.szamitott) + ".";
     }
     s += "a beírt értékeket:";
     for (const FelulirtAdat& f : felulirtak_)
-        s += "\n\"" + f.felirat + "\": " + Szamkent(f.beirt) + " helyett " + Szamkent(f.szamitott);
+        s += "\n\"" + f.felirat + "\": " + SzamIrasa(f.beirt) + " helyett " + SzamIrasa(f.szamitott);
     return s;
 }
 
@@ -213,42 +200,40 @@ bool TetelBevitel::IdoszakKilepes() {
     return valtozott;
 }
 
-void TetelBevitel::AlapSzamitas() {
-    const Rekord& jc = k_.JogcimKell(tetel.SF_JCKOD);
-    const long double a = Szam(tetel.SF_OSSZEG);
+TetelBevitel::Alapok TetelBevitel::AlapokOsszegbol(const Tetel& t) const {
+    const Rekord& jc = k_.JogcimKell(t.SF_JCKOD);
+    const long double a = Szam(t.SF_OSSZEG);
     const long double p = jc.Szam("JC_SZAZ");
-    // The bases follow the amount: typed ones stay while it is the amount they were typed beside.
-    const bool valtozott = !Egyenlo(tetel.SF_OSSZEG, elozo_.SF_OSSZEG);
-    const auto alapok = [&](std::optional<double> ado, std::optional<double> jar) {
-        if (ado)
-            Beallit(&Tetel::SF_ADOALAP, ado, valtozott, "Adóalap");
-        if (jar)
-            Beallit(&Tetel::SF_JARALAP, jar, valtozott, "Járulék alap");
-    };
     if (vallalkozo_) {
         // The item's own base, as the calculation gives a recurring item: the month's minimum is the
         // contribution steps' (HaviVallalkozoiAlap, Jarulekok.h), charged once over all the month's
         // payments. An item lifted to it here would carry the floor into every base it is liable to,
         // and the month's bases would follow the order in which its items were typed.
-        const bool jarulekos = jc.Igen("JC_NYJKOT") || jc.Igen("JC_EVAKOT") || tetel.SF_JCKOD == "210";
-        alapok(Kerek(a), jarulekos ? std::optional<double>(static_cast<double>(a)) : std::nullopt);
-        return;
+        const bool jarulekos = jc.Igen("JC_NYJKOT") || jc.Igen("JC_EVAKOT") || t.SF_JCKOD == "210";
+        return {Kerek(a), jarulekos ? std::optional<double>(static_cast<double>(a)) : std::nullopt};
     }
-    if (masterdata::KodKisebb(tetel.SF_JCKOD, "280")) {
+    if (masterdata::KodKisebb(t.SF_JCKOD, "280")) {
         const int alkmin = AlkalmazasiMinoseg(k_);
         const double szazaleka = Szazaleka(a, p);
-        if (alkmin == 6) {
-            if (jc.Igen("JC_ELKULADO"))
-                alapok(szazaleka, szazaleka);
-        } else if (alkmin == 9 || (common::Trim(jc.Szoveg("JC_SZAMKEP")) == "08" && p < 100)) {
-            alapok(szazaleka, szazaleka);
-        } else {
-            alapok(Kerek(a), Kerek(a));
-        }
-        return;
+        if (alkmin == 6)
+            return jc.Igen("JC_ELKULADO") ? Alapok{szazaleka, szazaleka} : Alapok{};
+        if (alkmin == 9 || (common::Trim(jc.Szoveg("JC_SZAMKEP")) == "08" && p < 100))
+            return {szazaleka, szazaleka};
+        return {Kerek(a), Kerek(a)};
     }
-    if (tetel.SF_JCTIPUS == "F")
-        alapok(Kerek(-a), std::nullopt);
+    if (t.SF_JCTIPUS == "F")
+        return {Kerek(-a), std::nullopt};
+    return {};
+}
+
+void TetelBevitel::AlapSzamitas() {
+    const Alapok a = AlapokOsszegbol(tetel);
+    // The bases follow the amount: typed ones stay while it is the amount they were typed beside.
+    const bool valtozott = !Egyenlo(tetel.SF_OSSZEG, elozo_.SF_OSSZEG);
+    if (a.ado)
+        Beallit(&Tetel::SF_ADOALAP, a.ado, valtozott, "Adóalap");
+    if (a.jar)
+        Beallit(&Tetel::SF_JARALAP, a.jar, valtozott, "Járulék alap");
 }
 
 std::optional<std::string> DatumSorrendHiba(const std::optional<engine::Date>& tol,

@@ -21,7 +21,8 @@
 // base) is his: a field left unchanged computes nothing over it, so the amount typed before Enter
 // passes "Nap" stays. When the field it follows from has changed since it was last left, it is
 // computed anew, and the replaced figure is listed (Felulirtak, FelulirasUzenet) for the dialog to
-// tell, the typed and the computed figure side by side.
+// tell, the typed and the computed figure side by side. A stored item's figure typed earlier is his
+// in the same way: it is told from the one its rule gives (BeirtErtek.h).
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
 //   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
@@ -32,6 +33,7 @@
 //   codes from "280"      type "F": tax base R(-A)
 #pragma once
 
+#include "payroll/BeirtErtek.h"
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
@@ -45,18 +47,14 @@ namespace payroll {
 // The dialog's refusal of a period whose start is after its end, or that has only one of its dates.
 inline constexpr const char* kDatumSorrendHiba = "A 'Tól' mezőnek kisebbnek kel lennie mint az 'Ig' mezőnek!";
 
-// A figure the clerk typed that a field routine replaced by its computation.
-struct FelulirtAdat {
-    std::string felirat; // the field's caption ("Összeg")
-    std::optional<double> beirt;
-    std::optional<double> szamitott;
-};
-
 class TetelBevitel {
   public:
     // Adding an item to `l`: no code yet (KodKilepes gives the item its code).
     TetelBevitel(const Kornyezet& k, const TetelLista& l);
-    // Changing `modositott`, an item of `l`: `tetel` starts as its copy.
+    // Changing `modositott`, an item of `l`: `tetel` starts as its copy. A stored figure that differs from
+    // what the rules below give over the item's own figures (its hours from its days, its amount by its
+    // formula, its bases from its amount) was typed when the item was entered or changed before, and is
+    // the clerk's here too: it stays while what it follows from is unchanged.
     TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott);
 
     // The item being edited (a copy: the list is not changed).
@@ -95,6 +93,15 @@ class TetelBevitel {
     void Vege();
     // The days' consequences: the hours, the amount, the bases.
     void NapSzamitas();
+    // The bases the rules give the item `t` from its amount (see above); an empty one is a base they
+    // leave as it stands.
+    struct Alapok {
+        std::optional<double> ado;
+        std::optional<double> jar;
+    };
+    Alapok AlapokOsszegbol(const Tetel& t) const;
+    // The item `t` with the figures the rules give over its own (see the constructor).
+    Tetel SzabalySzerint(const Tetel& t) const;
     // A computed figure into the item: one the clerk typed stays unless `valtozott` (what it follows
     // from changed since the field was last left); a typed one replaced is listed. sajat false: the
     // figure set is the clerk's own (a copy of one he typed), and counts as typed.

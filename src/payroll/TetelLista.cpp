@@ -85,6 +85,10 @@ Tetel* TetelLista::Keres(std::string_view kod, std::optional<int> rjSorszam) {
     return nullptr;
 }
 
+const Tetel* TetelLista::Keres(std::string_view kod, std::optional<int> rjSorszam) const {
+    return const_cast<TetelLista*>(this)->Keres(kod, rjSorszam);
+}
+
 std::vector<Tetel*> TetelLista::Mind(std::string_view kod) {
     Rendez();
     std::vector<Tetel*> v;

@@ -96,6 +96,7 @@ class TetelLista {
     // The first item of the code that came from the recurring item with serial rjSorszam
     // (SF_RJSORSZAM equal; nullopt finds an item without one), or nullptr.
     Tetel* Keres(std::string_view kod, std::optional<int> rjSorszam);
+    const Tetel* Keres(std::string_view kod, std::optional<int> rjSorszam) const;
     // Every item of the code, in list order.
     std::vector<Tetel*> Mind(std::string_view kod);
 

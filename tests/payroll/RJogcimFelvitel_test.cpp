@@ -4,6 +4,8 @@
 
 #include "payroll/Hibak.h"
 #include "payroll/RJogcimFelvitel.h"
+#include "payroll/Szamf.h"
+#include "payroll/TetelBevitel.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,10 @@ using payroll::TetelLista;
 namespace {
 
 constexpr const char* kId = "10000000002";
+// 10 % of his March net: 300 000 less 10 % pension, 7 % health and 1.5 % labour-market contributions and
+// 16 % tax, 196 500; with a bonus of 50 000, 50 000 less the same 34.5 % more, 229 250.
+constexpr double kLetiltas = 19650;
+constexpr int kLetiltasPremiummal = 22925;
 
 // One recurring item of the employee: code, serial, amount, percent, start, end, beneficiary's account.
 struct RJ {
@@ -190,6 +196,47 @@ TEST_F(RJogcimFelvitelTest, ARecurringItemAppliesOnlyToTheMonthsOfItsDates) {
     TetelLista lm;
     RJogcimFelvitel(marcius, lm, RJogcimMod::Levonas);
     EXPECT_EQ(Kodok(lm), (std::vector<std::string>{"400/1", "410/1"}));
+}
+
+// A recurring garnishment's amount the clerk typed over its 10 % is his: the recalculation after his
+// change keeps it while its base stands, and a bonus that moves the base keeps it too, named beside the
+// 10 % of the new base. Through the function the payroll window calls.
+TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAndIsNamedWhenItsBaseMoves) {
+    Rendszeres({{.kod = "400", .osszeg = "0", .szaz = "10"}});
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    ASSERT_EQ(l.Keres("400", 1)->SF_OSSZEG, kLetiltas);
+
+    const auto valtozas = [&](const Tetel& t) {
+        const TetelLista elozo = l;
+        if (Tetel* regi = l.Keres(t.SF_JCKOD, t.SF_RJSORSZAM); regi && t.SF_SORSZAM)
+            *regi = t;
+        else
+            l.Hozzaad(t);
+        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
+    };
+    payroll::TetelBevitel b(k, l, *l.Keres("400", 1));
+    b.tetel.SF_OSSZEG = 5000;
+    b.OsszegKilepes();
+    b.NapKilepes();
+    const payroll::SzamfejtesEredmeny r = valtozas(b.tetel);
+    EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
+    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+
+    payroll::TetelBevitel premium(k, l);
+    premium.KodKilepes("120");
+    premium.tetel.SF_OSSZEG = 50000;
+    premium.OsszegKilepes();
+    const payroll::SzamfejtesEredmeny r2 = valtozas(premium.tetel);
+    EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
+    EXPECT_EQ(
+        r2.figyelmeztetesek,
+        std::vector<std::string>{"Figyelem!\rA(z) 400 jogcím ismétlődő tételének képlet szerinti összege "
+                                 "megváltozott. A program nem számolta újra az \"Összeg\" kézzel beírt "
+                                 "értékét: a beírt 5000 maradt, a számított " +
+                                 std::to_string(kLetiltasPremiummal) +
+                                 " helyett.\rHa a számított értéket kéri, írja át a tételt!"});
 }
 
 TEST_F(RJogcimFelvitelTest, ARecurringItemOfAnUnknownCodeStopsTheStep) {

@@ -14,7 +14,9 @@
 #include "engine/Names.h"
 
 #include "payroll/MunkahelySzamfejtes.h"
+#include "payroll/Szamf.h"
 #include "payroll/SzamfejtesNyitas.h"
+#include "payroll/TetelBevitel.h"
 #include "payroll/TetelTarolas.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +290,40 @@ TEST_F(SzamfejtesNyitasTest, AStoreAfterATableOfTheRecordWasDroppedMakesTheRecor
             KivonatIgaz(t);
             eset.Rollback();
         }
+}
+
+// A payment stored before one stored earlier gives that one its share of the month again, recalculated
+// over its stored items: an amount the clerk typed there (a garnishment of 5 000 over its 10 %) is
+// stored again as typed.
+TEST_F(SzamfejtesNyitasTest, TheMonthsOtherPaymentsKeepAnAmountTypedWhenTheyAreSharedAgain) {
+    constexpr const char* kHavibe = "10000000002";
+    data::FillTable(
+        *db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ"},
+        {{std::string(kHavibe), std::string("400"), std::string("1"), std::string("0"), std::string("10")}});
+    Ujratolt();
+    // Each payment as the payroll window builds and stores it: an item typed through the entry
+    // dialog's rules, the list recalculated for its code.
+    const auto fizet = [&](const std::string& kifiz, const std::string& kod, double osszeg, bool modositas) {
+        NyitottSzamfejtes n = Nyit(kHavibe, 3, kifiz);
+        ASSERT_TRUE(n.k);
+        payroll::TetelBevitel b = modositas ? payroll::TetelBevitel(*n.k, n.lista, *n.lista.Elso(kod))
+                                            : payroll::TetelBevitel(*n.k, n.lista);
+        if (!modositas)
+            b.KodKilepes(kod);
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        const TetelLista elozo = n.lista;
+        if (modositas)
+            *n.lista.Elso(kod) = b.tetel;
+        else
+            n.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum(kifiz)}, n.lista, n.alap);
+    };
+    fizet("2015.04.10", "400", 5000, true);
+    ASSERT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 5000);
+    fizet("2015.04.05", "120", 20000, false);
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 5000);
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 
 #include "payroll/AlapberTetel.h"
 #include "payroll/TavolletiNapok.h"
+#include "payroll/TetelBevitel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +85,26 @@ class TavolletTest : public testsupport::MintaCegAdatTest {
         const TetelLista elozo = l;
         *l.Elso(kod) = e.tetel;
         return Ujra(k, l, elozo, kod);
+    }
+    // Types a figure (the amount, or the hours) over the first item of the code through the entry
+    // dialog's rules, leaving the days as they stand on the way to "OK", as the payroll window does.
+    static payroll::SzamfejtesEredmeny Beiras(payroll::Kornyezet& k, TetelLista& l, const std::string& kod,
+                                              std::optional<double> Tetel::*mezo, double ertek) {
+        payroll::TetelBevitel e(k, l, *l.Elso(kod));
+        e.tetel.*mezo = ertek;
+        if (mezo == &Tetel::SF_ORA)
+            e.OraKilepes();
+        else
+            e.OsszegKilepes();
+        e.NapKilepes();
+        EXPECT_TRUE(e.Felulirtak().empty()) << e.FelulirasUzenet();
+        const TetelLista elozo = l;
+        *l.Elso(kod) = e.tetel;
+        return Ujra(k, l, elozo, kod);
+    }
+    static bool Mondja(const payroll::SzamfejtesEredmeny& r, const std::string& uzenet) {
+        return std::find(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), uzenet) !=
+               r.figyelmeztetesek.end();
     }
     static payroll::SzamfejtesEredmeny Torles(payroll::Kornyezet& k, TetelLista& l, const std::string& kod) {
         const TetelLista elozo = l;
@@ -312,6 +334,66 @@ TEST_F(TavolletTest, TheBaseFollowsTheAbsencesUntilTheClerkTypesItsDaysThenTheRu
     const payroll::SzamfejtesEredmeny r2 = NapModositas(k, l, "100", 18);
     EXPECT_TRUE(r2.figyelmeztetesek.empty()) << "18 and 2 fill the month exactly";
     EXPECT_EQ(Tetele(l, "100"), (Napi{18, 144, 180000}));
+}
+
+// A base wage amount the clerk typed is his: an absence added after it takes its days off the item,
+// but the amount stays with its bases, and the run names it beside the one the days give (200 000 a
+// month of 20 workdays: 170 000 for 17 days, 150 000 for 15); the absence deleted gives the days back
+// and the typed amount still stays, named beside the month's 200 000.
+TEST_F(TavolletTest, ABaseWageTypedStaysThroughAnAbsenceAddedAfterItAndTheRunNamesBothFigures) {
+    const auto uzenet = [](int elotte, int utana, double beirt, double szamitott) {
+        return "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai " + std::to_string(elotte) +
+               " helyett " + std::to_string(utana) +
+               " lettek. A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a beírt " +
+               std::to_string(static_cast<int>(beirt)) + " maradt, a számított " +
+               std::to_string(static_cast<int>(szamitott)) +
+               " helyett.\rHa a számított értéket kéri, írja át a tételt!";
+    };
+    struct Eset {
+        double beirt;
+        Bevitt tavollet;
+        double szamitott;
+    };
+    const Eset esetek[] = {
+        {250000, {"103", 3}, 170000}, {250000, {"111", 5}, 150000}, {250000, {"108", 3}, 170000},
+        {5000, {"103", 5}, 150000},   {5000, {"111", 3}, 170000},   {5000, {"108", 5}, 150000},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.beirt) + " " + e.tavollet.kod + " " + std::to_string(*e.tavollet.nap));
+        HonapTorlese(minta::kZsofia, 2);
+        payroll::Kornyezet k = K(minta::kZsofia, 2, "2015.03.10");
+        TetelLista l;
+        payroll::Szamf(k, l);
+        Beiras(k, l, "100", &Tetel::SF_OSSZEG, e.beirt);
+        ASSERT_EQ(Tetele(l, "100"), (Napi{20, 160, e.beirt}));
+
+        const payroll::SzamfejtesEredmeny r = Bevisz(k, l, e.tavollet);
+        const int napok = 20 - *e.tavollet.nap;
+        EXPECT_EQ(Tetele(l, "100"), (Napi{napok, napok * 8.0, e.beirt}));
+        EXPECT_EQ(l.Elso("100")->SF_ADOALAP, e.beirt) << "the bases stay beside the amount";
+        EXPECT_EQ(l.Elso("100")->SF_JARALAP, e.beirt);
+        EXPECT_TRUE(Mondja(r, uzenet(20, napok, e.beirt, e.szamitott)))
+            << (r.figyelmeztetesek.empty() ? "no warning" : r.figyelmeztetesek.front());
+
+        const payroll::SzamfejtesEredmeny t = Torles(k, l, e.tavollet.kod);
+        EXPECT_EQ(Tetele(l, "100"), (Napi{20, 160, e.beirt}));
+        EXPECT_TRUE(Mondja(t, uzenet(napok, 20, e.beirt, 200000)))
+            << (t.figyelmeztetesek.empty() ? "no warning" : t.figyelmeztetesek.front());
+    }
+
+    // Hours typed stay too, named with the ones the days give; the amount follows the days.
+    HonapTorlese(minta::kZsofia, 2);
+    payroll::Kornyezet k = K(minta::kZsofia, 2, "2015.03.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    Beiras(k, l, "100", &Tetel::SF_ORA, 150);
+    const payroll::SzamfejtesEredmeny r = Bevisz(k, l, {"111", 2});
+    EXPECT_EQ(Tetele(l, "100"), (Napi{18, 150, 180000}));
+    EXPECT_TRUE(Mondja(r,
+                       "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai 20 helyett 18 lettek. A program "
+                       "nem számolta újra az \"Óra\" kézzel beírt értékét: a beírt 150 maradt, a számított "
+                       "144 helyett.\rHa a számított értéket kéri, írja át a tételt!"))
+        << (r.figyelmeztetesek.empty() ? "no warning" : r.figyelmeztetesek.front());
 }
 
 TEST_F(TavolletTest, OnlyAnAbsenceThatPaysItsDaysWholeOrReplacesTheWageTakesThemOff) {

@@ -433,6 +433,55 @@ TEST_F(TetelBevitelTest, LeavingDaysHoursOrPercentageRecomputesTheAmountAndItsBa
     EXPECT_EQ(p.tetel.SF_JARALAP, 30000);
 }
 
+// A stored item's amount that differs from what its formula gives for its days was typed when it was
+// entered: changing the item keeps it while the days pass unchanged, and new days replace it only with
+// the notice that names both figures. An amount that is its formula's own follows the days without a
+// word. March: 22 workdays of 300 000, 13 636.36 a day; sick leave is 70 % of it.
+TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplacedOnlyWithAWord) {
+    struct Eset {
+        const char* kod;
+        int nap;           // the stored days
+        double osszeg;     // the stored amount
+        int ujNap;         // the days typed over them (the same: left as they stand)
+        double vart;       // the amount after leaving the days
+        const char* beirt; // the typed figure the notice names ("": no notice)
+    };
+    const Eset esetek[] = {
+        {"100", 22, 250000, 22, 250000, ""}, {"100", 22, 250000, 17, 231818, "250000"},
+        {"100", 22, 5000, 22, 5000, ""},     {"100", 22, 5000, 5, 68182, "5000"},
+        {"100", 22, 300000, 17, 231818, ""}, // the formula's own amount
+        {"103", 3, 5000, 3, 5000, ""},       {"103", 3, 5000, 5, 47727, "5000"},
+        {"103", 3, 28636, 5, 47727, ""},
+    };
+    payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.kod) + " " + std::to_string(e.osszeg) + " " + std::to_string(e.ujNap));
+        TetelLista l;
+        TetelBevitel uj(k, l);
+        uj.KodKilepes(e.kod);
+        uj.tetel.SF_NAP = e.nap;
+        uj.NapKilepes();
+        Tetel tarolt = uj.tetel;
+        tarolt.SF_OSSZEG = e.osszeg;
+        tarolt.SF_ADOALAP = e.osszeg;
+        tarolt.SF_JARALAP = e.osszeg;
+        tarolt.SF_SORSZAM = 1;
+        const Tetel& t = l.Hozzaad(tarolt);
+
+        TetelBevitel b(k, l, t);
+        b.tetel.SF_NAP = e.ujNap;
+        b.NapKilepes();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, e.vart);
+        EXPECT_EQ(b.tetel.SF_ADOALAP, e.vart) << "the bases follow the amount";
+        EXPECT_EQ(b.FelulirasUzenet(),
+                  *e.beirt ? "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a "
+                             "beírt " +
+                                 std::string(e.beirt) + " helyett " +
+                                 std::to_string(static_cast<int>(e.vart)) + "."
+                           : std::string());
+    }
+}
+
 TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     struct Eset {
         int honap;

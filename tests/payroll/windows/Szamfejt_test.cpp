@@ -117,9 +117,11 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
     static std::string dm_Tetel() { return data::DM1->RxMemory1.FieldByName("SF_JCKOD").AsString(); }
 
     // The entry dialog, when it opens, gets the code (Enter), the amount (with days and hours left
-    // as they are) and "OK".
-    static ui::ScopedModalScript Bevitel(const QString& kod, const QString& osszeg) {
-        return ui::ScopedModalScript([kod, osszeg](QDialog& d) {
+    // as they are) or, with `napok`, the days typed over those it filled (the amount computed from
+    // them), and "OK".
+    static ui::ScopedModalScript Bevitel(const QString& kod, const QString& osszeg,
+                                         const QString& napok = {}) {
+        return ui::ScopedModalScript([kod, osszeg, napok](QDialog& d) {
             auto* f = dynamic_cast<TUjJogcimForm*>(&d);
             EXPECT_NE(f, nullptr);
             if (!f)
@@ -129,10 +131,11 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
                 QTest::keyClicks(f->MaskEdit1, kod);
                 QTest::keyClick(f->MaskEdit1, Qt::Key_Return);
             }
-            f->DBEdit2->setFocus();
-            QTest::keyClick(f->DBEdit2, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(f->DBEdit2, osszeg);
-            QTest::keyClick(f->DBEdit2, Qt::Key_Return);
+            ui::NumEdit* mezo = napok.isEmpty() ? f->DBEdit2 : f->DBEdit3;
+            mezo->setFocus();
+            QTest::keyClick(mezo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(mezo, napok.isEmpty() ? osszeg : napok);
+            QTest::keyClick(mezo, Qt::Key_Return);
             f->BitBtn1->setFocus();
             QTest::keyClick(f->BitBtn1, Qt::Key_Return);
             return d.result();
@@ -305,6 +308,57 @@ TEST_F(SzamfejtTest, ItemsEditedThroughTheDialogRerunTheStepsAfterThem) {
         QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
     }
     EXPECT_EQ(w->Lista().Masolat(), elotte);
+}
+
+// A base wage typed in the window is the clerk's: an absence added after it takes its days, the amount
+// stays and is stored as typed, and the clerk is told the figure the days would give (300 000 over
+// March's 22 workdays: 231 818 for 17 days, 259 091 for 19).
+TEST_F(SzamfejtTest, ABaseWageTypedStaysThroughAnAbsenceAddedAfterItAndIsStoredAsTyped) {
+    struct Eset {
+        const char* beirt;
+        const char* kod;
+        const char* napok;
+        int maradt;
+        const char* szamitott;
+    };
+    for (const Eset& e : {Eset{"250000", "111", "5", 17, "231818"}, Eset{"5000", "108", "3", 19, "259091"},
+                          Eset{"250000", "103", "3", 19, "259091"}}) {
+        SCOPED_TRACE(std::string(e.beirt) + " " + e.kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "100");
+        {
+            auto s = Bevitel({}, e.beirt);
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        ASSERT_EQ(Osszeg(*w, "100"), std::stod(e.beirt));
+        UzenetekTorlese();
+        {
+            auto s = Bevitel(e.kod, {}, e.napok);
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_NE(Tetel(*w, e.kod), nullptr);
+        EXPECT_EQ(Tetel(*w, "100")->SF_NAP, e.maradt);
+        EXPECT_EQ(Osszeg(*w, "100"), std::stod(e.beirt));
+        const std::string uzenet =
+            "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai 22 helyett " + std::to_string(e.maradt) +
+            " lettek. A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a "
+            "beírt " +
+            e.beirt + " maradt, a számított " + e.szamitott +
+            " helyett.\rHa a számított értéket kéri, írja át a tételt!";
+        const std::vector<std::string> uzenetek = Uzenetek();
+        EXPECT_EQ(std::count(uzenetek.begin(), uzenetek.end(), uzenet), 1)
+            << (uzenetek.empty() ? "no message" : uzenetek.front());
+
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        EXPECT_FALSE(w->SzamfejtesNyitott);
+        const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+        ASSERT_NE(tarolt.Elso("100"), nullptr);
+        EXPECT_EQ(tarolt.Elso("100")->SF_OSSZEG, std::stod(e.beirt));
+        EXPECT_EQ(tarolt.Elso("100")->SF_NAP, e.maradt);
+    }
 }
 
 // A store that waits for another workstation's write past its limit is refused naming the data it
