@@ -6,6 +6,7 @@
 #include "payroll/TavolletiDij.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -174,6 +175,18 @@ long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
     return 0;
 }
 
+// Kind 7 hands the employee his net, or a share of it, another way than the cash (the transfer to his
+// account, a postal order). A negative net is what he owes, never a transfer: a share of the net is taken
+// of a positive net only and never beyond it, so the rest stays in the cash line (750); an amount given
+// as such is sent as given, but never a negative one.
+double NettoReszlet(long double netto, long double szazalek, double osszeg) {
+    if (szazalek == 0)
+        return std::max(0.0, Kerek(osszeg));
+    if (netto <= 0)
+        return 0;
+    return std::clamp(Szazaleka(netto, static_cast<double>(szazalek)), 0.0, static_cast<double>(netto));
+}
+
 } // namespace
 
 int SzamitasiKeplet(const Rekord& jc) {
@@ -251,7 +264,7 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 7:
         if (!t.SF_RJSORSZAM)
             return 0;
-        [[fallthrough]];
+        return NettoReszlet(alap, szazalek, Szam(t.SF_OSSZEG));
     case 6:
         if (szazalek != 0)
             return Szazaleka(alap, szazalek);

@@ -175,6 +175,39 @@ TEST_F(OsszegSzamitasTest, KindSevenTakesTheNetBeforeTheRecurringItem) {
         << "an item of no recurring item";
 }
 
+// A negative net before the item is what the employee owes: no share of it is handed to him another
+// way, and no share is more than the net; an amount given as such is sent as given, never a negative one.
+TEST_F(OsszegSzamitasTest, KindSevenHandsOverNothingOfANegativeNetAndNeverMoreThanTheNet) {
+    Keplet("410", "07");
+    data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV"},
+                    {{kHavi, "410", "1", "Havibéres Henrik"}});
+    const auto lista = [](double jovedelem, double jarulek) {
+        TetelLista l;
+        l.Hozzaad(Tetel{.SF_JCKOD = "120", .SF_OSSZEG = jovedelem});
+        l.Hozzaad(Tetel{.SF_JCKOD = "300", .SF_OSSZEG = jarulek});
+        return l;
+    };
+    struct Eset {
+        double jovedelem, jarulek, szazalek, osszeg;
+        double vart;
+    };
+    for (const Eset& e : {
+             Eset{0, 23888, 100, 0, 0},          // owes 23 888: no transfer
+             Eset{0, 23888, 50, 0, 0},           // nor a share of it
+             Eset{30000, 30000, 100, 0, 0},      // a net of 0
+             Eset{60000, 9600, 100, 0, 50400},   // the whole net
+             Eset{60000, 9600, 150, 0, 50400},   // never more than the net
+             Eset{60000, 9600, -10, 0, 0},       // nor a negative share
+             Eset{60000, 9600, 0, 20000, 20000}, // an amount given as such
+             Eset{60000, 9600, 0, -500, 0},      // a negative amount sends nothing
+         }) {
+        payroll::Kornyezet k = K(kHavi, 4, "2015.05.10");
+        const Tetel t{.SF_JCKOD = "410", .SF_RJSORSZAM = 1, .SF_OSSZEG = e.osszeg, .SF_SZAZALEK = e.szazalek};
+        EXPECT_EQ(OsszegSzamitas(k, lista(e.jovedelem, e.jarulek), t), e.vart)
+            << e.jovedelem << " - " << e.jarulek << ", " << e.szazalek << " %, " << e.osszeg;
+    }
+}
+
 TEST_F(OsszegSzamitasTest, NoBaseCarriesOverToTheNextEmployee) {
     Keplet("410", "05");
     const TetelLista l = Lista();
