@@ -33,7 +33,8 @@ int64_t Osszege(const std::vector<KifizetesiMod>& modok, const std::string& kod)
 
 // The ways of either side that carry an amount on one of them, in the payslip's order: the deductions
 // of formula kind 07 by code, the cash last.
-std::vector<KifizetesiMod> Modok(const std::vector<KifizetesiMod>& elotte, const std::vector<KifizetesiMod>& utana) {
+std::vector<KifizetesiMod> Modok(const std::vector<KifizetesiMod>& elotte,
+                                 const std::vector<KifizetesiMod>& utana) {
     std::vector<KifizetesiMod> modok;
     for (const std::vector<KifizetesiMod>* oldal : {&utana, &elotte})
         for (const KifizetesiMod& m : *oldal) {
@@ -88,8 +89,8 @@ std::string Valtozas(const KifizetesValtozas& v) {
     if (elotte <= 0 && utana <= 0)
         return s + Tartozas(-elotte) + " helyett " + ForintSzoveg(-utana) + ". Kifizetni nem kell semmit.";
     if (elotte > 0)
-        return s + Kapott(v.elotte) + " helyett " + Tartozas(-utana) + ". A kifizetett " + ForintSzoveg(elotte) +
-               "-ot vissza kell kérni a dolgozótól.";
+        return s + Kapott(v.elotte) + " helyett " + Tartozas(-utana) + ". A kifizetett " +
+               ForintSzoveg(elotte) + "-ot vissza kell kérni a dolgozótól.";
     return s + Tartozas(-elotte) + " helyett " + Kapott(v.utana) + ". A dolgozónak még ki kell fizetni " +
            ForintSzoveg(utana) + "-ot.";
 }

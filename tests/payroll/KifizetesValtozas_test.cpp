@@ -20,8 +20,9 @@ using payroll::KifizetesValtozas;
 
 namespace {
 
-constexpr const char* kFej = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
-                             "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\r";
+constexpr const char* kFej =
+    "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
+    "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\r";
 
 KifizetesiMod Utalas(int64_t v) {
     return {"420", "Bankszámlára utalás", v};
@@ -46,7 +47,8 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          {Utalas(50400), Kp(0)},
          {Utalas(26512), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett 26 512 Ft. "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett 26 512 "
+         "Ft. "
          "A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."},
         {"in cash, more",
          {Kp(32750)},
@@ -64,7 +66,8 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          {Utalas(25200), Posta(5000), Kp(20200)},
          {Utalas(13256), Posta(5000), Kp(8255)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25 200 Ft helyett 13 256 Ft, "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25 200 Ft helyett 13 256 "
+         "Ft, "
          "Postai utalvány 5 000 Ft helyett 5 000 Ft, Kifizetendő 20 200 Ft helyett 8 255 Ft. A különbözetet "
          "(23 889 Ft) vissza kell kérni a dolgozótól."},
         {"a debt that went",
@@ -89,7 +92,8 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          {Kp(1310)},
          {Kp(-23885)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett a dolgozó tartozása "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett a dolgozó "
+         "tartozása "
          "23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a dolgozótól."},
         {"owed, now paid",
          {Utalas(0), Kp(-23885)},
@@ -107,7 +111,8 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          {Utalas(50400), Kp(0)},
          {Utalas(50400), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozónak járó összeg (Bankszámlára utalás "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozónak járó összeg (Bankszámlára "
+         "utalás "
          "50 400 Ft) nem változott."},
         {"the deleted payment",
          {Utalas(9712), Kp(0)},
@@ -123,40 +128,54 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          "kell semmit."},
     };
     for (const Eset& e : esetek)
-        EXPECT_EQ(payroll::KifizetesValtozasUzenet({{d, e.elotte, e.utana, e.torolt, {}}}), kFej + std::string(e.uzenet))
+        EXPECT_EQ(payroll::KifizetesValtozasUzenet({{d, e.elotte, e.utana, e.torolt, {}}}),
+                  kFej + std::string(e.uzenet))
             << e.mi;
     EXPECT_EQ(payroll::KifizetesValtozasUzenet({}), "");
 }
 
 // Each payment in the order given, its recalculation's warnings under it.
 TEST(KifizetesValtozasUzenet, NamesEachPaymentWithItsWarnings) {
-    EXPECT_EQ(payroll::KifizetesValtozasUzenet({{engine::Date::FromYmd(2015, 3, 10), {Kp(1000)}, {}, true, {}},
-                                                {engine::Date::FromYmd(2015, 3, 20),
-                                                 {Kp(2000)},
-                                                 {Kp(2500)},
-                                                 false,
-                                                 {"Első figyelmeztetés.", "Második figyelmeztetés."}}}),
-              kFej + std::string("A(z) 2015.03.10. napi kifizetés törölve: Kifizetendő 1 000 Ft helyett 0 Ft. A "
-                                 "különbözetet (1 000 Ft) vissza kell kérni a dolgozótól.\rA(z) 2015.03.20. napi "
-                                 "kifizetés tételei megváltoztak: Kifizetendő 2 000 Ft helyett 2 500 Ft. A "
-                                 "különbözetet (500 Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
-                                 "figyelmeztetés."));
+    EXPECT_EQ(
+        payroll::KifizetesValtozasUzenet({{engine::Date::FromYmd(2015, 3, 10), {Kp(1000)}, {}, true, {}},
+                                          {engine::Date::FromYmd(2015, 3, 20),
+                                           {Kp(2000)},
+                                           {Kp(2500)},
+                                           false,
+                                           {"Első figyelmeztetés.", "Második figyelmeztetés."}}}),
+        kFej + std::string("A(z) 2015.03.10. napi kifizetés törölve: Kifizetendő 1 000 Ft helyett 0 Ft. A "
+                           "különbözetet (1 000 Ft) vissza kell kérni a dolgozótól.\rA(z) 2015.03.20. napi "
+                           "kifizetés tételei megváltoztak: Kifizetendő 2 000 Ft helyett 2 500 Ft. A "
+                           "különbözetet (500 Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
+                           "figyelmeztetés."));
 }
 
-class NegativNettoTest : public payrolltest::SzamfejtesTest {
+// How the member's net reaches him: by the shipped transfer 420 to his account (100 % of the net before
+// it), or in cash; and the first store's notice line of the 10 May payment.
+struct Kifizetes {
+    const char* mi;
+    const char* utalas; // the recurring 420's "RJ_OSSZEG, RJ_SZAZ", none for cash
+    double utalva, kp;  // what the 10 May payment stores as 420 and 750
+    const char* sor;
+};
+
+class NegativNettoTest : public payrolltest::SzamfejtesTest, public ::testing::WithParamInterface<Kifizetes> {
   protected:
     static constexpr const char* kVallalkozo = "10000000008"; // an entrepreneur member, own minimum 105 000
     void SetUp() override {
         SzamfejtesTest::SetUp();
-        // His net to his account (the shipped 420, 100 % of the net before it).
-        db_->Exec("INSERT INTO " + Tabla("RJogcim") +
-                  " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" +
-                  kVallalkozo + "', '420', 1, 0, 100, '11773016-11111111-00000000')");
+        if (GetParam().utalas)
+            db_->Exec(
+                "INSERT INTO " + Tabla("RJogcim") +
+                " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" +
+                kVallalkozo + "', '420', 1, " + GetParam().utalas + ", '11773016-11111111-00000000')");
     }
     // The April payment of the date opened as the payroll window opens it, a bonus typed into it, and
     // stored as "Rögzítés" stores it: the changes the window tells.
-    std::vector<KifizetesValtozas> Fizet(const char* kifiz, double premium, payroll::TetelLista* lista = nullptr) {
-        payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, 4, Datum(kifiz)}, kVallalkozo);
+    std::vector<KifizetesValtozas> Fizet(const char* kifiz, double premium,
+                                         payroll::TetelLista* lista = nullptr) {
+        payroll::NyitottSzamfejtes n =
+            payroll::SzamfejtesNyitasa(Ceg(), {2015, 4, Datum(kifiz)}, kVallalkozo);
         EXPECT_TRUE(n.k);
         if (!n.k)
             return {};
@@ -171,7 +190,8 @@ class NegativNettoTest : public payrolltest::SzamfejtesTest {
         return payroll::SzamfejtesRogzitese(Ceg(), {kVallalkozo, 4, Datum(kifiz)}, n.lista, n.alap);
     }
     double Tarolt(const char* kifiz, const char* kod) {
-        const payroll::TetelLista l = payroll::TetelekBetoltese(*db_, Tabla("Szamfejt"), {kVallalkozo, 4, Datum(kifiz)});
+        const payroll::TetelLista l =
+            payroll::TetelekBetoltese(*db_, Tabla("Szamfejt"), {kVallalkozo, 4, Datum(kifiz)});
         return payroll::KodOsszeg(l, kod);
     }
 };
@@ -180,9 +200,10 @@ class NegativNettoTest : public payrolltest::SzamfejtesTest {
 // 4 % and 3 % of 157 500 (10 500 + 2 363 + 11 025 = 23 888), withheld with nothing to withhold them
 // from. He owes them: no transfer, the cash line -23 885 (rounded towards 0 as the cash is). A bonus
 // of 30 000 stored on 10 May then carries the floors in date order (30 000 less the tax of 4 800 and the
-// 23 888: 1 312 sent), and the 20 May payment owes nothing: the notice tells the debt gone, nothing
-// to pay.
-TEST_F(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
+// 23 888: 1 312, sent whole, or paid in cash rounded to 1 310), and the 20 May payment owes nothing:
+// the notice tells the debt gone, nothing to pay.
+TEST_P(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
+    const Kifizetes& e = GetParam();
     payroll::TetelLista ablak;
     EXPECT_EQ(Fizet("2015.05.20", 0, &ablak), std::vector<KifizetesValtozas>{});
     EXPECT_EQ(payroll::KodOsszeg(ablak, "420"), 0) << "what the window showed";
@@ -197,16 +218,26 @@ TEST_F(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
               "\"Rögzítés\" törli.");
 
     const std::vector<KifizetesValtozas> v = Fizet("2015.05.10", 30000);
-    EXPECT_EQ(Tarolt("2015.05.10", "420"), 1312);
+    EXPECT_EQ(Tarolt("2015.05.10", "420"), e.utalva);
+    EXPECT_EQ(Tarolt("2015.05.10", "750"), e.kp);
     EXPECT_EQ(Tarolt("2015.05.20", "420"), 0);
     EXPECT_EQ(Tarolt("2015.05.20", "750"), 0);
     EXPECT_EQ(payroll::KifizetesValtozasUzenet(v),
-              kFej + std::string("A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft "
-                                 "helyett 1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni.\rA(z) "
-                                 "2015.05.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft "
-                                 "helyett 0 Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor "
-                                 "(10000000008) számfejtése egyetlen kifizethető tételt sem adott: egyik tételének "
-                                 "sincs kifizethető összege."));
+              kFej + std::string("A(z) 2015.05.10. napi kifizetés tételei megváltoztak: ") + e.sor +
+                  "\rA(z) 2015.05.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft "
+                  "helyett 0 Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor (10000000008) "
+                  "számfejtése egyetlen kifizethető tételt sem adott: egyik tételének sincs kifizethető "
+                  "összege.");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kifizetesek, NegativNettoTest,
+    ::testing::Values(
+        Kifizetes{
+            "transfer", "0, 100", 1312, 0,
+            "Bankszámlára utalás 0 Ft helyett 1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni."},
+        Kifizetes{"cash", nullptr, 0, 1310,
+                  "Kifizetendő 0 Ft helyett 1 310 Ft. A különbözetet (1 310 Ft) még ki kell fizetni."}),
+    [](const ::testing::TestParamInfo<Kifizetes>& i) { return std::string(i.param.mi); });
 
 } // namespace
