@@ -41,6 +41,19 @@ std::string SzamSzoveg(double v) {
     return s;
 }
 
+std::string TagoltSzam(int64_t v) {
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const uint64_t n = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    const std::string jegyek = std::to_string(n);
+    std::string s = v < 0 ? "-" : "";
+    for (size_t i = 0; i < jegyek.size(); ++i) {
+        if (i > 0 && (jegyek.size() - i) % 3 == 0)
+            s += ' ';
+        s += jegyek[i];
+    }
+    return s;
+}
+
 double SzovegSzam(std::string_view s) {
     std::string t = Trim(s);
     const std::string eredeti = t;

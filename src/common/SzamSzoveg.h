@@ -7,6 +7,7 @@
 // take an exponent ("1E+20"). The report engine's general format is this one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ namespace common {
 inline constexpr char kTizedesJel = ',';
 
 std::string SzamSzoveg(double v);
+
+// A whole number grouped by thousands with a blank between the groups, as the payroll window's grid
+// shows amounts ("## ### ##0"): "50 400", "-23 885", "1 234 567", "0". The notices that tell the
+// clerk a sum of money write it so.
+std::string TagoltSzam(int64_t v);
 
 // The number a text stands for: optional blanks around, an optional sign, digits with a "," or "."
 // decimal separator, an optional exponent. ConversionError (floating point) for anything else,

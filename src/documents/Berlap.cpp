@@ -293,7 +293,7 @@ void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
     common::CheckedInt32(common::Kerekit(netto_) + kulonbozet);
     BerlapSzovegSor("B03", "IR_OSSZ_03",
                     {.jc = "KIF",
-                     .megn = "Kifizetendő",
+                     .megn = payroll::kKifizetendoFelirat,
                      .th6 = common::SzamSzoveg(netto_ + static_cast<double>(kulonbozet))});
 }
 

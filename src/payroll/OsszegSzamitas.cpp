@@ -6,7 +6,9 @@
 #include "payroll/TavolletiDij.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace payroll {
@@ -27,18 +29,18 @@ bool TipusEgyike(const Rekord& jc, std::string_view tipusok) {
     return t.size() == 1 && tipusok.find(t[0]) != std::string_view::npos;
 }
 
-// Does the employee's recurring item (code, serial) exist? Kind 7 then counts the same code's items of
-// smaller serials as before it.
-bool VanRJogcim(const Kornyezet& k, std::string_view kod, int sorszam) {
+// The employee's recurring item (code, serial), if he has it. Kind 7 then counts the same code's items
+// of smaller serials as before it.
+const Rekord* RJogcim(const Kornyezet& k, std::string_view kod, int sorszam) {
     for (const Rekord& rj : k.rjogcimek)
         if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
-            return true;
-    return false;
+            return &rj;
+    return nullptr;
 }
 
 // The net amount of the payable items before the recurring item (code, serial).
 double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int sorszam) {
-    const bool vanRj = VanRJogcim(k, kod, sorszam);
+    const bool vanRj = RJogcim(k, kod, sorszam) != nullptr;
     double p = 0, le = 0, tag = 0, jar = 0;
     for (const Tetel& t : l) {
         const bool elotte =
@@ -174,6 +176,26 @@ long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
     return 0;
 }
 
+// Kind 7 hands the employee his net, or a share of it, another way than the cash (the transfer to his
+// account, a postal order). A negative net is what he owes, never a transfer: a share of the net, or an
+// amount given as such, is taken of a positive net only and never beyond it, so the rest stays in the
+// cash line (750). The amount given is the recurring item's own (`RJ_OSSZEG`), not the payment's item,
+// which holds what was sent last: a month whose net fell short sends less, the next sends the whole
+// amount again.
+double NettoReszlet(const Kornyezet& k, const Tetel& t, long double netto, long double szazalek) {
+    if (netto <= 0)
+        return 0;
+    double resz = 0;
+    if (szazalek != 0) {
+        resz = Szazaleka(netto, static_cast<double>(szazalek));
+    } else {
+        const Rekord* rj = RJogcim(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)));
+        const std::optional<double> adott = rj ? rj->SzamHaVan("RJ_OSSZEG") : std::nullopt;
+        resz = Kerek(adott ? *adott : Szam(t.SF_OSSZEG));
+    }
+    return std::clamp(resz, 0.0, static_cast<double>(netto));
+}
+
 } // namespace
 
 int SzamitasiKeplet(const Rekord& jc) {
@@ -256,7 +278,7 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 7:
         if (!t.SF_RJSORSZAM)
             return 0;
-        [[fallthrough]];
+        return NettoReszlet(k, t, alap, szazalek);
     case 6:
         if (szazalek != 0)
             return Szazaleka(alap, szazalek);

@@ -13,7 +13,10 @@
 //   4     SF_SZAZALEK % of the base wage (monthly), or of the hours' wage (hourly)
 //   5     SF_SZAZALEK % of the base wage and holiday items
 //   6     SF_SZAZALEK % of the garnishment base; no percentage: SF_OSSZEG rounded
-//   7     as 6 over the net amount before the recurring item; 0 for an item of no recurring item
+//   7     SF_SZAZALEK % of the net amount before the recurring item, or with no percentage the recurring
+//         item's RJ_OSSZEG rounded (SF_OSSZEG where it has none); 0 when that net is not positive and
+//         never more than it (a negative net is what the employee owes, kept in the cash line); 0 for an
+//         item of no recurring item
 //   8     SF_OSSZEG rounded
 //   9     parameter "46" % of the tax base of the items liable to income tax, not taxed apart
 //   11/12 SF_SZAZALEK % of the items marked "Alap 1" / "Alap 2"

@@ -2,7 +2,6 @@
 
 #include "common/Datum.h"
 #include "common/Ev2015.h"
-#include "common/SzamSzoveg.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -150,12 +149,22 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
     if (SzamfejtettAllapot(utana) == SzamfejtettAllapot(elotte))
         return;
     valtozasok.insert(valtozasok.begin(),
-                      KifizetesValtozas{kulcs.kifizDat, DolgozonakKifizetett(ceg, elotte),
-                                        DolgozonakKifizetett(ceg, utana), std::move(figyelmeztetesek)});
+                      KifizetesValtozas{kulcs.kifizDat, KifizetesModjai(ceg, elotte),
+                                        KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek)});
 }
 
-std::string Forint(int64_t v) {
-    return common::SzamSzoveg(static_cast<double>(v)) + " Ft";
+// A deleted payment is told among the others when they changed: what it handed the employee is to be
+// asked back too. One that handed him nothing and withheld nothing is not named.
+void TorlesValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
+                    std::vector<KifizetesValtozas>& valtozasok) {
+    std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, elotte);
+    if (valtozasok.empty() ||
+        std::all_of(modok.begin(), modok.end(), [](const KifizetesiMod& m) { return m.osszeg == 0; }))
+        return;
+    const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
+        return v.kifizDat.days > kulcs.kifizDat.days;
+    });
+    valtozasok.insert(hely, KifizetesValtozas{kulcs.kifizDat, std::move(modok), {}, true, {}});
 }
 
 } // namespace
@@ -194,32 +203,11 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
         if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))
-            valtozasok.push_back({k.kulcs.kifizDat, DolgozonakKifizetett(ceg, k.tarolt.tetelek),
-                                  DolgozonakKifizetett(ceg, most), std::move(e.figyelmeztetesek)});
+            valtozasok.push_back({k.kulcs.kifizDat, KifizetesModjai(ceg, k.tarolt.tetelek),
+                                  KifizetesModjai(ceg, most), false, std::move(e.figyelmeztetesek)});
     }
     tx.Commit();
     return valtozasok;
-}
-
-std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok) {
-    if (valtozasok.empty())
-        return {};
-    std::string s = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
-                    "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.";
-    for (const KifizetesValtozas& v : valtozasok) {
-        const int64_t elteres = v.kifizetendoUtana - v.kifizetendoElotte;
-        s += "\rA(z) " + common::FormatDate(v.kifizDat) +
-             ". napi kifizetés tételei megváltoztak: a kifizetendő ";
-        if (elteres == 0)
-            s += "(" + Forint(v.kifizetendoUtana) + ") nem változott.";
-        else
-            s += Forint(v.kifizetendoElotte) + " helyett " + Forint(v.kifizetendoUtana) +
-                 ", a különbözetet (" + Forint(elteres > 0 ? elteres : -elteres) + ") " +
-                 (elteres > 0 ? "még ki kell fizetni." : "vissza kell vonni.");
-        for (const std::string& f : v.figyelmeztetesek)
-            s += "\r" + f;
-    }
-    return s;
 }
 
 std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const TetelLista& lista) {
@@ -228,7 +216,7 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
     std::string s = "A kifizetésnek nincs jövedelem- vagy juttatástétele";
     const int64_t kapott = DolgozonakKifizetett(ceg, lista);
     if (kapott < 0)
-        s += ", a dolgozó a járulékai és levonásai miatt " + Forint(-kapott) + "-tal tartozik";
+        s += ", a dolgozó a járulékai és levonásai miatt " + ForintSzoveg(-kapott) + "-tal tartozik";
     return s + ".\rValóban így rögzíti? A kifizetést a \"Számf. törlés\", majd a \"Rögzítés\" törli.";
 }
 
@@ -260,6 +248,7 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
     if (torles) {
         // A deleted payment leaves the month to the others, whatever their dates.
         valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, std::nullopt);
+        TorlesValtozas(ceg, kulcs, elotte, valtozasok);
     } else {
         // A payment stored before others of the month was calculated on their shares of a month that
         // no longer stands: it and they are given their shares again, in date order. The latest one

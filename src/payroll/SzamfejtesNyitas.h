@@ -10,6 +10,7 @@
 #pragma once
 
 #include "payroll/CegAdatok.h"
+#include "payroll/KifizetesValtozas.h"
 #include "payroll/Kornyezet.h"
 #include "payroll/Szamf.h"
 #include "payroll/TetelLista.h"
@@ -64,19 +65,6 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
 // The state of a payment's calculated items (brought-forward ones left out, as storing keeps them).
 TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek);
 
-// A payment of the month whose stored figures a store or delete changed: its payment date and what the
-// employee receives of it as stored before and after (DolgozonakKifizetett: the cash and the transfer
-// alike), so that the clerk can pay the difference or take it back; and what its recalculation warned of (a
-// relief left out for an empty date of the master data, say), which the clerk would have been told had the
-// payment been recalculated in the window.
-struct KifizetesValtozas {
-    engine::Date kifizDat;
-    int64_t kifizetendoElotte = 0;
-    int64_t kifizetendoUtana = 0;
-    std::vector<std::string> figyelmeztetesek;
-    bool operator==(const KifizetesValtozas&) const = default;
-};
-
 // The month-wide amounts of an employee (the entrepreneur's floors, the relief caps, 342, 351, the
 // once-a-month rounding of the contributions) are each payment's share: the month's figure up to it
 // less what the month's payments before it carry. When a payment is deleted, or one dated before
@@ -90,11 +78,6 @@ struct KifizetesValtozas {
 std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& ceg,
                                                               const std::string& torzsszam, int honap,
                                                               std::optional<engine::Date> utan);
-
-// The clerk's notice of the payments whose figures changed: each by its payment date, what the
-// employee receives of it before and after and the difference, then its recalculation's warnings. Empty when
-// none changed.
-std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
 
 // The question the payroll window asks before storing a list that pays nothing (JuttatasNelkul): every
 // pay item deleted leaves the month's contributions of an entrepreneur's minimum base, which storing
@@ -112,7 +95,9 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 // and those dated after it when a list is stored before others of the month (this one's figures then
 // count only the payments before it, as the month stored in date order would). Returns the payments
 // whose figures that changed; this one is told against what was stored of it before (nothing when
-// it is new), not against the list the window showed, and only when the two differ.
+// it is new), not against the list the window showed, and only when the two differ. A deleted payment
+// that handed the employee anything, or withheld what he owes, is told among them (`torolt`) when
+// others changed, so that the notice names what it paid too.
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
                                                    const TetelLista& lista, const TaroltAllapot& alap);
 

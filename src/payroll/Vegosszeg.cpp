@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace payroll {
 
@@ -148,13 +149,26 @@ Vegosszegek VegosszegKiir(const CegAdatok& ceg, const TetelLista& l) {
     return v;
 }
 
-int64_t DolgozonakKifizetett(const CegAdatok& ceg, const TetelLista& l) {
-    long double s = KodOsszeg(l, "750");
+std::vector<KifizetesiMod> KifizetesModjai(const CegAdatok& ceg, const TetelLista& l) {
+    // The list is in the order of codes, as the payslip prints them: a code's items are adjacent.
+    std::vector<KifizetesiMod> modok;
     Bejar(ceg, l, [&](const Tetel& t, const Besorolas& b, const Rekord& jc) {
-        if (b.kifizetheto && Tipusa(b.tipus, kLevonas) && NettoReszlete(jc))
-            s += Szam(t.SF_OSSZEG);
+        if (!b.kifizetheto || !Tipusa(b.tipus, kLevonas) || !NettoReszlete(jc))
+            return;
+        if (modok.empty() || modok.back().kod != t.SF_JCKOD)
+            modok.push_back({t.SF_JCKOD, jc.Szoveg("JC_NEV"), 0});
+        modok.back().osszeg += common::Kerekit(Szam(t.SF_OSSZEG));
     });
-    return common::Kerekit(s);
+    if (l.Elso("750"))
+        modok.push_back({"750", kKifizetendoFelirat, common::Kerekit(KodOsszeg(l, "750"))});
+    return modok;
+}
+
+int64_t DolgozonakKifizetett(const CegAdatok& ceg, const TetelLista& l) {
+    int64_t s = 0;
+    for (const KifizetesiMod& m : KifizetesModjai(ceg, l))
+        s += m.osszeg;
+    return s;
 }
 
 bool JuttatasNelkul(const CegAdatok& ceg, const TetelLista& l) {

@@ -17,6 +17,8 @@
 #include "payroll/TetelLista.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace payroll {
 
@@ -27,7 +29,8 @@ void VegosszegTetelek(Kornyezet& k, TetelLista& l);
 
 // 748 the net pay N (payable income less payable deductions, membership fees "F" "M" and
 // contributions and taxes "6" "8" "9" "A" "B" "D" "E" "X" "Y", rounded to forints), 749 the rounding
-// difference, 750 = N + difference, the amount paid out.
+// difference, 750 = N + difference, the amount paid out in cash; negative, what the employee owes
+// (a deduction of formula kind 07 never takes a negative net, OsszegSzamitas.h).
 void NettoSzamitas(Kornyezet& k, TetelLista& l);
 
 // The rounding difference of a net pay to the amount paid out: a positive net pay goes to the nearest
@@ -58,11 +61,29 @@ struct Vegosszegek {
 // Reads the list only: after a full or partial calculation, or a load of stored items.
 Vegosszegek VegosszegKiir(const CegAdatok& ceg, const TetelLista& l);
 
-// What the employee receives of the payment, in whatever way it reaches him: the cash (750) and every
-// payable deduction of formula kind 07 ("Nettó százaléka", his net or a share of it taken before the
-// cash: the bank transfer 420, a postal order), rounded to forints. With the net sent to his account
-// the cash is 0 and the transfer is the whole of it; a payment whose change is told to the clerk is
-// told by this figure.
+// The payslip's caption of the amount paid out in cash (750), the last line of its totals.
+inline constexpr const char* kKifizetendoFelirat = "Kifizetendő";
+
+// One way a payment reaches the employee, named as his payslip names it: the cash (750,
+// kKifizetendoFelirat) or a payable deduction of formula kind 07 ("Nettó százaléka", his net or a
+// share of it handed to him before the cash: the transfer to his account 420 "Bankszámlára utalás", a
+// postal order) by its code's name (JC_NEV). A negative cash line is what the employee owes.
+struct KifizetesiMod {
+    std::string kod; // "750" or the deduction's code
+    std::string nev;
+    int64_t osszeg = 0; // whole forints
+    bool operator==(const KifizetesiMod&) const = default;
+};
+
+// The ways of the list: each payable deduction of formula kind 07, its items summed, in the order of
+// codes (the payslip's), then the cash when the list has a 750 item; each rounded to forints. A code
+// whose formula kind no longer reads as a number hands over nothing.
+std::vector<KifizetesiMod> KifizetesModjai(const CegAdatok& ceg, const TetelLista& l);
+
+// What the employee receives of the payment, in whatever way it reaches him: the sum of its ways
+// (KifizetesModjai). With the net sent to his account the cash is 0 and the transfer is the whole of
+// it; a negative figure is what he owes (his contributions withheld with nothing to withhold them
+// from), which stays in the cash line.
 int64_t DolgozonakKifizetett(const CegAdatok& ceg, const TetelLista& l);
 
 // True when no item of income or other benefit (types "1" "2") of the list carries an amount: the

@@ -17,6 +17,23 @@ TEST(SzamSzoveg, ShortestFormWithDecimalComma) {
         EXPECT_EQ(common::SzamSzoveg(v), s) << v;
 }
 
+TEST(SzamSzoveg, AWholeNumberGroupedByThousands) {
+    const std::pair<int64_t, const char*> esetek[] = {
+        {0, "0"},
+        {5, "5"},
+        {999, "999"},
+        {1000, "1 000"},
+        {50400, "50 400"},
+        {-23885, "-23 885"},
+        {-100, "-100"},
+        {100000, "100 000"},
+        {1234567, "1 234 567"},
+        {std::numeric_limits<int64_t>::min(), "-9 223 372 036 854 775 808"},
+    };
+    for (auto [v, s] : esetek)
+        EXPECT_EQ(common::TagoltSzam(v), s) << v;
+}
+
 TEST(SzamSzoveg, ReadsBackWhatItWritesAndRefusesOtherTexts) {
     for (double v : {38505.0, -5.0, 1234.5, 0.25, -0.001})
         EXPECT_DOUBLE_EQ(common::SzovegSzam(common::SzamSzoveg(v)), v);

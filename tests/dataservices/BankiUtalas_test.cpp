@@ -180,11 +180,12 @@ TEST_F(BankiUtalasFajlTest, AMonthWithoutItemsGivesTheHeaderAndTheTrailerOnly) {
 
 // Only an amount that rounds to a forint or more is sent and counted; the totals are 64-bit, so a
 // file of more than 2 147 483 647 forints adds up; an amount wider than its field stops the run.
-TEST_F(BankiUtalasFajlTest, AmountsRoundingToNothingAreLeftOutAndTotalsGoBeyondThirtyTwoBits) {
+TEST_F(BankiUtalasFajlTest, AmountsRoundingToNothingOrNegativeAreLeftOutAndTotalsGoBeyondThirtyTwoBits) {
     Tetel(kMinimal, 0.4);
     Tetel(kSzabados, 1500000000.0);
     Tetel("10000000005", 0.5);
     Tetel(kIfju, 1500000000.0);
+    Tetel("10000000008", -23888.0); // a debt that an earlier build stored as a negative transfer
 
     const std::vector<std::string> otp = Rekordok(Olvas(Otp()));
     ASSERT_EQ(otp.size(), 5u);

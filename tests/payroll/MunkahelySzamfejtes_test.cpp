@@ -305,10 +305,15 @@ TEST_F(MunkahelySzamfejtesTest, ARunDatedBeforeAStoredPaymentSharesTheMonthAgain
     EXPECT_EQ(d->eredmeny, E::Rogzitve) << d->uzenet;
     // The run's own payment is named too: calculated on the month as it stood (nothing to charge), it is
     // stored with the floors' contributions withheld (23 888, a negative net pay rounded towards 0).
-    const std::string uzenet = payroll::KifizetesValtozasUzenet(
-        {{Datum("2015.05.10"), 0, -23885}, {Datum("2015.05.20"), 18110, 42000}});
+    // What he owes of it is told as his debt, nothing to pay.
     ASSERT_FALSE(d->figyelmeztetesek.empty());
-    EXPECT_EQ(d->figyelmeztetesek.back(), uzenet);
+    EXPECT_EQ(d->figyelmeztetesek.back(),
+              "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
+              "járulékok) a "
+              "hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.10. napi kifizetés tételei "
+              "megváltoztak: a dolgozó tartozása 0 Ft helyett 23 885 Ft. Kifizetni nem kell semmit.\rA(z) "
+              "2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 18 110 Ft helyett 42 000 Ft. A "
+              "különbözetet (23 890 Ft) még ki kell fizetni.");
 
     const auto kod = [&](const char* kifiz, const char* k) {
         const payroll::TetelLista l =

@@ -175,6 +175,51 @@ TEST_F(OsszegSzamitasTest, KindSevenTakesTheNetBeforeTheRecurringItem) {
         << "an item of no recurring item";
 }
 
+// A negative net before the item is what the employee owes: no share of it, nor an amount given as such,
+// is handed to him another way, and none is more than the net. The amount given is the recurring item's
+// (20 000 for the second), whatever the payment's item holds from a month whose net fell short.
+TEST_F(OsszegSzamitasTest, KindSevenHandsOverNothingOfANegativeNetAndNeverMoreThanTheNet) {
+    Keplet("410", "07");
+    data::FillTable(*db_, Tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG"},
+                    {{kHavi, "410", "1", "Havibéres Henrik", std::nullopt},
+                     {kHavi, "410", "2", "Havibéres Henrik", "20000"}});
+    const auto lista = [](double jovedelem, double jarulek) {
+        TetelLista l;
+        l.Hozzaad(Tetel{.SF_JCKOD = "120", .SF_OSSZEG = jovedelem});
+        l.Hozzaad(Tetel{.SF_JCKOD = "300", .SF_OSSZEG = jarulek});
+        return l;
+    };
+    struct Eset {
+        double jovedelem, jarulek, szazalek, osszeg;
+        double vart;
+        int sorszam = 1;
+    };
+    for (const Eset& e : {
+             Eset{0, 23888, 100, 0, 0},             // owes 23 888: no transfer
+             Eset{0, 23888, 50, 0, 0},              // nor a share of it
+             Eset{30000, 30000, 100, 0, 0},         // a net of 0
+             Eset{60000, 9600, 100, 0, 50400},      // the whole net
+             Eset{60000, 9600, 150, 0, 50400},      // never more than the net
+             Eset{60000, 9600, -10, 0, 0},          // nor a negative share
+             Eset{60000, 9600, 0, 20000, 20000},    // an amount given as such
+             Eset{60000, 9600, 0, -500, 0},         // a negative amount sends nothing
+             Eset{60000, 9600, 0, 80000, 50400},    // an amount given, never more than the net
+             Eset{0, 23888, 0, 20000, 0},           // nor of a debt
+             Eset{60000, 9600, 0, 5000, 20000, 2},  // the recurring item's 20 000, not what was sent last
+             Eset{30000, 4800, 0, 20000, 20000, 2}, // 25 200 of net
+             Eset{20000, 3200, 0, 20000, 16800, 2}, // 16 800 of net: the rest of 20 000 is not sent
+             Eset{0, 23888, 0, 20000, 0, 2},        // a debt: nothing
+         }) {
+        payroll::Kornyezet k = K(kHavi, 4, "2015.05.10");
+        const Tetel t{
+            .SF_JCKOD = "410", .SF_RJSORSZAM = e.sorszam, .SF_OSSZEG = e.osszeg, .SF_SZAZALEK = e.szazalek};
+        EXPECT_EQ(OsszegSzamitas(k, lista(e.jovedelem, e.jarulek), t), e.vart)
+            << e.jovedelem << " - " << e.jarulek << ", " << e.szazalek << " %, " << e.osszeg << ", #"
+            << e.sorszam;
+    }
+}
+
 TEST_F(OsszegSzamitasTest, NoBaseCarriesOverToTheNextEmployee) {
     Keplet("410", "05");
     const TetelLista l = Lista();

@@ -1,4 +1,7 @@
+#include "common/SzamSzoveg.h"
 #include "report/Format.h"
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +49,11 @@ TEST(ReportFormat, CellsByFormat) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatCell(c.cell, c.fmt, c.mask), c.want) << "mask " << c.mask << " want " << c.want;
+}
+
+// The notices that tell the clerk a sum of money group it as the payroll window's grid shows amounts.
+TEST(ReportFormat, TheNoticesGroupingIsThePayrollGridsAmountPicture) {
+    for (int64_t v : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{50400}, int64_t{-23885},
+                      int64_t{-100}, int64_t{100000}, int64_t{123456789}, int64_t{-123456789}})
+        EXPECT_EQ(common::TagoltSzam(v), FormatNumberMask(static_cast<double>(v), "## ### ##0")) << v;
 }

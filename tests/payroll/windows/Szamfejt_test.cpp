@@ -1305,6 +1305,7 @@ class HonapTorlesTest : public SzamfejtTest {
             for (const Fizetes& f : fizetesek)
                 Fizet(id, f);
             const auto elotte = Honap(id, maradt);
+            const std::vector<std::string> torolt = Honap(id, {fizetesek[i]}).front();
             const std::vector<std::string> u = Torol(id, fizetesek[i].kifiz);
             EXPECT_TRUE(Tarolt(id, honap_, fizetesek[i].kifiz).Ures());
             const auto utana = Honap(id, maradt);
@@ -1315,19 +1316,32 @@ class HonapTorlesTest : public SzamfejtTest {
             ellenoriz(i);
 
             // The notice names every payment whose rows changed, with what the employee receives of
-            // it before and after: the cash (750) and the transfer to his account (420).
-            const auto netto = [](const std::vector<std::string>& l) {
-                int64_t s = 0;
-                for (const std::string& t : l)
-                    if (t.rfind("750 ", 0) == 0 || t.rfind("420 ", 0) == 0)
-                        s += static_cast<int64_t>(common::SzovegSzam(t.substr(4, t.find(' ', 4) - 4)));
-                return s;
+            // it before and after, way by way: the transfer to his account (420) and the cash (750);
+            // and, among them, what the deleted one had handed him.
+            const auto modok = [](const std::vector<std::string>& l) {
+                std::vector<payroll::KifizetesiMod> v;
+                for (const auto& [kod, nev] :
+                     {std::pair{"420", "Bankszámlára utalás"}, {"750", "Kifizetendő"}})
+                    for (const std::string& t : l)
+                        if (t.rfind(std::string(kod) + " ", 0) == 0)
+                            v.push_back(
+                                {kod, nev,
+                                 static_cast<int64_t>(common::SzovegSzam(t.substr(4, t.find(' ', 4) - 4)))});
+                return v;
             };
+            const std::vector<payroll::KifizetesiMod> toroltModok = modok(torolt);
+            const bool kapott = std::any_of(toroltModok.begin(), toroltModok.end(),
+                                            [](const payroll::KifizetesiMod& m) { return m.osszeg != 0; });
             std::vector<payroll::KifizetesValtozas> valtozott;
-            for (size_t j = 0; j < maradt.size(); ++j)
-                if (elotte[j] != utana[j])
+            for (size_t j = 0; j <= maradt.size(); ++j) {
+                if (j == i && kapott)
+                    valtozott.push_back({SzamfejtesTest::Datum(fizetesek[i].kifiz), toroltModok, {}, true});
+                if (j < maradt.size() && elotte[j] != utana[j])
                     valtozott.push_back(
-                        {SzamfejtesTest::Datum(maradt[j].kifiz), netto(elotte[j]), netto(utana[j])});
+                        {SzamfejtesTest::Datum(maradt[j].kifiz), modok(elotte[j]), modok(utana[j])});
+            }
+            if (valtozott.size() == 1 && valtozott.front().torolt)
+                valtozott.clear(); // nothing else changed: no notice
             EXPECT_EQ(u, valtozott.empty()
                              ? std::vector<std::string>{}
                              : std::vector<std::string>{payroll::KifizetesValtozasUzenet(valtozott)});
@@ -1337,6 +1351,15 @@ class HonapTorlesTest : public SzamfejtTest {
     std::vector<std::vector<std::string>> Ertesitesek;
     std::vector<std::vector<std::string>> Bevallasok; // the 1508M after each delete
 };
+
+// The notice's opening sentence and one payment's change, as the clerk reads them.
+static std::string Ujraszamolas(const std::vector<std::string>& kifizetesek) {
+    std::string s = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
+                    "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.";
+    for (const std::string& k : kifizetesek)
+        s += "\r" + k;
+    return s;
+}
 
 TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
     constexpr const char* kVallalkozo = "10000000008"; // own minimum 105 000
@@ -1365,13 +1388,16 @@ TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
         EXPECT_EQ(Cella(b, "MAB05/1 S446C"), "31894");
     }
     ASSERT_EQ(Ertesitesek.size(), 2u);
-    // 50 000 less the tax advance of 8 000 was 42 000; less 23 888 more, 18 112, paid rounded to 5.
-    EXPECT_EQ(Ertesitesek[0],
-              std::vector<std::string>{
-                  "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
-                  "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.20. napi "
-                  "kifizetés tételei megváltoztak: a kifizetendő 42000 Ft helyett 18110 Ft, a különbözetet "
-                  "(23890 Ft) vissza kell vonni."});
+    // 50 000 less the tax advance of 8 000 was 42 000; less 23 888 more, 18 112, paid rounded to 5. The
+    // deleted payment is named with what it paid: 30 000 less the tax of 4 800 and the 23 888, 1 312,
+    // paid as 1 310.
+    EXPECT_EQ(
+        Ertesitesek[0],
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 1 310 Ft helyett 0 Ft. A különbözetet "
+             "(1 310 Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 42 000 Ft helyett 18 110 Ft. "
+             "A különbözetet (23 890 Ft) vissza kell kérni a dolgozótól."})});
     EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{});
 }
 
@@ -1432,13 +1458,15 @@ TEST_F(HonapTorlesTest, TheFamilyAllowanceFallsOnThePaymentLeft) {
     ASSERT_EQ(Ertesitesek.size(), 2u);
     // Before: 50 000 less the tax of 8 000 and 18.5 % contributions (9 250), 32 750. After: the tax
     // allowed whole, the 12 000 left of the allowance covers the pension and health contributions
-    // (17 %, 8 500): 50 000 less the labour-market contribution of 750, 49 250.
+    // (17 %, 8 500): 50 000 less the labour-market contribution of 750, 49 250. The deleted wage is
+    // named with what it paid: 300 000 less the tax of 28 000 (48 000 less the allowance of 20 000) and
+    // the contributions of 55 500, 216 500.
     EXPECT_EQ(Ertesitesek[0],
-              std::vector<std::string>{
-                  "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
-                  "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.20. napi "
-                  "kifizetés tételei megváltoztak: a kifizetendő 32750 Ft helyett 49250 Ft, a különbözetet "
-                  "(16500 Ft) még ki kell fizetni."});
+              std::vector<std::string>{Ujraszamolas(
+                  {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A "
+                   "különbözetet (216 500 Ft) vissza kell kérni a dolgozótól.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft "
+                   "helyett 49 250 Ft. A különbözetet (16 500 Ft) még ki kell fizetni."})});
     EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{});
 }
 
@@ -1459,21 +1487,14 @@ TEST_F(HonapTorlesTest, WhatAPaymentsRecalculationWarnsOfIsToldWithItsChange) {
     EXPECT_EQ(Kod(kRehab, "2015.05.20", "327R"), 0);
     // The family allowance falls on it as in the test above; the relief is left out, and said so.
     EXPECT_EQ(
-        u, std::vector<std::string>{
-               "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
-               "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.20. napi "
-               "kifizetés tételei megváltoztak: a kifizetendő 32750 Ft helyett 49250 Ft, a különbözetet "
-               "(16500 Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó (Kétgyermekes Kálmán) "
-               "rehabilitációs kedvezménye (327R/328R) kimaradt, mert üres: \"Rehab. kezd.\"!"});
-}
-
-// The notice's opening sentence and one payment's change, as the clerk reads them.
-static std::string Ujraszamolas(const std::vector<std::string>& kifizetesek) {
-    std::string s = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
-                    "járulékok) a hónap mostani kifizetései szerint újraszámolódtak.";
-    for (const std::string& k : kifizetesek)
-        s += "\r" + k;
-    return s;
+        u,
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A különbözetet "
+             "(216 500 Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft helyett 49 250 Ft. "
+             "A különbözetet (16 500 Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó "
+             "(Kétgyermekes Kálmán) rehabilitációs kedvezménye (327R/328R) kimaradt, mert üres: "
+             "\"Rehab. kezd.\"!"})});
 }
 
 // An entrepreneur paid by transfer to his account (the README's recurring 420, 100 % of the net): the
@@ -1487,12 +1508,16 @@ TEST_F(HonapTorlesTest, ADeleteTellsWhatThePaymentsSentToTheAccountChangedBy) {
     Utalas(kVallalkozo);
     for (const Fizetes& f : {Fizetes{"2015.03.10", "40000"}, Fizetes{"2015.03.20", "60000"}})
         Fizet(kVallalkozo, f);
+    EXPECT_EQ(Kod(kVallalkozo, "2015.03.10", "420"), 9712);
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "420"), 50400);
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "750"), 0);
-    EXPECT_EQ(Torol(kVallalkozo, "2015.03.10"),
-              std::vector<std::string>{Ujraszamolas(
-                  {"A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a kifizetendő 50400 Ft helyett "
-                   "26512 Ft, a különbözetet (23888 Ft) vissza kell vonni."})});
+    EXPECT_EQ(
+        Torol(kVallalkozo, "2015.03.10"),
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.03.10. napi kifizetés törölve: Bankszámlára utalás 9 712 Ft helyett 0 Ft. A "
+             "különbözetet (9 712 Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett "
+             "26 512 Ft. A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."})});
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "420"), 26512);
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "750"), 0);
 }
@@ -1518,23 +1543,27 @@ TEST_F(HonapTorlesTest, AnEarlierDatedStoreIsToldAgainstWhatWasStoredOfIt) {
     for (const Eset& e : {
              Eset{"30000",
                   1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: a kifizetendő 0 Ft helyett 1312 "
-                   "Ft, a "
-                   "különbözetet (1312 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: a kifizetendő 18112 Ft helyett "
-                   "42000 Ft, a különbözetet (23888 Ft) még ki kell fizetni."}},
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett "
+                   "1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 18 112 Ft "
+                   "helyett "
+                   "42 000 Ft. A különbözetet (23 888 Ft) még ki kell fizetni."}},
              Eset{"200000",
                   131000,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: a kifizetendő 1312 Ft helyett "
-                   "131000 Ft, a különbözetet (129688 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: a kifizetendő 42000 Ft helyett "
-                   "32750 Ft, a különbözetet (9250 Ft) vissza kell vonni."}},
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 1 312 Ft "
+                   "helyett "
+                   "131 000 Ft. A különbözetet (129 688 Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 42 000 Ft "
+                   "helyett "
+                   "32 750 Ft. A különbözetet (9 250 Ft) vissza kell kérni a dolgozótól."}},
              Eset{"30000",
                   1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: a kifizetendő 131000 Ft helyett "
-                   "1312 Ft, a különbözetet (129688 Ft) vissza kell vonni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: a kifizetendő 32750 Ft helyett "
-                   "42000 Ft, a különbözetet (9250 Ft) még ki kell fizetni."}},
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 131 000 Ft "
+                   "helyett "
+                   "1 312 Ft. A különbözetet (129 688 Ft) vissza kell kérni a dolgozótól.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 32 750 Ft "
+                   "helyett "
+                   "42 000 Ft. A különbözetet (9 250 Ft) még ki kell fizetni."}},
          }) {
         SCOPED_TRACE(e.osszeg);
         Fizet(kVallalkozo, {"2015.05.10", e.osszeg});
@@ -1584,9 +1613,12 @@ TEST_F(HonapTorlesTest, AnEarlierPaymentStoredAgainGivesTheLaterOnesTheirSharesI
     // Both payments' reliefs moved, the employee's net pay with neither (the relief is the employer's).
     // The payment stored is told against what was stored of it: 80 000 less 18.5 % contributions
     // (14 800) and 16 % tax (12 800), 52 400; now 20 000 less 3 700 and 3 200, 13 100.
-    EXPECT_EQ(Uzenetek(), std::vector<std::string>{payroll::KifizetesValtozasUzenet(
-                              {{SzamfejtesTest::Datum("2015.05.20"), 52400, 13100},
-                               {SzamfejtesTest::Datum("2015.05.30"), -40750, -40750}})});
+    EXPECT_EQ(Uzenetek(),
+              std::vector<std::string>{Ujraszamolas(
+                  {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52 400 Ft helyett "
+                   "13 100 Ft. A különbözetet (39 300 Ft) vissza kell kérni a dolgozótól.",
+                   "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
+                   "(40 750 Ft) nem változott."})});
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "327J"), 20000);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "328J"), 2700);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.30", "327J"), -50000);
@@ -1648,7 +1680,7 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
              Eset{"2015.05.10",
                   {},
                   "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai "
-                  "miatt 23885 Ft-tal tartozik.\r" +
+                  "miatt 23 885 Ft-tal tartozik.\r" +
                       kerdes},
          }) {
         SCOPED_TRACE(e.kifiz);
@@ -1672,7 +1704,8 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
         EXPECT_EQ(Honap(kVallalkozo, fizetesek), elotte);
         QTest::keyClick(w->BitBtn9, Qt::Key_Return);
     }
-    // Stored on Yes: the payment of 10 May, 1 310 paid, now withholds 23 885: 25 195 to take back.
+    // Stored on Yes: the payment of 10 May, 1 310 paid, now withholds 23 885: he owes that, and the
+    // 1 310 paid is to be asked back.
     auto w = Nyit();
     Dolgozora(*w, kVallalkozo, "4", "2015.05.10");
     Sorra(*w, "120");
@@ -1684,8 +1717,9 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
     EXPECT_FALSE(w->SzamfejtesNyitott);
     const std::vector<std::string> u = Uzenetek();
     ASSERT_EQ(u.size(), 2u);
-    EXPECT_EQ(u[1],
-              Ujraszamolas({"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: a kifizetendő 1310 Ft "
-                            "helyett -23885 Ft, a különbözetet (25195 Ft) vissza kell vonni."}));
+    EXPECT_EQ(u[1], Ujraszamolas(
+                        {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett "
+                         "a dolgozó tartozása 23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a "
+                         "dolgozótól."}));
     EXPECT_EQ(Kod(kVallalkozo, "2015.05.10", "750"), -23885);
 }

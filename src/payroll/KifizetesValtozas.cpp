@@ -1,0 +1,113 @@
+#include "payroll/KifizetesValtozas.h"
+
+#include "common/Datum.h"
+#include "common/SzamSzoveg.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace payroll {
+
+std::string ForintSzoveg(int64_t osszeg) {
+    return common::TagoltSzam(osszeg) + " Ft";
+}
+
+namespace {
+
+int64_t Osszesen(const std::vector<KifizetesiMod>& modok) {
+    int64_t s = 0;
+    for (const KifizetesiMod& m : modok)
+        s += m.osszeg;
+    return s;
+}
+
+int64_t Osszege(const std::vector<KifizetesiMod>& modok, const std::string& kod) {
+    int64_t s = 0;
+    for (const KifizetesiMod& m : modok)
+        if (m.kod == kod)
+            s += m.osszeg;
+    return s;
+}
+
+// The ways of either side that carry an amount on one of them, in the payslip's order: the deductions
+// of formula kind 07 by code, the cash last.
+std::vector<KifizetesiMod> Modok(const std::vector<KifizetesiMod>& elotte,
+                                 const std::vector<KifizetesiMod>& utana) {
+    std::vector<KifizetesiMod> modok;
+    for (const std::vector<KifizetesiMod>* oldal : {&utana, &elotte})
+        for (const KifizetesiMod& m : *oldal) {
+            const bool megvan = std::any_of(modok.begin(), modok.end(),
+                                            [&](const KifizetesiMod& x) { return x.kod == m.kod; });
+            if (!megvan && (Osszege(elotte, m.kod) != 0 || Osszege(utana, m.kod) != 0))
+                modok.push_back({m.kod, m.nev, 0});
+        }
+    std::sort(modok.begin(), modok.end(), [](const KifizetesiMod& a, const KifizetesiMod& b) {
+        return (a.kod == "750") != (b.kod == "750") ? b.kod == "750" : a.kod < b.kod;
+    });
+    return modok;
+}
+
+// What a side paid: its ways with an amount ("Bankszámlára utalás 9 712 Ft"), or the cash of 0.
+std::string Kapott(const std::vector<KifizetesiMod>& modok) {
+    std::string s;
+    for (const KifizetesiMod& m : Modok(modok, {}))
+        s += (s.empty() ? "" : ", ") + m.nev + " " + ForintSzoveg(Osszege(modok, m.kod));
+    return s.empty() ? std::string(kKifizetendoFelirat) + " " + ForintSzoveg(0) : s;
+}
+
+std::string Tartozas(int64_t osszeg) {
+    return "a dolgozó tartozása " + ForintSzoveg(osszeg);
+}
+
+// One payment's line: what changed of what the employee receives or owes, and what is to be done.
+std::string Valtozas(const KifizetesValtozas& v) {
+    const int64_t elotte = Osszesen(v.elotte), utana = Osszesen(v.utana);
+    const std::vector<KifizetesiMod> modok = Modok(v.elotte, v.utana);
+    const bool ugyanaz = std::all_of(modok.begin(), modok.end(), [&](const KifizetesiMod& m) {
+        return Osszege(v.elotte, m.kod) == Osszege(v.utana, m.kod);
+    });
+    std::string s = "A(z) " + common::FormatDate(v.kifizDat) + ". napi kifizetés " +
+                    (v.torolt ? "törölve" : "tételei megváltoztak");
+    if (ugyanaz)
+        return s + (utana < 0 ? ", de a dolgozó tartozása (" + ForintSzoveg(-utana) + ") nem változott."
+                              : ", de a dolgozónak járó összeg (" + Kapott(v.utana) + ") nem változott.");
+    s += ": ";
+    if (elotte >= 0 && utana >= 0) {
+        for (size_t i = 0; i < modok.size(); ++i)
+            s += (i ? ", " : "") + modok[i].nev + " " + ForintSzoveg(Osszege(v.elotte, modok[i].kod)) +
+                 " helyett " + ForintSzoveg(Osszege(v.utana, modok[i].kod));
+        if (utana > elotte)
+            return s + ". A különbözetet (" + ForintSzoveg(utana - elotte) + ") még ki kell fizetni.";
+        if (utana < elotte)
+            return s + ". A különbözetet (" + ForintSzoveg(elotte - utana) +
+                   ") vissza kell kérni a dolgozótól.";
+        return s + ". A dolgozónak járó összeg nem változott.";
+    }
+    // A negative figure is what the employee owes: told as his debt, and never as money to pay.
+    if (elotte <= 0 && utana <= 0)
+        return s + Tartozas(-elotte) + " helyett " + ForintSzoveg(-utana) + ". Kifizetni nem kell semmit.";
+    if (elotte > 0)
+        return s + Kapott(v.elotte) + " helyett " + Tartozas(-utana) + ". A kifizetett " +
+               ForintSzoveg(elotte) + "-ot vissza kell kérni a dolgozótól.";
+    return s + Tartozas(-elotte) + " helyett " + Kapott(v.utana) + ". A dolgozónak még ki kell fizetni " +
+           ForintSzoveg(utana) + "-ot.";
+}
+
+} // namespace
+
+std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok) {
+    if (valtozasok.empty())
+        return {};
+    std::string s = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
+                    "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.";
+    for (const KifizetesValtozas& v : valtozasok) {
+        s += "\r" + Valtozas(v);
+        for (const std::string& f : v.figyelmeztetesek)
+            s += "\r" + f;
+    }
+    return s;
+}
+
+} // namespace payroll

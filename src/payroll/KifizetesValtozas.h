@@ -1,0 +1,41 @@
+// The clerk's notice of the payments of a month whose stored figures a store or a delete changed (the
+// month's re-share, SzamfejtesNyitas.h): for each, what the employee received or owed of it before and
+// after, way by way in his payslip's words, and what is to be done about the difference.
+#pragma once
+
+#include "engine/Value.h"
+#include "payroll/Vegosszeg.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace payroll {
+
+// A payment of the month whose stored figures a store or delete changed: its payment date, the ways it
+// reached the employee as stored before (none when it is new) and after (none when it was deleted;
+// KifizetesModjai: the cash and each transfer of formula kind 07), so that the clerk can pay the
+// difference or take it back; and what its recalculation warned of (a relief left out for an empty date
+// of the master data, say), which the clerk would have been told had the payment been recalculated in
+// the window.
+struct KifizetesValtozas {
+    engine::Date kifizDat;
+    std::vector<KifizetesiMod> elotte;
+    std::vector<KifizetesiMod> utana;
+    bool torolt = false; // the payment itself was deleted
+    std::vector<std::string> figyelmeztetesek;
+    bool operator==(const KifizetesValtozas&) const = default;
+};
+
+// A sum of money as the notices write it: grouped by thousands, with "Ft" ("23 888 Ft").
+std::string ForintSzoveg(int64_t osszeg);
+
+// The notice: the month's re-share said, then each payment by its payment date. A payment that paid
+// before and after tells each way by its payslip name with its figure before and after ("Bankszámlára
+// utalás 50 400 Ft helyett 26 512 Ft") and the difference to pay or to ask back from the employee; a
+// negative figure is what the employee owes, told as his debt ("a dolgozó tartozása"), never as
+// money to pay; a deleted payment is told as one changed to nothing. Then the payment's recalculation
+// warnings. Empty when no payment changed.
+std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
+
+} // namespace payroll

@@ -1,0 +1,243 @@
+// The notice of the month's payments whose figures a store or delete changed: what the employee received
+// or owes of each, in his payslip's words ("Kifizetendő", the transfer code's name), figures grouped as
+// the payroll window shows amounts; a negative figure is what he owes, never money to pay. And the
+// store that tells it: an entrepreneur member paid by transfer whose payment has no income owes his
+// contributions in the cash line, never as a negative transfer.
+#include "SzamfejtesFixture.h"
+
+#include "payroll/KifizetesValtozas.h"
+#include "payroll/SzamfejtesNyitas.h"
+#include "payroll/TetelTarolas.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using payroll::KifizetesiMod;
+using payroll::KifizetesValtozas;
+
+namespace {
+
+constexpr const char* kFej =
+    "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
+    "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.\r";
+
+KifizetesiMod Utalas(int64_t v) {
+    return {"420", "Bankszámlára utalás", v};
+}
+KifizetesiMod Posta(int64_t v) {
+    return {"430", "Postai utalvány", v};
+}
+KifizetesiMod Kp(int64_t v) {
+    return {"750", "Kifizetendő", v};
+}
+
+TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWords) {
+    const engine::Date d = engine::Date::FromYmd(2015, 3, 20);
+    struct Eset {
+        const char* mi;
+        std::vector<KifizetesiMod> elotte, utana;
+        bool torolt;
+        const char* uzenet;
+    };
+    const Eset esetek[] = {
+        {"sent to the account, less",
+         {Utalas(50400), Kp(0)},
+         {Utalas(26512), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett 26 512 "
+         "Ft. "
+         "A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."},
+        {"in cash, more",
+         {Kp(32750)},
+         {Kp(49250)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft helyett 49 250 Ft. A "
+         "különbözetet (16 500 Ft) még ki kell fizetni."},
+        {"a new payment",
+         {},
+         {Utalas(1312), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett 1 312 Ft. A "
+         "különbözetet (1 312 Ft) még ki kell fizetni."},
+        {"two ways, each named",
+         {Utalas(25200), Posta(5000), Kp(20200)},
+         {Utalas(13256), Posta(5000), Kp(8255)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25 200 Ft helyett 13 256 "
+         "Ft, "
+         "Postai utalvány 5 000 Ft helyett 5 000 Ft, Kifizetendő 20 200 Ft helyett 8 255 Ft. A különbözetet "
+         "(23 889 Ft) vissza kell kérni a dolgozótól."},
+        {"a debt that went",
+         {Utalas(0), Kp(-23885)},
+         {Utalas(0), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft helyett 0 Ft. "
+         "Kifizetni nem kell semmit."},
+        {"a debt stored as a negative transfer before",
+         {Utalas(-23888), Kp(0)},
+         {Utalas(0), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 888 Ft helyett 0 Ft. "
+         "Kifizetni nem kell semmit."},
+        {"a new debt",
+         {},
+         {Kp(-23885)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 0 Ft helyett 23 885 Ft. "
+         "Kifizetni nem kell semmit."},
+        {"paid, now owes",
+         {Kp(1310)},
+         {Kp(-23885)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett a dolgozó "
+         "tartozása "
+         "23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a dolgozótól."},
+        {"owed, now paid",
+         {Utalas(0), Kp(-23885)},
+         {Utalas(1312), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft helyett "
+         "Bankszámlára utalás 1 312 Ft. A dolgozónak még ki kell fizetni 1 312 Ft-ot."},
+        {"a debt unchanged",
+         {Kp(-40750)},
+         {Kp(-40750)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozó tartozása (40 750 Ft) nem "
+         "változott."},
+        {"pay unchanged",
+         {Utalas(50400), Kp(0)},
+         {Utalas(50400), Kp(0)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozónak járó összeg (Bankszámlára "
+         "utalás "
+         "50 400 Ft) nem változott."},
+        {"the deleted payment",
+         {Utalas(9712), Kp(0)},
+         {},
+         true,
+         "A(z) 2015.03.20. napi kifizetés törölve: Bankszámlára utalás 9 712 Ft helyett 0 Ft. A különbözetet "
+         "(9 712 Ft) vissza kell kérni a dolgozótól."},
+        {"a deleted debt",
+         {Kp(-23885)},
+         {},
+         true,
+         "A(z) 2015.03.20. napi kifizetés törölve: a dolgozó tartozása 23 885 Ft helyett 0 Ft. Kifizetni nem "
+         "kell semmit."},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(payroll::KifizetesValtozasUzenet({{d, e.elotte, e.utana, e.torolt, {}}}),
+                  kFej + std::string(e.uzenet))
+            << e.mi;
+    EXPECT_EQ(payroll::KifizetesValtozasUzenet({}), "");
+}
+
+// Each payment in the order given, its recalculation's warnings under it.
+TEST(KifizetesValtozasUzenet, NamesEachPaymentWithItsWarnings) {
+    EXPECT_EQ(
+        payroll::KifizetesValtozasUzenet({{engine::Date::FromYmd(2015, 3, 10), {Kp(1000)}, {}, true, {}},
+                                          {engine::Date::FromYmd(2015, 3, 20),
+                                           {Kp(2000)},
+                                           {Kp(2500)},
+                                           false,
+                                           {"Első figyelmeztetés.", "Második figyelmeztetés."}}}),
+        kFej + std::string("A(z) 2015.03.10. napi kifizetés törölve: Kifizetendő 1 000 Ft helyett 0 Ft. A "
+                           "különbözetet (1 000 Ft) vissza kell kérni a dolgozótól.\rA(z) 2015.03.20. napi "
+                           "kifizetés tételei megváltoztak: Kifizetendő 2 000 Ft helyett 2 500 Ft. A "
+                           "különbözetet (500 Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
+                           "figyelmeztetés."));
+}
+
+// How the member's net reaches him: by the shipped transfer 420 to his account (100 % of the net before
+// it), or in cash; and the first store's notice line of the 10 May payment.
+struct Kifizetes {
+    const char* mi;
+    const char* utalas; // the recurring 420's "RJ_OSSZEG, RJ_SZAZ", none for cash
+    double utalva, kp;  // what the 10 May payment stores as 420 and 750
+    const char* sor;
+};
+
+class NegativNettoTest : public payrolltest::SzamfejtesTest, public ::testing::WithParamInterface<Kifizetes> {
+  protected:
+    static constexpr const char* kVallalkozo = "10000000008"; // an entrepreneur member, own minimum 105 000
+    void SetUp() override {
+        SzamfejtesTest::SetUp();
+        if (GetParam().utalas)
+            db_->Exec(
+                "INSERT INTO " + Tabla("RJogcim") +
+                " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" +
+                kVallalkozo + "', '420', 1, " + GetParam().utalas + ", '11773016-11111111-00000000')");
+    }
+    // The April payment of the date opened as the payroll window opens it, a bonus typed into it, and
+    // stored as "Rögzítés" stores it: the changes the window tells.
+    std::vector<KifizetesValtozas> Fizet(const char* kifiz, double premium,
+                                         payroll::TetelLista* lista = nullptr) {
+        payroll::NyitottSzamfejtes n =
+            payroll::SzamfejtesNyitasa(Ceg(), {2015, 4, Datum(kifiz)}, kVallalkozo);
+        EXPECT_TRUE(n.k);
+        if (!n.k)
+            return {};
+        if (premium != 0) {
+            payroll::Tetel t = payroll::UjTetel(*n.k, "120");
+            t.SF_OSSZEG = t.SF_JARALAP = t.SF_ADOALAP = premium; // as the entry dialog fills a bonus
+            n.lista.Hozzaad(t);
+            payroll::UjraSzamol(*n.k, n.lista, "120");
+        }
+        if (lista)
+            *lista = n.lista;
+        return payroll::SzamfejtesRogzitese(Ceg(), {kVallalkozo, 4, Datum(kifiz)}, n.lista, n.alap);
+    }
+    double Tarolt(const char* kifiz, const char* kod) {
+        const payroll::TetelLista l =
+            payroll::TetelekBetoltese(*db_, Tabla("Szamfejt"), {kVallalkozo, 4, Datum(kifiz)});
+        return payroll::KodOsszeg(l, kod);
+    }
+};
+
+// Alone in the month, the 20 May payment without income carries his floors: 10 % of 105 000; 1.5 %,
+// 4 % and 3 % of 157 500 (10 500 + 2 363 + 11 025 = 23 888), withheld with nothing to withhold them
+// from. He owes them: no transfer, the cash line -23 885 (rounded towards 0 as the cash is). A bonus
+// of 30 000 stored on 10 May then carries the floors in date order (30 000 less the tax of 4 800 and the
+// 23 888: 1 312, sent whole, or paid in cash rounded to 1 310), and the 20 May payment owes nothing:
+// the notice tells the debt gone, nothing to pay.
+TEST_P(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
+    const Kifizetes& e = GetParam();
+    payroll::TetelLista ablak;
+    EXPECT_EQ(Fizet("2015.05.20", 0, &ablak), std::vector<KifizetesValtozas>{});
+    EXPECT_EQ(payroll::KodOsszeg(ablak, "420"), 0) << "what the window showed";
+    EXPECT_EQ(payroll::KodOsszeg(ablak, "748"), -23888);
+    EXPECT_EQ(payroll::KodOsszeg(ablak, "750"), -23885);
+    EXPECT_EQ(Tarolt("2015.05.20", "420"), 0);
+    EXPECT_EQ(Tarolt("2015.05.20", "750"), -23885);
+    EXPECT_EQ(payroll::DolgozonakKifizetett(Ceg(), ablak), -23885);
+    EXPECT_EQ(payroll::JuttatasNelkuliKerdes(Ceg(), ablak),
+              "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai miatt "
+              "23 885 Ft-tal tartozik.\rValóban így rögzíti? A kifizetést a \"Számf. törlés\", majd a "
+              "\"Rögzítés\" törli.");
+
+    const std::vector<KifizetesValtozas> v = Fizet("2015.05.10", 30000);
+    EXPECT_EQ(Tarolt("2015.05.10", "420"), e.utalva);
+    EXPECT_EQ(Tarolt("2015.05.10", "750"), e.kp);
+    EXPECT_EQ(Tarolt("2015.05.20", "420"), 0);
+    EXPECT_EQ(Tarolt("2015.05.20", "750"), 0);
+    EXPECT_EQ(payroll::KifizetesValtozasUzenet(v),
+              kFej + std::string("A(z) 2015.05.10. napi kifizetés tételei megváltoztak: ") + e.sor +
+                  "\rA(z) 2015.05.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft "
+                  "helyett 0 Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor (10000000008) "
+                  "számfejtése egyetlen kifizethető tételt sem adott: egyik tételének sincs kifizethető "
+                  "összege.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kifizetesek, NegativNettoTest,
+    ::testing::Values(
+        Kifizetes{
+            "transfer", "0, 100", 1312, 0,
+            "Bankszámlára utalás 0 Ft helyett 1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni."},
+        Kifizetes{"cash", nullptr, 0, 1310,
+                  "Kifizetendő 0 Ft helyett 1 310 Ft. A különbözetet (1 310 Ft) még ki kell fizetni."}),
+    [](const ::testing::TestParamInfo<Kifizetes>& i) { return std::string(i.param.mi); });
+
+} // namespace
