@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using payroll::Kornyezet;
 using payroll::TetelLista;
@@ -51,6 +52,14 @@ class AdoelolegTest : public payrolltest::SzamfejtesTest {
     // The usual 2015 contributions on a wage: 10 %, 4 %, 3 %.
     static TetelLista Ber(Kornyezet& k, double ber) {
         return Ber(k, ber, ber * 0.10, ber * 0.04, ber * 0.03);
+    }
+
+    // The items of a payment calculated in its context, to be stored as it.
+    static std::vector<payroll::Tetel> Tetelei(const TetelLista& l) {
+        std::vector<payroll::Tetel> v;
+        for (const payroll::Tetel& t : l)
+            v.push_back(t);
+        return v;
     }
 
     static std::optional<double> Osszeg(const TetelLista& l, const char* kod) {
@@ -213,14 +222,29 @@ TEST_F(AdoelolegTest, TheFamilyAllowanceWorkedBackFromTheTaxKeepsItsHalfForint) 
     }
 }
 
-TEST_F(AdoelolegTest, ASecondPaymentUsesWhatIsLeftOfTheMonthsAllowances) {
+TEST_F(AdoelolegTest, ASecondPaymentCarriesTheMonthsFiguresLessTheFirsts) {
+    // 100 000 paid on 5 March and 100 000 on 20 March, with first-marriage 31 250, the personal
+    // allowance 5 250 and a family allowance of 125 000.
+    //   The first alone: base 68 750, tax 11 000 - 5 250 = 5 750, the family allowance whole
+    //   ((5 750 + 17 000) / 16 % is more), its tax value 20 000 less 5 750 = 14 250 against the
+    //   contributions: 306 and 307 0, 300 10 000 - 7 250 = 2 750; no advance.
+    //   The month of 200 000: base 168 750, tax 27 000 - 5 250 = 21 750, which takes the allowance's
+    //   20 000 whole: advance (168 750 - 125 000) x 16 % - 5 250 = 1 750 on 43 750, no contribution
+    //   reduced. The second payment carries that less the first: 309 16 000 on 100 000, 320 1 750 on
+    //   43 750, no allowance, and the contributions the first did not withhold: 300 17 250 (7 250
+    //   given back), 306 8 000 and 307 6 000.
     DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
     DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
     DolgozoMezo(kId, "DG_CSALKEDV", "125000");
-    Rogzit({TaroltTetel(kId, 3, "2015.03.05", "313A", 31250),
-            TaroltTetel(kId, 3, "2015.03.05", "314A", 100000),
-            TaroltTetel(kId, 3, "2015.03.05", "315", 5250)});
+    Kornyezet k1 = K(kId, 3, "2015.03.05");
+    payroll::OsszesenSzamol(k1);
+    TetelLista elso = Ber(k1, 100000);
+    payroll::AdoelolegSzamitas(k1, elso);
+    ASSERT_EQ(Osszeg(elso, "300"), 2750);
+    ASSERT_EQ(Osszeg(elso, "320"), 0);
+    Rogzit(Tetelei(elso));
+
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
     TetelLista l = Ber(k, 100000);
@@ -228,11 +252,25 @@ TEST_F(AdoelolegTest, ASecondPaymentUsesWhatIsLeftOfTheMonthsAllowances) {
 
     EXPECT_EQ(Osszeg(l, "313A"), 0) << "written, with nothing left";
     EXPECT_EQ(Osszeg(l, "315"), 0);
-    EXPECT_EQ(Osszeg(l, "314A"), 25000);
+    EXPECT_EQ(Osszeg(l, "314A"), 0);
     EXPECT_EQ(Osszeg(l, "309"), 16000);
-    EXPECT_EQ(Adoalap(l, "309"), 100000) << "the base is this payment's alone";
-    EXPECT_EQ(Osszeg(l, "320"), 12000);
-    EXPECT_EQ(Adoalap(l, "320"), 75000);
+    EXPECT_EQ(Adoalap(l, "309"), 100000);
+    EXPECT_EQ(Osszeg(l, "320"), 1750);
+    EXPECT_EQ(Adoalap(l, "320"), 43750);
+    EXPECT_EQ(Osszeg(l, "300"), 17250);
+    EXPECT_EQ(Jaralap(l, "300"), 100000) << "the payment's own base";
+    EXPECT_EQ(Osszeg(l, "306"), 8000) << "its own 4 000 and the first's";
+    EXPECT_EQ(Osszeg(l, "307"), 6000);
+
+    // The two sum to the month paid at once.
+    Kornyezet egyben = K(kId, 4, "2015.05.10");
+    TetelLista h = Ber(egyben, 200000);
+    payroll::AdoelolegSzamitas(egyben, h);
+    for (const char* kod : {"300", "306", "307", "309", "313A", "314A", "315", "320"}) {
+        EXPECT_EQ(Osszeg(elso, kod).value_or(0) + Osszeg(l, kod).value_or(0), Osszeg(h, kod)) << kod;
+        EXPECT_EQ(Adoalap(elso, kod).value_or(0) + Adoalap(l, kod).value_or(0), Adoalap(h, kod).value_or(0))
+            << kod;
+    }
 }
 
 TEST_F(AdoelolegTest, FirstMarriageAllowanceEndsWithTheMonthOfItsEndDate) {
@@ -277,24 +315,37 @@ TEST_F(AdoelolegTest, ThePersonalAllowanceAboveTheTaxLeavesNoTax) {
     EXPECT_EQ(Osszeg(l2, "320"), 10750);
 }
 
-TEST_F(AdoelolegTest, ABonusTakenBackInASecondPaymentGivesNoTaxAndUsesNoAllowance) {
-    // March's first payment paid a 50 000 bonus; the second takes it back: tax base -50 000. The
-    // allowance is at least 0, so the tax stays 0 (-50 000 x 16 % is no tax to pay and no allowance
-    // to use).
+TEST_F(AdoelolegTest, ABonusTakenBackInALaterPaymentGivesBackItsTaxAndNeverMore) {
+    // March's first payment paid 105 000 (disabled: tax 16 800 - 5 250 = 11 550); the second takes
+    // 50 000 of it back: the month's base is 55 000, its tax 8 800 - 5 250 = 3 550, so the second
+    // gives back 8 000 of tax on a base of -50 000, and the personal allowance stays the first's.
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
-    Rogzit(
-        {TaroltTetel(kId, 3, "2015.03.05", "100", 105000), TaroltTetel(kId, 3, "2015.03.05", "315", 5250)});
+    Kornyezet k1 = K(kId, 3, "2015.03.05");
+    payroll::OsszesenSzamol(k1);
+    TetelLista elso = Ber(k1, 105000);
+    payroll::AdoelolegSzamitas(k1, elso);
+    ASSERT_EQ(Osszeg(elso, "320"), 11550);
+    Rogzit(Tetelei(elso));
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
     TetelLista l;
     Tetel(k, l, "120", -50000, -50000, -50000);
     payroll::AdoelolegSzamitas(k, l);
     EXPECT_EQ(Osszeg(l, "315"), 0);
-    EXPECT_EQ(Osszeg(l, "309"), 0);
-    EXPECT_EQ(Osszeg(l, "320"), 0);
-    EXPECT_EQ(Adoalap(l, "320"), std::nullopt) << "a tax base of 0 is left empty";
+    EXPECT_EQ(Osszeg(l, "309"), -8000);
+    EXPECT_EQ(Adoalap(l, "309"), -50000);
+    EXPECT_EQ(Osszeg(l, "320"), -8000);
+    EXPECT_EQ(Adoalap(l, "320"), -50000);
 
-    // With the month's allowance still unused the same: 0, never 8 000.
+    // Taken back beyond the month's pay, the month pays no tax and uses no personal allowance: the
+    // second gives back what the first withheld and used, and no more.
+    TetelLista l2;
+    Tetel(k, l2, "120", -150000, -150000, -150000);
+    payroll::AdoelolegSzamitas(k, l2);
+    EXPECT_EQ(Osszeg(l2, "320"), -11550);
+    EXPECT_EQ(Osszeg(l2, "315"), -5250);
+
+    // A month of its amount taken back alone pays no tax and uses no allowance: 0, never 8 000.
     DolgozoMezo("10000000002", "DG_FOGYKEDV", "I");
     Kornyezet k3 = K("10000000002", 3, "2015.03.20");
     TetelLista l3;
@@ -302,6 +353,7 @@ TEST_F(AdoelolegTest, ABonusTakenBackInASecondPaymentGivesNoTaxAndUsesNoAllowanc
     payroll::AdoelolegSzamitas(k3, l3);
     EXPECT_EQ(Osszeg(l3, "315"), 0);
     EXPECT_EQ(Osszeg(l3, "320"), 0);
+    EXPECT_EQ(Adoalap(l3, "320"), std::nullopt) << "a tax base of 0 is left empty";
 }
 
 TEST_F(AdoelolegTest, EntrepreneurKindsNeedTheMinimumWageForTheContributionAllowance) {
@@ -339,16 +391,36 @@ TEST_F(AdoelolegTest, EntrepreneurKindsNeedTheMinimumWageForTheContributionAllow
 }
 
 TEST_F(AdoelolegTest, EarlierPaymentsOfTheMonthCountTowardsTheMinimumWage) {
+    // Kind "7", three children (618 750). 60 000 paid on 5 March is below the minimum wage: the
+    // allowance goes as far as its tax, 60 000, and its contributions stay whole (6 000, 2 400, 1 800).
+    // 50 000 on 20 March brings the month to 110 000, which reaches it: the month's allowance is then
+    // (17 600 + 18 700) / 16 % = 226 875, its tax value 99 000 less the tax clears every contribution
+    // of the month, so the second payment gives back the first's: the month's items are those of one
+    // payment of 110 000.
     DolgozoMezo(kId, "DG_ALKMIN", "7");
     DolgozoMezo(kId, "DG_CSALKEDV", "618750");
-    payroll::Tetel korabbi = TaroltTetel(kId, 3, "2015.03.05", "100", 60000);
-    korabbi.SF_ADOALAP = 60000;
-    Rogzit({korabbi});
+    Kornyezet k1 = K(kId, 3, "2015.03.05");
+    payroll::OsszesenSzamol(k1);
+    TetelLista elso = Ber(k1, 60000);
+    payroll::AdoelolegSzamitas(k1, elso);
+    ASSERT_EQ(Osszeg(elso, "306"), 2400);
+    ASSERT_EQ(Osszeg(elso, "314A"), 60000);
+    Rogzit(Tetelei(elso));
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
     TetelLista l = Ber(k, 50000);
     payroll::AdoelolegSzamitas(k, l);
-    EXPECT_EQ(Osszeg(l, "306"), 0) << "60 000 earlier and 50 000 now reach 105 000";
+    EXPECT_EQ(Osszeg(l, "306"), -2400);
+    EXPECT_EQ(Osszeg(l, "307"), -1800);
+    EXPECT_EQ(Osszeg(l, "300"), -6000);
+    EXPECT_EQ(Osszeg(l, "314A"), 166875);
+    EXPECT_EQ(Osszeg(l, "320"), 0);
+
+    Kornyezet egyben = K(kId, 4, "2015.05.10");
+    TetelLista h = Ber(egyben, 110000);
+    payroll::AdoelolegSzamitas(egyben, h);
+    for (const char* kod : {"300", "306", "307", "309", "314A", "320"})
+        EXPECT_EQ(Osszeg(elso, kod).value_or(0) + Osszeg(l, kod).value_or(0), Osszeg(h, kod)) << kod;
 }
 
 TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
