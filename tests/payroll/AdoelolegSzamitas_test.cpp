@@ -54,12 +54,45 @@ class AdoelolegTest : public payrolltest::SzamfejtesTest {
         return Ber(k, ber, ber * 0.10, ber * 0.04, ber * 0.03);
     }
 
-    // The items of a payment calculated in its context, to be stored as it.
-    static std::vector<payroll::Tetel> Tetelei(const TetelLista& l) {
+    // A wage paid on 5 March, calculated by the step and stored.
+    TetelLista ElsoKifizetes(double ber) {
+        Kornyezet k = K(kId, 3, "2015.03.05");
+        payroll::OsszesenSzamol(k);
+        TetelLista l = Ber(k, ber);
+        payroll::AdoelolegSzamitas(k, l);
         std::vector<payroll::Tetel> v;
         for (const payroll::Tetel& t : l)
             v.push_back(t);
-        return v;
+        Rogzit(v);
+        return l;
+    }
+    // The month of March paid in two wages, on 5 and 20 March, each calculated by the step after the
+    // one before it was stored; and the same month paid at once (April, with no payment stored).
+    struct KetKifizetes {
+        TetelLista elso, masodik, egyben;
+    };
+    KetKifizetes KetKifizetesben(double elso, double masodik) {
+        KetKifizetes h;
+        h.elso = ElsoKifizetes(elso);
+        Kornyezet k = K(kId, 3, "2015.03.20");
+        payroll::OsszesenSzamol(k);
+        h.masodik = Ber(k, masodik);
+        payroll::AdoelolegSzamitas(k, h.masodik);
+        Kornyezet egyben = K(kId, 4, "2015.05.10");
+        h.egyben = Ber(egyben, elso + masodik);
+        payroll::AdoelolegSzamitas(egyben, h.egyben);
+        return h;
+    }
+    // The two payments' items of each code sum to those of the month paid at once.
+    static void HonapEgyben(const KetKifizetes& h) {
+        for (const char* kod : {"300", "301", "306", "307", "309", "313A", "314A", "315", "320"}) {
+            EXPECT_EQ(Osszeg(h.elso, kod).value_or(0) + Osszeg(h.masodik, kod).value_or(0),
+                      Osszeg(h.egyben, kod).value_or(0))
+                << kod;
+            EXPECT_EQ(Adoalap(h.elso, kod).value_or(0) + Adoalap(h.masodik, kod).value_or(0),
+                      Adoalap(h.egyben, kod).value_or(0))
+                << kod;
+        }
     }
 
     static std::optional<double> Osszeg(const TetelLista& l, const char* kod) {
@@ -237,19 +270,10 @@ TEST_F(AdoelolegTest, ASecondPaymentCarriesTheMonthsFiguresLessTheFirsts) {
     DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
     DolgozoMezo(kId, "DG_CSALKEDV", "125000");
-    Kornyezet k1 = K(kId, 3, "2015.03.05");
-    payroll::OsszesenSzamol(k1);
-    TetelLista elso = Ber(k1, 100000);
-    payroll::AdoelolegSzamitas(k1, elso);
-    ASSERT_EQ(Osszeg(elso, "300"), 2750);
-    ASSERT_EQ(Osszeg(elso, "320"), 0);
-    Rogzit(Tetelei(elso));
-
-    Kornyezet k = K(kId, 3, "2015.03.20");
-    payroll::OsszesenSzamol(k);
-    TetelLista l = Ber(k, 100000);
-    payroll::AdoelolegSzamitas(k, l);
-
+    const KetKifizetes h = KetKifizetesben(100000, 100000);
+    ASSERT_EQ(Osszeg(h.elso, "300"), 2750);
+    ASSERT_EQ(Osszeg(h.elso, "320"), 0);
+    const TetelLista& l = h.masodik;
     EXPECT_EQ(Osszeg(l, "313A"), 0) << "written, with nothing left";
     EXPECT_EQ(Osszeg(l, "315"), 0);
     EXPECT_EQ(Osszeg(l, "314A"), 0);
@@ -261,16 +285,7 @@ TEST_F(AdoelolegTest, ASecondPaymentCarriesTheMonthsFiguresLessTheFirsts) {
     EXPECT_EQ(Jaralap(l, "300"), 100000) << "the payment's own base";
     EXPECT_EQ(Osszeg(l, "306"), 8000) << "its own 4 000 and the first's";
     EXPECT_EQ(Osszeg(l, "307"), 6000);
-
-    // The two sum to the month paid at once.
-    Kornyezet egyben = K(kId, 4, "2015.05.10");
-    TetelLista h = Ber(egyben, 200000);
-    payroll::AdoelolegSzamitas(egyben, h);
-    for (const char* kod : {"300", "306", "307", "309", "313A", "314A", "315", "320"}) {
-        EXPECT_EQ(Osszeg(elso, kod).value_or(0) + Osszeg(l, kod).value_or(0), Osszeg(h, kod)) << kod;
-        EXPECT_EQ(Adoalap(elso, kod).value_or(0) + Adoalap(l, kod).value_or(0), Adoalap(h, kod).value_or(0))
-            << kod;
-    }
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, FirstMarriageAllowanceEndsWithTheMonthOfItsEndDate) {
@@ -320,12 +335,7 @@ TEST_F(AdoelolegTest, ABonusTakenBackInALaterPaymentGivesBackItsTaxAndNeverMore)
     // 50 000 of it back: the month's base is 55 000, its tax 8 800 - 5 250 = 3 550, so the second
     // gives back 8 000 of tax on a base of -50 000, and the personal allowance stays the first's.
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
-    Kornyezet k1 = K(kId, 3, "2015.03.05");
-    payroll::OsszesenSzamol(k1);
-    TetelLista elso = Ber(k1, 105000);
-    payroll::AdoelolegSzamitas(k1, elso);
-    ASSERT_EQ(Osszeg(elso, "320"), 11550);
-    Rogzit(Tetelei(elso));
+    ASSERT_EQ(Osszeg(ElsoKifizetes(105000), "320"), 11550);
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
     TetelLista l;
@@ -399,28 +409,15 @@ TEST_F(AdoelolegTest, EarlierPaymentsOfTheMonthCountTowardsTheMinimumWage) {
     // payment of 110 000.
     DolgozoMezo(kId, "DG_ALKMIN", "7");
     DolgozoMezo(kId, "DG_CSALKEDV", "618750");
-    Kornyezet k1 = K(kId, 3, "2015.03.05");
-    payroll::OsszesenSzamol(k1);
-    TetelLista elso = Ber(k1, 60000);
-    payroll::AdoelolegSzamitas(k1, elso);
-    ASSERT_EQ(Osszeg(elso, "306"), 2400);
-    ASSERT_EQ(Osszeg(elso, "314A"), 60000);
-    Rogzit(Tetelei(elso));
-    Kornyezet k = K(kId, 3, "2015.03.20");
-    payroll::OsszesenSzamol(k);
-    TetelLista l = Ber(k, 50000);
-    payroll::AdoelolegSzamitas(k, l);
-    EXPECT_EQ(Osszeg(l, "306"), -2400);
-    EXPECT_EQ(Osszeg(l, "307"), -1800);
-    EXPECT_EQ(Osszeg(l, "300"), -6000);
-    EXPECT_EQ(Osszeg(l, "314A"), 166875);
-    EXPECT_EQ(Osszeg(l, "320"), 0);
-
-    Kornyezet egyben = K(kId, 4, "2015.05.10");
-    TetelLista h = Ber(egyben, 110000);
-    payroll::AdoelolegSzamitas(egyben, h);
-    for (const char* kod : {"300", "306", "307", "309", "314A", "320"})
-        EXPECT_EQ(Osszeg(elso, kod).value_or(0) + Osszeg(l, kod).value_or(0), Osszeg(h, kod)) << kod;
+    const KetKifizetes h = KetKifizetesben(60000, 50000);
+    ASSERT_EQ(Osszeg(h.elso, "306"), 2400);
+    ASSERT_EQ(Osszeg(h.elso, "314A"), 60000);
+    EXPECT_EQ(Osszeg(h.masodik, "306"), -2400);
+    EXPECT_EQ(Osszeg(h.masodik, "307"), -1800);
+    EXPECT_EQ(Osszeg(h.masodik, "300"), -6000);
+    EXPECT_EQ(Osszeg(h.masodik, "314A"), 166875);
+    EXPECT_EQ(Osszeg(h.masodik, "320"), 0);
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
@@ -443,6 +440,33 @@ TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
     EXPECT_EQ(Osszeg(l, "306"), 0);
     EXPECT_EQ(Osszeg(l, "307"), 0);
     EXPECT_EQ(Osszeg(l, "300"), 0);
+}
+
+TEST_F(AdoelolegTest, AnEntrepreneurPaidTwiceInAMonthTakesTheAllowanceOfTheMonth) {
+    // Kind "6", an allowance of 206 250, 160 000 paid in one payment: the allowance absorbable is
+    // 160 000 + 170 000, so all 206 250 is taken and no tax is paid; its tax value 33 000 less the
+    // tax 25 600 leaves 7 400 against the contributions: 306 6 400 cleared, 307 4 800 - 1 000 = 3 800,
+    // 300 16 000. Paid as 80 000 twice, the first, below the minimum wage, takes 165 000 against its
+    // tax base and keeps its 13 600 of contributions whole; the second carries the month's figures less
+    // the first's: 41 250 of allowance, no tax, the 3 200 of health in kind given back, 307 1 400 and
+    // 300 8 000 (given per payment, it paid 6 200 of tax and the month's contributions whole instead).
+    DolgozoMezo(kId, "DG_ALKMIN", "6");
+    DolgozoMezo(kId, "DG_CSALKEDV", "206250");
+    const KetKifizetes h = KetKifizetesben(80000, 80000);
+    ASSERT_EQ(Osszeg(h.elso, "314A"), 165000);
+    ASSERT_EQ(Osszeg(h.elso, "306"), 3200);
+    ASSERT_EQ(Osszeg(h.elso, "300"), 8000);
+    EXPECT_EQ(Osszeg(h.masodik, "314A"), 41250);
+    EXPECT_EQ(Osszeg(h.masodik, "320"), 0);
+    EXPECT_EQ(Osszeg(h.masodik, "306"), -3200);
+    EXPECT_EQ(Osszeg(h.masodik, "307"), 1400);
+    EXPECT_EQ(Osszeg(h.masodik, "300"), 8000);
+    EXPECT_EQ(Osszeg(h.egyben, "314A"), 206250);
+    EXPECT_EQ(Osszeg(h.egyben, "320"), 0);
+    EXPECT_EQ(Osszeg(h.egyben, "306"), 0);
+    EXPECT_EQ(Osszeg(h.egyben, "307"), 3800);
+    EXPECT_EQ(Osszeg(h.egyben, "300"), 16000);
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, ARecalculationRemovesTheItemsWhoseConditionNoLongerHolds) {

@@ -306,6 +306,13 @@ TEST_F(SzamfejtesNyitasTest, AMonthOfSeveralPaymentsIsTaxedAsTheMonthInOnePaymen
                   {{"2015.03.10", {}, Kifizetes::Munkahely},
                    {"2015.03.20", {{"120", 50000}}},
                    {"2015.03.05", {{"120", 30000}}}}},
+             // the bonus of the 5th stored as 20 000 and raised by 10 000 after the later ones: they
+             // are shared again from it
+             Eset{"an earlier payment changed",
+                  {{"2015.03.05", {{"120", 20000}}},
+                   {"2015.03.10", ber},
+                   {"2015.03.20", {{"120", 50000}}},
+                   {"2015.03.05", {{"120", 10000}}}}},
              // a 40 000 bonus on the 2nd took the allowance first; deleted, the others share it again
              Eset{"the first payment deleted",
                   {{"2015.03.02", {{"120", 40000}}},

@@ -28,9 +28,10 @@ using BeirtTetel = std::pair<std::string, double>;
 // month's first payment is deleted first, as the clerk does for a payment that pays something else (a
 // bonus before the wage); a wage is typed as "100" like any item. Returns the store's notice of the
 // month's other payments.
-inline std::vector<payroll::KifizetesValtozas>
-KifizetesRogzitese(const payroll::CegAdatok& ceg, const std::string& torzsszam, int honap, engine::Date kifiz,
-                   const std::vector<BeirtTetel>& tetelek) {
+inline std::vector<payroll::KifizetesValtozas> KifizetesRogzitese(const payroll::CegAdatok& ceg,
+                                                                  const std::string& torzsszam, int honap,
+                                                                  engine::Date kifiz,
+                                                                  const std::vector<BeirtTetel>& tetelek) {
     payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(ceg, {2015, honap, kifiz}, torzsszam);
     if (!n.k || n.hiba)
         throw std::runtime_error("nem nyitható: " + n.hiba.value_or(torzsszam));
@@ -52,9 +53,8 @@ KifizetesRogzitese(const payroll::CegAdatok& ceg, const std::string& torzsszam, 
 
 // Deletes the stored payment of `kifiz` as the window does: opened, its calculation deleted, the empty
 // list stored.
-inline std::vector<payroll::KifizetesValtozas> KifizetesTorlese(const payroll::CegAdatok& ceg,
-                                                                const std::string& torzsszam, int honap,
-                                                                engine::Date kifiz) {
+inline std::vector<payroll::KifizetesValtozas>
+KifizetesTorlese(const payroll::CegAdatok& ceg, const std::string& torzsszam, int honap, engine::Date kifiz) {
     const payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(ceg, {2015, honap, kifiz}, torzsszam);
     if (!n.tarolt)
         throw std::runtime_error("nincs tárolt kifizetés: " + torzsszam);
@@ -64,12 +64,13 @@ inline std::vector<payroll::KifizetesValtozas> KifizetesTorlese(const payroll::C
 // The employee's stored items of the month summed per code: amount, tax base, contribution base (an
 // empty field 0). The totals of each payment (748-757: the net, its rounding to 5 forints) are the
 // payment's own and left out.
-inline std::map<std::string, std::array<double, 3>> HonapKodonkent(engine::Database& db, const std::string& tabla,
-                                                                   const std::string& torzsszam, int honap) {
-    engine::Statement st(db, "SELECT SF_JCKOD, TOTAL(SF_OSSZEG), TOTAL(SF_ADOALAP), TOTAL(SF_JARALAP) FROM " +
-                                 engine::QuoteTableName(tabla) +
-                                 " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_JCKOD NOT BETWEEN '748' AND "
-                                 "'757' GROUP BY SF_JCKOD");
+inline std::map<std::string, std::array<double, 3>>
+HonapKodonkent(engine::Database& db, const std::string& tabla, const std::string& torzsszam, int honap) {
+    engine::Statement st(db,
+                         "SELECT SF_JCKOD, TOTAL(SF_OSSZEG), TOTAL(SF_ADOALAP), TOTAL(SF_JARALAP) FROM " +
+                             engine::QuoteTableName(tabla) +
+                             " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_JCKOD NOT BETWEEN '748' AND "
+                             "'757' GROUP BY SF_JCKOD");
     st.Bind(1, engine::Value(torzsszam));
     st.Bind(2, engine::Value(honap));
     std::map<std::string, std::array<double, 3>> m;
