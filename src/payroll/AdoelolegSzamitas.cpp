@@ -56,21 +56,31 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     const double csaladi = d.Szam("DG_CSALKEDV");
     const double elsoHazas = d.Szam("DG_ELSOHAZASOSSZ");
 
-    // What is left of the month's allowances after the earlier payments of the month.
-    const double PA = fogyatekos ? std::max(0.0, k.Parameter("31") - o.Ossz315) : 0.0;
-    double FA = std::max(0.0, csaladi - o.Ossz314A);
-    const double EA = std::max(0.0, elsoHazas - o.Ossz313A);
+    // Everything below is the month's: its allowances whole, its tax base and its contributions due
+    // over this payment and the month's other payments, worked as one payment of the month would be.
+    // The payment then carries the month's figures less what the others carry (the items written at
+    // the end), so that the month's split of tax, allowances and contributions is the same however
+    // the month is paid; a payment that takes pay back gives back what the others took beyond it.
+    const double PA = fogyatekos ? k.Parameter("31") : 0.0;
+    double FA = csaladi;
+    const double EA = elsoHazas;
 
-    // The tax base of this payment, and of the month with the earlier payments.
     double B = JogcimOsszeg(
-        k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && !jc.Igen("JC_ELKULADO"); },
-        &Tetel::SF_ADOALAP);
-    const double T = B + o.OsszSzjaAdoalap;
+                   k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && !jc.Igen("JC_ELKULADO"); },
+                   &Tetel::SF_ADOALAP) +
+               o.OsszSzjaAdoalap;
+    const double T = B;
 
+    // The contributions due, as the pension step charged them over the month: this payment's items
+    // (their bases are this payment's, the bases of the withheld items) and the others' amounts.
     const Jarulek c1 = ElsoJarulek(l, "700A");
     const Jarulek c2 = ElsoJarulek(l, "701A");
     const Jarulek c3 = ElsoJarulek(l, "706A");
     const Jarulek c4 = ElsoJarulek(l, "707A");
+    const double m1 = c1.osszeg + o.Ossz700A;
+    const double m2 = c2.osszeg + o.Ossz701A;
+    const double m3 = c3.osszeg + o.Ossz706A;
+    const double m4 = c4.osszeg + o.Ossz707A;
 
     // First-marriage allowance, up to the last month of the entitlement (an empty end: none).
     double EU = 0;
@@ -86,7 +96,7 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     const double X = std::max(0.0, Ado(B) - PU);
 
     // The family contribution allowance is open to employment kinds "6" and above only when the
-    // month's tax base reaches the minimum wage for the contribution days.
+    // month's tax base reaches the minimum wage for the month's contribution days.
     const bool minimalberTeszt =
         !csaladiJarulek || alkmin < "6" ||
         static_cast<double>(
@@ -95,10 +105,8 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
 
     // Family allowance, as far as the tax (and, with the contribution allowance, the contributions)
     // can absorb it.
-    double FU =
-        jarulekkedvezmeny
-            ? std::max(0.0, std::min(FA, AdoAlapja(X + c1.osszeg + c2.osszeg + c3.osszeg + c4.osszeg)))
-            : std::max(0.0, std::min(FA, AdoAlapja(X)));
+    double FU = jarulekkedvezmeny ? std::max(0.0, std::min(FA, AdoAlapja(X + m1 + m2 + m3 + m4)))
+                                  : std::max(0.0, std::min(FA, AdoAlapja(X)));
     if (csaladiJarulek && alkmin == "6") {
         // The entrepreneur's contributions follow the base, not the items of the list.
         const double kulcsok = k.Parameter("17") + k.Parameter("19") + k.Parameter("19p");
@@ -109,37 +117,40 @@ void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     const double U = std::max(0.0, B - FU);
     const double A = std::max(0.0, Ado(U) - PU);
 
-    // Family contribution allowance: the allowance's tax value the tax did not absorb reduces health
-    // insurance in kind, then in cash, then the pension contribution; none goes below 0.
-    double C1 = c1.osszeg, C2 = c2.osszeg, C3 = c3.osszeg, C4 = c4.osszeg;
+    // Family contribution allowance: only the allowance's tax value the month's tax did not absorb
+    // reduces health insurance in kind, then in cash, then the pension contribution; none goes below 0.
+    double C1 = m1, C2 = m2, C3 = m3, C4 = m4;
     if (jarulekkedvezmeny) {
         const double R = std::max(0.0, Ado(FA) - X);
         double R1 = 0, R2 = 0;
         if (R > 0) {
-            C3 = std::max(0.0, c3.osszeg - R);
-            R1 = std::max(0.0, R - c3.osszeg);
+            C3 = std::max(0.0, m3 - R);
+            R1 = std::max(0.0, R - m3);
         }
         if (R1 > 0) {
-            C4 = std::max(0.0, c4.osszeg - R1);
-            R2 = std::max(0.0, R1 - c4.osszeg);
+            C4 = std::max(0.0, m4 - R1);
+            R2 = std::max(0.0, R1 - m4);
         }
         if (R2 > 0) {
-            C1 = std::max(0.0, c1.osszeg - R2);
-            C2 = std::max(0.0, c2.osszeg - R2);
+            C1 = std::max(0.0, m1 - R2);
+            C2 = std::max(0.0, m2 - R2);
         }
     }
 
+    // This payment's share: the month's figure, rounded once, less what the month's other payments
+    // carry.
+    const auto resz = [](double havi, double masok) { return Kerek(havi) - masok; };
     const bool nyugdijJarulek = d.Igen("DG_NYUGJAR");
     const bool maganNyugdijpenztar = !d.Szoveg("DG_MNYP").empty();
-    TetelVagyTorles(k, l, nyugdijJarulek && !maganNyugdijpenztar, "300", C1, c1.alap);
-    TetelVagyTorles(k, l, nyugdijJarulek && maganNyugdijpenztar, "301", C2, c2.alap);
-    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARTERM"), "306", C3, c3.alap);
-    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARPENZ"), "307", C4, c4.alap);
-    TetelVagyTorles(k, l, elsoHazas > 0, "313A", EU);
-    TetelVagyTorles(k, l, csaladi > 0, "314A", FU);
-    TetelVagyTorles(k, l, fogyatekos, "315", PU);
-    JogcimFelvitel(k, l, "309", Kerek(X), 0, Kerek(B));
-    JogcimFelvitel(k, l, "320", Kerek(A), 0, Kerek(U));
+    TetelVagyTorles(k, l, nyugdijJarulek && !maganNyugdijpenztar, "300", resz(C1, o.Ossz300), c1.alap);
+    TetelVagyTorles(k, l, nyugdijJarulek && maganNyugdijpenztar, "301", resz(C2, o.Ossz301), c2.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARTERM"), "306", resz(C3, o.Ossz306), c3.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARPENZ"), "307", resz(C4, o.Ossz307), c4.alap);
+    TetelVagyTorles(k, l, elsoHazas > 0, "313A", resz(EU, o.Ossz313A));
+    TetelVagyTorles(k, l, csaladi > 0, "314A", resz(FU, o.Ossz314A));
+    TetelVagyTorles(k, l, fogyatekos, "315", resz(PU, o.Ossz315));
+    JogcimFelvitel(k, l, "309", resz(X, o.Ossz309), 0, resz(B, o.Ossz309Adoalap));
+    JogcimFelvitel(k, l, "320", resz(A, o.Ossz320), 0, resz(U, o.Ossz320Adoalap));
 }
 
 } // namespace payroll

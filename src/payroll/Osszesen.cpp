@@ -43,7 +43,9 @@ double* KodOsszeg(Osszesenek& o, const std::string& kod) {
         {"3282", &Osszesenek::Ossz3282}, {"328R", &Osszesenek::Ossz328R}, {"270", &Osszesenek::Ossz270},
         {"304", &Osszesenek::Ossz304},   {"330", &Osszesenek::Ossz330},   {"351", &Osszesenek::Ossz351},
         {"700A", &Osszesenek::Ossz700A}, {"701A", &Osszesenek::Ossz701A}, {"706A", &Osszesenek::Ossz706A},
-        {"707A", &Osszesenek::Ossz707A},
+        {"707A", &Osszesenek::Ossz707A}, {"300", &Osszesenek::Ossz300},   {"301", &Osszesenek::Ossz301},
+        {"306", &Osszesenek::Ossz306},   {"307", &Osszesenek::Ossz307},   {"309", &Osszesenek::Ossz309},
+        {"320", &Osszesenek::Ossz320},
     };
     for (const Kod& k : kodok)
         if (kod == k.kod)
@@ -98,6 +100,10 @@ void OsszesenSzamol(Kornyezet& k) {
                 o.OsszKedvezmenyAlap -= Num(jaralap);
             if (jc->Igen("JC_SZJAKOT") && !jc->Igen("JC_ELKULADO"))
                 o.OsszSzjaAdoalap += Num(st.Column(6, FT::Float));
+            if (kod == "309")
+                o.Ossz309Adoalap += Num(st.Column(6, FT::Float));
+            if (kod == "320")
+                o.Ossz320Adoalap += Num(st.Column(6, FT::Float));
             if (kod == "342")
                 o.Ossz342 += Num(osszeg);
             if (kod == "351")

@@ -39,6 +39,11 @@ struct Osszesenek {
     // selection B (the month's other payments)
     double Ossz313A = 0, Ossz314A = 0, Ossz315 = 0; // SF_OSSZEG of those codes
     double OsszSzjaAdoalap = 0; // SF_ADOALAP of items liable to szja (JC_SZJAKOT) not taxed apart
+    // What the tax step wrote on them: the tax and its bases (SF_OSSZEG and SF_ADOALAP of "309" and
+    // "320") and the contributions withheld (SF_OSSZEG of "300", "301", "306", "307"), so that a payment
+    // carries the month's tax, allowances and contributions less these, however the month is paid.
+    double Ossz309 = 0, Ossz320 = 0, Ossz309Adoalap = 0, Ossz320Adoalap = 0;
+    double Ossz300 = 0, Ossz301 = 0, Ossz306 = 0, Ossz307 = 0;
     // The reliefs' bases and reliefs (SF_OSSZEG of 327x and 328x), with the relief base they are
     // reckoned from (SF_JARALAP of the items liable to the social contribution tax, less that of the
     // sick-leave items, JC_SZABTIP "2") and the wage-type total (SF_OSSZEG of "270"): a relief is the

@@ -4,6 +4,8 @@
 // header do; the employees left out.
 #include "MabOsszesitesFixture.h"
 
+#include "../support/Kifizetes.h"
+
 #include <gtest/gtest.h>
 
 #include "monthlydecl/ElhelyezetlenTetelek.h"
@@ -259,6 +261,48 @@ TEST_F(MabOsszesitesTest, APaymentTakingPayBackGivesTheMonthlyReliefBackOnTheRet
                       {engine::Value(kGabor)});
         }
     }
+}
+
+// A month paid in several payments is declared as the month paid in one payment. Gyermekes Gábor on
+// 200 000 a month, two children (a family allowance of 125 000 off the tax base), the family
+// contribution allowance claimed; March pays a 30 000 bonus on the 5th, the wage on the 10th and a
+// 50 000 bonus on the 20th, each payment made as the payroll window makes it. The month's 280 000 takes
+// the whole allowance against its tax base: row 373 125 000, 374 155 000, the advance 16 % of it,
+// 24 800 (rows 400 and 401); no allowance against the contributions (row 561 0, as 560), and the
+// contributions whole (579 28 000, 567 11 200, 571 8 400). (Given per payment, the return declared
+// 31 875 more against the contributions, 5 100 of them, and a tax of 29 900.)
+TEST_F(MabOsszesitesTest, AMonthOfSeveralPaymentsDeclaresTheFamilyAllowanceOfTheMonthInOnePayment) {
+    db_->Exec("UPDATE Dolgozo_001 SET DG_ALAPBER = 200000 WHERE DG_TORZSSZAM = ?", {engine::Value(kGabor)});
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
+    using Kifizetesek = std::vector<std::pair<const char*, std::vector<testsupport::BeirtTetel>>>;
+    const auto bevallas = [&](const Kifizetesek& kifizetesek) {
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt") + " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 3",
+                  {engine::Value(kGabor)});
+        for (const auto& [kifiz, tetelek] : kifizetesek)
+            testsupport::KifizetesRogzitese(ceg, kGabor, 3, Datum(kifiz), tetelek);
+        Futtat(3, "E", kGabor, kGabor, true);
+        return Cellak(kGabor, 3);
+    };
+    const Cellak_t egyben = bevallas({{"2015.03.10", {{"100", 200000}, {"120", 30000}, {"120", 50000}}}});
+    const auto cella = [&](const std::string& n) {
+        const auto it = egyben.find(n);
+        return it == egyben.end() ? std::string("<nincs>") : it->second;
+    };
+    EXPECT_EQ(cella("MAB04/1 S371D"), "280000");
+    EXPECT_EQ(cella("MAB04/1 S373D"), "125000");
+    EXPECT_EQ(cella("MAB04/1 S374D"), "155000");
+    EXPECT_EQ(cella("MAB04/1 S400B"), "24800");
+    EXPECT_EQ(cella("MAB04/1 S401B"), "24800");
+    EXPECT_EQ(cella("MAB09/1 S561C"), "0");
+    EXPECT_EQ(cella("MAB09/1 S560C"), "0");
+    EXPECT_EQ(cella("MAB09/1 S579C"), "28000");
+    EXPECT_EQ(cella("MAB09/1 S567C"), "11200");
+    EXPECT_EQ(cella("MAB09/1 S571C"), "8400");
+
+    EXPECT_EQ(bevallas({{"2015.03.05", {{"120", 30000}}},
+                        {"2015.03.10", {{"100", 200000}}},
+                        {"2015.03.20", {{"120", 50000}}}}),
+              egyben);
 }
 
 TEST_F(MabOsszesitesTest, ASecondRunGivesTheSameRowsAndKeepsOtherKindsAndMonths) {

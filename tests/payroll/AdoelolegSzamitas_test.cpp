@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using payroll::Kornyezet;
 using payroll::TetelLista;
@@ -51,6 +52,47 @@ class AdoelolegTest : public payrolltest::SzamfejtesTest {
     // The usual 2015 contributions on a wage: 10 %, 4 %, 3 %.
     static TetelLista Ber(Kornyezet& k, double ber) {
         return Ber(k, ber, ber * 0.10, ber * 0.04, ber * 0.03);
+    }
+
+    // A wage paid on 5 March, calculated by the step and stored.
+    TetelLista ElsoKifizetes(double ber) {
+        Kornyezet k = K(kId, 3, "2015.03.05");
+        payroll::OsszesenSzamol(k);
+        TetelLista l = Ber(k, ber);
+        payroll::AdoelolegSzamitas(k, l);
+        std::vector<payroll::Tetel> v;
+        for (const payroll::Tetel& t : l)
+            v.push_back(t);
+        Rogzit(v);
+        return l;
+    }
+    // The month of March paid in two wages, on 5 and 20 March, each calculated by the step after the
+    // one before it was stored; and the same month paid at once (April, with no payment stored).
+    struct KetKifizetes {
+        TetelLista elso, masodik, egyben;
+    };
+    KetKifizetes KetKifizetesben(double elso, double masodik) {
+        KetKifizetes h;
+        h.elso = ElsoKifizetes(elso);
+        Kornyezet k = K(kId, 3, "2015.03.20");
+        payroll::OsszesenSzamol(k);
+        h.masodik = Ber(k, masodik);
+        payroll::AdoelolegSzamitas(k, h.masodik);
+        Kornyezet egyben = K(kId, 4, "2015.05.10");
+        h.egyben = Ber(egyben, elso + masodik);
+        payroll::AdoelolegSzamitas(egyben, h.egyben);
+        return h;
+    }
+    // The two payments' items of each code sum to those of the month paid at once.
+    static void HonapEgyben(const KetKifizetes& h) {
+        for (const char* kod : {"300", "301", "306", "307", "309", "313A", "314A", "315", "320"}) {
+            EXPECT_EQ(Osszeg(h.elso, kod).value_or(0) + Osszeg(h.masodik, kod).value_or(0),
+                      Osszeg(h.egyben, kod).value_or(0))
+                << kod;
+            EXPECT_EQ(Adoalap(h.elso, kod).value_or(0) + Adoalap(h.masodik, kod).value_or(0),
+                      Adoalap(h.egyben, kod).value_or(0))
+                << kod;
+        }
     }
 
     static std::optional<double> Osszeg(const TetelLista& l, const char* kod) {
@@ -213,26 +255,37 @@ TEST_F(AdoelolegTest, TheFamilyAllowanceWorkedBackFromTheTaxKeepsItsHalfForint) 
     }
 }
 
-TEST_F(AdoelolegTest, ASecondPaymentUsesWhatIsLeftOfTheMonthsAllowances) {
+TEST_F(AdoelolegTest, ASecondPaymentCarriesTheMonthsFiguresLessTheFirsts) {
+    // 100 000 paid on 5 March and 100 000 on 20 March, with first-marriage 31 250, the personal
+    // allowance 5 250 and a family allowance of 125 000.
+    //   The first alone: base 68 750, tax 11 000 - 5 250 = 5 750, the family allowance whole
+    //   ((5 750 + 17 000) / 16 % is more), its tax value 20 000 less 5 750 = 14 250 against the
+    //   contributions: 306 and 307 0, 300 10 000 - 7 250 = 2 750; no advance.
+    //   The month of 200 000: base 168 750, tax 27 000 - 5 250 = 21 750, which takes the allowance's
+    //   20 000 whole: advance (168 750 - 125 000) x 16 % - 5 250 = 1 750 on 43 750, no contribution
+    //   reduced. The second payment carries that less the first: 309 16 000 on 100 000, 320 1 750 on
+    //   43 750, no allowance, and the contributions the first did not withhold: 300 17 250 (7 250
+    //   given back), 306 8 000 and 307 6 000.
     DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
     DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
     DolgozoMezo(kId, "DG_CSALKEDV", "125000");
-    Rogzit({TaroltTetel(kId, 3, "2015.03.05", "313A", 31250),
-            TaroltTetel(kId, 3, "2015.03.05", "314A", 100000),
-            TaroltTetel(kId, 3, "2015.03.05", "315", 5250)});
-    Kornyezet k = K(kId, 3, "2015.03.20");
-    payroll::OsszesenSzamol(k);
-    TetelLista l = Ber(k, 100000);
-    payroll::AdoelolegSzamitas(k, l);
-
+    const KetKifizetes h = KetKifizetesben(100000, 100000);
+    ASSERT_EQ(Osszeg(h.elso, "300"), 2750);
+    ASSERT_EQ(Osszeg(h.elso, "320"), 0);
+    const TetelLista& l = h.masodik;
     EXPECT_EQ(Osszeg(l, "313A"), 0) << "written, with nothing left";
     EXPECT_EQ(Osszeg(l, "315"), 0);
-    EXPECT_EQ(Osszeg(l, "314A"), 25000);
+    EXPECT_EQ(Osszeg(l, "314A"), 0);
     EXPECT_EQ(Osszeg(l, "309"), 16000);
-    EXPECT_EQ(Adoalap(l, "309"), 100000) << "the base is this payment's alone";
-    EXPECT_EQ(Osszeg(l, "320"), 12000);
-    EXPECT_EQ(Adoalap(l, "320"), 75000);
+    EXPECT_EQ(Adoalap(l, "309"), 100000);
+    EXPECT_EQ(Osszeg(l, "320"), 1750);
+    EXPECT_EQ(Adoalap(l, "320"), 43750);
+    EXPECT_EQ(Osszeg(l, "300"), 17250);
+    EXPECT_EQ(Jaralap(l, "300"), 100000) << "the payment's own base";
+    EXPECT_EQ(Osszeg(l, "306"), 8000) << "its own 4 000 and the first's";
+    EXPECT_EQ(Osszeg(l, "307"), 6000);
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, FirstMarriageAllowanceEndsWithTheMonthOfItsEndDate) {
@@ -277,24 +330,32 @@ TEST_F(AdoelolegTest, ThePersonalAllowanceAboveTheTaxLeavesNoTax) {
     EXPECT_EQ(Osszeg(l2, "320"), 10750);
 }
 
-TEST_F(AdoelolegTest, ABonusTakenBackInASecondPaymentGivesNoTaxAndUsesNoAllowance) {
-    // March's first payment paid a 50 000 bonus; the second takes it back: tax base -50 000. The
-    // allowance is at least 0, so the tax stays 0 (-50 000 x 16 % is no tax to pay and no allowance
-    // to use).
+TEST_F(AdoelolegTest, ABonusTakenBackInALaterPaymentGivesBackItsTaxAndNeverMore) {
+    // March's first payment paid 105 000 (disabled: tax 16 800 - 5 250 = 11 550); the second takes
+    // 50 000 of it back: the month's base is 55 000, its tax 8 800 - 5 250 = 3 550, so the second
+    // gives back 8 000 of tax on a base of -50 000, and the personal allowance stays the first's.
     DolgozoMezo(kId, "DG_FOGYKEDV", "I");
-    Rogzit(
-        {TaroltTetel(kId, 3, "2015.03.05", "100", 105000), TaroltTetel(kId, 3, "2015.03.05", "315", 5250)});
+    ASSERT_EQ(Osszeg(ElsoKifizetes(105000), "320"), 11550);
     Kornyezet k = K(kId, 3, "2015.03.20");
     payroll::OsszesenSzamol(k);
     TetelLista l;
     Tetel(k, l, "120", -50000, -50000, -50000);
     payroll::AdoelolegSzamitas(k, l);
     EXPECT_EQ(Osszeg(l, "315"), 0);
-    EXPECT_EQ(Osszeg(l, "309"), 0);
-    EXPECT_EQ(Osszeg(l, "320"), 0);
-    EXPECT_EQ(Adoalap(l, "320"), std::nullopt) << "a tax base of 0 is left empty";
+    EXPECT_EQ(Osszeg(l, "309"), -8000);
+    EXPECT_EQ(Adoalap(l, "309"), -50000);
+    EXPECT_EQ(Osszeg(l, "320"), -8000);
+    EXPECT_EQ(Adoalap(l, "320"), -50000);
 
-    // With the month's allowance still unused the same: 0, never 8 000.
+    // Taken back beyond the month's pay, the month pays no tax and uses no personal allowance: the
+    // second gives back what the first withheld and used, and no more.
+    TetelLista l2;
+    Tetel(k, l2, "120", -150000, -150000, -150000);
+    payroll::AdoelolegSzamitas(k, l2);
+    EXPECT_EQ(Osszeg(l2, "320"), -11550);
+    EXPECT_EQ(Osszeg(l2, "315"), -5250);
+
+    // A month of its amount taken back alone pays no tax and uses no allowance: 0, never 8 000.
     DolgozoMezo("10000000002", "DG_FOGYKEDV", "I");
     Kornyezet k3 = K("10000000002", 3, "2015.03.20");
     TetelLista l3;
@@ -302,6 +363,7 @@ TEST_F(AdoelolegTest, ABonusTakenBackInASecondPaymentGivesNoTaxAndUsesNoAllowanc
     payroll::AdoelolegSzamitas(k3, l3);
     EXPECT_EQ(Osszeg(l3, "315"), 0);
     EXPECT_EQ(Osszeg(l3, "320"), 0);
+    EXPECT_EQ(Adoalap(l3, "320"), std::nullopt) << "a tax base of 0 is left empty";
 }
 
 TEST_F(AdoelolegTest, EntrepreneurKindsNeedTheMinimumWageForTheContributionAllowance) {
@@ -339,16 +401,23 @@ TEST_F(AdoelolegTest, EntrepreneurKindsNeedTheMinimumWageForTheContributionAllow
 }
 
 TEST_F(AdoelolegTest, EarlierPaymentsOfTheMonthCountTowardsTheMinimumWage) {
+    // Kind "7", three children (618 750). 60 000 paid on 5 March is below the minimum wage: the
+    // allowance goes as far as its tax, 60 000, and its contributions stay whole (6 000, 2 400, 1 800).
+    // 50 000 on 20 March brings the month to 110 000, which reaches it: the month's allowance is then
+    // (17 600 + 18 700) / 16 % = 226 875, its tax value 99 000 less the tax clears every contribution
+    // of the month, so the second payment gives back the first's: the month's items are those of one
+    // payment of 110 000.
     DolgozoMezo(kId, "DG_ALKMIN", "7");
     DolgozoMezo(kId, "DG_CSALKEDV", "618750");
-    payroll::Tetel korabbi = TaroltTetel(kId, 3, "2015.03.05", "100", 60000);
-    korabbi.SF_ADOALAP = 60000;
-    Rogzit({korabbi});
-    Kornyezet k = K(kId, 3, "2015.03.20");
-    payroll::OsszesenSzamol(k);
-    TetelLista l = Ber(k, 50000);
-    payroll::AdoelolegSzamitas(k, l);
-    EXPECT_EQ(Osszeg(l, "306"), 0) << "60 000 earlier and 50 000 now reach 105 000";
+    const KetKifizetes h = KetKifizetesben(60000, 50000);
+    ASSERT_EQ(Osszeg(h.elso, "306"), 2400);
+    ASSERT_EQ(Osszeg(h.elso, "314A"), 60000);
+    EXPECT_EQ(Osszeg(h.masodik, "306"), -2400);
+    EXPECT_EQ(Osszeg(h.masodik, "307"), -1800);
+    EXPECT_EQ(Osszeg(h.masodik, "300"), -6000);
+    EXPECT_EQ(Osszeg(h.masodik, "314A"), 166875);
+    EXPECT_EQ(Osszeg(h.masodik, "320"), 0);
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
@@ -371,6 +440,33 @@ TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
     EXPECT_EQ(Osszeg(l, "306"), 0);
     EXPECT_EQ(Osszeg(l, "307"), 0);
     EXPECT_EQ(Osszeg(l, "300"), 0);
+}
+
+TEST_F(AdoelolegTest, AnEntrepreneurPaidTwiceInAMonthTakesTheAllowanceOfTheMonth) {
+    // Kind "6", an allowance of 206 250, 160 000 paid in one payment: the allowance absorbable is
+    // 160 000 + 170 000, so all 206 250 is taken and no tax is paid; its tax value 33 000 less the
+    // tax 25 600 leaves 7 400 against the contributions: 306 6 400 cleared, 307 4 800 - 1 000 = 3 800,
+    // 300 16 000. Paid as 80 000 twice, the first, below the minimum wage, takes 165 000 against its
+    // tax base and keeps its 13 600 of contributions whole; the second carries the month's figures less
+    // the first's: 41 250 of allowance, no tax, the 3 200 of health in kind given back, 307 1 400 and
+    // 300 8 000 (given per payment, it paid 6 200 of tax and the month's contributions whole instead).
+    DolgozoMezo(kId, "DG_ALKMIN", "6");
+    DolgozoMezo(kId, "DG_CSALKEDV", "206250");
+    const KetKifizetes h = KetKifizetesben(80000, 80000);
+    ASSERT_EQ(Osszeg(h.elso, "314A"), 165000);
+    ASSERT_EQ(Osszeg(h.elso, "306"), 3200);
+    ASSERT_EQ(Osszeg(h.elso, "300"), 8000);
+    EXPECT_EQ(Osszeg(h.masodik, "314A"), 41250);
+    EXPECT_EQ(Osszeg(h.masodik, "320"), 0);
+    EXPECT_EQ(Osszeg(h.masodik, "306"), -3200);
+    EXPECT_EQ(Osszeg(h.masodik, "307"), 1400);
+    EXPECT_EQ(Osszeg(h.masodik, "300"), 8000);
+    EXPECT_EQ(Osszeg(h.egyben, "314A"), 206250);
+    EXPECT_EQ(Osszeg(h.egyben, "320"), 0);
+    EXPECT_EQ(Osszeg(h.egyben, "306"), 0);
+    EXPECT_EQ(Osszeg(h.egyben, "307"), 3800);
+    EXPECT_EQ(Osszeg(h.egyben, "300"), 16000);
+    HonapEgyben(h);
 }
 
 TEST_F(AdoelolegTest, ARecalculationRemovesTheItemsWhoseConditionNoLongerHolds) {

@@ -8,6 +8,8 @@
 // Monday (6 April) as paid holiday; from 10 April on 15 workdays and no holiday.
 #include "SzamfejtesFixture.h"
 
+#include "../support/Kifizetes.h"
+
 #include "data/HatarKivonat.h"
 #include "data/YearDirectory.h"
 #include "engine/Errors.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,9 +35,10 @@ using payroll::TetelLista;
 
 namespace {
 
-constexpr const char* kOrabere = "10000000003";    // hourly, 1 000 an hour, 8 hours a day, workplace "2"
-constexpr const char* kBelepo = "10000000006";     // monthly, enters on 10 March, workplace "2"
-constexpr const char* kKafeterias = "10000000013"; // monthly 150 000, workplace "2"
+constexpr const char* kOrabere = "10000000003";      // hourly, 1 000 an hour, 8 hours a day, workplace "2"
+constexpr const char* kBelepo = "10000000006";       // monthly, enters on 10 March, workplace "2"
+constexpr const char* kKafeterias = "10000000013";   // monthly 150 000, workplace "2"
+constexpr const char* kKetgyermekes = "10000000010"; // two children, family allowance 125 000
 
 class SzamfejtesNyitasTest : public payrolltest::SzamfejtesTest {
   protected:
@@ -324,6 +328,92 @@ TEST_F(SzamfejtesNyitasTest, TheMonthsOtherPaymentsKeepAnAmountTypedWhenTheyAreS
     ASSERT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 5000);
     fizet("2015.04.05", "120", 20000, false);
     EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 5000);
+}
+
+// A month paid in several payments takes its tax, allowances and contributions as the month paid in
+// one payment, however its payments are dated, stored or deleted. Kétgyermekes Kálmán earns 200 000 a
+// month, has two children (a family allowance of 2 x 62 500 = 125 000 off the tax base, 20 000 of
+// tax) and claims the family contribution allowance; March pays him 280 000: a 30 000 bonus ("120"),
+// the wage ("100") and a 50 000 bonus.
+//   The month in one payment: tax base 280 000, tax 16 % = 44 800 ("309"), which takes the whole
+//   allowance's 20 000: the advance is 16 % of 155 000 = 24 800 ("320"); the contributions 10 % = 28 000
+//   ("300"), 4 % = 11 200 ("306") and 3 % = 8 400 ("307"), none reduced.
+//   Paid as 30 000 on 5 March first, the month up to it has a tax of 4 800: 61 875 of the allowance
+//   goes against its base, and the 15 200 of tax value its tax cannot take against its 5 100 of
+//   contributions (306, 307 and 300 all 0); the wage after it gives that back, its tax taking the rest
+//   of the allowance. (Given per payment and never taken back, the month kept 31 875 of allowance
+//   against 5 100 of contributions, and a tax of 29 900.)
+TEST_F(SzamfejtesNyitasTest, AMonthOfSeveralPaymentsIsTaxedAsTheMonthInOnePayment) {
+    DolgozoMezo(kKetgyermekes, "DG_ALAPBER", "200000");
+    using testsupport::BeirtTetel;
+    using Osszegek = std::array<double, 3>; // amount, tax base, contribution base
+    const auto honap = [&] { return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kKetgyermekes, 3); };
+    const auto kifizetes = [&](const char* kifiz, const std::vector<BeirtTetel>& tetelek) {
+        testsupport::KifizetesRogzitese(Ceg(), kKetgyermekes, 3, Datum(kifiz), tetelek);
+    };
+
+    kifizetes("2015.03.10", {{"100", 200000}, {"120", 30000}, {"120", 50000}});
+    const auto egyben = honap();
+    EXPECT_EQ(egyben.at("309"), (Osszegek{44800, 280000, 0}));
+    EXPECT_EQ(egyben.at("320"), (Osszegek{24800, 155000, 0}));
+    EXPECT_EQ(egyben.at("314A"), (Osszegek{125000, 0, 0}));
+    EXPECT_EQ(egyben.at("300"), (Osszegek{28000, 0, 280000}));
+    EXPECT_EQ(egyben.at("306"), (Osszegek{11200, 0, 280000}));
+    EXPECT_EQ(egyben.at("307"), (Osszegek{8400, 0, 280000}));
+
+    struct Kifizetes {
+        enum Mod { Ablak, Torles, Munkahely };
+        const char* kifiz;
+        std::vector<BeirtTetel> tetelek; // typed in the payroll window
+        Mod mod = Ablak; // or the stored payment deleted, or the workplace run's calculation stored
+    };
+    struct Eset {
+        const char* nev;
+        std::vector<Kifizetes> kifizetesek; // in the order stored
+    };
+    const std::vector<BeirtTetel> ber = {{"100", 200000}};
+    for (const Eset& e : {
+             Eset{"stored in date order",
+                  {{"2015.03.05", {{"120", 30000}}}, {"2015.03.10", ber}, {"2015.03.20", {{"120", 50000}}}}},
+             // the bonus of the 5th stored last, before both: the month shared again from it
+             Eset{"stored before the stored ones",
+                  {{"2015.03.10", ber}, {"2015.03.20", {{"120", 50000}}}, {"2015.03.05", {{"120", 30000}}}}},
+             // the wage the workplace run's calculation gives the month's first payment
+             Eset{"the wage by the workplace run",
+                  {{"2015.03.10", {}, Kifizetes::Munkahely},
+                   {"2015.03.20", {{"120", 50000}}},
+                   {"2015.03.05", {{"120", 30000}}}}},
+             // the bonus of the 5th stored as 20 000 and raised by 10 000 after the later ones: they
+             // are shared again from it
+             Eset{"an earlier payment changed",
+                  {{"2015.03.05", {{"120", 20000}}},
+                   {"2015.03.10", ber},
+                   {"2015.03.20", {{"120", 50000}}},
+                   {"2015.03.05", {{"120", 10000}}}}},
+             // a 40 000 bonus on the 2nd took the allowance first; deleted, the others share it again
+             Eset{"the first payment deleted",
+                  {{"2015.03.02", {{"120", 40000}}},
+                   {"2015.03.05", {{"120", 30000}}},
+                   {"2015.03.10", ber},
+                   {"2015.03.20", {{"120", 50000}}},
+                   {"2015.03.02", {}, Kifizetes::Torles}}},
+             // 130 000 paid on the 5th, 50 000 of it taken back on the 20th: the tax withheld on it
+             // (8 000) given back, the allowance the 5th took (125 000) kept
+             Eset{
+                 "a bonus taken back",
+                 {{"2015.03.05", {{"120", 130000}}}, {"2015.03.10", ber}, {"2015.03.20", {{"120", -50000}}}}},
+         }) {
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        for (const Kifizetes& k : e.kifizetesek) {
+            if (k.mod == Kifizetes::Torles)
+                testsupport::KifizetesTorlese(Ceg(), kKetgyermekes, 3, Datum(k.kifiz));
+            else if (k.mod == Kifizetes::Munkahely)
+                payroll::MunkahelySzamfejtes(Ceg(), {2015, 3, Datum(k.kifiz)}, "1");
+            else
+                kifizetes(k.kifiz, k.tetelek);
+        }
+        EXPECT_EQ(honap(), egyben) << e.nev;
+    }
 }
 
 } // namespace

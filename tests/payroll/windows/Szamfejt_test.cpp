@@ -1612,13 +1612,15 @@ TEST_F(HonapTorlesTest, AnEarlierPaymentStoredAgainGivesTheLaterOnesTheirSharesI
     }
     // Both payments' reliefs moved, the employee's net pay with neither (the relief is the employer's).
     // The payment stored is told against what was stored of it: 80 000 less 18.5 % contributions
-    // (14 800) and 16 % tax (12 800), 52 400; now 20 000 less 3 700 and 3 200, 13 100.
+    // (14 800) and 16 % tax (12 800), 52 400; now 20 000 less 3 700 and 3 200, 13 100. The 50 000
+    // taken back gives back its contributions (9 250) and the tax withheld on it (8 000) either way:
+    // a debt of 32 750.
     EXPECT_EQ(Uzenetek(),
               std::vector<std::string>{Ujraszamolas(
                   {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52 400 Ft helyett "
                    "13 100 Ft. A különbözetet (39 300 Ft) vissza kell kérni a dolgozótól.",
                    "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
-                   "(40 750 Ft) nem változott."})});
+                   "(32 750 Ft) nem változott."})});
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "327J"), 20000);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "328J"), 2700);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.30", "327J"), -50000);

@@ -1,0 +1,82 @@
+// A payment of an employee's month made, deleted and read back the way the payroll window makes them:
+// opened (payroll::SzamfejtesNyitasa: the calculation, in date order), the items the clerk types
+// added by the entry dialog's rules with the recalculation after each, stored
+// (payroll::SzamfejtesRogzitese, which gives the month's other payments their shares again).
+#pragma once
+
+#include "engine/Database.h"
+#include "engine/Names.h"
+#include "payroll/CegAdatok.h"
+#include "payroll/Szamf.h"
+#include "payroll/SzamfejtesNyitas.h"
+#include "payroll/TetelBevitel.h"
+#include "payroll/TetelLista.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// An item the clerk types into a payment: its code and amount.
+using BeirtTetel = std::pair<std::string, double>;
+
+// Stores the payment of `kifiz` holding the items typed; the base wage that the calculation gives the
+// month's first payment is deleted first, as the clerk does for a payment that pays something else (a
+// bonus before the wage); a wage is typed as "100" like any item. Returns the store's notice of the
+// month's other payments.
+inline std::vector<payroll::KifizetesValtozas> KifizetesRogzitese(const payroll::CegAdatok& ceg,
+                                                                  const std::string& torzsszam, int honap,
+                                                                  engine::Date kifiz,
+                                                                  const std::vector<BeirtTetel>& tetelek) {
+    payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(ceg, {2015, honap, kifiz}, torzsszam);
+    if (!n.k || n.hiba)
+        throw std::runtime_error("nem nyitható: " + n.hiba.value_or(torzsszam));
+    if (n.lista.Elso("100")) {
+        n.lista.TorolMind("100");
+        payroll::UjraSzamol(*n.k, n.lista, "100");
+    }
+    for (const auto& [kod, osszeg] : tetelek) {
+        payroll::TetelBevitel e(*n.k, n.lista);
+        e.KodKilepes(kod);
+        e.tetel.SF_OSSZEG = osszeg;
+        e.OsszegKilepes();
+        const payroll::TetelLista elozo = n.lista;
+        n.lista.Hozzaad(e.tetel);
+        payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+    }
+    return payroll::SzamfejtesRogzitese(ceg, {torzsszam, honap, kifiz}, n.lista, n.alap);
+}
+
+// Deletes the stored payment of `kifiz` as the window does: opened, its calculation deleted, the empty
+// list stored.
+inline std::vector<payroll::KifizetesValtozas>
+KifizetesTorlese(const payroll::CegAdatok& ceg, const std::string& torzsszam, int honap, engine::Date kifiz) {
+    const payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(ceg, {2015, honap, kifiz}, torzsszam);
+    if (!n.tarolt)
+        throw std::runtime_error("nincs tárolt kifizetés: " + torzsszam);
+    return payroll::SzamfejtesRogzitese(ceg, {torzsszam, honap, kifiz}, payroll::TetelLista{}, n.alap);
+}
+
+// The employee's stored items of the month summed per code: amount, tax base, contribution base (an
+// empty field 0). The totals of each payment (748-757: the net, its rounding to 5 forints) are the
+// payment's own and left out.
+inline std::map<std::string, std::array<double, 3>>
+HonapKodonkent(engine::Database& db, const std::string& tabla, const std::string& torzsszam, int honap) {
+    engine::Statement st(db,
+                         "SELECT SF_JCKOD, TOTAL(SF_OSSZEG), TOTAL(SF_ADOALAP), TOTAL(SF_JARALAP) FROM " +
+                             engine::QuoteTableName(tabla) +
+                             " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = ? AND SF_JCKOD NOT BETWEEN '748' AND "
+                             "'757' GROUP BY SF_JCKOD");
+    st.Bind(1, engine::Value(torzsszam));
+    st.Bind(2, engine::Value(honap));
+    std::map<std::string, std::array<double, 3>> m;
+    while (st.Step())
+        m[st.Column(0).AsString()] = {st.Column(1).AsFloat(), st.Column(2).AsFloat(), st.Column(3).AsFloat()};
+    return m;
+}
+
+} // namespace testsupport
