@@ -283,6 +283,43 @@ TEST_F(MABTest, APageAddedOnASheetGetsItsHeadersKeyAndTheEmployeesDataCodes) {
     EXPECT_EQ(w->StatusBar1->text(), "Lap : 2");
 }
 
+// Row 520 of sheet 08 holds the employee's occupation code: four digits, as at every other door. A
+// shorter or a longer code typed into its cell is refused naming the cell, kept for mending, and
+// never stored (nor cut to four characters); four digits are stored.
+TEST_F(MABTest, TheOccupationCodeOfSheet08IsFourDigits) {
+    Fej(kGabor, 3, "E", kTol, kIg);
+    Lap("MAB08", kGabor, 3, "E", kTol, kIg, 1);
+    auto w = Nyit<TMABForm>();
+    const int tab = 5; // "1508-08"
+    ASSERT_EQ(w->PageControl1->tabText(tab), "1508-08");
+    w->PageControl1->setCurrentIndex(tab);
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    auto* cella = qobject_cast<QLineEdit*>(Vezerlo(*w, tab, "S520A"));
+    ASSERT_NE(cella, nullptr);
+    for (const char* rossz : {"123", "12345"}) {
+        SCOPED_TRACE(rossz);
+        const size_t n = Messages().size();
+        Ir(cella, rossz);
+        Tovabb();
+        ASSERT_EQ(Messages().size(), n + 1);
+        EXPECT_EQ(LastMessage(), "A(z) \"520. sor a oszlop\" mezőbe pontosan 4 számjegy írható: \"" +
+                                     std::string(rossz) + "\"!");
+        EXPECT_EQ(Focus(), cella);
+        EXPECT_EQ(cella->text().toStdString(), rossz);
+    }
+    // The save refuses it too, and stores nothing.
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Darab("MAB08", "S520A IS NOT NULL"), 0);
+    Ir(cella, "1234");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(Darab("MAB08", "S520A = '1234'"), 1);
+}
+
 TEST_F(MABTest, F12ModifiesTheHeaderOrThePageOfTheTabShown) {
     Fej(kGabor, 3, "E", kTol, kIg);
     Lap("MAB04", kGabor, 3, "E", kTol, kIg, 1);
