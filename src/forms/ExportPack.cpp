@@ -53,12 +53,9 @@ void ToRgbBitmap(const QImage& image, double dpi, common::RgbBitmap& bmp) {
 
 namespace {
 
+// A fault's box, captioned as every fault's (common::Dialogs::Error).
 void ExportHiba(const std::string& ok) {
-    common::Dlg().Message({"Hiba",
-                           "Hiba történt a lista exportálásakor!" + ok,
-                           common::MsgIcon::Error,
-                           {common::MsgButton::Ok},
-                           common::MsgButton::Ok});
+    common::Dlg().Error("Hiba történt a lista exportálásakor!" + ok);
 }
 
 } // namespace

@@ -24,8 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Uzenet(const std::string& szoveg, common::MsgIcon ikon = common::MsgIcon::Information) {
-    common::Dlg().Message({"Üzenet", szoveg, ikon, {common::MsgButton::Ok}, common::MsgButton::Ok});
+// A message of the transfer, under the program's title as every plain message.
+void Uzenet(const std::string& szoveg) {
+    common::Dlg().Message(
+        {"", szoveg, common::MsgIcon::Information, {common::MsgButton::Ok}, common::MsgButton::Ok});
 }
 bool AzonosFajl(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -202,14 +204,9 @@ void TTorzskezCegekForm::RendszJogcClick() {
         Uzenet("A kiválasztott cég nem az előző évi programból lett áthozva!");
         return;
     }
-    common::Dlg().Message(
-        {"Üzenet",
-         "Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
-         "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
-         "céget a \"Cég neve :\" mező jelöli.",
-         common::MsgIcon::Information,
-         {common::MsgButton::Ok},
-         common::MsgButton::Ok});
+    Uzenet("Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
+           "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
+           "céget a \"Cég neve :\" mező jelöli.");
     const std::string utvonal = ElozoEviAdatbazis();
     if (utvonal.empty())
         return;
