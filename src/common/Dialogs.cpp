@@ -87,13 +87,8 @@ Dialogs::SaveFileAs(const std::string& caption, const std::string& proposed, con
     return file;
 }
 
-std::string DobozCim(const MessageRequest&) {
-    return kDobozCim;
-}
-
 MsgButton ScriptedDialogs::Message(const MessageRequest& r) {
     shown.push_back({"message", r, r.text});
-    shown.back().request.caption = DobozCim(r);
     if (buttonAnswers.empty())
         return r.defaultButton;
     MsgButton b = buttonAnswers.front();

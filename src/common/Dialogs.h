@@ -12,18 +12,11 @@
 
 namespace common {
 
-// The one title of every message box of the program, whatever its kind (a plain message, a warning,
-// a fault, a question) and whichever window shows it: the clerk reads one title, never a mix of the
-// program's name and two words for a message. The seam gives it (DobozCim); a caption a caller
-// still passes does not change it.
-inline constexpr const char* kDobozCim = "Üzenet";
-
 enum class MsgIcon { None, Information, Warning, Error, Question, Exclamation };
 enum class MsgButton { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
-    std::string
-        caption; // not shown: every box is titled kDobozCim (DobozCim); the scripted seam records it here
+    std::string caption; // empty: the application title
     std::string text;
     MsgIcon icon = MsgIcon::None;
     std::vector<MsgButton> buttons{MsgButton::Ok};
@@ -51,7 +44,7 @@ class Dialogs {
     // The shapes the program uses everywhere.
     void ShowMessage(const std::string& text); // plain box, OK
     void Warning(const std::string& text, const std::string& caption = {});
-    void Error(const std::string& text, const std::string& caption = {});
+    void Error(const std::string& text, const std::string& caption = "Üzenetkezelő");
     // A save dialog for a file that is written under another name than the one typed (an extension
     // added or replaced): written gives that name. The question about an existing file is asked of
     // the file that will be written, not of the name typed. Returns the file to write; nullopt when
@@ -59,9 +52,9 @@ class Dialogs {
     std::optional<std::string> SaveFileAs(const std::string& caption, const std::string& proposed,
                                           const std::string& filter,
                                           const std::function<std::string(const std::string&)>& written);
-    // Yes/No box; defaultNo for deletes.
+    // Yes/No box captioned "Üzenet"; defaultNo for deletes.
     bool Confirm(const std::string& text, MsgIcon icon = MsgIcon::Question, bool defaultNo = false,
-                 const std::string& caption = {});
+                 const std::string& caption = "Üzenet");
 
     // A wait that may last longer than a second and that the user would otherwise sit through
     // before a blank screen (the year's database made ready for this build, another workstation's
@@ -79,9 +72,6 @@ class Dialogs {
     // user (the default) nobody could end it: false unless there is nothing to wait for.
     virtual bool VarakozasAmig(const std::function<std::optional<std::string>()>& ok);
 };
-
-// The title a message box shows: kDobozCim, whatever its caption.
-std::string DobozCim(const MessageRequest& r);
 
 // The installed implementation (never null: a silent default answers OK/No/cancel until one is set).
 Dialogs& Dlg();
@@ -119,7 +109,6 @@ class ScriptedDialogs : public Dialogs {
     std::vector<MsgButton> buttonAnswers;                // consumed in order; empty: default button
     std::vector<std::optional<std::string>> textAnswers; // for input and file dialogs
 
-    // A message is recorded with the title its box shows (DobozCim) as its caption.
     MsgButton Message(const MessageRequest& r) override;
     // An answer longer than maxLength is cut to it, as the box stops the typing there.
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,

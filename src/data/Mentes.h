@@ -110,7 +110,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const std::filesyst
 void FelbeszakadtMuveletekRendezese(const std::filesystem::path& adatkonyvtar,
                                     const std::string& adatbazisNev);
 
-// The result boxes.
+// The result boxes (caption "Üzenetkezelő").
 std::string MentesUzenet(const MuveletEredmeny& e);
 std::string VisszatoltesUzenet(const MuveletEredmeny& e);
 void MentesEredmenyMutat(const MuveletEredmeny& e);

@@ -91,7 +91,7 @@ struct BankiFajl {
 
 // The run of "Küldés": finds the current company ("Hiba történt..." when it is not in Cegek), makes
 // the proposed name and reads and checks the items (the refusals of both shown in one message), makes the
-// folder (the folder's error in an error box), asks for the file's name in the save dialog
+// folder (the folder's error in an "Üzenetkezelő" box), asks for the file's name in the save dialog
 // "Az utalás fájljának kiválasztása" (which asks before replacing a file), writes the file whole through
 // files::FajlIrasa and names the file made ("Az utalás fájlja elkészült: " and its path): nothing is
 // sent to the bank from here. Returns the path written; "" when nothing was

@@ -17,7 +17,7 @@
 //
 // When shown: the month defaults to the latest month of the payroll, the folder ADATSZLG/<year>/<kind>
 // beside the year's data is made (a level that cannot be made: "<path> mappa nem hozható létre." in
-// an error box, the folder stays empty), the file name is built (empty when the current
+// an "Üzenetkezelő" box, the folder stays empty), the file name is built (empty when the current
 // company is not in Cegek) and the run button set: enabled exactly while the month, the folder and
 // the file name hold text (and what Kitoltve of the window adds). Leaving a month field turns "07"
 // into "7" and refuses a month outside 1 to 12 ("Ilyen hónap nem létezik!"). Enter in a field of tag 0

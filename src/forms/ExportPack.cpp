@@ -53,9 +53,12 @@ void ToRgbBitmap(const QImage& image, double dpi, common::RgbBitmap& bmp) {
 
 namespace {
 
-// A fault's box, captioned as every fault's (common::Dialogs::Error).
 void ExportHiba(const std::string& ok) {
-    common::Dlg().Error("Hiba történt a lista exportálásakor!" + ok);
+    common::Dlg().Message({"Hiba",
+                           "Hiba történt a lista exportálásakor!" + ok,
+                           common::MsgIcon::Error,
+                           {common::MsgButton::Ok},
+                           common::MsgButton::Ok});
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct PdfExportRequest {
     std::string reportTitle;          // the report form's name, e.g. "List_TorzsKifhelyQRForm"
 };
 
-// Runs the export of exporter.Report (palette images). Errors are shown in an error box; the exporter reports
-// its own failure. A written file is told with its path (kPdfElkeszult). Returns the path written, or empty.
+// Runs the export of exporter.Report (palette images). Errors are shown with caption
+// "Üzenetkezelő"; the exporter reports its own failure. A written file is told with its path
+// (kPdfElkeszult). Returns the path written, or empty.
 std::string PdfExportalas(TExportQR& exporter, const PdfExportRequest& request);
 
 // The name proposed for a report title: "List_", "QR" and "Form" taken out (first occurrence of

@@ -1,7 +1,5 @@
 #include "forms/Varjon.h"
 
-#include "common/Dialogs.h"
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,7 +10,7 @@
 TVarjonForm::TVarjonForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("VarjonForm"));
-    setWindowTitle(QString::fromUtf8(common::kDobozCim));
+    setWindowTitle(QStringLiteral("Üzenet"));
     auto* lay = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Kérem várjon türelemmel, a számítógép dolgozik!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

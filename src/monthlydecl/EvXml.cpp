@@ -296,7 +296,7 @@ void BiztositasiIdoszakok(EvUrlap& u) {
 bool EVXmlIras(data::TDM1& dm, int elso, int utolso, const std::string& torzsszam, const std::string& fajl,
                const std::function<void(bool)>& lekerdezes) {
     if (utolso < elso) {
-        common::Dlg().Warning("Hibás intervallum!");
+        common::Dlg().Warning("Hibás intervallum!", "Üzenet");
         return false;
     }
     return files::FajlIrasa(fajl, [&](files::KimenoFajl& f, files::Ertesitesek& e) {

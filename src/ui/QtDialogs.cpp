@@ -71,9 +71,8 @@ common::MsgButton ToMsgButton(QMessageBox::StandardButton b) {
 
 QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent) {
     auto* box = new QMessageBox(parent);
-    // The program's one title of a message box, whichever kind and window: not the caption a caller
-    // passed, nor the name the application goes by.
-    box->setWindowTitle(Q(common::DobozCim(r)));
+    // An empty caption means the program's title, as the platform's plain message box showed it.
+    box->setWindowTitle(r.caption.empty() ? QApplication::applicationName() : Q(r.caption));
     // The program's texts break their lines with "\r" (the old platform's line break); Qt's plain
     // text would show it as a blank.
     QString text = Q(r.text);
@@ -163,7 +162,7 @@ void QtDialogs::VarakozasMutatasa() {
         // No close button: the wait ends when its step does.
         varakozas_ = new QDialog(Parent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         varakozas_->setObjectName(QStringLiteral("VarakozasAblak"));
-        varakozas_->setWindowTitle(Q(common::kDobozCim));
+        varakozas_->setWindowTitle(QStringLiteral("Üzenet"));
         varakozas_->setWindowModality(Qt::ApplicationModal);
         auto* lay = new QVBoxLayout(varakozas_);
         auto* cim = new QLabel(QStringLiteral("Várjon!"), varakozas_);
@@ -203,7 +202,7 @@ bool QtDialogs::VarakozasAmig(const std::function<std::optional<std::string>()>&
     // The look of the wait window, with the one way out the user has: "Mégse" (or Esc).
     QDialog d(Parent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     d.setObjectName(QStringLiteral("VarakozasMegszakithato"));
-    d.setWindowTitle(Q(common::kDobozCim));
+    d.setWindowTitle(QStringLiteral("Üzenet"));
     auto* lay = new QVBoxLayout(&d);
     auto* cim = new QLabel(QStringLiteral("Várjon!"), &d);
     cim->setObjectName(QStringLiteral("Label1"));

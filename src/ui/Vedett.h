@@ -1,5 +1,5 @@
 // Where an error that a window's handler lets through goes: the program installs its exception
-// handling (log, then the error box) once; until then the box alone. The silent abort of a
+// handling (log, then the "Üzenetkezelő" box) once; until then the box alone. The silent abort of a
 // post that the data module has already explained (engine::AbortError) never arrives there.
 //
 // Every handler of a window runs under Vedett, so that no error travels through Qt's event loop:

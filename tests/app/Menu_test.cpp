@@ -99,7 +99,7 @@ TEST_F(AppTest, AnErrorOfAMenuWindowGoesToTheHandlerAndTheWindowStays) {
     w_->AblakBekot("MNU_Szerviz_Naptar", [] { throw std::runtime_error("Naptár hiba"); });
     w_->Menu("MNU_Szerviz_Naptar")->trigger();
     ASSERT_EQ(dialogs_->Messages(), std::vector<std::string>{"Naptár hiba"});
-    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenet");
+    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_FALSE(w_->ProgramVege());
 }
 

@@ -113,7 +113,7 @@ TEST(MentesNev, MessagesOfTheRule) {
     EXPECT_FALSE(MentesFajlnevUzenettel("QX15_15-03-07_09-05-01.ZIP", "QX15", "(#02)"));
     EXPECT_EQ(d->Messages(),
               (std::vector<std::string>{"A kiválasztott fájlnév nem felel meg az előírásoknak! (#02)"}));
-    EXPECT_EQ(d->shown[0].request.caption, "Üzenet");
+    EXPECT_EQ(d->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(d->shown[0].request.icon, common::MsgIcon::Exclamation);
     common::SetDialogs(prev);
 }
@@ -155,7 +155,7 @@ TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnlyAndIsPrivate) {
 
     MentesEredmenyMutat(e);
     ASSERT_EQ(dialogs->shown.size(), 1u);
-    EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenet");
+    EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(dialogs->shown[0].request.icon, common::MsgIcon::None);
 }
 

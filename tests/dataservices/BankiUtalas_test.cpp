@@ -344,7 +344,7 @@ TEST_F(BankiUtalasFajlTest, AFolderThatCannotBeMadeIsShownAndNothingIsWritten) {
     std::ofstream((dir_ / "ADATSZLG").string()) << "egy fájl áll a mappa helyén";
     EXPECT_EQ(Otp(), "");
     ASSERT_EQ(dialogs_->shown.size(), 1u);
-    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenet");
+    EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(Messages(),
               std::vector<std::string>{(dir_ / "ADATSZLG").string() + " mappa nem hozható létre."});
 }

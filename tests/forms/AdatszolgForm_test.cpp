@@ -107,7 +107,7 @@ TEST_F(AdatszolgForm, FolderThatCannotBeMade) {
     testsupport::ShowActive(w);
     EXPECT_EQ(Messages(),
               std::vector<std::string>{(dir_ / "ADATSZLG").string() + " mappa nem hozható létre."});
-    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenet");
+    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
     EXPECT_TRUE(w.Edit1->text().isEmpty());
     EXPECT_FALSE(w.BitBtn1->isEnabled());
 }

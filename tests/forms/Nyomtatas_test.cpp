@@ -293,7 +293,7 @@ TEST_F(PreviewFixture, PdfButtonRunsTheExportWithButtonsOffAndShowsItsError) {
     EXPECT_TRUE(off);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].request.text, "A cég kódja nem elérhető: ");
-    EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenet");
+    EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(dialogs->shown[0].request.icon, common::MsgIcon::Error);
     EXPECT_TRUE(w.BitBtn10->isEnabled());
     EXPECT_TRUE(w.isVisible());

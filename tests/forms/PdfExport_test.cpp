@@ -90,8 +90,6 @@ TEST_F(PdfExportTest, AFileTheSystemRefusesIsToldWithItsCause) {
                                                             (gone / "lista.PDF").string() +
                                                             " fájl nem hozható létre: a mappa nem létezik."});
     EXPECT_EQ(dialogs->shown.back().request.icon, common::MsgIcon::Error);
-    // A fault's box, titled as every box of the program.
-    EXPECT_EQ(dialogs->shown.back().request.caption, "Üzenet");
     EXPECT_FALSE(fs::exists(gone));
 }
 
@@ -133,7 +131,7 @@ TEST_F(PdfExportTest, RefusesAMissingOrInvalidCompanyCode) {
         dialogs->shown.clear();
         EXPECT_EQ(forms::PdfExportalas(exporter, Request(c.code)), "");
         ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{c.message}) << c.code;
-        EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenet");
+        EXPECT_EQ(dialogs->shown[0].request.caption, "Üzenetkezelő");
         EXPECT_EQ(dialogs->shown[0].request.icon, common::MsgIcon::Error);
     }
     EXPECT_FALSE(fs::exists(base / "PDF"));

@@ -264,7 +264,7 @@ TEST_F(MentesZipFormTest, CompanyRestoreAsksAndRestoresOneCompany) {
     ASSERT_GE(dialogs->shown.size(), 3u);
     const auto& q = dialogs->shown[0].request;
     EXPECT_EQ(q.text, "Biztos benne, hogy a(z) 001 céget szeretné visszatölteni?");
-    EXPECT_EQ(q.caption, "Üzenet");
+    EXPECT_EQ(q.caption, "Üzenetkezelő");
     EXPECT_EQ(q.icon, common::MsgIcon::Question);
     EXPECT_EQ(q.defaultButton, MsgButton::No);
     EXPECT_EQ(dialogs->shown[1].kind, "open");

@@ -431,7 +431,7 @@ TEST_F(PayrollListTest, AFailingWorkTableFillShowsTheListErrorAndDetachesTable1)
             return std::unique_ptr<forms::TListQRForm>(std::move(f));
         });
     EXPECT_EQ(LastMessage(), "HIBA történt a lista megjelenítésekor! \nlemez megtelt");
-    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenet");
+    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
     EXPECT_EQ(dialogs_->shown.back().request.icon, common::MsgIcon::Error);
     EXPECT_TRUE(formFreed);
     EXPECT_FALSE(dm_->Table1.Active());

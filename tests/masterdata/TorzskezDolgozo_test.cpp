@@ -914,7 +914,7 @@ TEST_F(DolgozoMentesWindow, AFailedHistoryRowKeepsTheClerksValuesAndChangesNothi
     const common::MessageRequest& r = dialogs_->shown.back().request;
     EXPECT_EQ(r.text.rfind("HIBA történt a RÉGI adatok elmentésekor! \n", 0), 0u) << r.text;
     EXPECT_NE(r.text.find("a lemez megtelt"), std::string::npos) << r.text;
-    EXPECT_EQ(r.caption, "Üzenet");
+    EXPECT_EQ(r.caption, "Üzenetkezelő");
     EXPECT_EQ(r.icon, common::MsgIcon::Error);
     // Nothing stored changed; the window still modifies, with what the clerk typed.
     EXPECT_EQ(Mezo("SELECT DG_NEV FROM Dolgozo_001"), "Kiss Anna");

@@ -65,7 +65,7 @@ TEST_F(MABOSZosszesitesTest, TotalsTheMonthChosen) {
     Kilep(w->MaskEdit1);
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_EQ(Messages(), std::vector<std::string>{"Az összesítés befejeződött!"});
-    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenet");
+    EXPECT_EQ(dialogs_->shown.back().request.caption, "Üzenetkezelő");
     EXPECT_EQ(SqlSzam("SELECT BEVSZAM FROM MABOSZ_001 WHERE HONAP = 5 AND JELLEG = 'E'"), 1);
     EXPECT_EQ(SqlSzam("SELECT S70C FROM MABOSZ02_001 WHERE HONAP = 5"), 300000);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM MABOSZ02_001"), 1);

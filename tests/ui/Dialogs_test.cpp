@@ -45,10 +45,9 @@ TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
 
-    // A fault's box is titled as every box, whatever caption its caller still passes.
     common::MessageRequest error{"Üzenetkezelő", "Hiba történt\nx", common::MsgIcon::Error};
     std::unique_ptr<QMessageBox> err(ui::BuildMessageBox(error));
-    EXPECT_EQ(err->windowTitle(), QStringLiteral("Üzenet"));
+    EXPECT_EQ(err->windowTitle(), QStringLiteral("Üzenetkezelő"));
     EXPECT_EQ(err->icon(), QMessageBox::Critical);
     EXPECT_EQ(err->standardButtons(), QMessageBox::Ok);
 
@@ -57,29 +56,11 @@ TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
     std::unique_ptr<QMessageBox> s(ui::BuildMessageBox(sorok));
     EXPECT_EQ(s->text(), QStringLiteral("Figyelem!\nA mezőt ki kell tölteni!\nVége"));
 
-    // So is a plain box without caption, whatever the application is called (the tests' is "Pelonar").
+    // A plain box without caption shows the program's title.
     common::MessageRequest plain{"", "Üres az adatbázis!"};
     std::unique_ptr<QMessageBox> p(ui::BuildMessageBox(plain));
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("Üzenet"));
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Pelonar"));
     EXPECT_EQ(p->icon(), QMessageBox::NoIcon);
-}
-
-// One title for every box of the program, given by the seam: a plain message, a warning, a fault, a
-// question, and a box whose caller still names a caption of its own. The scripted seam records the
-// title the box shows.
-TEST(Dialogs, EveryBoxGetsItsTitleFromTheSeam) {
-    ScriptedSeam seam;
-    common::Dlg().ShowMessage("Üres az adatbázis!");
-    common::Dlg().Warning("Hibás intervallum!");
-    common::Dlg().Message({"", "Hiba keletkezett.", common::MsgIcon::Error});
-    common::Dlg().Error("HIBA történt a lista megjelenítésekor!");
-    common::Dlg().Confirm("Valóban törölni szeretné a rekordot?");
-    common::Dlg().Error("HIBA történt az összesítéskor!", "Üzenetkezelő");
-    common::Dlg().Message({"Pelonar15", "Az összesítés befejeződött!", common::MsgIcon::Information});
-    std::vector<std::string> cimek;
-    for (const auto& s : seam.dlg->shown)
-        cimek.push_back(s.request.caption);
-    EXPECT_EQ(cimek, std::vector<std::string>(7, "Üzenet"));
 }
 
 TEST(Dialogs, QtBoxAnswersWithTheButtonClicked) {

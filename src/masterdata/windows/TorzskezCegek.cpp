@@ -102,8 +102,8 @@ engine::Date TTorzskezCegekForm::Ma() {
 }
 
 void TTorzskezCegekForm::Hiba(const std::string& szoveg) {
-    // A fault's box, captioned as every fault's.
-    common::Dlg().Error(szoveg);
+    common::Dlg().Message(
+        {"Üzenet", szoveg, common::MsgIcon::Error, {common::MsgButton::Ok}, common::MsgButton::Ok});
 }
 
 ui::DBEdit* TTorzskezCegekForm::MezoEdit(const std::string& mezo) const {
@@ -399,8 +399,12 @@ bool TTorzskezCegekForm::Postazas(bool kerdes) {
             common::Dlg().ShowMessage("Nem hozható létre a tábla! #01");
             break;
         case data::CegTablaHiba::Ok::Tortenet:
-            Hiba("HIBA történt a cég adatainak létrehozásakor (" + data::AdatMegnevezes(h.Tabla()) + ")! \r" +
-                 h.what());
+            common::Dlg().Message({"Üzenet",
+                                   "HIBA történt a cég adatainak létrehozásakor (" +
+                                       data::AdatMegnevezes(h.Tabla()) + ")! \r" + h.what(),
+                                   common::MsgIcon::Error,
+                                   {common::MsgButton::Ok},
+                                   common::MsgButton::Ok});
             break;
         case data::CegTablaHiba::Ok::Foglalt:
             common::Dlg().ShowMessage("Nem hozható létre a cég: az adatai már léteznek és adatokat "

@@ -98,8 +98,7 @@ class TTorzskezCegekForm : public forms::TTorzskezForm {
   private:
     // Today by the program's clock (the three parts of the window stamp new companies with it).
     static engine::Date Ma();
-    // A fault of the company's making, its transfer or its import: the error box of every fault
-    // (common::Dialogs::Error).
+    // A message of the transfer and the import: captioned "Üzenet", with the error icon.
     static void Hiba(const std::string& szoveg);
     void Epit();
     void AlsoPanel();

@@ -24,10 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A message of the transfer, under the program's title as every plain message.
-void Uzenet(const std::string& szoveg) {
-    common::Dlg().Message(
-        {"", szoveg, common::MsgIcon::Information, {common::MsgButton::Ok}, common::MsgButton::Ok});
+void Uzenet(const std::string& szoveg, common::MsgIcon ikon = common::MsgIcon::Information) {
+    common::Dlg().Message({"Üzenet", szoveg, ikon, {common::MsgButton::Ok}, common::MsgButton::Ok});
 }
 bool AzonosFajl(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -204,9 +202,14 @@ void TTorzskezCegekForm::RendszJogcClick() {
         Uzenet("A kiválasztott cég nem az előző évi programból lett áthozva!");
         return;
     }
-    Uzenet("Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
-           "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
-           "céget a \"Cég neve :\" mező jelöli.");
+    common::Dlg().Message(
+        {"Üzenet",
+         "Figyelem! A program csak azokat a rendszeres jogcímeket fogja átvinni, amik az idei "
+         "jogcím törzsben is szerepelnek!\rAz átvitelt cégenként kell elvégezni. A kiválasztott "
+         "céget a \"Cég neve :\" mező jelöli.",
+         common::MsgIcon::Information,
+         {common::MsgButton::Ok},
+         common::MsgButton::Ok});
     const std::string utvonal = ElozoEviAdatbazis();
     if (utvonal.empty())
         return;

@@ -122,7 +122,7 @@ TEST_F(SzervizJavTest, AnErrorRecodesNothingAndSaysSo) {
     EXPECT_EQ(Kodok(), (V{"327L", "328M"})); // the first item's recoding went back too
     ASSERT_EQ(dialogs_->shown.size(), 2u);
     const common::MessageRequest& h = dialogs_->shown[1].request;
-    EXPECT_EQ(h.caption, "Üzenet");
+    EXPECT_EQ(h.caption, "Üzenetkezelő");
     EXPECT_EQ(h.icon, common::MsgIcon::Error);
     EXPECT_EQ(h.text.rfind("Hiba történt a javításkor! \r", 0), 0u);
     EXPECT_NE(h.text.find("a lemez megtelt"), std::string::npos);
