@@ -83,7 +83,8 @@ void KSorokIrasa(data::TDM1& dm, const std::string& tabla, const std::string& el
 }
 
 std::string DatumNelkuliTetel(const std::string& torzsszam, const std::string& kod) {
-    return "Ellenőrizze le a " + torzsszam + " törzsszámú dolgozó " + kod +
+    // The register number may be read with a vowel ("1...", "5..."): "a(z)".
+    return "Ellenőrizze le a(z) " + torzsszam + " törzsszámú dolgozó " + kod +
            " kódú jogcímének -Tól és -Ig mezőit!";
 }
 

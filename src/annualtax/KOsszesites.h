@@ -53,7 +53,7 @@ std::string KeziJavitasKerdes(int db, const std::string& nyomtatvany);
 void KSorokIrasa(data::TDM1& dm, const std::string& tabla, const std::string& elotag, const KTartomany& t,
                  const std::vector<KSor>& sorok);
 
-// "Ellenőrizze le a <number> törzsszámú dolgozó <code> kódú jogcímének -Tól és -Ig mezőit!"
+// "Ellenőrizze le a(z) <number> törzsszámú dolgozó <code> kódú jogcímének -Tól és -Ig mezőit!"
 std::string DatumNelkuliTetel(const std::string& torzsszam, const std::string& kod);
 
 class EvNapjai;

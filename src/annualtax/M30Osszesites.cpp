@@ -71,7 +71,8 @@ class JarulekbolErvenyesitett {
 } // namespace
 
 std::string M30HibasJogcimUzenet(const std::string& torzsszam, const std::string& jckod) {
-    return "A " + torzsszam + " Törzsszámú dolgozónak a " + jckod +
+    // The register number and the code may be read with a vowel ("1...", "5..."): "a(z)".
+    return "A(z) " + torzsszam + " törzsszámú dolgozónak a(z) " + jckod +
            " kódú jogcím Adóelsz. sor és Adóelsz. oszl. mezők értékeit ellenőrizze le!";
 }
 

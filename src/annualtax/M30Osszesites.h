@@ -26,7 +26,7 @@ struct M30OsszesitesEredmeny {
     std::vector<std::string> hibak; // the items that could not be placed, each told once
 };
 
-// "A 10000000001 Törzsszámú dolgozónak a 280 kódú jogcím Adóelsz. sor és Adóelsz. oszl. mezők
+// "A(z) 10000000001 törzsszámú dolgozónak a(z) 280 kódú jogcím Adóelsz. sor és Adóelsz. oszl. mezők
 // értékeit ellenőrizze le!": an item whose pay code names a cell the certificate does not have.
 std::string M30HibasJogcimUzenet(const std::string& torzsszam, const std::string& jckod);
 

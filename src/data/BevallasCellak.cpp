@@ -12,8 +12,10 @@ namespace {
 //   cells:    "rows:columns; rows:columns; ..."
 //             rows    "360,363,400-402"
 //             columns "A,B,C" or "A-G"; a column may carry its kind in brackets: (t2) text of 2,
-//                     (d) date, (n) number, followed by "/" and the offered values separated by
-//                     "|" ("(t1/ |I|N)", "(n/-1|0|1)"); a bare column is a number
+//                     (d) date, (n) number, (f4) an occupation code (FEOR) of 4 digits, the rule
+//                     its field declares (data/tables/FieldBuilder.h), followed by "/" and the offered
+//                     values separated by "|" ("(t1/ |I|N)", "(n/-1|0|1)"); a bare column is a
+//                     number
 //   sections: "rows:letter; ..." the section letter of the cells' identifiers
 //   zero:     the cells written even when 0
 //   special:  "cell=code; ..." cells whose identifier ends in a special code
@@ -42,7 +44,8 @@ const Leiras kLeirasok[] = {
     {"MAB07", "1508-07", false, "0E", "491-494:C; 495-498:D; 499-504:E",
      "491,492,495,496,500,503:A; 493,494,497,498,499,501,502,504:B", "", ""},
     {"MAB08", "1508-08", false, "0F", "520-545:D",
-     "520-522:A(t4),B(d),C(d); 523-538:A(t2),B(d),C(d); 539,540:A(t5),B(d),C(d); 541:B(t4); 542:B(t3); "
+     "520:A(f4),B(d),C(d); 521,522:A(t4),B(d),C(d); 523-538:A(t2),B(d),C(d); 539,540:A(t5),B(d),C(d); "
+     "541:B(t4); 542:B(t3); "
      "543:B(d); 544,545:B(d),C(d)",
      "", ""},
     {"MAB09", "1508-09", false, "0G", "555-579:D; 585-586:E",
@@ -109,6 +112,7 @@ struct Oszlop {
     CellaFajta fajta = CellaFajta::Szam;
     int szelesseg = 0;
     std::vector<std::string> ertekek;
+    bool feor = false;
 };
 
 // "A-G(t1)" or "G(t1/ |I|N)" or "B" -> its columns with their kind
@@ -142,7 +146,11 @@ std::vector<Oszlop> Oszlopok(std::string_view s) {
                 minta.ertekek = Split(std::string_view(belul).substr(per + 1), '|');
                 belul.resize(per);
             }
-            if (belul[0] == 't') {
+            if (belul[0] == 'f') {
+                minta.fajta = CellaFajta::Szoveg;
+                minta.szelesseg = std::stoi(belul.substr(1));
+                minta.feor = true;
+            } else if (belul[0] == 't') {
                 minta.fajta = CellaFajta::Szoveg;
                 minta.szelesseg = std::stoi(belul.substr(1));
             } else if (belul[0] == 'd') {
@@ -185,6 +193,7 @@ std::vector<BevallasCella> Felepit() {
                     c.fajta = o.fajta;
                     c.szelesseg = o.szelesseg;
                     c.ertekek = o.ertekek;
+                    c.feor = o.feor;
                     c.lapKod = l.lapKod;
                     c.szakasz = Szakasz(l, sor);
                     lap.push_back(std::move(c));

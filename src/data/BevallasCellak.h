@@ -33,6 +33,7 @@ struct BevallasCella {
     char szakasz = 0;                 // section letter of the cell's identifier ("C")
     bool nullaIsIrando = false;       // written to the file even when 0
     std::string kulonKod;             // special code in place of row, column and closing letter
+    bool feor = false;                // an occupation code (FEOR): four digits, the field's rule
 
     std::string Nev() const; // "S361B"
 };

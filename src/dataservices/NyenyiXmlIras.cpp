@@ -402,6 +402,14 @@ void Fejlec(files::KimenoFajl& f, files::XmlIro& iro, Iras& w, const AdatSor& ce
     w.Z("adatszolgaltatasAlapadatai");
 }
 
+// A record's mark with its suffix as the number is read ("03-as", "05-ös", "06-os", "12-es"): the
+// marks run from 01 to 19, whose last digit (ten's own "tízes" with it) gives the suffix.
+std::string RekordJele(const std::string& jel) {
+    static const char* const ragok[] = {"-es", "-es", "-es", "-as", "-es", "-ös", "-os", "-es", "-as", "-es"};
+    const char utolso = jel.empty() ? '0' : jel.back();
+    return jel + (utolso >= '0' && utolso <= '9' ? ragok[utolso - '0'] : "-es");
+}
+
 } // namespace
 
 std::string NyenyiHibasAdatok(const NyenyiRekordTabla& t) {
@@ -462,7 +470,8 @@ std::string NyenyiHibasAdatok(const NyenyiRekordTabla& t) {
                 (szam ? common::SzamSzoveg(v.AsFloat()) : "\"" + common::Trim(v.AsString()) + "\"") + ")");
         }
         for (const auto& [hiba, dolgozok] : hibak)
-            bekezdes(hiba + " Javítsa a " + jel + "-es rekord \"" + d.displayLabel + "\" mezőjét", dolgozok);
+            bekezdes(hiba + " Javítsa a " + RekordJele(jel) + " rekord \"" + d.displayLabel + "\" mezőjét",
+                     dolgozok);
     }
     return s.empty() ? s : s + "\rA fájl nem készült el.";
 }

@@ -268,7 +268,7 @@ bool JovIgGyujto::JovIgElozoEvFelgyujt(const Folyamat& folyamat) {
                          folyamat);
         return true;
     } catch (const std::exception& e) {
-        common::Dlg().Error(std::string("HIBA történt a előző évi rendszeres jövedelem felgyűjtésekor! \n") +
+        common::Dlg().Error(std::string("HIBA történt az előző évi rendszeres jövedelem felgyűjtésekor! \n") +
                             e.what());
         return false;
     }

@@ -59,7 +59,7 @@ class JovIgGyujto {
     bool JovIgTargyevFelgyujt(const Folyamat& folyamat = {});
     // Last year's rows of the employees already in the table. Without last year's data the warning
     // kElozoEviAdatokNemElerhetok is shown once and the result is true. An error is shown
-    // ("HIBA történt a előző évi rendszeres jövedelem felgyűjtésekor! ") and gives false.
+    // ("HIBA történt az előző évi rendszeres jövedelem felgyűjtésekor! ") and gives false.
     bool JovIgElozoEvFelgyujt(const Folyamat& folyamat = {});
 
     // One row of the employee: nothing when the employee already has a row of that block and key.

@@ -65,7 +65,7 @@ void EfoSor(K& k) {
         k.uzenetek.push_back("A \"" + k.dolgozo.torzsszam + "\" törzsszámú dolgozó " + k.tetel.kod +
                              " jogcímű tételének kezdete (" + k.tetel.tol.AsString() +
                              ") későbbi, mint a vége (" + k.tetel.ig.AsString() +
-                             "), ezért nem került a 1508-13 lapra!");
+                             "), ezért nem került az 1508-13 lapra!");
         return;
     }
     const int r = BlokkSor(k.lapok, 700, 715, 'B');

@@ -2,7 +2,9 @@
 
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
+#include "data/BevallasCellak.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "engine/Database.h"
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -80,6 +83,48 @@ std::string Ertek(const engine::DataSet& q, const std::string& mezo) {
         return std::to_string(f.AsInteger());
     default:
         return f.AsString();
+    }
+}
+
+// A cell whose field declares a rule of its own beyond its kind (data/BevallasCellak.h: a FEOR code).
+bool SzabalyosCella(const std::string& lap, const engine::FieldDef& d) {
+    const engine::MezoSzabaly& sz = d.szabaly;
+    return (sz.szamjegy || sz.hatarolt || sz.azonosito != engine::Azonosito::Nincs) &&
+           data::FindBevallasCella(lap, d.name);
+}
+
+// The sheets' cells of the month and kind that carry a rule of their own, read by it as the file
+// would carry them (common::IrasHiba): one line per refused value into hibak, naming the employee (by
+// nevek, his header's name; the employer on the employer's sheets) and the sheet, the cell by its
+// caption. One statement for a sheet that has such cells, none for the others.
+void LapHibak(data::TDM1& dm, const Param& kulcs, const std::map<std::string, std::string>& nevek,
+              std::vector<std::string>& hibak) {
+    for (const data::BevallasLap& lap : data::BevallasLapok()) {
+        std::vector<const engine::FieldDef*> mezok;
+        for (const engine::FieldDef& d : data::TablaDefinicio(lap.tabla).fields)
+            if (SzabalyosCella(lap.tabla, d))
+                mezok.push_back(&d);
+        if (mezok.empty())
+            continue;
+        std::string sql = lap.munkaltatoi ? "SELECT HONAP" : "SELECT TORZSSZAM";
+        for (const engine::FieldDef* d : mezok)
+            sql += ", " + engine::QuoteIdentifier(d->name);
+        sql += " FROM " + engine::QuoteTableName(data::CegTablaNev(lap.tabla, dm.CegKod())) +
+               " WHERE HONAP = :honap AND JELLEG = :jelleg" +
+               (lap.munkaltatoi ? std::string() : std::string(" ORDER BY TORZSSZAM, TOL, LAPSORSZ"));
+        auto q = Lekerdezes(dm, sql, kulcs, "Table" + lap.tabla);
+        for (q->First(); !q->Eof(); q->Next()) {
+            std::string ki = "A foglalkoztató";
+            if (!lap.munkaltatoi) {
+                const std::string torzsszam = common::Trim(Tarolt(*q, "TORZSSZAM"));
+                const auto nev = nevek.find(torzsszam);
+                ki = (nev != nevek.end() && !nev->second.empty() ? nev->second + " " : std::string()) + "(" +
+                     torzsszam + ")";
+            }
+            for (const engine::FieldDef* d : mezok)
+                if (const std::string h = common::IrasHiba(*d, q->FieldByName(d->name).AsValue()); !h.empty())
+                    hibak.push_back(ki + ", " + lap.fulFelirat + " lap: " + h);
+        }
     }
 }
 
@@ -334,14 +379,18 @@ bool MABXmlIras(data::TDM1& dm, int honap, const std::string& jelleg, const std:
         }
     }
     std::vector<std::string> hibak;
+    std::map<std::string, std::string> nevek; // the employees' names by register number
     AzonositoHibak(*osz, "MABOSZ", "A foglalkoztató", hibak);
-    for (fejek->First(); !fejek->Eof(); fejek->Next())
-        AzonositoHibak(*fejek, "MAB00",
-                       NevOsszefuz({Tarolt(*fejek, "DOLGNEV"), Tarolt(*fejek, "DOLGUTONEV")}) + " (" +
-                           common::Trim(Tarolt(*fejek, "TORZSSZAM")) + ")",
-                       hibak);
-    if (!hibak.empty()) {
-        common::Dlg().Error(AzonositoHibaUzenet(hibak), "Üzenet");
+    for (fejek->First(); !fejek->Eof(); fejek->Next()) {
+        const std::string torzsszam = common::Trim(Tarolt(*fejek, "TORZSSZAM"));
+        const std::string dolgozo = NevOsszefuz({Tarolt(*fejek, "DOLGNEV"), Tarolt(*fejek, "DOLGUTONEV")});
+        nevek.emplace(torzsszam, dolgozo);
+        AzonositoHibak(*fejek, "MAB00", dolgozo + " (" + torzsszam + ")", hibak);
+    }
+    std::vector<std::string> adatok;
+    LapHibak(dm, kulcs, nevek, adatok);
+    if (!hibak.empty() || !adatok.empty()) {
+        common::Dlg().Error(AzonositoHibaUzenet(hibak, adatok), "Üzenet");
         return false;
     }
     return files::FajlIrasa(fajl, [&](files::KimenoFajl& f, files::Ertesitesek& e) {

@@ -48,10 +48,16 @@ void AzonositoHibak(engine::DataSet& ds, const char* alap, const std::string& ki
     }
 }
 
-std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak) {
-    return "A bevallás fájlja nem készült el: hibás azonosítót tartalmazna. Javítsa a bevallás lapjain "
-           "vagy a törzsadatok között, majd készítse el újra!\r" +
-           common::Join(hibak, "\r");
+std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak,
+                                const std::vector<std::string>& adatok) {
+    const std::string mit = hibak.empty()    ? "hibás adatot"
+                            : adatok.empty() ? "hibás azonosítót"
+                                             : "hibás azonosítót és hibás adatot";
+    std::vector<std::string> sorok = hibak;
+    sorok.insert(sorok.end(), adatok.begin(), adatok.end());
+    return "A bevallás fájlja nem készült el: " + mit +
+           " tartalmazna. Javítsa a bevallás lapjain vagy a törzsadatok között, majd készítse el újra!\r" +
+           common::Join(sorok, "\r");
 }
 
 std::string Tarolt(const engine::DataSet& q, const std::string& mezo) {

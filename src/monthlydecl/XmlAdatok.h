@@ -40,8 +40,10 @@ std::string Datum(const engine::DataSet& q, const std::string& mezo);
 // employer) and the field by its caption.
 void AzonositoHibak(engine::DataSet& ds, const char* alap, const std::string& ki,
                     std::vector<std::string>& hibak);
-// The message of a file not written for the lines of AzonositoHibak.
-std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak);
+// The message of a file not written for the lines of AzonositoHibak and those of the other values a
+// field refuses (adatok: a FEOR code of a sheet's cell not of four digits), each kind named.
+std::string AzonositoHibaUzenet(const std::vector<std::string>& hibak,
+                                const std::vector<std::string>& adatok = {});
 
 // The non-empty parts, trimmed, joined by one blank (title, family name, given names).
 std::string NevOsszefuz(const std::vector<std::string>& reszek);

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -47,6 +46,12 @@ std::string BevitelSzoveg(const engine::Value& v) {
 Bevitel BevitelOlvasas(const engine::Field& f, const std::string& felirat, const std::string& szoveg) {
     common::MezoBevitel b = common::MezoOlvasas(f.Def(), felirat, szoveg);
     return {std::move(b.ertek), std::move(b.hiba)};
+}
+
+int BevitelHossz(const engine::Field& f) {
+    if (f.DataType() != engine::FieldType::String || f.Size() <= 0 || f.Def().szabaly.jegyszam > 0)
+        return 0;
+    return f.Size();
 }
 
 std::string Felirat(const QWidget* control, const engine::Field* f) {
@@ -315,10 +320,12 @@ class BevitelFigyelo : public QObject {
         return KarakterHiba(felirat, "nem írható", sz);
     }
 
-    // A number printed in groups ("123 456 788", a TAJ number as its card shows it) pasted where the
-    // mask takes only digits: the blanks between the groups are the print's, not the number's, and
-    // are left out, so that the digits land in the mask's places instead of the blanks pushing the
-    // last ones out. Any other text is pasted as it is.
+    // A number pasted where the mask takes only digits: the blanks around the text are the copy's,
+    // and those inside it, between the groups of a printed number ("123 456 788", a TAJ number as
+    // its card shows it) or around the mask's own separators (" 11773016 - 11111018 "), are the
+    // print's, not the number's: they are left out, so that the digits land in the mask's places
+    // instead of a blank taking a digit's place and pushing the last ones out (an account refused
+    // as if a group were short). A text with anything else in it is pasted as it is.
     static QString Szamjegyei(const QString& szoveg, const common::EditMask& m, int kezd) {
         if (m.IsEmpty())
             return szoveg;
@@ -326,22 +333,40 @@ class BevitelFigyelo : public QObject {
         for (size_t i = static_cast<size_t>(std::max(kezd, 0)); i < p.size(); ++i)
             if (p[i].kind != Kind::Literal && p[i].kind != Kind::Digit)
                 return szoveg;
-        const QString t = szoveg.trimmed();
-        static const QRegularExpression csoportos(QStringLiteral("^[0-9]+([ \\x{00A0}\\x{202F}][0-9]+)+$"));
-        if (!csoportos.match(t).hasMatch())
-            return szoveg;
+        const auto elvalaszto = [&](QChar c) {
+            return std::any_of(p.begin(), p.end(), [c](const common::EditMask::Position& x) {
+                return x.kind == Kind::Literal && x.literal == c.unicode();
+            });
+        };
         QString jegyek;
-        for (const QChar c : t)
-            if (c.isDigit())
-                jegyek += c;
+        for (const QChar c : szoveg.trimmed()) {
+            if (c.isSpace())
+                continue;
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !elvalaszto(c))
+                return szoveg;
+            jegyek += c;
+        }
         return jegyek;
+    }
+
+    // A paste that makes the whole text (into an empty edit, or over all of it): the blanks around
+    // it are the copy's, not the value's (" Kovács Anna ", a cell copied with its line end).
+    QString Egeszben(const QString& szoveg) const {
+        const auto* m = qobject_cast<const MaskEdit*>(e_);
+        const bool ures = m ? m->IsBlank() : e_->text().isEmpty();
+        const bool mind = e_->hasSelectedText() && e_->selectionStart() == 0 &&
+                          e_->selectionLength() >= e_->displayText().size();
+        return ures || mind ? szoveg.trimmed() : szoveg;
     }
 
     // A paste: what does not go in whole is told, the width or the characters the edit refuses.
     void Beillesztes() {
         const common::EditMask& m = Maszk();
+        const QString szoveg = Egeszben(QGuiApplication::clipboard()->text());
+        if (auto* me = qobject_cast<MaskEdit*>(e_); me && me->SajatBeillesztes(szoveg))
+            return;
         const int kezd = e_->hasSelectedText() ? e_->selectionStart() : e_->cursorPosition();
-        const QString vagolap = Szamjegyei(QGuiApplication::clipboard()->text(), m, kezd);
+        const QString vagolap = Szamjegyei(szoveg, m, kezd);
         // A separator that would leave a group's rest blank refuses the paste whole, as a key does.
         if (const std::string szo = m.IsEmpty() ? std::string() : BeillesztettHezag(vagolap, kezd);
             !szo.empty()) {

@@ -45,6 +45,13 @@ inline std::string BevitelSzoveg(const engine::Field& f) {
 // The range a number field may hold: what its type holds, narrowed by the field's declared rule.
 common::ErtekHatar MezoHatar(const engine::Field& f);
 
+// The most characters an edit or a grid cell of field f takes: a text field's size, so that a key
+// past it is refused with a word (HosszFigyeles); 0 for no limit of the field's own: a number field,
+// whose range refuses a long number whole, and a field whose rule counts its digits (a FEOR code),
+// whose whole text the rule reads, so that "12345" is refused in the rule's words, never cut to a
+// "1234" that would pass it.
+int BevitelHossz(const engine::Field& f);
+
 // The caption the clerk reads beside a control (its buddy label, without " :" and "(F2)"), or the
 // caption declared with the field; never the field's name in the tables.
 std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);

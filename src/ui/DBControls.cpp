@@ -64,8 +64,8 @@ DBEdit::DBEdit(QWidget* parent) : MaskEdit(parent) {
             // The field's mask, once the field is there (the dataset may open after binding).
             if (f && UseFieldMask && Mask().Source() != f->EditMask())
                 SetEditMask(f->EditMask());
-            if (f && Mask().IsEmpty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
-                setMaxLength(f->Size());
+            if (f && Mask().IsEmpty() && BevitelHossz(*f) > 0)
+                setMaxLength(BevitelHossz(*f));
             SetValue(f ? BevitelSzoveg(*f) : std::string());
         },
         [this](bool editable) { setReadOnly(!editable); });

@@ -404,8 +404,8 @@ class EditGridDelegate : public QStyledItemDelegate {
         if (engine::DataSet* ds = model_->ActiveDataSet())
             if (engine::Field* f = ds->FindField(col.field)) {
                 e->SetEditMask(f->EditMask());
-                if (f->EditMask().empty() && f->DataType() == engine::FieldType::String && f->Size() > 0)
-                    e->setMaxLength(f->Size());
+                if (f->EditMask().empty() && BevitelHossz(*f) > 0)
+                    e->setMaxLength(BevitelHossz(*f));
             }
         return e;
     }

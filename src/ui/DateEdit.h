@@ -1,5 +1,8 @@
 // The date edit: "YYYY.MM.DD" through a mask whose empty text "    .  .  " means no date, with a
-// drop-down calendar (the button at its right end, or Alt+Down).
+// drop-down calendar (the button at its right end, or Alt+Down). It takes a date as every other door
+// of the program reads one (common::ParseDate): a month or a day of one digit ended by its point
+// ("2012.1.1", shown as it is read, "2012.01.01"), blanks around a number ("2012. 01. 01."), the
+// day's closing point; a whole date pasted in any of these forms.
 #pragma once
 
 #include "ui/MaskEdit.h"
@@ -32,18 +35,26 @@ class DateEdit : public MaskEdit {
 
     static constexpr const char* kEmptyText = "    .  .  ";
 
+    // A whole date pasted in any form the program reads one: that day.
+    bool SajatBeillesztes(const QString& szoveg) override;
+
   signals:
     // A day was taken from the calendar (the text has changed).
     void DateChosen(QDate d);
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    bool SzamVege(bool pont);
     QCalendarWidget* calendar_ = nullptr;
 };
 
-// The day a "YYYY.MM.DD" text stands for; an invalid QDate when it stands for none.
+// The day a "YYYY.MM.DD" text stands for, read as every door reads a date (common::ParseDate: blanks
+// around a number, a month or a day of one digit, the day's closing point); an invalid QDate when
+// it stands for none.
 QDate ParseDate(const QString& text);
 QString FormatDate(const QDate& d);
 

@@ -37,6 +37,13 @@ class MaskEdit : public QLineEdit {
     // True when the value holds nothing but blanks (and literals).
     bool IsBlank() const;
 
+    // A paste the edit takes in a form of its own (the date edit: a whole date in any form the
+    // program reads one), before the mask takes it character by character: true when taken.
+    virtual bool SajatBeillesztes(const QString& szoveg) {
+        (void)szoveg;
+        return false;
+    }
+
   protected:
     // Entering a masked edit selects its whole text, so typing starts at the first position
     // whatever the edit holds (the old platform's AutoSelect); a mouse click places the cursor.

@@ -183,7 +183,7 @@ TEST_F(KOsszesitesTest, K30PeriodsBrokenOnlyByAbsencesOverThreeMonths) {
     // An item without dates is named and ignored.
     Tetel(kZsofia, 3, "230", 0);
     EXPECT_EQ(annualtax::K30osszesit(*dm_, Egy(kZsofia), false, 2015),
-              std::vector<std::string>{"Ellenőrizze le a " + std::string(kZsofia) +
+              std::vector<std::string>{"Ellenőrizze le a(z) " + std::string(kZsofia) +
                                        " törzsszámú dolgozó 230 kódú jogcímének -Tól és -Ig mezőit!"});
     // Kinds of employment "6" and above get no period.
     db_->Exec("UPDATE Dolgozo_001 SET DG_ALKMIN = '6' WHERE DG_TORZSSZAM = ?", {engine::Value(kZsofia)});

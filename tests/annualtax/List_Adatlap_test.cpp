@@ -70,10 +70,10 @@ TEST_F(List_AdatlapTest, OneEmployeesSheetIsThreePagesOfTheWorkTablesCells) {
             "jogviszonyt létesít, amelyben személyes közreműködésére tekintettel bevételhez jut, ezt az "
             "adatlapot feltétlenül adja át új munkáltatójának, illetve a",
             "társas vállalkozásának az adóelőleg számításához. Abban az esetben, ha újabb munkaviszonyt, "
-            "tagsági viszonyt nem létesít az ezen az adatlapon",
-            "szereplő adatokat kell a 1553-as számú bevallásban szerepeltetnie. Ha az adatlapot kiállító "
+            "tagsági viszonyt nem létesít, az ezen az adatlapon",
+            "szereplő adatokat kell az 1553-as számú bevallásban szerepeltetnie. Ha az adatlapot kiállító "
             "munkáltatótól származó jövedelmein kívül más adóköteles",
-            "jövedelmet is szerzett, akkor a 1553-as számú bevallásban azt is szerepeltetnie kell. "
+            "jövedelmet is szerzett, akkor az 1553-as számú bevallásban azt is szerepeltetnie kell. "
             "Amennyiben megfelelt a Megjegyzésben leírtak alapján a",
             "feltételeknek, Adónyilatkozattal is teljesítheti kötelezettségét. Egyebekben az adóévet követő "
             "év januárjában kap olyan igazolást, mely tartalmazza",

@@ -179,11 +179,12 @@ TEST_F(M30OsszesitesTest, EachItemAddsIntoTheCellItsCodeNames) {
     Tetel(kGabor, "9F", 8000, 8000);
     Tetel(kGabor, "9G", 9000);
     const M30OsszesitesEredmeny e = Futtat(kGabor, kGabor);
-    EXPECT_EQ(e.hibak, (std::vector<std::string>{
-                           "A 10000000001 Törzsszámú dolgozónak a 9E kódú jogcím Adóelsz. sor és Adóelsz. "
-                           "oszl. mezők értékeit ellenőrizze le!",
-                           "A 10000000001 Törzsszámú dolgozónak a 9F kódú jogcím Adóelsz. sor és Adóelsz. "
-                           "oszl. mezők értékeit ellenőrizze le!"}));
+    EXPECT_EQ(e.hibak,
+              (std::vector<std::string>{
+                  "A(z) 10000000001 törzsszámú dolgozónak a(z) 9E kódú jogcím Adóelsz. sor és Adóelsz. "
+                  "oszl. mezők értékeit ellenőrizze le!",
+                  "A(z) 10000000001 törzsszámú dolgozónak a(z) 9F kódú jogcím Adóelsz. sor és Adóelsz. "
+                  "oszl. mezők értékeit ellenőrizze le!"}));
     EXPECT_EQ(annualtax::M30OsszesitesUzenet(e),
               e.hibak[0] + "\n" + e.hibak[1] + "\nAz összesítés befejeződött!");
     EXPECT_EQ(C(kGabor, "M30_S2B"), "15000");

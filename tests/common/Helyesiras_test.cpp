@@ -101,9 +101,10 @@ const std::map<std::string, std::string> kKifejezesek = {
     // An abbreviation the dictionary does not read (capitals only): the register's is "TEÁOR".
     {"TEAOR ", "TEÁOR "},
     {" TEAOR", " TEÁOR"},
-    // A comma before the clause.
+    // A comma before the clause, and after the clause that opens the sentence.
     {"elő ami", "elő, ami"},
     {"mezőt ami", "mezőt, ami"},
+    {"nem létesít az ezen", "nem létesít, az ezen"},
     // The clerk's own cancel, a count of files: no capital inside a sentence.
     {"A Felhasználó", "A felhasználó"},
     {"Fájl sikeresen", "fájl sikeresen"},
@@ -224,6 +225,47 @@ TEST(Helyesiras, NoKnownMisspellingInTheTextsOfTheProgram) {
                 talalatok.push_back(fajl + ": \"" + w + "\" (" + h->second + ") in \"" + l + "\"");
     }
     EXPECT_GT(ProgramSzovegei().size(), 10000u) << "the sources were read";
+    std::string lista;
+    for (const std::string& t : talalatok)
+        lista += t + "\n";
+    EXPECT_TRUE(talalatok.empty()) << lista;
+}
+
+// Whether a number's reading begins with a vowel: "egy" (1), "ezer" (1553, the form's number), "egymillió",
+// "öt..." (5, 50, 500); "tíz", "száz" (10, 108) do not. A number with a leading zero is read either way.
+bool MaganhangzovalOlvasott(const std::string& szam) {
+    if (szam.empty() || szam[0] == '0')
+        return false;
+    return szam[0] == '5' || (szam[0] == '1' && szam.size() % 3 == 1);
+}
+
+// The article before a word or a number read with a vowel is "az" ("az előző évi", "az 1553-as
+// bevallás", "az 1508-13 lapra"), before any other "a"; a text that names a value not known in advance
+// writes "a(z)". Read over every literal: "a" or "A" as a word of its own, then a number read with a
+// vowel or a word beginning with a small vowel.
+TEST(Helyesiras, TheArticleBeforeAVowelIsAz) {
+    static const char* const kMaganhangzok[] = {"a", "e", "i", "o", "u", "á", "é",
+                                                "í", "ó", "ö", "ő", "ú", "ü", "ű"};
+    const auto betu = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0x80;
+    };
+    std::vector<std::string> talalatok;
+    for (const auto& [fajl, l] : ProgramSzovegei()) {
+        for (size_t i = 0; i + 2 < l.size(); ++i) {
+            if ((l[i] != 'a' && l[i] != 'A') || l[i + 1] != ' ' || (i > 0 && betu(l[i - 1])))
+                continue;
+            const std::string utana = l.substr(i + 2);
+            size_t jegyek = 0;
+            while (jegyek < utana.size() && utana[jegyek] >= '0' && utana[jegyek] <= '9')
+                ++jegyek;
+            bool hibas = MaganhangzovalOlvasott(utana.substr(0, jegyek));
+            for (const char* m : kMaganhangzok)
+                hibas = hibas || (jegyek == 0 && utana.rfind(m, 0) == 0);
+            if (hibas)
+                talalatok.push_back(fajl + ": \"" + l.substr(i, 20) + "\" in \"" + l + "\"");
+        }
+    }
     std::string lista;
     for (const std::string& t : talalatok)
         lista += t + "\n";

@@ -228,11 +228,11 @@ TEST_F(BankiUtAblak, TheBpbWindowHasNoCreditDateAndItsDebitDateLeadsToTheRun) {
     EXPECT_EQ(v[4], "03" + N(3, 6) + N(335775, 16));
 }
 
-// A date half typed is no day: "Küldés" waits for it and nothing is written.
-TEST_F(BankiUtAblak, AHalfTypedDateIsNoDayToSendOn) {
+// A date whose day is not typed yet is no day: "Küldés" waits for it and nothing is written.
+TEST_F(BankiUtAblak, ADateWithoutItsDayIsNoDayToSendOn) {
     auto w = Nyit<TBankiUtForm>();
     w->MaskEdit7->SetValue("420");
-    w->DateEdit3->setText("2015.04.1 ");
+    w->DateEdit3->setText("2015.04.  ");
     EXPECT_FALSE(w->BitBtn1->isEnabled());
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(Mentesek().empty());

@@ -529,9 +529,10 @@ TEST_F(ListWindow, RangesReadAsTypedAndABlankEndRunsOnlyWhereTheRangeMayBeLeftBl
     }
 }
 
-// The month and the payment date as every list reads them: an empty month is 0, a date that is no
-// day (half typed) is the empty date.
-TEST_F(ListWindow, MonthAndDateReadAsNumbersAndAHalfTypedDateIsNoDay) {
+// The month and the payment date as every list reads them: an empty month is 0; a date as every door
+// of the program reads one (a day of one digit is that day), and a text that is no day (its day not
+// typed yet) is the empty date.
+TEST_F(ListWindow, MonthAndDateReadAsNumbersAndADateAsEveryDoorReadsIt) {
     auto w = Open<RangeList>();
     w->CurrencyEdit1->setText("03");
     EXPECT_EQ(forms::TListForm::Honap(*w->CurrencyEdit1), 3);
@@ -540,6 +541,8 @@ TEST_F(ListWindow, MonthAndDateReadAsNumbersAndAHalfTypedDateIsNoDay) {
     w->DateEdit1->SetDate(QDate(2015, 3, 10));
     EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date::FromYmd(2015, 3, 10));
     w->DateEdit1->SetValue("2015.04.1 ");
+    EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date::FromYmd(2015, 4, 1));
+    w->DateEdit1->SetValue("2015.04.  ");
     EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date());
     w->DateEdit1->ClearDate();
     EXPECT_EQ(forms::TListForm::Datum(*w->DateEdit1), engine::Date());

@@ -331,8 +331,10 @@ TEST(MezoSzabaly, ATaxNumberFollowsThePublishedRuleAtEveryDoor) {
 }
 
 // An occupation code is four digits at every door: the employee window's edit, the pension record's
-// grid cell (the NYENYI window's), the import and the writers; a code of four digits the year's table
-// lacks is kept (the employee window takes it with an empty job title).
+// grid cell (the NYENYI window's), the import and the writers, and the monthly return's sheet 08 (its
+// row 520: the sheet editor's cell, the value stored, the declaration file's writer); a code of four
+// digits the year's table lacks is kept (the employee window takes it with an empty job title). A
+// longer code is refused whole, never cut to the field's four characters.
 TEST(MezoSzabaly, AFeorCodeIsFourDigitsAtEveryDoor) {
     const struct {
         const char* ertek;
@@ -341,12 +343,15 @@ TEST(MezoSzabaly, AFeorCodeIsFourDigitsAtEveryDoor) {
                   {"9999", ""},
                   {"123", "mezőbe pontosan 4 számjegy írható: \"123\"!"},
                   {"1", "mezőbe pontosan 4 számjegy írható: \"1\"!"},
+                  {"12345", "mezőbe pontosan 4 számjegy írható: \"12345\"!"},
                   {"12a4", "mezőbe csak számjegy írható: \"12a4\"!"}};
     std::vector<engine::FieldDef> mezok = {*common::MezoDef(data::TablaDefinicio("Dolgozo"), "DG_FEOR")};
     for (const engine::FieldDef& d : data::tables::NyenyiDef().fields)
         if (d.name == "12_FEOR")
             mezok.push_back(d);
-    ASSERT_EQ(mezok.size(), 2u);
+    const engine::FieldDef s520a = *common::MezoDef(data::TablaDefinicio("MAB08"), "S520A");
+    mezok.push_back(s520a);
+    ASSERT_EQ(mezok.size(), 3u);
     for (const engine::FieldDef& d : mezok) {
         engine::MemTable t;
         t.SetFieldDefs({d});
@@ -357,11 +362,18 @@ TEST(MezoSzabaly, AFeorCodeIsFourDigitsAtEveryDoor) {
             const std::string hiba = *e.hiba ? "A(z) \"" + d.displayLabel + "\" " + e.hiba : "";
             const ui::Bevitel b = ui::BevitelOlvasas(t.Fields(0), d.displayLabel, e.ertek);
             EXPECT_EQ(b.hiba, hiba) << "the edit";
-            EXPECT_EQ(RacsbaGepel(d, e.ertek).hiba, hiba) << "the grid cell";
+            EXPECT_EQ(common::IrasHiba(d, engine::Value(e.ertek)), hiba) << "the writers";
+            if (d.name == s520a.name) {
+                EXPECT_EQ(common::ErtekHiba(d, d.displayLabel, engine::Value(e.ertek)), hiba) << "the store";
+                continue;
+            }
+            const RacsValasz racs = RacsbaGepel(d, e.ertek);
+            EXPECT_EQ(racs.hiba, hiba) << "the grid cell";
+            EXPECT_EQ(racs.ertek.IsNull() ? std::string() : racs.ertek.AsString(), *e.hiba ? "" : e.ertek)
+                << "the grid cell's value";
             EXPECT_EQ(masterdata::import::KarakteresOlvasas(d, e.ertek).hiba,
                       hiba.empty() ? "" : "hibás érték ('" + std::string(e.ertek) + "'): " + hiba)
                 << "the import";
-            EXPECT_EQ(common::IrasHiba(d, engine::Value(e.ertek)), hiba) << "the writers";
         }
     }
 }

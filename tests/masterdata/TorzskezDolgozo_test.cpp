@@ -15,6 +15,8 @@
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -543,8 +545,10 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
         const char* uzenet;
     };
     const Case cases[] = {
-        // an occupation code is digits, as the pension record's grid reads it
+        // an occupation code is digits, as the pension record's grid reads it, and four of them: a
+        // longer one is refused whole, never cut to a code that passes
         {1, "DG_FEOR", "12a", "A(z) \"FEOR\" mezőbe csak számjegy írható: \"12a\"!"},
+        {1, "DG_FEOR", "12345", "A(z) \"FEOR\" mezőbe pontosan 4 számjegy írható: \"12345\"!"},
         {1, "DG_MUNKAIDOKERHO", "13", "A(z) \"Munkaidőker. hónap\" mező: Üres, 1..12 érték adható meg!"},
         {8, "DG_EKHOERTHAT", "4", "A(z) \"EKHO értékhatár\" mező: Üres, 1..3 érték adható meg!"},
         {8, "DG_KTGKULF", "0", "A(z) \"Külf. kik.\" mező: Üres, 1..3 érték adható meg!"},
@@ -574,7 +578,62 @@ TEST_F(DolgozoWindow, RangesAndTheLeavingDateAreToldAndKept) {
     Ir(w->Szerkeszto("DG_KILEPDAT"), "20151231");
     Enter(w->Vezerlo("DG_KILEPDAT"));
     EXPECT_EQ(Get("DG_KILEPDAT").AsString(), "2015.12.31");
-    EXPECT_EQ(Messages().size(), 6u);
+    EXPECT_EQ(Messages().size(), 7u);
+}
+
+// A date is typed as every other door of the program reads one: a month or a day of one digit ended
+// by its point, blanks around the numbers, the day's closing point. The edit shows the day it
+// stands for, never another ("2012.1.15" is the 15th of January, not "2012.11.5"), and the field
+// gets that day; a text that is no day is refused and kept. A whole date pasted in such a form is
+// the day too.
+TEST_F(DolgozoWindow, ADateIsTakenInEveryFormTheOtherDoorsTake) {
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_Insert);
+    const struct {
+        const char* szoveg;
+        const char* latszik; // what the edit shows after Enter
+        const char* nap;     // the field's day, "" when refused
+    } esetek[] = {
+        {"2012.1.1", "2012.01.01", "2012.01.01"},
+        {"2012.12.1", "2012.12.01", "2012.12.01"},
+        {"2012.1.15", "2012.01.15", "2012.01.15"},
+        {"2012. 01. 01.", "2012.01.01", "2012.01.01"},
+        {"2012.01.01.", "2012.01.01", "2012.01.01"},
+        {"2012. 1. 5", "2012.01.05", "2012.01.05"},
+        {"20120101", "2012.01.01", "2012.01.01"},
+        {"1990.6.15", "1990.06.15", "1990.06.15"},
+        {"2012.2.30", "2012.02.30", ""},
+        {"2012.13.1", "2012.13.1 ", ""},
+        {"2012.1", "2012.1 .  ", ""},
+    };
+    ui::MaskEdit* e = w->Szerkeszto("DG_SZULDAT");
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.szoveg);
+        Ir(w->Szerkeszto("DG_SZULDAT"), "");
+        Enter(e);
+        const size_t n = Messages().size();
+        Ir(e, c.szoveg);
+        Enter(e);
+        EXPECT_EQ(e->EditText(), c.latszik);
+        if (*c.nap) {
+            EXPECT_EQ(Messages().size(), n) << LastMessage();
+            EXPECT_EQ(Get("DG_SZULDAT").AsString(), c.nap);
+            EXPECT_NE(Focus(), e);
+        } else {
+            ASSERT_EQ(Messages().size(), n + 1);
+            EXPECT_EQ(LastMessage(), "A(z) \"Születési dátum\" mező: Ilyen dátum nem létezik!");
+            EXPECT_EQ(Focus(), e);
+        }
+    }
+    for (const char* beillesztett : {" 2012.1.1 ", "2012. 01. 01.\n"}) {
+        SCOPED_TRACE(beillesztett);
+        Ir(e, "");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(beillesztett));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->EditText(), "2012.01.01");
+        Enter(e);
+        EXPECT_EQ(Get("DG_SZULDAT").AsString(), "2012.01.01");
+    }
 }
 
 // What the window stores is what it shows: the sick-leave quota and the legal relationship's serial,

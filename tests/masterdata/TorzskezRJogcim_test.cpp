@@ -7,6 +7,8 @@
 
 #include "masterdata/windows/TorzskezRJogcim.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -254,6 +256,42 @@ TEST_F(RJogcimWindow, TheBeneficiarysAccountIsChecked) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes);
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_KEDVSZAMLASZ LIKE '11773016-11111111%'"), 1);
+}
+
+// An account pasted as it was copied, with blanks (or a line end) around it, or printed with blanks
+// around its hyphens or between its groups, is the account it is, as the bank files and every other
+// door read it; a wrong one pasted so is refused for what is wrong with it, not for a group cut short.
+TEST_F(RJogcimWindow, AnAccountPastedWithBlanksAroundItIsTheAccount) {
+    auto w = Open();
+    Felvisz(*w, "11111111111", "320");
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    w->PageControl1->setCurrentIndex(1);
+    const auto beilleszt = [&](const char* szoveg) {
+        w->DBEdit19->setFocus();
+        w->DBEdit19->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(szoveg));
+        QTest::keyClick(w->DBEdit19, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const char* szoveg :
+         {" 11773016-11111018 ", "11773016-11111018\n", "\t11773016 - 11111018 ", " 11773016 11111018"}) {
+        SCOPED_TRACE(szoveg);
+        const size_t n = Messages().size();
+        beilleszt(szoveg);
+        EXPECT_EQ(w->DBEdit19->displayText().toStdString(), "11773016-11111018-________");
+        QTest::keyClick(w->DBEdit19, Qt::Key_Return);
+        EXPECT_EQ(Messages().size(), n) << LastMessage();
+        EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+        w->PageControl1->setCurrentIndex(1);
+    }
+    beilleszt(" 11773016-11111019 ");
+    QTest::keyClick(w->DBEdit19, Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "A(z) \"Bankszámla száma\" mező: A bankszámlaszám ellenőrző számjegye hibás.");
+    EXPECT_EQ(QApplication::focusWidget(), w->DBEdit19);
+    beilleszt(" 11773016-11111018 ");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM RJogcim_001 WHERE RJ_KEDVSZAMLASZ LIKE '11773016-11111018%'"), 1);
 }
 
 } // namespace

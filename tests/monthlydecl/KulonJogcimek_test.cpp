@@ -110,7 +110,7 @@ TEST_F(KulonJogcimekTest, SimplifiedEmploymentLinesOverflowAndADayCountIsNeverNe
     // return called incomplete.
     EXPECT_EQ(uzenetek, (std::vector<std::string>{
                             "A \"10000000001\" törzsszámú dolgozó 281A jogcímű tételének kezdete "
-                            "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került a "
+                            "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került az "
                             "1508-13 lapra!",
                             "A \"10000000001\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
                             "bére) jogcímű 5000 Ft összegű tétele a bevallás egyetlen cellájába sem "

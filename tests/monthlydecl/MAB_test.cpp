@@ -34,6 +34,8 @@ class MABTest : public monthlydecltest::SzerkesztoTest {
     QWidget* Vezerlo(TMABForm& w, int tab, const char* mezo) {
         return w.Oldalak[static_cast<size_t>(tab)].vezerlok.Vezerlo(mezo);
     }
+    // The window over Gábor's March header with one page of sheet 08, that sheet's tab shown.
+    std::unique_ptr<TMABForm> Lap08();
     // The tab of a sheet (-1 when there is none).
     static int Ful(const TMABForm& w, const std::string& alapnev) {
         for (size_t i = 0; i < w.Oldalak.size(); ++i)
@@ -45,6 +47,16 @@ class MABTest : public monthlydecltest::SzerkesztoTest {
 
 const char* const kTol = "2015-03-01";
 const char* const kIg = "2015-03-31";
+const int kLap08 = 5; // the tab of "1508-08"
+
+std::unique_ptr<TMABForm> MABTest::Lap08() {
+    Fej(kGabor, 3, "E", kTol, kIg);
+    Lap("MAB08", kGabor, 3, "E", kTol, kIg, 1);
+    auto w = Nyit<TMABForm>();
+    EXPECT_EQ(w->PageControl1->tabText(kLap08), "1508-08");
+    w->PageControl1->setCurrentIndex(kLap08);
+    return w;
+}
 
 TEST_F(MABTest, TheFilterShowsOneMonthAndKindAndAMonthWithoutHeadersLeavesNothingToChange) {
     Fej(kGabor, 3, "E", kTol, kIg);
@@ -250,12 +262,8 @@ TEST_F(MABTest, APageAddedOnASheetGetsItsHeadersKeyAndTheEmployeesDataCodes) {
     db_->Exec("UPDATE " + Tabla("Dolgozo") +
                   " SET DG_NYUGALKMIN2 = NULL, DG_JSORSZADATSZ = 7 WHERE DG_TORZSSZAM = ?",
               {Value(kGabor)});
-    Fej(kGabor, 3, "E", kTol, kIg);
-    Lap("MAB08", kGabor, 3, "E", kTol, kIg, 1);
-    auto w = Nyit<TMABForm>();
-    const int tab = 5; // "1508-08"
-    ASSERT_EQ(w->PageControl1->tabText(tab), "1508-08");
-    w->PageControl1->setCurrentIndex(tab);
+    auto w = Lap08();
+    const int tab = kLap08;
     QTest::keyClick(w.get(), Qt::Key_Insert);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Hozzaadas);
     EXPECT_EQ(Focus(), Vezerlo(*w, tab, "ALKMIN1"));
@@ -281,6 +289,38 @@ TEST_F(MABTest, APageAddedOnASheetGetsItsHeadersKeyAndTheEmployeesDataCodes) {
     EXPECT_EQ(w->LapSzamok[4]->text(), "2");
     EXPECT_EQ(data::DM1->TableMAB08.RecordCount(), 2);
     EXPECT_EQ(w->StatusBar1->text(), "Lap : 2");
+}
+
+// Row 520 of sheet 08 holds the employee's occupation code: four digits, as at every other door. A
+// shorter or a longer code typed into its cell is refused naming the cell, kept for mending, and
+// never stored (nor cut to four characters); four digits are stored.
+TEST_F(MABTest, TheOccupationCodeOfSheet08IsFourDigits) {
+    auto w = Lap08();
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    auto* cella = qobject_cast<QLineEdit*>(Vezerlo(*w, kLap08, "S520A"));
+    ASSERT_NE(cella, nullptr);
+    for (const char* rossz : {"123", "12345"}) {
+        SCOPED_TRACE(rossz);
+        const size_t n = Messages().size();
+        Ir(cella, rossz);
+        Tovabb();
+        ASSERT_EQ(Messages().size(), n + 1);
+        EXPECT_EQ(LastMessage(), "A(z) \"520. sor a oszlop\" mezőbe pontosan 4 számjegy írható: \"" +
+                                     std::string(rossz) + "\"!");
+        EXPECT_EQ(Focus(), cella);
+        EXPECT_EQ(cella->text().toStdString(), rossz);
+    }
+    // The save refuses it too, and stores nothing.
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    EXPECT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    EXPECT_EQ(Darab("MAB08", "S520A IS NOT NULL"), 0);
+    Ir(cella, "1234");
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(Darab("MAB08", "S520A = '1234'"), 1);
 }
 
 TEST_F(MABTest, F12ModifiesTheHeaderOrThePageOfTheTabShown) {

@@ -304,3 +304,29 @@ TEST_F(MabXmlTest, AnIdentifierThatFailsItsCheckWritesNothingAndNamesIt) {
     }
     EXPECT_TRUE(Iras(3, "E"));
 }
+
+// The occupation code of sheet 08 (row 520) is four digits in the file as at every other door: a page
+// that holds another (stored by hand, or before the rule) writes no file, naming the employee, the
+// sheet and the cell; mended, the file is written.
+TEST_F(MabXmlTest, AnOccupationCodeNotOfFourDigitsWritesNothingAndNamesIt) {
+    Marcius();
+    ASSERT_TRUE(Iras(3, "E"));
+    const std::string elotte = Utf8(fajl_);
+    const std::string nora = "Nagycsaládos Nóra (" + std::string(minta::kNora) + "), 1508-08 lap: ";
+    for (const char* rossz : {"123", "12345"}) {
+        SCOPED_TRACE(rossz);
+        db_->Exec("UPDATE MAB08_001 SET S520A = '" + std::string(rossz) + "' WHERE LAPSORSZ = 1");
+        EXPECT_FALSE(Iras(3, "E"));
+        EXPECT_EQ(LastMessage().rfind("A bevallás fájlja nem készült el: hibás adatot tartalmazna.", 0), 0u)
+            << LastMessage();
+        EXPECT_NE(LastMessage().find(nora +
+                                     "A(z) \"520. sor a oszlop\" mezőbe pontosan 4 számjegy írható: \"" +
+                                     rossz + "\"!"),
+                  std::string::npos)
+            << LastMessage();
+        EXPECT_EQ(Utf8(fajl_), elotte);
+    }
+    db_->Exec("UPDATE MAB08_001 SET S520A = '1234' WHERE LAPSORSZ = 1");
+    EXPECT_TRUE(Iras(3, "E"));
+    EXPECT_EQ(Utf8(fajl_), elotte);
+}

@@ -66,6 +66,35 @@ TEST(DateEdit, TypedDigitsFillTheDate) {
     EXPECT_EQ(partial.Kind(), ui::DateEdit::TextKind::NoDate);
 }
 
+// The date edit of every window (the lists', the payroll's, the master data's) takes a date typed as
+// the other doors read one: a month or a day of one digit ended by its point, blanks around the
+// numbers, the day's closing point; the digits after a short month go into the day, not the month.
+TEST(DateEdit, ADateIsTypedInEveryFormTheOtherDoorsRead) {
+    const struct {
+        const char* gepelt;
+        const char* latszik;
+        QDate nap; // invalid: no day
+    } esetek[] = {
+        {"2012.1.15", "2012.01.15", QDate(2012, 1, 15)},
+        {"2012.1.1", "2012.01.1 ", QDate(2012, 1, 1)},
+        {"2012.12.1", "2012.12.1 ", QDate(2012, 12, 1)},
+        {"2012. 01. 01.", "2012.01.01", QDate(2012, 1, 1)},
+        {"2012.1.1.", "2012.01.01", QDate(2012, 1, 1)},
+        {"2012 .3 .4 .", "2012.03.04", QDate(2012, 3, 4)},
+        {"2012.02.3", "2012.02.3 ", QDate(2012, 2, 3)},
+        {"2012.2.30", "2012.02.30", QDate()},
+        {"2012.1", "2012.1 .  ", QDate()},
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.gepelt);
+        ui::DateEdit e;
+        e.home(false);
+        QTest::keyClicks(&e, QString::fromUtf8(c.gepelt));
+        EXPECT_EQ(e.EditText(), c.latszik);
+        EXPECT_EQ(e.Date().value_or(QDate()), c.nap);
+    }
+}
+
 TEST(DateEdit, CheckOnLeavingAcceptsEmptyRefusesNoDayAndOutOfRange) {
     ScriptedSeam seam;
     ui::DateEdit e;
@@ -507,6 +536,12 @@ TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
         {"99999999-99999999-99999999;1;_", Beilleszt, "11773016-1111-1018", "________-________-________",
          "A(z) \"Kód\" mezőbe a \"-\" csak a teljes csoport után írható: itt még 4 számjegy hiányzik!"},
         {"99999999-99999999-99999999;1;_", Beilleszt, "11773016-11111018", "11773016-11111018-________", ""},
+        // Blanks around a pasted text are the copy's; around the hyphens, the print's.
+        {"99999999-99999999-99999999;1;_", Beilleszt, " 11773016-11111018 ", "11773016-11111018-________",
+         ""},
+        {"99999999-99999999-99999999;1;_", Beilleszt, "11773016 - 11111018\n", "11773016-11111018-________",
+         ""},
+        {"", Beilleszt, " abc ", "abc", ""},
         // A TAJ number pasted as its card prints it: the blanks between the groups are the print's.
         {"999999999;1;_", Beilleszt, "123 456 788", "123456788", ""},
         {"999999999;1;_", Beilleszt, "123 456 7889", "123456788",

@@ -36,7 +36,9 @@ void Cellak(std::vector<engine::FieldDef>& v, const std::string& tabla) {
             v.push_back(F::Int(c->Nev()));
             break;
         case CellaFajta::Szoveg:
-            v.push_back(F::Text(c->Nev(), c->szelesseg));
+            // An occupation code's cell is refused as the employee's code is, at every door (the
+            // sheet editor, the store, the declaration file).
+            v.push_back(c->feor ? F::Text(c->Nev(), c->szelesseg).Feor() : F::Text(c->Nev(), c->szelesseg));
             break;
         case CellaFajta::Datum:
             v.push_back(F::Date(c->Nev()));

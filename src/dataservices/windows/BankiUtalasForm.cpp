@@ -74,7 +74,7 @@ void TBankiUtalasForm::FormShow() {
 }
 
 void TBankiUtalasForm::BitBtn1Click() {
-    // A date half typed ("2015.04.1 ") enables "Küldés" as any text does; it is no day to send on.
+    // A date half typed ("2015.04.  ") enables "Küldés" as any text does; it is no day to send on.
     for (const forms::TListForm::Mezo& m : Mezok())
         if (m.fajta == forms::MezoFajta::KifizDatum && !static_cast<ui::DateEdit*>(m.edit)->Date()) {
             common::Dlg().ShowMessage(ui::MezoHiba(ui::Felirat(m.edit), common::kMsgNoSuchDate));

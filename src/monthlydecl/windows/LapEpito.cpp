@@ -64,9 +64,9 @@ QWidget* Vezerlo(QWidget* szulo, ui::DataSource& forras, const std::string& tabl
     auto* e = new ui::DBEdit(szulo);
     e->setObjectName(nev);
     if (f.type == engine::FieldType::String) {
-        // Long names keep a readable width; the edit scrolls for the rest.
+        // Long names keep a readable width; the edit scrolls for the rest. Its width in characters
+        // is the field's (ui::BevitelHossz, set by the edit's link).
         e->setFixedWidth(Szelesseg(*e, std::min(f.size, 30)));
-        e->setMaxLength(f.size > 0 ? f.size : 32767);
     } else {
         // Whole forints, days or persons: room for ten digits. Every typed key stays (nothing is cut
         // or dropped); the editor checks the whole text as a number of the cell (SzamEllenorzes).
