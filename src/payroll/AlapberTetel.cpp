@@ -43,7 +43,7 @@ std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLis
     const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
     const bool oraBeirt = t.SF_NAP && !SzamEgyezik(t.SF_ORA, napiOra * *t.SF_NAP);
     const bool osszegBeirt =
-        !SajatOsszegbol(k.JogcimKell(t.SF_JCKOD), t) && !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k, l, t));
+        !SajatOsszegbol(k, k.JogcimKell(t.SF_JCKOD), t) && !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k, l, t));
     Tetel uj = t;
     NapiTetel(k, l, uj, t.SF_JCKOD, napok);
     std::vector<FelulirtAdat> megtartott;

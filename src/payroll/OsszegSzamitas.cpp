@@ -38,6 +38,12 @@ const Rekord* RJogcim(const Kornyezet& k, std::string_view kod, int sorszam) {
     return nullptr;
 }
 
+// The amount the item's recurring item gives (`RJ_OSSZEG`), if it gives one.
+std::optional<double> AdottOsszeg(const Kornyezet& k, const Tetel& t) {
+    const Rekord* rj = RJogcim(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)));
+    return rj ? rj->SzamHaVan("RJ_OSSZEG") : std::nullopt;
+}
+
 // The net amount of the payable items before the recurring item (code, serial).
 double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int sorszam) {
     const bool vanRj = RJogcim(k, kod, sorszam) != nullptr;
@@ -189,8 +195,7 @@ double NettoReszlet(const Kornyezet& k, const Tetel& t, long double netto, long 
     if (szazalek != 0) {
         resz = Szazaleka(netto, static_cast<double>(szazalek));
     } else {
-        const Rekord* rj = RJogcim(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)));
-        const std::optional<double> adott = rj ? rj->SzamHaVan("RJ_OSSZEG") : std::nullopt;
+        const std::optional<double> adott = AdottOsszeg(k, t);
         resz = Kerek(adott ? *adott : Szam(t.SF_OSSZEG));
     }
     return std::clamp(resz, 0.0, static_cast<double>(netto));
@@ -229,9 +234,13 @@ bool SzazalekosKeplet(int keplet) {
     return keplet == 5 || keplet == 6 || keplet == 7 || keplet == 9 || keplet == 11 || keplet == 12;
 }
 
-bool SajatOsszegbol(const Rekord& jc, const Tetel& t) {
+bool SajatOsszegbol(const Kornyezet& k, const Rekord& jc, const Tetel& t) {
     const int keplet = SzamitasiKeplet(jc);
-    return keplet == 0 || keplet == 8 || ((keplet == 6 || keplet == 7) && Szam(t.SF_SZAZALEK) == 0);
+    if (keplet == 0 || keplet == 8)
+        return true;
+    if ((keplet != 6 && keplet != 7) || Szam(t.SF_SZAZALEK) != 0)
+        return false;
+    return keplet == 6 || !AdottOsszeg(k, t);
 }
 
 double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam) {

@@ -42,10 +42,12 @@ int SzamitasiKeplet(const Rekord& jc);
 // True for the kinds whose amount is a percentage of a base summed from the list: 5, 6, 7, 9, 11, 12.
 bool SzazalekosKeplet(int keplet);
 
-// True when the item's formula takes its amount from its own amount (kinds 0 and 8, and 6 and 7 without
-// a percentage): the amount is the clerk's figure whoever wrote it, and never counts as typed over a
-// computed one.
-bool SajatOsszegbol(const Rekord& jc, const Tetel& t);
+// True when the item's formula takes its amount from its own amount (kinds 0 and 8, 6 without a
+// percentage, and 7 without a percentage where its recurring item gives no amount): the amount is the
+// clerk's figure whoever wrote it, and never counts as typed over a computed one. A transfer given as an
+// amount by its recurring item is computed (that amount, up to the net), so an amount typed over it is
+// the clerk's and stays.
+bool SajatOsszegbol(const Kornyezet& k, const Rekord& jc, const Tetel& t);
 
 // The base amount that the item's percentage kind applies to, summed over the items of `l`; 0 for
 // the other kinds. The item gives the pay item code (SF_JCKOD) and, for kind 7, the recurring item's

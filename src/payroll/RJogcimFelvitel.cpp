@@ -60,7 +60,7 @@ namespace {
 // follows from has changed, and the clerk is told; "" otherwise.
 std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj,
                              const TetelLista* elozo) {
-    if (!elozo || SzamEgyezik(uj.SF_OSSZEG, t.SF_OSSZEG) || SajatOsszegbol(jc, t))
+    if (!elozo || SzamEgyezik(uj.SF_OSSZEG, t.SF_OSSZEG) || SajatOsszegbol(k, jc, t))
         return {};
     const Tetel* e = elozo->Keres(t.SF_JCKOD, t.SF_RJSORSZAM);
     if (!e)

@@ -239,6 +239,52 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
                                  " helyett.\rHa a számított értéket kéri, írja át a tételt!"});
 }
 
+// A transfer given as an amount by its recurring item (420, kind 07 with no percentage) sends that
+// amount of a positive net and never more than the net: 900 000 a month sends the whole net, the cash
+// line keeps nothing and owes nothing. An amount the clerk typed over the 20 000 given is his and stays
+// through the recalculations, the 20 000 given again to the month after.
+TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountTypedOverItStays) {
+    const auto osszeg = [](const TetelLista& l, const char* kod) {
+        return l.Keres(kod, 1)->SF_OSSZEG.value_or(0);
+    };
+    Rendszeres({{.kod = "420", .osszeg = "900000"}});
+    {
+        payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+        TetelLista l;
+        payroll::Szamf(k, l);
+        EXPECT_GT(osszeg(l, "420"), 0);
+        EXPECT_LT(osszeg(l, "420"), 900000);
+        EXPECT_EQ(l.Elso("750")->SF_OSSZEG.value_or(0), 0) << "the whole net sent, nothing owed";
+    }
+    db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+    Rendszeres({{.kod = "420", .osszeg = "20000"}});
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    ASSERT_EQ(osszeg(l, "420"), 20000);
+    const auto valtozas = [&](const Tetel& t) {
+        const TetelLista elozo = l;
+        if (Tetel* regi = l.Keres(t.SF_JCKOD, t.SF_RJSORSZAM); regi && t.SF_SORSZAM)
+            *regi = t;
+        else
+            l.Hozzaad(t);
+        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
+    };
+    payroll::TetelBevitel b(k, l, *l.Keres("420", 1));
+    b.tetel.SF_OSSZEG = 30000;
+    b.OsszegKilepes();
+    b.NapKilepes();
+    valtozas(b.tetel);
+    EXPECT_EQ(osszeg(l, "420"), 30000);
+    payroll::TetelBevitel premium(k, l);
+    premium.KodKilepes("120");
+    premium.tetel.SF_OSSZEG = 50000;
+    premium.OsszegKilepes();
+    const payroll::SzamfejtesEredmeny r = valtozas(premium.tetel);
+    EXPECT_EQ(osszeg(l, "420"), 30000) << "typed, kept";
+    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+}
+
 TEST_F(RJogcimFelvitelTest, ARecurringItemOfAnUnknownCodeStopsTheStep) {
     Rendszeres({{.kod = "9999", .osszeg = "100"}});
     payroll::Kornyezet k = KA();
