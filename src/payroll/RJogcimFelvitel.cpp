@@ -56,11 +56,15 @@ namespace {
 // The amount the clerk typed over the one the item's formula gave stays in `uj`, the item `t` refreshed,
 // with the bases it stands beside. It counts as typed when it differs from what the formula gave before
 // the clerk's change, over the same item and the list as they were (`elozo`; without it, or for an item
-// not there, nothing counts as typed). The notice when the formula now gives yet another figure: what it
-// follows from has changed, and the clerk is told; "" otherwise.
+// not there, nothing counts as typed). A negative amount of a transfer (kind 7) is no one's figure but
+// an earlier build's, which handed a debt over as a transfer: the formula's replaces it. The notice when
+// the formula now gives yet another figure: what it follows from has changed, and the clerk is told; ""
+// otherwise.
 std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj,
                              const TetelLista* elozo) {
     if (!elozo || SzamEgyezik(uj.SF_OSSZEG, t.SF_OSSZEG) || SajatOsszegbol(k, jc, t))
+        return {};
+    if (SzamitasiKeplet(jc) == 7 && Szam(t.SF_OSSZEG) < 0)
         return {};
     const Tetel* e = elozo->Keres(t.SF_JCKOD, t.SF_RJSORSZAM);
     if (!e)

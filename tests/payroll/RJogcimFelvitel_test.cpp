@@ -283,6 +283,17 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     const payroll::SzamfejtesEredmeny r = valtozas(premium.tetel);
     EXPECT_EQ(osszeg(l, "420"), 30000) << "typed, kept";
     EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+
+    // A debt an earlier build stored as a negative transfer is no figure the clerk typed: the next
+    // recalculation sends what the recurring item gives.
+    l.Keres("420", 1)->SF_OSSZEG = -23888;
+    payroll::TetelBevitel masik(k, l);
+    masik.KodKilepes("120");
+    masik.tetel.SF_OSSZEG = 10000;
+    masik.OsszegKilepes();
+    const payroll::SzamfejtesEredmeny r2 = valtozas(masik.tetel);
+    EXPECT_EQ(osszeg(l, "420"), 20000);
+    EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();
 }
 
 TEST_F(RJogcimFelvitelTest, ARecurringItemOfAnUnknownCodeStopsTheStep) {
