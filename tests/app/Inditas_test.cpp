@@ -160,8 +160,9 @@ TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
         EXPECT_EQ(w_->Label2->text(), "001");
         EXPECT_EQ(dialogs_->Messages(),
                   e.figyelmeztet ? std::vector<std::string>{figyelmeztetes} : std::vector<std::string>{});
-        if (e.figyelmeztet && !dialogs_->shown.empty())
+        if (e.figyelmeztet && !dialogs_->shown.empty()) {
             EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Warning);
+        }
     }
 }
 

@@ -36,6 +36,24 @@ struct RJ {
 
 class RJogcimFelvitelTest : public payrolltest::SzamfejtesTest {
   protected:
+    // The item as the entry dialog leaves it, put into the list (over the one it edits) and the list
+    // recalculated for its code, as the payroll window does.
+    static payroll::SzamfejtesEredmeny Valtozas(payroll::Kornyezet& k, TetelLista& l, const Tetel& t) {
+        const TetelLista elozo = l;
+        if (Tetel* regi = l.Keres(t.SF_JCKOD, t.SF_RJSORSZAM); regi && t.SF_SORSZAM)
+            *regi = t;
+        else
+            l.Hozzaad(t);
+        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
+    }
+    // A new item of the code with the amount typed, through the entry dialog's rules.
+    static Tetel Beirt(payroll::Kornyezet& k, TetelLista& l, const std::string& kod, double osszeg) {
+        payroll::TetelBevitel b(k, l);
+        b.KodKilepes(kod);
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        return b.tetel;
+    }
     void Rendszeres(const std::vector<RJ>& sorok) {
         std::vector<std::vector<std::optional<std::string>>> v;
         for (const RJ& r : sorok)
@@ -208,14 +226,7 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
     payroll::Szamf(k, l);
     ASSERT_EQ(l.Keres("400", 1)->SF_OSSZEG, kLetiltas);
 
-    const auto valtozas = [&](const Tetel& t) {
-        const TetelLista elozo = l;
-        if (Tetel* regi = l.Keres(t.SF_JCKOD, t.SF_RJSORSZAM); regi && t.SF_SORSZAM)
-            *regi = t;
-        else
-            l.Hozzaad(t);
-        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
-    };
+    const auto valtozas = [&](const Tetel& t) { return Valtozas(k, l, t); };
     payroll::TetelBevitel b(k, l, *l.Keres("400", 1));
     b.tetel.SF_OSSZEG = 5000;
     b.OsszegKilepes();
@@ -224,11 +235,7 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
     EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
     EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
 
-    payroll::TetelBevitel premium(k, l);
-    premium.KodKilepes("120");
-    premium.tetel.SF_OSSZEG = 50000;
-    premium.OsszegKilepes();
-    const payroll::SzamfejtesEredmeny r2 = valtozas(premium.tetel);
+    const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
     EXPECT_EQ(
         r2.figyelmeztetesek,
@@ -262,36 +269,21 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     TetelLista l;
     payroll::Szamf(k, l);
     ASSERT_EQ(osszeg(l, "420"), 20000);
-    const auto valtozas = [&](const Tetel& t) {
-        const TetelLista elozo = l;
-        if (Tetel* regi = l.Keres(t.SF_JCKOD, t.SF_RJSORSZAM); regi && t.SF_SORSZAM)
-            *regi = t;
-        else
-            l.Hozzaad(t);
-        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
-    };
+    const auto valtozas = [&](const Tetel& t) { return Valtozas(k, l, t); };
     payroll::TetelBevitel b(k, l, *l.Keres("420", 1));
     b.tetel.SF_OSSZEG = 30000;
     b.OsszegKilepes();
     b.NapKilepes();
     valtozas(b.tetel);
     EXPECT_EQ(osszeg(l, "420"), 30000);
-    payroll::TetelBevitel premium(k, l);
-    premium.KodKilepes("120");
-    premium.tetel.SF_OSSZEG = 50000;
-    premium.OsszegKilepes();
-    const payroll::SzamfejtesEredmeny r = valtozas(premium.tetel);
+    const payroll::SzamfejtesEredmeny r = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(osszeg(l, "420"), 30000) << "typed, kept";
     EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
 
     // A debt an earlier build stored as a negative transfer is no figure the clerk typed: the next
     // recalculation sends what the recurring item gives.
     l.Keres("420", 1)->SF_OSSZEG = -23888;
-    payroll::TetelBevitel masik(k, l);
-    masik.KodKilepes("120");
-    masik.tetel.SF_OSSZEG = 10000;
-    masik.OsszegKilepes();
-    const payroll::SzamfejtesEredmeny r2 = valtozas(masik.tetel);
+    const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 10000));
     EXPECT_EQ(osszeg(l, "420"), 20000);
     EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();
 }
