@@ -1,8 +1,8 @@
 #include "data/HatarKivonat.h"
 
 #include "common/Dialogs.h"
+#include "data/EvValtozat.h"
 #include "data/TableDefs.h"
-#include "data/YearDirectory.h"
 #include "engine/Names.h"
 
 #include <algorithm>
@@ -19,8 +19,9 @@ constexpr const char* kSzamfejt = "Szamfejt";
 // The record's key: a month's payments lie together, in the order of their dates, so a month's
 // store writes its rows side by side and the latest payment of a month is one look-up.
 const char* const kKulcs[] = {"SF_HONAP", "SF_KIFIZDAT", "SF_DGTORZSSZAM"};
-// The row id of the payment's last row, which the earlier builds' stores write too: the opening finds
-// by it whether the record still holds the payment of the table's last row (KivonatEgyezik).
+// The row id of the payment's last row, which the earlier builds' stores write too: the record's check
+// finds by it whether the record still holds the payments of the table's first and last rows
+// (KivonatEgyezik).
 constexpr const char* kUtolsoSor = "UTOLSO_SOR";
 // Whether a month's row of ranges holds exactly the smallest and largest values of the month's
 // payments (1), or the values lie in the record's rows of the month alone (0).
@@ -38,9 +39,12 @@ constexpr const char* kModositasElott = "#MODOSITAS_ELOTT";
 constexpr const char* kHonapBeszuras = "#HONAP_BESZURAS";
 constexpr const char* kHonapTorles = "#HONAP_TORLES";
 constexpr const char* kHonapModositas = "#HONAP_MODOSITAS";
-// What a write says while it makes the record anew, a table of it missing.
+// What a write says while it makes the record anew, a table of it missing; or its rows no longer
+// those of the payroll table's rows.
 constexpr const char* kPotlas =
     "A számfejtés kifizetéseinek kivonatából hiányzik egy tábla, a program most elkészíti újra.";
+constexpr const char* kUjra = "A számfejtés kifizetéseinek kivonata nem egyezik a számfejtés tételeivel, a "
+                              "program most elkészíti újra.";
 
 std::string Tol(const HatarKeres& k) {
     return k.mezo + "_TOL";
@@ -192,18 +196,24 @@ void Letrehozas(engine::Database& db, const std::string& tabla) {
 }
 
 // The months' rows of ranges of the record's months that `where` picks (every month when empty), as
-// INSERT ... SELECT over the record's rows, exact.
-std::string HonapokKitoltese(const std::string& tabla, const std::string& where) {
-    std::string oszlopok = engine::QuoteIdentifier(kKulcs[0]) + ", " + engine::QuoteIdentifier(kPontos),
-                ertekek = engine::QuoteIdentifier(kKulcs[0]) + ", 1";
-    for (const HonapOszlop& o : HonapOszlopok()) {
-        oszlopok += ", " + engine::QuoteIdentifier(o.nev);
+// the record's rows make them, exact: a SELECT of the month, PONTOS 1 and each column of a month's row
+// under its own name, which the opening compares with the months' rows (HonapokPontositasa).
+std::string HonapokLekerdezese(const std::string& tabla, const std::string& where) {
+    std::string ertekek = engine::QuoteIdentifier(kKulcs[0]) + ", 1";
+    for (const HonapOszlop& o : HonapOszlopok())
         ertekek += std::string(", ") + (o.legkisebb ? "MIN(" : "MAX(") + engine::QuoteIdentifier(o.nev) +
                    ") AS " + engine::QuoteIdentifier(o.nev);
-    }
-    return "INSERT INTO " + engine::QuoteTableName(HonapokNev(tabla)) + " (" + oszlopok + ") SELECT " +
-           ertekek + " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + where + " GROUP BY " +
+    return "SELECT " + ertekek + " FROM " + engine::QuoteTableName(KivonatNev(tabla)) + where + " GROUP BY " +
            engine::QuoteIdentifier(kKulcs[0]);
+}
+
+// Those rows written into the months' rows of ranges: INSERT ... SELECT.
+std::string HonapokKitoltese(const std::string& tabla, const std::string& where) {
+    std::string oszlopok = engine::QuoteIdentifier(kKulcs[0]) + ", " + engine::QuoteIdentifier(kPontos);
+    for (const HonapOszlop& o : HonapOszlopok())
+        oszlopok += ", " + engine::QuoteIdentifier(o.nev);
+    return "INSERT INTO " + engine::QuoteTableName(HonapokNev(tabla)) + " (" + oszlopok + ") " +
+           HonapokLekerdezese(tabla, where);
 }
 
 // The months whose rows of ranges are not exact, as the condition on the record's rows of those
@@ -583,19 +593,41 @@ bool VanElavultSor(engine::Database& db, const std::string& tabla) {
     return van;
 }
 
-bool KivonatEgyezik(engine::Database& db, const std::string& tabla) {
-    // The table's last row (its largest row id) and the record's row of its payment: a look-up into
-    // each key. A record emptied, or that lost the row of the payment written last, or one whose
-    // marks were taken after a write past the store gave that payment its rows, fails it.
+namespace {
+
+// A statement whose columns are `elotte` (what a caller asks beside, each with its comma after it), then
+// whether the record accounts for the payroll table's first and last rows (KivonatEgyezik): the
+// table's last row (its largest row id) the last row of its payment's row of the record, the table's
+// first row (its smallest) at or before it; an empty table with an empty record. A look-up into each
+// key for either row: SQLite seeks each end of the row ids on its own.
+std::string EgyezesSql(const std::string& tabla, const std::string& elotte) {
     const std::string t = engine::QuoteTableName(tabla), k = engine::QuoteTableName(KivonatNev(tabla));
-    std::string kulcs;
-    for (const char* m : kKulcs)
-        kulcs += " AND k." + engine::QuoteIdentifier(m) + " = s." + engine::QuoteIdentifier(m);
-    engine::Statement st = db.Cached("SELECT CASE WHEN s.rowid IS NULL THEN NOT EXISTS (SELECT 1 FROM " + k +
-                                     ") ELSE EXISTS (SELECT 1 FROM " + k + " AS k WHERE k." +
-                                     engine::QuoteIdentifier(kUtolsoSor) + " = s.rowid" + kulcs +
-                                     ") END FROM (SELECT MAX(rowid) AS m FROM " + t + ") AS u LEFT JOIN " +
-                                     t + " AS s ON s.rowid = u.m");
+    const auto kifizetese = [&](const std::string& sor, const std::string& utolso) {
+        std::string kulcs;
+        for (const char* m : kKulcs)
+            kulcs += " AND k." + engine::QuoteIdentifier(m) + " = " + sor + "." + engine::QuoteIdentifier(m);
+        return "EXISTS (SELECT 1 FROM " + k + " AS k WHERE k." + engine::QuoteIdentifier(kUtolsoSor) +
+               utolso + sor + ".rowid" + kulcs + ")";
+    };
+    return "SELECT " + elotte + "CASE WHEN s.rowid IS NULL THEN NOT EXISTS (SELECT 1 FROM " + k + ") ELSE " +
+           kifizetese("s", " = ") + " AND " + kifizetese("e", " >= ") +
+           " END FROM (SELECT (SELECT MIN(rowid) FROM " + t + ") AS f, (SELECT MAX(rowid) FROM " + t +
+           ") AS m) AS u LEFT JOIN " + t + " AS s ON s.rowid = u.m LEFT JOIN " + t + " AS e ON e.rowid = u.f";
+}
+
+// Whether the year is of this build's version: a record of another make-up (an earlier build's, whose
+// upgrade the opening runs; a later build's) is not this build's to make anew.
+bool MostaniValtozat(engine::Database& db) {
+    engine::Statement valtozat = db.Cached("PRAGMA user_version");
+    const bool most = valtozat.Step() && valtozat.ColumnInt(0) == kEvValtozat;
+    valtozat.Reset();
+    return most;
+}
+
+} // namespace
+
+bool KivonatEgyezik(engine::Database& db, const std::string& tabla) {
+    engine::Statement st = db.Cached(EgyezesSql(tabla, ""));
     const bool egyezik = st.Step() && st.ColumnInt(0) != 0;
     st.Reset(); // no read left open
     return egyezik;
@@ -609,8 +641,7 @@ void HonapokPontositasa(engine::Database& db, const std::string& tabla) {
     const std::string honapok = engine::QuoteTableName(HonapokNev(tabla));
     const std::string kivonat = engine::QuoteTableName(KivonatNev(tabla));
     const std::string ho = engine::QuoteIdentifier(kKulcs[0]), pontos = engine::QuoteIdentifier(kPontos);
-    std::string friss = HonapokKitoltese(tabla, "");
-    friss = friss.substr(friss.find(" SELECT ") + 1);
+    const std::string friss = HonapokLekerdezese(tabla, "");
     std::string elter = "h." + ho + " IS NULL OR NOT h." + pontos;
     for (const HonapOszlop& o : HonapOszlopok()) {
         const std::string c = engine::QuoteIdentifier(o.nev);
@@ -674,29 +705,50 @@ void KivonatEpites(engine::Database& db, const std::string& tabla) {
 void KivonatPotlasa(engine::Database& db, const std::string& tabla) {
     if (!SzamfejtTabla(tabla))
         return;
-    // A statement over the record's three tables, kept prepared: it fails only when one of them is
-    // gone. A store reads nothing else here, whatever it knows of the schema.
+    // One statement over the record's three tables, kept prepared: it fails only when one of them is
+    // gone; else it tells whether a payment is marked and whether the record accounts for the table's
+    // first and last rows (KivonatEgyezik). A store reads nothing else here, whatever it knows of the
+    // schema.
+    static std::unordered_map<std::string, std::string> szovegek; // made once a table, as the store's
+    auto sql = szovegek.find(tabla);
+    if (sql == szovegek.end())
+        sql = szovegek
+                  .emplace(tabla,
+                           EgyezesSql(tabla, "EXISTS (SELECT 1 FROM " +
+                                                 engine::QuoteTableName(ElavultNev(tabla)) +
+                                                 "), (SELECT 1 FROM " +
+                                                 engine::QuoteTableName(HonapokNev(tabla)) + " LIMIT 0), "))
+                  .first;
+    bool jelolt = false, egyezik = true;
     try {
-        engine::Statement st = db.Cached("SELECT 1 FROM " + engine::QuoteTableName(KivonatNev(tabla)) + ", " +
-                                         engine::QuoteTableName(ElavultNev(tabla)) + ", " +
-                                         engine::QuoteTableName(HonapokNev(tabla)) + " LIMIT 0");
-        st.Step();
+        engine::Statement st = db.Cached(sql->second);
+        if (st.Step()) {
+            jelolt = st.ColumnInt(0) != 0;
+            egyezik = st.ColumnInt(2) != 0;
+        }
         st.Reset();
-        return;
     } catch (const engine::DatabaseError&) {
-    }
-    if (VanKivonat(db, tabla) && db.TableExists(ElavultNev(tabla)) && db.TableExists(HonapokNev(tabla)))
-        return; // all there: the write says what else failed
-    // A year an earlier build's record may still be in (its make-up lacks a table of this build's):
-    // left to the opening's upgrade.
-    {
-        engine::Statement valtozat = db.Cached("PRAGMA user_version");
-        const bool most = valtozat.Step() && valtozat.ColumnInt(0) == kEvValtozat;
-        valtozat.Reset();
-        if (!most)
+        if (VanKivonat(db, tabla) && db.TableExists(ElavultNev(tabla)) && db.TableExists(HonapokNev(tabla)))
+            return; // all there: the write says what else failed
+        // A year an earlier build's record may still be in (its make-up lacks a table of this
+        // build's): left to the opening's upgrade.
+        if (!MostaniValtozat(db))
             return;
+        const common::Varjon varj(kPotlas);
+        KivonatEpites(db, tabla);
+        return;
     }
-    const common::Varjon varj(kPotlas);
+    // The payments another writer left marked made again first, as the opening does, so that the
+    // check tells of the record's own rows.
+    if (jelolt) {
+        ElavultSorokEpitese(db, tabla);
+        egyezik = KivonatEgyezik(db, tabla);
+    }
+    // Rows another program took from the record (it emptied it, say): made anew before this write
+    // adds its payment, which would hide the loss from the next opening's check.
+    if (egyezik || !MostaniValtozat(db))
+        return;
+    const common::Varjon varj(kUjra);
     KivonatEpites(db, tabla);
 }
 

@@ -25,11 +25,12 @@
 // record's rows and makes again those that differ (HonapokPontositasa): a month left to the record, or
 // a months' row written past the triggers.
 //
-// The record's own rows and marks are trusted as far as a look-up into each key tells: the opening
-// makes the record anew when a table of it is missing, or when it no longer holds the payment of the
-// table's last row (KivonatEgyezik: another program emptied it, say); a writer that finds a table
-// missing makes it anew before it writes (KivonatPotlasa). A row another program changed elsewhere in
-// the record stays until the record is made anew by hand: its table dropped, and the year opened.
+// The record's own rows and marks are trusted as far as a look-up into each key tells: the record is
+// made anew when a table of it is missing, or when it no longer accounts for the table's first and
+// last rows (KivonatEgyezik: another program emptied it, say), by every writer of this build before it
+// writes (KivonatPotlasa: its write would add the row the check looks at, and hide the loss), and by
+// the next opening. A row another program changed elsewhere in the record stays until the record is
+// made anew by hand: its table dropped, and the year opened.
 #pragma once
 
 #include "data/Hatarok.h"
@@ -54,7 +55,7 @@ bool SzamfejtTabla(std::string_view tabla);
 // (month, payment date, employee), declared as the payroll table declares those fields; then for each
 // field of KivonatMezok its smallest and largest value over the payment's rows ("SF_JCKOD_TOL",
 // "SF_JCKOD_IG"), and for a field that rows may leave empty whether one does ("SF_GYUJTO_URES"), the
-// row id of the payment's last row ("UTOLSO_SOR", which the opening's check reads: KivonatEgyezik).
+// row id of the payment's last row ("UTOLSO_SOR", which the record's check reads: KivonatEgyezik).
 std::string KivonatNev(const std::string& tabla);
 
 // The record's table of marks: the key of each payment whose rows a write changed since its row of
@@ -108,9 +109,12 @@ bool VanElavultSor(engine::Database& db, const std::string& tabla);
 // Whether the record of the payroll table `tabla`, in order and with no payment marked, accounts for
 // the table's rows as far as a look-up into each key tells: the record's row of the payment that
 // holds the table's last row (its largest row id) has that row as its payment's last (UTOLSO_SOR),
-// and an empty table has an empty record. Another program that emptied the record, took the row of
-// the payment written last, or took the marks of a payment it wrote, fails it; the opening then
-// makes the record anew.
+// the payment that holds its first row (its smallest) has its row, whose last row lies at or after
+// it, and an empty table has an empty record. Another program that emptied the record, took the row
+// of the payment written last, or took the marks of a payment it wrote, fails it; so does a record
+// emptied and then stored into by a build that never asks (the first row's payment, stored before,
+// has no row). The next writer of this build (KivonatPotlasa) or the opening then makes the record
+// anew.
 bool KivonatEgyezik(engine::Database& db, const std::string& tabla);
 
 // Compares every month's row of ranges with the one the record's rows of the month make now, and
@@ -139,10 +143,12 @@ void KivonatTorlese(engine::Database& db, const std::string& tabla);
 
 // Called by every writer of the payroll table `tabla` inside its transaction, before its first write:
 // a record of which another program dropped a table, whose triggers then fail every write of the
-// table, is made anew of the table's rows (KivonatEpites, a pass over the table, with "Várjon") on a
-// year of this build's version. A year of an earlier version, whose record may lack a table by its
-// make-up, is left to the opening's upgrade. A record with its tables costs a step of a statement kept
-// prepared, which reads no row.
+// table, or that no longer accounts for the table's rows (KivonatEgyezik, after the payments left
+// marked are made again), is made anew of the table's rows (KivonatEpites, a pass over the table,
+// with "Várjon" and why) on a year of this build's version: the write would add its own payment's
+// row, the last, and the next opening's check would pass over the loss. A year of another version,
+// whose record may lack a table by its make-up, is left to the opening. A record in order costs a
+// step of a statement kept prepared: a look-up into the marks and into each key at the table's ends.
 void KivonatPotlasa(engine::Database& db, const std::string& tabla);
 
 // Makes the record's row of one payment again from the payment's rows as the table holds them now,

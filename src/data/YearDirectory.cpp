@@ -211,6 +211,11 @@ namespace {
 constexpr const char* kFelkeszites =
     "Az év adatbázisát a program most készíti fel a mostani változatára. Ez csak az első megnyitáskor "
     "történik, nagy adatállománynál több percig is tarthat.";
+// What it says instead when the year, of this build's version already, needs only its record of
+// payments repaired, which another program's write left wanting: not the first opening's work.
+constexpr const char* kKivonatJavitas =
+    "A program most helyreállítja az év adatbázisában a számfejtés kifizetéseinek kivonatát a számfejtés "
+    "tételeiből; nagy adatállománynál több percig is tarthat.";
 constexpr const char* kMasikIr =
     "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi.";
 constexpr const char* kMasikFelkeszit =
@@ -406,22 +411,39 @@ constexpr FelkeszitesLepes kLepesek[] = {
 static_assert(std::size(kLepesek) == kEvValtozat);
 static_assert(kLepesek[kJogcim108Valtozat - 1].fut == Jogcim108);
 
+// Whether the record of the payroll table `t` needs a repair: not in order, a row of it left behind
+// by a write, or no longer accounting for its table's first and last rows (KivonatEgyezik: emptied,
+// say). Reads only.
+bool KivonatJavitasKell(engine::Database& db, const std::string& t) {
+    return !KivonatRendben(db, t) || VanElavultSor(db, t) || !KivonatEgyezik(db, t);
+}
+
 // What a year of this version may still lack, because another build or program touched its
-// structure after its steps: a template, an index of a definition, a payroll table's record in order,
-// a row of a record left behind by a write, a record that no longer accounts for its table's last row
-// (KivonatEgyezik: emptied, say); or what it holds of a build before the record (its indexes, which
-// such a build makes again at its opening). Reads only.
+// structure after its steps: a template, an index of a definition, a payroll table's record
+// (KivonatJavitasKell); or what it holds of a build before the record (its indexes, which such a build
+// makes again at its opening). Reads only.
 bool JavitasKell(engine::Database& db) {
     if (!HianyzoEvTablak(db).empty() || !KorabbiIndexekOlvasasa(db).empty())
         return true;
     for (const engine::TableDef& t : IndexesTablak(db)) {
         if (!db.MissingIndexes(t).empty())
             return true;
-        if (SzamfejtTabla(t.name) &&
-            (!KivonatRendben(db, t.name) || VanElavultSor(db, t.name) || !KivonatEgyezik(db, t.name)))
+        if (SzamfejtTabla(t.name) && KivonatJavitasKell(db, t.name))
             return true;
     }
     return false;
+}
+
+// What the clerk is told while the year is made ready: the steps of a year of an earlier version, or
+// the repair of a record of payments another program's write left wanting, which any later opening may
+// find too.
+const char* FelkeszitesSzovege(engine::Database& db) {
+    if (EvValtozata(db) < kEvValtozat)
+        return kFelkeszites;
+    for (const std::string& t : SzamfejtTablak(db))
+        if (KivonatJavitasKell(db, t))
+            return kKivonatJavitas;
+    return kFelkeszites;
 }
 
 // Whether the year needs a write to be ready for this build; reads only. A year of a later build is
@@ -433,11 +455,11 @@ bool FelkeszitesKell(engine::Database& db) {
     return v < kEvValtozat || JavitasKell(db);
 }
 
-// Every month's row of ranges compared with the record's rows, and those a write left to the record's
-// rows or that differ from them (a months' row written past the record's triggers) made again: a read
-// of the record, and a write of a few milliseconds where a month differs. A month left to the record's
-// rows gives the right defaults meanwhile, so a year another workstation is writing, or one opened
-// read-only, keeps it for a later opening, untold and without a wait.
+// Every month's row of ranges compared with the one the record's rows make now, and those that differ
+// (left to the record's rows by a write, or written past the record's triggers) made again: a read of
+// the record, and a write only where a month differs. It waits for no other workstation: a year
+// another one is writing, or one opened read-only, keeps such a month for a later opening, untold,
+// its defaults read from the record's rows of the month meanwhile, the same values.
 void HonapokPontositasaNyitaskor(engine::Database& db) {
     struct Varakozas {
         engine::Database& db;
@@ -465,8 +487,8 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
     const std::string path = engine::DatabasePathInFolder(folder);
     EvNyitasZar zar(folder);
     zar.Megosztott();
-    // The opener's own database takes the folder's rights: one an earlier build made for its owner
-    // alone opens to the office's other accounts at its owner's next opening.
+    // The opener's own database is given the rights of the year's data (common::EvAdatFajl says whom
+    // it is open to): what an earlier build gave it otherwise is mended at its owner's next opening.
     common::EvAdatFajl(folder, path);
     // A statement of this workstation that waits for another one's write says so once the wait has
     // lasted a second, until it gets the database or is told that the other one holds it: from the
@@ -498,7 +520,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
     if (felkeszites) {
         zar.Kizarolagos();
         if (FelkeszitesKell(*db)) {
-            const common::Varjon varj(kFelkeszites);
+            const common::Varjon varj(FelkeszitesSzovege(*db));
             UpgradeYearDatabase(*db);
         }
     }
@@ -545,7 +567,8 @@ void UpgradeYearDatabase(engine::Database& db) {
             for (const std::string& t : SzamfejtTablak(db)) {
                 if (VanElavultSor(db, t))
                     ElavultSorokEpitese(db, t);
-                // Its rows written past its triggers (emptied, say): made anew of the table's rows.
+                // Its rows written past its triggers (emptied, say, and a payment stored since by an
+                // earlier build, which never checks): made anew of the table's rows.
                 if (!KivonatEgyezik(db, t))
                     KivonatEpites(db, t);
             }

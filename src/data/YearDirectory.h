@@ -4,6 +4,7 @@
 // template, filled with the rows the templates start with.
 #pragma once
 
+#include "data/EvValtozat.h" // kEvValtozat, kJogcim108Valtozat
 #include "engine/Database.h"
 
 #include <memory>
@@ -30,12 +31,6 @@ bool EnsureYearDatabase(const std::string& folder);
 // year database): damage is found when the year is opened, not when one table is read later. Throws
 // engine::EngineError with ecCorruptFile and a message for the user that names the file.
 void CheckYearDatabase(engine::Database& db);
-
-// The year's version: the number of steps of the upgrade (UpgradeYearDatabase) that this build
-// knows, kept in the year's file as SQLite's user version. A new year is laid down with it.
-inline constexpr int kEvValtozat = 7;
-// The version from which a year has had the 108 pay code's step (KorabbiJogcimekJavitasa).
-inline constexpr int kJogcim108Valtozat = 2;
 
 // What the clerk is told of a year of a later version (a later build used it), the year's database
 // or the backup of one named by `path`: it asks for the program to be updated.

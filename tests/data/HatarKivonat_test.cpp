@@ -11,11 +11,92 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
 using P = std::pair<std::string, std::string>;
+
+// The record's SQL as lines a reader can compare: each object under a line of its own naming it
+// ("-- trigger Szamfejt_001#HATAR#BESZURAS"), its text broken before each clause and condition (and a
+// table's after each column), so that a change shows as the lines it changed.
+std::string SqlSorokra(const std::string& tipus, const std::string& nev, const std::string& sql) {
+    static const char* const kElotte[] = {" SELECT ", " FROM ", " WHERE ", " SET ", " WHEN ", " THEN ",
+                                          " ELSE ",   " OR ",   " AND ",   " ON ",  " END",   " GROUP BY "};
+    std::string s = "-- " + tipus + " " + nev + "\n";
+    for (size_t i = 0; i < sql.size();) {
+        bool tores = false;
+        for (const char* e : kElotte)
+            if (sql.compare(i, std::char_traits<char>::length(e), e) == 0) {
+                tores = true;
+                break;
+            }
+        if (tores) {
+            s += "\n";
+            ++i; // the blank before the word
+            continue;
+        }
+        s += sql[i];
+        const bool sorVege = (sql.compare(i, 2, "; ") == 0) || sql.compare(i, 7, " BEGIN ") == 0 ||
+                             (tipus == "table" && sql.compare(i, 2, ", ") == 0);
+        if (sorVege) {
+            s += sql.compare(i, 7, " BEGIN ") == 0 ? "BEGIN\n" : "\n";
+            i += sql.compare(i, 7, " BEGIN ") == 0 ? 7 : 2;
+            continue;
+        }
+        ++i;
+    }
+    return s + "\n";
+}
+
+std::vector<std::string> Sorai(const std::string& s) {
+    std::vector<std::string> v;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t n = s.find('\n', i);
+        v.push_back(s.substr(i, n == std::string::npos ? std::string::npos : n - i));
+        i = n == std::string::npos ? s.size() : n + 1;
+    }
+    return v;
+}
+
+// The lines that differ between the kept text and the one made now, as a line diff ("-" kept, "+" now),
+// each under the name of the object it belongs to (empty when the two are the same).
+std::string SorKulonbseg(const std::string& kept, const std::string& most) {
+    const std::vector<std::string> a = Sorai(kept), b = Sorai(most);
+    // The longest common run of lines, from the end.
+    std::vector<std::vector<int>> l(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+    for (size_t i = a.size(); i-- > 0;)
+        for (size_t j = b.size(); j-- > 0;)
+            l[i][j] = a[i] == b[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+    std::string d, objektum, kiirt;
+    const auto sor = [&](char jel, size_t szam, const std::string& szoveg) {
+        if (objektum != kiirt)
+            d += objektum + "\n";
+        kiirt = objektum;
+        d += std::string(1, jel) + " " + std::to_string(szam + 1) + ": " + szoveg + "\n";
+    };
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            if (a[i].rfind("-- ", 0) == 0)
+                objektum = a[i];
+            ++i, ++j;
+        } else if (j < b.size() && (i == a.size() || l[i][j + 1] >= l[i + 1][j])) {
+            if (b[j].rfind("-- ", 0) == 0)
+                objektum = b[j];
+            sor('+', j, b[j]);
+            ++j;
+        } else {
+            sor('-', i, a[i]);
+            ++i;
+        }
+    }
+    return d;
+}
 
 class HatarKivonatTest : public testsupport::YearDataTest {
   protected:
@@ -893,6 +974,132 @@ TEST_F(HatarKivonatTest, ARecordDroppedEmptiedOrThatLostTheLastPaymentIsMadeAnew
     EXPECT_EQ(Alapertekek(), Menet());
     EXPECT_EQ(Alapertekek()[0], (P{"1", "4"}));
     KivonatIgaz(t);
+}
+
+// Another program takes rows of the record, and a payment is stored before the next opening: the
+// store adds the row of its own payment, the one the opening's check looks at. This build's store
+// sees the loss before it writes and makes the record anew, saying so; after a store of the build
+// before this one, which never checks, the opening sees an emptied record by the table's first row,
+// and says it repairs the record (no first opening's work). Each case follows the one before, on the
+// record the case before left; a payment of May is stored in each.
+TEST_F(HatarKivonatTest, ARecordThatLostRowsIsMadeAnewWhateverWasStoredBeforeTheNextOpening) {
+    Ceg("001", "Első Kft.");
+    const std::string t = "Szamfejt_001";
+    Tetel("10000000001", 1, "2015-01-10", "1", "100", nullptr, "40");
+    Tetel("10000000002", 2, "2015-02-10", "3", "757", " 5", nullptr);
+    Tetel("10000000002", 3, "2015-03-10", "2", "200", nullptr, nullptr);
+    const std::string k = engine::QuoteTableName(data::KivonatNev(t)),
+                      j = engine::QuoteTableName(data::ElavultNev(t)),
+                      h = engine::QuoteTableName(data::HonapokNev(t));
+    const std::vector<std::string> tarolasSzava = {
+        "A számfejtés kifizetéseinek kivonata nem egyezik a számfejtés tételeivel, a program most elkészíti "
+        "újra."};
+    const std::vector<std::string> nyitasSzava = {
+        "A program most helyreállítja az év adatbázisában a számfejtés kifizetéseinek kivonatát a számfejtés "
+        "tételeiből; nagy adatállománynál több percig is tarthat."};
+    const std::vector<std::string> semmi;
+    struct Eset {
+        const char* mit;
+        std::vector<std::string> sql;
+        bool korabbi;                                   // stored by the build before this one
+        std::vector<std::string> tarolaskor, nyitaskor; // the waits told
+        P jckod;                                        // worked out from the rows
+    };
+    const P kodok = {"100", "757"}, aprilissal = {"100", "999"};
+    const Eset esetek[] = {
+        {"nothing written past the store", {}, false, semmi, semmi, kodok},
+        {"the record emptied", {"DELETE FROM " + k}, false, tarolasSzava, semmi, kodok},
+        {"the row of the payment written last deleted",
+         {"DELETE FROM " + k + " WHERE UTOLSO_SOR = (SELECT MAX(rowid) FROM Szamfejt_001)"},
+         false,
+         tarolasSzava,
+         semmi,
+         kodok},
+        {"the record emptied and its months with it",
+         {"DELETE FROM " + k, "DELETE FROM " + h},
+         false,
+         tarolasSzava,
+         semmi,
+         kodok},
+        {"the record emptied, stored by the build before",
+         {"DELETE FROM " + k},
+         true,
+         semmi,
+         nyitasSzava,
+         kodok},
+        {"the record and its months emptied, stored by the build before",
+         {"DELETE FROM " + k, "DELETE FROM " + h},
+         true,
+         semmi,
+         nyitasSzava,
+         kodok},
+        {"the marks emptied after a payment of April written past the store",
+         {"INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM) VALUES "
+          "('10000000003', 4, '2015-04-20', '999', 1)",
+          "DELETE FROM " + j},
+         false,
+         tarolasSzava,
+         semmi,
+         aprilissal},
+    };
+    int dolgozo = 10;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mit);
+        for (const std::string& sql : e.sql)
+            db_->Exec(sql);
+        dialogs_->varakozasok.clear();
+        const std::string dg = "100000000" + std::to_string(++dolgozo);
+        if (e.korabbi) {
+            Tetel(dg.c_str(), 5, "2015-05-10", "5", "120", nullptr, nullptr);
+        } else {
+            // As every writer of this build: the record's check first, inside the write's transaction.
+            engine::Database::Transaction tx(*db_);
+            data::KivonatPotlasa(*db_, t);
+            Tetel(dg.c_str(), 5, "2015-05-10", "5", "120", nullptr, nullptr);
+            tx.Commit();
+        }
+        EXPECT_EQ(dialogs_->varakozasok, e.tarolaskor);
+        dialogs_->varakozasok.clear();
+        data::OpenYearDatabase(dir_.string());
+        EXPECT_EQ(dialogs_->varakozasok, e.nyitaskor);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        const std::vector<P> a = Alapertekek();
+        EXPECT_EQ(a, Menet());
+        EXPECT_EQ(a[0], (P{"1", "5"}));
+        EXPECT_EQ(a[1], (P{"2015.01.10", "2015.05.10"}));
+        EXPECT_EQ(a[4], (P{"10000000001", dg}));
+        EXPECT_EQ(a[5], e.jckod);
+        EXPECT_TRUE(data::KivonatHasznalhato(*db_, t));
+        KivonatIgaz(t);
+    }
+}
+
+// The record's tables and triggers as the program makes them are pinned in
+// tests/data/golden/HatarKivonat.sql: a change to the code that generates them (the month triggers run
+// to thousands of characters) fails here with the lines it changed, under the name of each object.
+// PELONAR_GOLDEN_WRITE=1 writes the file anew, to be read line by line before a commit.
+TEST_F(HatarKivonatTest, TheRecordsGeneratedSqlIsTheOneKept) {
+    Ceg("001", "Első Kft.");
+    const std::string t = "Szamfejt_001";
+    std::string most;
+    for (const std::string& tabla : {data::KivonatNev(t), data::ElavultNev(t), data::HonapokNev(t)}) {
+        engine::Statement st(*db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
+        st.Bind(1, engine::Value(tabla));
+        ASSERT_TRUE(st.Step()) << tabla;
+        most += SqlSorokra("table", tabla, st.Column(0).AsString());
+    }
+    for (const data::KivonatObjektum& o : data::KivonatObjektumok(t))
+        most += SqlSorokra(o.tipus, o.nev, o.sql);
+    const std::string fajl = std::string(PELONAR_DATA_TEST_DIR) + "/golden/HatarKivonat.sql";
+    if (std::getenv("PELONAR_GOLDEN_WRITE")) {
+        std::ofstream(fajl, std::ios::binary) << most;
+        return;
+    }
+    std::ifstream in(fajl, std::ios::binary);
+    ASSERT_TRUE(in) << fajl;
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(kept == most) << "The record's SQL differs from " << fajl << " (- kept, + now):\n"
+                              << SorKulonbseg(kept, most);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "../support/Kifizetes.h"
 
 #include "data/HatarKivonat.h"
+#include "data/Hatarok.h"
 #include "data/YearDirectory.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
@@ -294,6 +295,90 @@ TEST_F(SzamfejtesNyitasTest, AStoreAfterATableOfTheRecordWasDroppedMakesTheRecor
             KivonatIgaz(t);
             eset.Rollback();
         }
+}
+
+// Another program takes rows of the payroll's record of payments (the sqlite3 program empties it, say),
+// and a payment is stored before the next opening: the store, which adds the row of its own payment,
+// the one the opening's check looks at, makes the record anew of the rows before it writes, with
+// "Várjon" and why. The next opening finds the record whole, and the summary windows' defaults are
+// those of a pass over the rows. The payment's store and the brought-forward items' store alike; each
+// case follows the one before.
+TEST_F(SzamfejtesNyitasTest, AStoreAfterAnotherProgramTookRowsOfTheRecordMakesItAnew) {
+    const std::string t = Tabla("Szamfejt");
+    const std::string k = engine::QuoteTableName(data::KivonatNev(t)),
+                      j = engine::QuoteTableName(data::ElavultNev(t));
+    const NyitottSzamfejtes elso = Nyit(kOrabere);
+    payroll::SzamfejtesRogzitese(Ceg(), {kOrabere, 3, Datum("2015.04.10")}, elso.lista, elso.alap);
+    const NyitottSzamfejtes masodik = Nyit(kBelepo, 2, "2015.03.10");
+    payroll::SzamfejtesRogzitese(Ceg(), {kBelepo, 2, Datum("2015.03.10")}, masodik.lista, masodik.alap);
+    // The defaults the summary windows propose, from the record and by a pass over the rows.
+    using P = std::pair<std::string, std::string>;
+    const auto alapertekek = [&] {
+        return data::Hatarok(t,
+                             {{"SF_HONAP"}, {"SF_KIFIZDAT"}, {"SF_DGTORZSSZAM"}, {"SF_JCKOD"}, {"SF_MHKOD"}});
+    };
+    const auto menet = [&] {
+        db_->Exec("SAVEPOINT menet");
+        db_->DropTable(data::KivonatNev(t));
+        const std::vector<P> h = alapertekek();
+        db_->Exec("ROLLBACK TO menet");
+        db_->Exec("RELEASE menet");
+        return h;
+    };
+    const auto fizetes = [&](const char* id, int honap, const char* kifiz) {
+        const NyitottSzamfejtes n = Nyit(id, honap, kifiz);
+        payroll::SzamfejtesRogzitese(Ceg(), {id, honap, Datum(kifiz)}, n.lista, n.alap);
+    };
+    struct Eset {
+        const char* mit;
+        std::vector<std::string> sql;
+        std::function<void()> ir;
+        P honap, kifizdat; // worked out from the payments
+    };
+    const Eset esetek[] = {
+        {"the record emptied, then a payment's store",
+         {"DELETE FROM " + k},
+         [&] { fizetes(kKafeterias, 3, "2015.04.10"); },
+         {"2", "3"},
+         {"2015.03.10", "2015.04.10"}},
+        {"the row of the payment written last deleted, then a store of brought-forward items",
+         {"DELETE FROM " + k + " WHERE UTOLSO_SOR = (SELECT MAX(rowid) FROM " + engine::QuoteTableName(t) +
+          ")"},
+         [&] {
+             Tetel hozott = TaroltTetel(kKetgyermekes, 3, "2015.04.10", "899", 40000);
+             hozott.SF_SORSZAM = 8001;
+             payroll::TetelekBeszurasa(*db_, t, {hozott});
+         },
+         {"2", "3"},
+         {"2015.03.10", "2015.04.10"}},
+        {"the marks emptied after a payment of April written past the store, then a payment's store",
+         {"INSERT INTO " + engine::QuoteTableName(t) +
+              " (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM) VALUES ('" + kBelepo +
+              "', 4, '2015-05-08', '899', 8001)",
+          "DELETE FROM " + j},
+         [&] { fizetes(kOrabere, 3, "2015.04.20"); },
+         {"2", "4"},
+         {"2015.03.10", "2015.05.08"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mit);
+        for (const std::string& sql : e.sql)
+            db_->Exec(sql);
+        dialogs_->varakozasok.clear();
+        e.ir();
+        EXPECT_EQ(dialogs_->varakozasok,
+                  std::vector<std::string>{"A számfejtés kifizetéseinek kivonata nem egyezik a számfejtés "
+                                           "tételeivel, a program most elkészíti újra."});
+        dialogs_->varakozasok.clear();
+        data::OpenYearDatabase(dir_.string());
+        EXPECT_EQ(dialogs_->varakozasok, std::vector<std::string>{}) << "the store left nothing to repair";
+        const std::vector<P> a = alapertekek();
+        EXPECT_EQ(a, menet());
+        EXPECT_EQ(a[0], e.honap);
+        EXPECT_EQ(a[1], e.kifizdat);
+        EXPECT_TRUE(data::KivonatHasznalhato(*db_, t));
+        KivonatIgaz(t);
+    }
 }
 
 // A payment stored before one stored earlier gives that one its share of the month again, recalculated
