@@ -13,6 +13,11 @@
 
 #include <memory>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace app {
 
 namespace {
@@ -31,14 +36,53 @@ std::string Parancsban(const std::string& ut) {
     return s + "'";
 }
 
+// The administrator's commands that hand the year's folder and every file already in it to the
+// office's group `csoport` (the group's read and write rights, nothing for the others, the setgid bit
+// that gives the group to every file made there later), as typed by root.
+std::string CsoportnakAdas(const std::string& csoport, const std::string& adatkonyvtar) {
+    const std::string m = Parancsban(adatkonyvtar), c = Parancsban(csoport);
+    return "chgrp -R " + c + " " + m + " && chmod -R g+rwX,o-rwx " + m + " && chmod g+s " + m;
+}
+
 // A year folder every account of the machine may write in: named, with what any of them could do
-// and how the office's group shares it instead (README.md).
+// and how the office's group shares it instead (README.md): who does it, the group made first.
 std::string MindenkiIrhatjaUzenet(const std::string& adatkonyvtar) {
-    const std::string m = Parancsban(adatkonyvtar);
     return "Az év mappájába (" + adatkonyvtar +
            ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
-           "adatait.\rA mappát adja az iroda csoportjának 2770-es jogosultsággal, például:\rchgrp iroda " +
-           m + " && chmod 2770 " + m;
+           "adatait.\rA rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. "
+           "Ha a csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+           "jelentkezzenek be újra):\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\r" +
+           CsoportnakAdas("iroda", adatkonyvtar);
+}
+
+std::string FiokNeve(uid_t uid) {
+    const struct passwd* p = ::getpwuid(uid);
+    return p ? p->pw_name : std::to_string(uid);
+}
+
+std::string CsoportNeve(gid_t gid) {
+    const struct group* g = ::getgrgid(gid);
+    return g ? g->gr_name : std::to_string(gid);
+}
+
+// A year database this account may not open, made by another account's start before the folder was
+// the office's (its owner's alone, or of its owner's own group): what either clerk or the
+// administrator does about it, in words. Empty where the file is not another account's.
+std::string MasikFiokFajljaUzenet(const std::string& adatkonyvtar) {
+    const std::string db = engine::DatabasePathInFolder(adatkonyvtar);
+    struct stat st {
+    }, ev{};
+    if (::stat(db.c_str(), &st) != 0 || ::stat(adatkonyvtar.c_str(), &ev) != 0 || st.st_uid == ::geteuid() ||
+        ::access(db.c_str(), R_OK | W_OK) == 0)
+        return {};
+    const std::string tulajdonos = FiokNeve(st.st_uid);
+    return "Az év adatbázisát egy másik felhasználó (" + tulajdonos +
+           ") programja hozta létre, és a fájl nem nyílik meg ennek a felhasználónak. Ha a mappa az iroda "
+           "csoportjáé, " +
+           tulajdonos +
+           " következő indítása átadja a fájlokat a mappa csoportjának; addig a rendszergazda (root) is "
+           "átadhatja őket:\r" +
+           CsoportnakAdas(CsoportNeve(ev.st_gid), adatkonyvtar);
 }
 
 } // namespace
@@ -66,7 +110,16 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
         // A damaged file is told now, once, and the start goes on in reduced mode, in which a
         // backup can be restored; without the check it would fail later, on whichever table was
         // read first.
-        std::unique_ptr<engine::Database> db = data::OpenYearDatabase(adatkonyvtar);
+        std::unique_ptr<engine::Database> db;
+        try {
+            db = data::OpenYearDatabase(adatkonyvtar);
+        } catch (const engine::EngineError& e) {
+            const std::string mit =
+                e.Code() == engine::ecCannotOpen ? MasikFiokFajljaUzenet(adatkonyvtar) : "";
+            if (mit.empty())
+                throw;
+            throw engine::EngineError(engine::ecCannotOpen, std::string(e.what()) + "\r" + mit);
+        }
         if (data::DM1)
             data::DM1->SetDatabase(db.get());
         common::RegisterAliasDatabase(AliasNev, db.get());

@@ -49,8 +49,15 @@ void ErtekkeszletZar(data::TDM1& d) {
 bool TFomenuForm::FormShow() {
     data::TDM1& d = *data::DM1;
 
-    // 1. Several workstations share the data directory.
-    if (!common::LocalShareVizsgal()) {
+    // 0. A configuration the program could not read all of is told, naming the line, and never
+    // written over: the clerk's settings there (the office's shared year folder) would go.
+    const std::string beallitasHiba = common::BeallitasOlvasasiHiba();
+    if (!beallitasHiba.empty())
+        common::Dlg().Warning(beallitasHiba);
+
+    // 1. Several workstations share the data directory. The switch is left to the clerk where the
+    // file could not be read: the box above tells what to mend.
+    if (beallitasHiba.empty() && !common::LocalShareVizsgal()) {
         common::BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
         if (!common::LocalShareVizsgal())
             common::Dlg().Warning(

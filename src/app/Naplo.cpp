@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace app {
 
 namespace {
@@ -131,11 +134,19 @@ std::string NaploBejegyzes(const std::string& uzenet) {
 void Naplozas(const std::string& uzenet) {
     const std::string fajl = NaploFajl();
     const std::string szoveg = common::Utf8ToCp1250(NaploBejegyzes(uzenet));
-    std::FILE* f = std::fopen(fajl.c_str(), "ab");
-    if (!f)
-        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + common::FajlHibaOka(errno) + ".");
     // Beside the year's database and shared as it is: the office's other accounts write into it too.
-    common::EvAdatFajl(QFileInfo(QString::fromStdString(fajl)).path().toStdString(), ::fileno(f));
+    // Never through a link another account laid down in its place, which would append the entry to
+    // a file outside the year and give that file the year's rights.
+    const int fd = common::EvAdatFajlNyit(QFileInfo(QString::fromStdString(fajl)).path().toStdString(), fajl,
+                                          O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0)
+        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + common::FajlHibaOka(errno) + ".");
+    std::FILE* f = ::fdopen(fd, "ab");
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + common::FajlHibaOka(e) + ".");
+    }
     const size_t irt = std::fwrite(szoveg.data(), 1, szoveg.size(), f);
     const int irasHiba = (irt != szoveg.size()) ? (errno ? errno : EIO) : 0;
     // The file is closed whether or not writing succeeded; a failed close is a failed write too.

@@ -34,8 +34,9 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temp_ = (dir / ("." + target.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp"))
                     .string();
-        // 0666 less the user's umask, as for any file the program creates.
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Its owner's alone whatever the umask, as every file the program writes: a payslip or a
+        // list carries names and pay (the year's folder may be open to every account of the machine).
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno != EEXIST)
             throw Failure(kNemHozhatoLetre, path_, errno);
     }

@@ -1,6 +1,6 @@
 // Writing a whole file so that the chosen name holds either the previous file or the complete new
 // one, never a half-written one: the data go to a temporary file beside it, which is renamed over
-// the name at the end.
+// the name at the end. The file is its owner's alone (0600), whatever the umask.
 #pragma once
 
 #include "engine/Errors.h"

@@ -52,6 +52,21 @@ bool LocalShareVizsgal() {
     return false;
 }
 
+std::string BeallitasOlvasasiHiba() {
+    try {
+        const engine::EngineConfig cfg = engine::EngineConfig::Load();
+        if (cfg.HibasSor() == 0)
+            return {};
+        return "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(cfg.HibasSor()) +
+               ". sorát a program nem tudja értelmezni:\r" + cfg.HibasSorSzovege() +
+               "\rA program ezt a fájlt nem írja felül, a beállításait most csak erre a futásra jegyzi meg. "
+               "Javítsa ki a sort (egy sor egy [szakasz] vagy egy NÉV=ÉRTÉK beállítás), és indítsa újra a "
+               "programot.";
+    } catch (const std::exception&) {
+        return {}; // a file that cannot be read at all is told where it is first read
+    }
+}
+
 void BdeKonfigBeallit(const std::string& entry, const std::string& value) {
     try {
         size_t semi = entry.find(';');

@@ -29,6 +29,10 @@ enum DbFieldTypeCode : uint8_t {
 // The "LOCAL SHARE" value under "\SYSTEM\INIT", trimmed and upper-cased, is "TRUE".
 bool LocalShareVizsgal();
 
+// The box's text when the configuration file holds a line the program could not read: the file,
+// the line's number and text, that the file is not written over, and what to do; empty otherwise.
+std::string BeallitasOlvasasiHiba();
+
 // entry: configuration path + ";" + entry name ("\SYSTEM\INIT\;LOCAL SHARE"). Sets an existing
 // entry; every failure is shown in an error box and the routine returns normally.
 void BdeKonfigBeallit(const std::string& entry, const std::string& value);

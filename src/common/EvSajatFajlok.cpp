@@ -1,6 +1,7 @@
 #include "common/EvSajatFajlok.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,15 +17,26 @@ bool EvMappa(const std::string& evKonyvtar, struct stat& st) {
 }
 
 // The rights and group of what this account made, when they differ from the wanted ones. A group
-// the account is no member of is refused by the system and left.
+// the account is no member of is refused by the system: then the file or folder keeps the group it
+// was made with (the account's primary group, which may be every clerk's `users`), and the group's
+// bits would open it to that group: it is the owner's alone instead.
 void Igazit(int fd, const struct stat& most, mode_t mod, gid_t csoport) {
     if (most.st_uid != ::geteuid())
         return;
     const bool csoportValtozott =
         most.st_gid != csoport && ::fchown(fd, static_cast<uid_t>(-1), csoport) == 0;
+    if (most.st_gid != csoport && !csoportValtozott)
+        mod &= ~(S_IRWXG | S_ISGID);
     // After the group: a change of group clears a folder's setgid bit.
     if ((most.st_mode & 07777) != mod || csoportValtozott)
         ::fchmod(fd, mod);
+}
+
+// What stands at a place of the year that is no regular file: the errno that tells it.
+int NemFajlHiba(mode_t mod) {
+    if (S_ISLNK(mod))
+        return ELOOP;
+    return S_ISDIR(mod) ? EISDIR : ENXIO;
 }
 
 // A file of the year: the owner's read and write bits, and of the folder's group bits those that
@@ -76,6 +88,27 @@ int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) 
     return 0;
 }
 
+int MappaKeszit(const std::string& mappa) {
+    // The levels that are missing, from the top down; a folder that is there is not touched.
+    std::vector<std::string> hianyzik;
+    std::string ut = mappa;
+    while (ut.size() > 1 && ut.back() == '/')
+        ut.pop_back();
+    struct stat st {};
+    while (!ut.empty() && ut != "/" && ::lstat(ut.c_str(), &st) != 0 && errno == ENOENT) {
+        hianyzik.push_back(ut);
+        const auto per = ut.rfind('/');
+        ut = per == std::string::npos ? std::string() : per == 0 ? std::string("/") : ut.substr(0, per);
+    }
+    for (auto it = hianyzik.rbegin(); it != hianyzik.rend(); ++it) {
+        const auto per = it->rfind('/');
+        const std::string felette = per == std::string::npos ? "." : per == 0 ? "/" : it->substr(0, per);
+        if (const int h = EvKozosKonyvtar(felette, *it); h != 0)
+            return h;
+    }
+    return ::stat(mappa.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 void EvKozosFajl(const std::string& evKonyvtar, int fd) {
     EvFajl(evKonyvtar, fd, [](mode_t ev) -> mode_t { return ev & (S_IRGRP | S_IWGRP); });
 }
@@ -90,6 +123,42 @@ void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
         return;
     EvAdatFajl(evKonyvtar, fd);
     ::close(fd);
+}
+
+int EvAdatFajlNyit(const std::string& evKonyvtar, const std::string& fajl, int jelzok) {
+    // O_NONBLOCK: a pipe planted at the place does not hold the program until someone reads it.
+    const int fd = ::open(fajl.c_str(), jelzok | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        // A link is refused by its own errno, but a planted pipe or device may answer otherwise.
+        struct stat st {};
+        if (errno != ELOOP && ::lstat(fajl.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            errno = NemFajlHiba(st.st_mode);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int hiba = S_ISREG(st.st_mode) ? errno : NemFajlHiba(st.st_mode);
+        ::close(fd);
+        errno = hiba;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    EvAdatFajl(evKonyvtar, fd);
+    return fd;
+}
+
+int EvHelyeIdegen(const std::string& utvonal) {
+    struct stat st {};
+    if (::lstat(utvonal.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return 0;
+    return NemFajlHiba(st.st_mode);
+}
+
+int EvMappaHelyeIdegen(const std::string& utvonal) {
+    struct stat st {};
+    if (::lstat(utvonal.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return 0;
+    return S_ISLNK(st.st_mode) ? ELOOP : ENXIO;
 }
 
 void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {

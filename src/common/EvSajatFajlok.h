@@ -20,10 +20,19 @@ namespace common {
 // is not there afterwards.
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar);
 
+// Makes the folder `mappa` the program keeps its own files in (the year's folder, an export's) and
+// the missing folders above it, each as EvKozosKonyvtar makes one in the folder above it: its
+// owner's, with that folder's group bits where it is of that folder's group, nothing for the others,
+// whatever the umask. Folders that are there are left as they are. Returns 0, or the errno of the
+// failure (ENOTDIR where a file stands in place of the folder).
+int MappaKeszit(const std::string& mappa);
+
 // Gives the open file `fd`, when it is this account's own, its owner's read and write bits, the
 // year folder group's read and write bits, and its group; one its owner made read-only gets the
-// read bits only; the others' bits are taken away. Nothing is reported: the file stays as it was
-// where it cannot be changed.
+// read bits only; the others' bits are taken away. The group's bits only ever go with the year
+// folder's group: where this account is no member of it (the system refuses the change of group),
+// the file is its owner's alone. Nothing is reported: the file stays as it was where it cannot be
+// changed. The same rule holds for every folder and file below.
 void EvKozosFajl(const std::string& evKonyvtar, int fd);
 
 // The same for a file of the year's data (the year's database, a backup of it, the log): it is
@@ -35,6 +44,20 @@ void EvKozosFajl(const std::string& evKonyvtar, int fd);
 void EvAdatFajl(const std::string& evKonyvtar, int fd);
 // The same for the file at `fajl` (not followed when a symbolic link).
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl);
+// Opens the file `fajl` of the year's data (the log) with the open(2) flags `jelzok` (O_CREAT makes it
+// its owner's alone), never through a link, and gives it the year's rights as above. Returns the
+// descriptor, or -1 with errno: ELOOP where a link stands at the place, EISDIR a folder, ENXIO
+// anything else that is no regular file (a pipe, a device), or the system's own refusal. Nothing
+// outside the year's folder is opened, created or given rights through the name.
+int EvAdatFajlNyit(const std::string& evKonyvtar, const std::string& fajl, int jelzok);
+
+// What stands at the place of a file the program is about to put in the year's folder (a backup):
+// 0 where nothing or a regular file stands there, otherwise ELOOP for a link, EISDIR for a folder,
+// ENXIO for anything else. And the same for the place of a folder of the year (its backup folder): 0
+// where nothing or a folder stands there, ELOOP for a link, ENXIO for anything else.
+int EvHelyeIdegen(const std::string& utvonal);
+int EvMappaHelyeIdegen(const std::string& utvonal);
+
 // The same for the folder `konyvtar` of the year (its backup folder), as EvKozosKonyvtar gives it, and
 // for every file of this account's in it: what an earlier build made otherwise is mended at the next
 // opening. Only a file whose rights or group differ is opened; links and folders in it are passed

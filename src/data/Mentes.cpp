@@ -1,5 +1,6 @@
 #include "data/Mentes.h"
 
+#include "common/AtomicFile.h"
 #include "common/Dialogs.h"
 #include "common/EvSajatFajlok.h"
 #include "data/Jelenlet.h"
@@ -241,6 +242,18 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         // the year is: a clerk of another account restores it. Anywhere else (a stick, the clerk's
         // own folder) it stays the clerk's own.
         const std::string ev = k.adatkonyvtar.string();
+        // Another account may lay a link down in the year's folder: the backup folder's place or
+        // the backup's name pointing elsewhere would have the archive written, and given the
+        // year's rights, outside the year. Refused, named, before anything is written.
+        const fs::path ment = MentesKonyvtar(k.adatkonyvtar);
+        if (const int h = common::EvMappaHelyeIdegen(ment.string());
+            h != 0 && (celKonyvtar.lexically_normal() == ment.lexically_normal() ||
+                       fs::equivalent(celKonyvtar, ment, ec)))
+            throw std::runtime_error("A(z) " + ment.string() +
+                                     " mentési mappa nem használható: " + common::FajlHibaOka(h) + ".");
+        if (const int h = common::EvHelyeIdegen(celFajl.string()); h != 0)
+            throw std::runtime_error("A(z) " + celFajl.string() +
+                                     " mentés nem írható: " + common::FajlHibaOka(h) + ".");
         const bool evMentese = fs::equivalent(celKonyvtar, MentesKonyvtar(k.adatkonyvtar), ec) ||
                                fs::equivalent(celKonyvtar, k.adatkonyvtar, ec);
         RemoveStaleWorkFolders(celKonyvtar, kZipWorkPrefix);
@@ -322,6 +335,11 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         if (AdatbazisValtozata(fej) > kEvValtozat)
             throw std::runtime_error(UjabbValtozatUzenet(archivum.filename().string()));
         const fs::path live = k.adatkonyvtar / k.adatbazisNev;
+        // A link laid down in place of the year's database would have the restore write the year
+        // into whatever file it names.
+        if (const int h = common::EvHelyeIdegen(live.string()); h != 0)
+            throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
+                                     common::FajlHibaOka(h) + ")");
         CheckFreeSpace(k.adatkonyvtar, size, live);
 
         // Either restore replaces data only when no other workstation has the year open: the clerk

@@ -131,7 +131,9 @@ bool EnsureYearDatabase(const std::string& folder) {
     FelbeszakadtMuveletekRendezese(folder, engine::kDatabaseFileName);
     if (fs::exists(target))
         return false;
-    fs::create_directories(folder);
+    // The year's folder, when the program makes it, is as closed as the data it holds.
+    if (const int h = common::MappaKeszit(folder); h != 0)
+        throw fs::filesystem_error("create_directories", folder, std::error_code(h, std::generic_category()));
 
     // Built in a private work folder beside the target: a killed set-up leaves nothing that the next
     // start would take for a database, and the next start removes what it left.
@@ -161,7 +163,7 @@ namespace {
 // trees, which on a cold start means a random read per page; read in order first, the same pages
 // come from the system's cache (a 200 MB year: about 1 s instead of 5 s, docs/PERFORMANCE.md).
 void ReadThrough(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -3,9 +3,14 @@
 #include "engine/Collation.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
+#include "engine/NaploCsoport.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cctype>
@@ -402,6 +407,34 @@ void SqliteIndulasElott() {
         return true;
     }();
     (void)kesz;
+    NaploCsoportBeallit();
+}
+
+// The file as SQLite is given it: its folder as the system finds it (a folder reached through a link,
+// as a mounted share often is, is the clerk's or the administrator's choice), the file's own name
+// not followed. SQLite refuses a link anywhere in the name it is given; a link laid down in the
+// year's folder in place of the database would make a restore write the year into whatever file it
+// names.
+std::string NyitasiUt(const std::string& path) {
+    const auto per = path.rfind('/');
+    const std::string mappa = per == std::string::npos ? "." : per == 0 ? "/" : path.substr(0, per);
+    char valodi[PATH_MAX];
+    if (!::realpath(mappa.c_str(), valodi))
+        return path;
+    const std::string m = valodi;
+    return (m == "/" ? m : m + "/") + (per == std::string::npos ? path : path.substr(per + 1));
+}
+
+// Why the database file could not be opened, in the program's words: the system's cause, or a
+// link or something other than a file at its place.
+std::string NyitasiOk(const std::string& path, sqlite3* db, int rc) {
+    if (!db || (rc & 0xFF) == SQLITE_NOMEM)
+        return "elfogyott a memória";
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FajlHibaOka(S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+    const int hibaszam = sqlite3_system_errno(db);
+    return hibaszam != 0 ? FajlHibaOka(hibaszam) : std::string();
 }
 
 } // namespace
@@ -413,16 +446,15 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
     bool existed = ::stat(path.c_str(), &st) == 0;
     // A connection is only ever used by the thread that made it (the program's own code runs on
     // the main thread), so SQLite's per-call mutex is not needed: every column read took it.
-    int rc = sqlite3_open_v2(
-        path.c_str(), &db_,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Never through a link at the file's own place (SQLite's journal is never followed either).
+    int rc = sqlite3_open_v2(NyitasiUt(path).c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     if (rc != SQLITE_OK) {
         // The store's own words are English: the clerk is told the system's cause (no rights to the
-        // file or its folder, a missing folder) in the program's words.
-        const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-        std::string ok = !db_ || (rc & 0xFF) == SQLITE_NOMEM ? "elfogyott a memória"
-                         : hibaszam != 0                     ? FajlHibaOka(hibaszam)
-                                                             : std::string();
+        // file or its folder, a missing folder, a link at its place) in the program's words.
+        const std::string ok = NyitasiOk(path, db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
         throw EngineError(ecCannotOpen,
@@ -500,6 +532,13 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // A journal the folder refuses, say: the system's cause in the program's words.
             code = ecCannotOpen;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
+            // The database itself is open: a link or something other than a file stands at the
+            // journal's place, and the clerk is told which file to remove.
+            if (hibaszam == ELOOP || hibaszam == ENXIO) {
+                msg = "Az adatbázis naplója nem nyitható meg: " + path_ + "-journal (" +
+                      FajlHibaOka(hibaszam) + ")";
+                break;
+            }
             msg = "Az adatbázis nem nyitható meg: " + path_ +
                   (hibaszam ? " (" + FajlHibaOka(hibaszam) + ")" : "");
             break;
@@ -780,7 +819,7 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     if (::stat(path.c_str(), &st) != 0)
         throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (nincs ilyen fájl)");
     Statement a(*this, "ATTACH DATABASE ? AS " + QuoteIdentifier(schemaName));
-    a.Bind(1, Value("file:" + PercentEncode(path) + "?mode=ro"));
+    a.Bind(1, Value("file:" + PercentEncode(NyitasiUt(path)) + "?mode=ro"));
     a.Exec();
     try {
         Exec("SELECT count(*) FROM " + QuoteIdentifier(schemaName) + ".sqlite_master");

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace engine {
@@ -53,9 +54,29 @@ std::string EngineConfig::DefaultPath() {
     return base + "/Pelonar/engine.cfg";
 }
 
+namespace {
+
+// What this run keeps of a file it could not read all of: the file is never written over (the
+// clerk's own lines would go), the changes live until the program ends.
+std::map<std::string, EngineConfig>& Megorzott() {
+    static std::map<std::string, EngineConfig> m;
+    return m;
+}
+
+std::string Vagott(const std::string& s) {
+    const auto eleje = s.find_first_not_of(" \t");
+    if (eleje == std::string::npos)
+        return {};
+    return s.substr(eleje, s.find_last_not_of(" \t") + 1 - eleje);
+}
+
+} // namespace
+
 EngineConfig EngineConfig::Load(const std::string& path) {
     EngineConfig c;
     c.path_ = path.empty() ? DefaultPath() : path;
+    if (const auto it = Megorzott().find(c.path_); it != Megorzott().end())
+        return it->second;
     std::ifstream in(c.path_, std::ios::binary);
     if (!in) {
         if (errno != ENOENT)
@@ -65,20 +86,23 @@ EngineConfig EngineConfig::Load(const std::string& path) {
         c.sections_.push_back({"\\SYSTEM\\INIT", {{"LOCAL SHARE", "FALSE"}}});
         return c;
     }
-    std::string line;
+    std::string sor;
     Section* sec = nullptr;
     Alias* alias = nullptr;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    int sorszam = 0;
+    while (std::getline(in, sor)) {
+        ++sorszam;
+        // As people write it: blanks before a line (a block pasted from a list) or around the "=".
+        const std::string line =
+            Vagott(sor.size() && sor.back() == '\r' ? sor.substr(0, sor.size() - 1) : sor);
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[' && line.back() == ']') {
-            std::string name = line.substr(1, line.size() - 2);
+            std::string name = Vagott(line.substr(1, line.size() - 2));
             sec = nullptr;
             alias = nullptr;
             if (name.rfind(kAliasPrefix, 0) == 0) {
-                c.aliases_.push_back({name.substr(std::strlen(kAliasPrefix)), "", {}});
+                c.aliases_.push_back({Vagott(name.substr(std::strlen(kAliasPrefix))), "", {}});
                 alias = &c.aliases_.back();
             } else {
                 c.sections_.push_back({SectionKey(name), {}});
@@ -86,15 +110,23 @@ EngineConfig EngineConfig::Load(const std::string& path) {
             }
             continue;
         }
-        size_t eq = line.find('=');
-        std::string n = eq == std::string::npos ? line : line.substr(0, eq);
-        std::string v = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos || (!alias && !sec)) {
+            // Neither a section nor a setting of one: the first such line is told, the rest read.
+            if (c.hibasSor_ == 0) {
+                c.hibasSor_ = sorszam;
+                c.hibasSorSzovege_ = line;
+            }
+            continue;
+        }
+        const std::string n = Vagott(line.substr(0, eq));
+        const std::string v = Vagott(line.substr(eq + 1));
         if (alias) {
             if (n == "TYPE")
                 alias->driver = v;
             else
-                alias->params.push_back(line);
-        } else if (sec) {
+                alias->params.push_back(n + "=" + v);
+        } else {
             sec->entries.push_back({n, v});
         }
     }
@@ -102,6 +134,10 @@ EngineConfig EngineConfig::Load(const std::string& path) {
 }
 
 void EngineConfig::Save() const {
+    if (hibasSor_ != 0) {
+        Megorzott()[path_] = *this;
+        return;
+    }
     std::ostringstream out;
     for (const auto& s : sections_) {
         out << '[' << s.name << "]\n";

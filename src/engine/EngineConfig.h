@@ -28,8 +28,18 @@ class EngineConfig {
     // Loads the file at path (DefaultPath() when empty); a missing file is an empty configuration
     // holding "\SYSTEM\INIT" with "LOCAL SHARE=FALSE", as a fresh engine installation would.
     // DatabaseError when the file exists but cannot be read.
+    // Blanks before or after a line, a section's name or around the "=" are allowed. A line that is
+    // neither a section nor a setting of one (no "=", or before the first section) is passed over and
+    // the first such is kept (HibasSor).
     static EngineConfig Load(const std::string& path = {});
-    void Save() const; // temp file + rename; DatabaseError on failure
+    // Temp file + rename; DatabaseError on failure. A file the program could not read all of (HibasSor)
+    // is never written over: the changes are kept for the rest of the run instead, and Load of the
+    // same path gives them back.
+    void Save() const;
+
+    // The number of the first line Load could not read (1-based), 0 when it read them all; its text.
+    int HibasSor() const { return hibasSor_; }
+    const std::string& HibasSorSzovege() const { return hibasSorSzovege_; }
 
     const std::string& Path() const { return path_; }
 
@@ -60,6 +70,8 @@ class EngineConfig {
     };
     const Alias* FindAlias(const std::string& name) const;
     std::string path_;
+    int hibasSor_ = 0;
+    std::string hibasSorSzovege_;
     std::vector<Section> sections_;
     std::vector<Alias> aliases_;
 };

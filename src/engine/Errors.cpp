@@ -28,6 +28,13 @@ std::string FajlHibaOka(int err) {
         return "lemezhiba (írási vagy olvasási hiba)";
     case ENAMETOOLONG:
         return "túl hosszú a fájl neve";
+    // What another account may lay down in a shared folder in place of a file of the program's: never
+    // followed nor written into, and removed only by someone who may (the clerk, or the administrator).
+    case ELOOP:
+        return "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; "
+               "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát";
+    case ENXIO:
+        return "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát";
     default:
         return "a rendszer hibakódja " + std::to_string(err);
     }

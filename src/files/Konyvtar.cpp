@@ -1,5 +1,6 @@
 #include "files/Konyvtar.h"
 
+#include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
 
 #include <filesystem>
@@ -13,7 +14,8 @@ void KonyvtarLetrehoz(const std::string& konyvtar) {
     std::error_code ec;
     if (fs::is_directory(konyvtar, ec))
         return;
-    if (!fs::create_directory(konyvtar, ec) || ec)
+    // Made as the program's own: the files in it carry personal data.
+    if (common::MappaKeszit(konyvtar) != 0)
         throw KonyvtarHiba(konyvtar + " mappa nem hozható létre.");
 }
 

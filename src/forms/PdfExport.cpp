@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/EvSajatFajlok.h"
 #include "forms/Nyomtatas.h"
 #include "forms/ReportExportSource.h"
 
@@ -32,7 +33,8 @@ void EnsureFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec))
         return;
-    if (!std::filesystem::create_directory(folder, ec) || ec)
+    // Made as the program's own: the PDFs in it carry names and pay.
+    if (common::MappaKeszit(folder.string()) != 0)
         throw ExportError(folder.string() + " mappa nem hozható létre.");
 }
 

@@ -144,8 +144,11 @@ TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
     const std::string figyelmeztetes =
         "Az év mappájába (" + ev.string() +
         ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
-        "adatait.\rA mappát adja az iroda csoportjának 2770-es jogosultsággal, például:\rchgrp iroda " +
-        parancsban + " && chmod 2770 " + parancsban;
+        "adatait.\rA rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. Ha a "
+        "csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+        "jelentkezzenek be újra):\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\rchgrp -R "
+        "iroda " +
+        parancsban + " && chmod -R g+rwX,o-rwx " + parancsban + " && chmod g+s " + parancsban;
     const struct {
         mode_t mod;
         bool figyelmeztet;
@@ -163,6 +166,63 @@ TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
         if (e.figyelmeztet && !dialogs_->shown.empty()) {
             EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Warning);
         }
+    }
+}
+
+// The engine configuration is read as people write it: the README's lines pasted from its list keep
+// their indentation, and the year opens in the office's folder they name with no box. A line the
+// program cannot read is told once, naming the file, the line's number and text, and the file is never
+// written over: the office's folder it names stays, and the year opens there all the same.
+TEST_F(AppTest, TheConfigurationIsReadAsWrittenAndNeverSavedOverWhenALineIsNotUnderstood) {
+    const fs::path ev = tmp_ / "iroda" / "2015", cfg = tmp_ / "engine.cfg";
+    fs::create_directories(ev);
+    data::EnsureYearDatabase(ev.string());
+    {
+        engine::Database d(engine::DatabasePathInFolder(ev.string()));
+        d.Exec(
+            "UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'Teszt Elek' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+        d.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Egy Kft.', 'Egy', "
+               "'12345678-1-12')");
+        testsupport::CegTablakLetrehoz(d, "001");
+    }
+    const auto olvas = [&] {
+        std::ifstream in(cfg, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* mi;
+        std::string szoveg;
+        std::vector<std::string> uzenetek;
+    } esetek[] = {
+        {"pasted from the README's list",
+         "       [\\SYSTEM\\INIT]\n       LOCAL SHARE=TRUE\n       [ALIAS QX15]\n       TYPE=PARADOX\n"
+         "       PATH=" +
+             ev.string() + "\n",
+         {}},
+        {"blanks around the equals sign and a tab",
+         "[ \\SYSTEM\\INIT ]\r\nLOCAL SHARE = TRUE\r\n\t[ALIAS QX15]\nTYPE=PARADOX\nPATH = " + ev.string() +
+             "\n",
+         {}},
+        {"a line the program cannot read",
+         "[\\SYSTEM\\INIT]\nLOCAL SHARE: TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n",
+         {"A program beállítófájljának (" + cfg.string() +
+          ") 2. sorát a program nem tudja értelmezni:\rLOCAL SHARE: TRUE\rA program ezt a fájlt nem írja "
+          "felül, a "
+          "beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort (egy sor egy [szakasz] vagy "
+          "egy "
+          "NÉV=ÉRTÉK beállítás), és indítsa újra a programot."}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        std::ofstream(cfg, std::ios::binary) << e.szoveg;
+        UjraIndit();
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_EQ(dialogs_->Messages(), e.uzenetek);
+        EXPECT_FALSE(w_->Csokkentett());
+        EXPECT_EQ(common::AliasUtvonal("QX15"), ev.string());
+        EXPECT_EQ(w_->Label2->text(), "001");
+        EXPECT_EQ(olvas(), e.szoveg) << "the clerk's file as written";
     }
 }
 

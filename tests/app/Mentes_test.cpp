@@ -14,8 +14,12 @@
 #include <QLabel>
 
 #include <fstream>
+#include <functional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace apptest;
 
@@ -220,4 +224,173 @@ TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask
             ASSERT_EQ(r.allapot, data::MuveletAllapot::Kesz) << r.hiba;
             EXPECT_EQ(allapot(adatbazis), adat) << "the restored database";
         }
+}
+
+// A link another account laid down in the year's folder, an office's (2770) or one every account may
+// write in (0777), in place of the log, of the database a full restore replaces, of a write's journal,
+// of a backup's name or of the backup folder is never followed: the clerk's own file it names (another
+// database of the clerk's, private) keeps its contents and rights, the folder it names stays empty,
+// and the clerk is told in words which file stands in the way and what to do.
+TEST_F(AppTest, ALinkLaidDownInTheYearsFolderIsNeverFollowed) {
+    const bool root = ::geteuid() == 0;
+    const gid_t csoport = root ? 61540 : ::getegid();
+    const uid_t masik = 61541;
+    const fs::path ev = Adatkonyvtar(), adatbazis = engine::DatabasePathInFolder(Adatkonyvtar());
+    const fs::path ment = data::MentesKonyvtar(ev), zip = ment / "QX15_15-03-09_14-05-07.zip";
+    const fs::path kint = tmp_ / "sajat.db", kintMappa = tmp_ / "sajat mappa";
+    const std::string link =
+        "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem "
+        "követ; törölje a hivatkozást, vagy kérje meg erre a rendszergazdát";
+    const auto allapot = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid);
+    };
+    const auto tartalom = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto kornyezet = [&] { return app::MentesZipBeallitasKeszit(*w_).kornyezet; };
+    for (const mode_t mod : {02770, 0777}) {
+        UjraIndit();
+        db_.reset();
+        fs::remove_all(ev);
+        fs::create_directories(ev);
+        ASSERT_EQ(::chown(ev.c_str(), static_cast<uid_t>(-1), csoport), 0);
+        ASSERT_EQ(::chmod(ev.c_str(), mod), 0);
+        dialogs_->textAnswers = {std::string("Kovács Éva")};
+        ASSERT_TRUE(w_->FormShow());
+        ASSERT_FALSE(w_->Csokkentett());
+        ASSERT_EQ(
+            data::AdatkonyvtarMentes(kornyezet(), data::MentesKonyvtarKeszit(ev) / zip.filename()).allapot,
+            data::MuveletAllapot::Kesz);
+        const fs::path naplo = app::NaploFajl();
+        const struct {
+            const char* mi;
+            fs::path hely;
+            bool mappa;
+            std::function<std::string()> munka;
+            std::string uzenet;
+        } esetek[] = {
+            {"the log", naplo, false,
+             [] {
+                 try {
+                     app::Naplozas("próba");
+                 } catch (const std::exception& e) {
+                     return std::string(e.what());
+                 }
+                 return std::string("naplózva");
+             },
+             "A(z) " + (naplo).string() + " naplófájl nem nyitható meg: " + link + "."},
+            {"the database at a full restore", adatbazis, false,
+             [&] {
+                 return data::MentesVisszatoltes(kornyezet(), zip, data::VisszatoltesMod::Teljes, "").hiba;
+             },
+             "Az adatbázis nem cserélhető: " + adatbazis.string() + " (" + link + ")"},
+            {"a write's journal", adatbazis.string() + "-journal", false,
+             [&] {
+                 try {
+                     engine::Database d(adatbazis.string());
+                     d.Exec("UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'másik'");
+                 } catch (const std::exception& e) {
+                     return std::string(e.what());
+                 }
+                 return std::string("írva");
+             },
+             "Az adatbázis naplója nem nyitható meg: " + adatbazis.string() + "-journal (" + link + ")"},
+            {"a backup's name", ment / "QX15_15-03-09_14-05-08.zip", false,
+             [&] { return data::AdatkonyvtarMentes(kornyezet(), ment / "QX15_15-03-09_14-05-08.zip").hiba; },
+             "A(z) " + (ment / "QX15_15-03-09_14-05-08.zip").string() + " mentés nem írható: " + link + "."},
+            {"the backup folder", ment, true,
+             [&] { return data::AdatkonyvtarMentes(kornyezet(), ment / "QX15_15-03-09_14-05-09.zip").hiba; },
+             "A(z) " + ment.string() + " mentési mappa nem használható: " + link + "."},
+        };
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(std::string(e.mi) + ", year folder " + std::to_string(mod));
+            fs::remove_all(kint);
+            fs::remove_all(kintMappa);
+            {
+                engine::Database d(kint.string());
+                d.Exec("CREATE TABLE sajat (a)");
+                d.Exec("INSERT INTO sajat VALUES ('a titok')");
+            }
+            ASSERT_EQ(::chmod(kint.c_str(), 0600), 0);
+            ASSERT_EQ(::mkdir(kintMappa.c_str(), 0700), 0);
+            const std::string kintVolt = tartalom(kint), kintAllapot = allapot(kint);
+            const fs::path felre = e.hely.string() + ".felre";
+            std::error_code ec;
+            fs::rename(e.hely, felre, ec);
+            fs::create_symlink(e.mappa ? kintMappa : kint, e.hely);
+            if (root)
+                ASSERT_EQ(::lchown(e.hely.c_str(), masik, csoport), 0);
+
+            EXPECT_EQ(e.munka(), e.uzenet);
+            EXPECT_EQ(tartalom(kint), kintVolt);
+            EXPECT_EQ(allapot(kint), kintAllapot);
+            EXPECT_TRUE(fs::is_empty(kintMappa));
+            EXPECT_EQ(allapot(kintMappa), "448 " + std::to_string(::getegid()));
+
+            fs::remove(e.hely);
+            fs::rename(felre, e.hely, ec);
+        }
+    }
+}
+
+// A clerk of the office's group whose start is refused because the year's database is another
+// clerk's alone (made by that clerk's start before the folder was the group's) is told whose file
+// it is and what to do: that clerk's next start, or the administrator's commands, typed as given.
+TEST_F(AppTest, AClerkRefusedByAnotherClerksFileIsToldWhatToDo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const gid_t iroda = 61550, sajatCsoport = 61551;
+    const uid_t elso = 61552, masodik = 61553;
+    const fs::path ev = Adatkonyvtar(), adatbazis = engine::DatabasePathInFolder(Adatkonyvtar());
+    fs::create_directories(ev);
+    ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(ev.parent_path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(ev.c_str(), 0, iroda), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    Ceg("001", "Egy Kft.");
+    db_.reset();
+    ASSERT_EQ(::chown(adatbazis.c_str(), elso, sajatCsoport), 0);
+    ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
+
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(cso[0]);
+        std::string s = "megnyitva";
+        if (::setgroups(1, &iroda) != 0 || ::setgid(iroda) != 0 || ::setuid(masodik) != 0) {
+            s = "a fiók nem vehető fel";
+        } else {
+            try {
+                app::AdatbazisNyit(ev.string());
+            } catch (const std::exception& e) {
+                s = e.what();
+            }
+        }
+        (void)!::write(cso[1], s.data(), s.size());
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    std::string s;
+    char c;
+    while (::read(cso[0], &c, 1) == 1)
+        s += c;
+    ::close(cso[0]);
+    ::waitpid(pid, nullptr, 0);
+    const std::string gid = std::to_string(iroda), uid = std::to_string(elso);
+    EXPECT_EQ(s,
+              "Az adatbázis nem nyitható meg: " + adatbazis.string() +
+                  " (nincs jogosultság a mappa vagy a fájl írásához)\rAz év adatbázisát egy másik "
+                  "felhasználó (" +
+                  uid +
+                  ") programja hozta létre, és a fájl nem nyílik meg ennek a felhasználónak. Ha a mappa az "
+                  "iroda csoportjáé, " +
+                  uid +
+                  " következő indítása átadja a fájlokat a mappa csoportjának; addig a rendszergazda (root) "
+                  "is átadhatja őket:\rchgrp -R " +
+                  gid + " " + ev.string() + " && chmod -R g+rwX,o-rwx " + ev.string() + " && chmod g+s " +
+                  ev.string());
 }

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -24,6 +30,45 @@ Allapot Nez(const fs::path& p) {
     struct stat st {};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return {static_cast<mode_t>(st.st_mode & 07777), st.st_gid};
+}
+
+std::string Tartalom(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// `munka` run by another account (the user `uid`, the primary group `gid` and the further groups
+// `tovabbi`), as root can switch to it in a child process; its text comes back.
+std::string MasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi,
+                          const std::function<std::string()>& munka) {
+    int cso[2];
+    if (::pipe(cso) != 0)
+        return "nincs cső";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(cso[0]);
+        tovabbi.insert(tovabbi.begin(), gid);
+        std::string s = "a fiók nem vehető fel";
+        if (::setgroups(tovabbi.size(), tovabbi.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
+            s = munka();
+        (void)!::write(cso[1], s.data(), s.size());
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    std::string s;
+    char c;
+    while (::read(cso[0], &c, 1) == 1)
+        s += c;
+    ::close(cso[0]);
+    ::waitpid(pid, nullptr, 0);
+    return s;
+}
+
+std::string Mod(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0)
+        return "nincs";
+    return std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid);
 }
 
 } // namespace
@@ -122,4 +167,152 @@ TEST(EvSajatFajlok, TheFilesOfABackupFolderAreMendedLinksNotFollowed) {
     EXPECT_EQ(Nez(ment / "munka").mod & 0777, 0700u);
     fs::remove_all(ev);
     fs::remove(kint);
+}
+
+// The log is opened through the shared layer: what another account laid down at its place (a link to a
+// file of the clerk's, one to a file not there yet, a pipe, a folder) is refused by its errno, and the
+// file a link names keeps its contents and rights, or is not made. A log that is not there is made
+// its owner's alone, then given the year's rights; one that is there is appended to.
+TEST(EvSajatFajlok, TheYearsFileIsOpenedNeverThroughALink) {
+    const fs::path ev = fs::temp_directory_path() / ("pelonar-evnyit-" + std::to_string(::getpid()));
+    const fs::path kint = ev.string() + "-kint", kintNincs = ev.string() + "-nincs";
+    fs::remove_all(ev);
+    ASSERT_EQ(::mkdir(ev.c_str(), 0700), 0);
+    const gid_t csoport = ::geteuid() == 0 ? 61602 : ::getegid();
+    ASSERT_EQ(::chown(ev.c_str(), static_cast<uid_t>(-1), csoport), 0);
+    for (const mode_t mod : {02770, 0777}) {
+        SCOPED_TRACE("year folder " + std::to_string(mod));
+        ASSERT_EQ(::chmod(ev.c_str(), mod), 0);
+        std::ofstream(kint) << "a titok";
+        ASSERT_EQ(::chmod(kint.c_str(), 0600), 0);
+        const fs::path naplo = ev / "pelonar.log";
+        const struct {
+            const char* mi;
+            std::function<void()> lerak;
+            int hiba;
+        } esetek[] = {
+            {"a link to a file of the clerk's", [&] { fs::create_symlink(kint, naplo); }, ELOOP},
+            {"a link to a file not there", [&] { fs::create_symlink(kintNincs, naplo); }, ELOOP},
+            {"a pipe", [&] { ASSERT_EQ(::mkfifo(naplo.c_str(), 0666), 0); }, ENXIO},
+            {"a folder", [&] { fs::create_directory(naplo); }, EISDIR},
+        };
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(e.mi);
+            fs::remove_all(naplo);
+            e.lerak();
+            errno = 0;
+            EXPECT_EQ(common::EvAdatFajlNyit(ev.string(), naplo.string(), O_WRONLY | O_APPEND | O_CREAT), -1);
+            EXPECT_EQ(errno, e.hiba);
+            EXPECT_EQ(common::EvHelyeIdegen(naplo.string()), e.hiba);
+            EXPECT_EQ(Tartalom(kint), "a titok");
+            EXPECT_EQ(Nez(kint).mod, 0600u);
+            EXPECT_FALSE(fs::exists(kintNincs));
+        }
+        fs::remove_all(naplo);
+        EXPECT_EQ(common::EvHelyeIdegen(naplo.string()), 0);
+        for (const char* sor : {"első\n", "második\n"}) {
+            const int fd = common::EvAdatFajlNyit(ev.string(), naplo.string(), O_WRONLY | O_APPEND | O_CREAT);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, sor, std::strlen(sor)), static_cast<ssize_t>(std::strlen(sor)));
+            ::close(fd);
+        }
+        EXPECT_EQ(Tartalom(naplo), "első\nmásodik\n");
+        EXPECT_EQ(Nez(naplo).mod, 0660u);
+        EXPECT_EQ(Nez(naplo).csoport, csoport);
+
+        // The backup folder's place.
+        const fs::path ment = ev / "Ment";
+        EXPECT_EQ(common::EvMappaHelyeIdegen(ment.string()), 0);
+        fs::create_directory_symlink(ev.string() + "-mashol", ment);
+        EXPECT_EQ(common::EvMappaHelyeIdegen(ment.string()), ELOOP);
+        fs::remove(ment);
+        std::ofstream(ment) << "";
+        EXPECT_EQ(common::EvMappaHelyeIdegen(ment.string()), ENXIO);
+        fs::remove(ment);
+        fs::remove_all(naplo);
+    }
+    fs::remove_all(ev);
+    fs::remove(kint);
+}
+
+// A clerk who is no member of the year folder's group (a folder of root's or of another account's
+// that every account may write in) cannot give what the program makes there the folder's group: it
+// keeps the clerk's primary group, which may be every account's (`users`), and so it is the clerk's
+// alone: folders 0700, the year's files 0600, under every umask. A member whose primary group is
+// another one gives them the folder's group and its bits, setgid folder or not.
+TEST(EvSajatFajlok, TheGroupsBitsGoOnlyWithTheFoldersGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const fs::path ev = fs::temp_directory_path() / ("pelonar-evcsoport-" + std::to_string(::getpid()));
+    const gid_t iroda = 61610, users = 61611;
+    const uid_t ugyintezo = 61612;
+    const struct {
+        mode_t ev;
+        bool tag;
+        const char *konyvtar, *fajl;
+    } esetek[] = {
+        {0777, false, "448", "384"}, {01777, false, "960", "384"}, {0777, true, "504", "432"},
+        {0770, true, "504", "432"},  {02770, true, "1528", "432"},
+    };
+    for (const mode_t umask : {022, 077})
+        for (const auto& e : esetek) {
+            SCOPED_TRACE("year folder " + std::to_string(e.ev) + (e.tag ? ", a member" : ", no member") +
+                         ", umask " + std::to_string(umask));
+            fs::remove_all(ev);
+            ASSERT_EQ(::mkdir(ev.c_str(), 0700), 0);
+            ASSERT_EQ(::chown(ev.c_str(), 0, iroda), 0);
+            ASSERT_EQ(::chmod(ev.c_str(), e.ev), 0);
+            const std::string s = MasikFiokkent(
+                ugyintezo, users, e.tag ? std::vector<gid_t>{iroda} : std::vector<gid_t>{}, [&] {
+                    ::umask(umask);
+                    const fs::path sajat = ev / ".pelonar", ment = ev / "Ment";
+                    common::EvKozosKonyvtar(ev.string(), sajat.string());
+                    common::EvKozosKonyvtar(ev.string(), ment.string());
+                    const int zar =
+                        ::open((sajat / "evnyitas.zar").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                    common::EvKozosFajl(ev.string(), zar);
+                    ::close(zar);
+                    ::close(common::EvAdatFajlNyit(ev.string(), (ev / "pelonar.log").string(),
+                                                   O_WRONLY | O_CREAT));
+                    const int db = ::open((ev / "pelonar.db").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                    common::EvAdatFajl(ev.string(), db);
+                    ::close(db);
+                    ::close(::open((ment / "mentes.zip").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+                    common::EvAdatFajlok(ev.string(), ment.string());
+                    return Mod(sajat) + "|" + Mod(ment) + "|" + Mod(sajat / "evnyitas.zar") + "|" +
+                           Mod(ev / "pelonar.log") + "|" + Mod(ev / "pelonar.db") + "|" +
+                           Mod(ment / "mentes.zip");
+                });
+            const std::string g = " " + std::to_string(e.tag ? iroda : users);
+            const std::string k = e.konyvtar + g, f = e.fajl + g;
+            EXPECT_EQ(s, k + "|" + k + "|" + f + "|" + f + "|" + f + "|" + f);
+        }
+    fs::remove_all(ev);
+}
+
+// The folders the program makes for its own files (the year's folder, an export's) and those missing
+// above them carry nothing for the others whatever the umask: the group's bits of the folder above
+// them, as a folder of the year has them; a folder that was there is left as it was.
+TEST(EvSajatFajlok, TheProgramsOwnFoldersAreClosedToTheOthers) {
+    const fs::path alap = fs::temp_directory_path() / ("pelonar-mappak-" + std::to_string(::getpid()));
+    fs::remove_all(alap);
+    const mode_t regiUmask = ::umask(022);
+    const gid_t csoport = ::geteuid() == 0 ? 61603 : ::getegid();
+    for (const mode_t felette : {0755, 02770}) {
+        SCOPED_TRACE("folder above " + std::to_string(felette));
+        fs::remove_all(alap);
+        ASSERT_EQ(::mkdir(alap.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(alap.c_str(), static_cast<uid_t>(-1), csoport), 0);
+        ASSERT_EQ(::chmod(alap.c_str(), felette), 0);
+        const fs::path mappa = alap / "Pelonar" / "PDF" / "2015";
+        EXPECT_EQ(common::MappaKeszit(mappa.string() + "/"), 0);
+        for (const fs::path& p : {alap / "Pelonar", alap / "Pelonar" / "PDF", mappa})
+            EXPECT_EQ(Nez(p).mod, felette == 0755 ? 0750u : 02770u) << p;
+        EXPECT_EQ(Nez(alap).mod, felette);
+        EXPECT_EQ(common::MappaKeszit(mappa.string()), 0) << "there already";
+        std::ofstream(mappa / "fajl") << "";
+        EXPECT_EQ(common::MappaKeszit((mappa / "fajl").string()), ENOTDIR);
+    }
+    ::umask(regiUmask);
+    fs::remove_all(alap);
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mentestest {
@@ -70,6 +71,10 @@ class MentesTest : public ::testing::Test {
         root = fs::temp_directory_path() / ("pelonar-mentes-test-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
+        // The folder above the year's, as the administrator makes it: the year's folder the program
+        // makes in it is as closed as the folder above (the tests of other accounts open it).
+        fs::create_directories(root);
+        ::chmod(root.c_str(), 0755);
         dir = root / "2015";
         data::EnsureYearDatabase(dir.string());
         fs::create_directories(data::MentesKonyvtar(dir));

@@ -1224,3 +1224,65 @@ TEST_F(MentesTest, ASecondAccountOpensStoresAndRestoresASharedYearWithNothingDon
     EXPECT_EQ(allapot(db()), nyitott(0660));
     EXPECT_EQ(fiok(masodik, dolgozik("15")), "tárolva");
 }
+
+// A clerk who is no member of the year folder's group, in a folder of root's that every account may
+// write in (0777, 1777), with a primary group every account of the machine may share (`users`): the
+// year the clerk's program makes there, a write's journal, the backup kept in the year's backup
+// folder and the database a full restore puts in place are the clerk's alone (0600), the folders
+// the program makes there (its own, the backup folder) too, whatever the umask.
+TEST_F(MentesTest, AClerkOutsideTheFoldersGroupKeepsEveryPayrollFileToHimself) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root (it switches to an unprivileged user)";
+    const gid_t iroda = 61520, users = 61521;
+    const uid_t ugyintezo = 61522;
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    const auto mod = [](const fs::path& p) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0)
+            return std::string("nincs");
+        return std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid);
+    };
+    const struct {
+        mode_t ev;
+        const char* konyvtar;
+    } esetek[] = {{0777, "448"}, {01777, "960"}};
+    for (const mode_t umask : {022, 077})
+        for (const auto& e : esetek) {
+            SCOPED_TRACE("year folder " + std::to_string(e.ev) + ", umask " + std::to_string(umask));
+            fs::remove_all(dir);
+            ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+            ASSERT_EQ(::chown(dir.c_str(), 0, iroda), 0);
+            ASSERT_EQ(::chmod(dir.c_str(), e.ev), 0);
+            const mode_t regiUmask = ::umask(umask);
+            MasikFiok f(ugyintezo, users, "ugyintezo", [&]() -> std::string {
+                try {
+                    EnsureYearDatabase(dir.string());
+                    std::string s = mod(db()) + "|";
+                    {
+                        const EvJelenlet jelenlet(dir.string());
+                        const std::unique_ptr<engine::Database> d = OpenYearDatabase(dir.string());
+                        d->Exec("BEGIN IMMEDIATE");
+                        d->Exec("INSERT INTO KifHely (KH_KOD, KH_NEV) VALUES ('11', 'Telep')");
+                        s += mod(db().string() + "-journal") + "|";
+                        d->Exec("COMMIT");
+                        s += mod(dir / ".pelonar") + "|";
+                    }
+                    const MuveletEredmeny m =
+                        AdatkonyvtarMentes(k, MentesKonyvtarKeszit(dir) / Archive().filename());
+                    s += mod(MentesKonyvtar(dir)) + "|" + mod(Archive()) + "|";
+                    WriteFile(db(),
+                              std::string(4096, 'x')); // a restore in place of a database no one can read
+                    const MuveletEredmeny v = MentesVisszatoltes(k, Archive(), VisszatoltesMod::Teljes, "");
+                    return s + mod(db()) + "|" + m.hiba + v.hiba;
+                } catch (const std::exception& x) {
+                    return x.what();
+                }
+            });
+            const std::string s = f.Eredmeny();
+            f.Kilep();
+            ::umask(regiUmask);
+            const std::string fajl = "384 " + std::to_string(users);
+            const std::string konyvtar = std::string(e.konyvtar) + " " + std::to_string(users);
+            EXPECT_EQ(s, fajl + "|" + fajl + "|" + konyvtar + "|" + konyvtar + "|" + fajl + "|" + fajl + "|");
+        }
+}
