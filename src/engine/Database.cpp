@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -156,27 +157,30 @@ void Database::RefuseInsideWait() const {
         throw EngineError(ecLocked, kFoglalja);
 }
 
-// SQLite's own busy timeout, step for step (short sleeps first, then 100 ms ones, the limit counted
-// from their sum), telling of the wait once it has lasted a second.
+// SQLite's own busy timeout's steps (short sleeps first, then 100 ms ones), the wait measured by the
+// clock from its first retry rather than by the sum of the sleeps asked for: on a busy machine a sleep
+// lasts longer than asked, and so does the telling of the wait (painting its window), so the sum
+// would tell the wait late and refuse the call long after the limit the clerk was given. The wait is
+// told once it has lasted a second and refused once it reaches the limit, both by the clock.
 int Database::BusyHandler(void* self, int count) {
     Database& db = *static_cast<Database*>(self);
     if (db.lastTry_)
         return 0;
+    const auto most = std::chrono::steady_clock::now();
+    if (count == 0)
+        db.busyStart_ = most;
+    const auto eltelt = std::chrono::duration_cast<std::chrono::milliseconds>(most - db.busyStart_).count();
     static constexpr int kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    static constexpr int kTotals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
     constexpr int kSteps = static_cast<int>(std::size(kDelays));
-    int delay = kDelays[kSteps - 1];
-    int prior = count < kSteps ? kTotals[count] : kTotals[kSteps - 1] + delay * (count - (kSteps - 1));
-    if (count < kSteps)
-        delay = kDelays[count];
-    if (prior + delay > db.busyTimeoutMs_) {
-        delay = db.busyTimeoutMs_ - prior;
+    int delay = kDelays[std::min(count, kSteps - 1)];
+    if (eltelt + delay > db.busyTimeoutMs_) {
+        delay = static_cast<int>(db.busyTimeoutMs_ - eltelt);
         if (delay <= 0) {
             db.busyLimitReached_ = true;
             return 0; // the call returns SQLITE_BUSY: "foglalja", unless the last try gets the lock
         }
     }
-    if (prior >= 1000) {
+    if (eltelt >= 1000) {
         if (!db.busyShown_) {
             db.busyShown_ = true;
             db.Notify(db.busyNotifier_.begin);

@@ -9,6 +9,7 @@
 #include "engine/Dataset.h"
 #include "engine/Value.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ namespace engine {
 class Database;
 
 // What a connection tells while it waits for another connection's lock (another workstation
-// writing the year): begin once the wait has lasted a second, during at each retry after that,
+// writing the year): begin once the wait has lasted a second (by the clock), during at each retry after that,
 // end when the call that waited returns (with the lock, or refused at the limit). The engine knows
 // no screen: the layer that opened the database installs what shows it. They run inside the
 // waiting SQLite call: they must not use the connection (such a call is refused, ecLocked).
@@ -133,8 +134,8 @@ class Database {
     uint64_t TransactionSerial() const { return txSerial_; }
 
     // The longest a statement waits for another connection's lock before it is refused with
-    // ecLocked ("foglalja"); 10 s unless set. Retries as SQLite's own busy timeout does; a wait that
-    // reaches the limit tells its end and tries once more before the refusal, so that a holder that
+    // ecLocked ("foglalja"), by the clock; 10 s unless set. Retries as SQLite's own busy timeout does; a wait
+    // that reaches the limit tells its end and tries once more before the refusal, so that a holder that
     // finished meanwhile lets the work go on.
     void SetBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
     int BusyTimeout() const { return busyTimeoutMs_; }
@@ -159,10 +160,11 @@ class Database {
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 10000;
     BusyWaitNotifier busyNotifier_;
-    bool busyShown_ = false;        // begin told, end not yet
-    bool inNotifier_ = false;       // a call now would enter the waiting one
-    bool busyLimitReached_ = false; // the present call's wait reached its limit
-    bool lastTry_ = false;          // the present call tries once more after its wait, without one
+    std::chrono::steady_clock::time_point busyStart_; // the present wait's first retry
+    bool busyShown_ = false;                          // begin told, end not yet
+    bool inNotifier_ = false;                         // a call now would enter the waiting one
+    bool busyLimitReached_ = false;                   // the present call's wait reached its limit
+    bool lastTry_ = false; // the present call tries once more after its wait, without one
     int txDepth_ = 0;
     uint64_t txSerial_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;

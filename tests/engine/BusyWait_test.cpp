@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace engine;
@@ -17,22 +18,45 @@ using enginetest::TempDir;
 
 namespace {
 
-// Another connection holds a write for tartMs while f runs on db.
-template <class F> void MasikIrMikozben(const std::string& path, int tartMs, F f) {
+// The end of another connection's write: given once what the test waits for has come (a wait told),
+// and at the latest once the waiting call has returned, never after a fixed time, which a busy
+// machine would stretch past the waiting call's own limits.
+class Elengedes {
+  public:
+    void operator()() {
+        std::call_once(egyszer_, [this] { jel_.set_value(); });
+    }
+    std::future<void> Jel() { return jel_.get_future(); }
+
+  private:
+    std::once_flag egyszer_;
+    std::promise<void> jel_;
+};
+
+// Another connection holds a write while f runs on db, until `elenged` is given.
+template <class F> void MasikIrMikozben(const std::string& path, Elengedes& elenged, F f) {
     std::promise<void> fogja;
+    std::future<void> jel = elenged.Jel();
     std::thread masik([&] {
         try {
             Database m(path);
             m.Exec("BEGIN IMMEDIATE");
             fogja.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(tartMs));
+            jel.wait();
             m.Exec("COMMIT");
         } catch (...) {
             fogja.set_exception(std::current_exception());
         }
     });
-    fogja.get_future().get();
-    f();
+    try {
+        fogja.get_future().get();
+        f();
+    } catch (...) {
+        elenged();
+        masik.join();
+        throw;
+    }
+    elenged();
     masik.join();
 }
 
@@ -43,6 +67,7 @@ TEST(BusyWait, AWaitPastASecondIsToldUntilItsCallReturnsAndItsNotifierCannotUseT
     db.Exec("CREATE TABLE t (a INT)");
     std::vector<std::string> esemenyek;
     int kozben = 0;
+    Elengedes* kozbenElenged = nullptr; // the other write ends once the wait is told
     const auto kezdet = std::chrono::steady_clock::now();
     double kezdteMp = 0;
     db.SetBusyWaitNotifier(
@@ -56,20 +81,30 @@ TEST(BusyWait, AWaitPastASecondIsToldUntilItsCallReturnsAndItsNotifierCannotUseT
                  esemenyek.push_back(e.Code() == ecLocked ? "elutasitva" : "mas hiba");
              }
          },
-         [&] { ++kozben; }, [&] { esemenyek.push_back("vege"); }});
+         [&] {
+             ++kozben;
+             if (kozbenElenged)
+                 (*kozbenElenged)();
+         },
+         [&] { esemenyek.push_back("vege"); }});
 
-    // The other write ends after a second and a half: this one gets the database, the wait told.
-    MasikIrMikozben(path, 1500, [&] { db.Exec("INSERT INTO t VALUES (1)"); });
+    // The other write ends once the wait is being told: this one gets the database, the wait told.
+    Elengedes told;
+    kozbenElenged = &told;
+    MasikIrMikozben(path, told, [&] { db.Exec("INSERT INTO t VALUES (1)"); });
     EXPECT_EQ(esemenyek, (std::vector<std::string>{"kezdet", "elutasitva", "vege"}));
     EXPECT_GE(kezdteMp, 1.0);
     EXPECT_GT(kozben, 0);
     db.Exec("INSERT INTO t VALUES (2)"); // nothing told of a call that did not wait
     EXPECT_EQ(esemenyek.size(), 3u);
 
-    // Past the limit: refused as before, the wait's end told before the refusal reaches the caller.
+    // Past the limit (the other write held until this call returns): refused as before, the wait's
+    // end told before the refusal reaches the caller.
     esemenyek.clear();
-    db.SetBusyTimeout(1500);
-    MasikIrMikozben(path, 3000, [&] {
+    db.SetBusyTimeout(2500);
+    kozbenElenged = nullptr;
+    Elengedes vegig; // released by the waiting call's return only
+    MasikIrMikozben(path, vegig, [&] {
         try {
             db.Exec("INSERT INTO t VALUES (3)");
             ADD_FAILURE() << "the write got the database";
@@ -78,6 +113,30 @@ TEST(BusyWait, AWaitPastASecondIsToldUntilItsCallReturnsAndItsNotifierCannotUseT
             EXPECT_EQ(esemenyek, (std::vector<std::string>{"kezdet", "elutasitva", "vege"}));
         }
     });
+}
+
+// The wait is measured by the clock, not by the sum of the sleeps it asked for: a screen slow to tell
+// it (a busy machine painting the wait's window) makes it no longer than its limit. The telling here
+// takes as long as the limit's rest, so no retry follows it: the call is refused at the next one.
+TEST(BusyWait, TheLimitIsTheClocksAndASlowTellingDoesNotProlongTheWait) {
+    TempDir dir;
+    const std::string path = dir.File("y.db");
+    Database db(path);
+    db.Exec("CREATE TABLE t (a INT)");
+    db.SetBusyTimeout(1500);
+    int kozben = 0;
+    db.SetBusyWaitNotifier(
+        {[] { std::this_thread::sleep_for(std::chrono::milliseconds(1000)); }, [&] { ++kozben; }, [] {}});
+    Elengedes vegig;
+    MasikIrMikozben(path, vegig, [&] {
+        try {
+            db.Exec("INSERT INTO t VALUES (1)");
+            ADD_FAILURE() << "the write got the database";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.Code(), ecLocked);
+        }
+    });
+    EXPECT_EQ(kozben, 0) << "retries told after the limit had passed by the clock";
 }
 
 } // namespace

@@ -7,14 +7,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -101,6 +102,11 @@ TEST(Varakozas, AWaitInsideADatabaseCallShowsItsWindowAndRunsNoTimer) {
     ui::QtDialogs d;
     bool latszott = false, idozitoFutott = false, idozitoAVarakozasban = false;
     int tartott = 0;
+    // The other workstation's write ends once the wait has been told as lasting, whatever time that
+    // takes on the machine, or at the latest once the waiting call has returned.
+    std::promise<void> elenged;
+    std::once_flag egyszer;
+    const auto elengedes = [&] { std::call_once(egyszer, [&] { elenged.set_value(); }); };
     {
         engine::Database db(path);
         db.SetBusyWaitNotifier(
@@ -118,20 +124,26 @@ TEST(Varakozas, AWaitInsideADatabaseCallShowsItsWindowAndRunsNoTimer) {
                  ++tartott;
                  d.VarakozasTart();
                  idozitoAVarakozasban = idozitoAVarakozasban || idozitoFutott;
+                 elengedes();
              },
              [&] { d.VarakozasVege(); }});
         std::promise<void> fogja;
-        std::thread masik([&] {
+        std::thread masik([&, jel = elenged.get_future()] {
             engine::Database m(path);
             m.Exec("BEGIN IMMEDIATE");
             fogja.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            jel.wait();
             m.Exec("COMMIT");
         });
         fogja.get_future().get();
         QTimer::singleShot(1, [&] { idozitoFutott = true; }); // a timer, not a call posted at once
-        db.Exec("BEGIN IMMEDIATE");
-        db.Exec("COMMIT");
+        try {
+            db.Exec("BEGIN IMMEDIATE");
+            db.Exec("COMMIT");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        elengedes();
         masik.join();
     }
     EXPECT_TRUE(latszott);
@@ -139,11 +151,7 @@ TEST(Varakozas, AWaitInsideADatabaseCallShowsItsWindowAndRunsNoTimer) {
     EXPECT_FALSE(idozitoAVarakozasban) << "a timer ran inside the waiting database call";
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QStringLiteral("VarakozasAblak") && w->isVisible());
-    for (int i = 0; i < 50 && !idozitoFutott; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        QCoreApplication::processEvents();
-    }
-    EXPECT_TRUE(idozitoFutott) << "the timer runs once the event loop does";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idozitoFutott; })) << "the timer runs once the event loop does";
     std::filesystem::remove_all(dir);
 }
 
