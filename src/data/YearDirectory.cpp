@@ -213,8 +213,9 @@ namespace {
 constexpr const char* kFelkeszites =
     "Az év adatbázisát a program most készíti fel a mostani változatára. Ez csak az első megnyitáskor "
     "történik, nagy adatállománynál több percig is tarthat.";
-// What it says instead when the year, of this build's version already, needs only its record of
-// payments repaired, which another program's write left wanting: not the first opening's work.
+// What it says instead when the year, of this build's version already, needs its record of payments
+// repaired (another program's write left it wanting; whatever else it took is made again with it):
+// no first opening's work, and any later opening may do it.
 constexpr const char* kKivonatJavitas =
     "A program most helyreállítja az év adatbázisában a számfejtés kifizetéseinek kivonatát a számfejtés "
     "tételeiből; nagy adatállománynál több percig is tarthat.";
