@@ -3,6 +3,7 @@
 #include "annualtax/EvNapjai.h"
 #include "common/Kulcs.h"
 
+#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
 #include "data/DataModule1.h"
@@ -45,9 +46,12 @@ int KeziJavitottSorok(data::TDM1& dm, const std::string& tabla, const std::strin
     return static_cast<int>(st.ColumnInt(0));
 }
 
-std::string KeziJavitasKerdes(int db, const std::string& nyomtatvany) {
-    return "A tartományban " + std::to_string(db) + " kézzel javított " + nyomtatvany +
-           " sor van. Az összesítés felülírja őket. Folytatja?";
+bool KeziJavitasFelulirhato(int db, const std::string& nyomtatvany) {
+    if (db <= 0)
+        return true;
+    return common::Dlg().Confirm("A tartományban " + std::to_string(db) + " kézzel javított " + nyomtatvany +
+                                     " sor van. Az összesítés felülírja őket. Folytatja?",
+                                 common::MsgIcon::Question, true);
 }
 
 void KSorokIrasa(data::TDM1& dm, const std::string& tabla, const std::string& elotag, const KTartomany& t,

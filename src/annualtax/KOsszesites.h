@@ -44,9 +44,11 @@ struct KSor {
 int KeziJavitottSorok(data::TDM1& dm, const std::string& tabla, const std::string& elotag,
                       const KTartomany& t);
 
-// The question before a run replaces them: "A tartományban <db> kézzel javított <form> sor van. Az
-// összesítés felülírja őket. Folytatja?"
-std::string KeziJavitasKerdes(int db, const std::string& nyomtatvany);
+// Whether a run may replace db rows of the form corrected by hand: true when there are none, else
+// the clerk is asked "A tartományban <db> kézzel javított <form> sor van. Az összesítés felülírja
+// őket. Folytatja?". Its default is No, as every question whose Yes loses the clerk's own work (the
+// monthly return's summary asks so too): an Enter too many keeps the corrections.
+bool KeziJavitasFelulirhato(int db, const std::string& nyomtatvany);
 
 // Replaces the rows of the employee range of the table by sorok, in one transaction: either all the
 // new rows stand or the old ones are untouched. Numbers go into their 32-bit cells checked.

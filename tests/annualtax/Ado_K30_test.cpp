@@ -2,6 +2,7 @@
 // question before rows corrected by hand are replaced, and the two editors (a new row for an
 // employee typed in, row 29 recomputed on save, a K32 row kept as typed).
 #include "../support/MintaCegAblak.h"
+#include "../support/ValodiUzenetek.h"
 
 #include "annualtax/windows/Ado_K30ossz.h"
 #include "annualtax/windows/KModForm.h"
@@ -59,13 +60,21 @@ TEST_F(K30Ablakok, TheTotallingWindowRunsBothCertificates) {
     EXPECT_EQ(w->BitBtn1->text(), "K30 összesít");
     EXPECT_TRUE(w->BitBtn4->isEnabled());
 
-    // A row corrected by hand: the run asks first; "No" keeps it as it is.
+    // A row corrected by hand: the run asks first; Enter on the real box (its default, No) and "No"
+    // keep it as it is.
     db_->Exec("UPDATE K32_001 SET K32_TSTR1 = 'K', K32_UTLEVELSZ = 'AB123' WHERE K32_DGTORZSSZAM = ?",
               {engine::Value(kNora)});
+    const std::string kerdes =
+        "A tartományban 1 kézzel javított K32 sor van. Az összesítés felülírja őket. Folytatja?";
+    {
+        testsupport::ValodiUzenetekKozott valodi;
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{kerdes}) << "no run, no closing message";
+        EXPECT_EQ(C("K32", kNora, "K32_UTLEVELSZ"), "AB123");
+    }
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(),
-              "A tartományban 1 kézzel javított K32 sor van. Az összesítés felülírja őket. Folytatja?");
+    EXPECT_EQ(LastMessage(), kerdes);
     EXPECT_EQ(C("K32", kNora, "K32_UTLEVELSZ"), "AB123");
     Answer({MsgButton::Yes});
     QTest::mouseClick(w->BitBtn4, Qt::LeftButton);

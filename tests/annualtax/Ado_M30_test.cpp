@@ -6,6 +6,7 @@
 #include "../documents/Lapok.h"
 #include "../support/MezoHossz.h"
 #include "../support/MintaCegAblak.h"
+#include "../support/ValodiUzenetek.h"
 #include "M30Fixture.h"
 #include "UrlapSorok.h"
 
@@ -178,8 +179,9 @@ TEST_F(M30Ablakok, TheEditorRecomputesOnSaveAndKeepsItsFiguresOnASecondSave) {
     EXPECT_FALSE(dm_->TableDolgozo.Active());
 }
 
-// A certificate corrected in the editor is marked; the next run over it asks first: "No" leaves it as
-// the clerk made it, "Yes" builds it again from the payroll, and then there is nothing to ask.
+// A certificate corrected in the editor is marked; the next run over it asks first: Enter on the real
+// box (its default, No) and "No" leave it as the clerk made it, "Yes" builds it again from the
+// payroll, and then there is nothing to ask.
 TEST_F(M30Ablakok, ARunAsksBeforeItReplacesAHandCorrection) {
     Osszesit(kGabor, kNora);
     {
@@ -192,11 +194,18 @@ TEST_F(M30Ablakok, ARunAsksBeforeItReplacesAHandCorrection) {
         e->close();
     }
     auto w = Nyit<annualtax::TAdo_M30osszForm>();
+    const std::string kerdes =
+        "A tartományban 1 kézzel javított M30 sor van. Az összesítés felülírja őket. Folytatja?";
+    {
+        testsupport::ValodiUzenetekKozott valodi;
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{kerdes}) << "no run, no closing message";
+        EXPECT_EQ(C(kGabor, "M30_S44B"), "123");
+    }
     const size_t elotte = Messages().size();
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(),
-              "A tartományban 1 kézzel javított M30 sor van. Az összesítés felülírja őket. Folytatja?");
+    EXPECT_EQ(LastMessage(), kerdes);
     EXPECT_EQ(Messages().size(), elotte + 1) << "no run, no closing message";
     EXPECT_EQ(C(kGabor, "M30_S44B"), "123");
     EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM M30_001"), 2);

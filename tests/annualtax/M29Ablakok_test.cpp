@@ -4,6 +4,7 @@
 // and the dependants' and co-debtors' editors (an employee required, any number of rows); a
 // screenshot of each.
 #include "../support/MintaCegAblak.h"
+#include "../support/ValodiUzenetek.h"
 
 #include "annualtax/windows/Ado_M292mod.h"
 #include "annualtax/windows/Ado_M29mod.h"
@@ -129,7 +130,8 @@ TEST_F(M29AblakTest, TheEditorPicksTheEmployeeAndComputesTheNewRow) {
 }
 
 // An "E" row corrected in the editor is marked beside the table (whose layout stays that of the older
-// year folders); the next run over its tax id asks first: "No" changes nothing, "Yes" builds it
+// year folders); the next run over its tax id asks first: Enter on the real box (its default) and
+// "No" change nothing, "Yes" builds it
 // again and takes the mark away. A hand-made row of another kind is no correction of a run's row.
 TEST_F(M29AblakTest, ARunAsksBeforeItReplacesACorrectedAssessment) {
     {
@@ -158,11 +160,19 @@ TEST_F(M29AblakTest, ARunAsksBeforeItReplacesACorrectedAssessment) {
     }
     EXPECT_EQ(Sql("SELECT GROUP_CONCAT(M29_DGADOAZ) FROM M29Kezi_001"), "8000000001");
     auto w = Nyit<annualtax::TAdo_M29osszForm>();
+    const std::string kerdes =
+        "A tartományban 1 kézzel javított M29 sor van. Az összesítés felülírja őket. Folytatja?";
+    {
+        // Enter on the real box: its default, No, keeps the correction.
+        testsupport::ValodiUzenetekKozott valodi;
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(valodi.dobozok->szovegek, std::vector<std::string>{kerdes}) << "no run, no closing message";
+        EXPECT_EQ(Sql("SELECT M29_S4D FROM M29_001 WHERE M29_DGADOAZ = '8000000001'"), "5000");
+    }
     const size_t elotte = Messages().size();
     Answer({MsgButton::No});
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(LastMessage(),
-              "A tartományban 1 kézzel javított M29 sor van. Az összesítés felülírja őket. Folytatja?");
+    EXPECT_EQ(LastMessage(), kerdes);
     EXPECT_EQ(Messages().size(), elotte + 1) << "no run, no closing message";
     EXPECT_EQ(Sql("SELECT M29_S4D FROM M29_001 WHERE M29_DGADOAZ = '8000000001'"), "5000");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM M29_001"), "3");

@@ -41,7 +41,7 @@ void TAdo_K30osszForm::BitBtnOsszClick(int tag) {
     const bool k30 = tag == 30;
     engine::Table& tabla = k30 ? dm.TableK30 : dm.TableK32;
     const int javitott = KeziJavitottSorok(dm, tabla.TableName(), k30 ? "K30" : "K32", t);
-    if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, k30 ? "K30" : "K32")))
+    if (!KeziJavitasFelulirhato(javitott, k30 ? "K30" : "K32"))
         return;
 
     // The buttons come back also after a failed run (which changed nothing).

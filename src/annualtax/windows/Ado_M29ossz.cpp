@@ -28,7 +28,7 @@ TAdo_M29osszForm::TAdo_M29osszForm(QWidget* parent)
 void TAdo_M29osszForm::BitBtn1Click() {
     const M29Tartomany t{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
     const int javitott = M29KeziJavitottSorok(*data::DM1, t);
-    if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M29")))
+    if (!KeziJavitasFelulirhato(javitott, "M29"))
         return;
     const ui::Varakozas vissza(BitBtn1, [this] { NyomtatasMehet(); });
     {

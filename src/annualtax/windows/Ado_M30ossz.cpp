@@ -49,7 +49,7 @@ void TAdo_M30osszForm::BitBtn1Click() {
     const M30Tartomany t{Kod(*MaskEdit1), Kod(*MaskEdit2), Kod(*MaskEdit5), Kod(*MaskEdit6)};
     const int javitott = KeziJavitottSorok(*data::DM1, data::DM1->TableM30.TableName(), "M30",
                                            {t.munkahelyTol, t.munkahelyIg, t.dolgozoTol, t.dolgozoIg});
-    if (javitott > 0 && !common::Dlg().Confirm(KeziJavitasKerdes(javitott, "M30")))
+    if (!KeziJavitasFelulirhato(javitott, "M30"))
         return;
     M30OsszesitesEredmeny e;
     {
