@@ -208,6 +208,9 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     Label23 = sor("Nem kifizetendő :", "Label23");
     Label24 = sor("Kifizetendő :", "Label24", &Label15);
     Label15->setObjectName("Label15");
+    // Room for the caption of a debt, which takes its place (VegosszegMutat).
+    Label15->setMinimumWidth(
+        Label15->fontMetrics().horizontalAdvance(QString::fromUtf8(kTartozasFelirat) + " :"));
     Label27 = sor("Törv. szerinti adó :", "Label27");
     og->setRowStretch(og->rowCount(), 1);
     kozep->addWidget(osszesen);
