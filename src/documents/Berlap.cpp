@@ -10,6 +10,7 @@
 #include "data/ReszletLekerdezes.h"
 #include "data/TableDefs.h"
 #include "engine/Names.h"
+#include "payroll/NyugdijJarulek.h"
 #include "payroll/Vegosszeg.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ BerlapGyujto::Dolgozo BerlapGyujto::DolgozoBetolt(const std::string& torzsszam,
     d.kod = torzsszam;
     d.nev = szamfejtettNev;
     engine::Query q(&db_);
-    q.SetSQL("SELECT DG_NEV, DG_ALAPBER, DG_SZABKER, DG_BETEGSZABKER FROM " +
+    q.SetSQL("SELECT DG_NEV, DG_ALAPBER, DG_SZABKER, DG_BETEGSZABKER, DG_CSJARKEDVERV FROM " +
              engine::QuoteTableName(dolgozoTabla_) + " WHERE DG_TORZSSZAM = :kod");
     q.ParamByName("kod") = engine::Value(torzsszam);
     q.Open();
@@ -114,6 +115,7 @@ BerlapGyujto::Dolgozo BerlapGyujto::DolgozoBetolt(const std::string& torzsszam,
         d.alapber = q.FieldByName("DG_ALAPBER").AsFloat();
         d.szabker = q.FieldByName("DG_SZABKER").AsFloat();
         d.betegszabker = q.FieldByName("DG_BETEGSZABKER").AsFloat();
+        d.jarulekkedvezmeny = q.FieldByName("DG_CSJARKEDVERV").AsString() == "I";
     }
     // An employee no longer in the register keeps the code and the name the payroll rows carry, so
     // that the payslip is still printed, and under its own key.
@@ -197,6 +199,7 @@ void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
     dolgozo_ = &d;
     sorszam_ = 0;
     juttatas_ = levonas_ = netto_ = adoalap_ = 0;
+    jarulekok_.clear();
     // Read before the employee's rows are written, so that the writing holds no lock of the data file.
     const std::string szabadsag = b_.szabadsagAdatok ? KiesoNapokSzamol(d.kod, "1") : std::string();
     const std::string betegszabadsag = b_.szabadsagAdatok ? KiesoNapokSzamol(d.kod, "2") : std::string();
@@ -245,9 +248,14 @@ void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
             TetelSor("B04", {.th3 = Alap(jaralap), .th6 = common::SzamSzoveg(osszeg)});
         if (Tajekoztato(kod))
             TetelSor("B05", {.th6 = common::SzamSzoveg(osszeg)});
+        for (const payroll::JarulekLevonasa& j : payroll::kJarulekLevonasok)
+            if (kod == j.esedekes || kod == j.levont)
+                jarulekok_[kod] += osszeg;
     }
     tetel_ = nullptr;
     jogcim_ = nullptr;
+    if (d.jarulekkedvezmeny)
+        JarulekkedvezmenySorok();
 
     SzovegSorok(d);
     if (b_.szabadsagAdatok) {
@@ -260,6 +268,32 @@ void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
     BerlapSzovegSor("LAP", "VEGE");
     tx.Commit();
     dolgozo_ = nullptr;
+}
+
+void BerlapGyujto::JarulekkedvezmenySorok() {
+    // The contribution's item shows its base and the charge withheld; the charge differs from the rate
+    // of the base by the allowance taken here, or given back when an earlier payment of the month took
+    // more of it than the month's share. A monthly payslip sums the month: the month's allowance. Only
+    // an employee who takes the allowance is given these lines: the calculation lowers no one else's
+    // contributions (AdoelolegSzamitas.h), so a difference of anyone else's is no allowance.
+    for (const payroll::JarulekLevonasa& j : payroll::kJarulekLevonasok) {
+        const std::string levont(j.levont);
+        const auto jc = jogcimek_.find(levont);
+        if (jc == jogcimek_.end())
+            continue; // the withheld code's item prints nowhere either
+        const auto osszeg = [&](std::string_view kod) {
+            const auto t = jarulekok_.find(std::string(kod));
+            return t == jarulekok_.end() ? 0 : common::Kerekit(t->second);
+        };
+        const int64_t kedvezmeny = osszeg(j.esedekes) - osszeg(j.levont);
+        if (kedvezmeny == 0)
+            continue;
+        TetelSor("B05",
+                 {.jc = levont,
+                  .megn = kedvezmeny > 0 ? kJarulekkedvezmeny : kJarulekkedvezmenyVissza,
+                  .th6 = std::to_string(kedvezmeny > 0 ? kedvezmeny : -kedvezmeny)},
+                 true);
+    }
 }
 
 void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
@@ -289,22 +323,29 @@ void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
         {.megn = "Összesen", .th4 = common::SzamSzoveg(juttatas_), .th5 = common::SzamSzoveg(levonas_)});
     BerlapSzovegSor("B03", "IR_OSSZ_02",
                     {.megn = "Kerekítési különbözet", .th6 = std::to_string(kulonbozet)});
-    // The amount to pay is printed and broken into notes and coins as a 32-bit whole number.
+    // The amount to pay is printed and broken into notes and coins as a 32-bit whole number; a
+    // negative one is what the employee owes, printed as such and paid out in no cash.
     common::CheckedInt32(common::Kerekit(netto_) + kulonbozet);
+    const double kifizetendo = netto_ + static_cast<double>(kulonbozet);
+    const bool tartozas = kifizetendo < 0;
     BerlapSzovegSor("B03", "IR_OSSZ_03",
-                    {.jc = "KIF",
-                     .megn = payroll::kKifizetendoFelirat,
-                     .th6 = common::SzamSzoveg(netto_ + static_cast<double>(kulonbozet))});
+                    {.jc = tartozas ? kTartozasJel : kKifizetendoJel,
+                     .megn = tartozas ? payroll::kTartozasFelirat : payroll::kKifizetendoFelirat,
+                     .th6 = common::SzamSzoveg(tartozas ? -kifizetendo : kifizetendo)});
 }
 
-void BerlapGyujto::TetelSor(const std::string& blokk, const Szovegek& sz) {
+void BerlapGyujto::TetelSor(const std::string& blokk, const Szovegek& sz, bool kodNevvel) {
     common::Hozzaad(sorszam_, 1);
     std::string sorszam = std::to_string(sorszam_);
     if (sorszam.size() > kSorszamJegyek)
         throw common::RangeError("a bérlap sorszáma: " + sorszam);
+    const std::string sor = "IR_" + std::string(kSorszamJegyek - sorszam.size(), '0') + sorszam;
     munka_->Append();
-    BerlapTetelSor(blokk, "IR_" + std::string(kSorszamJegyek - sorszam.size(), '0') + sorszam);
-    Oszlopok(sz, false);
+    if (kodNevvel)
+        Fej(blokk, sor);
+    else
+        BerlapTetelSor(blokk, sor);
+    Oszlopok(sz, kodNevvel);
     munka_->Post();
 }
 

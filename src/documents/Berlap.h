@@ -4,8 +4,10 @@
 //
 // Per employee, block by block: B01 earnings (title with the base wage, captions, one row per
 // earning), B02 deductions, B03 totals (earnings, deductions, the rounding difference, the amount to
-// pay), B04 employer's charges, B05 information items (241 to 244, and the family allowance 314A that
-// reduced the tax), B06 leave (an option), then the end mark "LAP"/"VEGE". Item rows are numbered
+// pay, or what the employee owes), B04 employer's charges, B05 information items (241 to 244, the
+// family allowance 314A that reduced the tax, and, by each contribution's code, the family
+// contribution allowance the payment takes of it or gives back), B06 leave (an option), then the end
+// mark "LAP"/"VEGE". Item rows are numbered
 // per employee ("IR_0000001", ...); captions, titles and totals are text rows ("CIM", "FEJ",
 // "IR_OSSZ_01" .. "IR_OSSZ_03", "LAB"). Every value is text; numbers are written in the program's
 // general number text (common/SzamSzoveg.h).
@@ -46,6 +48,19 @@ inline constexpr const char* kBerlapKimaradt =
 
 // The work table's stem.
 inline constexpr const char* kBerlapTabla = "List_Berlap";
+
+// The marks (TH_JC) of the last line of the totals: the amount paid out in cash ("Kifizetendő"), or,
+// for a negative one, what the employee owes ("A dolgozó tartozása", as a positive figure): no cash is
+// paid out for it.
+inline constexpr const char* kKifizetendoJel = "KIF";
+inline constexpr const char* kTartozasJel = "TART";
+
+// The captions of the information lines that name the family contribution allowance a payment takes
+// of a contribution (the contribution's code, the allowance) or gives back of what an earlier payment
+// of the month took, so that the contribution's rate times its base and the charge printed can be
+// followed line by line.
+inline constexpr const char* kJarulekkedvezmeny = "Családi járulékkedvezmény";
+inline constexpr const char* kJarulekkedvezmenyVissza = "Családi járulékkedvezmény visszafizetése";
 
 // Creates the empty work table: 19 text fields, key DOLGOZO_KOD; BLOKK; SOR; TH_JC, or, in name
 // order, DOLGOZO_NEV (in Hungarian order) before them. A failure is shown and gives nullptr.
@@ -94,11 +109,16 @@ class BerlapGyujto {
     struct Dolgozo {
         std::string kod, nev;
         double alapber = 0, szabker = 0, betegszabker = 0;
+        bool jarulekkedvezmeny = false; // DG_CSJARKEDVERV: takes the family allowance against contributions
     };
     void JogcimekBetolt();
     Dolgozo DolgozoBetolt(const std::string& torzsszam, const std::string& szamfejtettNev);
     void DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek);
-    void TetelSor(const std::string& blokk, const Szovegek& sz);
+    // An item row: with the current payroll row's code and name, or (kodNevvel) with those of `sz`.
+    void TetelSor(const std::string& blokk, const Szovegek& sz, bool kodNevvel = false);
+    // The information rows of the family contribution allowance, from the contributions due and
+    // withheld summed in `jarulekok_`, for an employee who takes it.
+    void JarulekkedvezmenySorok();
     // The fields every row of the employee shares, and the value columns (with the code and name
     // columns, or without them for an item row, which takes those from its pay item).
     void Fej(const std::string& blokk, const std::string& sor);
@@ -117,6 +137,7 @@ class BerlapGyujto {
     const Jogcim* jogcim_ = nullptr;
     int sorszam_ = 0;
     double juttatas_ = 0, levonas_ = 0, netto_ = 0, adoalap_ = 0;
+    std::map<std::string, double> jarulekok_; // the contributions due and withheld, by code
 };
 
 } // namespace documents

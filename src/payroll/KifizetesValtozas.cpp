@@ -57,8 +57,13 @@ std::string Kapott(const std::vector<KifizetesiMod>& modok) {
     return s.empty() ? std::string(kKifizetendoFelirat) + " " + ForintSzoveg(0) : s;
 }
 
+// The payslip's caption of a debt, inside a sentence: "a dolgozó tartozása".
+std::string TartozasSzo() {
+    return "a" + std::string(kTartozasFelirat).substr(1);
+}
+
 std::string Tartozas(int64_t osszeg) {
-    return "a dolgozó tartozása " + ForintSzoveg(osszeg);
+    return TartozasSzo() + " " + ForintSzoveg(osszeg);
 }
 
 // One payment's line: what changed of what the employee receives or owes, and what is to be done.
@@ -71,13 +76,19 @@ std::string Valtozas(const KifizetesValtozas& v) {
     std::string s = "A(z) " + common::FormatDate(v.kifizDat) + ". napi kifizetés " +
                     (v.torolt ? "törölve" : "tételei megváltoztak");
     if (ugyanaz)
-        return s + (utana < 0 ? ", de a dolgozó tartozása (" + ForintSzoveg(-utana) + ") nem változott."
+        return s + (utana < 0 ? ", de " + TartozasSzo() + " (" + ForintSzoveg(-utana) + ") nem változott."
                               : ", de a dolgozónak járó összeg (" + Kapott(v.utana) + ") nem változott.");
     s += ": ";
     if (elotte >= 0 && utana >= 0) {
-        for (size_t i = 0; i < modok.size(); ++i)
-            s += (i ? ", " : "") + modok[i].nev + " " + ForintSzoveg(Osszege(v.elotte, modok[i].kod)) +
-                 " helyett " + ForintSzoveg(Osszege(v.utana, modok[i].kod));
+        // Only the ways whose figure changed: one that stayed is nothing to do.
+        bool elso = true;
+        for (const KifizetesiMod& m : modok) {
+            const int64_t e = Osszege(v.elotte, m.kod), u = Osszege(v.utana, m.kod);
+            if (e == u)
+                continue;
+            s += (elso ? "" : ", ") + m.nev + " " + ForintSzoveg(e) + " helyett " + ForintSzoveg(u);
+            elso = false;
+        }
         if (utana > elotte)
             return s + ". A különbözetet (" + ForintSzoveg(utana - elotte) + ") még ki kell fizetni.";
         if (utana < elotte)
@@ -85,9 +96,13 @@ std::string Valtozas(const KifizetesValtozas& v) {
                    ") vissza kell kérni a dolgozótól.";
         return s + ". A dolgozónak járó összeg nem változott.";
     }
-    // A negative figure is what the employee owes: told as his debt, and never as money to pay.
+    // A negative figure is what the employee owes: told as his debt, and never as money to pay. A
+    // payment that paid nothing is no debt of 0 Ft: it is told as his payslip tells it.
     if (elotte <= 0 && utana <= 0)
-        return s + Tartozas(-elotte) + " helyett " + ForintSzoveg(-utana) + ". Kifizetni nem kell semmit.";
+        return s +
+               (elotte < 0 ? Tartozas(-elotte) + " helyett " + ForintSzoveg(-utana)
+                           : Kapott(v.elotte) + " helyett " + Tartozas(-utana)) +
+               ". Kifizetni nem kell semmit.";
     if (elotte > 0)
         return s + Kapott(v.elotte) + " helyett " + Tartozas(-utana) + ". A kifizetett " +
                ForintSzoveg(elotte) + "-ot vissza kell kérni a dolgozótól.";
@@ -100,8 +115,12 @@ std::string Valtozas(const KifizetesValtozas& v) {
 std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok) {
     if (valtozasok.empty())
         return {};
-    std::string s = "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, "
-                    "kedvezmények, járulékok) a hónap mostani kifizetései szerint újraszámolódtak.";
+    // A deleted payment alone re-shared nothing: the month's other payments stand as they were.
+    std::string s = "Figyelem!";
+    if (std::any_of(valtozasok.begin(), valtozasok.end(),
+                    [](const KifizetesValtozas& v) { return !v.torolt; }))
+        s += "\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, járulékok) a "
+             "hónap mostani kifizetései szerint újraszámolódtak.";
     for (const KifizetesValtozas& v : valtozasok) {
         s += "\r" + Valtozas(v);
         for (const std::string& f : v.figyelmeztetesek)

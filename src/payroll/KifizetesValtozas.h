@@ -30,12 +30,14 @@ struct KifizetesValtozas {
 // A sum of money as the notices write it: grouped by thousands, with "Ft" ("23 888 Ft").
 std::string ForintSzoveg(int64_t osszeg);
 
-// The notice: the month's re-share said, then each payment by its payment date. A payment that paid
-// before and after tells each way by its payslip name with its figure before and after ("Bankszámlára
-// utalás 50 400 Ft helyett 26 512 Ft") and the difference to pay or to ask back from the employee; a
-// negative figure is what the employee owes, told as his debt ("a dolgozó tartozása"), never as
-// money to pay; a deleted payment is told as one changed to nothing. Then the payment's recalculation
-// warnings. Empty when no payment changed.
+// The notice: the month's re-share said (not when the only payment told is a deleted one), then each
+// payment by its payment date. A payment that paid before and after tells each way whose figure
+// changed by its payslip name with its figure before and after ("Bankszámlára utalás 50 400 Ft
+// helyett 26 512 Ft"; a way that stayed is not told) and the difference to pay or to ask back from
+// the employee; a negative figure is what the employee owes, told as his debt ("a dolgozó tartozása",
+// Vegosszeg.h), never as money to pay, and a payment that paid nothing as "Kifizetendő 0 Ft", never
+// as a debt of 0; a deleted payment is told as one changed to nothing. Then the payment's
+// recalculation warnings. Empty when no payment changed.
 std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
 
 } // namespace payroll

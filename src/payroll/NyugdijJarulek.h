@@ -18,6 +18,16 @@
 
 namespace payroll {
 
+// Each contribution due and the item withheld for it (the tax advance's, AdoelolegSzamitas.h): the due
+// less the withheld is the family contribution allowance ("családi járulékkedvezmény") a payment
+// takes of that contribution; below 0, what it gives back of the month's allowance that an earlier
+// payment of the month took.
+struct JarulekLevonasa {
+    std::string_view esedekes, levont;
+};
+inline constexpr JarulekLevonasa kJarulekLevonasok[] = {
+    {"700A", "300"}, {"701A", "301"}, {"706A", "306"}, {"707A", "307"}};
+
 // The value-set parameters these steps read.
 inline constexpr std::string_view kNyugdijParameterek[] = {"17", "18", "19", "19p", "32"};
 

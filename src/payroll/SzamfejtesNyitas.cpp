@@ -153,13 +153,13 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
                                         KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek)});
 }
 
-// A deleted payment is told among the others when they changed: what it handed the employee is to be
-// asked back too. One that handed him nothing and withheld nothing is not named.
+// A deleted payment is told whether or not the month's other payments changed (the only payment of
+// the month too): what it handed the employee is to be asked back, what he owed of it is gone. One
+// that handed him nothing and withheld nothing is not named.
 void TorlesValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
                     std::vector<KifizetesValtozas>& valtozasok) {
     std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, elotte);
-    if (valtozasok.empty() ||
-        std::all_of(modok.begin(), modok.end(), [](const KifizetesiMod& m) { return m.osszeg == 0; }))
+    if (std::all_of(modok.begin(), modok.end(), [](const KifizetesiMod& m) { return m.osszeg == 0; }))
         return;
     const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
         return v.kifizDat.days > kulcs.kifizDat.days;

@@ -96,8 +96,9 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 // count only the payments before it, as the month stored in date order would). Returns the payments
 // whose figures that changed; this one is told against what was stored of it before (nothing when
 // it is new), not against the list the window showed, and only when the two differ. A deleted payment
-// that handed the employee anything, or withheld what he owes, is told among them (`torolt`) when
-// others changed, so that the notice names what it paid too.
+// that handed the employee anything, or withheld what he owes, is told among them (`torolt`) whether
+// or not others changed (the month's only payment too), so that the notice names what it paid or
+// what he owed.
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
                                                    const TetelLista& lista, const TaroltAllapot& alap);
 

@@ -63,6 +63,10 @@ Vegosszegek VegosszegKiir(const CegAdatok& ceg, const TetelLista& l);
 
 // The payslip's caption of the amount paid out in cash (750), the last line of its totals.
 inline constexpr const char* kKifizetendoFelirat = "Kifizetendő";
+// Its caption when the cash line is negative: what the employee owes, shown as a positive figure
+// wherever the cash line is shown (the payroll window, the payslip, the cash lists, the notices). A
+// debt is never cash: no list pays it out or counts notes for it.
+inline constexpr const char* kTartozasFelirat = "A dolgozó tartozása";
 
 // One way a payment reaches the employee, named as his payslip names it: the cash (750,
 // kKifizetendoFelirat) or a payable deduction of formula kind 07 ("Nettó százaléka", his net or a

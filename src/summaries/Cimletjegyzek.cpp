@@ -16,15 +16,31 @@ std::array<int64_t, common::kCimletek.size()> CimletTetelFelbontas(double osszeg
     return db;
 }
 
-void CimletOsszesito::Tetel(double tetel) {
+bool KeszpenzOsszesito::Tetel(double tetel) {
+    if (tetel < 0) {
+        tartozas -= tetel;
+        return false;
+    }
     osszeg += tetel;
+    return true;
+}
+
+void KeszpenzOsszesito::Hozzaad(const KeszpenzOsszesito& masik) {
+    osszeg += masik.osszeg;
+    tartozas += masik.tartozas;
+}
+
+bool CimletOsszesito::Tetel(double tetel) {
+    if (!KeszpenzOsszesito::Tetel(tetel))
+        return false;
     const auto db = CimletTetelFelbontas(tetel);
     for (size_t i = 0; i < db.size(); ++i)
         common::Hozzaad(darab[i], db[i]);
+    return true;
 }
 
 void CimletOsszesito::Hozzaad(const CimletOsszesito& masik) {
-    osszeg += masik.osszeg;
+    KeszpenzOsszesito::Hozzaad(masik);
     for (size_t i = 0; i < darab.size(); ++i)
         common::Hozzaad(darab[i], masik.darab[i]);
 }

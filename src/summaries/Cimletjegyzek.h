@@ -1,11 +1,15 @@
-// The counts of the cash denomination list: how many notes and coins of each denomination pay out
-// the net pay items of a payment place, and of the whole list.
+// The totals of the cash lists (the payment list, the cash denomination list) and the counts of the
+// cash denomination list: how many notes and coins of each denomination pay out the net pay items of
+// a payment place, and of the whole list.
 //
-// Each item is split on its own, from its stored amount: the remainder stays a floating-point
-// number and is rounded half away from zero (common::Kerekit) before every division, which
-// truncates towards zero. So 123 is one 100, one 20, one 2 and one 1; -25 000 is -1 × 20000 and
-// -1 × 5000; 100,5 is one 100 and one 1. The counts are 32-bit and checked: a sum that leaves the
-// range raises common::OverflowError rather than wrapping round.
+// A debt is never cash: a negative net pay item is what its employee owes (his contributions withheld
+// with nothing to withhold them from), no money to pay out. It counts in no total of cash and in no
+// notes; the lists add it up apart, as a positive figure, and show it as what the employee owes.
+//
+// Each item is split on its own, from its stored amount: the remainder stays a floating-point number
+// and is rounded half away from zero (common::Kerekit) before every division, which truncates towards
+// zero. So 123 is one 100, one 20, one 2 and one 1; 100,5 is one 100 and one 1. The counts are 32-bit
+// and checked: a sum that leaves the range raises common::OverflowError rather than wrapping round.
 #pragma once
 
 #include "common/Cimlet.h"
@@ -20,14 +24,23 @@ using CimletDarabok = std::array<int32_t, common::kCimletek.size()>;
 // The counts of one amount, in the order of common::kCimletek (64-bit: they are checked when added up).
 std::array<int64_t, common::kCimletek.size()> CimletTetelFelbontas(double osszeg);
 
+// A running total of net pay items (a payment place's, the list's): the cash to pay out and, apart,
+// what the employees owe.
+struct KeszpenzOsszesito {
+    double osszeg = 0;   // the cash
+    double tartozas = 0; // the debts, as a positive figure
+    // One item: true when it is cash, false when it is a debt (added to `tartozas`).
+    bool Tetel(double tetel);
+    // Another total (a band into the list's total).
+    void Hozzaad(const KeszpenzOsszesito& masik);
+};
+
 // A running total of amounts and their counts (a payment place's band, the list's total).
-struct CimletOsszesito {
-    double osszeg = 0;
+struct CimletOsszesito : KeszpenzOsszesito {
     CimletDarabok darab{};
 
-    // One item: its amount added, its split added to the counts.
-    void Tetel(double tetel);
-    // Another total (a band into the list's total).
+    // One item: its amount added, its split added to the counts; a debt only to `tartozas`.
+    bool Tetel(double tetel);
     void Hozzaad(const CimletOsszesito& masik);
 };
 

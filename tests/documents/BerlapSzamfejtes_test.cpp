@@ -34,12 +34,20 @@ TEST_F(BerlapSzamfejtesTest, EveryPayslipPaysTheNetPayTheCalculationStored) {
     ASSERT_TRUE(tabla);
     ASSERT_TRUE(documents::BerlapGyujto(*db_, kCeg, b, *tabla).BerlapFelgyujt()) << LastMessage();
 
-    std::map<std::string, std::string> kifizetendo; // the payslips' "Kifizetendő"
+    // The payslips' "Kifizetendő", and what an employee owes ("A dolgozó tartozása", the entrepreneur
+    // paid no income: his contributions on the floors) as the negative net it is.
+    std::map<std::string, std::string> kifizetendo;
     engine::Table t(db_.get(), tabla->Nev());
     t.Open();
-    for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName("TH_JC").AsString() == "KIF")
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string jel = t.FieldByName("TH_JC").AsString();
+        if (jel == documents::kKifizetendoJel)
             kifizetendo[t.FieldByName("DOLGOZO_KOD").AsString()] = t.FieldByName("TH_6").AsString();
+        else if (jel == documents::kTartozasJel) {
+            EXPECT_EQ(t.FieldByName("TH_MEGN").AsString(), "A dolgozó tartozása");
+            kifizetendo[t.FieldByName("DOLGOZO_KOD").AsString()] = "-" + t.FieldByName("TH_6").AsString();
+        }
+    }
     EXPECT_EQ(kifizetendo, netto);
 }
 

@@ -277,7 +277,11 @@ TEST_F(BerlapAblak, NothingToPayInCashGivesTheCopySentenceAndNoCashSplit) {
         EXPECT_FALSE(l.HasText("Címlet :")) << Sorok(l).at(3);
         EXPECT_EQ(Sorok(l).back(), "Aláírás");
     }
-    EXPECT_TRUE(lapok[1].HasText("-5")); // -8 rounds towards zero by 3
+    // -8 rounds towards zero by 3: what she owes, in the payslip's words, never a negative amount to pay.
+    const auto sorok = Sorok(lapok[1]);
+    EXPECT_NE(std::find(sorok.begin(), sorok.end(), "A dolgozó tartozása | 5"), sorok.end());
+    EXPECT_FALSE(lapok[1].HasText("Kifizetendő"));
+    EXPECT_FALSE(lapok[1].HasText("-5"));
 }
 
 TEST_F(BerlapAblak, TheFamilyAllowanceThatReducedTheTaxIsAnInformationLine) {

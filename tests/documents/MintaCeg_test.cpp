@@ -1,6 +1,7 @@
 // The employee documents over the sample company (tests/support/MintaCeg.h): each prints, from the
 // items the calculation stored with the shipped pay item codes, the figures a clerk works out by
 // hand from the wages of the register.
+#include "../support/Kifizetes.h"
 #include "../support/MintaCegAblak.h"
 #include "Lapok.h"
 
@@ -200,6 +201,91 @@ TEST_F(MintaDokumentumok, ThePayslip) {
              "351 | Szakképzési hozzájárulás | 200000 | 3000",
          })
         EXPECT_TRUE(Van(lapok[0], s)) << s << "\n" << common::Join(Sorok(lapok[0]), "\n");
+}
+
+// Nóra's family allowance (618 750, 99 000 of tax) is more than her March tax of 24 000 can take: the
+// 10 April payment takes the rest against her contributions, all of them (10 % pension, 4 % and 3 %
+// health of 150 000: 15 000, 6 000, 4 500), and withholds none. A bonus of 500 000 paid on 20 April
+// makes the month's tax 104 000, which takes the whole allowance: the month's contributions are due
+// whole (65 000, 26 000, 19 500), so the bonus's payment withholds, beside its own 10 %, 4 % and 3 % of
+// 500 000, what the first one took. Each payslip names the allowance by the contribution's code, so
+// that rate times base and the charge can be followed line by line; the month's payslip sums the two:
+// the month takes none.
+TEST_F(MintaDokumentumok, EachPayslipNamesTheFamilyContributionAllowanceItTakesOrGivesBack) {
+    testsupport::KifizetesRogzitese(payroll::CegAdatok::Betolt(*db_, kCeg), kNora, 3, Datum("2015.04.20"),
+                                    {{"120", 500000}});
+    auto w = Nyit<documents::TList_BerlapForm>();
+    // The month first: leaving it moves the payment date to the month's latest payment.
+    w->CurrencyEdit1->setFocus();
+    w->CurrencyEdit1->setText("03");
+    w->DateEdit1->setFocus();
+    w->MaskEdit5->SetValue(kNora);
+    w->MaskEdit6->SetValue(kNora);
+    const auto berlap = [&](std::optional<QDate> kifiz) {
+        if (kifiz)
+            w->DateEdit1->SetDate(*kifiz);
+        else
+            QTest::mouseClick(w->CheckBox3, Qt::LeftButton);
+        const auto lapok = Futtat(w->BitBtn1);
+        return lapok.size() == 1 ? Sorok(lapok[0]) : std::vector<std::string>{};
+    };
+    const auto kedvezmenySorok = [](const std::vector<std::string>& sorok) {
+        std::vector<std::string> v;
+        for (const std::string& s : sorok)
+            if (s.find("járulékkedvezmény") != std::string::npos)
+                v.push_back(s);
+        return v;
+    };
+
+    const auto tizedike = berlap(QDate(2015, 4, 10));
+    for (const char* s :
+         {"300 | Nyugdíjjárulék | 150000 | 0 | 0", "306 | Természetbeni eb. járulék | 150000 | 0 | 0",
+          "307 | Pénzbeli eb. járulék | 150000 | 0 | 0"})
+        EXPECT_TRUE(std::find(tizedike.begin(), tizedike.end(), s) != tizedike.end())
+            << s << "\n"
+            << common::Join(tizedike, "\n");
+    EXPECT_EQ(kedvezmenySorok(tizedike),
+              (std::vector<std::string>{"300 | Családi járulékkedvezmény | 15000",
+                                        "306 | Családi járulékkedvezmény | 6000",
+                                        "307 | Családi járulékkedvezmény | 4500"}));
+
+    const auto huszadika = berlap(QDate(2015, 4, 20));
+    for (const char* s : {"300 | Nyugdíjjárulék | 500000 | 65000 | -65000",
+                          "306 | Természetbeni eb. járulék | 500000 | 26000 | -26000",
+                          "307 | Pénzbeli eb. járulék | 500000 | 19500 | -19500"})
+        EXPECT_TRUE(std::find(huszadika.begin(), huszadika.end(), s) != huszadika.end())
+            << s << "\n"
+            << common::Join(huszadika, "\n");
+    EXPECT_EQ(kedvezmenySorok(huszadika),
+              (std::vector<std::string>{"300 | Családi járulékkedvezmény visszafizetése | 15000",
+                                        "306 | Családi járulékkedvezmény visszafizetése | 6000",
+                                        "307 | Családi járulékkedvezmény visszafizetése | 4500"}));
+    EXPECT_TRUE(documentstest::Ment(Futtat(w->BitBtn1), PELONAR_DOCUMENTS_SHOTS, "berlap_jarulekkedvezmeny"));
+
+    EXPECT_EQ(kedvezmenySorok(berlap(std::nullopt)), std::vector<std::string>{}) << "the month's payslip";
+}
+
+// Zsófia's bonus of 50 000 taken back on 20 April gives back its 9 250 contributions, 8 000 tax and
+// 500 union fee: she owes 32 250. Her payslip says so in its last line of totals, and pays out no
+// cash: only the payslip is received.
+TEST_F(MintaDokumentumok, APayslipOfADebtSaysWhatTheEmployeeOwesAndPaysNoCash) {
+    testsupport::KifizetesRogzitese(payroll::CegAdatok::Betolt(*db_, kCeg), kZsofia, 3, Datum("2015.04.20"),
+                                    {{"120", -50000}});
+    auto w = Nyit<documents::TList_BerlapForm>();
+    w->CurrencyEdit1->setFocus();
+    w->CurrencyEdit1->setText("03");
+    w->DateEdit1->setFocus();
+    w->DateEdit1->SetDate(QDate(2015, 4, 20));
+    w->MaskEdit5->SetValue(kZsofia);
+    w->MaskEdit6->SetValue(kZsofia);
+    const auto lapok = Futtat(w->BitBtn1);
+    ASSERT_EQ(lapok.size(), 1u);
+    const auto sorok = Sorok(lapok[0]);
+    EXPECT_TRUE(Van(lapok[0], "A dolgozó tartozása | 32250")) << common::Join(sorok, "\n");
+    EXPECT_FALSE(lapok[0].HasText("Kifizetendő"));
+    EXPECT_FALSE(lapok[0].HasText("Címlet :"));
+    EXPECT_TRUE(lapok[0].HasText("A bérlap 1 példányát átvettem."));
+    EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, "berlap_tartozas"));
 }
 
 // The leave list counts Zsófia's 2 days of leave (111) and Klára's 3 days of sick leave (103); the

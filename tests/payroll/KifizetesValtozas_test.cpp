@@ -62,14 +62,19 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          false,
          "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett 1 312 Ft. A "
          "különbözetet (1 312 Ft) még ki kell fizetni."},
-        {"two ways, each named",
+        {"two ways changed, each named; the one that stayed is not",
          {Utalas(25200), Posta(5000), Kp(20200)},
          {Utalas(13256), Posta(5000), Kp(8255)},
          false,
          "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25 200 Ft helyett 13 256 "
-         "Ft, "
-         "Postai utalvány 5 000 Ft helyett 5 000 Ft, Kifizetendő 20 200 Ft helyett 8 255 Ft. A különbözetet "
-         "(23 889 Ft) vissza kell kérni a dolgozótól."},
+         "Ft, Kifizetendő 20 200 Ft helyett 8 255 Ft. A különbözetet (23 889 Ft) vissza kell kérni a "
+         "dolgozótól."},
+        {"the transfer stayed, the cash changed",
+         {Utalas(20000), Kp(5000)},
+         {Utalas(20000), Kp(1000)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 5 000 Ft helyett 1 000 Ft. A "
+         "különbözetet (4 000 Ft) vissza kell kérni a dolgozótól."},
         {"a debt that went",
          {Utalas(0), Kp(-23885)},
          {Utalas(0), Kp(0)},
@@ -82,12 +87,19 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          false,
          "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 888 Ft helyett 0 Ft. "
          "Kifizetni nem kell semmit."},
+        // A payment that paid nothing is no debt of 0 Ft.
         {"a new debt",
          {},
          {Kp(-23885)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 0 Ft helyett 23 885 Ft. "
-         "Kifizetni nem kell semmit."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása "
+         "23 885 Ft. Kifizetni nem kell semmit."},
+        {"paid nothing, now owes",
+         {Utalas(0), Kp(0)},
+         {Utalas(0), Kp(-23885)},
+         false,
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása "
+         "23 885 Ft. Kifizetni nem kell semmit."},
         {"paid, now owes",
          {Kp(1310)},
          {Kp(-23885)},
@@ -127,9 +139,10 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          "A(z) 2015.03.20. napi kifizetés törölve: a dolgozó tartozása 23 885 Ft helyett 0 Ft. Kifizetni nem "
          "kell semmit."},
     };
+    // A deleted payment told alone re-shared nothing: the notice says no more than the payment.
     for (const Eset& e : esetek)
         EXPECT_EQ(payroll::KifizetesValtozasUzenet({{d, e.elotte, e.utana, e.torolt, {}}}),
-                  kFej + std::string(e.uzenet))
+                  (e.torolt ? std::string("Figyelem!\r") : std::string(kFej)) + e.uzenet)
             << e.mi;
     EXPECT_EQ(payroll::KifizetesValtozasUzenet({}), "");
 }
@@ -228,6 +241,31 @@ TEST_P(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
                   "helyett 0 Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor (10000000008) "
                   "számfejtése egyetlen kifizethető tételt sem adott: egyik tételének sincs kifizethető "
                   "összege.");
+}
+
+// The month's only payment deleted is told with what it paid or owed, though no other payment of the
+// month changed: the 20 May payment alone owes the floors' contributions, 23 885, which go with it;
+// the 10 May payment alone with a bonus of 30 000 handed him 1 312 (in cash 1 310), to be asked back.
+TEST_P(NegativNettoTest, TheMonthsOnlyPaymentDeletedIsToldWithWhatItPaidOrOwed) {
+    const Kifizetes& e = GetParam();
+    const auto torles = [&](const char* kifiz) {
+        const payroll::NyitottSzamfejtes n =
+            payroll::SzamfejtesNyitasa(Ceg(), {2015, 4, Datum(kifiz)}, kVallalkozo);
+        EXPECT_TRUE(n.tarolt);
+        return payroll::KifizetesValtozasUzenet(payroll::SzamfejtesRogzitese(
+            Ceg(), {kVallalkozo, 4, Datum(kifiz)}, payroll::TetelLista{}, n.alap));
+    };
+    Fizet("2015.05.20", 0);
+    EXPECT_EQ(torles("2015.05.20"), "Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: a dolgozó tartozása "
+                                    "23 885 Ft helyett 0 Ft. Kifizetni nem kell semmit.");
+    EXPECT_EQ(Tarolt("2015.05.20", "750"), 0);
+
+    EXPECT_EQ(Fizet("2015.05.10", 30000), std::vector<KifizetesValtozas>{});
+    const std::string kapott = e.utalas ? "Bankszámlára utalás 1 312 Ft" : "Kifizetendő 1 310 Ft";
+    const std::string kulonbozet = e.utalas ? "1 312 Ft" : "1 310 Ft";
+    EXPECT_EQ(torles("2015.05.10"), "Figyelem!\rA(z) 2015.05.10. napi kifizetés törölve: " + kapott +
+                                        " helyett 0 Ft. A különbözetet (" + kulonbozet +
+                                        ") vissza kell kérni a dolgozótól.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

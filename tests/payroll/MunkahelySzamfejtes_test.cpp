@@ -305,13 +305,15 @@ TEST_F(MunkahelySzamfejtesTest, ARunDatedBeforeAStoredPaymentSharesTheMonthAgain
     EXPECT_EQ(d->eredmeny, E::Rogzitve) << d->uzenet;
     // The run's own payment is named too: calculated on the month as it stood (nothing to charge), it is
     // stored with the floors' contributions withheld (23 888, a negative net pay rounded towards 0).
-    // What he owes of it is told as his debt, nothing to pay.
+    // What he owes of it is told as his debt, nothing to pay; new, it paid nothing before, which is no
+    // debt of 0.
     ASSERT_FALSE(d->figyelmeztetesek.empty());
     EXPECT_EQ(d->figyelmeztetesek.back(),
               "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
               "járulékok) a "
               "hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.10. napi kifizetés tételei "
-              "megváltoztak: a dolgozó tartozása 0 Ft helyett 23 885 Ft. Kifizetni nem kell semmit.\rA(z) "
+              "megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása 23 885 Ft. Kifizetni nem kell "
+              "semmit.\rA(z) "
               "2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 18 110 Ft helyett 42 000 Ft. A "
               "különbözetet (23 890 Ft) még ki kell fizetni.");
 

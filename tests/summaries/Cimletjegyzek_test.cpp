@@ -49,10 +49,14 @@ TEST(Cimletjegyzek, EachItemIsSplitFromItsStoredAmount) {
 
 TEST(Cimletjegyzek, BandsAndTheListAddUpAmountsAndCounts) {
     summaries::CimletOsszesito hely1, hely2, lista;
-    hely1.Tetel(37865);
-    hely1.Tetel(123);
-    hely2.Tetel(-25000);
+    EXPECT_TRUE(hely1.Tetel(37865));
+    EXPECT_TRUE(hely1.Tetel(123));
+    EXPECT_TRUE(hely2.Tetel(1000));
+    // A debt is no cash: it counts in no amount and no note, only in what the employees owe.
+    EXPECT_FALSE(hely2.Tetel(-25000));
+    EXPECT_FALSE(hely2.Tetel(-7));
     EXPECT_DOUBLE_EQ(hely1.osszeg, 37988);
+    EXPECT_DOUBLE_EQ(hely1.tartozas, 0);
     EXPECT_EQ(Darabok(hely1.darab), (std::map<int, int64_t>{{20000, 1},
                                                             {10000, 1},
                                                             {5000, 1},
@@ -66,13 +70,15 @@ TEST(Cimletjegyzek, BandsAndTheListAddUpAmountsAndCounts) {
                                                             {5, 1},
                                                             {2, 1},
                                                             {1, 1}}));
+    EXPECT_DOUBLE_EQ(hely2.osszeg, 1000);
+    EXPECT_DOUBLE_EQ(hely2.tartozas, 25007);
+    EXPECT_EQ(Darabok(hely2.darab), (std::map<int, int64_t>{{1000, 1}}));
     lista.Hozzaad(hely1);
     lista.Hozzaad(hely2);
-    EXPECT_DOUBLE_EQ(lista.osszeg, 12988);
-    // The place paying out a negative amount takes back what the other one paid.
-    EXPECT_EQ(lista.darab[0], 0); // 20000
-    EXPECT_EQ(lista.darab[2], 0); // 5000
-    EXPECT_EQ(lista.darab[1], 1); // 10000
+    EXPECT_DOUBLE_EQ(lista.osszeg, 38988);
+    EXPECT_DOUBLE_EQ(lista.tartozas, 25007);
+    EXPECT_EQ(lista.darab[0], 1); // 20000
+    EXPECT_EQ(lista.darab[4], 1); // 1000
 
     // A count that leaves the 32-bit range abandons the list instead of wrapping round.
     summaries::CimletOsszesito sok;

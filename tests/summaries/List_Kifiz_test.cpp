@@ -121,20 +121,20 @@ TEST_F(KifizLista, TheDenominationBandsOfEachPlaceAndTheListsTotal) {
     ASSERT_EQ(lapok.size(), 1u);
     const std::string cimletek =
         "Címlet : | 20e | 10e | 5000 | 2000 | 1000 | 500 | 200 | 100 | 50 | 20 | 10 | 5";
-    EXPECT_EQ(
-        Torzs(lapok[0]),
-        (std::vector<std::string>{
-            "Kifiz. dát. : | 2015.03.10 | Kifiz. hely : | 00 - 03",
-            // A negative net pay gives negative counts.
-            "Kifizetőhely : | 00 | Összeg : | -25000", cimletek,
-            "-1 | 0 | -1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
-            // 247 315 and 123: the 2 and 1 of the 123 are counted but not printed.
-            "Kifizetőhely : | 01 | Összeg : | 247438", cimletek,
-            "12 | 0 | 1 | 1 | 0 | 0 | 1 | 2 | 0 | 1 | 1 | 1", "Kifizetőhely : | 02 | Összeg : | 37865",
-            cimletek, "1 | 1 | 1 | 1 | 0 | 1 | 1 | 1 | 1 | 0 | 1 | 1",
-            // No net pay at this place on the date: a band of zeros.
-            "Kifizetőhely : | 03 | Összeg : | 0", cimletek, "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0",
-            "Összesen : | 260303", cimletek, "12 | 1 | 1 | 2 | 0 | 1 | 2 | 3 | 1 | 1 | 2 | 2"}));
+    EXPECT_EQ(Torzs(lapok[0]),
+              (std::vector<std::string>{
+                  "Kifiz. dát. : | 2015.03.10 | Kifiz. hely : | 00 - 03",
+                  // A negative net pay is what the employee owes: no cash, no notes.
+                  "Kifizetőhely : | 00 | Összeg : | 0", cimletek,
+                  "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0", "A dolgozók tartozása : | 25000",
+                  // 247 315 and 123: the 2 and 1 of the 123 are counted but not printed.
+                  "Kifizetőhely : | 01 | Összeg : | 247438", cimletek,
+                  "12 | 0 | 1 | 1 | 0 | 0 | 1 | 2 | 0 | 1 | 1 | 1", "Kifizetőhely : | 02 | Összeg : | 37865",
+                  cimletek, "1 | 1 | 1 | 1 | 0 | 1 | 1 | 1 | 1 | 0 | 1 | 1",
+                  // No net pay at this place on the date: a band of zeros.
+                  "Kifizetőhely : | 03 | Összeg : | 0", cimletek,
+                  "0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0", "Összesen : | 285303", cimletek,
+                  "13 | 1 | 2 | 2 | 0 | 1 | 2 | 3 | 1 | 1 | 2 | 2", "A dolgozók tartozása : | 25000"}));
     report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/cimletjegyzek_lap.png");
     EXPECT_TRUE(Messages().empty());
 }

@@ -2,6 +2,7 @@
 // calculation stored with the shipped pay item codes, the figures a clerk works out by hand from the
 // wages of the register.
 #include "../documents/Lapok.h"
+#include "../support/Kifizetes.h"
 #include "../support/MintaCegAblak.h"
 
 #include "summaries/BevEll.h"
@@ -15,6 +16,7 @@
 #include "summaries/windows/List_Kifiz.h"
 #include "summaries/windows/List_KoltsFeloszt.h"
 
+#include "engine/Database.h"
 #include "engine/Table.h"
 
 #include <QCheckBox>
@@ -137,6 +139,56 @@ TEST_F(MintaOsszesitok, ThePaymentListAndTheCashDenominations) {
     EXPECT_EQ(Sor(csorok, "Kifizetőhely : | 01"),
               "Kifizetőhely : | 01 | Összeg : | " + std::to_string(netto));
     EXPECT_EQ(Sor(csorok, "Összesen :"), "Összesen : | " + std::to_string(netto));
+}
+
+// A debt is never cash. On 20 April two more March payments: Gábor's bonus of 100 000 less 18.5 %
+// contributions and 16 % tax (his allowance is used up by his wage), 65 500 in cash; Zsófia's bonus
+// of 50 000 taken back, which gives back its 9 250 contributions, 8 000 tax and 500 union fee (1 %):
+// -32 250, what she owes. The cashier draws Gábor's 65 500, in three 20 000s, a 5 000 and a 500; the
+// debt is named on its line and under the band, and counts in no total and no note.
+TEST_F(MintaOsszesitok, ADebtIsNoCashOnThePaymentListNorTheDenominations) {
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
+    const engine::Date kifiz = Datum("2015.04.20");
+    testsupport::KifizetesRogzitese(ceg, kGabor, 3, kifiz, {{"120", 100000}});
+    testsupport::KifizetesRogzitese(ceg, kZsofia, 3, kifiz, {{"120", -50000}});
+    engine::Statement st(*db_,
+                         "SELECT SF_DGTORZSSZAM, SF_OSSZEG FROM Szamfejt_001 WHERE SF_JCKOD = '750' AND "
+                         "SF_KIFIZDAT = ? ORDER BY SF_DGTORZSSZAM");
+    st.Bind(1, engine::Value(kifiz));
+    std::vector<std::pair<std::string, double>> tarolt;
+    while (st.Step())
+        tarolt.emplace_back(st.Column(0).AsString(), st.Column(1).AsFloat());
+    ASSERT_EQ(tarolt, (std::vector<std::pair<std::string, double>>{{kGabor, 65500}, {kZsofia, -32250}}));
+
+    auto w = Nyit<summaries::TList_KifizForm>();
+    w->DateEdit1->SetDate(QDate(2015, 4, 20));
+    const auto lapok = Futtat(w->BitBtn1);
+    ASSERT_EQ(lapok.size(), 1u);
+    const std::string pontok(35, '.');
+    const auto sorok = Sorok(lapok[0]);
+    EXPECT_EQ(Sor(sorok, "10000000001 |"), "10000000001 | Gyermekes Gábor | 2015.04.20 | 65500 | " + pontok);
+    EXPECT_EQ(Sor(sorok, "10000000008 |"),
+              "10000000008 | Szabados Zsófia | 2015.04.20 | A dolgozó tartozása: 32250");
+    EXPECT_EQ(Sor(sorok, "Kifizetőhely összesen :"), "Kifizetőhely összesen : | 65500 | " + pontok);
+    EXPECT_EQ(documentstest::Utkozesek(lapok[0]), std::vector<std::string>{});
+
+    auto c = Nyit<summaries::TList_CimletjegyzForm>();
+    c->DateEdit1->SetDate(QDate(2015, 4, 20));
+    const auto cimlet = Futtat(c->BitBtn1);
+    ASSERT_EQ(cimlet.size(), 1u);
+    const std::string cimletek =
+        "Címlet : | 20e | 10e | 5000 | 2000 | 1000 | 500 | 200 | 100 | 50 | 20 | 10 | 5";
+    const std::string darabok = "3 | 0 | 1 | 0 | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 0";
+    const auto csorok = Sorok(cimlet[0]);
+    ASSERT_GT(csorok.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(csorok.begin() + 4, csorok.end()), // after the common header
+              (std::vector<std::string>{"Kifiz. dát. : | 2015.04.20 | Kifiz. hely : | 01 - 01", "____",
+                                        "Kifizetőhely : | 01 | Összeg : | 65500", cimletek, darabok,
+                                        "A dolgozók tartozása : | 32250", "____", "Összesen : | 65500",
+                                        cimletek, darabok, "A dolgozók tartozása : | 32250"}));
+    EXPECT_EQ(documentstest::Utkozesek(cimlet[0]), std::vector<std::string>{});
+    report::RenderPageImage(lapok[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/kifiz_tartozas.png");
+    report::RenderPageImage(cimlet[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/cimlet_tartozas.png");
 }
 
 // The pay item totals of March, codes 100 to 121: twelve monthly wages (300 000, 2 × 150 000, 60 000,

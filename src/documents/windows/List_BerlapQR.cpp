@@ -5,6 +5,7 @@
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "documents/Berlap.h"
 
 #include <vector>
 
@@ -165,8 +166,9 @@ void TList_BerlapQRForm::QRBand2BeforePrint() {
     for (size_t i = 0; i < QRLabel11_18.size(); ++i) {
         report::Label* l = QRLabel11_18[i];
         l->Caption = sor != "LAB" && sor != "VEGE" && blokk.rfind('B', 0) == 0 ? mezo(kOszlopok[i]) : "";
-        // Titles, captions and the amount to pay stand out.
-        l->Bold = sor == "CIM" || sor == "FEJ" || mezo("TH_JC") == "KIF";
+        // Titles, captions and the amount to pay (or owed) stand out.
+        l->Bold =
+            sor == "CIM" || sor == "FEJ" || mezo("TH_JC") == kKifizetendoJel || mezo("TH_JC") == kTartozasJel;
     }
     QRShape1->Enabled = sor == "LAB";
     // A long title runs across the value columns.
@@ -174,9 +176,12 @@ void TList_BerlapQRForm::QRBand2BeforePrint() {
     megn->Width =
         sor == "CIM" && !megn->Caption.empty() ? QuickRep1.BandWidth() - megn->Left : megnSzelesseg_;
 
-    if (QRLabel11_18[0]->Caption == "KIF") {
+    const std::string jel = QRLabel11_18[0]->Caption;
+    if (jel == kKifizetendoJel || jel == kTartozasJel) {
         QRLabel11_18[0]->Caption.clear();
-        kifizetendo_ = common::CheckedInt32(common::Kerekit(common::SzovegSzam(mezo("TH_6"))));
+        // What the employee owes is no cash: the figure of the debt is never split into notes.
+        kifizetendo_ =
+            jel == kTartozasJel ? 0 : common::CheckedInt32(common::Kerekit(common::SzovegSzam(mezo("TH_6"))));
         // A payable amount of 0 or below is paid out in no cash: only the payslip is received.
         QRLabel39->Caption = kifizetendo_ > 0 ? kAtvettemOsszeg : kAtvettemBerlap;
         CimletFelbontas(kifizetendo_);

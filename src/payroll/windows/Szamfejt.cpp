@@ -186,9 +186,12 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     auto* osszesen = new QGroupBox(this);
     osszesen->setObjectName("Panel3");
     auto* og = new QGridLayout(osszesen);
-    const auto sor = [&](const char* felirat, const char* nev) {
+    const auto sor = [&](const char* felirat, const char* nev, QLabel** cim = nullptr) {
         const int r = og->rowCount();
-        og->addWidget(new QLabel(QString::fromUtf8(felirat), osszesen), r, 0, Qt::AlignRight);
+        auto* c = new QLabel(QString::fromUtf8(felirat), osszesen);
+        og->addWidget(c, r, 0, Qt::AlignRight);
+        if (cim)
+            *cim = c;
         auto* l = ui::Named(new QLabel(osszesen), nev);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(90);
@@ -203,7 +206,11 @@ TSzamfejtForm::TSzamfejtForm(QWidget* parent) : QDialog(parent) {
     Label21 = sor("Adók :", "Label21");
     Label22 = sor("Vállalati terhek :", "Label22");
     Label23 = sor("Nem kifizetendő :", "Label23");
-    Label24 = sor("Kifizetendő :", "Label24");
+    Label24 = sor("Kifizetendő :", "Label24", &Label15);
+    Label15->setObjectName("Label15");
+    // Room for the caption of a debt, which takes its place (VegosszegMutat).
+    Label15->setMinimumWidth(
+        Label15->fontMetrics().horizontalAdvance(QString::fromUtf8(kTartozasFelirat) + " :"));
     Label27 = sor("Törv. szerinti adó :", "Label27");
     og->setRowStretch(og->rowCount(), 1);
     kozep->addWidget(osszesen);
@@ -666,6 +673,11 @@ void TSzamfejtForm::ListaMutat(int sor) {
             m.Append();
             for (size_t i = 0; i < ertekek.size(); ++i)
                 m.Fields(static_cast<int>(i)).SetValue(ertekek[i]);
+            // A negative cash line is what the employee owes: shown as his payslip shows it.
+            if (t.SF_JCKOD == "750" && Szam(t.SF_OSSZEG) < 0) {
+                m.FieldByName("SF_JCNEV").SetAsString(kTartozasFelirat);
+                m.FieldByName("SF_OSSZEG").SetAsFloat(-Szam(t.SF_OSSZEG));
+            }
             m.Post();
         }
         m.First();
@@ -702,12 +714,16 @@ void TSzamfejtForm::VegosszegMutat(Vegosszegek v) {
     ir(Label21, v.adok);
     ir(Label22, v.vallalatiTerhek);
     ir(Label23, v.nemKifizetendo);
-    ir(Label24, v.kifizetendo);
+    // A negative cash line is what the employee owes, shown as his payslip shows it.
+    const bool tartozas = v.kifizetendo < 0;
+    Label15->setText(QString::fromUtf8(tartozas ? kTartozasFelirat : kKifizetendoFelirat) + " :");
+    ir(Label24, tartozas ? -v.kifizetendo : v.kifizetendo);
 }
 
 void TSzamfejtForm::VegosszegTorol() {
     for (QLabel* l : {Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24})
         l->clear();
+    Label15->setText(QString::fromUtf8(kKifizetendoFelirat) + " :");
 }
 
 // --- the item buttons and keys

@@ -81,6 +81,7 @@ class TSzamfejtForm : public QDialog, public data::FilterControls {
     ui::DataSource* DataSourceRxMemory1;
     ui::Button *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn11, *BitBtn9, *BitBtn12, *BitBtn10;
     QLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;
+    QLabel* Label15; // the caption of Label24: "Kifizetendő :", or "A dolgozó tartozása :" for a debt
     QLabel* Label27; // "Törv. szerinti adó :", never filled
     QLabel* Label28; // the F3 hint
     QProgressBar* ProgressBar1;

@@ -10,6 +10,9 @@ namespace summaries {
 
 namespace {
 
+// The payslip's words of a debt ("A dolgozó tartozása"), for the employees of a place.
+const char* const kTartozasokFelirat = "A dolgozók tartozása :";
+
 const char* const kCimletFeliratok[] = {"20e", "10e", "5000", "2000", "1000", "500", "200",
                                         "100", "50",  "20",   "10",   "5",    "2",   "1"};
 
@@ -37,6 +40,21 @@ TList_CimletjegyzQRForm::CimletSor CimletSorEpit(report::Band& b, int elsoSzam, 
     return s;
 }
 
+// What the employees of a band owe, below its counts: the caption and the figure, empty without a
+// debt.
+std::pair<report::Label*, report::Label*> TartozasSorEpit(report::Band& b, int elsoSzam, double top) {
+    auto* felirat = b.AddLabel("QRLabel" + std::to_string(elsoSzam), "", 20, top, 95);
+    felirat->Alignment = report::Align::Right;
+    auto* osszeg = b.AddLabel("QRLabel" + std::to_string(elsoSzam + 1), "", 117, top, 40);
+    osszeg->Alignment = report::Align::Right;
+    return {felirat, osszeg};
+}
+
+void TartozasKiir(const std::pair<report::Label*, report::Label*>& sor, double tartozas) {
+    sor.first->Caption = tartozas > 0 ? kTartozasokFelirat : "";
+    sor.second->Caption = tartozas > 0 ? common::SzamSzoveg(tartozas) : "";
+}
+
 } // namespace
 
 void TList_CimletjegyzQRForm::CimletSor::Kiir(const CimletDarabok& db) {
@@ -53,7 +71,7 @@ TList_CimletjegyzQRForm::TList_CimletjegyzQRForm() : TListQRForm("List_Cimletjeg
     QRBand1->AddShape("QRShape1", report::ShapeKind::HorizontalLine, 0, 34, QuickRep1.BandWidth(), 0);
 
     // One band per payment place: its code and total, then its denominations.
-    QRBand2->Height = 22;
+    QRBand2->Height = 24;
     QRBand2->AddLabel("QRLabel21", "Kifizetőhely :", 0, 2, 24)->Bold = true;
     QRLabel11 = QRBand2->AddLabel("QRLabel11", "", 24, 2, 30);
     QRLabel11->Bold = true;
@@ -61,18 +79,21 @@ TList_CimletjegyzQRForm::TList_CimletjegyzQRForm() : TListQRForm("List_Cimletjeg
     QRLabel12 = QRBand2->AddLabel("QRLabel12", "", 117, 2, 40);
     QRLabel12->Alignment = report::Align::Right;
     Sav = CimletSorEpit(*QRBand2, 30, 8);
+    SavTartozas = TartozasSorEpit(*QRBand2, 28, 19);
     QRBand2->AfterPrint = [this](report::Band&, bool) { Adatok->Next(); };
 
-    QRBand3 = QuickRep1.AddBand(report::BandType::Summary, "QRBand3", 24);
+    QRBand3 = QuickRep1.AddBand(report::BandType::Summary, "QRBand3", 26);
     QRBand3->AddShape("QRShape2", report::ShapeKind::HorizontalLine, 0, 1, QuickRep1.BandWidth(), 0);
     QRBand3->AddLabel("QRLabel13", "Összesen :", 0, 4, 24)->Bold = true;
     QRLabel14 = QRBand3->AddLabel("QRLabel14", "", 117, 4, 40);
     QRLabel14->Alignment = report::Align::Right;
     QRLabel14->Bold = true;
     Osszes = CimletSorEpit(*QRBand3, 60, 10);
+    OsszesTartozas = TartozasSorEpit(*QRBand3, 96, 21);
     QRBand3->BeforePrint = [this](report::Band&, bool&) {
         QRLabel14->Caption = common::SzamSzoveg(Lista.osszeg);
         Osszes.Kiir(Lista.darab);
+        TartozasKiir(OsszesTartozas, Lista.tartozas);
     };
 }
 
@@ -102,6 +123,7 @@ void TList_CimletjegyzQRForm::QRBand2BeforePrint() {
     QRLabel11->Caption = Adatok->FieldByName("SF_DGKHKOD").AsString();
     QRLabel12->Caption = common::SzamSzoveg(Hely.osszeg);
     Sav.Kiir(Hely.darab);
+    TartozasKiir(SavTartozas, Hely.tartozas);
     Lista.Hozzaad(Hely);
 }
 

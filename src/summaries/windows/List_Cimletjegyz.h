@@ -1,7 +1,9 @@
 // The cash denomination list "Kifizetési listák/Címletjegyzék": for one payment date, per payment
 // place (in code order) the total of its net pay items (pay item "750") and how many notes and coins
 // of each denomination pay them out (summaries/Cimletjegyzek.h); then the list's total and counts.
-// The 2 and 1 forint coins are counted but not printed.
+// The 2 and 1 forint coins are counted but not printed. A negative net pay item is what its employee
+// owes, no cash: it counts in no total and no notes, and the band (and the list's total) names what
+// the employees owe under its counts ("A dolgozók tartozása :").
 #pragma once
 
 #include "data/ReszletLekerdezes.h"
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace summaries {
 
@@ -34,9 +37,12 @@ class TList_CimletjegyzQRForm : public forms::TListQRForm {
     report::Label *QRLabel19, *QRLabel20; // "Kifiz. hely :", the places
     report::Label *QRLabel11, *QRLabel12; // the band: the place's code and its total
     CimletSor Sav;                        // the band's counts
-    report::Band* QRBand3;                // the summary
-    report::Label* QRLabel14;             // the list's total
-    CimletSor Osszes;                     // the list's counts
+    // "A dolgozók tartozása :" and the figure: what the employees of the band, of the list, owe
+    // (no cash: in no total or count); empty without a debt.
+    std::pair<report::Label*, report::Label*> SavTartozas, OsszesTartozas;
+    report::Band* QRBand3;    // the summary
+    report::Label* QRLabel14; // the list's total
+    CimletSor Osszes;         // the list's counts
 
     std::unique_ptr<data::ReszletLekerdezes> Tetelek;
     CimletOsszesito Hely, Lista; // the band being printed, the whole list

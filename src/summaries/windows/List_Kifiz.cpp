@@ -4,6 +4,7 @@
 #include "common/SzamSzoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
+#include "payroll/Vegosszeg.h"
 
 namespace summaries {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr double kFejlecMagas = 42;
 constexpr double kOszlopTeto = 34;
 const char* const kPontsor = "...................................";
+constexpr double kAlairasBal = 150, kAlairasSzeles = 40; // the recipient's dotted line
 } // namespace
 
 TList_KifizQRForm::TList_KifizQRForm() : TListQRForm("List_KifizQRForm", "Kifizetési lista") {
@@ -41,7 +43,7 @@ TList_KifizQRForm::TList_KifizQRForm() : TListQRForm("List_KifizQRForm", "Kifize
     QRSubDetail1->NeedData = [this] { return Tetelek && !Tetelek->Sorok().Eof(); };
     QRSubDetail1->BeforePrint = [this](report::Band&, bool&) { QRSubDetail1BeforePrint(); };
     const std::array<std::pair<double, double>, 5> hely = {
-        {{1, 22}, {24, 71}, {97, 22}, {121, 26}, {150, 40}}};
+        {{1, 22}, {24, 71}, {97, 22}, {121, 26}, {kAlairasBal, kAlairasSzeles}}};
     for (size_t i = 0; i < hely.size(); ++i) {
         auto* l = QRSubDetail1->AddLabel("QRDBText" + std::to_string(i + 1), "", hely[i].first, 2.5,
                                          hely[i].second, 5);
@@ -59,7 +61,7 @@ TList_KifizQRForm::TList_KifizQRForm() : TListQRForm("List_KifizQRForm", "Kifize
     QRLabel12->Bold = true;
     QRBand3->AddLabel("QRLabel13", kPontsor, 150, 4, 40);
     QRBand3->BeforePrint = [this](report::Band&, bool&) {
-        QRLabel12->Caption = common::SzamSzoveg(Osszesen);
+        QRLabel12->Caption = common::SzamSzoveg(Osszesen.osszeg);
     };
 }
 
@@ -87,7 +89,7 @@ void TList_KifizQRForm::KifizetohelyFejlec() {
 
 void TList_KifizQRForm::QRBand2BeforePrint() {
     Tetelek->Frissit();
-    Osszesen = 0;
+    Osszesen = {};
 }
 
 void TList_KifizQRForm::QRSubDetail1BeforePrint() {
@@ -95,8 +97,21 @@ void TList_KifizQRForm::QRSubDetail1BeforePrint() {
     QRDBText1_5[0]->Caption = q.FieldByName("SF_DGTORZSSZAM").AsString();
     QRDBText1_5[1]->Caption = q.FieldByName("SF_DGNEV").AsString();
     QRDBText1_5[2]->Caption = q.FieldByName("SF_KIFIZDAT").AsString();
-    QRDBText1_5[3]->Caption = common::SzamSzoveg(q.FieldByName("SF_OSSZEG").AsFloat());
-    Osszesen += q.FieldByName("SF_OSSZEG").AsFloat();
+    const double osszeg = q.FieldByName("SF_OSSZEG").AsFloat();
+    // A debt is no cash: nothing to pay out or sign for; the line says what the employee owes, in
+    // the place of the amount and the signature.
+    report::Label& jel = *QRDBText1_5[4];
+    if (Osszesen.Tetel(osszeg)) {
+        QRDBText1_5[3]->Caption = common::SzamSzoveg(osszeg);
+        jel.Caption = kPontsor;
+        jel.Left = kAlairasBal;
+        jel.Width = kAlairasSzeles;
+    } else {
+        QRDBText1_5[3]->Caption.clear();
+        jel.Caption = std::string(payroll::kTartozasFelirat) + ": " + common::SzamSzoveg(-osszeg);
+        jel.Left = QRDBText1_5[3]->Left;
+        jel.Width = kAlairasBal + kAlairasSzeles - jel.Left;
+    }
     q.Next();
 }
 

@@ -2,10 +2,13 @@
 // Each payment place starts a page of its own, headed by its name (also on the pages it runs over
 // to): every net pay item (pay item "750") of the place on that date with a dotted line for the
 // recipient's signature, then the place's total with a dotted line for the cashier. No grand total.
+// A negative net pay item is what the employee owes: its line names the debt ("A dolgozó tartozása:
+// 32750") where the amount and the signature stand, and the place's total is its cash alone.
 #pragma once
 
 #include "data/ReszletLekerdezes.h"
 #include "forms/ListQRForm.h"
+#include "summaries/Cimletjegyzek.h"
 #include "summaries/windows/KifizetohelyLista.h"
 
 #include <array>
@@ -29,7 +32,7 @@ class TList_KifizQRForm : public forms::TListQRForm {
     report::Label* QRLabel12;
 
     std::unique_ptr<data::ReszletLekerdezes> Tetelek;
-    double Osszesen = 0; // the running total of the place being printed
+    KeszpenzOsszesito Osszesen; // the running total of the place being printed: its cash alone
 
     void QRBand2BeforePrint() override;
     void QRSubDetail1BeforePrint();

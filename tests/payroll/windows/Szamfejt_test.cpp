@@ -1340,8 +1340,6 @@ class HonapTorlesTest : public SzamfejtTest {
                     valtozott.push_back(
                         {SzamfejtesTest::Datum(maradt[j].kifiz), modok(elotte[j]), modok(utana[j])});
             }
-            if (valtozott.size() == 1 && valtozott.front().torolt)
-                valtozott.clear(); // nothing else changed: no notice
             EXPECT_EQ(u, valtozott.empty()
                              ? std::vector<std::string>{}
                              : std::vector<std::string>{payroll::KifizetesValtozasUzenet(valtozott)});
@@ -1378,7 +1376,7 @@ TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
     });
     // The 10 May payment carried the floors: deleting it moves them onto the 20 May one, whose net pay
     // falls by the employee's contributions (10 500 + 2 363 + 11 025). Deleting the 20 May one leaves
-    // the 10 May one as it was: nothing to tell.
+    // the 10 May one as it was: only what the deleted one paid is told.
     // The return of the month left: sheet 09 with the pension base and contribution (574 C, 577 C),
     // sheet 05 with the social contribution tax's base and tax (445 C, 446 C), whichever was deleted.
     for (const std::vector<std::string>& b : Bevallasok) {
@@ -1398,7 +1396,9 @@ TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
              "(1 310 Ft) vissza kell kérni a dolgozótól.",
              "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 42 000 Ft helyett 18 110 Ft. "
              "A különbözetet (23 890 Ft) vissza kell kérni a dolgozótól."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{});
+    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                                       "Kifizetendő 42 000 Ft helyett 0 Ft. A különbözetet "
+                                                       "(42 000 Ft) vissza kell kérni a dolgozótól."});
 }
 
 TEST_F(HonapTorlesTest, APublicWorkersCappedReliefIsTheMonthsWithoutTheDeletedPayment) {
@@ -1440,7 +1440,13 @@ TEST_F(HonapTorlesTest, APublicWorkersCappedReliefIsTheMonthsWithoutTheDeletedPa
         EXPECT_EQ(Cella(Bevallasok[i], "MAB12/1 S676C"), sor676[i].second) << i;
     }
     ASSERT_EQ(Ertesitesek.size(), 3u);
-    EXPECT_EQ(Ertesitesek[2], std::vector<std::string>{}) << "the taken-back payment changes no other";
+    // The taken-back payment changes no other: only the debt it withheld is told, gone.
+    ASSERT_EQ(Ertesitesek[2].size(), 1u);
+    EXPECT_EQ(Ertesitesek[2][0].rfind(
+                  "Figyelem!\rA(z) 2015.05.30. napi kifizetés törölve: a dolgozó tartozása ", 0),
+              0u)
+        << Ertesitesek[2][0];
+    EXPECT_EQ(Ertesitesek[2][0].find("megváltoztak"), std::string::npos) << Ertesitesek[2][0];
 }
 
 // The family allowance is the month's too: used up by the wage's tax on the 10 May payment, none left
@@ -1467,7 +1473,9 @@ TEST_F(HonapTorlesTest, TheFamilyAllowanceFallsOnThePaymentLeft) {
                    "különbözetet (216 500 Ft) vissza kell kérni a dolgozótól.",
                    "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft "
                    "helyett 49 250 Ft. A különbözetet (16 500 Ft) még ki kell fizetni."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{});
+    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                                       "Kifizetendő 32 750 Ft helyett 0 Ft. A különbözetet "
+                                                       "(32 750 Ft) vissza kell kérni a dolgozótól."});
 }
 
 // A payment given its share again is recalculated on the master data as they stand: what that
@@ -1710,12 +1718,28 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
     // 1 310 paid is to be asked back.
     auto w = Nyit();
     Dolgozora(*w, kVallalkozo, "4", "2015.05.10");
+    EXPECT_EQ(w->Label15->text(), "Kifizetendő :");
     Sorra(*w, "120");
     Answer({MsgButton::Yes});
     QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    // What he would owe is shown as his payslip shows it, in the totals and on the cash line's row,
+    // never as a negative amount to pay.
+    EXPECT_EQ(w->Label15->text(), "A dolgozó tartozása :");
+    EXPECT_EQ(w->Label24->text(), "23885");
+    auto* m = w->DBGrid1->Model();
+    int kp = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == "750")
+            kp = r;
+    ASSERT_GE(kp, 0);
+    EXPECT_EQ(m->index(kp, 1).data().toString(), "A dolgozó tartozása");
+    EXPECT_EQ(m->index(kp, 4).data().toString(), "23 885");
+    EXPECT_EQ(Osszeg(*w, "750"), -23885) << "the item itself as calculated";
+    payrolltest::Kepernyokep(*w, "Tartozas");
     UzenetekTorlese();
     Answer({MsgButton::Yes});
     QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_EQ(w->Label15->text(), "Kifizetendő :") << "the next employee's totals start afresh";
     EXPECT_FALSE(w->SzamfejtesNyitott);
     const std::vector<std::string> u = Uzenetek();
     ASSERT_EQ(u.size(), 2u);
