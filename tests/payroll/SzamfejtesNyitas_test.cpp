@@ -321,7 +321,7 @@ TEST_F(SzamfejtesNyitasTest, TheMonthsOtherPaymentsKeepAnAmountTypedWhenTheyAreS
             *n.lista.Elso(kod) = b.tetel;
         else
             n.lista.Hozzaad(b.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+        payroll::UjraSzamol(*n.k, n.lista, kod);
         payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum(kifiz)}, n.lista, n.alap);
     };
     fizet("2015.04.10", "400", 5000, true);
