@@ -72,9 +72,9 @@ std::optional<double> HaviResz(const Kornyezet& k, const Rekord& jc, const Rekor
 }
 
 // The amount the clerk typed (its mark, BeirtErtek.h) over its formula's stays in `uj`, the item `t`
-// refreshed, with the bases it stands beside. The notice when the formula gives another figure, at
-// every recalculation while it does: "" otherwise.
-std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj) {
+// refreshed, with the bases it stands beside. The notice when the formula gives another figure than
+// the typed one and than the one last named beside it while the payment is open: "" otherwise.
+std::string BeirtOsszegMarad(Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj) {
     // A formula that takes the item's own amount keeps the typed one anyway (rounded, for kind 8).
     if (!Beirt(t, BeirtMezo::Osszeg) || SajatOsszegbol(k, jc, t))
         return {};
@@ -84,6 +84,11 @@ std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& 
     uj.SF_JARALAP = t.SF_JARALAP;
     if (SzamEgyezik(szamitott, t.SF_OSSZEG))
         return {};
+    const auto [hely, uj_] =
+        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM)}, Szam(szamitott));
+    if (!uj_ && SzamEgyezik(hely->second, szamitott))
+        return {};
+    hely->second = Szam(szamitott);
     return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének képlet szerinti összege " +
                                 SzamIrasa(szamitott) + ".",
                             {{"Összeg", t.SF_OSSZEG, szamitott}});

@@ -250,6 +250,10 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
     const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
     EXPECT_EQ(r2.figyelmeztetesek, uzenet(kLetiltasPremiummal));
+    // A recalculation that leaves the base where it was names it no more.
+    const payroll::SzamfejtesEredmeny r3 = payroll::UjraSzamol(k, l, "120");
+    EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
+    EXPECT_TRUE(r3.figyelmeztetesek.empty()) << r3.figyelmeztetesek.front();
 }
 
 // A transfer given as an amount by its recurring item (420, kind 07 with no percentage) sends that
@@ -284,7 +288,8 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     EXPECT_EQ(osszeg(l, "420"), 30000);
     const payroll::SzamfejtesEredmeny r = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(osszeg(l, "420"), 30000) << "typed, kept";
-    EXPECT_EQ(r.figyelmeztetesek.size(), 1u) << "named beside the 20 000 given";
+    EXPECT_TRUE(r.figyelmeztetesek.empty())
+        << "named beside the 20 000 given once: " << r.figyelmeztetesek.front();
 
     // A debt an earlier build stored as a negative transfer, without the mark, is no figure the clerk
     // typed: the next recalculation sends what the recurring item gives.
