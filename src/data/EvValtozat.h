@@ -7,7 +7,7 @@ namespace data {
 
 // The year's version: the number of steps of the upgrade (UpgradeYearDatabase) that this build
 // knows, kept in the year's file as SQLite's user version. A new year is laid down with it.
-inline constexpr int kEvValtozat = 7;
+inline constexpr int kEvValtozat = 8;
 // The version from which a year has had the 108 pay code's step (KorabbiJogcimekJavitasa).
 inline constexpr int kJogcim108Valtozat = 2;
 

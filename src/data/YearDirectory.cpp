@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,6 +367,38 @@ void Kivonatok(engine::Database& db) {
             KivonatEpites(db, t);
 }
 
+// The fields of the payroll table's definition that a payroll table of an earlier build lacks (a
+// year before step 8, a company's tables restored from its backup): those added to the definition
+// since, all texts, at its end.
+std::vector<const engine::FieldDef*> HianyzoSzamfejtMezok(engine::Database& db, const std::string& tabla) {
+    std::set<std::string> van;
+    engine::Statement st(db, "SELECT name FROM pragma_table_info(?1)");
+    st.Bind(1, engine::Value(tabla));
+    while (st.Step())
+        van.insert(engine::AsciiUpper(st.Column(0).AsString()));
+    std::vector<const engine::FieldDef*> hianyzik;
+    for (const engine::FieldDef& f : TablaDefinicio("Szamfejt").fields)
+        if (!van.count(engine::AsciiUpper(f.name)))
+            hianyzik.push_back(&f);
+    return hianyzik;
+}
+
+// 8. The marks of the payroll items: the figures the clerk typed (SF_BEIRT) and the recurring items he
+// deleted from a payment (SF_TOROLTRJ). A row stored before has neither: nothing in it was typed, so
+// the recalculations give its figures by their rules, as the builds before the marks did at their
+// recalculations; no recurring item was deleted from its payment.
+void SzamfejtJelek(engine::Database& db) {
+    for (const std::string& t : SzamfejtTablak(db))
+        for (const engine::FieldDef* f : HianyzoSzamfejtMezok(db, t)) {
+            if (f->type != engine::FieldType::String)
+                throw engine::EngineError(
+                    engine::ecInvalidStructure,
+                    "A(z) " + t + " táblához a(z) " + f->name + " mező nem adható hozzá", t, f->name);
+            db.Exec("ALTER TABLE " + engine::QuoteTableName(t) + " ADD COLUMN " +
+                    engine::QuoteIdentifier(f->name) + " VARCHAR(" + std::to_string(f->size) + ")");
+        }
+}
+
 } // namespace
 
 std::string UjabbValtozatUzenet(const std::string& path) {
@@ -410,6 +443,7 @@ constexpr FelkeszitesLepes kLepesek[] = {
     // into the months; one of version 3 fails its stores (its record's column of marks is gone),
     // rolled back.
     {"a számfejtés kifizetéseinek kivonata, hónapjait az adatbázis vezeti", Kivonatok},
+    {"a számfejtési tételek kézzel beírt értékeinek jele", SzamfejtJelek},
 };
 static_assert(std::size(kLepesek) == kEvValtozat);
 static_assert(kLepesek[kJogcim108Valtozat - 1].fut == Jogcim108);
@@ -431,7 +465,8 @@ bool JavitasKell(engine::Database& db) {
     for (const engine::TableDef& t : IndexesTablak(db)) {
         if (!db.MissingIndexes(t).empty())
             return true;
-        if (SzamfejtTabla(t.name) && KivonatJavitasKell(db, t.name))
+        if (SzamfejtTabla(t.name) &&
+            (KivonatJavitasKell(db, t.name) || !HianyzoSzamfejtMezok(db, t.name).empty()))
             return true;
     }
     return false;
@@ -566,6 +601,7 @@ void UpgradeYearDatabase(engine::Database& db) {
         if (JavitasKell(db)) {
             engine::Database::Transaction tx(db);
             HianyzoTablakEsIndexek(db);
+            SzamfejtJelek(db);
             Kivonatok(db);
             for (const std::string& t : SzamfejtTablak(db)) {
                 if (VanElavultSor(db, t))

@@ -39,11 +39,9 @@ void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::strin
 }
 
 std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLista& l, Tetel& t, int napok) {
-    // What the rule gives over the item's own figures: a figure that differs was typed.
-    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
-    const bool oraBeirt = t.SF_NAP && !SzamEgyezik(t.SF_ORA, napiOra * *t.SF_NAP);
-    const bool osszegBeirt =
-        !SajatOsszegbol(k, k.JogcimKell(t.SF_JCKOD), t) && !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k, l, t));
+    // The figures the clerk typed, by their marks; every other one follows the rule.
+    const bool oraBeirt = Beirt(t, BeirtMezo::Ora);
+    const bool osszegBeirt = Beirt(t, BeirtMezo::Osszeg);
     Tetel uj = t;
     NapiTetel(k, l, uj, t.SF_JCKOD, napok);
     std::vector<FelulirtAdat> megtartott;
@@ -63,15 +61,15 @@ std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLis
         uj.SF_JARALAP = t.SF_JARALAP;
     } else {
         // A base typed beside a computed amount stays too.
-        const auto alap = [&](SzamMezo mezo, const char* felirat) {
-            if (SzamEgyezik(t.*mezo, t.SF_OSSZEG))
+        const auto alap = [&](SzamMezo mezo, BeirtMezo jel, const char* felirat) {
+            if (!Beirt(t, jel))
                 return;
             if (!SzamEgyezik(t.*mezo, uj.*mezo))
                 megtartott.push_back({felirat, t.*mezo, uj.*mezo});
             uj.*mezo = t.*mezo;
         };
-        alap(&Tetel::SF_ADOALAP, "Adóalap");
-        alap(&Tetel::SF_JARALAP, "Járulék alap");
+        alap(&Tetel::SF_ADOALAP, BeirtMezo::Adoalap, "Adóalap");
+        alap(&Tetel::SF_JARALAP, BeirtMezo::Jaralap, "Járulék alap");
     }
     t = std::move(uj);
     return megtartott;

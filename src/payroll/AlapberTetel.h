@@ -35,13 +35,11 @@ void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string
 // the absences in `l` cover.
 void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
 
-// The base wage or paid holiday item `t` of the list filled again for `napok` days, when the absences
-// have changed its days (AlapNapokTavolletUtan, TavolletiNapok.h): as AlapberTetel, but a figure the
-// clerk typed stays (BeirtErtek.h). A figure counts as typed when it differs from what the rule gives
-// over the item's own figures as they stand: the hours from its days, the amount by its code's formula
-// from its days and hours, the bases from its amount. Kept hours count in the amount; a kept amount
-// keeps its bases as they stand. Returns each figure kept that differs from the one the rule gives in
-// its place now, with that one, for the run's notice. `t` unchanged on an error.
+// The base wage or paid holiday item `t` of the list filled again for `napok` days by the rule over
+// the master data as it stands (AlapNapokTavolletUtan, TavolletiNapok.h): as AlapberTetel, but a figure
+// the clerk typed, by its mark (BeirtErtek.h), stays: the hours, the amount, a base. Kept hours count
+// in the amount; a kept amount keeps its bases as they stand. Returns each figure kept that differs from the
+// one the rule gives in its place now, with that one, for the run's notice. `t` unchanged on an error.
 std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLista& l, Tetel& t, int napok);
 
 // The codes of the base wage and paid holiday items for the employee's DG_ALKMIN and DG_BERFORM;

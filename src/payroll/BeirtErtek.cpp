@@ -1,8 +1,11 @@
 #include "payroll/BeirtErtek.h"
 
+#include "common/SzamSzoveg.h"
+#include "payroll/Tetel.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <iterator>
 
 namespace payroll {
@@ -13,18 +16,33 @@ bool SzamEgyezik(const std::optional<double>& a, const std::optional<double>& b)
     return std::fabs(*a - *b) <= 1e-6 * std::max(1.0, std::fabs(*a));
 }
 
+bool Beirt(const Tetel& t, BeirtMezo m) {
+    return t.SF_BEIRT.find(static_cast<char>(m)) != std::string::npos;
+}
+
+void BeirtJelol(Tetel& t, BeirtMezo m, bool beirt) {
+    const size_t i = t.SF_BEIRT.find(static_cast<char>(m));
+    if (beirt && i == std::string::npos)
+        t.SF_BEIRT += static_cast<char>(m);
+    else if (!beirt && i != std::string::npos)
+        t.SF_BEIRT.erase(i, 1);
+}
+
 std::string SzamIrasa(const std::optional<double>& v) {
     if (!v)
         return "üres érték";
-    if (*v == std::round(*v))
-        return std::to_string(std::llround(*v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", *v);
-    std::string s = buf;
-    while (s.back() == '0')
-        s.pop_back();
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+    const double kerek = std::round(*v * 100) / 100;
+    const double egesz = std::trunc(kerek);
+    std::string s = common::TagoltSzam(static_cast<int64_t>(egesz));
+    if (egesz == 0 && kerek < 0)
+        s = "-" + s;
+    if (kerek == egesz)
+        return s;
+    const long long szazad = std::llround(std::fabs(kerek - egesz) * 100); // 1..99
+    std::string tort = {static_cast<char>('0' + szazad / 10), static_cast<char>('0' + szazad % 10)};
+    while (tort.back() == '0')
+        tort.pop_back();
+    return s + "," + tort;
 }
 
 std::string Nevelovel(std::string_view felirat) {

@@ -1,18 +1,21 @@
-// A figure the clerk typed over the one a rule of the program gives: the rule the pay item entry
-// dialog and the recalculations share.
+// A figure the clerk typed over the one a rule of the program gives: the one decision every
+// recalculation and the pay item entry dialog read.
 //
-// A figure counts as typed when it differs from what its rule gives over the figures it follows from
-// (the hours from the days, the amount by its code's formula, the bases from the amount); nothing marks
-// it in the stored item. It stays while what it follows from is unchanged. When that changes:
-//   - in the entry dialog, by the clerk's own change of the item (its days, hours, percentage), the
-//     figure is computed anew and the notice names the typed and the computed figure
-//     (TetelBevitel::FelulirasUzenet);
-//   - in a recalculation, by a change elsewhere in the payment (an absence that takes days off the base
-//     wage item, a recurring item's base moved by another item or by the month's other payments), the
-//     typed figure stays and the run's notice names it beside the one the rule gives now
-//     (MegtartottUzenet): the clerk, who typed it for a reason the program cannot know, decides, and
-//     changes the item when he wants the computed one.
-// So no figure the clerk typed is replaced without a word anywhere in the payment.
+// A figure is the clerk's only when he typed it: the entry dialog marks it in the item (SF_BEIRT, one
+// letter a figure, BeirtMezo) when the clerk writes a figure other than the one the dialog showed, and
+// the mark is stored with the item. It is cleared when the rule gives the figure again: the dialog
+// computes it anew because the clerk changed what it follows from (its days, hours, percentage), or
+// the clerk writes the rule's own figure back. Nothing else marks a figure, so nothing is inferred
+// from how a figure compares with its rule over master data that may have moved since.
+//   - A figure without the mark follows its rule at every recalculation, whatever its base: an
+//     absence, another item, the month's other payments, the employee's or the code's master data.
+//   - A marked figure stays. In the entry dialog, when what it follows from changes by the clerk's own
+//     change of the item, it is computed anew and the notice names the typed and the computed figure
+//     (TetelBevitel::FelulirasUzenet); in a recalculation, it stays and the run's notice names it
+//     beside the one the rule gives now (MegtartottUzenet): the clerk, who typed it for a reason the
+//     program cannot know, decides, and changes the item when he wants the computed one.
+// A row stored before the mark existed has none: its figures follow their rules, as the builds before
+// the typed figures were kept gave them at a recalculation.
 #pragma once
 
 #include <optional>
@@ -21,6 +24,20 @@
 #include <vector>
 
 namespace payroll {
+
+struct Tetel;
+
+// The figures of an item the clerk may type over a rule's, by their letters in SF_BEIRT.
+enum class BeirtMezo : char {
+    Osszeg = 'O',   // the amount, by the code's formula
+    Nap = 'N',      // the days of a base wage or paid holiday item, by the month's days and the absences
+    Ora = 'H',      // the hours, days x daily hours
+    Szazalek = 'S', // the percentage, from the recurring item
+    Adoalap = 'A',  // the tax base, from the amount
+    Jaralap = 'J',  // the contribution base, from the amount
+};
+bool Beirt(const Tetel& t, BeirtMezo m);
+void BeirtJelol(Tetel& t, BeirtMezo m, bool beirt);
 
 // A figure the clerk typed, beside the one computed in its place.
 struct FelulirtAdat {
@@ -33,7 +50,8 @@ struct FelulirtAdat {
 // double computed by no more than its printing. Two empty figures are equal, an empty and a number not.
 bool SzamEgyezik(const std::optional<double>& a, const std::optional<double>& b);
 
-// A figure as the clerk writes it: whole, or with its decimal comma; "üres érték" for none.
+// A figure as the clerk reads it in the notices: its digits grouped ("255 000"), with its decimal comma
+// ("7,5"); "üres érték" for none.
 std::string SzamIrasa(const std::optional<double>& v);
 
 // A caption in quotes with its article: "az "Összeg"", "a "Nap"".

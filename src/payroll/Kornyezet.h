@@ -23,8 +23,10 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace payroll {
@@ -72,6 +74,9 @@ class Kornyezet {
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They
     // never stop the calculation; the caller shows them when the run is over.
     std::vector<std::string> figyelmeztetesek;
+    // The formula's figure each recurring item's typed amount was last named beside while this payment
+    // is open (code, RJ_SORSZAM): a recalculation names it again only when that figure moved.
+    std::map<std::pair<std::string, int>, double> beirtMellettNevezett;
 
     // --- shortcuts
     const std::string& Torzsszam() const { return torzsszam_; }

@@ -71,7 +71,7 @@ void OsszesenSzamol(Kornyezet& k) {
     // first key field, so this is a range of the key.
     engine::Statement st =
         k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3 FROM " +
+                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM FROM " +
                          engine::QuoteTableName(tabla) +
                          " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
                          "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
@@ -94,6 +94,8 @@ void OsszesenSzamol(Kornyezet& k) {
         if (honap == k.honap && (korabbi || !k.datumSorrendben)) {
             if (double* m = KodOsszeg(o, kod))
                 *m += Num(osszeg);
+            if (const engine::Value rj = st.Column(11, FT::SmallInt); !rj.IsNull())
+                o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
             if (jc->Igen("JC_SZHAKOT"))
                 o.OsszKedvezmenyAlap += Num(jaralap);
             if (jc->Szoveg("JC_SZABTIP") == "2")

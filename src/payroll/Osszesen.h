@@ -16,6 +16,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace payroll {
 
@@ -44,6 +47,9 @@ struct Osszesenek {
     // carries the month's tax, allowances and contributions less these, however the month is paid.
     double Ossz309 = 0, Ossz320 = 0, Ossz309Adoalap = 0, Ossz320Adoalap = 0;
     double Ossz300 = 0, Ossz301 = 0, Ossz306 = 0, Ossz307 = 0;
+    // The amounts the items of each recurring item carried (SF_OSSZEG by code and SF_RJSORSZAM): one
+    // given as an amount is the month's, which its payments carry once together (RJogcimFelvitel.h).
+    std::map<std::pair<std::string, int>, double> OsszIsmetlodo;
     // The reliefs' bases and reliefs (SF_OSSZEG of 327x and 328x), with the relief base they are
     // reckoned from (SF_JARALAP of the items liable to the social contribution tax, less that of the
     // sick-leave items, JC_SZABTIP "2") and the wage-type total (SF_OSSZEG of "270"): a relief is the

@@ -1,11 +1,15 @@
 #include "payroll/RJogcimFelvitel.h"
 
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace payroll {
@@ -53,69 +57,103 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
 
 namespace {
 
-// The amount the clerk typed over the one the item's formula gave stays in `uj`, the item `t` refreshed,
-// with the bases it stands beside. It counts as typed when it differs from what the formula gave before
-// the clerk's change, over the same item and the list as they were (`elozo`; without it, or for an item
-// not there, nothing counts as typed). A negative amount of a transfer (kind 7) is no one's figure but
-// an earlier build's, which handed a debt over as a transfer: the formula's replaces it. The notice when
-// the formula now gives yet another figure: what it follows from has changed, and the clerk is told; ""
-// otherwise.
-std::string BeirtOsszegMarad(const Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj,
-                             const TetelLista* elozo) {
-    if (!elozo || SzamEgyezik(uj.SF_OSSZEG, t.SF_OSSZEG) || SajatOsszegbol(k, jc, t))
-        return {};
-    if (SzamitasiKeplet(jc) == 7 && Szam(t.SF_OSSZEG) < 0)
-        return {};
-    const Tetel* e = elozo->Keres(t.SF_JCKOD, t.SF_RJSORSZAM);
-    if (!e)
-        return {};
-    const double elotte = OsszegSzamitas(k, *elozo, *e);
-    if (SzamEgyezik(t.SF_OSSZEG, elotte))
+// The part of a recurring item given as an amount that this payment carries: the amount is the month's,
+// and the month's other payments (selection B of the totals: in date order, those before this one)
+// carried what they carried of it. nullopt for an item not given so (a percentage, a formula over the
+// wage, a transfer's share of the net), which is each payment's own. Never below 0: a month whose other
+// payments carried the whole amount, or more after the recurring item was lowered, carries no more.
+std::optional<double> HaviResz(const Kornyezet& k, const Rekord& jc, const Rekord& rj, const Tetel& uj) {
+    const std::optional<double> osszeg = rj.SzamHaVan("RJ_OSSZEG");
+    if (!osszeg || !SajatOsszegbol(k, jc, uj))
+        return std::nullopt;
+    const auto it = k.osszesen.OsszIsmetlodo.find({uj.SF_JCKOD, Szam(uj.SF_RJSORSZAM)});
+    const double masok = it == k.osszesen.OsszIsmetlodo.end() ? 0.0 : it->second;
+    return std::max(0.0, Kerek(*osszeg - masok));
+}
+
+// The amount the clerk typed (its mark, BeirtErtek.h) over its formula's stays in `uj`, the item `t`
+// refreshed, with the bases it stands beside. The notice when the formula gives another figure than
+// the typed one and than the one last named beside it while the payment is open: "" otherwise.
+std::string BeirtOsszegMarad(Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj) {
+    // A formula that takes the item's own amount keeps the typed one anyway (rounded, for kind 8).
+    if (!Beirt(t, BeirtMezo::Osszeg) || SajatOsszegbol(k, jc, t))
         return {};
     const std::optional<double> szamitott = uj.SF_OSSZEG;
     uj.SF_OSSZEG = t.SF_OSSZEG;
     uj.SF_ADOALAP = t.SF_ADOALAP;
     uj.SF_JARALAP = t.SF_JARALAP;
-    if (SzamEgyezik(szamitott, elotte))
+    if (SzamEgyezik(szamitott, t.SF_OSSZEG))
         return {};
-    return MegtartottUzenet("A(z) " + t.SF_JCKOD +
-                                " jogcím ismétlődő tételének képlet szerinti összege megváltozott.",
+    const auto [hely, uj_] =
+        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM)}, Szam(szamitott));
+    if (!uj_ && SzamEgyezik(hely->second, szamitott))
+        return {};
+    hely->second = Szam(szamitott);
+    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének képlet szerinti összege " +
+                                SzamIrasa(szamitott) + ".",
                             {{"Összeg", t.SF_OSSZEG, szamitott}});
 }
 
 } // namespace
 
-void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod,
-                     const TetelLista* elozo) {
+void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
     for (const Rekord& rj : k.rjogcimek) {
         const std::string rjKod = rj.Szoveg("RJ_JCKOD");
         if (!RJogcimTartomanyban(mod, kod, rjKod) || !RJogcimHonapban(k, rj))
             continue;
-        const Rekord& jc = k.JogcimKell(rjKod);
         const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
-        if (Tetel* t = l.Keres(rjKod, sorszam)) {
-            // The formula runs over the item as it stands (the list included it all along); the
-            // item changes only once the amount is known.
-            Tetel uj = *t;
+        // One the clerk deleted from this payment stays deleted.
+        if (l.IsmetlodoTorolve(rjKod, sorszam))
+            continue;
+        const Rekord& jc = k.JogcimKell(rjKod);
+        Tetel* t = l.Keres(rjKod, sorszam);
+        // Refreshed on a copy: the formula runs over the item as it stands (the list included it all
+        // along), and the item changes only once the amount is known. A figure the clerk did not type
+        // is the recurring item's again.
+        Tetel uj = t ? *t : UjTetel(k, rjKod);
+        if (t)
             TetelFejBeallit(k, uj);
-            uj.SF_RJSORSZAM = sorszam;
+        uj.SF_RJSORSZAM = sorszam;
+        if (t)
             JogcimAdatok(uj, jc);
-            uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
-            uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
-            RJogcimAlapok(k, uj, mod);
-            if (const std::string u = BeirtOsszegMarad(k, jc, *t, uj, elozo); !u.empty())
-                k.Figyelmeztet(u);
-            *t = std::move(uj);
-        } else {
-            Tetel uj = UjTetel(k, rjKod);
-            uj.SF_RJSORSZAM = sorszam;
+        if (!Beirt(uj, BeirtMezo::Szazalek))
             uj.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
-            uj.SF_OSSZEG = rj.SzamHaVan("RJ_OSSZEG");
-            uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
-            uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
-            RJogcimAlapok(k, uj, mod);
-            l.Hozzaad(std::move(uj));
+        const std::optional<double> havi = HaviResz(k, jc, rj, uj);
+        if (!Beirt(uj, BeirtMezo::Osszeg))
+            uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+        uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
+        uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
+        RJogcimAlapok(k, uj, mod);
+        if (t) {
+            if (const std::string u = BeirtOsszegMarad(k, jc, *t, uj); !u.empty())
+                k.Figyelmeztet(u);
         }
+        // The month's amount its other payments carried whole: none here (one the clerk typed stays).
+        const bool nincs = havi && *havi == 0 && !Beirt(uj, BeirtMezo::Osszeg);
+        if (t && nincs)
+            l.Torol(*t);
+        else if (t)
+            *t = std::move(uj);
+        else if (!nincs)
+            l.Hozzaad(std::move(uj));
+    }
+}
+
+void UtalasNettoFelett(Kornyezet& k, const TetelLista& l) {
+    for (const Tetel& t : l) {
+        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+        if (!jc || SzamitasiKeplet(*jc) != 7 || Szam(t.SF_OSSZEG) <= 0)
+            continue;
+        const double netto = std::max(0.0, SzazalekAlapSzamitas(k, l, t));
+        const double osszeg = Kerek(Szam(t.SF_OSSZEG));
+        if (osszeg <= netto)
+            continue;
+        const auto ft = [](double v) { return common::TagoltSzam(static_cast<int64_t>(Kerek(v))) + " Ft"; };
+        k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") összege " +
+                       ft(osszeg) + ", a dolgozónak kifizethető nettó csak " + ft(netto) + ": a dolgozó " +
+                       ft(osszeg - netto) +
+                       "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így "
+                       "akarja, írja át a tételt!");
     }
 }
 

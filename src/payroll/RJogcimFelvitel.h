@@ -24,19 +24,24 @@ bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view 
 // Does the recurring item apply to the payroll month by its start and end dates?
 bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 
-// Brings the employee's recurring items of the range into the list, in their key order (code, serial).
-// A new item: head, the employee's workplace, job number and cost collector, SF_RJSORSZAM, the code's
-// fields, SF_SZAZALEK = RJ_SZAZ, SF_OSSZEG = the formula over RJ_OSSZEG, SF_SZAMLA = RJ_KEDVSZAMLASZ,
-// then RJogcimAlapok. An existing item keeps its workplace, job number, cost collector and percentage;
-// its amount is the formula over its present amount and percentage (so a value the user changed in
-// this payroll is kept as the formula's input). An amount the clerk typed over the one the formula gave
-// stays with its bases (BeirtErtek.h): typed is an amount that differs from what the formula gave over
-// the same item of `elozo`, the list before the clerk's change (without it nothing counts as typed);
-// when the formula now gives another figure than then, a warning names the typed and the computed one.
+// Brings the employee's recurring items of the range into the list, in their key order (code, serial),
+// each made anew from its recurring item or refreshing the item that came from it: head, the
+// employee's workplace, job number and cost collector (an existing item keeps its own), SF_RJSORSZAM,
+// the code's fields, SF_SZAZALEK = RJ_SZAZ, SF_OSSZEG = the formula over RJ_OSSZEG, SF_SZAMLA =
+// RJ_KEDVSZAMLASZ, then RJogcimAlapok. A percentage or an amount the clerk typed (its mark,
+// BeirtErtek.h) stays: the typed amount with its bases, and a warning names it beside the formula's
+// figure when they differ. One given as an amount (RJ_OSSZEG, its formula taking the item's own amount:
+// kinds 0, 8, 6 without a percentage) is the month's: this payment carries what the month's other
+// payments did not (k.osszesen.OsszIsmetlodo), and none when they carried it all. One the clerk deleted
+// from the payment (TetelLista::IsmetlodoTorolve) is not brought in again.
 // IsmeretlenJogcim for a recurring item of a code the company does not have; the formula's errors.
 // Items written before an error stay in the list.
-void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {},
-                     const TetelLista* elozo = nullptr);
+void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+
+// The step after the net: a transfer (formula kind 7) beyond the net before it, which only a typed
+// amount can be, is named in a warning with both figures and the debt it leaves the employee, before
+// the payment is stored.
+void UtalasNettoFelett(Kornyezet& k, const TetelLista& l);
 
 // The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
 // SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);

@@ -75,16 +75,15 @@ class Futas {
 void Osszesites(Kornyezet& k, TetelLista&) {
     OsszesenSzamol(k);
 }
-// The recurring items of each range; `elozo`, the list before the clerk's change, tells an amount he
-// typed (RJogcimFelvitel.h).
-void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod, const TetelLista* elozo) {
-    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod, elozo);
+// The recurring items of each range (RJogcimFelvitel.h).
+void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
+    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
 }
-void EgyebJuttatasok(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
-    RJogcimFelvitel(k, l, RJogcimMod::Egyeb, {}, elozo);
+void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
+    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
 }
-void Levonasok(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
-    RJogcimFelvitel(k, l, RJogcimMod::Levonas, {}, elozo);
+void Levonasok(Kornyezet& k, TetelLista& l) {
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
 }
 void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);
@@ -140,11 +139,11 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
         f.Lepes("OsszesenSzamol", Osszesites);
         f.Futtat("AlapberTetel", AlapTetelek); // the only step that does not move the bar
-        f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}, nullptr); });
+        f.Lepes("RJogcimFelvitel 0", [](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, {}); });
         // A recurring absence item takes its days off the fresh base wage item.
-        f.Futtat("AlapNapok", [](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, nullptr, {}); });
+        f.Futtat("AlapNapok", [](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l); });
         f.Lepes("270/271", Osszesen270);
-        f.Lepes("RJogcimFelvitel 1", [](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l, nullptr); });
+        f.Lepes("RJogcimFelvitel 1", [](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l); });
         f.Lepes("280", Tagdij280);
         f.Lepes("282A", Ekho282A);
         f.Lepes("304", Jarulek304);
@@ -162,10 +161,11 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("321/322", KulonAdozo321);
         f.Lepes("326", Jarulek326);
         f.Lepes("351", Jarulek351);
-        f.Lepes("RJogcimFelvitel 2", [](Kornyezet& k, TetelLista& l) { Levonasok(k, l, nullptr); });
+        f.Lepes("RJogcimFelvitel 2", [](Kornyezet& k, TetelLista& l) { Levonasok(k, l); });
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
+        f.Futtat("UtalasNettoFelett", [](Kornyezet& k, TetelLista& l) { UtalasNettoFelett(k, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
         f.Futtat("KifizetesNelkul",
                  [&](Kornyezet& k, TetelLista& l) { e.munkaviszonyNelkul = KifizetesNelkul(k, l); });
@@ -175,7 +175,7 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 }
 
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
-                              const FolyamatJelzo& folyamat, const TetelLista* elozo) {
+                              const FolyamatJelzo& folyamat) {
     const std::string c(modositottKod);
     // C < X in the order of codes ("300A" < "301", "30" < "300").
     const auto alatta = [&](std::string_view x) { return masterdata::KodKisebb(c, x); };
@@ -183,10 +183,10 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("OsszesenSzamol", Osszesites);
         // Before the recurring items, so that a percentage of the base wage items follows the days an
         // absence took off.
-        f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, elozo, c); });
-        f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c, elozo); });
+        f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l); });
+        f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
         f.Lepes("270/271", Osszesen270);
-        f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l, elozo); });
+        f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l); });
         f.Lepes(alatta("280"), "280", Tagdij280);
         f.Lepes(c == "282A", "282A", Ekho282A);
         f.Lepes(alatta("304"), "304", Jarulek304);
@@ -205,10 +205,11 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes(alatta("321"), "321/322", KulonAdozo321);
         f.Lepes(alatta("326"), "326", Jarulek326);
         f.Lepes(alatta("351"), "351", Jarulek351);
-        f.Lepes("RJogcimFelvitel 2", [&](Kornyezet& k, TetelLista& l) { Levonasok(k, l, elozo); });
+        f.Lepes("RJogcimFelvitel 2", [&](Kornyezet& k, TetelLista& l) { Levonasok(k, l); });
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
+        f.Futtat("UtalasNettoFelett", [](Kornyezet& k, TetelLista& l) { UtalasNettoFelett(k, l); });
         f.Lepes("VegosszegKiir",
                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);

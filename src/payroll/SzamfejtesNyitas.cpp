@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/Ev2015.h"
+#include "common/SzamSzoveg.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -9,6 +10,7 @@
 #include "engine/Names.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/Osszesen.h"
+#include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,6 +48,26 @@ TaroltKifizetes KifizetesBetoltese(engine::Database& db, const std::string& tabl
     return t;
 }
 
+std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
+    if (!k.honapbanVolt)
+        return {};
+    std::string tetelek;
+    for (const Tetel& t : l)
+        if (t.SF_RJSORSZAM)
+            tetelek += "\n" + t.SF_JCKOD + " " + t.SF_JCNEV + ": " +
+                       common::TagoltSzam(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)))) + " Ft";
+    if (tetelek.empty())
+        return {};
+    return "A hónap egy további kifizetése: a program a dolgozó ismétlődő tételei közül ezeket vette fel "
+           "benne:" +
+           tetelek +
+           "\rA havi összegben megadott tételből a hónap kifizetései együtt egyszer vonnak le vagy fizetnek "
+           "ki "
+           "annyit, amennyit az ismétlődő tétel ad; a százalékos tétel minden kifizetésé. Ha valamelyiket "
+           "ebben "
+           "a kifizetésben nem kéri, törölje a tételt: a program ebben a kifizetésben többé nem veszi fel.";
+}
+
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
                                     const FolyamatJelzo& folyamat) {
     NyitottSzamfejtes n;
@@ -79,6 +101,8 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
     try {
         SzamfejtesEredmeny e = Szamf(k, uj, folyamat);
         n.figyelmeztetesek = std::move(e.figyelmeztetesek);
+        if (const std::string u = HonapIsmetlodoUzenet(k, uj); !u.empty())
+            n.figyelmeztetesek.push_back(u);
         n.vegosszegek = e.vegosszegek;
         n.munkaviszonyNelkul = e.munkaviszonyNelkul;
     } catch (const SzamfejtesHiba& h) {
@@ -96,6 +120,9 @@ TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek) {
     TaroltAllapot a;
     for (const Tetel& t : tetelek)
         a.sorok.push_back(TetelSor(t));
+    // The recurring items deleted from the payment, as its first row stores them.
+    if (!a.sorok.empty() && !tetelek.ToroltIsmetlodok().empty())
+        a.sorok.front().push_back(engine::Value(tetelek.ToroltIsmetlodokSzovege()));
     return a;
 }
 
@@ -130,10 +157,6 @@ std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std:
     }
     return datumok;
 }
-
-// The edited code the month's recalculation runs as: no payment code lies above it (so no recurring
-// payment is brought in again), every step of the contributions, the tax and the reliefs below it.
-constexpr std::string_view kHaviReszKod = "270";
 
 // The re-share compares the stored payment with the list just stored, which the employee was never
 // paid: the payment being stored is told against what was stored of it before (nothing when it is
@@ -196,10 +219,9 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         Kornyezet kor =
             Kornyezet::Betolt(ceg, Fejadatok{common::ev::kEv, honap, k.kulcs.kifizDat}, torzsszam);
         TetelLista lista = k.tarolt.tetelek;
-        // The clerk's recalculation as after an edit of "270", the first code past the payments: every
-        // step of the month-wide amounts runs, and the payment's own items (its wage, bonus, recurring
-        // payments) stay as stored; the typed days of the base items kept as they were.
-        SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviReszKod, {}, &k.tarolt.tetelek);
+        // Every step of the month-wide amounts runs, every recurring item is given its share of the
+        // month again, and the payment's own items (its wage, bonus) stay as stored.
+        SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviUjraszamolas);
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
         if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))

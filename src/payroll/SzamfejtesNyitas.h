@@ -55,6 +55,12 @@ struct NyitottSzamfejtes {
     bool munkaviszonyNelkul = false;           // SzamfejtesEredmeny::munkaviszonyNelkul of the run
 };
 
+// The notice of a payment of a month that already has one (k.honapbanVolt), calculated anew: the
+// recurring items it brought in, each with its amount, that an amount given is the month's and a
+// percentage the payment's own, and how one not wanted here stays out (its delete); "" for the month's
+// first payment or none brought in. The opening gives it among the run's warnings.
+std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l);
+
 // Opens the payment of employee `torzsszam` for the month and payment date of `fej`: the stored
 // calculated items when there are any (the year-to-date totals of the context computed, as a
 // calculation would see them), else the full calculation, reporting progress through `folyamat`.

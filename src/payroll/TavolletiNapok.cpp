@@ -136,8 +136,7 @@ std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int h
            ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
 }
 
-void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
-                           std::string_view modositottKod) {
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l) {
     for (const Tetel& t : l)
         if (const std::optional<std::string> elteres = IdoszakNapElteres(k, t))
             k.Figyelmeztet("Figyelem!\r" + *elteres);
@@ -149,49 +148,37 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
                        "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
                        "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!");
-    const std::optional<TavolletiNapok> korabbi =
-        elozo ? std::optional<TavolletiNapok>(TavolletiNapokOsszesen(k, *elozo)) : std::nullopt;
     struct Alap {
         const std::string& kod;
         int honapNapjai;
         int tavollet;
-        int korabbiTavollet;
         bool munkanap;
     };
     const Alap alapok[] = {
-        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, korabbi ? korabbi->munkanap : 0, true},
-        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, korabbi ? korabbi->fizUnnep : 0,
-         false},
+        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, true},
+        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, false},
     };
     for (const Alap& a : alapok) {
         Tetel* t = l.Elso(a.kod);
         if (!t)
             continue;
         const int napok = Szam(t->SF_NAP);
-        bool kezzel;
-        if (elozo) {
-            // What the rule gave before the change: the item's days then (or now, for an item the
-            // change itself added) must be those, and the change must not have touched them.
-            const Tetel* e = elozo->Elso(a.kod);
-            const int elotte = e ? Szam(e->SF_NAP) : napok;
-            kezzel = elotte != napok || elotte != std::max(0, a.honapNapjai - a.korabbiTavollet);
-        } else {
-            kezzel = modositottKod == a.kod;
+        if (Beirt(*t, BeirtMezo::Nap)) {
+            if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai)
+                k.Figyelmeztet(TulSokNapUzenet(a.kod, napok, a.tavollet, a.honapNapjai, a.munkanap));
+            continue;
         }
         const int cel = std::max(0, a.honapNapjai - a.tavollet);
-        if (!kezzel) {
-            // The days follow the absences; an amount (or hours, a base) the clerk typed stays, told
-            // beside the one the days give.
-            if (napok != cel)
-                if (const std::string u = MegtartottUzenet("A távollétek miatt a(z) " + a.kod +
-                                                               " jogcím napjai " + std::to_string(napok) +
-                                                               " helyett " + std::to_string(cel) + " lettek.",
-                                                           AlapTetelUjNapokkal(k, l, *t, cel));
-                    !u.empty())
-                    k.Figyelmeztet(u);
-        } else if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai) {
-            k.Figyelmeztet(TulSokNapUzenet(a.kod, napok, a.tavollet, a.honapNapjai, a.munkanap));
-        }
+        // The days follow the absences and the figures the master data; an amount (or hours, a base)
+        // the clerk typed stays, told beside the one the days give when they changed.
+        const std::vector<FelulirtAdat> megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
+        if (napok != cel)
+            if (const std::string u = MegtartottUzenet("A távollétek miatt a(z) " + a.kod +
+                                                           " jogcím napjai " + std::to_string(napok) +
+                                                           " helyett " + std::to_string(cel) + " lettek.",
+                                                       megtartott);
+                !u.empty())
+                k.Figyelmeztet(u);
     }
 }
 

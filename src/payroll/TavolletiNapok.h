@@ -83,15 +83,13 @@ std::optional<int> IdoszakNapSzam(const Kornyezet& k, const Tetel& t);
 std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t);
 
 // The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
-// count the month's days less the absences'. An item whose days the clerk typed keeps them, and the
-// run warns when they and the absences together exceed the month (TulSokNapUzenet). An item counts as
-// typed when its days differ from what this rule gave for `elozo`, the list before the clerk's change
-// (or from the item's own days there); without `elozo` (a full calculation, or a caller that does not
-// know it) it counts as typed only when it is the item just changed (`modositottKod`). An item whose days
-// follow keeps an amount, hours or a base the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h), and a
-// warning names each beside the figure the new days give (MegtartottUzenet, BeirtErtek.h). An absence
+// count the month's days less the absences'. An item whose days the clerk typed (marked, BeirtErtek.h)
+// keeps them, and the run warns when they and the absences together exceed the month
+// (TulSokNapUzenet). An item whose days follow is given again by the rule over the master data as it
+// stands (a wage or daily hours changed since it was calculated), keeping an amount, hours or a base
+// the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h); when the absences changed its days, a warning
+// names each typed figure beside the one the new days give (MegtartottUzenet, BeirtErtek.h). An absence
 // item whose days disagree with its period's workdays is named in a warning (IdoszakNapElteres).
-void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo,
-                           std::string_view modositottKod);
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l);
 
 } // namespace payroll

@@ -43,6 +43,7 @@ struct Tetel {
     std::string SF_DGMHKOD;                     // the employee's workplace at calculation time
     std::string SF_DGKHKOD;                     // that workplace's payment place (MH_KHKOD)
     std::string SF_DGMNYP;                      // the employee's private pension fund (DG_MNYP)
+    std::string SF_BEIRT;                       // the figures the clerk typed (BeirtErtek.h: BeirtMezo)
     std::map<std::string, engine::Value> egyeb; // stamp and spare fields that hold a value
 
     bool operator==(const Tetel&) const = default;

@@ -49,7 +49,45 @@ TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l)
 
 TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott)
     : tetel(modositott), k_(k), l_(l), modositott_(&modositott), vallalkozo_(VallalkozoTag(k)),
-      sajat_(SzabalySzerint(modositott)), elozo_(modositott) {}
+      sajat_(modositott), elozo_(modositott) {}
+
+namespace {
+
+// The figures the clerk may type, with their marks and captions.
+struct JeloltMezo {
+    SzamMezo mezo;
+    BeirtMezo jel;
+};
+constexpr JeloltMezo kJeloltMezok[] = {
+    {&Tetel::SF_OSSZEG, BeirtMezo::Osszeg},     {&Tetel::SF_ORA, BeirtMezo::Ora},
+    {&Tetel::SF_SZAZALEK, BeirtMezo::Szazalek}, {&Tetel::SF_ADOALAP, BeirtMezo::Adoalap},
+    {&Tetel::SF_JARALAP, BeirtMezo::Jaralap},
+};
+
+} // namespace
+
+void TetelBevitel::Jelolesek() {
+    // A figure other than the one the dialog showed was typed; it is marked unless it is the one its
+    // rule gives over the item as it stands (the clerk wrote the rule's figure back).
+    const Tetel szabaly = SzabalySzerint(tetel);
+    for (const JeloltMezo& m : kJeloltMezok) {
+        if (Egyenlo(tetel.*m.mezo, sajat_.*m.mezo))
+            continue;
+        const bool sajatErtek = m.jel == BeirtMezo::Szazalek || !Egyenlo(tetel.*m.mezo, szabaly.*m.mezo);
+        BeirtJelol(tetel, m.jel, sajatErtek);
+        sajat_.*m.mezo = tetel.*m.mezo;
+    }
+    // Days are no rule's figure in the dialog: days typed are the clerk's (a base wage item keeps them).
+    if (tetel.SF_NAP != sajat_.SF_NAP) {
+        BeirtJelol(tetel, BeirtMezo::Nap, true);
+        sajat_.SF_NAP = tetel.SF_NAP;
+    }
+}
+
+void TetelBevitel::Lezaras() {
+    if (KodMegadva())
+        Jelolesek();
+}
 
 Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
     Tetel s = t;
@@ -73,6 +111,7 @@ Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
 void TetelBevitel::Kezdet(Bemenet b) {
     bemenet_ = b;
     felulirtak_.clear();
+    Jelolesek();
 }
 
 void TetelBevitel::Vege() {
@@ -81,18 +120,21 @@ void TetelBevitel::Vege() {
 
 template <class T>
 void TetelBevitel::Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott,
-                           const char* felirat, bool sajat) {
+                           BeirtMezo jel, const char* felirat, bool sajat) {
     std::optional<T>& most = tetel.*mezo;
-    if (Egyenlo(most, ertek))
+    const bool beirt = Beirt(tetel, jel);
+    if (Egyenlo(most, ertek)) {
+        // The rule gives what stands: the figure is the rule's again, or the clerk's own copied.
+        BeirtJelol(tetel, jel, !sajat);
         return;
-    const bool beirt = !Egyenlo(most, sajat_.*mezo);
+    }
     if (beirt && !valtozott)
         return;
     if (beirt)
         felulirtak_.push_back({felirat, Lebego(most), Lebego(ertek)});
     most = ertek;
-    if (sajat)
-        sajat_.*mezo = ertek;
+    sajat_.*mezo = ertek;
+    BeirtJelol(tetel, jel, !sajat);
 }
 
 std::string TetelBevitel::FelulirasUzenet() const {
@@ -148,8 +190,9 @@ void TetelBevitel::NapSzamitas() {
     // Empty days give no hours: the hours of an item paid by the hour stay as they were entered.
     if (tetel.SF_NAP)
         Beallit(&Tetel::SF_ORA, std::optional<double>(*tetel.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")),
-                valtozott, "Óra");
-    Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)), valtozott, "Összeg");
+                valtozott, BeirtMezo::Ora, "Óra");
+    Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)), valtozott,
+            BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
 }
 
@@ -162,7 +205,7 @@ void TetelBevitel::NapKilepes() {
 void TetelBevitel::OraKilepes() {
     Kezdet(Bemenet::Ora);
     Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)),
-            !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA), "Összeg");
+            !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     Vege();
 }
@@ -170,7 +213,7 @@ void TetelBevitel::OraKilepes() {
 void TetelBevitel::SzazalekKilepes() {
     Kezdet(Bemenet::Szazalek);
     Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)),
-            !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK), "Összeg");
+            !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     Vege();
 }
@@ -181,7 +224,7 @@ void TetelBevitel::AdoalapKilepes() {
     // keeps both.
     if (!vallalkozo_ && k_.JogcimKell(tetel.SF_JCKOD).Igen("JC_SZJAKOT"))
         Beallit(&Tetel::SF_JARALAP, tetel.SF_ADOALAP, !Egyenlo(tetel.SF_ADOALAP, elozo_.SF_ADOALAP),
-                "Járulék alap", Egyenlo(tetel.SF_ADOALAP, sajat_.SF_ADOALAP));
+                BeirtMezo::Jaralap, "Járulék alap", !Beirt(tetel, BeirtMezo::Adoalap));
     Vege();
 }
 
@@ -192,7 +235,8 @@ bool TetelBevitel::IdoszakKilepes() {
         Vege();
         return false;
     }
-    Beallit(&Tetel::SF_NAP, napok, tetel.SF_TOL != elozo_.SF_TOL || tetel.SF_IG != elozo_.SF_IG, "Nap");
+    Beallit(&Tetel::SF_NAP, napok, tetel.SF_TOL != elozo_.SF_TOL || tetel.SF_IG != elozo_.SF_IG,
+            BeirtMezo::Nap, "Nap");
     const bool valtozott = tetel.SF_NAP == napok;
     if (valtozott)
         NapSzamitas();
@@ -231,9 +275,9 @@ void TetelBevitel::AlapSzamitas() {
     // The bases follow the amount: typed ones stay while it is the amount they were typed beside.
     const bool valtozott = !Egyenlo(tetel.SF_OSSZEG, elozo_.SF_OSSZEG);
     if (a.ado)
-        Beallit(&Tetel::SF_ADOALAP, a.ado, valtozott, "Adóalap");
+        Beallit(&Tetel::SF_ADOALAP, a.ado, valtozott, BeirtMezo::Adoalap, "Adóalap");
     if (a.jar)
-        Beallit(&Tetel::SF_JARALAP, a.jar, valtozott, "Járulék alap");
+        Beallit(&Tetel::SF_JARALAP, a.jar, valtozott, BeirtMezo::Jaralap, "Járulék alap");
 }
 
 std::optional<std::string> DatumSorrendHiba(const std::optional<engine::Date>& tol,

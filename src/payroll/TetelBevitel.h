@@ -17,12 +17,13 @@
 //                       in calendar days (sick pay, child-care fee, unpaid leave) or of an insured
 //                       period its calendar days, as the contribution days and the return count them
 //
-// A figure the clerk typed over the one the dialog showed (amount, days, hours, tax base, contribution
-// base) is his: a field left unchanged computes nothing over it, so the amount typed before Enter
-// passes "Nap" stays. When the field it follows from has changed since it was last left, it is
-// computed anew, and the replaced figure is listed (Felulirtak, FelulirasUzenet) for the dialog to
-// tell, the typed and the computed figure side by side. A stored item's figure typed earlier is his
-// in the same way: it is told from the one its rule gives (BeirtErtek.h).
+// A figure the clerk typed over the one the dialog showed (amount, days, hours, percentage, tax base,
+// contribution base) is his, and marked so in the item (BeirtErtek.h), unless it is the one its rule
+// gives: a field left unchanged computes nothing over it, so the amount typed before Enter passes "Nap"
+// stays. When the field it follows from has changed since it was last left, it is computed anew, its
+// mark cleared, and the replaced figure is listed (Felulirtak, FelulirasUzenet) for the dialog to
+// tell, the typed and the computed figure side by side. A stored item's figure is his in the same way
+// when its mark says he typed it, and only then.
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
 //   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
@@ -51,10 +52,8 @@ class TetelBevitel {
   public:
     // Adding an item to `l`: no code yet (KodKilepes gives the item its code).
     TetelBevitel(const Kornyezet& k, const TetelLista& l);
-    // Changing `modositott`, an item of `l`: `tetel` starts as its copy. A stored figure that differs from
-    // what the rules below give over the item's own figures (its hours from its days, its amount by its
-    // formula, its bases from its amount) was typed when the item was entered or changed before, and is
-    // the clerk's here too: it stays while what it follows from is unchanged.
+    // Changing `modositott`, an item of `l`: `tetel` starts as its copy. A stored figure marked as typed
+    // (SF_BEIRT) is the clerk's here too: it stays while what it follows from is unchanged.
     TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott);
 
     // The item being edited (a copy: the list is not changed).
@@ -75,6 +74,9 @@ class TetelBevitel {
     void AdoalapKilepes();
     // Leaving "Tól" or "Ig" with both dates in order: see above. True when the days changed.
     bool IdoszakKilepes();
+    // "OK": the figures typed since the last field was left are marked as the clerk's (as each field
+    // routine marks them first).
+    void Lezaras();
 
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
     // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.
@@ -90,6 +92,8 @@ class TetelBevitel {
     // The field whose leaving runs a routine: the cause a notice names.
     enum class Bemenet { Osszeg, Nap, Ora, Szazalek, Adoalap, Idoszak };
     void Kezdet(Bemenet b);
+    // Marks each figure the clerk changed since the dialog last wrote it (sajat_).
+    void Jelolesek();
     void Vege();
     // The days' consequences: the hours, the amount, the bases.
     void NapSzamitas();
@@ -100,13 +104,14 @@ class TetelBevitel {
         std::optional<double> jar;
     };
     Alapok AlapokOsszegbol(const Tetel& t) const;
-    // The item `t` with the figures the rules give over its own (see the constructor).
+    // The item `t` with the figures the rules give over its own: its hours from its days, its amount by
+    // its formula, its bases from its amount.
     Tetel SzabalySzerint(const Tetel& t) const;
-    // A computed figure into the item: one the clerk typed stays unless `valtozott` (what it follows
-    // from changed since the field was last left); a typed one replaced is listed. sajat false: the
-    // figure set is the clerk's own (a copy of one he typed), and counts as typed.
+    // A computed figure into the item: one the clerk typed (marked `jel`) stays unless `valtozott` (what
+    // it follows from changed since the field was last left); a typed one replaced is listed, its mark
+    // cleared. sajat false: the figure set is the clerk's own (a copy of one he typed), and is marked.
     template <class T>
-    void Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott,
+    void Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott, BeirtMezo jel,
                  const char* felirat, bool sajat = true);
 
     const Kornyezet& k_;
@@ -114,7 +119,7 @@ class TetelBevitel {
     const Tetel* modositott_ = nullptr;
     bool kodMegadva_ = false;
     bool vallalkozo_ = false; // an entrepreneur member (VallalkozoTag, MinJaralap.h)
-    // The figures as the dialog last wrote them (a figure that differs was typed by the clerk), and
+    // The figures as the dialog last wrote them or the clerk's marked (one that differs he has typed), and
     // the item as the last field routine left it (what has changed since).
     Tetel sajat_;
     Tetel elozo_;

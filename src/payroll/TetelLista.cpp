@@ -1,6 +1,7 @@
 #include "payroll/TetelLista.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace payroll {
@@ -44,7 +45,39 @@ TetelLista& TetelLista::operator=(const TetelLista& o) {
     for (const auto& t : o.tetelek_)
         uj.push_back(std::make_unique<Tetel>(*t));
     tetelek_ = std::move(uj);
+    toroltIsmetlodok_ = o.toroltIsmetlodok_;
     return *this;
+}
+
+void TetelLista::KezziTorles(const Tetel& t) {
+    if (t.SF_RJSORSZAM)
+        toroltIsmetlodok_.insert({t.SF_JCKOD, *t.SF_RJSORSZAM});
+    Torol(t);
+}
+
+std::string TetelLista::ToroltIsmetlodokSzovege() const {
+    std::string s;
+    for (const IsmetlodoKulcs& k : toroltIsmetlodok_)
+        s += (s.empty() ? "" : " ") + k.kod + "/" + std::to_string(k.sorszam);
+    return s;
+}
+
+void TetelLista::ToroltIsmetlodokOlvasasa(std::string_view szoveg) {
+    size_t i = 0;
+    while (i < szoveg.size()) {
+        size_t vege = szoveg.find(' ', i);
+        if (vege == std::string_view::npos)
+            vege = szoveg.size();
+        const std::string_view resz = szoveg.substr(i, vege - i);
+        i = vege + 1;
+        const size_t per = resz.rfind('/');
+        if (per == std::string_view::npos || per == 0)
+            continue;
+        int n = 0;
+        const auto [p, ec] = std::from_chars(resz.data() + per + 1, resz.data() + resz.size(), n);
+        if (ec == std::errc() && p == resz.data() + resz.size())
+            toroltIsmetlodok_.insert({std::string(resz.substr(0, per)), n});
+    }
 }
 
 void TetelLista::Rendez() const {

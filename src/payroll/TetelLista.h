@@ -18,6 +18,8 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -110,6 +112,24 @@ class TetelLista {
     void Torol(const Tetel& t);
     void Urit() { tetelek_.clear(); }
 
+    // The recurring items the clerk deleted from this payment (code, RJ_SORSZAM): the recalculations
+    // of the payment bring them in no more (RJogcimFelvitel). Stored on the payment's first row
+    // (SF_TOROLTRJ, TetelTarolas.h).
+    struct IsmetlodoKulcs {
+        std::string kod;
+        int sorszam = 0;
+        auto operator<=>(const IsmetlodoKulcs&) const = default;
+    };
+    const std::set<IsmetlodoKulcs>& ToroltIsmetlodok() const { return toroltIsmetlodok_; }
+    bool IsmetlodoTorolve(std::string_view kod, int sorszam) const {
+        return toroltIsmetlodok_.count({std::string(kod), sorszam}) != 0;
+    }
+    // The clerk's delete of item `t`: one that came from a recurring item is remembered as deleted.
+    void KezziTorles(const Tetel& t);
+    // As stored: "410/1 130/2"; and read back from that text (parts that are not such a pair are left).
+    std::string ToroltIsmetlodokSzovege() const;
+    void ToroltIsmetlodokOlvasasa(std::string_view szoveg);
+
     // Puts the list in its order (after a key field was changed in place; every read does it too).
     void Rendez() const;
     // The items as values, in list order.
@@ -120,6 +140,7 @@ class TetelLista {
 
   private:
     mutable Tar tetelek_;
+    std::set<IsmetlodoKulcs> toroltIsmetlodok_;
 };
 
 // The sum of a number field over the items of one code (empty counts as 0).

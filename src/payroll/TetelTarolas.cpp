@@ -17,6 +17,9 @@ namespace {
 
 using engine::Value;
 
+// The field of a payment's first row that holds the recurring items deleted from it.
+constexpr const char* kToroltIsmetlodok = "SF_TOROLTRJ";
+
 // How one field of the item is read from and written to its row.
 struct Mezo {
     const char* nev;
@@ -85,6 +88,7 @@ const std::vector<Mezo>& Mezok() {
         SZOVEG(SF_DGMHKOD),
         SZOVEG(SF_DGKHKOD),
         SZOVEG(SF_DGMNYP),
+        SZOVEG(SF_BEIRT),
     };
     return m;
 }
@@ -218,6 +222,13 @@ TetelLista TetelekBetoltese(engine::Database& db, const std::string& tabla, cons
                             TaroltAllapot* allapot) {
     TetelLista l;
     TaroltAllapot a = SorokOlvasasa(db, tabla, kulcs, &l);
+    // The payment's mark of the recurring items deleted from it, which its first row carries, is the
+    // list's, not an item's.
+    for (Tetel& t : l)
+        if (auto it = t.egyeb.find(kToroltIsmetlodok); it != t.egyeb.end()) {
+            l.ToroltIsmetlodokOlvasasa(it->second.AsString());
+            t.egyeb.erase(it);
+        }
     if (allapot)
         *allapot = std::move(a);
     return l;
@@ -292,7 +303,10 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
                                  ")!");
         Tetel& szamozott = szamozottak.emplace_back(t);
         szamozott.SF_SORSZAM = ++sorszam;
+        szamozott.egyeb.erase(kToroltIsmetlodok);
     }
+    if (!szamozottak.empty() && !lista.ToroltIsmetlodok().empty())
+        szamozottak.front().egyeb[kToroltIsmetlodok] = Value(lista.ToroltIsmetlodokSzovege());
     const std::vector<std::vector<Value>> sorok = TarolhatoSorok(szamozottak);
 
     engine::Database::Transaction tx(db);

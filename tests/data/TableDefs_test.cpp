@@ -20,10 +20,11 @@ const engine::FieldDef* FindField(const engine::TableDef& t, const std::string& 
 } // namespace
 
 TEST(TableDefs, FieldCountsMatchTheTableDescriptions) {
+    // The payroll item's 52 with its two marks of year version 8 (SF_BEIRT, SF_TOROLTRJ).
     const std::pair<const char*, int> expected[] = {
         {"Cegek", 70},  {"Ertekkeszlet", 6}, {"KifHely", 7},   {"MHely", 10},
         {"Naptar", 14}, {"NyugP", 15},       {"Dolgozo", 201}, {"DolgRegi", 202},
-        {"Jogcim", 82}, {"RJogcim", 39},     {"Szamfejt", 52}, {"FEOR", 2},
+        {"Jogcim", 82}, {"RJogcim", 39},     {"Szamfejt", 54}, {"FEOR", 2},
         {"Utal", 18},   {"FokFel", 4},       {"KonSP", 5},     {"Berminimum", 3},
     };
     for (const auto& [name, count] : expected) {

@@ -16,7 +16,9 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -258,6 +260,51 @@ TEST_F(YearDirectoryTest, AYearOfAVersionBelowZeroGetsEveryStep) {
     engine::Statement st(db, "PRAGMA user_version");
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.ColumnInt(0), data::kEvValtozat);
+}
+
+// A payroll table of an earlier build lacks the marks of the figures the clerk typed and of the
+// recurring items deleted from a payment: a year of version 7 gets them by its step, a year of this
+// version whose payroll table lacks them (a company's tables restored from an earlier build's backup)
+// by its opening; its rows stay, with no mark.
+TEST_F(YearDirectoryTest, APayrollTableOfAnEarlierBuildGetsTheMarksItsRowsUnmarked) {
+    const std::string year = (base_ / "2015").string();
+    const std::string path = engine::DatabasePathInFolder(year);
+    ASSERT_TRUE(data::EnsureYearDatabase(year));
+    const auto oszlopok = [&] {
+        engine::Database db(path);
+        engine::Statement st(db, "SELECT name FROM pragma_table_info('Szamfejt') WHERE name LIKE 'SF_%'");
+        std::vector<std::string> v;
+        while (st.Step())
+            v.push_back(st.Column(0).AsString());
+        return v;
+    };
+    const std::vector<std::string> mind = oszlopok();
+    ASSERT_EQ(mind.size(), data::TablaDefinicio("Szamfejt").fields.size());
+    EXPECT_EQ(std::vector<std::string>(mind.end() - 2, mind.end()),
+              (std::vector<std::string>{"SF_BEIRT", "SF_TOROLTRJ"}));
+    for (const int valtozat : {7, data::kEvValtozat}) {
+        SCOPED_TRACE(valtozat);
+        {
+            engine::Database db(path);
+            db.Exec("DELETE FROM Szamfejt");
+            db.Exec("ALTER TABLE Szamfejt DROP COLUMN SF_TOROLTRJ");
+            db.Exec("ALTER TABLE Szamfejt DROP COLUMN SF_BEIRT");
+            db.Exec("INSERT INTO Szamfejt (SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, "
+                    "SF_OSSZEG) VALUES ('10000000002', 3, 42104, '100', 1, 300000)");
+            db.Exec("PRAGMA user_version = " + std::to_string(valtozat));
+        }
+        data::OpenYearDatabase(year);
+        EXPECT_EQ(oszlopok(), mind);
+        engine::Database db(path);
+        engine::Statement st(db, "SELECT SF_OSSZEG, SF_BEIRT IS NULL, SF_TOROLTRJ IS NULL FROM Szamfejt");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Column(0).AsFloat(), 300000);
+        EXPECT_EQ(st.ColumnInt(1), 1);
+        EXPECT_EQ(st.ColumnInt(2), 1);
+        engine::Statement v(db, "PRAGMA user_version");
+        ASSERT_TRUE(v.Step());
+        EXPECT_EQ(v.ColumnInt(0), data::kEvValtozat);
+    }
 }
 
 // A write of this workstation that waits for another one's write says why once the wait has lasted

@@ -361,7 +361,7 @@ class VallalkozoBevallasTest : public BevallasVegigTest {
                 }
                 const payroll::TetelLista elozo = l;
                 l.Hozzaad(e.tetel);
-                payroll::UjraSzamol(k, l, b.kod, {}, &elozo);
+                payroll::UjraSzamol(k, l, b.kod);
             }
             const payroll::TetelKulcs kulcs{minta::kGabor, honap, kifiz};
             payroll::TetelekRogzitese(*db_, "Szamfejt_001", kulcs, l,

@@ -179,7 +179,7 @@ TEST_F(MabOsszesitesTest, AMonthlyReliefReachesTheReturnOnceOverTheMonthsPayment
             e.OsszegKilepes();
             const payroll::TetelLista elozo = l;
             l.Hozzaad(e.tetel);
-            payroll::UjraSzamol(k, l, "120", {}, &elozo);
+            payroll::UjraSzamol(k, l, "120");
         }
         const payroll::TetelKulcs kulcs{kGabor, 4, Datum(kifiz)};
         payroll::TetelekRogzitese(*db_, Tabla("Szamfejt"), kulcs, l,
@@ -221,7 +221,7 @@ TEST_F(MabOsszesitesTest, APaymentTakingPayBackGivesTheMonthlyReliefBackOnTheRet
             e.OsszegKilepes();
             const payroll::TetelLista elozo = l;
             l.Hozzaad(e.tetel);
-            payroll::UjraSzamol(k, l, "120", {}, &elozo);
+            payroll::UjraSzamol(k, l, "120");
         }
         const payroll::TetelKulcs kulcs{kGabor, 4, Datum(kifiz)};
         payroll::TetelekRogzitese(*db_, Tabla("Szamfejt"), kulcs, l,

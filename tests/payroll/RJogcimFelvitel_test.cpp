@@ -8,6 +8,8 @@
 #include "payroll/TetelBevitel.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include "common/SzamSzoveg.h"
+
 #include <gtest/gtest.h>
 
 using payroll::RJogcimFelvitel;
@@ -44,7 +46,7 @@ class RJogcimFelvitelTest : public payrolltest::SzamfejtesTest {
             *regi = t;
         else
             l.Hozzaad(t);
-        return payroll::UjraSzamol(k, l, t.SF_JCKOD, {}, &elozo);
+        return payroll::UjraSzamol(k, l, t.SF_JCKOD);
     }
     // A new item of the code with the amount typed, through the entry dialog's rules.
     static Tetel Beirt(payroll::Kornyezet& k, TetelLista& l, const std::string& kod, double osszeg) {
@@ -129,11 +131,12 @@ TEST_F(RJogcimFelvitelTest, NewItemsCarryTheRecurringItemAndARecalculationRefres
     EXPECT_EQ(Kodok(l).back(), "272/1");
     EXPECT_FALSE(l.Keres("272", 1)->SF_ADOALAP.has_value()) << "not liable to income tax, from \"270\"";
 
-    // The user changes the items; then edits "250".
+    // The user types over the items' amounts and percentages; then edits "250".
     for (Tetel* t : l.Sorrendben()) {
         t->SF_OSSZEG = 1234.4;
         t->SF_MHKOD = "2";
         t->SF_SZAZALEK = 7;
+        t->SF_BEIRT = "OS";
     }
     RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, "250");
     RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
@@ -231,19 +234,26 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
     b.tetel.SF_OSSZEG = 5000;
     b.OsszegKilepes();
     b.NapKilepes();
+    const auto uzenet = [](double szamitott) {
+        const std::string sz = common::TagoltSzam(static_cast<int64_t>(szamitott));
+        return std::vector<std::string>{
+            "Figyelem!\rA(z) 400 jogcím ismétlődő tételének képlet szerinti összege " + sz +
+            ". A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a "
+            "beírt 5 000 maradt, a számított " +
+            sz + " helyett.\rHa a számított értéket kéri, írja át a tételt!"};
+    };
     const payroll::SzamfejtesEredmeny r = valtozas(b.tetel);
     EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
-    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+    EXPECT_EQ(l.Keres("400", 1)->SF_BEIRT, "O");
+    EXPECT_EQ(r.figyelmeztetesek, uzenet(kLetiltas));
 
     const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
-    EXPECT_EQ(
-        r2.figyelmeztetesek,
-        std::vector<std::string>{"Figyelem!\rA(z) 400 jogcím ismétlődő tételének képlet szerinti összege "
-                                 "megváltozott. A program nem számolta újra az \"Összeg\" kézzel beírt "
-                                 "értékét: a beírt 5000 maradt, a számított " +
-                                 std::to_string(kLetiltasPremiummal) +
-                                 " helyett.\rHa a számított értéket kéri, írja át a tételt!"});
+    EXPECT_EQ(r2.figyelmeztetesek, uzenet(kLetiltasPremiummal));
+    // A recalculation that leaves the base where it was names it no more.
+    const payroll::SzamfejtesEredmeny r3 = payroll::UjraSzamol(k, l, "120");
+    EXPECT_EQ(l.Keres("400", 1)->SF_OSSZEG, 5000);
+    EXPECT_TRUE(r3.figyelmeztetesek.empty()) << r3.figyelmeztetesek.front();
 }
 
 // A transfer given as an amount by its recurring item (420, kind 07 with no percentage) sends that
@@ -278,11 +288,13 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     EXPECT_EQ(osszeg(l, "420"), 30000);
     const payroll::SzamfejtesEredmeny r = valtozas(Beirt(k, l, "120", 50000));
     EXPECT_EQ(osszeg(l, "420"), 30000) << "typed, kept";
-    EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+    EXPECT_TRUE(r.figyelmeztetesek.empty())
+        << "named beside the 20 000 given once: " << r.figyelmeztetesek.front();
 
-    // A debt an earlier build stored as a negative transfer is no figure the clerk typed: the next
-    // recalculation sends what the recurring item gives.
+    // A debt an earlier build stored as a negative transfer, without the mark, is no figure the clerk
+    // typed: the next recalculation sends what the recurring item gives.
     l.Keres("420", 1)->SF_OSSZEG = -23888;
+    l.Keres("420", 1)->SF_BEIRT.clear();
     const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 10000));
     EXPECT_EQ(osszeg(l, "420"), 20000);
     EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();

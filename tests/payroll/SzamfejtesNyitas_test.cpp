@@ -10,6 +10,7 @@
 
 #include "../support/Kifizetes.h"
 
+#include "common/SzamSzoveg.h"
 #include "data/HatarKivonat.h"
 #include "data/Hatarok.h"
 #include "data/YearDirectory.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -406,7 +409,7 @@ TEST_F(SzamfejtesNyitasTest, TheMonthsOtherPaymentsKeepAnAmountTypedWhenTheyAreS
             *n.lista.Elso(kod) = b.tetel;
         else
             n.lista.Hozzaad(b.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+        payroll::UjraSzamol(*n.k, n.lista, kod);
         payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum(kifiz)}, n.lista, n.alap);
     };
     fizet("2015.04.10", "400", 5000, true);
@@ -502,3 +505,203 @@ TEST_F(SzamfejtesNyitasTest, AMonthOfSeveralPaymentsIsTaxedAsTheMonthInOnePaymen
 }
 
 } // namespace
+
+// What the program gave follows its rule when the master data moves; only a figure the clerk typed
+// stays. Havibéres Henrik's March (300 000 for 22 workdays, 8 hours a day) is stored as calculated, or
+// with 250 000 typed over the base wage; the master data then changes, the payment is reopened and 5
+// days of paid leave ("111") are added, as the payroll window does: the base wage is given for 17 days
+// by the master data as it stands (330 000 x 17 / 22 = 255 000; 6 hours a day: 102 hours, 300 000 x
+// 17 / 22 = 231 818), with no word of a typed figure; a typed one stays, named beside the computed one.
+TEST_F(SzamfejtesNyitasTest, ABaseWageTheProgramGaveFollowsTheMasterDataAndOnlyATypedOneStays) {
+    constexpr const char* kHavibe = "10000000002";
+    struct Eset {
+        const char* mezo;
+        const char* ertek;
+        std::optional<double> beirt; // typed over the base wage before the store
+        double osszeg;               // the base wage for 17 days
+        double ora;
+        const char* uzenet; // the figures the notice names ("": no notice of a typed figure)
+    };
+    const Eset esetek[] = {
+        {"DG_ALAPBER", "330000", std::nullopt, 255000, 136, ""},
+        {"DG_NAPIKOTORA", "6", std::nullopt, 231818, 102, ""},
+        {"DG_ALAPBER", "330000", 250000.0, 250000, 136,
+         "a beírt 250 000 maradt, a számított 255 000 helyett"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + " " + e.ertek);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+        DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
+        Ujratolt();
+        {
+            NyitottSzamfejtes n = Nyit(kHavibe);
+            ASSERT_TRUE(n.k);
+            ASSERT_EQ(Osszeg(n.lista, "100"), 300000);
+            if (e.beirt) {
+                payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("100"));
+                b.tetel.SF_OSSZEG = *e.beirt;
+                b.OsszegKilepes();
+                b.Lezaras();
+                *n.lista.Elso("100") = b.tetel;
+                payroll::UjraSzamol(*n.k, n.lista, "100");
+            }
+            payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        }
+        DolgozoMezo(kHavibe, e.mezo, e.ertek);
+        Ujratolt();
+
+        NyitottSzamfejtes n = Nyit(kHavibe);
+        ASSERT_TRUE(n.tarolt);
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes("111");
+        b.tetel.SF_NAP = 5;
+        b.NapKilepes();
+        b.Lezaras();
+        n.lista.Hozzaad(b.tetel);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "111");
+        const Tetel& alap = *n.lista.Elso("100");
+        EXPECT_EQ(alap.SF_NAP, 17);
+        EXPECT_EQ(alap.SF_ORA, e.ora);
+        EXPECT_EQ(alap.SF_OSSZEG, e.osszeg);
+        EXPECT_EQ(alap.SF_ADOALAP, e.osszeg);
+        const auto beirtSzo = std::count_if(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                                            [](const std::string& u) { return u.find("beírt") != u.npos; });
+        if (*e.uzenet) {
+            ASSERT_EQ(beirtSzo, 1);
+            EXPECT_NE(r.figyelmeztetesek.front().find(e.uzenet), std::string::npos)
+                << r.figyelmeztetesek.front();
+        } else {
+            EXPECT_EQ(beirtSzo, 0) << r.figyelmeztetesek.front();
+        }
+        payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        const TetelLista tarolt = Tarolt(kHavibe);
+        EXPECT_EQ(Osszeg(tarolt, "100"), e.osszeg);
+        EXPECT_EQ(tarolt.Elso("100")->SF_BEIRT, e.beirt ? "O" : "") << "the mark is stored with the item";
+    }
+}
+
+// A transfer given as an amount by its recurring item ("420", 20 000) follows the recurring item: its
+// amount raised to 30 000, the stored payment reopened and a bonus added gives 30 000. One typed above
+// the net is told with both figures and the debt it leaves, before the store.
+TEST_F(SzamfejtesNyitasTest, ATransferFollowsItsRecurringAmountAndOneTypedAboveTheNetIsTold) {
+    constexpr const char* kHavibe = "10000000002";
+    data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG"},
+                    {{std::string(kHavibe), std::string("420"), std::string("1"), std::string("20000")}});
+    Ujratolt();
+    {
+        NyitottSzamfejtes n = Nyit(kHavibe);
+        ASSERT_EQ(Osszeg(n.lista, "420"), 20000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 30000");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHavibe);
+    ASSERT_TRUE(n.tarolt);
+    payroll::TetelBevitel bonusz(*n.k, n.lista);
+    bonusz.KodKilepes("120");
+    bonusz.tetel.SF_OSSZEG = 10000;
+    bonusz.OsszegKilepes();
+    n.lista.Hozzaad(bonusz.tetel);
+    payroll::UjraSzamol(*n.k, n.lista, "120");
+    EXPECT_EQ(Osszeg(n.lista, "420"), 30000);
+
+    const double netto = Osszeg(n.lista, "420").value_or(0) + Osszeg(n.lista, "750").value_or(0);
+    payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("420"));
+    b.tetel.SF_OSSZEG = 400000;
+    b.OsszegKilepes();
+    b.Lezaras();
+    *n.lista.Elso("420") = b.tetel;
+    const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "420");
+    EXPECT_EQ(Osszeg(n.lista, "420"), 400000) << "typed, kept";
+    const std::string ft = common::TagoltSzam(static_cast<int64_t>(netto)) + " Ft";
+    const auto told =
+        std::find_if(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [&](const std::string& u) {
+            return u.find("400 000 Ft") != u.npos && u.find(ft) != u.npos &&
+                   u.find(common::TagoltSzam(static_cast<int64_t>(400000 - netto)) + " Ft-tal tartozik") !=
+                       u.npos;
+        });
+    EXPECT_NE(told, r.figyelmeztetesek.end())
+        << (r.figyelmeztetesek.empty() ? "no warning" : r.figyelmeztetesek.back());
+}
+
+// A recurring item given as an amount is the month's: a deduction of 20 000 a month ("410"), a payment
+// of 10 000 a month ("130") are carried once by the month's payments together, whichever is stored
+// first; a percentage ("400", 10 % of the net before it) is each payment's own. The second payment
+// names what it brought in; a recurring row the clerk deletes from it stays deleted through its
+// recalculations, and the month's delete of a payment gives the amount to the one left.
+TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowStaysDeleted) {
+    constexpr const char* kHavibe = "10000000002";
+    data::FillTable(
+        *db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ"},
+        {{std::string(kHavibe), std::string("130"), std::string("1"), std::string("10000"), std::nullopt},
+         {std::string(kHavibe), std::string("400"), std::string("1"), std::string("0"), std::string("10")},
+         {std::string(kHavibe), std::string("410"), std::string("1"), std::string("20000"), std::nullopt}});
+    Ujratolt();
+    const auto honap = [&](const char* kod) {
+        return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHavibe, 3)[kod][0];
+    };
+    // The wage on 10 April; a 50 000 bonus ("120") on 20 April.
+    const auto ber = [&] {
+        NyitottSzamfejtes n = Nyit(kHavibe, 3, "2015.04.10");
+        ASSERT_TRUE(n.k);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    };
+    const auto bonusz = [&] {
+        testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.20"), {{"120", 50000}});
+    };
+    for (const bool berElobb : {true, false}) {
+        SCOPED_TRACE(berElobb ? "the wage stored first" : "the bonus stored first");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        if (berElobb) {
+            ber();
+            bonusz();
+        } else {
+            bonusz();
+            ber();
+        }
+        EXPECT_EQ(honap("410"), 20000);
+        EXPECT_EQ(honap("130"), 10000);
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "410"), 20000) << "the month's first payment";
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), std::nullopt);
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "130"), std::nullopt);
+        EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400").value_or(0), 0) << "a percentage: its own";
+        EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+    }
+
+    // The first payment deleted: the one left carries the month's amounts.
+    testsupport::KifizetesTorlese(Ceg(), kHavibe, 3, Datum("2015.04.10"));
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), 20000);
+    EXPECT_EQ(honap("410"), 20000);
+    EXPECT_EQ(honap("130"), 10000);
+    ber();
+    EXPECT_EQ(honap("410"), 20000) << "stored before it again: the earlier payment carries it";
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), std::nullopt);
+
+    // A third payment is opened: it names the recurring items it brought in.
+    {
+        NyitottSzamfejtes n = Nyit(kHavibe, 3, "2015.04.25");
+        ASSERT_TRUE(n.k);
+        ASSERT_FALSE(n.figyelmeztetesek.empty());
+        EXPECT_EQ(n.figyelmeztetesek.back().rfind("A hónap egy további kifizetése: a program a dolgozó "
+                                                  "ismétlődő tételei közül ezeket vette fel benne:\n400 ",
+                                                  0),
+                  0u)
+            << n.figyelmeztetesek.back();
+    }
+
+    // The bonus's "400" deleted by the clerk stays deleted through its recalculations and its store.
+    NyitottSzamfejtes n = Nyit(kHavibe, 3, "2015.04.20");
+    ASSERT_TRUE(n.tarolt);
+    n.lista.KezziTorles(*n.lista.Elso("400"));
+    payroll::UjraSzamol(*n.k, n.lista, "400");
+    EXPECT_EQ(Osszeg(n.lista, "400"), std::nullopt);
+    payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.20")}, n.lista, n.alap);
+    NyitottSzamfejtes ujra = Nyit(kHavibe, 3, "2015.04.20");
+    payroll::UjraSzamol(*ujra.k, ujra.lista, "120");
+    EXPECT_EQ(Osszeg(ujra.lista, "400"), std::nullopt) << "a recalculation brings it in no more";
+    // The month's re-share (the wage stored again before it) neither.
+    ber();
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400"), std::nullopt);
+    EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+}

@@ -9,6 +9,7 @@
 // 160 000 is 70 % of 8 000.
 #include "../support/MintaCeg.h"
 
+#include "common/SzamSzoveg.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/TavolletiNapok.h"
 #include "payroll/TetelBevitel.h"
@@ -54,7 +55,7 @@ class TavolletTest : public testsupport::MintaCegAdatTest {
     // Runs the partial recalculation after the clerk's change of `kod`, with the list as it was.
     static payroll::SzamfejtesEredmeny Ujra(payroll::Kornyezet& k, TetelLista& l, const TetelLista& elozo,
                                             const std::string& kod) {
-        return payroll::UjraSzamol(k, l, kod, {}, &elozo);
+        return payroll::UjraSzamol(k, l, kod);
     }
     // Adds the item through the entry dialog's rules, as the payroll window does.
     static payroll::SzamfejtesEredmeny Bevisz(payroll::Kornyezet& k, TetelLista& l, const Bevitt& b) {
@@ -345,8 +346,8 @@ TEST_F(TavolletTest, ABaseWageTypedStaysThroughAnAbsenceAddedAfterItAndTheRunNam
         return "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai " + std::to_string(elotte) +
                " helyett " + std::to_string(utana) +
                " lettek. A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a beírt " +
-               std::to_string(static_cast<int>(beirt)) + " maradt, a számított " +
-               std::to_string(static_cast<int>(szamitott)) +
+               common::TagoltSzam(static_cast<int>(beirt)) + " maradt, a számított " +
+               common::TagoltSzam(static_cast<int>(szamitott)) +
                " helyett.\rHa a számított értéket kéri, írja át a tételt!";
     };
     struct Eset {

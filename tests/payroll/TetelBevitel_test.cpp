@@ -11,6 +11,8 @@
 #include "payroll/TetelBevitel.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include "common/SzamSzoveg.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,7 +87,7 @@ class TetelBevitelTest : public payrolltest::SzamfejtesTest {
                 }
                 const TetelLista elozo = l;
                 l.Hozzaad(d.tetel);
-                payroll::UjraSzamol(k, l, b.kod, {}, &elozo);
+                payroll::UjraSzamol(k, l, b.kod);
             }
             std::vector<Tetel> tetelek;
             for (const Tetel& t : l)
@@ -301,7 +303,7 @@ TEST_F(TetelBevitelTest, AnEntrepreneursSickPayCountsTheDaysOfItsPeriodAndBearsT
     EXPECT_EQ(payroll::IdoszakNapElteres(k, d.tetel), uzenet);
     const TetelLista elozo = l;
     l.Hozzaad(d.tetel);
-    payroll::UjraSzamol(k, l, "200", {}, &elozo);
+    payroll::UjraSzamol(k, l, "200");
     EXPECT_NE(std::find(k.figyelmeztetesek.begin(), k.figyelmeztetesek.end(), "Figyelem!\r" + uzenet),
               k.figyelmeztetesek.end());
 }
@@ -440,18 +442,25 @@ TEST_F(TetelBevitelTest, LeavingDaysHoursOrPercentageRecomputesTheAmountAndItsBa
 TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplacedOnlyWithAWord) {
     struct Eset {
         const char* kod;
-        int nap;           // the stored days
-        double osszeg;     // the stored amount
-        int ujNap;         // the days typed over them (the same: left as they stand)
-        double vart;       // the amount after leaving the days
-        const char* beirt; // the typed figure the notice names ("": no notice)
+        int nap;            // the stored days
+        double osszeg;      // the stored amount
+        int ujNap;          // the days typed over them (the same: left as they stand)
+        double vart;        // the amount after leaving the days
+        const char* beirt;  // the typed figure the notice names ("": no notice)
+        bool jelolt = true; // stored with the mark of a typed amount
     };
     const Eset esetek[] = {
-        {"100", 22, 250000, 22, 250000, ""}, {"100", 22, 250000, 17, 231818, "250000"},
-        {"100", 22, 5000, 22, 5000, ""},     {"100", 22, 5000, 5, 68182, "5000"},
-        {"100", 22, 300000, 17, 231818, ""}, // the formula's own amount
-        {"103", 3, 5000, 3, 5000, ""},       {"103", 3, 5000, 5, 47727, "5000"},
-        {"103", 3, 28636, 5, 47727, ""},
+        {"100", 22, 250000, 22, 250000, ""},
+        {"100", 22, 250000, 17, 231818, "250 000"},
+        {"100", 22, 5000, 22, 5000, ""},
+        {"100", 22, 5000, 5, 68182, "5 000"},
+        {"100", 22, 300000, 17, 231818, "", false}, // the formula's own amount
+        {"103", 3, 5000, 3, 5000, ""},
+        {"103", 3, 5000, 5, 47727, "5 000"},
+        {"103", 3, 28636, 5, 47727, "", false},
+        // Stored without the mark (by a build before it, or computed), an amount that differs from its
+        // formula over today's master data is no typed one: it follows the days.
+        {"100", 22, 250000, 17, 231818, "", false},
     };
     payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
     for (const Eset& e : esetek) {
@@ -466,6 +475,7 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
         tarolt.SF_ADOALAP = e.osszeg;
         tarolt.SF_JARALAP = e.osszeg;
         tarolt.SF_SORSZAM = 1;
+        tarolt.SF_BEIRT = e.jelolt ? "O" : "";
         const Tetel& t = l.Hozzaad(tarolt);
 
         TetelBevitel b(k, l, t);
@@ -477,7 +487,7 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
                   *e.beirt ? "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a "
                              "beírt " +
                                  std::string(e.beirt) + " helyett " +
-                                 std::to_string(static_cast<int>(e.vart)) + "."
+                                 common::TagoltSzam(static_cast<int>(e.vart)) + "."
                            : std::string());
     }
 }

@@ -46,7 +46,7 @@ inline std::vector<payroll::KifizetesValtozas> KifizetesRogzitese(const payroll:
         e.OsszegKilepes();
         const payroll::TetelLista elozo = n.lista;
         n.lista.Hozzaad(e.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+        payroll::UjraSzamol(*n.k, n.lista, kod);
     }
     return payroll::SzamfejtesRogzitese(ceg, {torzsszam, honap, kifiz}, n.lista, n.alap);
 }

@@ -348,7 +348,7 @@ inline void HonapSzamfejtese(engine::Database& db, const payroll::CegAdatok& ceg
             e.tetel.SF_IG = Datum(b.ig);
         const payroll::TetelLista elozo = l;
         l.Hozzaad(e.tetel);
-        payroll::UjraSzamol(k, l, b.kod, {}, &elozo);
+        payroll::UjraSzamol(k, l, b.kod);
     }
     const payroll::TetelKulcs kulcs{id, honap, kifiz};
     payroll::TetelekRogzitese(db, Tabla("Szamfejt"), kulcs, l,

@@ -42,6 +42,11 @@ const engine::TableDef& SzamfejtDef() {
         };
         AddStamps(t.fields, "SF");
         AddSpares(t.fields, "SF", 5);
+        // After the spare fields, where the year's upgrade adds them to a table of an earlier build: the
+        // figures of the item the clerk typed (one letter each, payroll/BeirtErtek.h), and on a
+        // payment's first row the recurring items the clerk deleted from it ("410/1 130/2").
+        t.fields.push_back(F::Text("SF_BEIRT", 8));
+        t.fields.push_back(F::Text("SF_TOROLTRJ", 250));
         // Stored rows are distinct by employee, month, payment date and serial; the employee first,
         // so that one employee's rows are adjacent and the last one is the latest payment.
         t.primaryKey = {"SF_DGTORZSSZAM", "SF_HONAP", "SF_KIFIZDAT", "SF_SORSZAM"};

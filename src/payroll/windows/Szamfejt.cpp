@@ -641,8 +641,7 @@ bool TSzamfejtForm::Futtat(TetelLista& uj, const std::optional<std::string>& mod
     const FolyamatJelzo folyamat = Folyamat();
     SzamfejtesEredmeny e;
     try {
-        // The list before the change tells whether the clerk typed the base wage item's days.
-        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat, &lista_) : Szamf(*k_, uj, folyamat);
+        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat) : Szamf(*k_, uj, folyamat);
     } catch (const SzamfejtesHiba& h) {
         // Nothing of the run reached the list: what was shown stays, the clerk sees why.
         common::Dlg().Error(h.what(), "Üzenet");
@@ -772,7 +771,8 @@ void TSzamfejtForm::Torles() {
         return;
     ModositottKod = lista_[static_cast<size_t>(sor)].SF_JCKOD;
     TetelLista uj = lista_;
-    uj.Torol(uj[static_cast<size_t>(sor)]);
+    // A recurring item's row stays deleted from this payment through its recalculations.
+    uj.KezziTorles(uj[static_cast<size_t>(sor)]);
     Futtat(uj, ModositottKod);
     if (lista_.Ures())
         for (ui::Button* b : {BitBtn6, BitBtn7, BitBtn11})

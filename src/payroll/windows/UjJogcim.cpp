@@ -543,6 +543,7 @@ void TUjJogcimForm::accept() {
         if (!SzamokRendben() || !FormCloseQuery())
             return;
         Beolvas();
+        bevitel_->Lezaras();
         QDialog::accept();
     });
 }

@@ -346,7 +346,8 @@ TEST_F(SzamfejtTest, ABaseWageTypedStaysThroughAnAbsenceAddedAfterItAndIsStoredA
             "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai 22 helyett " + std::to_string(e.maradt) +
             " lettek. A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a "
             "beírt " +
-            e.beirt + " maradt, a számított " + e.szamitott +
+            common::TagoltSzam(std::stoll(e.beirt)) + " maradt, a számított " +
+            common::TagoltSzam(std::stoll(e.szamitott)) +
             " helyett.\rHa a számított értéket kéri, írja át a tételt!";
         const std::vector<std::string> uzenetek = Uzenetek();
         EXPECT_EQ(std::count(uzenetek.begin(), uzenetek.end(), uzenet), 1)
@@ -359,6 +360,96 @@ TEST_F(SzamfejtTest, ABaseWageTypedStaysThroughAnAbsenceAddedAfterItAndIsStoredA
         EXPECT_EQ(tarolt.Elso("100")->SF_OSSZEG, std::stod(e.beirt));
         EXPECT_EQ(tarolt.Elso("100")->SF_NAP, e.maradt);
     }
+}
+
+// A payment stored as calculated follows the master data when it is reopened: Havibéres Henrik's wage
+// raised from 300 000 to 330 000 (or his daily hours cut from 8 to 6), the payment reopened and 5 days of
+// paid leave added, the base wage is 330 000 x 17 / 22 = 255 000 (300 000 x 17 / 22 = 231 818 for 102
+// hours), no notice calls it typed, and "Rögzítés" stores it. A base wage typed through the dialog
+// before the store stays, named beside the computed one.
+TEST_F(SzamfejtTest, ABaseWageTheProgramGaveFollowsTheMasterDataWhenReopenedAndATypedOneStays) {
+    struct Eset {
+        const char* mezo;
+        const char* ertek;
+        const char* beirt; // typed over the base wage before the first store ("": none)
+        double osszeg;
+        double ora;
+    };
+    for (const Eset& e :
+         {Eset{"DG_ALAPBER", "330000", "", 255000, 136}, Eset{"DG_NAPIKOTORA", "6", "", 231818, 102},
+          Eset{"DG_ALAPBER", "330000", "250000", 250000, 136}}) {
+        SCOPED_TRACE(std::string(e.mezo) + " " + e.ertek + " " + e.beirt);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+        DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
+        {
+            auto w = Nyit();
+            Dolgozora(*w, kHavibe);
+            ASSERT_TRUE(w->SzamfejtesNyitott);
+            if (*e.beirt) {
+                Sorra(*w, "100");
+                auto s = Bevitel({}, e.beirt);
+                QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+            }
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+            ASSERT_FALSE(w->SzamfejtesNyitott);
+        }
+        DolgozoMezo(kHavibe, e.mezo, e.ertek);
+        UzenetekTorlese();
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = Bevitel("111", {}, "5");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_NE(Tetel(*w, "111"), nullptr);
+        EXPECT_EQ(Tetel(*w, "100")->SF_NAP, 17);
+        EXPECT_EQ(Tetel(*w, "100")->SF_ORA, e.ora);
+        EXPECT_EQ(Osszeg(*w, "100"), e.osszeg);
+        const std::vector<std::string> uzenetek = Uzenetek();
+        const auto beirt = std::find_if(uzenetek.begin(), uzenetek.end(),
+                                        [](const std::string& u) { return u.find("beírt") != u.npos; });
+        if (*e.beirt) {
+            ASSERT_NE(beirt, uzenetek.end());
+            EXPECT_NE(beirt->find("a beírt 250 000 maradt, a számított 255 000 helyett"), std::string::npos)
+                << *beirt;
+        } else {
+            EXPECT_EQ(beirt, uzenetek.end()) << *beirt;
+        }
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+        EXPECT_FALSE(w->SzamfejtesNyitott);
+        const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+        ASSERT_NE(tarolt.Elso("100"), nullptr);
+        EXPECT_EQ(tarolt.Elso("100")->SF_OSSZEG, e.osszeg);
+        EXPECT_EQ(tarolt.Elso("100")->SF_BEIRT, *e.beirt ? "O" : "");
+    }
+}
+
+// A recurring row the clerk deletes from a payment (the Delete key, the question answered) stays
+// deleted through the payment's recalculations and its store.
+TEST_F(SzamfejtTest, ARecurringRowDeletedFromAPaymentStaysDeleted) {
+    data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG"},
+                    {{std::string(kHavibe), std::string("410"), std::string("1"), std::string("20000")}});
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Osszeg(*w, "410"), 20000);
+    Sorra(*w, "410");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(Tetel(*w, "410"), nullptr);
+    {
+        auto s = Bevitel("120", "10000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_NE(Tetel(*w, "120"), nullptr);
+    EXPECT_EQ(Tetel(*w, "410"), nullptr) << "the recalculation brings it in no more";
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+    EXPECT_EQ(tarolt.Elso("410"), nullptr);
+    EXPECT_EQ(tarolt.ToroltIsmetlodokSzovege(), "410/1");
 }
 
 // A store that waits for another workstation's write past its limit is refused naming the data it
