@@ -48,7 +48,7 @@ std::string FormatDate(engine::Date d) {
     return buf;
 }
 
-std::optional<engine::Date> ParseDate(std::string_view text) {
+std::optional<Ymd> DateForm(std::string_view text) {
     const auto p1 = text.find('.');
     if (p1 == std::string_view::npos)
         return std::nullopt;
@@ -68,7 +68,14 @@ std::optional<engine::Date> ParseDate(std::string_view text) {
     const auto d = ReadNumber(nap, 2);
     if (!y || !m || !d)
         return std::nullopt;
-    return DateFromYmd(*y, *m, *d);
+    return Ymd{*y, *m, *d};
+}
+
+std::optional<engine::Date> ParseDate(std::string_view text) {
+    const std::optional<Ymd> v = DateForm(text);
+    if (!v)
+        return std::nullopt;
+    return DateFromYmd(v->year, v->month, v->day);
 }
 
 DateEntryCheck CheckDateEntry(std::string_view text) {

@@ -57,6 +57,9 @@ std::string FormatDate(engine::Date d);
 // point ("2012.01.01.", as Hungarian writes a date in a file or a pasted text). nullopt for anything
 // that is not a real calendar day.
 std::optional<engine::Date> ParseDate(std::string_view text);
+// The year, the month and the day of a text in the form ParseDate reads, whether or not they make a
+// day ("2012.1.32" is 2012, 1, 32); nullopt for a text of another form ("2012.01.1x", "20120101").
+std::optional<Ymd> DateForm(std::string_view text);
 
 // The check of a date entry when the user leaves the field.
 enum class DateEntry {

@@ -1,6 +1,7 @@
 #include "common/MezoSzabaly.h"
 
 #include "common/Bankszamla.h"
+#include "common/CodePage.h"
 #include "common/Datum.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
@@ -69,7 +70,28 @@ std::string SzovegHiba(const engine::FieldDef& d, std::string_view felirat, std:
     return {};
 }
 
+// A text longer than its field holds (the blanks at its end, which the field drops, not counted):
+// refused whole, since the field would keep only its first characters.
+std::string HosszHiba(const engine::FieldDef& d, std::string_view felirat, std::string_view szoveg) {
+    if (d.type != engine::FieldType::String || d.size <= 0)
+        return {};
+    std::string_view s = szoveg;
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    if (Utf8Length(s) <= static_cast<std::size_t>(d.size))
+        return {};
+    return Mezo(felirat) + "be legfeljebb " + std::to_string(d.size) + " karakter írható: \"" +
+           std::string(szoveg) + "\"!";
+}
+
 } // namespace
+
+std::string SzovegErtek(const engine::FieldDef& d, std::string_view szoveg) {
+    const engine::MezoSzabaly& sz = d.szabaly;
+    const bool szabalyos =
+        sz.hatarolt || sz.szamjegy || sz.azonosito != engine::Azonosito::Nincs || JogcimKodMezo(d);
+    return szabalyos ? Trim(szoveg) : std::string(szoveg);
+}
 
 std::string MezoHiba(std::string_view felirat, std::string_view hiba) {
     return felirat.empty() ? std::string(hiba) : Mezo(felirat) + ": " + std::string(hiba);
@@ -225,7 +247,13 @@ MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std
     } else {
         if (std::string hiba = SzovegHiba(d, felirat, szoveg, false); !hiba.empty())
             return {{}, std::move(hiba)};
-        b.ertek = engine::Value(std::string(szoveg));
+        // The text the rule read is the one stored: a blank typed before a code is no part of it, and
+        // left there it would push the code's last character past the field's width (" 4121" stored
+        // as " 412").
+        const std::string ertek = SzovegErtek(d, szoveg);
+        if (std::string hiba = HosszHiba(d, felirat, ertek); !hiba.empty())
+            return {{}, std::move(hiba)};
+        b.ertek = engine::Value(ertek);
     }
     return b;
 }

@@ -63,6 +63,12 @@ bool TajSzamHelyes(std::string_view s);
 // tax office that keeps the taxpayer, are 02-20, 22-44 or 51.
 bool CegAdoszamHelyes(std::string_view s);
 
+// The text a text field stores of szoveg: for a field with a rule (a code, a number of a range,
+// digits, an identifier) the text the rule reads, without the blanks around it, so that a blank
+// typed or brought in before a code never pushes its last character past the field's width;
+// szoveg itself for a field without one.
+std::string SzovegErtek(const engine::FieldDef& d, std::string_view szoveg);
+
 // The message for a wrong identifier of the kind, or "" when it is right or empty (blanks only).
 std::string AzonositoHiba(engine::Azonosito a, std::string_view ertek);
 // Asked after the message where the clerk may keep a wrong one (engine::MezoSzabaly::megtarthato):
@@ -82,7 +88,9 @@ struct MezoBevitel {
 // A number by its type and range (a range with its own message tells that message), a day by the
 // calendar, a text by its digits and identifier check. An empty text is no value and is accepted,
 // save where the field is filled with its default when saved empty (nemUres): that is refused.
-// A wrong identifier that the clerk may keep (megtarthato) is left to the window that asks.
+// A wrong identifier that the clerk may keep (megtarthato) is left to the window that asks. The value
+// of a text field is the text its rule read (a code, a number or an identifier without the blanks
+// around it); a text longer than the field holds is refused, never cut to the field's width.
 MezoBevitel MezoOlvasas(const engine::FieldDef& d, std::string_view felirat, std::string_view szoveg);
 
 // What is wrong with a value a field holds or is about to hold from a file (the import, the copy of

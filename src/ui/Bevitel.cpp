@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -107,9 +108,9 @@ bool BeillesztoMenupont(const QAction* a) {
 
 // The keys and pastes an edit would drop without a word: a key past its width, a key its mask or its
 // filter refuses (a letter where the mask asks for a digit, a digit of another script, a letter in a
-// number edit), a paste cut at the width or stripped of characters the mask does not take. Each is
-// told once, beside the edit, with a beep: the word takes no focus and no key, so that what the clerk
-// types next goes on into the edit.
+// number edit), a paste the width would cut or holding characters the mask does not take (refused
+// whole). Each is told once, beside the edit, with a beep: the word takes no focus and no key, so
+// that what the clerk types next goes on into the edit.
 class BevitelFigyelo : public QObject {
   public:
     explicit BevitelFigyelo(QLineEdit* e) : QObject(e), e_(e) {
@@ -359,38 +360,47 @@ class BevitelFigyelo : public QObject {
         return ures || mind ? szoveg.trimmed() : szoveg;
     }
 
-    // A paste: what does not go in whole is told, the width or the characters the edit refuses.
+    // A paste: what would not go in whole is told (the width, the characters the edit refuses, a
+    // separator that would leave a group's rest blank, a date of no day) and nothing of it is taken,
+    // so that no part of a text the clerk was told is wrong stands in the edit as if it were right.
     void Beillesztes() {
-        const common::EditMask& m = Maszk();
         const QString szoveg = Egeszben(QGuiApplication::clipboard()->text());
-        if (auto* me = qobject_cast<MaskEdit*>(e_); me && me->SajatBeillesztes(szoveg))
-            return;
+        if (auto* me = qobject_cast<MaskEdit*>(e_))
+            if (const std::optional<std::string> hiba = me->SajatBeillesztes(szoveg)) {
+                if (!hiba->empty())
+                    Szo(MezoHiba(Felirat(e_, LinkOf(e_) ? LinkOf(e_)->Field() : nullptr), *hiba));
+                return;
+            }
         const int kezd = e_->hasSelectedText() ? e_->selectionStart() : e_->cursorPosition();
-        const QString vagolap = Szamjegyei(szoveg, m, kezd);
-        // A separator that would leave a group's rest blank refuses the paste whole, as a key does.
-        if (const std::string szo = m.IsEmpty() ? std::string() : BeillesztettHezag(vagolap, kezd);
-            !szo.empty()) {
+        const QString vagolap = Szamjegyei(szoveg, Maszk(), kezd);
+        if (const std::string szo = BeillesztesHiba(vagolap, kezd); !szo.empty()) {
             Szo(szo);
             return;
         }
-        const bool elutasitva = Sajat([&] { e_->insert(vagolap); });
-        if (m.IsEmpty()) {
-            if (elutasitva)
-                Szo(e_->text().size() >= e_->maxLength() ? Szelesseg() : KarakterSzo(vagolap));
-            return;
-        }
-        if (elutasitva) {
+        // The edit's filter refuses a text whole (a letter in a number edit): nothing is taken.
+        if (Sajat([&] { e_->insert(vagolap); }))
             Szo(KarakterSzo(vagolap));
-            return;
+    }
+
+    // The word for a paste the edit would not take whole from kezd on, or "".
+    std::string BeillesztesHiba(const QString& vagolap, int kezd) const {
+        if (std::any_of(vagolap.begin(), vagolap.end(), MasIrasSzamjegye))
+            return KarakterSzo(vagolap);
+        const common::EditMask& m = Maszk();
+        if (m.IsEmpty()) {
+            const qsizetype hossz = e_->text().size() - e_->selectedText().size() + vagolap.size();
+            return hossz > e_->maxLength() ? Szelesseg() : std::string();
         }
+        // A separator that would leave a group's rest blank, as a key does.
+        if (std::string szo = BeillesztettHezag(vagolap, kezd); !szo.empty())
+            return szo;
         // A mask takes the pasted characters into its input positions from the cursor on, its own
-        // literals skipped; the rest it drops.
+        // literals skipped; the rest it would drop.
         const auto& p = m.Positions();
         int hely = 0;
         for (size_t i = static_cast<size_t>(kezd); i < p.size(); ++i)
             hely += p[i].kind != Kind::Literal;
         int kell = 0;
-        bool rossz = false;
         for (const char32_t c : common::Utf8ToU32(vagolap.toStdString())) {
             const bool literal = std::any_of(p.begin(), p.end(), [c](const common::EditMask::Position& x) {
                 return x.kind == Kind::Literal && x.literal == c;
@@ -402,12 +412,10 @@ class BevitelFigyelo : public QObject {
                 std::any_of(p.begin() + kezd, p.end(), [&](const common::EditMask::Position& x) {
                     return x.kind != Kind::Literal && m.Accepts(x, c);
                 });
-            rossz = rossz || !befer;
+            if (!befer)
+                return KarakterSzo(vagolap);
         }
-        if (rossz)
-            Szo(KarakterSzo(vagolap));
-        else if (kell > hely)
-            Szo(Szelesseg());
+        return kell > hely ? Szelesseg() : std::string();
     }
 
     void Szo(const std::string& szo) {

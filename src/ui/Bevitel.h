@@ -59,8 +59,9 @@ std::string Felirat(const QWidget* control, const engine::Field* f = nullptr);
 // A key that does not fit into the edit (its text at its longest, or the cursor at the end of its
 // mask) is refused with a word beside the edit, naming the field and its width, and a beep; the
 // edit would drop it without one, and "3000000000" would stand as "30000000". So is a key the mask or
-// the edit's filter refuses (KarakterHiba), and a paste cut at the width or stripped of characters
-// the mask does not take: each told once. The word takes no focus and no key: what the clerk types
+// the edit's filter refuses (KarakterHiba), and a paste the width would cut, holding characters the
+// mask does not take, or of a date that is no day: each told once, and such a paste is not taken at
+// all, the edit keeping the text it had. The word takes no focus and no key: what the clerk types
 // next goes on into the edit. MaskEdit and NumEdit install it.
 void HosszFigyeles(QLineEdit* edit);
 // The word for a key past the width (hossz characters; 0: a mask's) of the field captioned felirat.

@@ -204,8 +204,16 @@ class EditGridModel : public QAbstractTableModel {
         // Checked whole, as typed: a number is never cut to fit.
         if (Refused(index.column(), text))
             return false;
-        if (f->DataType() == engine::FieldType::String && f->Size() > 0)
-            text = text.left(f->Size());
+        // A text is stored as its field's rule read it (a code without the blanks typed around it),
+        // never cut to the field's width; a pick list's entry is the program's own.
+        if (f->DataType() == engine::FieldType::String) {
+            if (HasCheck(index.column())) {
+                const engine::Value v = BevitelOlvasas(*f, {}, text.toStdString()).ertek;
+                text = v.IsNull() ? QString() : QString::fromStdString(v.AsString());
+            } else if (f->Size() > 0) {
+                text = text.left(f->Size());
+            }
+        }
         bool written = false, unchanged = false;
         refusing_ = true;
         Vedett(grid_, [&] {

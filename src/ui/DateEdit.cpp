@@ -137,13 +137,16 @@ void DateEdit::ShowCalendar() {
     calendar_->setFocus();
 }
 
-bool DateEdit::SajatBeillesztes(const QString& szoveg) {
-    const QDate d = ParseDate(szoveg.trimmed());
+std::optional<std::string> DateEdit::SajatBeillesztes(const QString& szoveg) {
+    const QString s = szoveg.trimmed();
+    if (!common::DateForm(s.toStdString()))
+        return std::nullopt;
+    const QDate d = ParseDate(s);
     if (!d.isValid())
-        return false;
+        return std::string(common::kMsgNoSuchDate);
     SetDate(d);
     setCursorPosition(displayText().size());
-    return true;
+    return std::string();
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* e) {

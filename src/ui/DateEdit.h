@@ -35,8 +35,9 @@ class DateEdit : public MaskEdit {
 
     static constexpr const char* kEmptyText = "    .  .  ";
 
-    // A whole date pasted in any form the program reads one: that day.
-    bool SajatBeillesztes(const QString& szoveg) override;
+    // A whole date pasted in any form the program reads one: that day; one of that form that is no
+    // day ("2012.1.32") is refused as a typed one is.
+    std::optional<std::string> SajatBeillesztes(const QString& szoveg) override;
 
   signals:
     // A day was taken from the calendar (the text has changed).

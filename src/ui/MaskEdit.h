@@ -7,6 +7,7 @@
 #include "common/EditMask.h"
 
 #include <QLineEdit>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -37,11 +38,13 @@ class MaskEdit : public QLineEdit {
     // True when the value holds nothing but blanks (and literals).
     bool IsBlank() const;
 
-    // A paste the edit takes in a form of its own (the date edit: a whole date in any form the
-    // program reads one), before the mask takes it character by character: true when taken.
-    virtual bool SajatBeillesztes(const QString& szoveg) {
+    // A paste the edit reads in a form of its own (the date edit: a whole date in any form the
+    // program reads one), before the mask takes it character by character: "" when taken, the
+    // refusal when the text is of that form but refused (told naming the field, the text staying
+    // as it was), nullopt when it is of no such form.
+    virtual std::optional<std::string> SajatBeillesztes(const QString& szoveg) {
         (void)szoveg;
-        return false;
+        return std::nullopt;
     }
 
   protected:

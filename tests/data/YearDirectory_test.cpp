@@ -14,8 +14,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -307,6 +309,60 @@ TEST_F(YearDirectoryTest, APayrollTableOfAnEarlierBuildGetsTheMarksItsRowsUnmark
     }
 }
 
+// How long another workstation holds its write in a wait test: a moment (300 ms, well under the
+// second after which a wait is told), until the wait is told, or until the waiting call has returned
+// (refused at its limit). Never for a time the wait's outcome would hang on: a busy machine stretches
+// the waiting call's own time past it.
+enum class Tartja { Pillanatig, KozlesIg, HivasVegeIg };
+
+// The dialogs of such a test: the other workstation's write ends when the wait is told.
+class KozloDialogs : public common::ScriptedDialogs {
+  public:
+    void VarakozasKezdete(const std::string& ok) override {
+        common::ScriptedDialogs::VarakozasKezdete(ok);
+        if (kezdetkor)
+            kezdetkor();
+    }
+    std::function<void()> kezdetkor;
+};
+
+// Another workstation holds the year with `kezd` ("BEGIN IMMEDIATE", "BEGIN EXCLUSIVE") while hivas
+// runs, as long as `tartja` says.
+template <class F>
+void MasikTartjaMikozben(const std::string& path, const std::string& kezd, Tartja tartja, KozloDialogs& dlg,
+                         F hivas) {
+    std::promise<void> fogja, elenged;
+    std::once_flag egyszer;
+    const auto vege = [&] { std::call_once(egyszer, [&] { elenged.set_value(); }); };
+    dlg.kezdetkor = tartja == Tartja::KozlesIg ? std::function<void()>(vege) : nullptr;
+    std::thread masik([&, jel = elenged.get_future()] {
+        try {
+            engine::Database m(path);
+            m.Exec(kezd);
+            fogja.set_value();
+            if (tartja == Tartja::Pillanatig)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            else
+                jel.wait();
+            m.Exec("ROLLBACK");
+        } catch (...) {
+            fogja.set_exception(std::current_exception());
+        }
+    });
+    try {
+        fogja.get_future().get();
+        hivas();
+    } catch (...) {
+        vege();
+        masik.join();
+        dlg.kezdetkor = nullptr;
+        throw;
+    }
+    vege();
+    masik.join();
+    dlg.kezdetkor = nullptr;
+}
+
 // A write of this workstation that waits for another one's write says why once the wait has lasted
 // a second ("Várjon" and the reason, ended when the write gets the database or is refused); a
 // shorter wait shows nothing; at the limit the clerk is still told that the database is taken.
@@ -315,45 +371,33 @@ TEST_F(YearDirectoryTest, AWriteWaitingForAnotherWorkstationSaysWhyAfterASecond)
         "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi.";
     const std::string year = (base_ / "2015").string();
     ASSERT_TRUE(data::EnsureYearDatabase(year));
-    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    auto dlg = std::make_shared<KozloDialogs>();
     const auto regi = common::SetDialogs(dlg);
     const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
 
     struct Eset {
-        int tartMs;   // how long the other workstation holds its write
-        int hatarMs;  // how long this one waits at most (0: the program's own limit)
-        bool mutatja; // "Várjon" shown
-        bool foglalt; // refused: "foglalja"
+        Tartja tartja; // how long the other workstation holds its write
+        int hatarMs;   // how long this one waits at most (0: the program's own limit)
+        bool mutatja;  // "Várjon" shown
+        bool foglalt;  // refused: "foglalja"
     };
-    for (const Eset& e :
-         {Eset{300, 0, false, false}, Eset{1800, 0, true, false}, Eset{3500, 2000, true, true}}) {
-        SCOPED_TRACE(e.tartMs);
+    for (const Eset& e : {Eset{Tartja::Pillanatig, 0, false, false}, Eset{Tartja::KozlesIg, 0, true, false},
+                          Eset{Tartja::HivasVegeIg, 2000, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(e.tartja));
         dlg->varakozasok.clear();
         const auto db = data::OpenYearDatabase(year);
         if (e.hatarMs > 0)
             db->SetBusyTimeout(e.hatarMs);
-        std::promise<void> fogja;
-        std::thread masik([&] {
+        std::string uzenet;
+        MasikTartjaMikozben(engine::DatabasePathInFolder(year), "BEGIN IMMEDIATE", e.tartja, *dlg, [&] {
             try {
-                engine::Database m(engine::DatabasePathInFolder(year));
-                m.Exec("BEGIN IMMEDIATE");
-                fogja.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(e.tartMs));
-                m.Exec("COMMIT");
-            } catch (...) {
-                fogja.set_exception(std::current_exception());
+                engine::Database::Transaction tx(*db);
+                tx.Commit();
+            } catch (const engine::EngineError& hiba) {
+                EXPECT_EQ(hiba.Code(), engine::ecLocked);
+                uzenet = hiba.what();
             }
         });
-        fogja.get_future().get();
-        std::string uzenet;
-        try {
-            engine::Database::Transaction tx(*db);
-            tx.Commit();
-        } catch (const engine::EngineError& hiba) {
-            EXPECT_EQ(hiba.Code(), engine::ecLocked);
-            uzenet = hiba.what();
-        }
-        masik.join();
         EXPECT_EQ(dlg->varakozasok, e.mutatja ? std::vector<std::string>{ir} : std::vector<std::string>{});
         EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{}) << "the wait ends with the write";
         EXPECT_EQ(uzenet, e.foglalt ? "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány "
@@ -371,38 +415,26 @@ TEST_F(YearDirectoryTest, AnOpeningWaitingForAnotherWorkstationSaysWhyAndARefusa
     const std::string year = (base_ / "2015").string();
     const std::string path = engine::DatabasePathInFolder(year);
     ASSERT_TRUE(data::EnsureYearDatabase(year));
-    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    auto dlg = std::make_shared<KozloDialogs>();
     const auto regi = common::SetDialogs(dlg);
     const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
 
     struct Eset {
-        int tartMs;   // how long the other workstation holds the year
-        bool foglalt; // refused at the limit (the program's own, 10 s)
+        Tartja tartja; // how long the other workstation holds the year
+        bool foglalt;  // refused at the limit (the program's own, 10 s)
     };
-    for (const Eset& e : {Eset{1800, false}, Eset{11500, true}}) {
-        SCOPED_TRACE(e.tartMs);
+    for (const Eset& e : {Eset{Tartja::KozlesIg, false}, Eset{Tartja::HivasVegeIg, true}}) {
+        SCOPED_TRACE(e.foglalt);
         dlg->varakozasok.clear();
-        std::promise<void> fogja;
-        std::thread masik([&] {
+        std::string uzenet;
+        MasikTartjaMikozben(path, "BEGIN EXCLUSIVE", e.tartja, *dlg, [&] {
             try {
-                engine::Database m(path);
-                m.Exec("BEGIN EXCLUSIVE");
-                fogja.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(e.tartMs));
-                m.Exec("ROLLBACK");
-            } catch (...) {
-                fogja.set_exception(std::current_exception());
+                data::OpenYearDatabase(year);
+            } catch (const engine::EngineError& hiba) {
+                EXPECT_EQ(hiba.Code(), engine::ecLocked);
+                uzenet = hiba.what();
             }
         });
-        fogja.get_future().get();
-        std::string uzenet;
-        try {
-            data::OpenYearDatabase(year);
-        } catch (const engine::EngineError& hiba) {
-            EXPECT_EQ(hiba.Code(), engine::ecLocked);
-            uzenet = hiba.what();
-        }
-        masik.join();
         EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{ir});
         EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{}) << "the wait ends with the opening";
         EXPECT_EQ(uzenet, e.foglalt ? "Az adatbázist egy másik munkaállomás foglalja! Próbálja újra néhány "

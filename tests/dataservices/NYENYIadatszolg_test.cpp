@@ -235,7 +235,8 @@ TEST_F(NYENYIadatszolgTest, ANegativeServiceDayCountTypedIntoTheGridIsRefused) {
 }
 
 // An occupation code is four digits in the grid as in the employee window: "123" typed into the FEOR
-// cell is refused with a word and the record keeps its code; four digits are taken.
+// cell is refused with a word and the record keeps its code; four digits are taken, and a blank typed
+// before them is no part of the code (" 4121" is 4121, never cut to " 412").
 TEST_F(NYENYIadatszolgTest, AFeorCodeOfThreeDigitsIsRefusedInTheGrid) {
     auto w = Nyit<dataservices::TNYENYIadatszolgForm>();
     w->MaskEdit6->SetValue(kGabor);
@@ -257,6 +258,17 @@ TEST_F(NYENYIadatszolgTest, AFeorCodeOfThreeDigitsIsRefusedInTheGrid) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     EXPECT_EQ(t.State(), engine::DataSetState::Browse);
     EXPECT_EQ(t.FieldByName("12_FEOR").AsString(), "1110");
+
+    for (const char* szoveg : {" 4121", "  4121"}) {
+        SCOPED_TRACE(szoveg);
+        const size_t n = Messages().size();
+        QTest::keyClick(w->DBGrid1, Qt::Key_F12);
+        Gepel(*w, "12_FEOR", szoveg);
+        QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+        EXPECT_EQ(Messages().size(), n) << LastMessage();
+        EXPECT_EQ(t.State(), engine::DataSetState::Browse);
+        EXPECT_EQ(t.FieldByName("12_FEOR").AsString(), "4121");
+    }
 }
 
 // Every text of the sweep into every typed cell of a collected record, saved with "Rögzítés": the

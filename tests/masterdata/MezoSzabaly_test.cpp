@@ -375,7 +375,81 @@ TEST(MezoSzabaly, AFeorCodeIsFourDigitsAtEveryDoor) {
                       hiba.empty() ? "" : "hibás érték ('" + std::string(e.ertek) + "'): " + hiba)
                 << "the import";
         }
+        // A blank typed before the code is no part of it: the grid cell stores the code, never " 412".
+        if (d.name != s520a.name)
+            for (const char* szoveg : {" 4121", "  4121"}) {
+                SCOPED_TRACE(d.name + " \"" + szoveg + "\"");
+                const RacsValasz racs = RacsbaGepel(d, szoveg);
+                EXPECT_EQ(racs.hiba, "");
+                EXPECT_EQ(racs.ertek.IsNull() ? std::string() : racs.ertek.AsString(), "4121");
+            }
     }
+}
+
+// What a text field stores is the text its rule read: a blank typed or brought in around a code, a
+// number of a range or an identifier is no part of it, at every field with a rule (" 4121" is the
+// occupation code 4121, never " 412" cut at the field's four characters); and no text field takes a
+// text longer than it holds: refused in words, never cut.
+TEST(MezoSzabaly, AFieldStoresTheTextItsRuleReadAndNeverACutOne) {
+    const char* const jok[] = {"4121",
+                               "1",
+                               "3",
+                               "12",
+                               "327R",
+                               "2511",
+                               "8123456786",
+                               "123456788",
+                               "12345676208",
+                               "12345676-2-08",
+                               "11773016-11111111",
+                               "1000"};
+    int szabalyos = 0, hosszu = 0;
+    for (const data::TableInfo& info : data::TablaLista()) {
+        if (!info.defined)
+            continue;
+        for (const engine::FieldDef& d : data::TablaDefinicio(info.base).fields) {
+            if (d.type != engine::FieldType::String)
+                continue;
+            engine::MemTable t;
+            t.SetFieldDefs({d});
+            t.Open();
+            t.Append();
+            const engine::Field& f = t.Fields(0);
+            if (d.size > 0) {
+                SCOPED_TRACE(info.base + "." + d.name + " longer than its field");
+                ++hosszu;
+                const std::string szoveg(static_cast<std::size_t>(d.size) + 1, '1');
+                EXPECT_FALSE(ui::BevitelOlvasas(f, d.displayLabel, szoveg).Rendben());
+                if (!VanSzabaly(d) && d.szabaly.gepelheto) {
+                    EXPECT_EQ(ui::BevitelOlvasas(f, d.displayLabel, szoveg).hiba,
+                              (d.displayLabel.empty() ? std::string("A mező")
+                                                      : "A(z) \"" + d.displayLabel + "\" mező") +
+                                  "be legfeljebb " + std::to_string(d.size) + " karakter írható: \"" +
+                                  szoveg + "\"!");
+                    EXPECT_TRUE(ui::BevitelOlvasas(f, d.displayLabel, szoveg.substr(1) + "  ").Rendben())
+                        << "the blanks at its end are no part of it";
+                }
+            }
+            if (!VanSzabaly(d) || !d.szabaly.gepelheto)
+                continue;
+            for (const char* jo : jok) {
+                const ui::Bevitel b = ui::BevitelOlvasas(f, d.displayLabel, jo);
+                if (!b.Rendben() || b.ertek.IsNull())
+                    continue;
+                ++szabalyos;
+                for (const std::string& szoveg : {std::string(" ") + jo, std::string("  ") + jo + " "}) {
+                    SCOPED_TRACE(info.base + "." + d.name + " \"" + szoveg + "\"");
+                    const ui::Bevitel k = ui::BevitelOlvasas(f, d.displayLabel, szoveg);
+                    EXPECT_TRUE(k.Rendben()) << k.hiba;
+                    EXPECT_EQ(k.ertek, b.ertek) << "the edit";
+                    EXPECT_EQ(masterdata::import::KarakteresOlvasas(d, szoveg).ertek, b.ertek)
+                        << "the import";
+                }
+            }
+        }
+    }
+    EXPECT_GT(szabalyos, 20);
+    EXPECT_GT(hosszu, 100);
 }
 
 // A date written with the day's closing point ("2012.01.01.", as Hungarian writes one) is the day

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <utility>
@@ -634,6 +635,28 @@ TEST_F(DolgozoWindow, ADateIsTakenInEveryFormTheOtherDoorsTake) {
         Enter(e);
         EXPECT_EQ(Get("DG_SZULDAT").AsString(), "2012.01.01");
     }
+    // A paste refused is not taken: a day that does not exist is told in the typed one's words, a
+    // text with a character no date holds as the mask's; the edit and the field keep the day they had.
+    const struct {
+        const char* szoveg;
+        const char* szo;
+    } elutasitott[] = {
+        {"2012.1.32", "A(z) \"Születési dátum\" mező: Ilyen dátum nem létezik!"},
+        {"2012.02.30", "A(z) \"Születési dátum\" mező: Ilyen dátum nem létezik!"},
+        {"2012.01.1x", "A(z) \"Születési dátum\" mezőbe csak számjegy írható: \"2012.01.1x\"!"},
+    };
+    for (const auto& c : elutasitott) {
+        SCOPED_TRACE(c.szoveg);
+        e->setFocus();
+        e->selectAll();
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.szoveg));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.szo);
+        EXPECT_EQ(e->EditText(), "2012.01.01");
+        Enter(e);
+        EXPECT_EQ(Get("DG_SZULDAT").AsString(), "2012.01.01");
+    }
 }
 
 // What the window stores is what it shows: the sick-leave quota and the legal relationship's serial,
@@ -673,6 +696,30 @@ TEST_F(DolgozoWindow, ABlankTheSaveWouldFillIsRefusedAndAnUntouchedFieldNeverSto
     EXPECT_EQ(SqlSzam("SELECT DG_BETEGSZABKER FROM Dolgozo_001"), 3);
     EXPECT_EQ(SqlSzam("SELECT DG_JSORSZADATSZ FROM Dolgozo_001"), 3);
     EXPECT_EQ(SqlSzam("SELECT DG_ALAPBER FROM Dolgozo_001"), -5);
+}
+
+// A blank typed before the occupation code is no part of it: " 4121" is the code 4121, shown with its
+// name and stored, never cut to " 412" at the field's four characters.
+TEST_F(DolgozoWindow, ABlankTypedBeforeTheOccupationCodeIsNoPartOfIt) {
+    Dolgozo("100", "Kiss Anna");
+    auto w = Open();
+    QTest::keyClick(w->BitBtn5, Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    w->PageControl1->setCurrentIndex(1);
+    for (const char* szoveg : {" 4121", "  4121", "4121 "}) {
+        SCOPED_TRACE(szoveg);
+        Ir(w->Szerkeszto("DG_FEOR"), "");
+        Enter(w->Vezerlo("DG_FEOR"));
+        Ir(w->Szerkeszto("DG_FEOR"), szoveg);
+        Enter(w->Vezerlo("DG_FEOR"));
+        EXPECT_NE(Focus(), w->Vezerlo("DG_FEOR"));
+        EXPECT_EQ(Get("DG_FEOR").AsString(), "4121");
+        EXPECT_EQ(w->NevLabel("DG_FEOR")->text(), "Könyvelő (analitikus)");
+    }
+    EXPECT_TRUE(Messages().empty()) << LastMessage();
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(SqlSzam("SELECT COUNT(*) FROM Dolgozo_001 WHERE DG_FEOR = '4121'"), 1);
 }
 
 TEST_F(DolgozoWindow, FamilyAllowanceFollowsTheChildCounts) {

@@ -293,7 +293,8 @@ TEST_F(MABTest, APageAddedOnASheetGetsItsHeadersKeyAndTheEmployeesDataCodes) {
 
 // Row 520 of sheet 08 holds the employee's occupation code: four digits, as at every other door. A
 // shorter or a longer code typed into its cell is refused naming the cell, kept for mending, and
-// never stored (nor cut to four characters); four digits are stored.
+// never stored (nor cut to four characters); four digits are stored, without a blank typed before
+// them.
 TEST_F(MABTest, TheOccupationCodeOfSheet08IsFourDigits) {
     auto w = Lap08();
     QTest::keyClick(w.get(), Qt::Key_F12);
@@ -321,6 +322,19 @@ TEST_F(MABTest, TheOccupationCodeOfSheet08IsFourDigits) {
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
     EXPECT_EQ(Darab("MAB08", "S520A = '1234'"), 1);
+
+    // A blank typed before the code is no part of it: " 4121" is 4121, never cut to " 412".
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
+    const size_t n = Messages().size();
+    Ir(cella, " 4121");
+    Tovabb();
+    EXPECT_EQ(Messages().size(), n) << LastMessage();
+    EXPECT_NE(Focus(), cella);
+    Answer({MsgButton::Yes});
+    QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
+    ASSERT_EQ(w->Allapot, forms::AblakAllapot::Bongeszes) << LastMessage();
+    EXPECT_EQ(Darab("MAB08", "S520A = '4121'"), 1);
 }
 
 TEST_F(MABTest, F12ModifiesTheHeaderOrThePageOfTheTabShown) {

@@ -95,6 +95,44 @@ TEST(DateEdit, ADateIsTypedInEveryFormTheOtherDoorsRead) {
     }
 }
 
+// A whole date pasted is taken as the day it stands for; a paste refused is not taken: a text of a
+// date's form that is no day is told in the words a typed one is refused with, a text with a
+// character no date holds in the mask's words, and the edit keeps the day it had.
+TEST(DateEdit, APasteRefusedIsToldAndNotTaken) {
+    const struct {
+        const char* beillesztett;
+        const char* marad;
+        const char* szo;
+    } esetek[] = {
+        {"2012.1.5", "2012.01.05", ""},
+        {"2012.1.32", "2015.03.10", "A(z) \"Nap\" mező: Ilyen dátum nem létezik!"},
+        {" 2012.13.1 ", "2015.03.10", "A(z) \"Nap\" mező: Ilyen dátum nem létezik!"},
+        {"2012.01.1x", "2015.03.10", "A(z) \"Nap\" mezőbe csak számjegy írható: \"2012.01.1x\"!"},
+        {"201201015", "2015.03.10", "A(z) \"Nap\" mezőbe több karakter nem írható!"},
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.beillesztett);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* felirat = new QLabel(QStringLiteral("Nap :"), &w);
+        auto* e = new ui::DateEdit(&w);
+        e->SetDate(QDate(2015, 3, 10));
+        felirat->setBuddy(e);
+        l->addWidget(felirat);
+        l->addWidget(e);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        e->setFocus();
+        e->selectAll();
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.beillesztett));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->displayText().toStdString(), c.marad);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.szo);
+    }
+}
+
 TEST(DateEdit, CheckOnLeavingAcceptsEmptyRefusesNoDayAndOutOfRange) {
     ScriptedSeam seam;
     ui::DateEdit e;
@@ -504,8 +542,9 @@ TEST(Button, AnEnterAfterABoxOfItsWorkPressesItAgain) {
 
 // A key or a paste an edit drops is told beside it, once, in the words of the width's refusal or of
 // the rule the edit holds: a letter where the mask asks for a digit, a digit of another script, a
-// letter in a number edit, a paste cut at the width or holding characters the mask does not take.
-// The text stays as it was (or takes what fits), and a key that goes in says nothing.
+// letter in a number edit, a paste the width would cut or holding characters the mask does not take.
+// The text stays as it was (a paste refused is not taken, not even the part that would fit), and a
+// key that goes in says nothing.
 TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
     enum Hogyan { Gepel, AltGr, Beilleszt };
     const struct {
@@ -520,11 +559,13 @@ TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
         {"999999;1;_", Gepel, "1", "1_____", ""},
         {"lll;1;_", Gepel, "7", "___", "A(z) \"Kód\" mezőbe csak betű írható: \"7\"!"},
         {nullptr, Gepel, "a", "", "A(z) \"Kód\" mezőbe csak szám írható: \"a\"!"},
-        {"999999;1;_", Beilleszt, "1234567", "123456", "A(z) \"Kód\" mezőbe több karakter nem írható!"},
-        {"999999;1;_", Beilleszt, "12ab", "12____", "A(z) \"Kód\" mezőbe csak számjegy írható: \"12ab\"!"},
+        {"999999;1;_", Beilleszt, "1234567", "______", "A(z) \"Kód\" mezőbe több karakter nem írható!"},
+        {"999999;1;_", Beilleszt, "12ab", "______", "A(z) \"Kód\" mezőbe csak számjegy írható: \"12ab\"!"},
+        {"99999999-99999999-99999999;1;_", Beilleszt, "1177301x6-11111018", "________-________-________",
+         "A(z) \"Kód\" mezőbe csak számjegy írható: \"1177301x6-11111018\"!"},
         {"999999;1;_", Beilleszt, "123456", "123456", ""},
         {"99999999-99999999;1;_", Beilleszt, "11773016-11111018", "11773016-11111018", ""},
-        {"", Beilleszt, "abcdefg", "abcde", "A(z) \"Kód\" mezőbe legfeljebb 5 karakter írható!"},
+        {"", Beilleszt, "abcdefg", "", "A(z) \"Kód\" mezőbe legfeljebb 5 karakter írható!"},
         {nullptr, Beilleszt, "12a", "", "A(z) \"Kód\" mezőbe csak szám írható: \"12a\"!"},
         // The hyphens typed where the mask has them: the number is right, nothing to say.
         {"99999999-9-99;1;_", Gepel, "12345676-1-12", "12345676-1-12", ""},
@@ -544,7 +585,7 @@ TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
         {"", Beilleszt, " abc ", "abc", ""},
         // A TAJ number pasted as its card prints it: the blanks between the groups are the print's.
         {"999999999;1;_", Beilleszt, "123 456 788", "123456788", ""},
-        {"999999999;1;_", Beilleszt, "123 456 7889", "123456788",
+        {"999999999;1;_", Beilleszt, "123 456 7889", "_________",
          "A(z) \"Kód\" mezőbe több karakter nem írható!"},
         {"999a;1; ", Beilleszt, "12 3", "12 3", ""},
         // A character of the Hungarian keyboard's AltGr (Ctrl+Alt to the toolkit) is a key typed.
@@ -592,7 +633,8 @@ TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
               "A(z) \"Kód\" mezőbe csak számjegy írható!");
 }
 
-// A paste from the edit's own menu is told as Ctrl+V's is: what the mask drops is said.
+// A paste from the edit's own menu is told as Ctrl+V's is: what the mask would drop is said, and the
+// paste is not taken.
 TEST(MaskEdit, APasteFromTheEditsMenuIsToldAsCtrlVIs) {
     QWidget w;
     auto* l = new QVBoxLayout(&w);
@@ -621,7 +663,7 @@ TEST(MaskEdit, APasteFromTheEditsMenuIsToldAsCtrlVIs) {
     ASSERT_NE(beillesztes, nullptr);
     beillesztes->trigger();
     menu->close();
-    EXPECT_EQ(e->displayText().toStdString(), "12____");
+    EXPECT_EQ(e->displayText().toStdString(), "______");
     EXPECT_EQ(QToolTip::text().toStdString(), "A(z) \"Kód\" mezőbe csak számjegy írható: \"12ab\"!");
 }
 

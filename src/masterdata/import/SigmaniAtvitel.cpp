@@ -1,6 +1,7 @@
 #include "masterdata/import/SigmaniAtvitel.h"
 
 #include "common/FileKezelesUnit.h"
+#include "common/MezoSzabaly.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "engine/MemTable.h"
@@ -180,7 +181,7 @@ std::string DatumSzoveg(const std::string& s) {
 KarakteresErtek KarakteresOlvasas(const engine::FieldDef& d, const std::string& szoveg) {
     KarakteresErtek k;
     if (d.type == engine::FieldType::String || d.type == engine::FieldType::Memo) {
-        k.ertek = engine::Value(szoveg);
+        k.ertek = engine::Value(common::SzovegErtek(d, szoveg));
     } else {
         const std::string olvasott = d.type == engine::FieldType::Date ? DatumSzoveg(szoveg) : szoveg;
         common::MezoBevitel b = common::MezoOlvasas(d, d.displayLabel, olvasott);
