@@ -35,6 +35,115 @@ Jarulek ElsoJarulek(const TetelLista& l, std::string_view kod) {
     return {};
 }
 
+// The employee's own contributions of the month, due (700A, 701A, 706A, 707A) or withheld (300, 301,
+// 306, 307).
+struct HaviJarulekok {
+    double nyugdij = 0;       // pension contribution (nyugdíjjárulék): 700A, withheld as 300
+    double maganNyugdij = 0;  // the same of a member of a private pension fund: 701A, withheld as 301
+    double termeszetbeni = 0; // health-insurance contribution in kind: 706A, withheld as 306
+    double penzbeli = 0;      // health-insurance contribution in cash: 707A, withheld as 307
+};
+
+// The month's figures of the tax advance, none of them rounded.
+struct HaviAdoeloleg {
+    double adoalap = 0;                // the month's tax base, before any allowance
+    double elsoHazasokKedvezmenye = 0; // first-marriage allowance used, off the tax base (313A)
+    double szamitottAdoAlapja = 0;     // the tax base less the first-marriage allowance (309's base)
+    double szemelyiKedvezmeny = 0;     // personal allowance of disabled persons used, off the tax (315)
+    double szamitottAdo = 0;           // the tax on its base less the personal allowance (309)
+    double csaladiKedvezmeny = 0;      // family allowance used, off the tax base (314A)
+    double adoelolegAlapja = 0;        // the computed tax's base less the family allowance (320's base)
+    double adoeloleg = 0;              // the tax on that base less the personal allowance (320)
+    HaviJarulekok levontJarulekok;     // the contributions due less the family contribution allowance
+};
+
+// The family contribution allowance (családi járulékkedvezmény). The family allowance goes first against
+// the tax base; the tax value of what the tax cannot take (the allowance's tax less the computed tax) is
+// then set against the contributions due in their legal order: the health-insurance contribution in
+// kind, then the one in cash, then the pension contribution (700A or 701A: an employee pays one of them,
+// and the remainder reduces either). None goes below 0; what they cannot take is lost.
+HaviJarulekok CsaladiJarulekkedvezmeny(HaviJarulekok jarulekok, double csaladiKedvezmeny,
+                                       double szamitottAdo) {
+    double maradek = std::max(0.0, Ado(csaladiKedvezmeny) - szamitottAdo);
+    for (double* jarulek : {&jarulekok.termeszetbeni, &jarulekok.penzbeli}) {
+        if (maradek > 0) {
+            const double esedekes = *jarulek;
+            *jarulek = std::max(0.0, esedekes - maradek);
+            maradek = std::max(0.0, maradek - esedekes);
+        }
+    }
+    if (maradek > 0) {
+        jarulekok.nyugdij = std::max(0.0, jarulekok.nyugdij - maradek);
+        jarulekok.maganNyugdij = std::max(0.0, jarulekok.maganNyugdij - maradek);
+    }
+    return jarulekok;
+}
+
+// The family contribution allowance is open to employment kinds "6" and above only when the month's
+// tax base, before any allowance, reaches the minimum wage for the month's contribution days.
+bool MinimalbertEleri(const Kornyezet& k, const TetelLista& l, double adoalap) {
+    return static_cast<double>(common::Kerekit(k.Parameter("32") / common::ev::kMinAlapNapok *
+                                               JarulekNapok(k, l))) <= adoalap;
+}
+
+// The month's figures: its allowances whole, its tax base and its contributions due over this payment
+// and the month's other payments, worked as one payment of the month would be.
+HaviAdoeloleg HonapAdoelolege(const Kornyezet& k, const TetelLista& l, const HaviJarulekok& esedekes) {
+    const Rekord& d = k.dolgozo;
+    const bool csaladiJarulekkedvezmeny = d.Igen("DG_CSJARKEDVERV");
+    const std::string alkmin = d.Szoveg("DG_ALKMIN");
+    const double szemelyiKerete = d.Igen("DG_FOGYKEDV") ? k.Parameter("31") : 0.0;
+    const double csaladiKerete = d.Szam("DG_CSALKEDV");
+
+    HaviAdoeloleg h;
+    h.adoalap = JogcimOsszeg(
+                    k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && !jc.Igen("JC_ELKULADO"); },
+                    &Tetel::SF_ADOALAP) +
+                k.osszesen.OsszSzjaAdoalap;
+
+    // First-marriage allowance, up to the last month of the entitlement (an empty end: none).
+    h.szamitottAdoAlapja = h.adoalap;
+    const std::optional<engine::Date> elsoHazasokVege = d.Datum("DG_ELSOHAZASVEGE");
+    if (elsoHazasokVege && k.HonapVege() <= *elsoHazasokVege) {
+        h.elsoHazasokKedvezmenye = std::max(0.0, std::min(h.adoalap, d.Szam("DG_ELSOHAZASOSSZ")));
+        h.szamitottAdoAlapja = std::max(0.0, h.adoalap - h.elsoHazasokKedvezmenye);
+    }
+
+    // Personal allowance of disabled persons, off the tax: at least 0, so that a negative tax base (an
+    // amount taken back) never turns into a tax, and at most the tax.
+    const double adoja = Ado(h.szamitottAdoAlapja);
+    h.szemelyiKedvezmeny = std::max(0.0, std::min(szemelyiKerete, adoja));
+    h.szamitottAdo = std::max(0.0, adoja - h.szemelyiKedvezmeny);
+
+    const bool jarulekkedvezmeny =
+        csaladiJarulekkedvezmeny && (alkmin < "6" || MinimalbertEleri(k, l, h.adoalap));
+
+    // Family allowance, as far as the tax (and, with the contribution allowance, the contributions)
+    // can absorb it.
+    const double elnyelheto = jarulekkedvezmeny ? h.szamitottAdo + esedekes.nyugdij + esedekes.maganNyugdij +
+                                                      esedekes.termeszetbeni + esedekes.penzbeli
+                                                : h.szamitottAdo;
+    h.csaladiKedvezmeny = std::max(0.0, std::min(csaladiKerete, AdoAlapja(elnyelheto)));
+    // What of the family allowance the contributions may take: the tax value of the employee's whole
+    // allowance beyond the tax.
+    double jarulekokra = csaladiKerete;
+    if (csaladiJarulekkedvezmeny && alkmin == "6") {
+        // The entrepreneur's contributions follow his base, not the items of the list; only the
+        // allowance his base and their rates can absorb goes against them.
+        const double kulcsok = k.Parameter("17") + k.Parameter("19") + k.Parameter("19p");
+        const double alap = h.szamitottAdoAlapja;
+        h.csaladiKedvezmeny = std::max(
+            0.0, std::min(csaladiKerete,
+                          alap + AdoAlapja(static_cast<double>(common::SzazalekPontosan(alap, kulcsok)))));
+        jarulekokra = h.csaladiKedvezmeny;
+    }
+    h.adoelolegAlapja = std::max(0.0, h.szamitottAdoAlapja - h.csaladiKedvezmeny);
+    h.adoeloleg = std::max(0.0, Ado(h.adoelolegAlapja) - h.szemelyiKedvezmeny);
+    h.levontJarulekok =
+        jarulekkedvezmeny ? CsaladiJarulekkedvezmeny(esedekes, jarulekokra, h.szamitottAdo) : esedekes;
+    return h;
+}
+
 // The step's item of a code: written when its condition holds, otherwise removed, so that no item
 // written under the employee's earlier data survives a recalculation.
 void TetelVagyTorles(const Kornyezet& k, TetelLista& l, bool kell, std::string_view kod, double osszeg,
@@ -50,107 +159,39 @@ void TetelVagyTorles(const Kornyezet& k, TetelLista& l, bool kell, std::string_v
 void AdoelolegSzamitas(Kornyezet& k, TetelLista& l) {
     const Rekord& d = k.dolgozo;
     const Osszesenek& o = k.osszesen;
-    const bool fogyatekos = d.Igen("DG_FOGYKEDV");
-    const bool csaladiJarulek = d.Igen("DG_CSJARKEDVERV");
-    const std::string alkmin = d.Szoveg("DG_ALKMIN");
-    const double csaladi = d.Szam("DG_CSALKEDV");
-    const double elsoHazas = d.Szam("DG_ELSOHAZASOSSZ");
-
-    // Everything below is the month's: its allowances whole, its tax base and its contributions due
-    // over this payment and the month's other payments, worked as one payment of the month would be.
-    // The payment then carries the month's figures less what the others carry (the items written at
-    // the end), so that the month's split of tax, allowances and contributions is the same however
-    // the month is paid; a payment that takes pay back gives back what the others took beyond it.
-    const double PA = fogyatekos ? k.Parameter("31") : 0.0;
-    double FA = csaladi;
-    const double EA = elsoHazas;
-
-    double B = JogcimOsszeg(
-                   k, l, [](const Rekord& jc) { return jc.Igen("JC_SZJAKOT") && !jc.Igen("JC_ELKULADO"); },
-                   &Tetel::SF_ADOALAP) +
-               o.OsszSzjaAdoalap;
-    const double T = B;
 
     // The contributions due, as the pension step charged them over the month: this payment's items
     // (their bases are this payment's, the bases of the withheld items) and the others' amounts.
-    const Jarulek c1 = ElsoJarulek(l, "700A");
-    const Jarulek c2 = ElsoJarulek(l, "701A");
-    const Jarulek c3 = ElsoJarulek(l, "706A");
-    const Jarulek c4 = ElsoJarulek(l, "707A");
-    const double m1 = c1.osszeg + o.Ossz700A;
-    const double m2 = c2.osszeg + o.Ossz701A;
-    const double m3 = c3.osszeg + o.Ossz706A;
-    const double m4 = c4.osszeg + o.Ossz707A;
+    const Jarulek nyugdij = ElsoJarulek(l, "700A");
+    const Jarulek maganNyugdij = ElsoJarulek(l, "701A");
+    const Jarulek termeszetbeni = ElsoJarulek(l, "706A");
+    const Jarulek penzbeli = ElsoJarulek(l, "707A");
+    const HaviAdoeloleg h =
+        HonapAdoelolege(k, l,
+                        {nyugdij.osszeg + o.Ossz700A, maganNyugdij.osszeg + o.Ossz701A,
+                         termeszetbeni.osszeg + o.Ossz706A, penzbeli.osszeg + o.Ossz707A});
 
-    // First-marriage allowance, up to the last month of the entitlement (an empty end: none).
-    double EU = 0;
-    const std::optional<engine::Date> elsoHazasVege = d.Datum("DG_ELSOHAZASVEGE");
-    if (elsoHazasVege && k.HonapVege() <= *elsoHazasVege) {
-        EU = std::max(0.0, std::min(B, EA));
-        B = std::max(0.0, B - EU);
-    }
-
-    // Personal allowance of disabled persons, off the tax: at least 0, so that a negative tax base (an
-    // amount taken back) never turns into a tax, and at most the tax.
-    const double PU = std::max(0.0, std::min(PA, Ado(B)));
-    const double X = std::max(0.0, Ado(B) - PU);
-
-    // The family contribution allowance is open to employment kinds "6" and above only when the
-    // month's tax base reaches the minimum wage for the month's contribution days.
-    const bool minimalberTeszt =
-        !csaladiJarulek || alkmin < "6" ||
-        static_cast<double>(
-            common::Kerekit(k.Parameter("32") / common::ev::kMinAlapNapok * JarulekNapok(k, l))) <= T;
-    const bool jarulekkedvezmeny = csaladiJarulek && minimalberTeszt;
-
-    // Family allowance, as far as the tax (and, with the contribution allowance, the contributions)
-    // can absorb it.
-    double FU = jarulekkedvezmeny ? std::max(0.0, std::min(FA, AdoAlapja(X + m1 + m2 + m3 + m4)))
-                                  : std::max(0.0, std::min(FA, AdoAlapja(X)));
-    if (csaladiJarulek && alkmin == "6") {
-        // The entrepreneur's contributions follow the base, not the items of the list.
-        const double kulcsok = k.Parameter("17") + k.Parameter("19") + k.Parameter("19p");
-        FU = std::max(0.0,
-                      std::min(FA, B + AdoAlapja(static_cast<double>(common::SzazalekPontosan(B, kulcsok)))));
-        FA = FU;
-    }
-    const double U = std::max(0.0, B - FU);
-    const double A = std::max(0.0, Ado(U) - PU);
-
-    // Family contribution allowance: only the allowance's tax value the month's tax did not absorb
-    // reduces health insurance in kind, then in cash, then the pension contribution; none goes below 0.
-    double C1 = m1, C2 = m2, C3 = m3, C4 = m4;
-    if (jarulekkedvezmeny) {
-        const double R = std::max(0.0, Ado(FA) - X);
-        double R1 = 0, R2 = 0;
-        if (R > 0) {
-            C3 = std::max(0.0, m3 - R);
-            R1 = std::max(0.0, R - m3);
-        }
-        if (R1 > 0) {
-            C4 = std::max(0.0, m4 - R1);
-            R2 = std::max(0.0, R1 - m4);
-        }
-        if (R2 > 0) {
-            C1 = std::max(0.0, m1 - R2);
-            C2 = std::max(0.0, m2 - R2);
-        }
-    }
-
-    // This payment's share: the month's figure, rounded once, less what the month's other payments
-    // carry.
+    // The payment carries the month's figures less what the others carry, so that the month's split of
+    // tax, allowances and contributions is the same however the month is paid; a payment that takes pay
+    // back gives back what the others took beyond it. Its share: the month's figure, rounded once, less
+    // what the month's other payments carry.
     const auto resz = [](double havi, double masok) { return Kerek(havi) - masok; };
+    const HaviJarulekok& levont = h.levontJarulekok;
     const bool nyugdijJarulek = d.Igen("DG_NYUGJAR");
     const bool maganNyugdijpenztar = !d.Szoveg("DG_MNYP").empty();
-    TetelVagyTorles(k, l, nyugdijJarulek && !maganNyugdijpenztar, "300", resz(C1, o.Ossz300), c1.alap);
-    TetelVagyTorles(k, l, nyugdijJarulek && maganNyugdijpenztar, "301", resz(C2, o.Ossz301), c2.alap);
-    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARTERM"), "306", resz(C3, o.Ossz306), c3.alap);
-    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARPENZ"), "307", resz(C4, o.Ossz307), c4.alap);
-    TetelVagyTorles(k, l, elsoHazas > 0, "313A", resz(EU, o.Ossz313A));
-    TetelVagyTorles(k, l, csaladi > 0, "314A", resz(FU, o.Ossz314A));
-    TetelVagyTorles(k, l, fogyatekos, "315", resz(PU, o.Ossz315));
-    JogcimFelvitel(k, l, "309", resz(X, o.Ossz309), 0, resz(B, o.Ossz309Adoalap));
-    JogcimFelvitel(k, l, "320", resz(A, o.Ossz320), 0, resz(U, o.Ossz320Adoalap));
+    TetelVagyTorles(k, l, nyugdijJarulek && !maganNyugdijpenztar, "300", resz(levont.nyugdij, o.Ossz300),
+                    nyugdij.alap);
+    TetelVagyTorles(k, l, nyugdijJarulek && maganNyugdijpenztar, "301", resz(levont.maganNyugdij, o.Ossz301),
+                    maganNyugdij.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARTERM"), "306", resz(levont.termeszetbeni, o.Ossz306),
+                    termeszetbeni.alap);
+    TetelVagyTorles(k, l, d.Igen("DG_EGBIZJARPENZ"), "307", resz(levont.penzbeli, o.Ossz307), penzbeli.alap);
+    TetelVagyTorles(k, l, d.Szam("DG_ELSOHAZASOSSZ") > 0, "313A", resz(h.elsoHazasokKedvezmenye, o.Ossz313A));
+    TetelVagyTorles(k, l, d.Szam("DG_CSALKEDV") > 0, "314A", resz(h.csaladiKedvezmeny, o.Ossz314A));
+    TetelVagyTorles(k, l, d.Igen("DG_FOGYKEDV"), "315", resz(h.szemelyiKedvezmeny, o.Ossz315));
+    JogcimFelvitel(k, l, "309", resz(h.szamitottAdo, o.Ossz309), 0,
+                   resz(h.szamitottAdoAlapja, o.Ossz309Adoalap));
+    JogcimFelvitel(k, l, "320", resz(h.adoeloleg, o.Ossz320), 0, resz(h.adoelolegAlapja, o.Ossz320Adoalap));
 }
 
 } // namespace payroll

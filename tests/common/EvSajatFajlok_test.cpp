@@ -1,4 +1,4 @@
-// The program's folders and files in a year's folder are as open as the year's folder.
+// The program's folders and files in a year's folder are open to the folder's group at most, never to others.
 #include "common/EvSajatFajlok.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The three banks' windows, driven as a clerk would: the defaults of the dates, the pay code's check,
 // name and F2 pick, the date checks, the fields "Küldés" waits for, Enter's way to "Küldés", and the
 // file each window writes for the month the program calculated.
+#include "../support/QtErtekKiiras.h"
 #include "BankiUtalasFixture.h"
 
 #include "../support/FormsFixture.h"

@@ -1,4 +1,5 @@
 // The private pension fund contribution list over the sample company, run from its window.
+#include "../support/QtErtekKiiras.h"
 #include "PenztarListaFixture.h"
 
 #include "dataservices/windows/List_MNYP.h"

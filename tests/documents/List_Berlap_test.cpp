@@ -1,5 +1,6 @@
 // The payslip window and its report: defaults and options, the pages a clerk gets, and the clean-up.
 #include "../support/FormsFixture.h"
+#include "../support/QtErtekKiiras.h"
 #include "BerlapFixture.h"
 #include "Lapok.h"
 

@@ -420,6 +420,28 @@ TEST_F(AdoelolegTest, EarlierPaymentsOfTheMonthCountTowardsTheMinimumWage) {
     HonapEgyben(h);
 }
 
+TEST_F(AdoelolegTest, TheMinimumWageIsReachedByTheTaxBaseBeforeTheFirstMarriageAllowance) {
+    // Kind "7", three children (618 750), first-marriage 31 250: 110 000 reaches the minimum wage of
+    // 105 000, though the 78 750 the first-marriage allowance leaves of it does not. So the contribution
+    // allowance applies: the family allowance goes as far as the tax, 12 600, and the contributions,
+    // 18 700, together, (12 600 + 18 700) / 16 % = 195 625, and its tax value 99 000 less the tax clears
+    // every contribution.
+    DolgozoMezo(kId, "DG_ALKMIN", "7");
+    DolgozoMezo(kId, "DG_CSALKEDV", "618750");
+    DolgozoMezo(kId, "DG_ELSOHAZASOSSZ", "31250");
+    DolgozoMezo(kId, "DG_ELSOHAZASVEGE", "2016.12.31");
+    Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l = Ber(k, 110000);
+    payroll::AdoelolegSzamitas(k, l);
+    EXPECT_EQ(Osszeg(l, "313A"), 31250);
+    EXPECT_EQ(Adoalap(l, "309"), 78750);
+    EXPECT_EQ(Osszeg(l, "309"), 12600);
+    EXPECT_EQ(Osszeg(l, "314A"), 195625);
+    EXPECT_EQ(Osszeg(l, "320"), 0);
+    for (const char* kod : {"300", "306", "307"})
+        EXPECT_EQ(Osszeg(l, kod), 0) << kod;
+}
+
 TEST_F(AdoelolegTest, EntrepreneurFamilyAllowanceFollowsTheBaseAndTheRates) {
     // Kind "6": the allowance absorbable is B + B x (10 + 4 + 3) % / 16 %, whatever contribution items
     // the list holds.

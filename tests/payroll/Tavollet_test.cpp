@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class TavolletTest : public testsupport::MintaCegAdatTest {
         double ora;
         double osszeg;
         bool operator==(const Napi&) const = default;
+        friend void PrintTo(const Napi& n, std::ostream* os) {
+            *os << n.nap << " nap, " << n.ora << " óra, " << n.osszeg << " Ft";
+        }
     };
     static std::optional<Napi> Tetele(const TetelLista& l, const std::string& kod) {
         const Tetel* t = l.Elso(kod);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 using payroll::Tetel;
 using payroll::TetelBevitel;
@@ -56,6 +57,11 @@ class TetelBevitelTest : public payrolltest::SzamfejtesTest {
         double nyugdij, termeszetbeni, penzbeli, munkaerop, szocho;  // 700A, 706A, 707A, 304, 330
         double nyugdijAlap, egeszsegAlap, munkaeropAlap, szochoAlap; // their bases
         bool operator==(const Honap&) const = default;
+        friend void PrintTo(const Honap& h, std::ostream* os) {
+            *os << "700A " << h.nyugdij << ", 706A " << h.termeszetbeni << ", 707A " << h.penzbeli << ", 304 "
+                << h.munkaerop << ", 330 " << h.szocho << "; alapok " << h.nyugdijAlap << ", "
+                << h.egeszsegAlap << ", " << h.munkaeropAlap << ", " << h.szochoAlap;
+        }
     };
 
     // The payroll window over the entrepreneur's month `honap`: each payment (paid on the 10th and the

@@ -1,6 +1,7 @@
 // The ledger posting: one row per account with the code that first brought it in, the allowance
 // netting on the "330" accounts, the codes that are left out, the all-or-nothing rebuild of FokFel,
 // and the window's run with its report.
+#include "../support/QtErtekKiiras.h"
 #include "OsszesitoFixture.h"
 
 #include "common/Szoveg.h"

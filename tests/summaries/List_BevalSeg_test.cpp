@@ -1,5 +1,6 @@
 // The return aid as a clerk runs it: the window as it opens, the sheet of a stored month with its
 // headcount, the company's mailing address, the headcount line by month range, and a missing rate.
+#include "../support/QtErtekKiiras.h"
 #include "BevallasFixture.h"
 
 #include "common/Szoveg.h"

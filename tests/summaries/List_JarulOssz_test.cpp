@@ -1,6 +1,7 @@
 // The contribution totals as a clerk runs them: the window as it opens, the groups by employment
 // quality with and without the employee lines, the items' own workplace, rounding before totalling,
 // an empty selection.
+#include "../support/QtErtekKiiras.h"
 #include "BevallasFixture.h"
 
 #include "common/Szoveg.h"

@@ -1,6 +1,7 @@
 // The pay item totals: the window as it opens, the totals with and without the single items, the
 // job number ranges, the item's own workplace and the run date option.
 #include "../documents/Lapok.h"
+#include "../support/QtErtekKiiras.h"
 #include "OsszesitoFixture.h"
 
 #include "common/Szoveg.h"

@@ -1,5 +1,6 @@
 // The listing by pay item: Hungarian name order, unrounded items and a rounded total, an empty
 // selection, and the run that waits for a pay item code.
+#include "../support/QtErtekKiiras.h"
 #include "OsszesitoFixture.h"
 
 #include "summaries/windows/List_Jogcim.h"

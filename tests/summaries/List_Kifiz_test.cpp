@@ -1,5 +1,6 @@
 // The payment list and the cash denomination list: one page (or band) per payment place of the date,
 // in code order, with its own name and total; the counts of each place and of the list.
+#include "../support/QtErtekKiiras.h"
 #include "OsszesitoFixture.h"
 
 #include "common/Szoveg.h"

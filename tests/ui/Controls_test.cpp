@@ -1,5 +1,6 @@
 // Date and numeric edits, the keys and pastes an edit refuses, the modal-window hook and the Enter
 // chain by Tag.
+#include "../support/QtErtekKiiras.h"
 #include "../support/ValodiUzenetek.h"
 
 #include "common/Dialogs.h"

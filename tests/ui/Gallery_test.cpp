@@ -1,5 +1,6 @@
 // One window with every control of the kit over an in-memory table, drawn offscreen and saved as
 // gallery.png next to the test binary, so that a person can look at what the kit shows.
+#include "../support/QtErtekKiiras.h"
 #include "engine/MemTable.h"
 #include "ui/Button.h"
 #include "ui/DBControls.h"
