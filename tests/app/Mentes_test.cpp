@@ -321,8 +321,9 @@ TEST_F(AppTest, ALinkLaidDownInTheYearsFolderIsNeverFollowed) {
             std::error_code ec;
             fs::rename(e.hely, felre, ec);
             fs::create_symlink(e.mappa ? kintMappa : kint, e.hely);
-            if (root)
+            if (root) {
                 ASSERT_EQ(::lchown(e.hely.c_str(), masik, csoport), 0);
+            }
 
             EXPECT_EQ(e.munka(), e.uzenet);
             EXPECT_EQ(tartalom(kint), kintVolt);
