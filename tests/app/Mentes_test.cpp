@@ -1,6 +1,7 @@
 // The backup window's settings of the program: a year directory backed up and restored through them.
 #include "AppFixture.h"
 
+#include "../support/MasikFiok.h"
 #include "app/Adatbazis.h"
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
@@ -356,31 +357,14 @@ TEST_F(AppTest, AClerkRefusedByAnotherClerksFileIsToldWhatToDo) {
     ASSERT_EQ(::chown(adatbazis.c_str(), elso, sajatCsoport), 0);
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
 
-    int cso[2];
-    ASSERT_EQ(::pipe(cso), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        std::string s = "megnyitva";
-        if (::setgroups(1, &iroda) != 0 || ::setgid(iroda) != 0 || ::setuid(masodik) != 0) {
-            s = "a fiók nem vehető fel";
-        } else {
-            try {
-                app::AdatbazisNyit(ev.string());
-            } catch (const std::exception& e) {
-                s = e.what();
-            }
+    const std::string s = testsupport::MasikFiokkent(masodik, iroda, {}, [&]() -> std::string {
+        try {
+            app::AdatbazisNyit(ev.string());
+            return "megnyitva";
+        } catch (const std::exception& e) {
+            return e.what();
         }
-        (void)!::write(cso[1], s.data(), s.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string s;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        s += c;
-    ::close(cso[0]);
-    ::waitpid(pid, nullptr, 0);
+    });
     const std::string gid = std::to_string(iroda), uid = std::to_string(elso);
     EXPECT_EQ(s,
               "Az adatbázis nem nyitható meg: " + adatbazis.string() +

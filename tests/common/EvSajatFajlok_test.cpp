@@ -1,6 +1,8 @@
 // The program's folders and files in a year's folder are open to the folder's group at most, never to others.
 #include "common/EvSajatFajlok.h"
 
+#include "../support/MasikFiok.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testsupport::MasikFiokkent;
 
 namespace {
 
@@ -35,33 +38,6 @@ Allapot Nez(const fs::path& p) {
 std::string Tartalom(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// `munka` run by another account (the user `uid`, the primary group `gid` and the further groups
-// `tovabbi`), as root can switch to it in a child process; its text comes back.
-std::string MasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi,
-                          const std::function<std::string()>& munka) {
-    int cso[2];
-    if (::pipe(cso) != 0)
-        return "nincs cső";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        tovabbi.insert(tovabbi.begin(), gid);
-        std::string s = "a fiók nem vehető fel";
-        if (::setgroups(tovabbi.size(), tovabbi.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
-            s = munka();
-        (void)!::write(cso[1], s.data(), s.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string s;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        s += c;
-    ::close(cso[0]);
-    ::waitpid(pid, nullptr, 0);
-    return s;
 }
 
 std::string Mod(const fs::path& p) {

@@ -1,4 +1,5 @@
 // A database that cannot be opened is told with the system's cause in the program's words.
+#include "../support/MasikFiok.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
 
@@ -128,37 +129,22 @@ TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
     ASSERT_EQ(::chmod(mappa.c_str(), 0770), 0);
     ASSERT_EQ(::chown(db.c_str(), ugyintezo, iroda), 0);
     ASSERT_EQ(::chmod(db.c_str(), 0660), 0);
-    int cso[2];
-    ASSERT_EQ(::pipe(cso), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        const gid_t csoportok[] = {users, iroda};
-        std::string s = "a fiók nem vehető fel";
-        if (::setgroups(2, csoportok) == 0 && ::setgid(users) == 0 && ::setuid(ugyintezo) == 0) {
-            try {
-                engine::Database d(db.string());
-                d.Exec("BEGIN IMMEDIATE");
-                d.Exec("INSERT INTO t VALUES (1)");
-                struct stat st {};
-                s = ::stat((db.string() + "-journal").c_str(), &st) == 0
-                        ? std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid)
-                        : "nincs napló";
-                d.Exec("COMMIT");
-            } catch (const std::exception& e) {
-                s = e.what();
-            }
+    const std::string s = testsupport::MasikFiokkent(ugyintezo, users, {iroda}, [&]() -> std::string {
+        try {
+            engine::Database d(db.string());
+            d.Exec("BEGIN IMMEDIATE");
+            d.Exec("INSERT INTO t VALUES (1)");
+            struct stat st {};
+            const std::string naplo =
+                ::stat((db.string() + "-journal").c_str(), &st) == 0
+                    ? std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid)
+                    : "nincs napló";
+            d.Exec("COMMIT");
+            return naplo;
+        } catch (const std::exception& e) {
+            return e.what();
         }
-        (void)!::write(cso[1], s.data(), s.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string s;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        s += c;
-    ::close(cso[0]);
-    ::waitpid(pid, nullptr, 0);
+    });
     EXPECT_EQ(s, "432 " + std::to_string(iroda));
     fs::remove_all(mappa);
 }
