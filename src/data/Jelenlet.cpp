@@ -2,6 +2,8 @@
 
 #include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
+#include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,8 +84,10 @@ std::string Ok(int hibaszam) {
         return "nem létezik";
     case ENOTDIR:
         return "nem mappa";
+    // What another account laid at the place: never followed nor used.
     case ELOOP:
-        return "szimbolikus hivatkozás";
+    case engine::kIdegenFajl:
+        return engine::FajlHibaOka(hibaszam);
     case ENOLCK:
     case EINVAL:
     case ENOSYS:
@@ -198,7 +202,7 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
 }
 
 std::string EvNyitasZarFajl(const std::string& evKonyvtar) {
-    return common::EvSajatKonyvtar(evKonyvtar) + "evnyitas.zar";
+    return common::EvSajatKonyvtar(evKonyvtar) + "/evnyitas.zar";
 }
 
 int EvNyitasZarNyitas(const std::string& evKonyvtar) {
