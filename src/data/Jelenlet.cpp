@@ -223,11 +223,13 @@ EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
     fd_ = EvNyitasZarNyitas(evKonyvtar);
     if (fd_ < 0) {
         const int h = -fd_;
-        // The folder missing is not the file: name the one that failed.
+        // The folder missing, or what another account laid at its place, is not the file: name the
+        // one that failed.
         struct stat st {};
         const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-        throw JelenletHiba(
-            HibaSzoveg(::stat(sajat.c_str(), &st) == 0 ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
+        const bool mappa =
+            h != engine::kIdegenFajl && ::lstat(sajat.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        throw JelenletHiba(HibaSzoveg(mappa ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
     }
     megvan_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
     if (!megvan_ && errno != EWOULDBLOCK) {
