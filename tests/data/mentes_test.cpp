@@ -165,7 +165,7 @@ TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnlyAndIsPrivate) {
 TEST_F(MentesTest, AFileSwappedForALinkAfterTheListingIsNeverPacked) {
     const fs::path kulcs = root / "kulcs", eredeti = root / "eredeti.log";
     const std::string titok = "titkos kulcs\n";
-    WriteFile(dir / "pelonar.log", "naplo sorai\n");
+    WriteFile(dir / "pelonar.log", "naplo sorai.\n");
     ASSERT_EQ(ReadFile(dir / "pelonar.log").size(), titok.size())
         << "of the same size, so that it reads whole";
     WriteFile(kulcs, titok);
@@ -182,7 +182,7 @@ TEST_F(MentesTest, AFileSwappedForALinkAfterTheListingIsNeverPacked) {
     MuveletEredmeny e = AdatkonyvtarMentes(k, Archive(), &f);
     ASSERT_TRUE(cserelve);
     ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
-    EXPECT_EQ(ZipArchive(Archive()).ReadHead("pelonar.log", 100), "naplo sorai\n");
+    EXPECT_EQ(ZipArchive(Archive()).ReadHead("pelonar.log", 100), "naplo sorai.\n");
     EXPECT_EQ(ReadFile(kulcs), titok);
 }
 
