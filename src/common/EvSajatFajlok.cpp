@@ -113,7 +113,7 @@ bool Alatta(const std::string& evKonyvtar, const std::string& konyvtar, std::str
 
 } // namespace
 
-int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
     const mode_t mod = evVan ? KonyvtarMod(ev.st_mode) : 0700;
@@ -123,10 +123,10 @@ int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) 
     // rights, wherever the link points.
     std::string alap, alatta;
     if (!Alatta(evKonyvtar.empty() ? std::string(".") : evKonyvtar, konyvtar, alap, alatta))
-        return ENOTDIR;
+        return -ENOTDIR;
     int dfd = ::open(alap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0)
-        return errno;
+        return -errno;
     std::size_t eleje = 0;
     while (eleje < alatta.size()) {
         std::size_t vege = alatta.find('/', eleje);
@@ -158,14 +158,21 @@ int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) 
         if (hiba) {
             if (fd >= 0)
                 ::close(fd);
-            return hiba;
+            return -hiba;
         }
         // Only this account's own folder is ever given rights (Igazit).
         if (evVan)
             Igazit(fd, most, mod, ev.st_gid);
         dfd = fd;
     }
-    ::close(dfd);
+    return dfd;
+}
+
+int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
+    const int fd = EvKozosKonyvtarNyit(evKonyvtar, konyvtar);
+    if (fd < 0)
+        return -fd;
+    ::close(fd);
     return 0;
 }
 

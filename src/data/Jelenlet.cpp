@@ -86,6 +86,8 @@ std::string Ok(int hibaszam) {
         return "nem mappa";
     // What another account laid at the place: never followed nor used.
     case ELOOP:
+    case ENXIO:
+    case EISDIR:
     case engine::kIdegenFajl:
         return engine::FajlHibaOka(hibaszam);
     case ENOLCK:
@@ -177,7 +179,8 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
             continue;
         if (keszulo && most - de.last_write_time(ec) < kKeszuloKora)
             continue;
-        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never waiting on a pipe laid down in its place since the look above.
+        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             const int h = errno;
             if (h == ENOENT)
@@ -206,13 +209,23 @@ std::string EvNyitasZarFajl(const std::string& evKonyvtar) {
 }
 
 int EvNyitasZarNyitas(const std::string& evKonyvtar) {
-    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-    if (const int h = common::EvKozosKonyvtar(evKonyvtar, sajat); h != 0)
-        return -h;
+    // Made in the folder just checked, through its descriptor: never in one that a link laid
+    // meanwhile at the folder's place names.
+    const int sajat = common::EvKozosKonyvtarNyit(evKonyvtar, common::EvSajatKonyvtar(evKonyvtar));
+    if (sajat < 0)
+        return sajat;
+    // Never waiting on a pipe laid at its place (only locked, never read).
     const int fd =
-        ::open(EvNyitasZarFajl(evKonyvtar).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ::openat(sajat, "evnyitas.zar", O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int h = errno;
+    ::close(sajat);
     if (fd < 0)
-        return -errno;
+        return -h;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+    }
     // Every account that can open the year takes it, shared at its opening.
     common::EvKozosFajl(evKonyvtar, fd);
     return fd;
