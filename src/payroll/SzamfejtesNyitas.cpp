@@ -170,8 +170,9 @@ TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek) {
     for (const Tetel& t : tetelek)
         a.sorok.push_back(TetelSor(t));
     // The recurring items deleted from the payment, as its first row stores them.
+    // Made in place: a value moved in through a temporary is one the optimiser cannot follow.
     if (!a.sorok.empty() && !tetelek.ToroltIsmetlodok().empty())
-        a.sorok.front().push_back(engine::Value(tetelek.ToroltIsmetlodokSzovege()));
+        a.sorok.front().emplace_back(tetelek.ToroltIsmetlodokSzovege());
     return a;
 }
 
