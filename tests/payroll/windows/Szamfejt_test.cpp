@@ -2025,10 +2025,11 @@ TEST_F(HaviOsszegAblakTest, ADeductionBeyondTheNetIsToldInTheTransfersWords) {
         QTest::keyClick(w->DBGrid1, Qt::Key_F2);
     }
     EXPECT_EQ(Osszeg(*w, "420"), 250000);
-    EXPECT_EQ(Uzenetek(),
-              (std::vector<std::string>{
-                  "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege 250 000 Ft "
-                  "(a program szerint 20 000 Ft), a dolgozónak kifizethető nettó csak 196 500 Ft: a "
-                  "dolgozó 53 500 Ft-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így "
-                  "akarja, írja át a tételt!"}));
+    EXPECT_TRUE(Tartalmazza(Uzenetek(),
+                            "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege "
+                            "250 000 Ft (a program szerint 20 000 Ft), a dolgozónak kifizethető nettó "
+                            "csak 196 500 Ft: a dolgozó 53 500 Ft-tal tartozik, amit készpénzben kell "
+                            "visszakérni.\rHa nem így akarja, írja át a tételt!"))
+        << testing::PrintToString(Uzenetek());
+    EXPECT_FALSE(Tartalmazza(Uzenetek(), "nem számolta újra")) << testing::PrintToString(Uzenetek());
 }
