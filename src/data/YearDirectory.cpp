@@ -496,8 +496,9 @@ bool FelkeszitesKell(engine::Database& db) {
 // Every month's row of ranges compared with the one the record's rows make now, and those that differ
 // (left to the record's rows by a write, or written past the record's triggers) made again: a read of
 // the record, and a write only where a month differs. It waits for no other workstation: a year
-// another one is writing, or one opened read-only, keeps such a month for a later opening, untold,
-// its defaults read from the record's rows of the month meanwhile, the same values.
+// another one is writing, or one opened read-only, keeps such a month for a later opening, untold;
+// meanwhile the defaults read its row as it stands (a month left to the record's rows, from those
+// rows; a row written past the triggers, as written).
 void HonapokPontositasaNyitaskor(engine::Database& db) {
     struct Varakozas {
         engine::Database& db;

@@ -1,6 +1,7 @@
 // The payroll window driven as a clerk drives it: the month and the proposed payment date, the
 // employee with Enter, F2 or F3, the items edited through the entry dialog, "Rögzítés", "Mégsem" and
 // "Számf. törlés", a whole workplace to "Nincs több dolgozó!", and the closing questions.
+#include "../../support/Kifizetes.h"
 #include "../../support/ValodiUzenetek.h"
 #include "../../support/ValodiValasztas.h"
 #include "SzamfejtAblakFixture.h"
@@ -1839,4 +1840,196 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
                          "a dolgozó tartozása 23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a "
                          "dolgozótól."}));
     EXPECT_EQ(Kod(kVallalkozo, "2015.05.10", "750"), -23885);
+}
+
+// A month's amounts, as the clerk pays them through the window: what a stored payment took stays on it.
+class HaviOsszegAblakTest : public HonapTorlesTest {
+  protected:
+    void SetUp() override {
+        HonapTorlesTest::SetUp();
+        honap_ = 3;
+    }
+    // A recurring item of the monthly-paid employee (serial 1): an amount or a percentage, to a
+    // beneficiary's account.
+    void Ismetlodo(const char* kod, const char* osszeg, const char* szazalek = nullptr,
+                   const char* kedvezmenyezett = nullptr) {
+        const auto sql = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+        db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+                  " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVNEV, RJ_KEDVSZAMLASZ) "
+                  "VALUES ('" +
+                  std::string(kHavibe) + "', '" + kod + "', 1, " + (osszeg ? osszeg : "NULL") + ", " +
+                  (szazalek ? szazalek : "NULL") + ", " + sql(kedvezmenyezett) + ", " +
+                  (kedvezmenyezett ? "'11773016-11111018'" : "NULL") + ")");
+    }
+    double Honapban(const char* kod) {
+        return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHavibe, 3)[kod][0];
+    }
+    static bool Tartalmazza(const std::vector<std::string>& uzenetek, const std::string& s) {
+        return std::any_of(uzenetek.begin(), uzenetek.end(),
+                           [&](const std::string& u) { return u.find(s) != std::string::npos; });
+    }
+};
+
+// A garnishment of 20 000 a month to a beneficiary's account and a deduction of 20 000 a month, taken by
+// the wage paid on 10 April; a bonus of 50 000 then stored on 5 April takes neither: the 10 April bank
+// file has sent the 20 000 to the beneficiary, and the 5 April one holds none. Deleted, the 10 April
+// payment frees them: the 5 April one takes what its net of 32 750 bears (20 000 and 12 750), and the
+// notice names what the 10 April bank file sent and to whom.
+TEST_F(HaviOsszegAblakTest, AnAmountAStoredPaymentTookStaysOnItWhenAnEarlierDatedOneIsStored) {
+    Ismetlodo("400", "20000", nullptr, "Végrehajtó Iroda");
+    Ismetlodo("410", "20000");
+    Fizet(kHavibe, {"2015.04.10", nullptr});
+    ASSERT_EQ(Kod(kHavibe, "2015.04.10", "400"), 20000);
+    Fizet(kHavibe, {"2015.04.05", "50000"});
+    EXPECT_EQ(Kod(kHavibe, "2015.04.10", "400"), 20000);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.10", "410"), 20000);
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.05").Elso("400"), nullptr) << "its bank file holds none";
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.05").Elso("410"), nullptr);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "750"), 32750);
+    EXPECT_EQ(Honapban("400"), 20000);
+
+    const std::vector<std::string> u = Torol(kHavibe, "2015.04.10");
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "400"), 20000);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "410"), 12750);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "750"), 0);
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_TRUE(Tartalmazza(u,
+                            "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
+                            "20 000 Ft helyett 0 Ft. Ha a(z) 2015.04.10. napi utalás fájlja már elkészült, "
+                            "abban 20 000 Ft ment el Végrehajtó Iroda részére."))
+        << u.front();
+    EXPECT_TRUE(Tartalmazza(u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
+                               "0 Ft helyett 20 000 Ft."))
+        << u.front();
+}
+
+// The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the
+// month's payments together, by the one stored first, in either order of storing.
+TEST_F(HaviOsszegAblakTest, TheMonthsAmountIsCarriedOnceByThePaymentStoredFirst) {
+    Ismetlodo("130", "10000");
+    Ismetlodo("410", "20000");
+    for (const bool berElobb : {true, false}) {
+        SCOPED_TRACE(berElobb ? "the wage first" : "the bonus first");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        const Fizetes ber{"2015.04.10", nullptr}, bonusz{"2015.04.20", "50000"};
+        Fizet(kHavibe, berElobb ? ber : bonusz);
+        Fizet(kHavibe, berElobb ? bonusz : ber);
+        EXPECT_EQ(Honapban("410"), 20000);
+        EXPECT_EQ(Honapban("130"), 10000);
+        const char* elso = berElobb ? ber.kifiz : bonusz.kifiz;
+        EXPECT_EQ(Kod(kHavibe, elso, "410"), 20000);
+        EXPECT_EQ(Kod(kHavibe, elso, "130"), 10000);
+    }
+}
+
+// A recurring row the clerk deleted from a stored payment stays deleted when the payment is opened
+// again and edited, and when a payment dated before it is stored and the month re-shared.
+TEST_F(HaviOsszegAblakTest, ADeletedRecurringRowStaysDeletedWhenReopenedAndReshared) {
+    Ismetlodo("410", "20000");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150410");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "410");
+        Answer({MsgButton::Yes});
+        QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150410");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = Bevitel("120", "10000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_NE(Tetel(*w, "120"), nullptr);
+        EXPECT_EQ(Tetel(*w, "410"), nullptr) << "reopened and edited";
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    }
+    Fizet(kHavibe, {"2015.04.05", "50000"});
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+    EXPECT_EQ(tarolt.Elso("410"), nullptr) << "re-shared";
+    EXPECT_NE(tarolt.Elso("120"), nullptr);
+    EXPECT_EQ(tarolt.ToroltIsmetlodokSzovege(), "410/1");
+}
+
+// A further payment of the month opens with one box: the month's payments, then each recurring item
+// with what this payment takes of it, a percentage as its percentage and an amount the month's other
+// payment took named with it; the once-a-month rule only where an amount is given.
+TEST_F(HaviOsszegAblakTest, AFurtherPaymentOpensWithOneBoxNamingWhatItTakes) {
+    Ismetlodo("400", nullptr, "10");
+    Ismetlodo("410", "20000");
+    Ismetlodo("420", nullptr, "100", "Havibéres Henrik");
+    Fizet(kHavibe, {"2015.04.10", nullptr});
+    ASSERT_EQ(Kod(kHavibe, "2015.04.10", "410"), 20000);
+    auto w = Nyit();
+    UzenetekTorlese();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    const std::string u = Uzenetek().front();
+    EXPECT_EQ(
+        u.rfind("Az adott hónapra már létezik számfejtés!\r\rA hónap számfejtései : \r2015.04.10\r\r", 0), 0u)
+        << u;
+    EXPECT_NE(u.find("\rA hónap egy további kifizetése. A dolgozó ismétlődő tételei ebben a kifizetésben:"
+                     "\n400 Letiltás: 10 %"
+                     "\n410 Egyéb levonás: 0 Ft (a havi 20 000 Ft összegből a hónap többi kifizetésében már "
+                     "20 000 Ft van)"
+                     "\n420 Bankszámlára utalás: 100 %"
+                     "\rA havi összegben megadott tételből"),
+              std::string::npos)
+        << u;
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return); // "Mégsem"
+
+    // Percentages alone: no word of a month's amount.
+    db_->Exec("DELETE FROM " + Tabla("RJogcim") + " WHERE RJ_JCKOD = '410'");
+    UzenetekTorlese();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(
+        Uzenetek().front().find("\n420 Bankszámlára utalás: 100 %\rA százalékos tétel minden kifizetésé"),
+        std::string::npos)
+        << Uzenetek().front();
+    EXPECT_EQ(Uzenetek().front().find("havi összegben"), std::string::npos);
+}
+
+// A deduction typed beyond the net is told as a transfer beyond it is: 400 000 over a net of 196 500.
+// A transfer typed beyond it is told once, with the program's figure, and not also as a figure the
+// program did not recalculate.
+TEST_F(HaviOsszegAblakTest, ADeductionBeyondTheNetIsToldInTheTransfersWords) {
+    Ismetlodo("420", "20000", nullptr, "Havibéres Henrik");
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "3", "20150410");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Osszeg(*w, "420"), 20000);
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("410", "400000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_TRUE(Tartalmazza(Uzenetek(),
+                            "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) összege 400 000 Ft, a "
+                            "dolgozónak kifizethető nettó csak 196 500 Ft: a dolgozó 203 500 Ft-tal "
+                            "tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át "
+                            "a tételt!"))
+        << testing::PrintToString(Uzenetek());
+    Sorra(*w, "410");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    Sorra(*w, "420");
+    UzenetekTorlese();
+    {
+        auto s = Bevitel({}, "250000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "420"), 250000);
+    EXPECT_TRUE(Tartalmazza(Uzenetek(),
+                            "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege "
+                            "250 000 Ft (a program szerint 20 000 Ft), a dolgozónak kifizethető nettó "
+                            "csak 196 500 Ft: a dolgozó 53 500 Ft-tal tartozik, amit készpénzben kell "
+                            "visszakérni.\rHa nem így akarja, írja át a tételt!"))
+        << testing::PrintToString(Uzenetek());
+    EXPECT_FALSE(Tartalmazza(Uzenetek(), "nem számolta újra")) << testing::PrintToString(Uzenetek());
 }
