@@ -222,6 +222,37 @@ TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
         EXPECT_EQ(utana.st_gid, elotte.st_gid);
         EXPECT_TRUE(fs::is_empty(otthon));
     }
+    // A pipe at the opening lock's place is never waited on: named. Taken in a child, which an alarm
+    // ends long after any taking returns, should it wait after all.
+    fs::remove_all(sajat);
+    fs::create_directories(sajat);
+    ASSERT_EQ(::mkfifo((sajat / "evnyitas.zar").c_str(), 0666), 0);
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(cso[0]);
+        ::alarm(30);
+        std::string v = "taken";
+        try {
+            EvNyitasTiltas t(dir.string());
+        } catch (const JelenletHiba& h) {
+            v = h.what();
+        }
+        (void)!::write(cso[1], v.data(), v.size());
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    std::string v;
+    char c;
+    while (::read(cso[0], &c, 1) == 1)
+        v += c;
+    ::close(cso[0]);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(v,
+              "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " +
+                  (sajat / "evnyitas.zar").string() +
+                  " (a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát)");
 }
 
 TEST_F(MentesTest, BackupResultMessages) {
