@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -72,16 +73,23 @@ std::string CsoportNeve(gid_t gid) {
     return g ? g->gr_name : std::to_string(gid);
 }
 
-// The root's commands that give the year to every clerk of the office: where the folder is the
-// group's already (its group's rights and setgid bit, nothing for the others, a group of its own and
-// not root's) its group takes the files; else the office's group as the owner's box names it, made
-// first. Never the folder's group as it happens to be: chgrp to root's group and o-rwx lock every
-// clerk out, the owner too.
-std::string IrodaParancsai(const std::string& adatkonyvtar) {
+// The office's group where the year's folder is the group's already (its group's rights and setgid
+// bit, nothing for the others, a group of its own and not root's).
+std::optional<gid_t> IrodaCsoportja(const std::string& adatkonyvtar) {
     struct stat ev {};
     if (::stat(adatkonyvtar.c_str(), &ev) == 0 && ev.st_gid != 0 && (ev.st_mode & S_ISGID) &&
         (ev.st_mode & S_IRWXG) == S_IRWXG && (ev.st_mode & S_IRWXO) == 0)
-        return CsoportnakAdas(CsoportNeve(ev.st_gid), adatkonyvtar);
+        return ev.st_gid;
+    return std::nullopt;
+}
+
+// The root's commands that give the year to every clerk of the office: where the folder is the
+// group's already its group takes the files; else the office's group as the owner's box names it,
+// made first. Never the folder's group as it happens to be: chgrp to root's group and o-rwx lock
+// every clerk out, the owner too.
+std::string IrodaParancsai(const std::string& adatkonyvtar) {
+    if (const auto g = IrodaCsoportja(adatkonyvtar))
+        return CsoportnakAdas(CsoportNeve(*g), adatkonyvtar);
     return IrodanakAdas(adatkonyvtar);
 }
 
@@ -109,14 +117,13 @@ std::string MappaJogHianyUzenet(const std::string& adatkonyvtar) {
     if (::access(adatkonyvtar.c_str(), R_OK | W_OK | X_OK) == 0 || errno != EACCES)
         return {};
     const std::string felhasznalo = FiokNeve(::geteuid());
-    struct stat ev {};
-    if (::stat(adatkonyvtar.c_str(), &ev) == 0 && ev.st_gid != 0 && (ev.st_mode & S_ISGID) &&
-        (ev.st_mode & S_IRWXG) == S_IRWXG && (ev.st_mode & S_IRWXO) == 0)
-        return "Az év mappája (" + adatkonyvtar + ") a(z) " + CsoportNeve(ev.st_gid) +
+    if (const auto g = IrodaCsoportja(adatkonyvtar))
+        return "Az év mappája (" + adatkonyvtar + ") a(z) " + CsoportNeve(*g) +
                " csoporté, ez a felhasználó (" + felhasznalo +
-               ") nem tagja. A rendszergazda (root) vegye fel a csoportba, majd jelentkezzen be "
-               "újra:\rusermod -aG " +
-               Parancsban(CsoportNeve(ev.st_gid)) + " " + Parancsban(felhasznalo);
+               ") nem tagja. A rendszergazda (root) vegye fel a csoportba (a felhasználó utána jelentkezzen "
+               "be "
+               "újra):\rusermod -aG " +
+               Parancsban(CsoportNeve(*g)) + " " + Parancsban(felhasznalo);
     return "Az év mappájához (" + adatkonyvtar + ") ennek a felhasználónak (" + felhasznalo +
            ") nincs hozzáférése. A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda "
            "csoportjának. " +
