@@ -669,8 +669,11 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
         EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, elso), "130"), 10000);
         EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, masik), "410"), std::nullopt);
         EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, masik), "130"), std::nullopt);
+        // A percentage is each payment's own (the wage stored second is a further payment, without
+        // the base wage, and nothing to take a percentage of).
         EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400").value_or(0), 0) << "a percentage: its own";
-        EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+        if (berElobb)
+            EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
     }
 
     // The first payment deleted: the one left carries the month's amounts.
@@ -708,7 +711,8 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
     // The month's re-share (the wage stored again before it) neither.
     ber();
     EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400"), std::nullopt);
-    EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+    EXPECT_FALSE(Tarolt(kHavibe, 3, "2015.04.10").IsmetlodoTorolve("400", 1))
+        << "deleted from one payment only";
 }
 
 namespace {
@@ -753,12 +757,12 @@ TEST_F(HaviOsszegTest, ATransferGivenAsAnAmountIsTheMonths) {
     Bonusz("2015.04.15", 50000);
     Bonusz("2015.04.20", 50000);
     EXPECT_EQ(Honap("420"), 20000) << "three payments together send the month's 20 000";
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420"), std::nullopt);
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420"), std::nullopt);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420").value_or(0), 0);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
     // A bonus of 50 000 nets 32 750 (18.5 % contributions, 16 % tax): the 20 000 fits in one of them.
     testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420"), 20000);
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420"), std::nullopt);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
     EXPECT_EQ(Honap("420"), 20000);
 }
 

@@ -235,10 +235,10 @@ TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseIte
     ASSERT_TRUE(w->SzamfejtesNyitott);
     EXPECT_EQ(Datum(*w), "2015.04.20");
     // The month's dates, then why the new payment holds nothing yet: its items are the clerk's.
-    ASSERT_EQ(Uzenetek().size(), 2u);
+    ASSERT_EQ(Uzenetek().size(), 1u) << "one box for the opening";
     EXPECT_EQ(Uzenetek()[0], "Az adott hónapra már létezik számfejtés!\r\r"
-                             "A hónap számfejtései : \r2015.04.10");
-    EXPECT_EQ(Uzenetek()[1], "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
+                             "A hónap számfejtései : \r2015.04.10\r\r"
+                             "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
                              "tételt sem adott: alapbért a hónap első kifizetése ad, és a hónapnak már van "
                              "tárolt kifizetése; a további kifizetés tételeit jogcímként kell felvinni.");
     EXPECT_EQ(Tetel(*w, "100"), nullptr);
@@ -1909,9 +1909,10 @@ TEST_F(HaviOsszegAblakTest, TheMonthsAmountIsCarriedOnceByThePaymentStoredFirst)
     Ismetlodo("130", "10000");
     Ismetlodo("410", "20000");
     for (const bool berElobb : {true, false}) {
-        SCOPED_TRACE(berElobb ? "the wage first" : "the bonus first");
+        SCOPED_TRACE(berElobb ? "10 April stored first" : "20 April stored first");
         db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
-        const Fizetes ber{"2015.04.10", nullptr}, bonusz{"2015.04.20", "50000"};
+        // Two bonuses: a payment stored after another of the month gets no base wage.
+        const Fizetes ber{"2015.04.10", "100000"}, bonusz{"2015.04.20", "80000"};
         Fizet(kHavibe, berElobb ? ber : bonusz);
         Fizet(kHavibe, berElobb ? bonusz : ber);
         EXPECT_EQ(Honapban("410"), 20000);
