@@ -148,7 +148,7 @@ void UtalasNettoFelett(Kornyezet& k, const TetelLista& l) {
         const double osszeg = Kerek(Szam(t.SF_OSSZEG));
         if (osszeg <= netto)
             continue;
-        const auto ft = [](double v) { return common::TagoltSzam(static_cast<int64_t>(Kerek(v))) + " Ft"; };
+        const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(Kerek(v))); };
         k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") összege " +
                        ft(osszeg) + ", a dolgozónak kifizethető nettó csak " + ft(netto) + ": a dolgozó " +
                        ft(osszeg - netto) +

@@ -55,7 +55,7 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l)
         if (t.SF_RJSORSZAM)
             tetelek += "\n" + t.SF_JCKOD + " " + t.SF_JCNEV + ": " +
-                       common::TagoltSzam(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)))) + " Ft";
+                       common::ForintSzoveg(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG))));
     if (tetelek.empty())
         return {};
     return "A hónap egy további kifizetése: a program a dolgozó ismétlődő tételei közül ezeket vette fel "
