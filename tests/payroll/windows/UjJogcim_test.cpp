@@ -751,8 +751,9 @@ TEST_F(UjJogcimTest, AnAmountTypedStaysThroughTheDaysAndIsReplacedOnlyWithAWord)
     EXPECT_EQ(f->DBEdit2->Value(), 150000);
     EXPECT_EQ(f->DBEdit4->Value(), 88) << "the hours follow the days";
     EXPECT_EQ(f->DBEdit11->Value(), 150000);
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A \"Nap\" megváltozott, ezért a program újraszámolta az "
-                                                    "\"Összeg\" értékét: a beírt 5\u00A0000 helyett 150\u00A0000."}));
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{"A \"Nap\" megváltozott, ezért a program újraszámolta az "
+                                        "\"Összeg\" értékét: a beírt 5\u00A0000 helyett 150\u00A0000."}));
     payrolltest::Kepernyokep(*f, "UjJogcim_beirt_osszeg");
 }
 
