@@ -10,10 +10,6 @@
 
 namespace payroll {
 
-std::string ForintSzoveg(int64_t osszeg) {
-    return common::TagoltSzam(osszeg) + " Ft";
-}
-
 namespace {
 
 int64_t Osszesen(const std::vector<KifizetesiMod>& modok) {

@@ -3,6 +3,7 @@
 // after, way by way in his payslip's words, and what is to be done about the difference.
 #pragma once
 
+#include "common/SzamSzoveg.h"
 #include "engine/Value.h"
 #include "payroll/Vegosszeg.h"
 
@@ -43,8 +44,9 @@ struct KifizetesValtozas {
     bool operator==(const KifizetesValtozas&) const = default;
 };
 
-// A sum of money as the notices write it: grouped by thousands, with "Ft" ("23 888 Ft").
-std::string ForintSzoveg(int64_t osszeg);
+// A sum of money as the notices write it: grouped by thousands, with "Ft" ("23 888 Ft"), held on one
+// line by no-break spaces (common/SzamSzoveg.h).
+using common::ForintSzoveg;
 
 // The notice: the month's re-share said (not when the only payment told is a deleted one), then each
 // payment by its payment date. A payment that paid before and after tells each way whose figure

@@ -58,7 +58,7 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
 namespace {
 
 std::string Ft(double v) {
-    return common::TagoltSzam(static_cast<int64_t>(Kerek(v))) + " Ft";
+    return common::ForintSzoveg(static_cast<int64_t>(Kerek(v)));
 }
 
 // A payable deduction (types "3", "4", a transfer of kind 7 among them) whose amount is beyond the net

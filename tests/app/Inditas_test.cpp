@@ -544,11 +544,12 @@ TEST_F(AppTest, ADamagedYearDatabaseStartsInReducedModeWithOneMessage) {
 
 // Every printout's header names the user as stored, in the program started as it starts: the start
 // closes the value sets once it has the name, and a list printed after it still reads the name the
-// company's value sets hold.
+// company's value sets hold (the company's copy, here another than the template's).
 TEST_F(AppTest, TheStartedProgramsPrintoutsNameTheUser) {
-    Konyvtar("Minta Mária");
     Ceg("001", "Első Kft.");
-    engine::Database& db = Konyvtar("Minta Mária");
+    engine::Database& db = Konyvtar();
+    db.Exec(
+        "UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = 'Minta Mária' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     db.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('01', 'Pénztár')");
     db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('1', 'Központ', '01')");
     db.Exec(

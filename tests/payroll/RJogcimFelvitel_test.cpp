@@ -241,7 +241,7 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
         return std::vector<std::string>{
             "Figyelem!\rA(z) 400 jogcím ismétlődő tételének képlet szerinti összege " + sz +
             ". A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a "
-            "beírt 5 000 maradt, a számított " +
+            "beírt 5\u00A0000 maradt, a számított " +
             sz + " helyett.\rHa a számított értéket kéri, írja át a tételt!"};
     };
     const payroll::SzamfejtesEredmeny r = valtozas(b.tetel);

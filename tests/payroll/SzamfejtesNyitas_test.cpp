@@ -526,7 +526,7 @@ TEST_F(SzamfejtesNyitasTest, ABaseWageTheProgramGaveFollowsTheMasterDataAndOnlyA
         {"DG_ALAPBER", "330000", std::nullopt, 255000, 136, ""},
         {"DG_NAPIKOTORA", "6", std::nullopt, 231818, 102, ""},
         {"DG_ALAPBER", "330000", 250000.0, 250000, 136,
-         "a beírt 250 000 maradt, a számított 255 000 helyett"},
+         "a beírt 250\u00A0000 maradt, a számított 255\u00A0000 helyett"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(std::string(e.mezo) + " " + e.ertek);
@@ -614,11 +614,11 @@ TEST_F(SzamfejtesNyitasTest, ATransferFollowsItsRecurringAmountAndOneTypedAboveT
     *n.lista.Elso("420") = b.tetel;
     const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "420");
     EXPECT_EQ(Osszeg(n.lista, "420"), 400000) << "typed, kept";
-    const std::string ft = common::TagoltSzam(static_cast<int64_t>(netto)) + " Ft";
+    const std::string ft = common::ForintSzoveg(static_cast<int64_t>(netto));
     const auto told =
         std::find_if(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [&](const std::string& u) {
-            return u.find("400 000 Ft") != u.npos && u.find(ft) != u.npos &&
-                   u.find(common::TagoltSzam(static_cast<int64_t>(400000 - netto)) + " Ft-tal tartozik") !=
+            return u.find("400\u00A0000\u00A0Ft") != u.npos && u.find(ft) != u.npos &&
+                   u.find(common::ForintSzoveg(static_cast<int64_t>(400000 - netto)) + "-tal tartozik") !=
                        u.npos;
         });
     EXPECT_NE(told, r.figyelmeztetesek.end())

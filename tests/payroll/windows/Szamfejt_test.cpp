@@ -413,7 +413,8 @@ TEST_F(SzamfejtTest, ABaseWageTheProgramGaveFollowsTheMasterDataWhenReopenedAndA
                                         [](const std::string& u) { return u.find("beírt") != u.npos; });
         if (*e.beirt) {
             ASSERT_NE(beirt, uzenetek.end());
-            EXPECT_NE(beirt->find("a beírt 250 000 maradt, a számított 255 000 helyett"), std::string::npos)
+            EXPECT_NE(beirt->find("a beírt 250\u00A0000 maradt, a számított 255\u00A0000 helyett"),
+                      std::string::npos)
                 << *beirt;
         } else {
             EXPECT_EQ(beirt, uzenetek.end()) << *beirt;
@@ -1481,16 +1482,17 @@ TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
     // 50 000 less the tax advance of 8 000 was 42 000; less 23 888 more, 18 112, paid rounded to 5. The
     // deleted payment is named with what it paid: 30 000 less the tax of 4 800 and the 23 888, 1 312,
     // paid as 1 310.
-    EXPECT_EQ(
-        Ertesitesek[0],
-        std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 1 310 Ft helyett 0 Ft. A különbözetet "
-             "(1 310 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 42 000 Ft helyett 18 110 Ft. "
-             "A különbözetet (23 890 Ft) vissza kell kérni a dolgozótól."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
-                                                       "Kifizetendő 42 000 Ft helyett 0 Ft. A különbözetet "
-                                                       "(42 000 Ft) vissza kell kérni a dolgozótól."});
+    EXPECT_EQ(Ertesitesek[0], std::vector<std::string>{Ujraszamolas(
+                                  {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 1\u00A0310\u00A0Ft "
+                                   "helyett 0\u00A0Ft. A különbözetet "
+                                   "(1\u00A0310\u00A0Ft) vissza kell kérni a dolgozótól.",
+                                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő "
+                                   "42\u00A0000\u00A0Ft helyett 18\u00A0110\u00A0Ft. "
+                                   "A különbözetet (23\u00A0890\u00A0Ft) vissza kell kérni a dolgozótól."})});
+    EXPECT_EQ(Ertesitesek[1],
+              std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                       "Kifizetendő 42\u00A0000\u00A0Ft helyett 0\u00A0Ft. A különbözetet "
+                                       "(42\u00A0000\u00A0Ft) vissza kell kérni a dolgozótól."});
 }
 
 TEST_F(HonapTorlesTest, APublicWorkersCappedReliefIsTheMonthsWithoutTheDeletedPayment) {
@@ -1559,15 +1561,17 @@ TEST_F(HonapTorlesTest, TheFamilyAllowanceFallsOnThePaymentLeft) {
     // (17 %, 8 500): 50 000 less the labour-market contribution of 750, 49 250. The deleted wage is
     // named with what it paid: 300 000 less the tax of 28 000 (48 000 less the allowance of 20 000) and
     // the contributions of 55 500, 216 500.
-    EXPECT_EQ(Ertesitesek[0],
-              std::vector<std::string>{Ujraszamolas(
-                  {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A "
-                   "különbözetet (216 500 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft "
-                   "helyett 49 250 Ft. A különbözetet (16 500 Ft) még ki kell fizetni."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
-                                                       "Kifizetendő 32 750 Ft helyett 0 Ft. A különbözetet "
-                                                       "(32 750 Ft) vissza kell kérni a dolgozótól."});
+    EXPECT_EQ(
+        Ertesitesek[0],
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216\u00A0500\u00A0Ft helyett 0\u00A0Ft. A "
+             "különbözetet (216\u00A0500\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32\u00A0750\u00A0Ft "
+             "helyett 49\u00A0250\u00A0Ft. A különbözetet (16\u00A0500\u00A0Ft) még ki kell fizetni."})});
+    EXPECT_EQ(Ertesitesek[1],
+              std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                       "Kifizetendő 32\u00A0750\u00A0Ft helyett 0\u00A0Ft. A különbözetet "
+                                       "(32\u00A0750\u00A0Ft) vissza kell kérni a dolgozótól."});
 }
 
 // A payment given its share again is recalculated on the master data as they stand: what that
@@ -1589,10 +1593,12 @@ TEST_F(HonapTorlesTest, WhatAPaymentsRecalculationWarnsOfIsToldWithItsChange) {
     EXPECT_EQ(
         u,
         std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A különbözetet "
-             "(216 500 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft helyett 49 250 Ft. "
-             "A különbözetet (16 500 Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó "
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216\u00A0500\u00A0Ft helyett 0\u00A0Ft. A "
+             "különbözetet "
+             "(216\u00A0500\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32\u00A0750\u00A0Ft helyett "
+             "49\u00A0250\u00A0Ft. "
+             "A különbözetet (16\u00A0500\u00A0Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó "
              "(Kétgyermekes Kálmán) rehabilitációs kedvezménye (327R/328R) kimaradt, mert üres: "
              "\"Rehab. kezd.\"!"})});
 }
@@ -1614,10 +1620,12 @@ TEST_F(HonapTorlesTest, ADeleteTellsWhatThePaymentsSentToTheAccountChangedBy) {
     EXPECT_EQ(
         Torol(kVallalkozo, "2015.03.10"),
         std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.03.10. napi kifizetés törölve: Bankszámlára utalás 9 712 Ft helyett 0 Ft. A "
-             "különbözetet (9 712 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett "
-             "26 512 Ft. A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."})});
+            {"A(z) 2015.03.10. napi kifizetés törölve: Bankszámlára utalás 9\u00A0712\u00A0Ft helyett "
+             "0\u00A0Ft. A "
+             "különbözetet (9\u00A0712\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50\u00A0400\u00A0Ft "
+             "helyett "
+             "26\u00A0512\u00A0Ft. A különbözetet (23\u00A0888\u00A0Ft) vissza kell kérni a dolgozótól."})});
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "420"), 26512);
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "750"), 0);
 }
@@ -1643,27 +1651,35 @@ TEST_F(HonapTorlesTest, AnEarlierDatedStoreIsToldAgainstWhatWasStoredOfIt) {
     for (const Eset& e : {
              Eset{"30000",
                   1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett "
-                   "1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 18 112 Ft "
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0\u00A0Ft "
                    "helyett "
-                   "42 000 Ft. A különbözetet (23 888 Ft) még ki kell fizetni."}},
+                   "1\u00A0312\u00A0Ft. A különbözetet (1\u00A0312\u00A0Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "18\u00A0112\u00A0Ft "
+                   "helyett "
+                   "42\u00A0000\u00A0Ft. A különbözetet (23\u00A0888\u00A0Ft) még ki kell fizetni."}},
              Eset{"200000",
                   131000,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 1 312 Ft "
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "1\u00A0312\u00A0Ft "
                    "helyett "
-                   "131 000 Ft. A különbözetet (129 688 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 42 000 Ft "
+                   "131\u00A0000\u00A0Ft. A különbözetet (129\u00A0688\u00A0Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "42\u00A0000\u00A0Ft "
                    "helyett "
-                   "32 750 Ft. A különbözetet (9 250 Ft) vissza kell kérni a dolgozótól."}},
-             Eset{"30000",
-                  1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 131 000 Ft "
-                   "helyett "
-                   "1 312 Ft. A különbözetet (129 688 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 32 750 Ft "
-                   "helyett "
-                   "42 000 Ft. A különbözetet (9 250 Ft) még ki kell fizetni."}},
+                   "32\u00A0750\u00A0Ft. A különbözetet (9\u00A0250\u00A0Ft) vissza kell kérni a "
+                   "dolgozótól."}},
+             Eset{
+                 "30000",
+                 1312,
+                 {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                  "131\u00A0000\u00A0Ft "
+                  "helyett "
+                  "1\u00A0312\u00A0Ft. A különbözetet (129\u00A0688\u00A0Ft) vissza kell kérni a dolgozótól.",
+                  "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                  "32\u00A0750\u00A0Ft "
+                  "helyett "
+                  "42\u00A0000\u00A0Ft. A különbözetet (9\u00A0250\u00A0Ft) még ki kell fizetni."}},
          }) {
         SCOPED_TRACE(e.osszeg);
         Fizet(kVallalkozo, {"2015.05.10", e.osszeg});
@@ -1715,12 +1731,13 @@ TEST_F(HonapTorlesTest, AnEarlierPaymentStoredAgainGivesTheLaterOnesTheirSharesI
     // (14 800) and 16 % tax (12 800), 52 400; now 20 000 less 3 700 and 3 200, 13 100. The 50 000
     // taken back gives back its contributions (9 250) and the tax withheld on it (8 000) either way:
     // a debt of 32 750.
-    EXPECT_EQ(Uzenetek(),
-              std::vector<std::string>{Ujraszamolas(
-                  {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52 400 Ft helyett "
-                   "13 100 Ft. A különbözetet (39 300 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
-                   "(32 750 Ft) nem változott."})});
+    EXPECT_EQ(
+        Uzenetek(),
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52\u00A0400\u00A0Ft helyett "
+             "13\u00A0100\u00A0Ft. A különbözetet (39\u00A0300\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
+             "(32\u00A0750\u00A0Ft) nem változott."})});
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "327J"), 20000);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "328J"), 2700);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.30", "327J"), -50000);
@@ -1782,7 +1799,7 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
              Eset{"2015.05.10",
                   {},
                   "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai "
-                  "miatt 23 885 Ft-tal tartozik.\r" +
+                  "miatt 23\u00A0885\u00A0Ft-tal tartozik.\r" +
                       kerdes},
          }) {
         SCOPED_TRACE(e.kifiz);
@@ -1835,10 +1852,13 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
     EXPECT_FALSE(w->SzamfejtesNyitott);
     const std::vector<std::string> u = Uzenetek();
     ASSERT_EQ(u.size(), 2u);
-    EXPECT_EQ(u[1], Ujraszamolas(
-                        {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett "
-                         "a dolgozó tartozása 23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a "
-                         "dolgozótól."}));
+    EXPECT_EQ(
+        u[1],
+        Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Kifizetendő 1\u00A0310\u00A0Ft helyett "
+             "a dolgozó tartozása 23\u00A0885\u00A0Ft. A kifizetett 1\u00A0310\u00A0Ft-ot vissza kell kérni "
+             "a "
+             "dolgozótól."}));
     EXPECT_EQ(Kod(kVallalkozo, "2015.05.10", "750"), -23885);
 }
 
