@@ -175,7 +175,7 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 }
 
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
-                              const FolyamatJelzo& folyamat) {
+                              const FolyamatJelzo& folyamat, const TetelLista* elozo) {
     const std::string c(modositottKod);
     // C < X in the order of codes ("300A" < "301", "30" < "300").
     const auto alatta = [&](std::string_view x) { return masterdata::KodKisebb(c, x); };
@@ -183,7 +183,7 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("OsszesenSzamol", Osszesites);
         // Before the recurring items, so that a percentage of the base wage items follows the days an
         // absence took off.
-        f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l); });
+        f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, elozo); });
         f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
         f.Lepes("270/271", Osszesen270);
         f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l); });

@@ -57,13 +57,15 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 // check always, each other step only when the edited code lies below the code the step is tied to
 // (codes compare as byte strings: "2999" < "300" and "300A" < "301"), the EKHO items only for "282A",
 // 300A only for "220A". Never adds base wage items; the base wage and paid holiday items follow the
-// absences' days and the master data (TavolletiNapok.h), unless the clerk typed their days. A figure
+// absences' days (TavolletiNapok.h), unless the clerk typed their days, and are given again by the
+// master data as it stands only when their days change or the clerk's change altered the absences'
+// days: `elozo` is the list before the change (nullptr: no absence changed). A figure
 // the clerk typed (its mark, BeirtErtek.h: a base wage item's, a recurring item's) stays, and a warning
 // names it beside the rule's figure when that has moved. A list left without a payable amount is named
 // with its reason, as by the full calculation. With `modositottKod` "" (kHaviUjraszamolas) every step
 // runs and every recurring payment is given again: the recalculation of a payment whose month changed.
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
-                              const FolyamatJelzo& folyamat = {});
+                              const FolyamatJelzo& folyamat = {}, const TetelLista* elozo = nullptr);
 // The edited code of a payment's recalculation when its month changed (another payment of it stored,
 // changed or deleted): no code lies below it, so every month-wide amount and every recurring item is
 // given again, the payment's own items (its wage, bonus) staying as stored.

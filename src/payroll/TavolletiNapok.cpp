@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace payroll {
 
@@ -136,7 +138,44 @@ std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int h
            ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
 }
 
-void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l) {
+namespace {
+
+// The figures of a base item the rule computes (those the clerk did not type) that differ between
+// `elotte` and `utana`, each with both: `beirt` the item's figure before, `szamitott` the new one.
+std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
+    std::vector<FelulirtAdat> v;
+    const auto mezo = [&](SzamMezo m, BeirtMezo jel, const char* felirat) {
+        if (!Beirt(elotte, jel) && !SzamEgyezik(elotte.*m, utana.*m))
+            v.push_back({felirat, elotte.*m, utana.*m});
+    };
+    mezo(&Tetel::SF_ORA, BeirtMezo::Ora, "Óra");
+    mezo(&Tetel::SF_OSSZEG, BeirtMezo::Osszeg, "Összeg");
+    return v;
+}
+
+} // namespace
+
+std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
+                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<FelulirtAdat>& megtartott) {
+    if (mozdult.empty())
+        return MegtartottUzenet(ok, megtartott);
+    std::string s = "Figyelem!\r" + std::string(ok) +
+                    " A tétel számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti "
+                    "díja) a kifizetés számfejtése óta megváltoztak: a program a(z) " +
+                    std::string(kod) + " jogcím számított értékeit a mostani adatokból számolta:";
+    for (const FelulirtAdat& a : mozdult)
+        s += "\n\"" + a.felirat + "\": " + SzamIrasa(a.beirt) + " helyett " + SzamIrasa(a.szamitott);
+    if (!megtartott.empty()) {
+        s += "\rA kézzel beírt értékeket a program nem számolta újra:";
+        for (const FelulirtAdat& a : megtartott)
+            s += "\n\"" + a.felirat + "\": a beírt " + SzamIrasa(a.beirt) + " maradt, a számított " +
+                 SzamIrasa(a.szamitott) + " helyett";
+    }
+    return s + "\rHa más értéket kér, írja át a tételt!";
+}
+
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
     for (const Tetel& t : l)
         if (const std::optional<std::string> elteres = IdoszakNapElteres(k, t))
             k.Figyelmeztet("Figyelem!\r" + *elteres);
@@ -148,37 +187,63 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l) {
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
                        "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
                        "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!");
+    // The absences' days before the change, only when the change touched them.
+    std::optional<TavolletiNapok> korabbi;
+    if (elozo)
+        korabbi = TavolletiNapokOsszesen(k, *elozo);
     struct Alap {
         const std::string& kod;
         int honapNapjai;
         int tavollet;
+        std::optional<int> korabbiTavollet;
         bool munkanap;
     };
     const Alap alapok[] = {
-        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap, true},
-        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep, false},
+        {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap,
+         korabbi ? std::optional<int>(korabbi->munkanap) : std::nullopt, true},
+        {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep,
+         korabbi ? std::optional<int>(korabbi->fizUnnep) : std::nullopt, false},
     };
     for (const Alap& a : alapok) {
         Tetel* t = l.Elso(a.kod);
         if (!t)
             continue;
         const int napok = Szam(t->SF_NAP);
+        const Tetel elotte = *t;
+        std::string ok;
+        std::vector<FelulirtAdat> mozdult;
+        std::vector<FelulirtAdat> megtartott;
         if (Beirt(*t, BeirtMezo::Nap)) {
             if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai)
                 k.Figyelmeztet(TulSokNapUzenet(a.kod, napok, a.tavollet, a.honapNapjai, a.munkanap));
-            continue;
+            // The typed days stay; the absences changed by the clerk's change recalculate the payment,
+            // so the figures computed from the days follow the data as they stand, as an item whose
+            // days follow does.
+            if (!a.korabbiTavollet || *a.korabbiTavollet == a.tavollet)
+                continue;
+            megtartott = AlapTetelUjNapokkal(k, l, *t, napok);
+            mozdult = SzamitottValtozas(elotte, *t);
+            ok = "A távollétek megváltoztak, a(z) " + a.kod + " jogcím kézzel beírt napjai (" +
+                 std::to_string(napok) + ") maradtak.";
+        } else {
+            const int cel = std::max(0, a.honapNapjai - a.tavollet);
+            // A stored payment keeps the wage it was paid on: the item is given again only when its
+            // days change, then by the data as they stand.
+            if (napok == cel)
+                continue;
+            // What the data as they stand give for the days the item had: a computed figure that
+            // differs moved with the data since the item was calculated, named with both figures.
+            Tetel regiNapokkal = elotte;
+            AlapTetelUjNapokkal(k, l, regiNapokkal, napok);
+            const bool adatValtozott = !SzamitottValtozas(elotte, regiNapokkal).empty();
+            megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
+            if (adatValtozott)
+                mozdult = SzamitottValtozas(elotte, *t);
+            ok = "A távollétek miatt a(z) " + a.kod + " jogcím napjai " + std::to_string(napok) +
+                 " helyett " + std::to_string(cel) + " lettek.";
         }
-        const int cel = std::max(0, a.honapNapjai - a.tavollet);
-        // The days follow the absences and the figures the master data; an amount (or hours, a base)
-        // the clerk typed stays, told beside the one the days give when they changed.
-        const std::vector<FelulirtAdat> megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
-        if (napok != cel)
-            if (const std::string u = MegtartottUzenet("A távollétek miatt a(z) " + a.kod +
-                                                           " jogcím napjai " + std::to_string(napok) +
-                                                           " helyett " + std::to_string(cel) + " lettek.",
-                                                       megtartott);
-                !u.empty())
-                k.Figyelmeztet(u);
+        if (const std::string u = AlapValtozasUzenet(ok, a.kod, mozdult, megtartott); !u.empty())
+            k.Figyelmeztet(u);
     }
 }
 

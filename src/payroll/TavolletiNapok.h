@@ -32,12 +32,14 @@
 // and the run says so.
 #pragma once
 
+#include "payroll/BeirtErtek.h"
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace payroll {
 
@@ -83,13 +85,25 @@ std::optional<int> IdoszakNapSzam(const Kornyezet& k, const Tetel& t);
 std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t);
 
 // The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
-// count the month's days less the absences'. An item whose days the clerk typed (marked, BeirtErtek.h)
-// keeps them, and the run warns when they and the absences together exceed the month
-// (TulSokNapUzenet). An item whose days follow is given again by the rule over the master data as it
-// stands (a wage or daily hours changed since it was calculated), keeping an amount, hours or a base
-// the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h); when the absences changed its days, a warning
-// names each typed figure beside the one the new days give (MegtartottUzenet, BeirtErtek.h). An absence
-// item whose days disagree with its period's workdays is named in a warning (IdoszakNapElteres).
-void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l);
+// count the month's days less the absences'. A stored payment keeps the wage it was paid on: an item
+// is given again, by the rule over the master data as it stands, only when its days change (the
+// absences, the month's employment), or, for an item whose days the clerk typed (marked, BeirtErtek.h)
+// and which keeps them, when the clerk's change altered the absences' days (`elozo`, the list before
+// the change; without it, as in the month's re-share, no absence changed). Given again, it keeps an
+// amount, hours or a base the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h). A typed-days item
+// whose days and the absences together exceed the month is warned of (TulSokNapUzenet). When the
+// days changed or a figure moved, a warning (AlapValtozasUzenet) names each computed figure that moved
+// because the master data changed since the item was calculated, with both figures, and each typed
+// figure kept beside the one the rule gives now. An absence item whose days disagree with its
+// period's workdays is named in a warning (IdoszakNapElteres).
+void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo = nullptr);
+
+// The notice of a base item given again: `ok`, the sentence that says what changed; `mozdult`, each
+// computed figure that moved because the data it is computed from (the wage, the daily hours, the
+// absence pay) changed since the item was calculated, `beirt` the figure before and `szamitott` the new
+// one; `megtartott`, each typed figure kept (as MegtartottUzenet, BeirtErtek.h). "" when both are empty.
+std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
+                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<FelulirtAdat>& megtartott);
 
 } // namespace payroll

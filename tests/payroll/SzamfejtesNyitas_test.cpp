@@ -581,6 +581,55 @@ TEST_F(SzamfejtesNyitasTest, ABaseWageTheProgramGaveFollowsTheMasterDataAndOnlyA
     }
 }
 
+// A stored payment keeps the wage it was paid on. Havibéres Henrik's January (300 000 a month; 21
+// workdays and New Year's Day: 300 000 x 21 / 22 = 286 364 for "100" and 13 636 for "102") is stored
+// as calculated (paid 02.10); his wage is then raised to 320 000 for March. A bonus of 10 000 added to
+// January's payment, or a January payment of 10 000 dated 02.05 stored before it, leaves the base as
+// paid (on the new wage it would be 305 455 + 14 545): its days did not change. The tax of the payment
+// with the bonus is 16 % of 310 000 = 49 600; the re-shared 02.10 payment is not changed and not told.
+TEST_F(SzamfejtesNyitasTest, AStoredPaymentKeepsTheWageItWasPaidOnWhenItIsRecalculated) {
+    constexpr const char* kHavibe = "10000000002";
+    for (const bool korabbiKifizetes : {false, true}) {
+        SCOPED_TRACE(korabbiKifizetes ? "a payment dated before it" : "a bonus added");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+        Ujratolt();
+        {
+            NyitottSzamfejtes n = Nyit(kHavibe, 1, "2015.02.10");
+            ASSERT_TRUE(n.k && !n.hiba);
+            ASSERT_EQ(Osszeg(n.lista, "100"), 286364);
+            ASSERT_EQ(Osszeg(n.lista, "102"), 13636);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 1, Datum("2015.02.10")}, n.lista, n.alap);
+        }
+        DolgozoMezo(kHavibe, "DG_ALAPBER", "320000");
+        Ujratolt();
+        if (korabbiKifizetes) {
+            const std::vector<payroll::KifizetesValtozas> v =
+                testsupport::KifizetesRogzitese(Ceg(), kHavibe, 1, Datum("2015.02.05"), {{"120", 10000}});
+            for (const payroll::KifizetesValtozas& k : v)
+                EXPECT_NE(k.kifizDat, Datum("2015.02.10")) << "the re-shared payment did not change";
+        } else {
+            NyitottSzamfejtes n = Nyit(kHavibe, 1, "2015.02.10");
+            ASSERT_TRUE(n.tarolt);
+            payroll::TetelBevitel b(*n.k, n.lista);
+            b.KodKilepes("120");
+            b.tetel.SF_OSSZEG = 10000;
+            b.OsszegKilepes();
+            b.Lezaras();
+            const TetelLista elozo = n.lista;
+            n.lista.Hozzaad(b.tetel);
+            const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "120", {}, &elozo);
+            EXPECT_TRUE(r.figyelmeztetesek.empty()) << r.figyelmeztetesek.front();
+            EXPECT_EQ(Osszeg(n.lista, "309"), 49600);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 1, Datum("2015.02.10")}, n.lista, n.alap);
+        }
+        const TetelLista tarolt = Tarolt(kHavibe, 1, "2015.02.10");
+        EXPECT_EQ(Osszeg(tarolt, "100"), 286364);
+        EXPECT_EQ(Osszeg(tarolt, "102"), 13636);
+        EXPECT_EQ(tarolt.Elso("100")->SF_ORA, 168);
+    }
+}
+
 // A transfer given as an amount by its recurring item ("420", 20 000) follows the recurring item: its
 // amount raised to 30 000, the stored payment reopened and a bonus added gives 30 000. One typed above
 // the net is told with both figures and the debt it leaves, before the store.

@@ -649,7 +649,8 @@ bool TSzamfejtForm::Futtat(TetelLista& uj, const std::optional<std::string>& mod
     const FolyamatJelzo folyamat = Folyamat();
     SzamfejtesEredmeny e;
     try {
-        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat) : Szamf(*k_, uj, folyamat);
+        // The list before the change tells whether the change altered the absences' days.
+        e = modositottKod ? UjraSzamol(*k_, uj, *modositottKod, folyamat, &lista_) : Szamf(*k_, uj, folyamat);
     } catch (const SzamfejtesHiba& h) {
         // Nothing of the run reached the list: what was shown stays, the clerk sees why.
         common::Dlg().Error(h.what(), "Üzenet");

@@ -428,6 +428,70 @@ TEST_F(SzamfejtTest, ABaseWageTheProgramGaveFollowsTheMasterDataWhenReopenedAndA
     }
 }
 
+// Days typed stay, and what is computed from them follows the data as computed figures do, when the
+// payment's days change. Havibéres Henrik's March (22 workdays): 20 days typed over the base wage's
+// ("100": 300 000 x 20 / 22 = 272 727, 160 hours), stored; his wage raised to 330 000 and his day cut
+// to 6 hours. Reopened, a bonus leaves the base as it was paid (its days did not change, no notice); a
+// day of leave ("111") then changes the payment's days: the typed 20 days stay, the amount and hours
+// are given by the data as they stand, 330 000 x 20 / 22 = 300 000 for 20 x 6 = 120 hours, and the
+// notice names each moved figure with both, before "Rögzítés" stores it.
+TEST_F(SzamfejtTest, TypedDaysStayAndTheFiguresComputedFromThemFollowWhenThePaymentsDaysChange) {
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+    DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "100");
+        {
+            auto s = Bevitel({}, {}, "20");
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        ASSERT_EQ(Tetel(*w, "100")->SF_NAP, 20);
+        ASSERT_EQ(Osszeg(*w, "100"), 272727);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "330000");
+    DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "6");
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("120", "10000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_NE(Tetel(*w, "120"), nullptr);
+    EXPECT_EQ(Osszeg(*w, "100"), 272727) << "the payment keeps the wage it was paid on";
+    EXPECT_EQ(Tetel(*w, "100")->SF_ORA, 160);
+    EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+    {
+        auto s = Bevitel("111", {}, "1");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_NE(Tetel(*w, "111"), nullptr);
+    EXPECT_EQ(Tetel(*w, "100")->SF_NAP, 20);
+    EXPECT_EQ(Tetel(*w, "100")->SF_ORA, 120);
+    EXPECT_EQ(Osszeg(*w, "100"), 300000);
+    const std::vector<std::string> uzenetek = Uzenetek();
+    const std::string uzenet =
+        "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak. A tétel "
+        "számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti díja) a kifizetés "
+        "számfejtése óta megváltoztak: a program a(z) 100 jogcím számított értékeit a mostani adatokból "
+        "számolta:\n\"Óra\": 160 helyett 120\n\"Összeg\": 272 727 helyett 300 000\rHa más értéket kér, írja "
+        "át a tételt!";
+    EXPECT_EQ(std::count(uzenetek.begin(), uzenetek.end(), uzenet), 1)
+        << (uzenetek.empty() ? "no message" : uzenetek.front());
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+    ASSERT_NE(tarolt.Elso("100"), nullptr);
+    EXPECT_EQ(tarolt.Elso("100")->SF_OSSZEG, 300000);
+    EXPECT_EQ(tarolt.Elso("100")->SF_ORA, 120);
+    EXPECT_EQ(tarolt.Elso("100")->SF_BEIRT, "N");
+}
+
 // A recurring row the clerk deletes from a payment (the Delete key, the question answered) stays
 // deleted through the payment's recalculations and its store.
 TEST_F(SzamfejtTest, ARecurringRowDeletedFromAPaymentStaysDeleted) {
