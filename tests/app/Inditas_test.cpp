@@ -262,7 +262,7 @@ TEST_F(AppTest, TheConfigurationIsReadAsWrittenAndNeverSavedOverWhenALineIsNotUn
             EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{});
         } else {
             ASSERT_EQ(dialogs_->Messages().size(), 1u);
-            const std::string& m = dialogs_->Messages()[0];
+            const std::string m = dialogs_->Messages()[0];
             EXPECT_EQ(m.rfind("A program beállítófájljának (" + cfg.string() + ") " + std::to_string(c.sor) +
                                   ". sorát a program nem tudja értelmezni:\r" + c.sorSzoveg + "\r",
                               0),
