@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace payroll {
 
@@ -71,27 +72,62 @@ std::optional<double> HaviResz(const Kornyezet& k, const Rekord& jc, const Rekor
     return std::max(0.0, Kerek(*osszeg - masok));
 }
 
-// The amount the clerk typed (its mark, BeirtErtek.h) over its formula's stays in `uj`, the item `t`
-// refreshed, with the bases it stands beside. The notice when the formula gives another figure than
-// the typed one and than the one last named beside it while the payment is open: "" otherwise.
-std::string BeirtOsszegMarad(Kornyezet& k, const Rekord& jc, const Tetel& t, Tetel& uj) {
-    // A formula that takes the item's own amount keeps the typed one anyway (rounded, for kind 8).
-    if (!Beirt(t, BeirtMezo::Osszeg) || SajatOsszegbol(k, jc, t))
+// The percentage a recurring item gives its item: RJ_SZAZ, 0 for a code of formula kind "08" below a
+// hundred percent (RJogcimAlapok).
+std::optional<double> IsmetlodoSzazalek(const Rekord& jc, const Rekord& rj) {
+    if (jc.Szoveg("JC_SZAMKEP") == "08" && jc.Szam("JC_SZAZ") < 100)
+        return 0.0;
+    return rj.SzamHaVan("RJ_SZAZ");
+}
+
+// Whether the figure `szamitott` a typed figure (`jel`) of the item `t` stands beside is to be named: the
+// first time while the payment is open, and again only when it moved since.
+bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott) {
+    const auto [hely, uj] =
+        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM), jel}, szamitott);
+    if (!uj && SzamEgyezik(hely->second, szamitott))
+        return false;
+    hely->second = szamitott;
+    return true;
+}
+
+// The amount and the percentage the clerk typed (their marks, BeirtErtek.h) stay in `uj`, the item `t`
+// refreshed: an amount of its own as its formula takes the typed one (rounded, for kind 8), with the
+// bases it gives; another with the bases it stands beside. The notice when the recurring item gives
+// another figure (for an amount of its own the month's share, `havi`) than the typed one and than the
+// one last named beside it while the payment is open: "" otherwise.
+std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc, const Rekord& rj,
+                             const std::optional<double>& havi, const Tetel& t, Tetel& uj) {
+    std::vector<FelulirtAdat> nevezett;
+    std::string ok;
+    if (Beirt(t, BeirtMezo::Szazalek)) {
+        const std::optional<double> szazalek = IsmetlodoSzazalek(jc, rj);
+        if (!SzamEgyezik(szazalek, t.SF_SZAZALEK) &&
+            UjraNevezendo(k, t, BeirtMezo::Szazalek, Szam(szazalek))) {
+            nevezett.push_back({"Százalék", t.SF_SZAZALEK, szazalek});
+            ok = " százaléka " + SzamIrasa(szazalek);
+        }
+    }
+    if (Beirt(t, BeirtMezo::Osszeg)) {
+        std::optional<double> szamitott = uj.SF_OSSZEG;
+        if (SajatOsszegbol(k, jc, uj)) {
+            Tetel adott = uj;
+            adott.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+            szamitott = OsszegSzamitas(k, l, adott);
+        } else {
+            uj.SF_OSSZEG = t.SF_OSSZEG;
+            uj.SF_ADOALAP = t.SF_ADOALAP;
+            uj.SF_JARALAP = t.SF_JARALAP;
+        }
+        if (!SzamEgyezik(szamitott, uj.SF_OSSZEG) &&
+            UjraNevezendo(k, t, BeirtMezo::Osszeg, Szam(szamitott))) {
+            nevezett.push_back({"Összeg", uj.SF_OSSZEG, szamitott});
+            ok += (ok.empty() ? "" : ",") + std::string(" képlet szerinti összege ") + SzamIrasa(szamitott);
+        }
+    }
+    if (nevezett.empty())
         return {};
-    const std::optional<double> szamitott = uj.SF_OSSZEG;
-    uj.SF_OSSZEG = t.SF_OSSZEG;
-    uj.SF_ADOALAP = t.SF_ADOALAP;
-    uj.SF_JARALAP = t.SF_JARALAP;
-    if (SzamEgyezik(szamitott, t.SF_OSSZEG))
-        return {};
-    const auto [hely, uj_] =
-        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM)}, Szam(szamitott));
-    if (!uj_ && SzamEgyezik(hely->second, szamitott))
-        return {};
-    hely->second = Szam(szamitott);
-    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének képlet szerinti összege " +
-                                SzamIrasa(szamitott) + ".",
-                            {{"Összeg", t.SF_OSSZEG, szamitott}});
+    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének" + ok + ".", nevezett);
 }
 
 } // namespace
@@ -125,7 +161,7 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
         RJogcimAlapok(k, uj, mod);
         if (t) {
-            if (const std::string u = BeirtOsszegMarad(k, jc, *t, uj); !u.empty())
+            if (const std::string u = BeirtOsszegMarad(k, l, jc, rj, havi, *t, uj); !u.empty())
                 k.Figyelmeztet(u);
         }
         // The month's amount its other payments carried whole: none here (one the clerk typed stays).
@@ -137,6 +173,22 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         else if (!nincs)
             l.Hozzaad(std::move(uj));
     }
+}
+
+std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
+        return std::nullopt;
+    for (const Rekord& rj : k.rjogcimek) {
+        if (rj.Szoveg("RJ_JCKOD") != t.SF_JCKOD ||
+            static_cast<int>(rj.Szam("RJ_SORSZAM")) != *t.SF_RJSORSZAM || !RJogcimHonapban(k, rj))
+            continue;
+        const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
+        Tetel uj = t;
+        const std::optional<double> havi = HaviResz(k, jc, rj, uj);
+        uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+        return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, rj)};
+    }
+    return std::nullopt;
 }
 
 void UtalasNettoFelett(Kornyezet& k, const TetelLista& l) {
