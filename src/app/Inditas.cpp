@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/EngineConfig.h"
@@ -50,14 +51,21 @@ bool TFomenuForm::FormShow() {
     data::TDM1& d = *data::DM1;
 
     // 0. A configuration the program could not read all of is told, naming the line, and never
-    // written over: the clerk's settings there (the office's shared year folder) would go.
-    const std::string beallitasHiba = common::BeallitasOlvasasiHiba();
-    if (!beallitasHiba.empty())
-        common::Dlg().Warning(beallitasHiba);
+    // written over: the clerk's settings there (the office's shared year folder) would go. Where the
+    // year's folder is not found in it, the program ends: the line may be the one that names it.
+    const common::BeallitasAllapot beallitas =
+        common::BeallitasVizsgal(AliasNev, {AliasNev, ElozoEviAliasNev});
+    if (!beallitas.hiba.empty()) {
+        common::Dlg().Warning(beallitas.hiba);
+        if (!beallitas.evMegvan) {
+            ProgramBefejez();
+            return false;
+        }
+    }
 
     // 1. Several workstations share the data directory. The switch is left to the clerk where the
     // file could not be read: the box above tells what to mend.
-    if (beallitasHiba.empty() && !common::LocalShareVizsgal()) {
+    if (beallitas.hiba.empty() && !common::LocalShareVizsgal()) {
         common::BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
         if (!common::LocalShareVizsgal())
             common::Dlg().Warning(
@@ -106,9 +114,9 @@ bool TFomenuForm::FormShow() {
         if (e.Code() == engine::ecLocked)
             CsokkentettHiba(*this, e.what(), {});
         else
-            CsokkentettHiba(*this, "Hiba az adatállományban!", e.what());
+            CsokkentettHiba(*this, "Hiba az adatállományban!", common::HibaSzoveg(e));
     } catch (const std::exception& e) {
-        CsokkentettHiba(*this, "Hiba az adatállományban!", e.what());
+        CsokkentettHiba(*this, "Hiba az adatállományban!", common::HibaSzoveg(e));
     }
 
     // 6. The value-set template holds the user name. When the year database itself could not be
@@ -123,7 +131,7 @@ bool TFomenuForm::FormShow() {
             d.TableErtekkeszlet.Open();
             ertekkeszletNyitva = true;
         } catch (const std::exception& e) {
-            CsokkentettHiba(*this, "Hiba az értékkészletben!", e.what());
+            CsokkentettHiba(*this, "Hiba az értékkészletben!", common::HibaSzoveg(e));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/EngineConfig.h"
@@ -69,12 +70,12 @@ void TFomenuForm::MNU_ProgParamClick() {
             ertek = lista[i].ertek();
         } catch (const std::exception& e) {
             ertek = "nem hozzáférhető";
-            common::Dlg().Message(
-                {"Üzenetkezelő",
-                 std::string("\"") + lista[i].hibaCimke + "\" paraméter nem hozzáférhető\r" + e.what(),
-                 common::MsgIcon::Error,
-                 {common::MsgButton::Ok},
-                 common::MsgButton::Ok});
+            common::Dlg().Message({"Üzenetkezelő",
+                                   std::string("\"") + lista[i].hibaCimke +
+                                       "\" paraméter nem hozzáférhető\r" + common::HibaSzoveg(e),
+                                   common::MsgIcon::Error,
+                                   {common::MsgButton::Ok},
+                                   common::MsgButton::Ok});
         }
         szoveg += lista[i].cimke + ertek;
         if (i + 1 < lista.size())

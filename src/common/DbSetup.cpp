@@ -2,6 +2,7 @@
 #include "common/Szoveg.h"
 
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "engine/Database.h"
 #include "engine/EngineConfig.h"
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace common {
 
@@ -42,7 +44,7 @@ void RegisterAliasDatabase(const std::string& aliasName, engine::Database* db) {
 bool LocalShareVizsgal() {
     engine::EngineConfig cfg = engine::EngineConfig::Load();
     for (const auto& e : cfg.Values("\\SYSTEM\\INIT"))
-        if (e.name == "LOCAL SHARE") {
+        if (Upper(e.name) == "LOCAL SHARE") {
             std::string v = common::Trim(e.value);
             for (char& c : v)
                 if (c >= 'a' && c <= 'z')
@@ -52,19 +54,53 @@ bool LocalShareVizsgal() {
     return false;
 }
 
-std::string BeallitasOlvasasiHiba() {
+BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev,
+                                  const std::vector<std::string>& ismertAliasok) {
+    BeallitasAllapot a;
+    engine::EngineConfig cfg;
     try {
-        const engine::EngineConfig cfg = engine::EngineConfig::Load();
-        if (cfg.HibasSor() == 0)
-            return {};
-        return "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(cfg.HibasSor()) +
-               ". sorát a program nem tudja értelmezni:\r" + cfg.HibasSorSzovege() +
-               "\rA program ezt a fájlt nem írja felül, a beállításait most csak erre a futásra jegyzi meg. "
-               "Javítsa ki a sort (egy sor egy [szakasz] vagy egy NÉV=ÉRTÉK beállítás), és indítsa újra a "
-               "programot.";
+        cfg = engine::EngineConfig::Load();
     } catch (const std::exception&) {
-        return {}; // a file that cannot be read at all is told where it is first read
+        return a; // a file that cannot be read at all is told where it is first read
     }
+    // A folder that is no full path would be looked for under whichever folder the program was
+    // started in.
+    try {
+        a.evMegvan = cfg.AliasPath(aliasNev).rfind('/', 0) == 0;
+    } catch (const engine::DatabaseError&) {
+        a.evMegvan = false;
+    }
+    int sor = cfg.HibasSor();
+    std::string szoveg = cfg.HibasSorSzovege(), ok = cfg.HibasSorOka();
+    // A file of aliases without the year's: the program would make a year of the clerk's own, while
+    // the office's is likely behind a name mistyped.
+    if (sor == 0 && !cfg.AliasExists(aliasNev))
+        for (const std::string& nev : cfg.AliasNames()) {
+            bool ismert = false;
+            for (const std::string& i : ismertAliasok)
+                ismert = ismert || Upper(i) == Upper(nev);
+            if (ismert || cfg.AliasSora(nev).first == 0)
+                continue;
+            std::tie(sor, szoveg) = cfg.AliasSora(nev);
+            ok = "A program a(z) " + aliasNev +
+                 " adatbázisnevet keresi, ez a sor egy másikat ad meg: ha ez az "
+                 "év mappája, írja át a nevet " +
+                 aliasNev + " névre.";
+            a.evMegvan = false;
+            break;
+        }
+    if (sor == 0)
+        return a;
+    a.hiba = "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(sor) +
+             ". sorát a program nem tudja értelmezni:\r" + szoveg + "\r" + ok +
+             "\rA program ezt a fájlt nem írja felül";
+    a.hiba += a.evMegvan
+                  ? ", a beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort, és indítsa "
+                    "újra a programot."
+                  : ", és az év mappáját (a(z) " + aliasNev +
+                        " adatbázisnév PATH beállítását) nem találja "
+                        "benne, ezért most befejeződik. Javítsa ki a sort, és indítsa újra a programot.";
+    return a;
 }
 
 void BdeKonfigBeallit(const std::string& entry, const std::string& value) {
@@ -82,7 +118,7 @@ void BdeKonfigBeallit(const std::string& entry, const std::string& value) {
             throw std::runtime_error("A(z) " + entry + " bejegyzés nincs a beállítások között.");
         cfg.Save();
     } catch (const std::exception& e) {
-        Dlg().Error(e.what());
+        Dlg().Error(HibaSzoveg(e));
     }
 }
 
@@ -96,16 +132,12 @@ void AliasLetrehoz(const std::string& aliasName, const std::string& folder) {
         if (!engine::EngineConfig::Load(cfg.Path()).AliasExists(aliasName))
             Dlg().Warning("Az \"Alias\" létrehozása nem sikerült!");
     } catch (const std::exception& e) {
-        Dlg().Error(std::string("HIBA történt az \"Alias\" létrehozásakor! \r") + e.what());
+        Dlg().Error(std::string("HIBA történt az \"Alias\" létrehozásakor! \r") + HibaSzoveg(e));
     }
 }
 
 std::string AliasUtvonal(const std::string& aliasName) {
-    std::vector<std::string> params = engine::EngineConfig::Load().AliasParams(aliasName);
-    if (params.empty())
-        throw engine::DatabaseError("A(z) " + aliasName + " adatbázisnévnek nincs útvonala.");
-    const std::string& first = params.front();
-    return first.size() > 5 ? first.substr(5) : std::string();
+    return engine::EngineConfig::Load().AliasPath(aliasName);
 }
 
 bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& tableName,
@@ -179,7 +211,7 @@ bool ParadoxTablaLetrehoz(const std::string& databaseName, const std::string& ta
         }
         return true;
     } catch (const std::exception& e) {
-        Dlg().Error(std::string("HIBA történt a tábla létrehozásakor! \r") + e.what());
+        Dlg().Error(std::string("HIBA történt a tábla létrehozásakor! \r") + HibaSzoveg(e));
         return false;
     }
 }

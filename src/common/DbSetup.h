@@ -26,12 +26,23 @@ enum DbFieldTypeCode : uint8_t {
     ftDate = 9,
 };
 
-// The "LOCAL SHARE" value under "\SYSTEM\INIT", trimmed and upper-cased, is "TRUE".
+// The "LOCAL SHARE" value under "\SYSTEM\INIT" (the names in any case), trimmed and upper-cased,
+// is "TRUE".
 bool LocalShareVizsgal();
 
-// The box's text when the configuration file holds a line the program could not read: the file,
-// the line's number and text, that the file is not written over, and what to do; empty otherwise.
-std::string BeallitasOlvasasiHiba();
+// What the start learns of the configuration file before it uses it. `hiba`: the box's text when the
+// file holds a line the program does not understand (EngineConfig::HibasSor), or when it names
+// aliases but not the year's one (`aliasNev`) nor another it knows (`ismertAliasok`, the previous
+// year's): the file, the line's number and text, what is wrong, that the file is not written over,
+// and what to do; empty otherwise. `evMegvan`: the year's alias names its folder (PATH, a full
+// path). With the
+// box and without the folder the program ends: it never makes a year of the clerk's own in place of
+// the one a line it could not read may name.
+struct BeallitasAllapot {
+    std::string hiba;
+    bool evMegvan = true;
+};
+BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector<std::string>& ismertAliasok);
 
 // entry: configuration path + ";" + entry name ("\SYSTEM\INIT\;LOCAL SHARE"). Sets an existing
 // entry; every failure is shown in an error box and the routine returns normally.
@@ -40,8 +51,8 @@ void BdeKonfigBeallit(const std::string& entry, const std::string& value);
 // Creates a standard alias (driver "PARADOX", PATH = folder) unless one of that name exists.
 void AliasLetrehoz(const std::string& aliasName, const std::string& folder);
 
-// The alias's folder as stored (its first parameter line without "PATH="). Raises DatabaseError
-// when the alias is unknown or has no parameters.
+// The alias's folder as stored: the value of its PATH setting, wherever it stands among the alias's
+// settings. Raises DatabaseError when the alias is unknown or has no PATH.
 std::string AliasUtvonal(const std::string& aliasName);
 
 // Creates (replacing) table tableName in the database of alias databaseName. indexFields: field

@@ -1,5 +1,7 @@
 #include "common/EvSajatFajlok.h"
 
+#include "engine/IdegenFajl.h"
+
 #include <cerrno>
 #include <vector>
 
@@ -65,25 +67,111 @@ void EvFajl(const std::string& evKonyvtar, int fd, mode_t (*csoportnak)(mode_t))
 
 // A folder of the year: the year's group rights with the owner's full ones, and its setgid and sticky
 // bits; never a setuid bit, nor anything for the others: a backup folder every account could write in
-// would let any of them delete or replace the year's backups.
+// would let any of them delete or replace the year's backups. Where the group may not write in the
+// year's folder (a clerk's own year under a 0755 home, of the clerk's primary group that every
+// account may share) it is the owner's alone: no other account lists who has the year open.
 mode_t KonyvtarMod(mode_t ev) {
+    if (!(ev & S_IWGRP))
+        return S_IRWXU;
     return (ev & (S_IRWXG | S_ISGID | S_ISVTX)) | S_IRWXU;
+}
+
+std::string Levag(std::string s) {
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+// The folder `konyvtar` as a folder to start from (`alap`, the year's folder where `konyvtar` is below
+// it, otherwise the folder right above `konyvtar`) and the names below it (`alatta`). False where
+// `konyvtar` names no folder below another one.
+bool Alatta(const std::string& evKonyvtar, const std::string& konyvtar, std::string& alap,
+            std::string& alatta) {
+    const std::string ev = Levag(evKonyvtar), k = Levag(konyvtar);
+    if (ev == "/" && k.size() > 1 && k[0] == '/') {
+        alap = "/";
+        alatta = k.substr(1);
+        return true;
+    }
+    if (k.size() > ev.size() && k.compare(0, ev.size(), ev) == 0 && k[ev.size()] == '/') {
+        alap = ev;
+        alatta = k.substr(ev.size() + 1);
+        return true;
+    }
+    if (ev == "." && !k.empty() && k[0] != '/') {
+        alap = ".";
+        alatta = k;
+        return true;
+    }
+    const auto per = k.rfind('/');
+    if (k.empty() || per == k.size() - 1)
+        return false;
+    alap = per == std::string::npos ? "." : per == 0 ? "/" : k.substr(0, per);
+    alatta = per == std::string::npos ? k : k.substr(per + 1);
+    return true;
 }
 
 } // namespace
 
-int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
     const mode_t mod = evVan ? KonyvtarMod(ev.st_mode) : 0700;
-    if (::mkdir(konyvtar.c_str(), mod) != 0 && errno != EEXIST)
-        return errno;
-    const int fd = ::open(konyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Walked down from the year's folder (or from the folder above, for a folder outside the year),
+    // each level opened from the descriptor of the one above it, never through a link: a link another
+    // account laid at the program's own folder would have this account make its files, and give its
+    // rights, wherever the link points.
+    std::string alap, alatta;
+    if (!Alatta(evKonyvtar.empty() ? std::string(".") : evKonyvtar, konyvtar, alap, alatta))
+        return -ENOTDIR;
+    int dfd = ::open(alap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return -errno;
+    std::size_t eleje = 0;
+    while (eleje < alatta.size()) {
+        std::size_t vege = alatta.find('/', eleje);
+        if (vege == std::string::npos)
+            vege = alatta.size();
+        const std::string nev = alatta.substr(eleje, vege - eleje);
+        eleje = vege + 1;
+        if (nev.empty() || nev == ".")
+            continue;
+        int hiba = 0;
+        // Only the folder asked for is made; a level above it that is missing is told (ENOENT).
+        if (eleje >= alatta.size() && ::mkdirat(dfd, nev.c_str(), mod) != 0 && errno != EEXIST)
+            hiba = errno;
+        const int fd =
+            hiba ? -1 : ::openat(dfd, nev.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat most {};
+        if (!hiba && fd < 0) {
+            hiba = errno;
+            // O_DIRECTORY may answer a link to a folder with ENOTDIR.
+            if (::fstatat(dfd, nev.c_str(), &most, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(most.st_mode))
+                hiba = ELOOP;
+        } else if (!hiba && (::fstat(fd, &most) != 0 ||
+                             (evVan ? !engine::HasznalhatoFajl(ev, most) : most.st_uid != ::geteuid()))) {
+            // Another account's folder (in a folder every account may write in, or of no group of
+            // the office's): its presences and locks would be that account's to see and replace.
+            hiba = engine::kIdegenFajl;
+        }
+        ::close(dfd);
+        if (hiba) {
+            if (fd >= 0)
+                ::close(fd);
+            return -hiba;
+        }
+        // Only this account's own folder is ever given rights (Igazit).
+        if (evVan)
+            Igazit(fd, most, mod, ev.st_gid);
+        dfd = fd;
+    }
+    return dfd;
+}
+
+int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
+    const int fd = EvKozosKonyvtarNyit(evKonyvtar, konyvtar);
     if (fd < 0)
-        return errno == ELOOP ? ENOTDIR : errno;
-    struct stat most {};
-    if (evVan && ::fstat(fd, &most) == 0)
-        Igazit(fd, most, mod, ev.st_gid);
+        return -fd;
     ::close(fd);
     return 0;
 }
@@ -110,7 +198,7 @@ int MappaKeszit(const std::string& mappa) {
 }
 
 void EvKozosFajl(const std::string& evKonyvtar, int fd) {
-    EvFajl(evKonyvtar, fd, [](mode_t ev) -> mode_t { return ev & (S_IRGRP | S_IWGRP); });
+    EvFajl(evKonyvtar, fd, [](mode_t ev) -> mode_t { return (ev & S_IWGRP) ? ev & (S_IRGRP | S_IWGRP) : 0; });
 }
 
 void EvAdatFajl(const std::string& evKonyvtar, int fd) {
@@ -135,11 +223,19 @@ int EvAdatFajlNyit(const std::string& evKonyvtar, const std::string& fajl, int j
             errno = NemFajlHiba(st.st_mode);
         return -1;
     }
-    struct stat st {};
+    struct stat st {
+    }, ev{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int hiba = S_ISREG(st.st_mode) ? errno : NemFajlHiba(st.st_mode);
         ::close(fd);
         errno = hiba;
+        return -1;
+    }
+    // Another account's own file laid at the place (in a folder every account may write in) is neither
+    // written into nor read back: the log's lines list the values of the clerk's open tables.
+    if (!(EvMappa(evKonyvtar, ev) ? engine::HasznalhatoFajl(ev, st) : st.st_uid == ::geteuid())) {
+        ::close(fd);
+        errno = engine::kIdegenFajl;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -15,10 +15,17 @@
 namespace common {
 
 // Makes the folder `konyvtar` of the year `evKonyvtar` when it is missing, as open to the group as
-// the year's folder; one this account made earlier under other rights (an earlier build's 0700, or
-// one open to every account) is given them. Returns 0, or the errno of the failure when the folder
-// is not there afterwards.
+// the year's folder (where the group may write in it; otherwise its owner's alone); one this account
+// made earlier under other rights (an earlier build's 0700 or 0750, or one open to every account) is
+// given them. Each level below the year's folder is opened from the descriptor of the one above it,
+// never through a link, and used only where it is a folder of this account's or, in a group folder,
+// of the group's (engine::HasznalhatoFajl); only this account's own is ever given rights. Returns 0,
+// or the errno of the failure: ELOOP where a link stands at a level's place, engine::kIdegenFajl
+// another account's folder, ENOENT a level above it missing (only the folder itself is made).
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar);
+// The same, leaving the folder open: its descriptor, in which the caller makes its files by their
+// names (openat), or minus the errno.
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar);
 
 // Makes the folder `mappa` the program keeps its own files in (the year's folder, an export's) and
 // the missing folders above it, each as EvKozosKonyvtar makes one in the folder above it: its

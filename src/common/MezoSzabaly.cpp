@@ -87,10 +87,9 @@ std::string HosszHiba(const engine::FieldDef& d, std::string_view felirat, std::
 } // namespace
 
 std::string SzovegErtek(const engine::FieldDef& d, std::string_view szoveg) {
-    const engine::MezoSzabaly& sz = d.szabaly;
-    const bool szabalyos =
-        sz.hatarolt || sz.szamjegy || sz.azonosito != engine::Azonosito::Nincs || JogcimKodMezo(d);
-    return szabalyos ? Trim(szoveg) : std::string(szoveg);
+    // A memo keeps its lines as written; a one-line text loses the blanks around it, typed or
+    // pasted alike (a paste that makes an edit's whole text is trimmed as it goes in).
+    return d.type == engine::FieldType::Memo ? std::string(szoveg) : Trim(szoveg);
 }
 
 std::string MezoHiba(std::string_view felirat, std::string_view hiba) {

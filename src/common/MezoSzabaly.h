@@ -63,10 +63,10 @@ bool TajSzamHelyes(std::string_view s);
 // tax office that keeps the taxpayer, are 02-20, 22-44 or 51.
 bool CegAdoszamHelyes(std::string_view s);
 
-// The text a text field stores of szoveg: for a field with a rule (a code, a number of a range,
-// digits, an identifier) the text the rule reads, without the blanks around it, so that a blank
-// typed or brought in before a code never pushes its last character past the field's width;
-// szoveg itself for a field without one.
+// The text a text field stores of szoveg: without the blanks around it, so that a blank typed or
+// brought in before a code never pushes its last character past the field's width, and a name typed
+// with a blank before it is stored as the same name pasted (a paste is trimmed as it goes in); a
+// memo's text as written.
 std::string SzovegErtek(const engine::FieldDef& d, std::string_view szoveg);
 
 // The message for a wrong identifier of the kind, or "" when it is right or empty (blanks only).

@@ -27,7 +27,8 @@ std::string EvSajatKonyvtar(const std::string& evKonyvtar) {
     std::string k = evKonyvtar.empty() ? std::string(".") : evKonyvtar;
     if (k.back() != '/')
         k += '/';
-    return k + ".pelonar/";
+    // No slash after the name: with one the system would follow a link laid at the folder's place.
+    return k + ".pelonar";
 }
 
 } // namespace common

@@ -48,10 +48,14 @@ std::string TagoltSzam(int64_t v) {
     std::string s = v < 0 ? "-" : "";
     for (size_t i = 0; i < jegyek.size(); ++i) {
         if (i > 0 && (jegyek.size() - i) % 3 == 0)
-            s += ' ';
+            s += kNemTorhetoSzokoz;
         s += jegyek[i];
     }
     return s;
+}
+
+std::string ForintSzoveg(int64_t osszeg) {
+    return TagoltSzam(osszeg) + kNemTorhetoSzokoz + "Ft";
 }
 
 double SzovegSzam(std::string_view s) {

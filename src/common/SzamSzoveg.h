@@ -18,10 +18,18 @@ inline constexpr char kTizedesJel = ',';
 
 std::string SzamSzoveg(double v);
 
-// A whole number grouped by thousands with a blank between the groups, as the payroll window's grid
-// shows amounts ("## ### ##0"): "50 400", "-23 885", "1 234 567", "0". The notices that tell the
-// clerk a sum of money write it so.
+// The blank that holds its neighbours together on one line (U+00A0, no-break space), in UTF-8.
+inline constexpr const char* kNemTorhetoSzokoz = "\u00A0";
+
+// A whole number grouped by thousands, as the payroll window's grid shows amounts ("## ### ##0"):
+// "50 400", "-23 885", "1 234 567", "0". The notices that tell the clerk a sum of money write it so.
+// The groups are parted by a no-break space (kNemTorhetoSzokoz), so that a box never breaks a figure
+// across two lines ("1" at a line's end, "310" on the next): a text for the clerk's eyes only, never
+// for a file or a printed form.
 std::string TagoltSzam(int64_t v);
+// A sum of money as the notices write it: grouped, and "Ft" after a no-break space, so that the
+// figure and its "Ft" stay on one line ("23 888 Ft").
+std::string ForintSzoveg(int64_t osszeg);
 
 // The number a text stands for: optional blanks around, an optional sign, digits with a "," or "."
 // decimal separator, an optional exponent. ConversionError (floating point) for anything else,

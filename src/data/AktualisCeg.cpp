@@ -22,7 +22,9 @@ std::string AktualisCegNev() {
 }
 
 std::string FelhasznaloNev() {
-    if (!DM1 || !DM1->TableErtekkeszlet.Active())
+    // Read from the table as stored, whether or not a window holds it open: the start closes the
+    // value sets once it has asked for the name, and a printout may come from any window.
+    if (!DM1 || !DM1->GetDatabase() || DM1->TableErtekkeszlet.TableName().empty())
         return {};
     return AktualisEvParameterek().Szoveg(kFelhasznaloNevKulcs);
 }

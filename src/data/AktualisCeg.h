@@ -18,8 +18,9 @@ std::string AktualisCegNev();
 // prints; "CG_ADOSZAM"); "" when Cegek is closed or holds no such company. Leaves TableCegek on
 // that company.
 std::string AktualisCegAdat(const std::string& mezo);
-// The user name: the value set's parameter "0"/"02" (EK_ERTEKCHAR) of the value-set table open at
-// that moment (the current company's copy); "" when it is closed. ParameterHiba when the row is
+// The user name: the value set's parameter "0"/"02" (EK_ERTEKCHAR) of the value-set table the data
+// module names at that moment (the current company's copy), read as stored whether the table is open
+// or not; "" when the module names none (before a company is chosen). ParameterHiba when the row is
 // missing.
 std::string FelhasznaloNev();
 

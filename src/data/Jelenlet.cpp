@@ -2,6 +2,8 @@
 
 #include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
+#include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,8 +84,12 @@ std::string Ok(int hibaszam) {
         return "nem létezik";
     case ENOTDIR:
         return "nem mappa";
+    // What another account laid at the place: never followed nor used.
     case ELOOP:
-        return "szimbolikus hivatkozás";
+    case ENXIO:
+    case EISDIR:
+    case engine::kIdegenFajl:
+        return engine::FajlHibaOka(hibaszam);
     case ENOLCK:
     case EINVAL:
     case ENOSYS:
@@ -173,7 +179,8 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
             continue;
         if (keszulo && most - de.last_write_time(ec) < kKeszuloKora)
             continue;
-        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never waiting on a pipe laid down in its place since the look above.
+        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             const int h = errno;
             if (h == ENOENT)
@@ -198,17 +205,27 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
 }
 
 std::string EvNyitasZarFajl(const std::string& evKonyvtar) {
-    return common::EvSajatKonyvtar(evKonyvtar) + "evnyitas.zar";
+    return common::EvSajatKonyvtar(evKonyvtar) + "/evnyitas.zar";
 }
 
 int EvNyitasZarNyitas(const std::string& evKonyvtar) {
-    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-    if (const int h = common::EvKozosKonyvtar(evKonyvtar, sajat); h != 0)
-        return -h;
+    // Made in the folder just checked, through its descriptor: never in one that a link laid
+    // meanwhile at the folder's place names.
+    const int sajat = common::EvKozosKonyvtarNyit(evKonyvtar, common::EvSajatKonyvtar(evKonyvtar));
+    if (sajat < 0)
+        return sajat;
+    // Never waiting on a pipe laid at its place (only locked, never read).
     const int fd =
-        ::open(EvNyitasZarFajl(evKonyvtar).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ::openat(sajat, "evnyitas.zar", O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int h = errno;
+    ::close(sajat);
     if (fd < 0)
-        return -errno;
+        return -h;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+    }
     // Every account that can open the year takes it, shared at its opening.
     common::EvKozosFajl(evKonyvtar, fd);
     return fd;
@@ -219,11 +236,13 @@ EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
     fd_ = EvNyitasZarNyitas(evKonyvtar);
     if (fd_ < 0) {
         const int h = -fd_;
-        // The folder missing is not the file: name the one that failed.
+        // The folder missing, or what another account laid at its place, is not the file: name the
+        // one that failed.
         struct stat st {};
         const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-        throw JelenletHiba(
-            HibaSzoveg(::stat(sajat.c_str(), &st) == 0 ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
+        const bool mappa =
+            h != engine::kIdegenFajl && ::lstat(sajat.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        throw JelenletHiba(HibaSzoveg(mappa ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
     }
     megvan_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
     if (!megvan_ && errno != EWOULDBLOCK) {

@@ -7,14 +7,20 @@
 #include "data/MentesAdatbazis.h"
 #include "data/PrivateFiles.h"
 #include "data/YearDirectory.h"
+#include "engine/IdegenFajl.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -275,20 +281,49 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         ZipArchive zip(celFajl);
         zip.SetWorkDir(tmp.path());
         Connect(zip, folyamat);
+        // Each file is read through a descriptor opened from the year folder's, never through a link,
+        // and checked: another account of the folder may replace a listed file by a link to a file
+        // of the clerk's (a key, another year) until the archive is packed, which libzip does long
+        // after the listing. What is no longer a regular file of the clerk's or the office's group
+        // (engine::HasznalhatoFajl) is passed over, as it would have been at the listing.
+        const int evFd = ::open(ev.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (evFd < 0)
+            throw std::runtime_error("Az adatkönyvtár nem olvasható: " + ev + " (" +
+                                     common::FajlHibaOka(errno) + ")");
+        const std::unique_ptr<int, void (*)(int*)> evZar(new int(evFd), [](int* p) {
+            ::close(*p);
+            delete p;
+        });
+        struct stat evSt {};
+        if (::fstat(evFd, &evSt) != 0)
+            throw std::runtime_error("Az adatkönyvtár nem olvasható: " + ev + " (" +
+                                     common::FajlHibaOka(errno) + ")");
         // A backup is only made of a year database that a restore can take back (its tables
         // counted). Other files of the folder go into the archive but are never restored.
         int tablak = 0;
         for (const auto& de : files) {
             CheckCancel(folyamat);
             std::string name = de.path().filename().string();
-            if (IsSqliteDatabase(de.path())) {
+            const int fd = ::openat(evFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            struct stat st {};
+            char fej[16] = {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !engine::HasznalhatoFajl(evSt, st)) {
+                ::close(fd);
+                continue;
+            }
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            if (::pread(fd, fej, sizeof fej, 0) == static_cast<ssize_t>(sizeof fej) &&
+                std::memcmp(fej, "SQLite format 3", sizeof fej) == 0) {
+                ::close(fd);
                 fs::path snap = tmp.path() / ("pillanatkep-" + name);
                 SnapshotDatabase(de.path(), snap);
                 if (name == k.adatbazisNev)
                     tablak = RestorableTableCount(snap);
                 zip.AddFile(snap, name);
             } else {
-                zip.AddFile(de.path(), name);
+                zip.AddFile(fd, de.path(), name);
             }
         }
         // Without the year database there is nothing a restore could take back: no archive. The

@@ -226,11 +226,6 @@ bool Unreadable(const engine::EngineError& e) {
 
 } // namespace
 
-bool IsSqliteDatabase(const fs::path& file) {
-    std::string head = ReadHeader(file);
-    return head.size() >= 16 && std::memcmp(head.data(), "SQLite format 3", 16) == 0;
-}
-
 int AdatbazisValtozata(std::string_view h) {
     return h.size() < 64 ? 0 : static_cast<int>(static_cast<std::int32_t>(BigEndian32(h, 60)));
 }

@@ -17,9 +17,6 @@
 
 namespace data {
 
-// True when the file begins with SQLite's header.
-bool IsSqliteDatabase(const std::filesystem::path& file);
-
 // Checks the first 100 bytes of a database file (its header) against the size of the whole file: a
 // database is exactly its page size times the page count its header declares. Throws the damaged
 // archive message naming `name` otherwise (too short, no SQLite header, a page count the header

@@ -125,7 +125,27 @@ bool PutInPlace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
+namespace {
+bool EvAdatbazisLetrehoz(const std::string& folder);
+}
+
 bool EnsureYearDatabase(const std::string& folder) {
+    // What the system refused on the way (a folder this account may not search, say) is told in the
+    // clerk's words, naming the file or folder; never the library's English text.
+    try {
+        return EvAdatbazisLetrehoz(folder);
+    } catch (const fs::filesystem_error& e) {
+        throw engine::EngineError(
+            engine::ecCannotOpen,
+            "Az év adatbázisa nem érhető el: " +
+                (e.path1().empty() ? engine::DatabasePathInFolder(folder) : e.path1().string()) + " (" +
+                engine::FajlHibaOka(e.code().value()) + ")");
+    }
+}
+
+namespace {
+
+bool EvAdatbazisLetrehoz(const std::string& folder) {
     const fs::path target = engine::DatabasePathInFolder(folder);
     // An interrupted restore comes first: one of an earlier build may have moved the live database
     // aside, and an empty database must never be laid down in its place.
@@ -157,6 +177,8 @@ bool EnsureYearDatabase(const std::string& folder) {
     SyncToDisk(folder);
     return made;
 }
+
+} // namespace
 
 namespace {
 
@@ -497,8 +519,9 @@ bool FelkeszitesKell(engine::Database& db) {
 // Every month's row of ranges compared with the one the record's rows make now, and those that differ
 // (left to the record's rows by a write, or written past the record's triggers) made again: a read of
 // the record, and a write only where a month differs. It waits for no other workstation: a year
-// another one is writing, or one opened read-only, keeps such a month for a later opening, untold,
-// its defaults read from the record's rows of the month meanwhile, the same values.
+// another one is writing, or one opened read-only, keeps such a month for a later opening, untold;
+// meanwhile the defaults read its row as it stands (a month left to the record's rows, from those
+// rows; a row written past the triggers, as written).
 void HonapokPontositasaNyitaskor(engine::Database& db) {
     struct Varakozas {
         engine::Database& db;
@@ -514,6 +537,28 @@ void HonapokPontositasaNyitaskor(engine::Database& db) {
     }
 }
 
+// What the opening says while it waits for the other workstations that have the year open before it
+// upgrades it (their names between), and what it says when the clerk gives the wait up.
+constexpr const char* kFelkeszitesreVar = "Az évet más munkaállomáson is megnyitották: ";
+constexpr const char* kFelkeszitesreVarVege =
+    ". A program mostani változata csak akkor készítheti fel az év adatbázisát, ha ott kiléptek a "
+    "programból; a program megvárja, amíg kilépnek. A Mégse gombbal a program csökkentett módban indul, "
+    "az adatok nem változnak.";
+constexpr const char* kFelkeszitesElmaradt =
+    "Az év adatbázisát a program nem készítette fel a mostani változatára, mert más munkaállomáson is "
+    "megnyitották az évet. Az adatok nem változtak; a program a következő indításkor újra megpróbálja.";
+
+// The other workstations that have the year open, named as the wait tells them; empty when none.
+std::optional<std::string> FelkeszitesreVar(const std::string& folder) {
+    const std::vector<std::string> kik = EvetHasznalok(folder);
+    if (kik.empty())
+        return std::nullopt;
+    std::string nevek;
+    for (const auto& kit : kik)
+        nevek += (nevek.empty() ? "" : ", ") + kit;
+    return kFelkeszitesreVar + nevek + kFelkeszitesreVarVege;
+}
+
 void NemSikerult(const char* mit, const engine::DatabaseError& e) {
     common::Dlg().Warning("Az év adatbázisát a program nem tudta felkészíteni a mostani változatára (" +
                           std::string(mit) + "): " + e.what() +
@@ -522,7 +567,8 @@ void NemSikerult(const char* mit, const engine::DatabaseError& e) {
 
 } // namespace
 
-std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
+std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
+                                                   std::unique_ptr<EvJelenlet>* jelenlet) {
     const std::string path = engine::DatabasePathInFolder(folder);
     EvNyitasZar zar(folder);
     zar.Megosztott();
@@ -556,14 +602,48 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder) {
     }
     // The year made ready for this build: a step that may write for minutes at a large year (every
     // company's payroll record built anew, say) happens once, by one workstation, with "Várjon" and why.
+    // A step of the upgrade runs only while no other workstation has the year open: one of an earlier
+    // build would go on writing into the year the step changed, as that build writes it. Under the
+    // lock held alone no workstation is half way through its opening, and each one that has the year
+    // open has its presence; one of an earlier build that opens the year after the step refuses it by
+    // its version. The wait names them and lets the clerk give it up; meanwhile the lock is held
+    // shared, so that an earlier build's opening under way ends and is waited for in its turn, while
+    // another one of this build waits for the lock and finds the year ready after.
     if (felkeszites) {
         zar.Kizarolagos();
+        while (FelkeszitesKell(*db) && EvValtozata(*db) < kEvValtozat) {
+            std::optional<std::string> masok;
+            try {
+                masok = FelkeszitesreVar(folder);
+            } catch (const JelenletHiba& e) {
+                throw engine::EngineError(engine::ecLocked,
+                                          std::string(e.what()) + "\r" + kFelkeszitesElmaradt);
+            }
+            if (!masok)
+                break;
+            zar.Megosztott();
+            bool kileptek = false;
+            try {
+                kileptek = common::Dlg().VarakozasAmig([&folder] { return FelkeszitesreVar(folder); });
+            } catch (const JelenletHiba& e) {
+                throw engine::EngineError(engine::ecLocked,
+                                          std::string(e.what()) + "\r" + kFelkeszitesElmaradt);
+            }
+            if (!kileptek)
+                throw engine::EngineError(engine::ecLocked, std::string(kFelkeszitesElmaradt) +
+                                                                " (az év adatbázisa: " + path + ")");
+            zar.Kizarolagos();
+        }
         if (FelkeszitesKell(*db)) {
             const common::Varjon varj(FelkeszitesSzovege(*db));
             UpgradeYearDatabase(*db);
         }
     }
     HonapokPontositasaNyitaskor(*db);
+    // Made while the opening lock is still held: a restore that finds the lock free finds it too. Not
+    // before, or two workstations of this build opening a year to upgrade would wait for each other.
+    if (jelenlet)
+        *jelenlet = std::make_unique<EvJelenlet>(folder);
     return db;
 }
 

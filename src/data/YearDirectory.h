@@ -14,6 +14,8 @@
 
 namespace data {
 
+class EvJelenlet;
+
 // Makes sure folder holds the year's database; creates the folder and the database when missing.
 // Returns true when it created the database now. First it settles what killed restores and backups
 // left (FelbeszakadtMuveletekRendezese), so that an interrupted restore never gets an empty database
@@ -22,7 +24,8 @@ namespace data {
 // no half-made database behind for the next start to trust. It is open to the year folder's group
 // where the group may write there (common::EvAdatFajl), never to the others, whatever the folder's
 // rights.
-// Throws engine::EngineError / std::filesystem::filesystem_error with the path on failure.
+// Throws engine::EngineError on failure: what the system refused (a folder this account may not
+// search) as engine::ecCannotOpen, naming the path and the cause in the clerk's words.
 bool EnsureYearDatabase(const std::string& folder);
 
 // SQLite's quick check of an opened year database (every page and record readable and in order), and
@@ -53,7 +56,14 @@ std::string MasikFrissitetteUzenet(const std::string& path);
 // year's rights first (common::EvAdatFajl), so that one an earlier build made private opens to the
 // office's other accounts from then on, and one an earlier build opened to every account of the
 // machine is closed to them.
-std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder);
+// A step of the upgrade (the year of an earlier version) runs only when no other workstation has the
+// year open (data/Jelenlet.h): the opening waits for them to leave, naming them, through
+// common::Dialogs::VarakozasAmig; the clerk's "Mégse", or a year's folder that does not tell who has
+// the year open, refuses the opening (engine::ecLocked) with nothing written. An opening of a year of
+// this version waits for nobody. `jelenlet`, when given, receives this workstation's presence in the
+// year, made at the end of the opening while its lock is held.
+std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
+                                                   std::unique_ptr<EvJelenlet>* jelenlet = nullptr);
 
 // Brings a year of an earlier build up to this one, by the steps of one upgrade, each run once, in a
 // transaction of its own that records it as the year's version: (1) the optional templates and the

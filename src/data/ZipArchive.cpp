@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -190,7 +191,15 @@ bool ZipArchive::IsPlainEntryName(const std::string& name) {
 }
 
 void ZipArchive::AddFile(fs::path source, std::string entryName) {
-    files_.push_back({std::move(source), std::move(entryName)});
+    files_.push_back({std::move(source), std::move(entryName), nullptr});
+}
+
+void ZipArchive::AddFile(int fd, fs::path source, std::string entryName) {
+    std::shared_ptr<const int> sajat(new int(fd), [](const int* p) {
+        ::close(*p);
+        delete p;
+    });
+    files_.push_back({std::move(source), std::move(entryName), std::move(sajat)});
 }
 
 int ZipArchive::Zip() {
@@ -237,7 +246,23 @@ int ZipArchive::Zip() {
         fail(ZipError(ErrorText(err, archiveName_.string())));
 
     for (const auto& f : files_) {
-        zip_source_t* src = zip_source_file(z.get(), f.source.c_str(), 0, -1);
+        zip_source_t* src = nullptr;
+        if (f.fd) {
+            // A stream of its own over the descriptor, handed to libzip, which closes it.
+            const int masolat = ::dup(*f.fd);
+            std::FILE* be = masolat < 0 ? nullptr : ::fdopen(masolat, "rb");
+            if (!be) {
+                if (masolat >= 0)
+                    ::close(masolat);
+                fail(ZipError("A fájl nem olvasható: " + f.source.string()));
+            }
+            ::lseek(masolat, 0, SEEK_SET);
+            src = zip_source_filep(z.get(), be, 0, -1);
+            if (!src)
+                std::fclose(be);
+        } else {
+            src = zip_source_file(z.get(), f.source.c_str(), 0, -1);
+        }
         if (!src)
             fail(ZipError(ErrorText(zip_get_error(z.get()), f.source.string())));
         zip_int64_t idx =

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class ZipArchive {
     struct Item {
         std::filesystem::path source; // the file on disk
         std::string entryName;        // the plain name it is stored under
+        // Where set, the file is read through this descriptor (checked by whoever opened it), never
+        // through `source`, which only names it in messages.
+        std::shared_ptr<const int> fd;
     };
 
     ZipArchive() = default;
@@ -63,6 +67,10 @@ class ZipArchive {
     // --- packing
     std::vector<Item>& FilesList() { return files_; }
     void AddFile(std::filesystem::path source, std::string entryName);
+    // The file open at `fd` (taken over: closed with the archive), named `source` in messages: read
+    // through the descriptor, never again by its name, which another account could meanwhile have
+    // replaced by a link.
+    void AddFile(int fd, std::filesystem::path source, std::string entryName);
     // The private folder in which Zip builds the archive before it is renamed into place; it must be
     // on the archive's disk. Empty (the default): Zip makes a work folder of its own beside the archive.
     void SetWorkDir(std::filesystem::path d) { workDir_ = std::move(d); }

@@ -5,8 +5,10 @@
 #include "engine/Names.h"
 #include "engine/NaploCsoport.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -481,8 +483,15 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
     }
     // Payroll data: readable by its owner only. The year's database is shared as its folder is
     // (data::EnsureYearDatabase, data::OpenYearDatabase).
-    if (!existed)
-        ::chmod(path.c_str(), 0600);
+    if (!existed) {
+        // Through a descriptor of the file just made, never through whatever stands at its name now.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+                ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+    }
 }
 
 Database::~Database() {
@@ -536,11 +545,14 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // A journal the folder refuses, say: the system's cause in the program's words.
             code = ecCannotOpen;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-            // The database itself is open: a link or something other than a file stands at the
-            // journal's place, and the clerk is told which file to remove.
-            if (hibaszam == ELOOP || hibaszam == ENXIO) {
-                msg = "Az adatbázis naplója nem nyitható meg: " + path_ + "-journal (" +
-                      FajlHibaOka(hibaszam) + ")";
+            // The database itself is open and the journal was refused (a link, a pipe, a folder or
+            // another account's file at its place, or a group it cannot take): the clerk is told
+            // which file it is.
+            const char* fajl = db_ ? sqlite3_db_filename(db_, "main") : nullptr;
+            const int naplo = fajl && *fajl ? NaploElutasitas(sqlite3_filename_journal(fajl)) : 0;
+            if (naplo != 0) {
+                msg = "Az adatbázis naplója nem nyitható meg: " + path_ + "-journal (" + FajlHibaOka(naplo) +
+                      ")";
                 break;
             }
             msg = "Az adatbázis nem nyitható meg: " + path_ +

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -70,7 +71,71 @@ std::string Vagott(const std::string& s) {
     return s.substr(eleje, s.find_last_not_of(" \t") + 1 - eleje);
 }
 
+bool Egyforma(const std::string& a, const std::string& b) {
+    return AsciiUpper(a) == AsciiUpper(b);
+}
+
+constexpr const char* kRendszer = "\\SYSTEM\\INIT";
+
+// The settings of the engine's "\SYSTEM\INIT" that a configuration of it may carry: the program
+// reads only LOCAL SHARE; the others are kept as they are.
+constexpr const char* kRendszerBeallitasok[] = {
+    "LOCAL SHARE",   "VERSION",           "MINBUFSIZE",
+    "MAXBUFSIZE",    "LANGDRIVER",        "MAXFILEHANDLES",
+    "SYSFLAGS",      "MEMSIZE",           "LOW MEMORY USAGE LIMIT",
+    "SHAREDMEMSIZE", "SHAREDMEMLOCATION", "DATA REPOSITORY",
+    "AUTO ODBC",     "DEFAULT DRIVER",    "SQLQRYMODE",
+    "MTS POOLING"};
+// A standard alias's settings: the program reads TYPE and PATH.
+constexpr const char* kAliasBeallitasok[] = {"TYPE", "PATH", "DEFAULT DRIVER", "ENABLE BCD"};
+
+template <size_t N> bool Ismert(const char* const (&lista)[N], const std::string& nev) {
+    for (const char* n : lista)
+        if (Egyforma(n, nev))
+            return true;
+    return false;
+}
+
+constexpr const char* kSorForma = "Egy sor egy [szakasz] vagy egy NÉV=ÉRTÉK beállítás.";
+constexpr const char* kIsmeretlenSzakasz =
+    "A program ilyen szakaszt nem ismer; a szakaszai: [\\SYSTEM\\INIT] és [ALIAS adatbázisnév].";
+constexpr const char* kIsmeretlenRendszer =
+    "A \\SYSTEM\\INIT szakaszban a program ilyen beállítást nem ismer; a munkaállomások közös "
+    "adathasználata: LOCAL SHARE=TRUE.";
+constexpr const char* kIsmeretlenAlias = "Az adatbázisnév (ALIAS) szakaszában a program ilyen beállítást nem "
+                                         "ismer; a beállításai: TYPE, PATH, DEFAULT DRIVER, ENABLE BCD.";
+constexpr const char* kKetszerBeallitas =
+    "Ez a beállítás a szakaszban már szerepelt: egy beállítás egy szakaszban egyszer álljon.";
+constexpr const char* kKetszerAlias =
+    "Ez az adatbázisnév (ALIAS) a fájlban már szerepelt: egy adatbázisnév egyszer álljon.";
+constexpr const char* kAliasNevNelkul = "Az ALIAS szó után az adatbázis neve áll: [ALIAS QX15].";
+constexpr const char* kNincsPath = "Ennek az adatbázisnévnek (ALIAS) nincs PATH beállítása, amely az év "
+                                   "mappáját megadja: PATH=/srv/pelonar/2015.";
+constexpr const char* kPathForma =
+    "A PATH értéke az év mappájának teljes útvonala, / jellel kezdve: PATH=/srv/pelonar/2015.";
+constexpr const char* kIdezojel = "Az érték idézőjele nincs lezárva.";
+
+// A value as a person means it: quotes around it are not part of it. False when a quote opens and
+// does not close.
+bool Ertek(std::string& v) {
+    if (v.empty() || (v[0] != '"' && v[0] != '\''))
+        return true;
+    if (v.size() < 2 || v.back() != v[0])
+        return false;
+    v = Vagott(v.substr(1, v.size() - 2));
+    return true;
+}
+
 } // namespace
+
+void EngineConfig::Hibas(int sor, const std::string& szoveg, const std::string& ok) {
+    // The first one found is told: a wrong setting of an alias before the alias's missing PATH.
+    if (hibasSor_ != 0)
+        return;
+    hibasSor_ = sor;
+    hibasSorSzovege_ = szoveg;
+    hibasSorOka_ = ok;
+}
 
 EngineConfig EngineConfig::Load(const std::string& path) {
     EngineConfig c;
@@ -83,53 +148,113 @@ EngineConfig EngineConfig::Load(const std::string& path) {
             throw DatabaseError("Az adatbázis-beállítások fájlja nem olvasható: " + c.path_ + " (hibakód " +
                                 std::to_string(errno) + ")");
         // A fresh installation: shared access not yet switched on.
-        c.sections_.push_back({"\\SYSTEM\\INIT", {{"LOCAL SHARE", "FALSE"}}});
+        c.sections_.push_back({kRendszer, {{"LOCAL SHARE", "FALSE"}}, {Hely{}}, -1, -1});
         return c;
     }
-    std::string sor;
+    const std::string tartalom{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        throw DatabaseError("Az adatbázis-beállítások fájlja nem olvasható: " + c.path_);
+    for (size_t eleje = 0; eleje < tartalom.size();) {
+        const size_t vege = tartalom.find('\n', eleje);
+        c.sorok_.push_back(
+            tartalom.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
+        c.vegenUjsor_ = vege != std::string::npos;
+        eleje = vege == std::string::npos ? tartalom.size() : vege + 1;
+    }
     Section* sec = nullptr;
     Alias* alias = nullptr;
-    int sorszam = 0;
-    while (std::getline(in, sor)) {
-        ++sorszam;
+    // An alias without PATH is told at its header, once the alias has ended.
+    const auto aliasVege = [&c](const Alias* a) {
+        if (!a)
+            return;
+        for (const auto& e : a->entries)
+            if (Egyforma(e.name, "PATH"))
+                return;
+        c.Hibas(a->fejSor + 1, a->fejSzoveg, kNincsPath);
+    };
+    for (size_t i = 0; i < c.sorok_.size(); ++i) {
+        const int sorszam = static_cast<int>(i) + 1;
+        std::string nyers = c.sorok_[i];
+        // A byte-order mark, as some editors begin a file, is no part of the first line.
+        if (i == 0 && nyers.rfind("\xEF\xBB\xBF", 0) == 0)
+            nyers.erase(0, 3);
+        if (!nyers.empty() && nyers.back() == '\r')
+            nyers.pop_back();
         // As people write it: blanks before a line (a block pasted from a list) or around the "=".
-        const std::string line =
-            Vagott(sor.size() && sor.back() == '\r' ? sor.substr(0, sor.size() - 1) : sor);
+        const std::string line = Vagott(nyers);
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[' && line.back() == ']') {
+            aliasVege(alias);
             std::string name = Vagott(line.substr(1, line.size() - 2));
             sec = nullptr;
             alias = nullptr;
-            if (name.rfind(kAliasPrefix, 0) == 0) {
-                c.aliases_.push_back({Vagott(name.substr(std::strlen(kAliasPrefix))), "", {}});
+            const std::string felso = AsciiUpper(name);
+            if (felso == "ALIAS" || (felso.rfind("ALIAS", 0) == 0 && (felso[5] == ' ' || felso[5] == '\t'))) {
+                const std::string aliasNev = Vagott(name.substr(5));
+                if (aliasNev.empty()) {
+                    c.Hibas(sorszam, line, kAliasNevNelkul);
+                    continue;
+                }
+                if (c.FindAlias(aliasNev)) {
+                    c.Hibas(sorszam, line, kKetszerAlias);
+                    continue;
+                }
+                c.aliases_.push_back({aliasNev, {}, static_cast<int>(i), line});
                 alias = &c.aliases_.back();
+            } else if (Egyforma(SectionKey(name), kRendszer)) {
+                sec = c.FindSection(name);
+                if (!sec) {
+                    c.sections_.push_back(
+                        {SectionKey(name), {}, {}, static_cast<int>(i), static_cast<int>(i)});
+                    sec = &c.sections_.back();
+                }
             } else {
-                c.sections_.push_back({SectionKey(name), {}});
-                sec = &c.sections_.back();
+                c.Hibas(sorszam, line, kIsmeretlenSzakasz);
             }
             continue;
         }
         const size_t eq = line.find('=');
         if (eq == std::string::npos || (!alias && !sec)) {
-            // Neither a section nor a setting of one: the first such line is told, the rest read.
-            if (c.hibasSor_ == 0) {
-                c.hibasSor_ = sorszam;
-                c.hibasSorSzovege_ = line;
-            }
+            // Neither a section nor a setting of one (or one of a section not read): the first line
+            // not understood is told, the rest read.
+            c.Hibas(sorszam, line, kSorForma);
             continue;
         }
         const std::string n = Vagott(line.substr(0, eq));
-        const std::string v = Vagott(line.substr(eq + 1));
+        std::string v = Vagott(line.substr(eq + 1));
+        if (!Ertek(v)) {
+            c.Hibas(sorszam, line, kIdezojel);
+            continue;
+        }
+        std::vector<ConfigEntry>& bejegyzesek = alias ? alias->entries : sec->entries;
+        bool volt = false;
+        for (const auto& e : bejegyzesek)
+            volt = volt || Egyforma(e.name, n);
+        if (volt) {
+            c.Hibas(sorszam, line, kKetszerBeallitas);
+            continue;
+        }
         if (alias) {
-            if (n == "TYPE")
-                alias->driver = v;
-            else
-                alias->params.push_back(n + "=" + v);
+            if (!Ismert(kAliasBeallitasok, n)) {
+                c.Hibas(sorszam, line, kIsmeretlenAlias);
+                continue;
+            }
+            // Kept all the same: the alias's folder is what the line says, only it is told.
+            if (Egyforma(n, "PATH") && (v.empty() || v[0] != '/'))
+                c.Hibas(sorszam, line, kPathForma);
+            alias->entries.push_back({n, v});
         } else {
+            if (!Ismert(kRendszerBeallitasok, n)) {
+                c.Hibas(sorszam, line, kIsmeretlenRendszer);
+                continue;
+            }
             sec->entries.push_back({n, v});
+            sec->helyek.push_back({static_cast<int>(i), false});
+            sec->utolsoSor = static_cast<int>(i);
         }
     }
+    aliasVege(alias);
     return c;
 }
 
@@ -138,18 +263,42 @@ void EngineConfig::Save() const {
         Megorzott()[path_] = *this;
         return;
     }
-    std::ostringstream out;
+    // The file's own lines as they were; what changed in its line; what is new after its section's
+    // last line, or at the end.
+    const bool crlf = !sorok_.empty() && !sorok_[0].empty() && sorok_[0].back() == '\r';
+    const std::string ujsor = crlf ? "\r\n" : "\n";
+    std::vector<std::string> sorok = sorok_;
+    std::vector<std::vector<std::string>> utana(sorok_.size());
+    std::vector<std::string> vegere;
     for (const auto& s : sections_) {
-        out << '[' << s.name << "]\n";
-        for (const auto& e : s.entries)
-            out << e.name << '=' << e.value << '\n';
+        std::vector<std::string>& uj = s.fejSor < 0 ? vegere : utana[static_cast<size_t>(s.utolsoSor)];
+        if (s.fejSor < 0)
+            uj.push_back('[' + s.name + ']');
+        for (size_t k = 0; k < s.entries.size(); ++k) {
+            const std::string sor = s.entries[k].name + '=' + s.entries[k].value;
+            if (s.helyek[k].sor < 0)
+                uj.push_back(sor);
+            else if (s.helyek[k].valtozott)
+                sorok[static_cast<size_t>(s.helyek[k].sor)] = sor + (crlf ? "\r" : "");
+        }
     }
     for (const auto& a : aliases_) {
-        out << '[' << kAliasPrefix << a.name << "]\n";
-        out << "TYPE=" << a.driver << '\n';
-        for (const auto& p : a.params)
-            out << p << '\n';
+        if (a.fejSor >= 0)
+            continue;
+        vegere.push_back('[' + std::string(kAliasPrefix) + a.name + ']');
+        for (const auto& e : a.entries)
+            vegere.push_back(e.name + '=' + e.value);
     }
+    std::string text;
+    for (size_t i = 0; i < sorok.size(); ++i) {
+        text += sorok[i];
+        if (i + 1 < sorok.size() || vegenUjsor_ || !utana[i].empty() || !vegere.empty())
+            text += '\n';
+        for (const auto& u : utana[i])
+            text += u + ujsor;
+    }
+    for (const auto& u : vegere)
+        text += u + ujsor;
     size_t slash = path_.rfind('/');
     if (slash != std::string::npos)
         MakeDirs(path_.substr(0, slash));
@@ -158,7 +307,6 @@ void EngineConfig::Save() const {
     if (!f)
         throw DatabaseError("Az adatbázis-beállítások fájlja nem írható: " + path_ + " (hibakód " +
                             std::to_string(errno) + ")");
-    std::string text = out.str();
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
     ok = ::fsync(::fileno(f)) == 0 && ok;
@@ -171,45 +319,57 @@ void EngineConfig::Save() const {
     }
 }
 
-bool EngineConfig::HasSection(const std::string& section) const {
+EngineConfig::Section* EngineConfig::FindSection(const std::string& section) {
+    for (auto& s : sections_)
+        if (Egyforma(s.name, SectionKey(section)))
+            return &s;
+    return nullptr;
+}
+
+const EngineConfig::Section* EngineConfig::FindSection(const std::string& section) const {
     for (const auto& s : sections_)
-        if (s.name == SectionKey(section))
-            return true;
-    return false;
+        if (Egyforma(s.name, SectionKey(section)))
+            return &s;
+    return nullptr;
+}
+
+bool EngineConfig::HasSection(const std::string& section) const {
+    return FindSection(section) != nullptr;
 }
 
 std::vector<ConfigEntry> EngineConfig::Values(const std::string& section) const {
-    for (const auto& s : sections_)
-        if (s.name == SectionKey(section))
-            return s.entries;
-    return {};
+    const Section* s = FindSection(section);
+    return s ? s->entries : std::vector<ConfigEntry>{};
 }
 
 bool EngineConfig::SetValue(const std::string& section, const std::string& name, const std::string& value) {
-    for (auto& s : sections_)
-        if (s.name == SectionKey(section))
-            for (auto& e : s.entries)
-                if (e.name == name) {
-                    e.value = value;
-                    return true;
-                }
+    Section* s = FindSection(section);
+    if (!s)
+        return false;
+    for (size_t k = 0; k < s->entries.size(); ++k)
+        if (Egyforma(s->entries[k].name, name)) {
+            if (s->entries[k].value != value)
+                s->helyek[k].valtozott = true;
+            s->entries[k].value = value;
+            return true;
+        }
     return false;
 }
 
 void EngineConfig::PutValue(const std::string& section, const std::string& name, const std::string& value) {
     if (SetValue(section, name, value))
         return;
-    for (auto& s : sections_)
-        if (s.name == SectionKey(section)) {
-            s.entries.push_back({name, value});
-            return;
-        }
-    sections_.push_back({SectionKey(section), {{name, value}}});
+    if (Section* s = FindSection(section)) {
+        s->entries.push_back({name, value});
+        s->helyek.push_back({});
+        return;
+    }
+    sections_.push_back({SectionKey(section), {{name, value}}, {Hely{}}, -1, -1});
 }
 
 const EngineConfig::Alias* EngineConfig::FindAlias(const std::string& name) const {
     for (const auto& a : aliases_)
-        if (AsciiUpper(a.name) == AsciiUpper(name))
+        if (Egyforma(a.name, name))
             return &a;
     return nullptr;
 }
@@ -225,21 +385,27 @@ void EngineConfig::AddAlias(const std::string& name, const std::string& driver, 
         throw DatabaseError("Érvénytelen adatbázis-útvonal");
     if (AliasExists(name))
         throw DatabaseError("Az adatbázisnév már létezik: " + name);
-    aliases_.push_back({name, driver, {"PATH=" + path}});
+    aliases_.push_back({name, {{"TYPE", driver}, {"PATH", path}}, -1, {}});
 }
 
-std::vector<std::string> EngineConfig::AliasParams(const std::string& name) const {
+std::string EngineConfig::AliasPath(const std::string& name) const {
     const Alias* a = FindAlias(name);
     if (!a)
         throw DatabaseError("Ismeretlen adatbázis: " + name);
-    return a->params;
+    for (const auto& e : a->entries)
+        if (Egyforma(e.name, "PATH"))
+            return e.value;
+    throw DatabaseError("A(z) " + name + " adatbázisnévnek nincs útvonala.");
 }
 
 std::string EngineConfig::AliasDriver(const std::string& name) const {
     const Alias* a = FindAlias(name);
     if (!a)
         throw DatabaseError("Ismeretlen adatbázis: " + name);
-    return a->driver;
+    for (const auto& e : a->entries)
+        if (Egyforma(e.name, "TYPE"))
+            return e.value;
+    return {};
 }
 
 std::vector<std::string> EngineConfig::AliasNames() const {
@@ -247,6 +413,13 @@ std::vector<std::string> EngineConfig::AliasNames() const {
     for (const auto& a : aliases_)
         out.push_back(a.name);
     return out;
+}
+
+std::pair<int, std::string> EngineConfig::AliasSora(const std::string& name) const {
+    const Alias* a = FindAlias(name);
+    if (!a || a->fejSor < 0)
+        return {0, {}};
+    return {a->fejSor + 1, a->fejSzoveg};
 }
 
 } // namespace engine

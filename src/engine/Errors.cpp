@@ -1,5 +1,7 @@
 #include "engine/Errors.h"
 
+#include "engine/IdegenFajl.h"
+
 #include <cerrno>
 
 namespace engine {
@@ -35,6 +37,9 @@ std::string FajlHibaOka(int err) {
                "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát";
     case ENXIO:
         return "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát";
+    case kIdegenFajl:
+        return "a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem használ; "
+               "távolítsa el, vagy kérje meg erre a rendszergazdát";
     default:
         return "a rendszer hibakódja " + std::to_string(err);
     }

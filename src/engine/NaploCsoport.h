@@ -6,12 +6,28 @@
 // (`users`, as useradd -N and directory services set accounts up). The program's SQLite file system
 // lays a journal down itself first, as its owner's alone, gives it the database file's group and
 // only then lets SQLite open it; where the group cannot be given (the writer is no member of it) the
-// write is refused instead of the journal being opened to another group. Plain C++: no Qt.
+// write is refused instead of the journal being opened to another group.
+//
+// Whatever stands at the journal's place is checked on the descriptor SQLite then uses, at every
+// opening of the journal (a write's, the look for a hot journal left by a killed write, its playback):
+// a link is never followed, a pipe never waited on (SQLite's look opens an existing journal for
+// reading, which would block until someone writes into the pipe), a folder is refused, and a file of
+// another account's (engine::HasznalhatoFajl) is neither written into nor read back: a hot journal
+// that is not the clerk's or the office's group's is never played back into the database, which is
+// left as it is. What was refused is told with the journal's name (engine::Database). Plain C++: no
+// Qt.
 #pragma once
+
+#include <string>
 
 namespace engine {
 
 // Makes the program's file system SQLite's default, once, before the first connection is opened.
 void NaploCsoportBeallit();
+
+// Why the last opening of the journal `naplo` on this thread was refused (an errno: ELOOP, EISDIR,
+// ENXIO, engine::kIdegenFajl, EPERM where it cannot take the database's group, or the system's own);
+// 0 where it was not refused.
+int NaploElutasitas(const std::string& naplo);
 
 } // namespace engine

@@ -102,6 +102,14 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
     const std::string nyilv = IrasNyilvantartas();
     if (nyilv.empty())
         return;
+    // Never through a link another account laid at the program's folder or at the record's: what
+    // it names is none of the year's.
+    for (const std::string& k :
+         {common::EvSajatKonyvtar(common::ProgramEvKonyvtar()), nyilv.substr(0, nyilv.size() - 1)}) {
+        struct stat st {};
+        if (::lstat(k.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return;
+    }
     std::vector<std::string> nevek, jelek;
     if (DIR* d = ::opendir(nyilv.c_str())) {
         while (const dirent* e = ::readdir(d)) {

@@ -25,7 +25,7 @@ std::string IrasNyilvantartas() {
     struct stat st {};
     if (ev.empty() || ::stat(ev.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return {};
-    return common::EvSajatKonyvtar(ev) + "fajlirasok/";
+    return common::EvSajatKonyvtar(ev) + "/fajlirasok/";
 }
 
 std::string Gepnev() {

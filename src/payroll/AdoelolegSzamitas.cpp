@@ -61,10 +61,12 @@ struct HaviAdoeloleg {
 // the tax base; the tax value of what the tax cannot take (the allowance's tax less the computed tax) is
 // then set against the contributions due in their legal order: the health-insurance contribution in
 // kind, then the one in cash, then the pension contribution (700A or 701A: an employee pays one of them,
-// and the remainder reduces either). None goes below 0; what they cannot take is lost.
-HaviJarulekok CsaladiJarulekkedvezmeny(HaviJarulekok jarulekok, double csaladiKedvezmeny,
-                                       double szamitottAdo) {
-    double maradek = std::max(0.0, Ado(csaladiKedvezmeny) - szamitottAdo);
+// and the remainder reduces either). None goes below 0; what they cannot take is lost. `jarulekokra` is
+// the allowance the contributions are measured against: the employee's whole allowance (not the part
+// of it the tax base used, HaviAdoeloleg::csaladiKedvezmeny), or an entrepreneur's, what his base and
+// its rates absorb.
+HaviJarulekok CsaladiJarulekkedvezmeny(HaviJarulekok jarulekok, double jarulekokra, double szamitottAdo) {
+    double maradek = std::max(0.0, Ado(jarulekokra) - szamitottAdo);
     for (double* jarulek : {&jarulekok.termeszetbeni, &jarulekok.penzbeli}) {
         if (maradek > 0) {
             const double esedekes = *jarulek;

@@ -10,10 +10,6 @@
 
 namespace payroll {
 
-std::string ForintSzoveg(int64_t osszeg) {
-    return common::TagoltSzam(osszeg) + " Ft";
-}
-
 namespace {
 
 int64_t Osszesen(const std::vector<KifizetesiMod>& modok) {
@@ -66,8 +62,47 @@ std::string Tartozas(int64_t osszeg) {
     return TartozasSzo() + " " + ForintSzoveg(osszeg);
 }
 
+std::string FizetesValtozas(const KifizetesValtozas& v);
+
+int64_t BankOsszeg(const std::vector<BankiTetel>& tetelek, const BankiTetel& b) {
+    int64_t s = 0;
+    for (const BankiTetel& t : tetelek)
+        if (t.kod == b.kod && t.kinek == b.kinek && t.szamla == b.szamla)
+            s += t.osszeg;
+    return s;
+}
+
+// The bank items whose amount changed, each once: to whom, both figures, and what the payment date's
+// bank file sent if it was made before the change.
+std::string BankValtozas(const KifizetesValtozas& v) {
+    std::string s;
+    std::vector<BankiTetel> voltak;
+    for (const std::vector<BankiTetel>* oldal : {&v.bankElotte, &v.bankUtana})
+        for (const BankiTetel& b : *oldal) {
+            if (std::any_of(voltak.begin(), voltak.end(), [&](const BankiTetel& x) {
+                    return x.kod == b.kod && x.kinek == b.kinek && x.szamla == b.szamla;
+                }))
+                continue;
+            voltak.push_back(b);
+            const int64_t e = BankOsszeg(v.bankElotte, b), u = BankOsszeg(v.bankUtana, b);
+            if (e == u)
+                continue;
+            s += "\rBanki utalás: " + b.kod + " " + b.nev + ", " + b.kinek + " részére (" + b.szamla +
+                 "): " + ForintSzoveg(e) + " helyett " + ForintSzoveg(u) + ".";
+            if (e > u)
+                s += " Ha a(z) " + common::FormatDate(v.kifizDat) +
+                     ". napi utalás fájlja már elkészült, abban " + ForintSzoveg(e) + " ment el " + b.kinek +
+                     " részére.";
+        }
+    return s;
+}
+
 // One payment's line: what changed of what the employee receives or owes, and what is to be done.
 std::string Valtozas(const KifizetesValtozas& v) {
+    return FizetesValtozas(v) + BankValtozas(v);
+}
+
+std::string FizetesValtozas(const KifizetesValtozas& v) {
     const int64_t elotte = Osszesen(v.elotte), utana = Osszesen(v.utana);
     const std::vector<KifizetesiMod> modok = Modok(v.elotte, v.utana);
     const bool ugyanaz = std::all_of(modok.begin(), modok.end(), [&](const KifizetesiMod& m) {

@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -71,6 +72,16 @@ class Kornyezet {
     bool datumSorrendben = false;
     // Year-to-date totals; written by OsszesenSzamol, the first step of every run.
     Osszesenek osszesen;
+    // Set by the month's re-share (HonapKifizeteseinekUjraosztasa) for the payment it recalculates. A
+    // month's amount a stored payment took stays on it (RJogcimFelvitel.h): `sajat` is what this
+    // payment's stored items of each recurring item carried (code, RJ_SORSZAM), `fuggo` what the month's
+    // payments the re-share took away to store again after this one carried, which the month's other
+    // payments still hold (OsszesenSzamol adds it to Osszesenek::OsszIsmetlodo).
+    struct Ujraosztas {
+        std::map<std::pair<std::string, int>, double> sajat;
+        std::map<std::pair<std::string, int>, double> fuggo;
+    };
+    std::optional<Ujraosztas> ujraosztas;
     // "Today" for a step that needs it; tests set their own.
     std::function<common::DateTime()> most = common::Clock::Now;
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They

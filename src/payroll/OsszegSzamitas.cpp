@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace payroll {
 
@@ -44,7 +45,8 @@ std::optional<double> AdottOsszeg(const Kornyezet& k, const Tetel& t) {
     return rj ? rj->SzamHaVan("RJ_OSSZEG") : std::nullopt;
 }
 
-// The net amount of the payable items before the recurring item (code, serial).
+} // namespace
+
 double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int sorszam) {
     const bool vanRj = RJogcim(k, kod, sorszam) != nullptr;
     double p = 0, le = 0, tag = 0, jar = 0;
@@ -68,6 +70,21 @@ double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod
     }
     return static_cast<double>(common::Kerekit(static_cast<long double>(p) - le - tag - jar));
 }
+
+double HaviMaradek(const Kornyezet& k, std::string_view kod, int rjSorszam, double adott) {
+    const std::pair<std::string, int> kulcs{std::string(kod), rjSorszam};
+    const auto masok = k.osszesen.OsszIsmetlodo.find(kulcs);
+    double resz = adott - (masok == k.osszesen.OsszIsmetlodo.end() ? 0.0 : masok->second);
+    if (k.ujraosztas) {
+        // Lowered since, or the others' shares as stored: what this payment took stays.
+        const auto sajat = k.ujraosztas->sajat.find(kulcs);
+        if (sajat != k.ujraosztas->sajat.end())
+            resz = std::max(resz, sajat->second);
+    }
+    return std::max(0.0, Kerek(resz));
+}
+
+namespace {
 
 double Alap(const Kornyezet& k, const TetelLista& l, int keplet, std::string_view kod, int rjSorszam) {
     switch (keplet) {
@@ -186,17 +203,19 @@ long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
 // account, a postal order). A negative net is what he owes, never a transfer: a share of the net, or an
 // amount given as such, is taken of a positive net only and never beyond it, so the rest stays in the
 // cash line (750). The amount given is the recurring item's own (`RJ_OSSZEG`), not the payment's item,
-// which holds what was sent last: a month whose net fell short sends less, the next sends the whole
-// amount again.
+// which holds what was sent last. The amount is the month's, as every amount given is: the month's
+// payments together send it once (HaviMaradek), and one whose net fell short leaves the rest to the
+// month's next payment; the next month sends the whole amount again.
 double NettoReszlet(const Kornyezet& k, const Tetel& t, long double netto, long double szazalek) {
     if (netto <= 0)
         return 0;
     double resz = 0;
     if (szazalek != 0) {
         resz = Szazaleka(netto, static_cast<double>(szazalek));
+    } else if (const std::optional<double> adott = AdottOsszeg(k, t)) {
+        resz = HaviMaradek(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)), *adott);
     } else {
-        const std::optional<double> adott = AdottOsszeg(k, t);
-        resz = Kerek(adott ? *adott : Szam(t.SF_OSSZEG));
+        resz = Kerek(Szam(t.SF_OSSZEG));
     }
     return std::clamp(resz, 0.0, static_cast<double>(netto));
 }

@@ -13,9 +13,10 @@
 //   4     SF_SZAZALEK % of the base wage (monthly), or of the hours' wage (hourly)
 //   5     SF_SZAZALEK % of the base wage and holiday items
 //   6     SF_SZAZALEK % of the garnishment base; no percentage: SF_OSSZEG rounded
-//   7     SF_SZAZALEK % of the net amount before the recurring item, or with no percentage the recurring
-//         item's RJ_OSSZEG rounded (SF_OSSZEG where it has none); 0 when that net is not positive and
-//         never more than it (a negative net is what the employee owes, kept in the cash line); 0 for an
+//   7     SF_SZAZALEK % of the net amount before the recurring item, or with no percentage what the
+//         month's other payments left of the recurring item's RJ_OSSZEG (HaviMaradek: the amount is the
+//         month's), rounded (SF_OSSZEG where it has none); 0 when that net is not positive and never
+//         more than it (a negative net is what the employee owes, kept in the cash line); 0 for an
 //         item of no recurring item
 //   8     SF_OSSZEG rounded
 //   9     parameter "46" % of the tax base of the items liable to income tax, not taxed apart
@@ -56,6 +57,17 @@ bool SajatOsszegbol(const Kornyezet& k, const Rekord& jc, const Tetel& t);
 double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 // The same for a code and a recurring serial (0 when the item comes from no recurring item).
 double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam);
+
+// The net amount of the payable items before the item (code, serial of its recurring item, 0 for
+// none) in the order of codes, rounded: what a deduction there can take before the employee owes the
+// rest. Kind 7's base.
+double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam);
+
+// What this payment carries of a month's amount `adott` of the recurring item (code, serial): what the
+// month's other payments did not carry (Osszesenek::OsszIsmetlodo, whatever their dates), never below 0;
+// in the month's re-share never below what this payment's stored items carried (Kornyezet::Ujraosztas),
+// so that a month's amount a stored payment took stays on it, rounded.
+double HaviMaradek(const Kornyezet& k, std::string_view kod, int rjSorszam, double adott);
 
 // The amount of the item by its code's formula kind, from the item's SF_OSSZEG, SF_NAP, SF_ORA,
 // SF_SZAZALEK and SF_RJSORSZAM, the employee (DG_BERFORM, DG_ALAPBER, DG_NAPIKOTORA, DG_NAPIATL), the

@@ -106,15 +106,19 @@ void OsszesenSzamol(Kornyezet& k) {
         const engine::Value jaralap = st.Column(7, FT::Float);
 
         const bool korabbi = st.Column(10, FT::Integer).AsInteger() != 0;
+        // A month's amount a stored payment took stays on it whatever the dates: every other payment of
+        // the month counts, in date order or not.
+        if (honap == k.honap) {
+            if (const engine::Value rj = st.Column(11, FT::SmallInt); !rj.IsNull())
+                o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
+            else if (const std::optional<int> sorszam = EgyetlenIsmetlodo(k, kod))
+                o.OsszIsmetlodo[{kod, *sorszam}] += Num(osszeg);
+        }
         // selection B and C: the month's other payments, whatever their date, or in date order only
         // those dated before this one
         if (honap == k.honap && (korabbi || !k.datumSorrendben)) {
             if (double* m = KodOsszeg(o, kod))
                 *m += Num(osszeg);
-            if (const engine::Value rj = st.Column(11, FT::SmallInt); !rj.IsNull())
-                o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
-            else if (const std::optional<int> sorszam = EgyetlenIsmetlodo(k, kod))
-                o.OsszIsmetlodo[{kod, *sorszam}] += Num(osszeg);
             if (jc->Igen("JC_SZHAKOT"))
                 o.OsszKedvezmenyAlap += Num(jaralap);
             if (jc->Szoveg("JC_SZABTIP") == "2")
@@ -199,6 +203,10 @@ void OsszesenSzamol(Kornyezet& k) {
             BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
         }
     }
+    // The month's payments the re-share stores again after this one hold what they took meanwhile.
+    if (k.ujraosztas)
+        for (const auto& [kulcs, osszeg] : k.ujraosztas->fuggo)
+            o.OsszIsmetlodo[kulcs] += osszeg;
     k.osszesen = o;
 }
 

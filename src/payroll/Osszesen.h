@@ -10,7 +10,9 @@
 //   selection C: the same rows as B, for the month's charges.
 // With Kornyezet::datumSorrendben (the payroll window's and the workplace run's calculation) B and C
 // take only the month's payments dated before this one: its share of the month in date order, which
-// is what storing it gives it, the payments after it then given theirs again.
+// is what storing it gives it, the payments after it then given theirs again; only the recurring
+// items' amounts (OsszIsmetlodo) count every other payment of the month, as a month's amount a stored
+// payment took stays on it.
 // Rows of the payment date being calculated never count. A row whose code is missing from the pay
 // item codes counts nowhere, not even where only the code is tested.
 #pragma once
@@ -47,8 +49,10 @@ struct Osszesenek {
     // carries the month's tax, allowances and contributions less these, however the month is paid.
     double Ossz309 = 0, Ossz320 = 0, Ossz309Adoalap = 0, Ossz320Adoalap = 0;
     double Ossz300 = 0, Ossz301 = 0, Ossz306 = 0, Ossz307 = 0;
-    // The amounts the items of each recurring item carried (SF_OSSZEG by code and SF_RJSORSZAM): one
-    // given as an amount is the month's, which its payments carry once together (RJogcimFelvitel.h).
+    // The amounts the items of each recurring item carried (SF_OSSZEG by code and SF_RJSORSZAM) on
+    // every other payment of the month, dated before this one or after it, also with
+    // Kornyezet::datumSorrendben: one given as an amount is the month's, which its payments carry once
+    // together, and what a stored payment took stays on it (RJogcimFelvitel.h).
     std::map<std::pair<std::string, int>, double> OsszIsmetlodo;
     // The reliefs' bases and reliefs (SF_OSSZEG of 327x and 328x), with the relief base they are
     // reckoned from (SF_JARALAP of the items liable to the social contribution tax, less that of the

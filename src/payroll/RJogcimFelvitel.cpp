@@ -58,18 +58,78 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
 
 namespace {
 
+std::string Ft(double v) {
+    return common::ForintSzoveg(static_cast<int64_t>(Kerek(v)));
+}
+
+// A payable deduction (types "3", "4", a transfer of kind 7 among them) whose amount is beyond the net
+// before it: the net left to the employee, 0 when there is none. nullopt for any other item.
+std::optional<double> NettoFelett(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc || !jc->Igen("JC_KIFIZ") || Szam(t.SF_OSSZEG) <= 0)
+        return std::nullopt;
+    const std::string tipus = jc->Szoveg("JC_TIPUS");
+    if (tipus != "3" && tipus != "4")
+        return std::nullopt;
+    const double netto = std::max(0.0, NettoElotte(k, l, t.SF_JCKOD, Szam(t.SF_RJSORSZAM)));
+    if (Kerek(Szam(t.SF_OSSZEG)) <= netto)
+        return std::nullopt;
+    return netto;
+}
+
 // The part of a recurring item given as an amount that this payment carries: the amount is the month's,
-// and the month's other payments (selection B of the totals: in date order, those before this one)
-// carried what they carried of it. nullopt for an item not given so (a percentage, a formula over the
-// wage, a transfer's share of the net), which is each payment's own. Never below 0: a month whose other
-// payments carried the whole amount, or more after the recurring item was lowered, carries no more.
-std::optional<double> HaviResz(const Kornyezet& k, const Rekord& jc, const Rekord& rj, const Tetel& uj) {
+// and the month's other payments, whatever their dates, carried what they carried of it (HaviMaradek).
+// nullopt for an item not given so (a percentage, a formula over the wage, a transfer's share of the
+// net), which is each payment's own. A deduction takes no more than the net before it (NettoElotte)
+// where the rest can be left to the month's next payment; the clerk may type the whole amount (the
+// employee then owes what the net does not cover, told by LevonasNettoFelett).
+struct HaviReszek {
+    double resz;    // what the month leaves to this payment
+    double fedezet; // what the payment takes of it
+};
+std::optional<HaviReszek> HaviReszSzamitas(const Kornyezet& k, const TetelLista& l, RJogcimMod mod,
+                                           const Rekord& jc, const Rekord& rj, const Tetel& uj) {
     const std::optional<double> osszeg = rj.SzamHaVan("RJ_OSSZEG");
     if (!osszeg || !SajatOsszegbol(k, jc, uj))
         return std::nullopt;
-    const auto it = k.osszesen.OsszIsmetlodo.find({uj.SF_JCKOD, Szam(uj.SF_RJSORSZAM)});
-    const double masok = it == k.osszesen.OsszIsmetlodo.end() ? 0.0 : it->second;
-    return std::max(0.0, Kerek(*osszeg - masok));
+    const int sorszam = Szam(uj.SF_RJSORSZAM);
+    const double resz = HaviMaradek(k, uj.SF_JCKOD, sorszam, *osszeg);
+    if (mod != RJogcimMod::Levonas || Beirt(uj, BeirtMezo::Osszeg) || resz <= 0)
+        return HaviReszek{resz, resz};
+    double fedezet = std::max(0.0, NettoElotte(k, l, uj.SF_JCKOD, sorszam));
+    if (k.ujraosztas) {
+        // What a stored payment took stays on it, covered or not.
+        const auto sajat = k.ujraosztas->sajat.find({uj.SF_JCKOD, sorszam});
+        if (sajat != k.ujraosztas->sajat.end())
+            fedezet = std::max(fedezet, sajat->second);
+    }
+    return HaviReszek{resz, std::min(resz, fedezet)};
+}
+
+// HaviReszSzamitas's part, the rest a deduction leaves to the month's next payment told.
+std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod, const Rekord& jc,
+                               const Rekord& rj, const Tetel& uj) {
+    const std::optional<HaviReszek> h = HaviReszSzamitas(k, l, mod, jc, rj, uj);
+    if (!h || h->fedezet >= h->resz)
+        return h ? std::optional<double>(h->resz) : std::nullopt;
+    const double fedezet = h->fedezet;
+    const double resz = h->resz;
+    k.Figyelmeztet(
+        "Figyelem!\rA(z) " + uj.SF_JCKOD + " jogcím (" + uj.SF_JCNEV + ") havi összegéből ebben " +
+        "a kifizetésben " + Ft(resz) + " járna, de a dolgozó nettója e levonás előtt csak " + Ft(fedezet) +
+        ": a program " + (fedezet > 0 ? Ft(fedezet) + "-ot von le" : "nem von le belőle") + ", a maradék " +
+        Ft(resz - fedezet) +
+        "-ot a hónap további kifizetése vonja le.\rHa ebben a kifizetésben kéri az egészet, írja át "
+        "a tételt: a különbözettel a dolgozó tartozni fog.");
+    return fedezet;
+}
+
+// The month's share the program gives the item `uj` when the clerk typed no amount (HaviReszSzamitas).
+std::optional<double> SzabalyHaviResz(const Kornyezet& k, const TetelLista& l, RJogcimMod mod,
+                                      const Rekord& jc, const Rekord& rj, Tetel uj) {
+    BeirtJelol(uj, BeirtMezo::Osszeg, false);
+    const std::optional<HaviReszek> h = HaviReszSzamitas(k, l, mod, jc, rj, uj);
+    return h ? std::optional<double>(h->fedezet) : std::nullopt;
 }
 
 // The percentage a recurring item gives its item: RJ_SZAZ, 0 for a code of formula kind "08" below a
@@ -108,6 +168,7 @@ std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc
             ok = " százaléka " + SzamIrasa(szazalek);
         }
     }
+    // A typed deduction beyond the net is told once, with both figures, by the step after the net.
     if (Beirt(t, BeirtMezo::Osszeg)) {
         std::optional<double> szamitott = uj.SF_OSSZEG;
         if (SajatOsszegbol(k, jc, uj)) {
@@ -119,7 +180,7 @@ std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc
             uj.SF_ADOALAP = t.SF_ADOALAP;
             uj.SF_JARALAP = t.SF_JARALAP;
         }
-        if (!SzamEgyezik(szamitott, uj.SF_OSSZEG) &&
+        if (!SzamEgyezik(szamitott, uj.SF_OSSZEG) && !NettoFelett(k, l, uj) &&
             UjraNevezendo(k, t, BeirtMezo::Osszeg, Szam(szamitott))) {
             nevezett.push_back({"Összeg", uj.SF_OSSZEG, szamitott});
             ok += (ok.empty() ? "" : ",") + std::string(" képlet szerinti összege ") + SzamIrasa(szamitott);
@@ -154,14 +215,17 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
             JogcimAdatok(uj, jc);
         if (!Beirt(uj, BeirtMezo::Szazalek))
             uj.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
-        const std::optional<double> havi = HaviResz(k, jc, rj, uj);
+        const std::optional<double> havi = HaviResz(k, l, mod, jc, rj, uj);
+        // A typed amount stands beside what the program would take with none typed.
+        const std::optional<double> szabalyHavi =
+            Beirt(uj, BeirtMezo::Osszeg) ? SzabalyHaviResz(k, l, mod, jc, rj, uj) : havi;
         if (!Beirt(uj, BeirtMezo::Osszeg))
             uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
         uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
         uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
         RJogcimAlapok(k, uj, mod);
         if (t) {
-            if (const std::string u = BeirtOsszegMarad(k, l, jc, rj, havi, *t, uj); !u.empty())
+            if (const std::string u = BeirtOsszegMarad(k, l, jc, rj, szabalyHavi, *t, uj); !u.empty())
                 k.Figyelmeztet(u);
         }
         // The month's amount its other payments carried whole: none here (one the clerk typed stays).
@@ -184,28 +248,34 @@ std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const Tetel
             continue;
         const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
         Tetel uj = t;
-        const std::optional<double> havi = HaviResz(k, jc, rj, uj);
+        const RJogcimMod mod =
+            masterdata::LevonasKod(t.SF_JCKOD) ? RJogcimMod::Levonas : RJogcimMod::Kifizetes;
+        const std::optional<double> havi = SzabalyHaviResz(k, l, mod, jc, rj, uj);
         uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
         return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, rj)};
     }
     return std::nullopt;
 }
 
-void UtalasNettoFelett(Kornyezet& k, const TetelLista& l) {
+void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l) {
-        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
-        if (!jc || SzamitasiKeplet(*jc) != 7 || Szam(t.SF_OSSZEG) <= 0)
+        const std::optional<double> netto = NettoFelett(k, l, t);
+        if (!netto)
             continue;
-        const double netto = std::max(0.0, SzazalekAlapSzamitas(k, l, t));
         const double osszeg = Kerek(Szam(t.SF_OSSZEG));
-        if (osszeg <= netto)
-            continue;
-        const auto ft = [](double v) { return common::TagoltSzam(static_cast<int64_t>(Kerek(v))) + " Ft"; };
-        k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") összege " +
-                       ft(osszeg) + ", a dolgozónak kifizethető nettó csak " + ft(netto) + ": a dolgozó " +
-                       ft(osszeg - netto) +
-                       "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így "
-                       "akarja, írja át a tételt!");
+        // A typed figure is named beside the program's, in this one notice.
+        std::string mi = "összege " + Ft(osszeg);
+        if (Beirt(t, BeirtMezo::Osszeg)) {
+            const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k, l, t);
+            if (const double szamitott = rj ? rj->osszeg : OsszegSzamitas(k, l, t);
+                Kerek(szamitott) != osszeg)
+                mi = "kézzel beírt összege " + Ft(osszeg) + " (a program szerint " + Ft(szamitott) + ")";
+        }
+        k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi +
+                       ", a dolgozónak kifizethető nettó csak " + Ft(*netto) + ": a dolgozó " +
+                       Ft(osszeg - *netto) +
+                       "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át a "
+                       "tételt!");
     }
 }
 

@@ -32,12 +32,18 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 // RJ_KEDVSZAMLASZ, then RJogcimAlapok. A percentage or an amount the clerk typed (its mark,
 // BeirtErtek.h) stays, whatever the formula kind: the typed amount with its bases, and a warning names
 // each beside the recurring item's figure (its percentage; the formula's amount, for one given as an
-// amount the month's share) when they differ, once while the payment is open unless that figure moves. One
-// given as an amount (RJ_OSSZEG, its formula taking the item's own amount: kinds 0, 8, 6 without a
-// percentage) is the month's: this payment carries what the month's other payments did not
-// (k.osszesen.OsszIsmetlodo), and none when they carried it all. One the clerk deleted from the payment
-// (TetelLista::IsmetlodoTorolve) is not brought in again. IsmeretlenJogcim for a recurring item of a code the
-// company does not have; the formula's errors. Items written before an error stay in the list.
+// amount the month's share the program would take) when they differ, once while the payment is open
+// unless that figure moves. One given as an amount (RJ_OSSZEG, its formula taking the item's own amount:
+// kinds 0, 8, 6 without a percentage; and a transfer of kind 7, OsszegSzamitas.h) is the month's: this
+// payment carries what the month's other payments, whatever their dates, did not carry
+// (k.osszesen.OsszIsmetlodo, HaviMaradek), and none when they carried it all, so that what a stored
+// payment took stays on it when another payment of the month is stored; in the month's re-share a
+// payment keeps what it took (Kornyezet::Ujraosztas) and takes more only of what a deleted payment or
+// row freed. A deduction so given takes no more than the net before it: the rest is left to the
+// month's next payment, and told. One the clerk deleted from the payment (TetelLista::IsmetlodoTorolve)
+// is not brought in again.
+// IsmeretlenJogcim for a recurring item of a code the company does not have; the formula's errors.
+// Items written before an error stay in the list.
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
 
 // The figures the recurring item that made the item `t` gives it in this payment when the clerk types
@@ -51,10 +57,12 @@ struct IsmetlodoErtekek {
 };
 std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 
-// The step after the net: a transfer (formula kind 7) beyond the net before it, which only a typed
-// amount can be, is named in a warning with both figures and the debt it leaves the employee, before
-// the payment is stored.
-void UtalasNettoFelett(Kornyezet& k, const TetelLista& l);
+// The step after the net: every payable deduction (types "3" and "4", a transfer of formula kind 7
+// among them) beyond the net before it (NettoElotte), which only a typed amount or a formula over
+// another base can be, is named in a warning with its amount, the net and the debt it leaves the
+// employee, before the payment is stored; a typed amount also with the program's figure when that
+// differs (the one notice of it: RJogcimFelvitel does not name it again).
+void LevonasNettoFelett(Kornyezet& k, const TetelLista& l);
 
 // The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
 // SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);

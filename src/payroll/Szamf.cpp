@@ -165,7 +165,7 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
-        f.Futtat("UtalasNettoFelett", [](Kornyezet& k, TetelLista& l) { UtalasNettoFelett(k, l); });
+        f.Futtat("LevonasNettoFelett", [](Kornyezet& k, TetelLista& l) { LevonasNettoFelett(k, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);
         f.Futtat("KifizetesNelkul",
                  [&](Kornyezet& k, TetelLista& l) { e.munkaviszonyNelkul = KifizetesNelkul(k, l); });
@@ -209,7 +209,7 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("VegosszegTetelek", VegosszegTetelek);
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
-        f.Futtat("UtalasNettoFelett", [](Kornyezet& k, TetelLista& l) { UtalasNettoFelett(k, l); });
+        f.Futtat("LevonasNettoFelett", [](Kornyezet& k, TetelLista& l) { LevonasNettoFelett(k, l); });
         f.Lepes("VegosszegKiir",
                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);

@@ -3,18 +3,24 @@
 #include "common/Datum.h"
 #include "common/Ev2015.h"
 #include "common/SzamSzoveg.h"
+#include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
 #include "masterdata/JogcimSzabalyok.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/KorabbiJelek.h"
+#include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
+#include "payroll/RJogcimFelvitel.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,21 +58,64 @@ TaroltKifizetes KifizetesBetoltese(engine::Database& db, const std::string& tabl
 std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
     if (!k.honapbanVolt)
         return {};
+    const auto ft = [](double v) { return ForintSzoveg(static_cast<int64_t>(Kerek(v))); };
     std::string tetelek;
-    for (const Tetel& t : l)
-        if (t.SF_RJSORSZAM)
-            tetelek += "\n" + t.SF_JCKOD + " " + t.SF_JCNEV + ": " +
-                       common::TagoltSzam(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)))) + " Ft";
+    bool havi = false, szazalekos = false;
+    for (const Rekord& rj : k.rjogcimek) {
+        const std::string kod = rj.Szoveg("RJ_JCKOD");
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        const Rekord* jc = k.Jogcim(kod);
+        if (!jc || masterdata::HozottAdatKod(kod) || !RJogcimHonapban(k, rj) ||
+            l.IsmetlodoTorolve(kod, sorszam))
+            continue;
+        const Tetel* t = l.Keres(kod, sorszam);
+        const std::string nev = t ? t->SF_JCNEV : jc->Szoveg("JC_NEV");
+        const double szazalek =
+            t && Beirt(*t, BeirtMezo::Szazalek) ? Szam(t->SF_SZAZALEK) : rj.SzamHaVan("RJ_SZAZ").value_or(0);
+        const std::optional<double> adott = rj.SzamHaVan("RJ_OSSZEG");
+        const int keplet = SzamitasiKeplet(*jc);
+        std::string sor = "\n" + kod + " " + nev + ": ";
+        if (szazalek != 0) {
+            // Each payment's own, of a base only the payment's last step knows: its percentage, no figure.
+            szazalekos = true;
+            sor += SzamIrasa(szazalek) + " %";
+        } else if (adott && (keplet == 0 || keplet == 6 || keplet == 7 || keplet == 8)) {
+            havi = true;
+            const double ebben = t ? Kerek(Szam(t->SF_OSSZEG)) : 0;
+            const auto m = k.osszesen.OsszIsmetlodo.find({kod, sorszam});
+            const double masok = m == k.osszesen.OsszIsmetlodo.end() ? 0 : Kerek(m->second);
+            sor += ft(ebben);
+            if (masok > *adott)
+                sor += " (a tétel havi összege most " + ft(*adott) +
+                       ", a hónap többi kifizetésében viszont már " + ft(masok) +
+                       " van belőle: " + ft(masok - *adott) + "-tal több)";
+            else if (masok > 0)
+                sor += " (a havi " + ft(*adott) + " összegből a hónap többi kifizetésében már " + ft(masok) +
+                       " van)";
+            else if (ebben != Kerek(*adott))
+                sor += " (a havi összeg " + ft(*adott) + ")";
+        } else if (t) {
+            sor += ft(Szam(t->SF_OSSZEG));
+        } else {
+            continue;
+        }
+        tetelek += sor;
+    }
     if (tetelek.empty())
         return {};
-    return "A hónap egy további kifizetése: a program a dolgozó ismétlődő tételei közül ezeket vette fel "
-           "benne:" +
-           tetelek +
-           "\rA havi összegben megadott tételből a hónap kifizetései együtt egyszer vonnak le vagy fizetnek "
-           "ki "
-           "annyit, amennyit az ismétlődő tétel ad; a százalékos tétel minden kifizetésé. Ha valamelyiket "
-           "ebben "
-           "a kifizetésben nem kéri, törölje a tételt: a program ebben a kifizetésben többé nem veszi fel.";
+    std::string s =
+        "A hónap egy további kifizetése. A dolgozó ismétlődő tételei ebben a kifizetésben:" + tetelek + "\r";
+    if (havi)
+        s += "A havi összegben megadott tételből a hónap kifizetései együtt egyszer vonnak le vagy fizetnek "
+             "ki "
+             "annyit, amennyit az ismétlődő tétel ad: amit a hónap egy tárolt kifizetése már felvett belőle, "
+             "az "
+             "azon marad. ";
+    if (szazalekos)
+        s += "A százalékos tétel minden kifizetésé, összegét a kifizetés számítása adja. ";
+    return s +
+           "Ha valamelyiket ebben a kifizetésben nem kéri, törölje a tételt: a program ebben a kifizetésben "
+           "többé nem veszi fel.";
 }
 
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
@@ -126,8 +175,9 @@ TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek) {
     for (const Tetel& t : tetelek)
         a.sorok.push_back(TetelSor(t));
     // The recurring items deleted from the payment, as its first row stores them.
+    // Made in place: a value moved in through a temporary is one the optimiser cannot follow.
     if (!a.sorok.empty() && !tetelek.ToroltIsmetlodok().empty())
-        a.sorok.front().push_back(engine::Value(tetelek.ToroltIsmetlodokSzovege()));
+        a.sorok.front().emplace_back(tetelek.ToroltIsmetlodokSzovege());
     return a;
 }
 
@@ -145,6 +195,52 @@ void TarolasHozottakkal(engine::Database& db, const std::string& tabla, const Te
         if (t.SF_SORSZAM.value_or(0) <= static_cast<int>(lista.Meret()))
             t.SF_SORSZAM = ++utolso;
     TetelekBeszurasa(db, tabla, hozott);
+}
+
+// The list's items the bank file of its payment date sends (dataservices::UtalasiTetelek): an amount of
+// a forint or more on an account, to the recurring item's beneficiary or to the employee. A way the
+// employee is paid (a transfer of kind 07, KifizetesModjai) is told among his ways already.
+std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& torzsszam,
+                                     const TetelLista& l) {
+    const std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, l);
+    std::vector<BankiTetel> v;
+    for (const Tetel& t : l) {
+        const int64_t osszeg = static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)));
+        if (common::IsBlank(t.SF_SZAMLA) || osszeg <= 0 ||
+            std::any_of(modok.begin(), modok.end(),
+                        [&](const KifizetesiMod& m) { return m.kod == t.SF_JCKOD; }))
+            continue;
+        std::string kinek;
+        engine::Statement rj =
+            ceg.db->Cached("SELECT RJ_KEDVNEV FROM " + engine::QuoteTableName(ceg.Tabla("RJogcim")) +
+                           " WHERE RJ_DGTORZSSZAM = ?1 AND RJ_JCKOD = ?2 AND RJ_SORSZAM = ?3");
+        rj.Bind(1, engine::Value(torzsszam));
+        rj.Bind(2, engine::Value(t.SF_JCKOD));
+        rj.Bind(3, engine::Value(t.SF_RJSORSZAM.value_or(0)));
+        if (rj.Step())
+            kinek = common::Trim(rj.Column(0, engine::FieldType::String).AsString());
+        rj.Reset();
+        if (kinek.empty()) {
+            engine::Statement dg =
+                ceg.db->Cached("SELECT DG_NEV FROM " + engine::QuoteTableName(ceg.Tabla("Dolgozo")) +
+                               " WHERE DG_TORZSSZAM = ?1");
+            dg.Bind(1, engine::Value(torzsszam));
+            if (dg.Step())
+                kinek = common::Trim(dg.Column(0, engine::FieldType::String).AsString());
+            dg.Reset();
+        }
+        v.push_back({t.SF_JCKOD, t.SF_JCNEV, kinek, common::Trim(t.SF_SZAMLA), osszeg});
+    }
+    return v;
+}
+
+// What the items of each recurring item (code, SF_RJSORSZAM) carry in the list.
+std::map<std::pair<std::string, int>, double> IsmetlodoOsszegek(const TetelLista& l) {
+    std::map<std::pair<std::string, int>, double> m;
+    for (const Tetel& t : l)
+        if (t.SF_RJSORSZAM)
+            m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
+    return m;
 }
 
 // The payment dates of the employee's month, in order (a range of the table's key).
@@ -178,7 +274,9 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
         return;
     valtozasok.insert(valtozasok.begin(),
                       KifizetesValtozas{kulcs.kifizDat, KifizetesModjai(ceg, elotte),
-                                        KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek)});
+                                        KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek),
+                                        BankiTetelek(ceg, kulcs.torzsszam, elotte),
+                                        BankiTetelek(ceg, kulcs.torzsszam, utana)});
 }
 
 // A deleted payment is told whether or not the month's other payments changed (the only payment of
@@ -187,12 +285,15 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
 void TorlesValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
                     std::vector<KifizetesValtozas>& valtozasok) {
     std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, elotte);
-    if (std::all_of(modok.begin(), modok.end(), [](const KifizetesiMod& m) { return m.osszeg == 0; }))
+    std::vector<BankiTetel> bank = BankiTetelek(ceg, kulcs.torzsszam, elotte);
+    if (bank.empty() &&
+        std::all_of(modok.begin(), modok.end(), [](const KifizetesiMod& m) { return m.osszeg == 0; }))
         return;
     const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
         return v.kifizDat.days > kulcs.kifizDat.days;
     });
-    valtozasok.insert(hely, KifizetesValtozas{kulcs.kifizDat, std::move(modok), {}, true, {}});
+    valtozasok.insert(hely,
+                      KifizetesValtozas{kulcs.kifizDat, std::move(modok), {}, true, {}, std::move(bank), {}});
 }
 
 } // namespace
@@ -220,9 +321,17 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
     for (const Kifizetes& k : kifizetesek)
         TetelekRogzitese(db, tabla, k.kulcs, TetelLista{}, TaroltAllapotOlvasasa(db, tabla, k.kulcs));
     std::vector<KifizetesValtozas> valtozasok;
-    for (Kifizetes& k : kifizetesek) {
+    for (size_t i = 0; i < kifizetesek.size(); ++i) {
+        Kifizetes& k = kifizetesek[i];
         Kornyezet kor =
             Kornyezet::Betolt(ceg, Fejadatok{common::ev::kEv, honap, k.kulcs.kifizDat}, torzsszam);
+        // A month's amount a stored payment took stays on it: this one keeps its own, and the month's
+        // payments not yet stored again still hold theirs.
+        kor.ujraosztas.emplace();
+        kor.ujraosztas->sajat = IsmetlodoOsszegek(k.tarolt.tetelek);
+        for (size_t j = i + 1; j < kifizetesek.size(); ++j)
+            for (const auto& [kulcs, osszeg] : IsmetlodoOsszegek(kifizetesek[j].tarolt.tetelek))
+                kor.ujraosztas->fuggo[kulcs] += osszeg;
         // A payment stored before the typed figures were marked is read as the build that stored it
         // read it (its figures taken for typed are named with the run's notices); what it is compared
         // with below is read the same way, so that the marks alone are no change.
@@ -236,7 +345,9 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
         if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))
             valtozasok.push_back({k.kulcs.kifizDat, KifizetesModjai(ceg, k.tarolt.tetelek),
-                                  KifizetesModjai(ceg, most), false, std::move(e.figyelmeztetesek)});
+                                  KifizetesModjai(ceg, most), false, std::move(e.figyelmeztetesek),
+                                  BankiTetelek(ceg, torzsszam, k.tarolt.tetelek),
+                                  BankiTetelek(ceg, torzsszam, most)});
     }
     tx.Commit();
     return valtozasok;

@@ -55,10 +55,14 @@ struct NyitottSzamfejtes {
     bool munkaviszonyNelkul = false;           // SzamfejtesEredmeny::munkaviszonyNelkul of the run
 };
 
-// The notice of a payment of a month that already has one (k.honapbanVolt), calculated anew: the
-// recurring items it brought in, each with its amount, that an amount given is the month's and a
-// percentage the payment's own, and how one not wanted here stays out (its delete); "" for the month's
-// first payment or none brought in. The opening gives it among the run's warnings.
+// The notice of a payment of a month that already has one (k.honapbanVolt), calculated anew: each
+// recurring item of the month not deleted from it, with what this payment takes of it: a percentage as
+// its percentage (its base is the payment's last steps'), an amount given (kinds 0, 6, 7, 8 without a
+// percentage) with the amount taken, and with what the month's other payments already took of it, a
+// recurring item lowered below that named with both figures; any other with its amount. Then that an
+// amount given is the month's (only when one is named) and a percentage the payment's own (only when
+// one is), and how one not wanted here stays out (its delete); "" for the month's first payment or no
+// recurring item. The opening gives it among the run's warnings.
 std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l);
 
 // Opens the payment of employee `torzsszam` for the month and payment date of `fej`: the stored
@@ -77,10 +81,11 @@ TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek);
 // others is stored, the payments after it were given shares of a month that no longer stands: this
 // gives the employee's payments of month `honap` dated after `utan` (every one, without it) their
 // shares again, in date order, as if stored one after the other, so the month's difference lands on
-// its latest payment. Each is recalculated as the clerk's recalculation does (UjraSzamol over its
-// stored items, the brought-forward items kept) and stored; those whose rows changed are returned, in
-// date order. Runs inside the caller's transaction: any error (a step's LepesHiba, the database's)
-// leaves the rollback to it, and nothing of the month changes.
+// its latest payment; of a recurring item's month's amount each keeps what it took (Kornyezet::Ujraosztas)
+// and takes more only of what a deleted payment or row freed. Each is recalculated as the clerk's
+// recalculation does (UjraSzamol over its stored items, the brought-forward items kept) and stored; those
+// whose rows changed are returned, in date order. Runs inside the caller's transaction: any error (a step's
+// LepesHiba, the database's) leaves the rollback to it, and nothing of the month changes.
 std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& ceg,
                                                               const std::string& torzsszam, int honap,
                                                               std::optional<engine::Date> utan);

@@ -49,7 +49,7 @@ TetelLista& TetelLista::operator=(const TetelLista& o) {
     return *this;
 }
 
-void TetelLista::KezziTorles(const Tetel& t) {
+void TetelLista::KeziTorles(const Tetel& t) {
     if (t.SF_RJSORSZAM)
         toroltIsmetlodok_.insert({t.SF_JCKOD, *t.SF_RJSORSZAM});
     Torol(t);

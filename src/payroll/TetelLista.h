@@ -125,7 +125,7 @@ class TetelLista {
         return toroltIsmetlodok_.count({std::string(kod), sorszam}) != 0;
     }
     // The clerk's delete of item `t`: one that came from a recurring item is remembered as deleted.
-    void KezziTorles(const Tetel& t);
+    void KeziTorles(const Tetel& t);
     // As stored: "410/1 130/2"; and read back from that text (parts that are not such a pair are left).
     std::string ToroltIsmetlodokSzovege() const;
     void ToroltIsmetlodokOlvasasa(std::string_view szoveg);

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/SegedUnit.h"
+#include "engine/Names.h"
 
 namespace summaries {
 
@@ -28,6 +29,18 @@ bool KeszpenzOsszesito::Tetel(double tetel) {
 void KeszpenzOsszesito::Hozzaad(const KeszpenzOsszesito& masik) {
     osszeg += masik.osszeg;
     tartozas += masik.tartozas;
+}
+
+KeszpenzOsszesito NettoOsszesites(engine::Database& db, const std::string& tabla, const data::Feltetelek& f) {
+    data::Feltetelek netto = f;
+    netto.Egyenlo("SF_JCKOD", engine::Value(kNettoJogcim));
+    engine::Statement st(db, "SELECT SF_OSSZEG FROM " + engine::QuoteTableName(tabla) + netto.Where());
+    netto.Kot(st);
+    KeszpenzOsszesito o;
+    while (st.Step())
+        if (!st.Column(0).IsNull())
+            o.Tetel(st.Column(0).AsFloat());
+    return o;
 }
 
 bool CimletOsszesito::Tetel(double tetel) {

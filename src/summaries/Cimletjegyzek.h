@@ -13,11 +13,20 @@
 #pragma once
 
 #include "common/Cimlet.h"
+#include "data/Feltetelek.h"
+#include "engine/Database.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace summaries {
+
+// The pay item code of the net pay: the items the cash lists pay out, a negative one a debt.
+inline constexpr const char* kNettoJogcim = "750";
+// The caption of what the employees owe, added up apart from the cash wherever the net pay items
+// are totalled (a payment place's band, a list's total, the pay item totals' line of the net pay).
+inline constexpr const char* kTartozasokFelirat = "A dolgozók tartozása :";
 
 using CimletDarabok = std::array<int32_t, common::kCimletek.size()>;
 
@@ -34,6 +43,11 @@ struct KeszpenzOsszesito {
     // Another total (a band into the list's total).
     void Hozzaad(const KeszpenzOsszesito& masik);
 };
+
+// The net pay items (kNettoJogcim) of the rows `f` selects in the payroll table `tabla`, each added on
+// its own: the cash and, apart, the debts. The one way a total of the net pay is made, so that no
+// total under "Kifizetendő" nets a debt against the cash.
+KeszpenzOsszesito NettoOsszesites(engine::Database& db, const std::string& tabla, const data::Feltetelek& f);
 
 // A running total of amounts and their counts (a payment place's band, the list's total).
 struct CimletOsszesito : KeszpenzOsszesito {

@@ -163,6 +163,13 @@ class BevitelFigyelo : public QObject {
         const int poz = e_->hasSelectedText() ? e_->selectionStart() : e_->cursorPosition();
         if (MaszkJele(t, poz))
             return true;
+        // The mask's blank character ("_") typed is no character of a value: the mask would take it
+        // as the position left empty, a gap inside the value. Refused as the paste of it is.
+        if (const common::EditMask& m = Maszk();
+            !m.IsEmpty() && t.size() == 1 && t.at(0).unicode() != u' ' && t.at(0).unicode() == m.Blank()) {
+            Szo(KarakterSzo(t, poz));
+            return true;
+        }
         if (Sajat([&] { static_cast<QObject*>(e_)->event(ev); }) && e_->text() == elotte)
             Szo(KarakterSzo(t, poz));
         return true;
@@ -382,7 +389,9 @@ class BevitelFigyelo : public QObject {
             Szo(KarakterSzo(vagolap));
     }
 
-    // The word for a paste the edit would not take whole from kezd on, or "".
+    // The word for a paste the edit would not take whole from kezd on, or "". A character no input
+    // position takes is the reason that applies first ("2O12.01.15", a letter O, is no digit, not a
+    // group short of one), then a separator that would leave a group's rest blank, then the width.
     std::string BeillesztesHiba(const QString& vagolap, int kezd) const {
         if (std::any_of(vagolap.begin(), vagolap.end(), MasIrasSzamjegye))
             return KarakterSzo(vagolap);
@@ -391,11 +400,10 @@ class BevitelFigyelo : public QObject {
             const qsizetype hossz = e_->text().size() - e_->selectedText().size() + vagolap.size();
             return hossz > e_->maxLength() ? Szelesseg() : std::string();
         }
-        // A separator that would leave a group's rest blank, as a key does.
-        if (std::string szo = BeillesztettHezag(vagolap, kezd); !szo.empty())
-            return szo;
         // A mask takes the pasted characters into its input positions from the cursor on, its own
-        // literals skipped; the rest it would drop.
+        // literals skipped; the rest it would drop. The mask's blank character ("_") is no
+        // character of a value: the mask would take it as a position left empty, a gap inside the
+        // value ("11773016_11111018" stored as "11773016- 1111101-8").
         const auto& p = m.Positions();
         int hely = 0;
         for (size_t i = static_cast<size_t>(kezd); i < p.size(); ++i)
@@ -409,12 +417,16 @@ class BevitelFigyelo : public QObject {
                 continue;
             ++kell;
             const bool befer =
+                (c == U' ' || c != m.Blank()) &&
                 std::any_of(p.begin() + kezd, p.end(), [&](const common::EditMask::Position& x) {
                     return x.kind != Kind::Literal && m.Accepts(x, c);
                 });
             if (!befer)
                 return KarakterSzo(vagolap);
         }
+        // A separator that would leave a group's rest blank, as a key does.
+        if (std::string szo = BeillesztettHezag(vagolap, kezd); !szo.empty())
+            return szo;
         return kell > hely ? Szelesseg() : std::string();
     }
 

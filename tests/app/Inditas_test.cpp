@@ -1,16 +1,24 @@
 // The start-up sequence: a fresh machine, the user name, reduced mode, the first company.
 #include "AppFixture.h"
 
+#include "../support/MasikFiok.h"
+#include "app/Ablakok.h"
+#include "app/Adatbazis.h"
 #include "app/CegKival.h"
 #include "common/DbSetup.h"
 #include "engine/EngineConfig.h"
+#include "forms/ListForm.h"
+#include "forms/Nyomtatas.h"
 #include "ui/Button.h"
 #include "ui/Modal.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <fstream>
+#include <tuple>
 
+#include <grp.h>
 #include <sys/stat.h>
 
 using namespace apptest;
@@ -170,11 +178,14 @@ TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
 }
 
 // The engine configuration is read as people write it: the README's lines pasted from its list keep
-// their indentation, and the year opens in the office's folder they name with no box. A line the
-// program cannot read is told once, naming the file, the line's number and text, and the file is never
-// written over: the office's folder it names stays, and the year opens there all the same.
+// their indentation, names in any case, PATH wherever it stands among the alias's settings, a value
+// in quotes, a byte-order mark; the year opens in the office's folder they name with no box. A line
+// the program does not understand (no "=", a setting or an alias of a name it does not know) is told
+// once, naming the file, the line's number and text and what to do, and the file is never written
+// over: where the alias still names the office's folder, the year opens there; where it does not,
+// the program ends, and makes no year of the clerk's own anywhere.
 TEST_F(AppTest, TheConfigurationIsReadAsWrittenAndNeverSavedOverWhenALineIsNotUnderstood) {
-    const fs::path ev = tmp_ / "iroda" / "2015", cfg = tmp_ / "engine.cfg";
+    const fs::path ev = tmp_ / "iroda" / "2015";
     fs::create_directories(ev);
     data::EnsureYearDatabase(ev.string());
     {
@@ -185,45 +196,190 @@ TEST_F(AppTest, TheConfigurationIsReadAsWrittenAndNeverSavedOverWhenALineIsNotUn
                "'12345678-1-12')");
         testsupport::CegTablakLetrehoz(d, "001");
     }
-    const auto olvas = [&] {
-        std::ifstream in(cfg, std::ios::binary);
+    const auto olvas = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
+    const std::string e = ev.string();
+    const std::string rendszer = "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n";
     const struct {
         const char* mi;
         std::string szoveg;
-        std::vector<std::string> uzenetek;
+        int sor;               // the line the box names; 0: no box
+        std::string sorSzoveg; // its text
+        bool megnyilik;        // the office's year opens; else the program ends
     } esetek[] = {
         {"pasted from the README's list",
          "       [\\SYSTEM\\INIT]\n       LOCAL SHARE=TRUE\n       [ALIAS QX15]\n       TYPE=PARADOX\n"
          "       PATH=" +
-             ev.string() + "\n",
-         {}},
+             e + "\n",
+         0, "", true},
         {"blanks around the equals sign and a tab",
-         "[ \\SYSTEM\\INIT ]\r\nLOCAL SHARE = TRUE\r\n\t[ALIAS QX15]\nTYPE=PARADOX\nPATH = " + ev.string() +
-             "\n",
-         {}},
-        {"a line the program cannot read",
-         "[\\SYSTEM\\INIT]\nLOCAL SHARE: TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n",
-         {"A program beállítófájljának (" + cfg.string() +
-          ") 2. sorát a program nem tudja értelmezni:\rLOCAL SHARE: TRUE\rA program ezt a fájlt nem írja "
-          "felül, a "
-          "beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort (egy sor egy [szakasz] vagy "
-          "egy "
-          "NÉV=ÉRTÉK beállítás), és indítsa újra a programot."}},
+         "[ \\SYSTEM\\INIT ]\r\nLOCAL SHARE = TRUE\r\n\t[ALIAS QX15]\nTYPE=PARADOX\nPATH = " + e + "\n", 0,
+         "", true},
+        {"names in lower case",
+         "[\\system\\init]\nlocal share=true\n[alias qx15]\ntype=paradox\npath=" + e + "\n", 0, "", true},
+        {"a setting before PATH", rendszer + "[ALIAS QX15]\nENABLE BCD=FALSE\nTYPE=PARADOX\nPATH=" + e + "\n",
+         0, "", true},
+        {"the values in quotes",
+         "[\\SYSTEM\\INIT]\nLOCAL SHARE=\"TRUE\"\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=\"" + e + "\"\n", 0, "",
+         true},
+        {"a byte-order mark and CRLF",
+         "\xEF\xBB\xBF[\\SYSTEM\\INIT]\r\nLOCAL SHARE=TRUE\r\n[ALIAS QX15]\r\nTYPE=PARADOX\r\nPATH=" + e +
+             "\r\n",
+         0, "", true},
+        {"comments, the engine's other settings and last year's alias",
+         "; Pelonar\n[\\SYSTEM\\INIT]\nLANGDRIVER=ascii\nLOCAL SHARE=TRUE\n\n# the year\n[ALIAS QX14]\n"
+         "PATH=/srv/pelonar/2014\n[ALIAS QX15]\nDEFAULT DRIVER=PARADOX\nTYPE=STANDARD\nPATH=" +
+             e + "\n",
+         0, "", true},
+        {"a line without an equals sign",
+         "[\\SYSTEM\\INIT]\nLOCAL SHARE: TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + e + "\n", 2,
+         "LOCAL SHARE: TRUE", true},
+        {"a setting's name mistyped",
+         "[\\SYSTEM\\INIT]\nLOCAL SHAR=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + e + "\n", 2,
+         "LOCAL SHAR=TRUE", true},
+        {"TYP for TYPE", rendszer + "[ALIAS QX15]\nTYP=PARADOX\nPATH=" + e + "\n", 4, "TYP=PARADOX", true},
+        {"PTH for PATH", rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPTH=" + e + "\n", 5, "PTH=" + e, false},
+        {"the alias's name mistyped", rendszer + "[ALIAS QX51]\nTYPE=PARADOX\nPATH=" + e + "\n", 3,
+         "[ALIAS QX51]", false},
+        {"a folder without its leading slash",
+         rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPATH=srv/pelonar/2015\n", 5, "PATH=srv/pelonar/2015", false},
+        {"a quote not closed", rendszer + "[ALIAS QX15]\nPATH=\"" + e + "\nTYPE=PARADOX\n", 4, "PATH=\"" + e,
+         false},
     };
-    for (const auto& e : esetek) {
-        SCOPED_TRACE(e.mi);
-        std::ofstream(cfg, std::ios::binary) << e.szoveg;
+    int n = 0;
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.mi);
+        // A file of its own for each case: what a run keeps of a file it did not understand is the run's.
+        const fs::path cfg = tmp_ / ("engine" + std::to_string(++n) + ".cfg");
+        ::setenv("PELONAR_CONFIG", cfg.c_str(), 1);
+        std::ofstream(cfg, std::ios::binary) << c.szoveg;
         UjraIndit();
         dialogs_->shown.clear();
-        ASSERT_TRUE(w_->FormShow());
-        EXPECT_EQ(dialogs_->Messages(), e.uzenetek);
-        EXPECT_FALSE(w_->Csokkentett());
-        EXPECT_EQ(common::AliasUtvonal("QX15"), ev.string());
-        EXPECT_EQ(w_->Label2->text(), "001");
-        EXPECT_EQ(olvas(), e.szoveg) << "the clerk's file as written";
+        EXPECT_EQ(w_->FormShow(), c.megnyilik);
+        if (c.sor == 0) {
+            EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(dialogs_->Messages().size(), 1u);
+            const std::string& m = dialogs_->Messages()[0];
+            EXPECT_EQ(m.rfind("A program beállítófájljának (" + cfg.string() + ") " + std::to_string(c.sor) +
+                                  ". sorát a program nem tudja értelmezni:\r" + c.sorSzoveg + "\r",
+                              0),
+                      0u)
+                << m;
+            EXPECT_NE(m.find(c.megnyilik ? "a beállításait most csak erre a futásra jegyzi meg"
+                                         : "ezért most befejeződik"),
+                      std::string::npos)
+                << m;
+        }
+        if (c.megnyilik) {
+            EXPECT_FALSE(w_->Csokkentett());
+            EXPECT_EQ(common::AliasUtvonal("QX15"), e);
+            EXPECT_EQ(w_->Label2->text(), "001");
+        } else {
+            EXPECT_TRUE(w_->ProgramVege());
+        }
+        EXPECT_EQ(olvas(cfg), c.szoveg) << "the clerk's file as written";
+        // No year of the clerk's own: not in the base folder, not where a line's text would lead.
+        EXPECT_FALSE(fs::exists(tmp_ / "Pelonar"));
+        EXPECT_FALSE(fs::exists("srv"));
+        EXPECT_FALSE(fs::exists(tmp_ / "E BCD=FALSE"));
+        EXPECT_FALSE(fs::exists("ARADOX"));
     }
+    // The box in full, once.
+    ::setenv("PELONAR_CONFIG", (tmp_ / "engine8.cfg").c_str(), 1);
+    UjraIndit();
+    dialogs_->shown.clear();
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_EQ(
+        dialogs_->Messages(),
+        std::vector<std::string>{
+            "A program beállítófájljának (" + (tmp_ / "engine8.cfg").string() +
+            ") 2. sorát a program nem tudja értelmezni:\rLOCAL SHARE: TRUE\rEgy sor egy [szakasz] vagy egy "
+            "NÉV=ÉRTÉK beállítás.\rA program ezt a fájlt nem írja felül, a beállításait most csak erre a "
+            "futásra jegyzi meg. Javítsa ki a sort, és indítsa újra a programot."});
+}
+
+// The second clerk refused in a year folder every account may write in, by the first clerk's own
+// database, is given the root's commands that name the office's group, as the first clerk's box does,
+// never the folder's group as it happens to be (root's): typed as shown (the group's effect made here
+// by hand) they give both clerks the year. A folder the clerk may not use is told in Hungarian, naming
+// the file, with what root types; never the library's English text.
+TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothClerksTheYear) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const gid_t iroda = 61570, elsoCsoport = 61571, masodikCsoport = 61572;
+    const uid_t elso = 61573, masodik = 61574;
+    const fs::path ev = Adatkonyvtar(), adatbazis = engine::DatabasePathInFolder(Adatkonyvtar());
+    fs::create_directories(ev);
+    ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(ev.parent_path().c_str(), 0755), 0);
+    Ceg("001", "Egy Kft.");
+    db_.reset();
+    // What the first clerk's start made in the folder the administrator opened to every account.
+    for (const auto& f : fs::recursive_directory_iterator(ev))
+        ASSERT_EQ(::lchown(f.path().c_str(), elso, elsoCsoport), 0);
+    ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(ev.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
+    const auto nyit = [&](uid_t uid, gid_t gid) {
+        return testsupport::MasikFiokkent(uid, gid, {iroda}, [&]() -> std::string {
+            try {
+                app::AdatbazisNyit(ev.string());
+                return "megnyitva";
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        });
+    };
+
+    // A folder the first clerk may not use: the file, the cause and root's commands, in Hungarian.
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    const std::string kizarva = nyit(elso, elsoCsoport);
+    EXPECT_EQ(kizarva.rfind("Az év adatbázisa nem érhető el: " + adatbazis.string() +
+                                " (nincs jogosultság a mappa vagy a fájl írásához)\rAz év mappájához (" +
+                                ev.string() + ") ennek a felhasználónak (" + std::to_string(elso) +
+                                ") nincs hozzáférése.",
+                            0),
+              0u)
+        << kizarva;
+    EXPECT_EQ(kizarva.find("filesystem"), std::string::npos) << kizarva;
+    ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
+
+    const std::string uzenet = nyit(masodik, masodikCsoport);
+    EXPECT_NE(uzenet.find("\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\rchgrp -R iroda " +
+                          ev.string() + " && chmod -R g+rwX,o-rwx " + ev.string() + " && chmod g+s " +
+                          ev.string()),
+              std::string::npos)
+        << uzenet;
+
+    // The commands as typed: the group they name, the group's rights, none for the others, setgid.
+    const size_t k = uzenet.find("chgrp -R ");
+    ASSERT_NE(k, std::string::npos) << uzenet;
+    const std::string csoport = uzenet.substr(k + 9, uzenet.find(' ', k + 9) - k - 9);
+    const struct group* g = csoport == "iroda" ? nullptr : ::getgrnam(csoport.c_str());
+    const gid_t gid = csoport == "iroda" ? iroda : g ? g->gr_gid : 65534;
+    const auto adja = [&](const fs::path& f) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(f.c_str(), &st), 0);
+        ASSERT_EQ(::lchown(f.c_str(), static_cast<uid_t>(-1), gid), 0);
+        if (S_ISLNK(st.st_mode))
+            return;
+        mode_t mod = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+        if (S_ISDIR(st.st_mode) || (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))
+            mod |= S_IXGRP;
+        ASSERT_EQ(::chmod(f.c_str(), mod & ~static_cast<mode_t>(S_IRWXO)), 0);
+    };
+    adja(ev);
+    for (const auto& f : fs::recursive_directory_iterator(ev))
+        adja(f.path());
+    struct stat mappa {};
+    ASSERT_EQ(::stat(ev.c_str(), &mappa), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), (mappa.st_mode & 07777) | S_ISGID), 0);
+
+    EXPECT_EQ(nyit(elso, elsoCsoport), "megnyitva");
+    EXPECT_EQ(nyit(masodik, masodikCsoport), "megnyitva");
 }
 
 TEST_F(AppTest, MissingTemplateStartsInReducedMode) {
@@ -384,4 +540,46 @@ TEST_F(AppTest, ADamagedYearDatabaseStartsInReducedModeWithOneMessage) {
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
     }
+}
+
+// Every printout's header names the user as stored, in the program started as it starts: the start
+// closes the value sets once it has the name, and a list printed after it still reads the name the
+// company's value sets hold (the company's copy, here another than the template's).
+TEST_F(AppTest, TheStartedProgramsPrintoutsNameTheUser) {
+    Ceg("001", "Első Kft.");
+    engine::Database& db = Konyvtar();
+    db.Exec(
+        "UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = 'Minta Mária' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
+    db.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('01', 'Pénztár')");
+    db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('1', 'Központ', '01')");
+    db.Exec(
+        "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_JOGIALL, DG_BELEPDAT, DG_NAPIKOTORA, "
+        "DG_HETIKOTORA, DG_FEOR) VALUES ('10000000001', 'Első Ede', '1', 'N', '2015-01-01', 8, 40, '7111')");
+    for (auto [sorszam, jc, osszeg] : {std::tuple{1, "100", 200000.0}, std::tuple{2, "750", 162000.0}})
+        db.Exec(
+            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+            "SF_JCKOD, SF_OSSZEG, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
+            "'2015-06-05', ?, ?, ?, '1', '1', '01')",
+            {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
+    app::AblakokBekotese(*w_);
+    ASSERT_TRUE(w_->FormShow());
+    ASSERT_EQ(w_->Label2->text(), "001");
+    for (const char* menu : {"MNU_LIST_Kifiz_Kifiz", "MNU_LIST_Ossz_Jogc", "MNU_LIST_Kifiz_Cimletjegyz"}) {
+        SCOPED_TRACE(menu);
+        std::vector<report::Page> lapok;
+        ui::ScopedModalScript script([&](QDialog& d) {
+            if (auto* lista = dynamic_cast<forms::TListForm*>(&d)) {
+                d.show();
+                QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
+            } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+                lapok = ElonezetLapjai(*elonezet);
+            }
+            return 0;
+        });
+        w_->MenuClick(menu);
+        ASSERT_FALSE(lapok.empty());
+        for (const report::Page& lap : lapok)
+            EXPECT_TRUE(lap.HasText("Minta Mária")) << "page " << lap.number;
+    }
+    EXPECT_TRUE(dialogs_->shown.empty());
 }

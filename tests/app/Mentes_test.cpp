@@ -162,8 +162,8 @@ TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask
     const struct {
         mode_t ev, adat, konyvtar;
     } esetek[] = {
-        {0700, 0600, 0700},   {0755, 0600, 0750}, {0770, 0660, 0770},   {02770, 0660, 02770},
-        {02775, 0660, 02770}, {0777, 0660, 0770}, {01777, 0660, 01770}, {0757, 0600, 0750},
+        {0700, 0600, 0700},   {0755, 0600, 0700}, {0770, 0660, 0770},   {02770, 0660, 02770},
+        {02775, 0660, 02770}, {0777, 0660, 0770}, {01777, 0660, 01770}, {0757, 0600, 0700},
     };
     for (const mode_t umask : {022, 077})
         for (const auto& e : esetek) {

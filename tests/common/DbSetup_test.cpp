@@ -95,6 +95,53 @@ TEST_F(DbSetup, AliasIsCreatedOnceAndItsFolderReadBack) {
     EXPECT_THROW(AliasUtvonal("NINCS"), engine::DatabaseError);
 }
 
+// What the program writes into a file it understood keeps the clerk's lines as they were: only the
+// value it changes is written anew in its line, an alias it adds comes at the end, in the file's
+// own line ends. The alias's folder is its PATH, wherever it stands, without its quotes.
+TEST_F(DbSetup, SavingKeepsTheClerksLinesAndAliasFolderIsItsPath) {
+    const std::string eleje =
+        "; a Pelonar beállításai\r\n[\\system\\init]\r\n  local share = false  \r\n"
+        "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"/srv/pelonar/2014\"\r\n"
+        "type=PARADOX\r\n";
+    WriteConfig(eleje);
+    EXPECT_FALSE(LocalShareVizsgal());
+    BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
+    AliasLetrehoz("QX15", "/srv/pelonar/2015");
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_TRUE(LocalShareVizsgal());
+    EXPECT_EQ(ReadConfig(),
+              "; a Pelonar beállításai\r\n[\\system\\init]\r\nlocal share=TRUE\r\n"
+              "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"/srv/pelonar/2014\"\r\n"
+              "type=PARADOX\r\n[ALIAS QX15]\r\nTYPE=PARADOX\r\nPATH=/srv/pelonar/2015\r\n");
+    EXPECT_EQ(AliasUtvonal("QX14"), "/srv/pelonar/2014");
+    EXPECT_EQ(AliasUtvonal("qx15"), "/srv/pelonar/2015");
+    EXPECT_EQ(engine::EngineConfig::Load().HibasSor(), 0);
+    EXPECT_EQ(BeallitasVizsgal("QX15", {"QX15", "QX14"}).hiba, "");
+}
+
+// A file the program did not understand all of is never written over, whatever the program sets.
+TEST_F(DbSetup, AFileNotUnderstoodIsNeverSavedOver) {
+    int n = 0;
+    for (const std::string szoveg :
+         {"[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n[ALIAS QX14]\nPTH=/srv/pelonar/2014\n",
+          "[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n[ALIAS QX14]\nPATH=/a\nPATH=/b\n",
+          "[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n[\\DRIVERS\\PARADOX]\nNET DIR=/x\n"}) {
+        SCOPED_TRACE(szoveg);
+        const std::string fajl = cfgPath + std::to_string(++n);
+        ::setenv("PELONAR_CONFIG", fajl.c_str(), 1);
+        std::ofstream(fajl) << szoveg;
+        BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
+        AliasLetrehoz("QX15", "/srv/pelonar/2015");
+        EXPECT_TRUE(LocalShareVizsgal()); // for this run
+        std::ifstream in(fajl);
+        std::stringstream most;
+        most << in.rdbuf();
+        EXPECT_EQ(most.str(), szoveg);
+        EXPECT_NE(engine::EngineConfig::Load().HibasSor(), 0);
+    }
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
 TEST_F(DbSetup, AliasCreationErrorIsShown) {
     std::ofstream(dir + "/file") << "x";
     ::setenv("PELONAR_CONFIG", (dir + "/file/engine.cfg").c_str(), 1); // a folder that cannot exist

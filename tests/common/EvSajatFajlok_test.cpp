@@ -1,5 +1,6 @@
 // The program's folders and files in a year's folder are open to the folder's group at most, never to others.
 #include "common/EvSajatFajlok.h"
+#include "engine/IdegenFajl.h"
 
 #include "../support/MasikFiok.h"
 
@@ -63,9 +64,9 @@ TEST(EvSajatFajlok, OpenToTheYearsGroupAsItsFolderNeverToTheOthers) {
     const struct {
         mode_t ev, konyvtar, fajl, adat;
     } esetek[] = {
-        {0755, 0750, 0640, 0600},   {02770, 02770, 0660, 0660}, {0700, 0700, 0600, 0600},
-        {0751, 0750, 0640, 0600},   {04775, 0770, 0660, 0660},  {01777, 01770, 0660, 0660},
-        {02750, 02750, 0640, 0600}, {0777, 0770, 0660, 0660},   {0757, 0750, 0640, 0600},
+        {0755, 0700, 0600, 0600},  {02770, 02770, 0660, 0660}, {0700, 0700, 0600, 0600},
+        {0751, 0700, 0600, 0600},  {04775, 0770, 0660, 0660},  {01777, 01770, 0660, 0660},
+        {02750, 0700, 0600, 0600}, {0777, 0770, 0660, 0660},   {0757, 0700, 0600, 0600},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE("year folder " + std::to_string(e.ev));
@@ -283,7 +284,7 @@ TEST(EvSajatFajlok, TheProgramsOwnFoldersAreClosedToTheOthers) {
         const fs::path mappa = alap / "Pelonar" / "PDF" / "2015";
         EXPECT_EQ(common::MappaKeszit(mappa.string() + "/"), 0);
         for (const fs::path& p : {alap / "Pelonar", alap / "Pelonar" / "PDF", mappa})
-            EXPECT_EQ(Nez(p).mod, felette == 0755 ? 0750u : 02770u) << p;
+            EXPECT_EQ(Nez(p).mod, felette == 0755 ? 0700u : 02770u) << p;
         EXPECT_EQ(Nez(alap).mod, felette);
         EXPECT_EQ(common::MappaKeszit(mappa.string()), 0) << "there already";
         std::ofstream(mappa / "fajl") << "";
@@ -291,4 +292,92 @@ TEST(EvSajatFajlok, TheProgramsOwnFoldersAreClosedToTheOthers) {
     }
     ::umask(regiUmask);
     fs::remove_all(alap);
+}
+
+// A link another account laid at the program's own folder (any member of the group in a 2770 year
+// folder, any account in a 0777 one) is never followed: the folder it points to, outside the year,
+// keeps its rights and group and nothing is made in it, at the folder's level as at the levels below
+// it; the errno tells the link. Another account's folder at the place is used only where it is the
+// group's in a group folder.
+TEST(EvSajatFajlok, ALinkAtTheProgramsOwnFolderIsNeverFollowed) {
+    const fs::path ev = fs::temp_directory_path() / ("pelonar-sajatlink-" + std::to_string(::getpid()));
+    const fs::path kint = ev.string() + "-otthon";
+    const gid_t csoport = ::geteuid() == 0 ? 61630 : ::getegid();
+    for (const mode_t mod : {02770, 0777}) {
+        SCOPED_TRACE("year folder " + std::to_string(mod));
+        fs::remove_all(ev);
+        fs::remove_all(kint);
+        ASSERT_EQ(::mkdir(ev.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(ev.c_str(), static_cast<uid_t>(-1), csoport), 0);
+        ASSERT_EQ(::chmod(ev.c_str(), mod), 0);
+        ASSERT_EQ(::mkdir(kint.c_str(), 0755), 0);
+        const std::string elotte = Mod(kint);
+        const fs::path sajat = ev / ".pelonar";
+        fs::create_directory_symlink(kint, sajat);
+        for (const fs::path& k : {sajat, sajat / "jelenlet", sajat / "fajlirasok"}) {
+            EXPECT_EQ(common::EvKozosKonyvtar(ev.string(), k.string()), ELOOP) << k;
+            EXPECT_EQ(common::EvKozosKonyvtar(ev.string(), k.string() + "/"), ELOOP) << k;
+        }
+        EXPECT_EQ(Mod(kint), elotte);
+        EXPECT_TRUE(fs::is_empty(kint));
+        // One level down: a link at the presences' folder.
+        fs::remove(sajat);
+        ASSERT_EQ(common::EvKozosKonyvtar(ev.string(), sajat.string()), 0);
+        fs::create_directory_symlink(kint, sajat / "jelenlet");
+        EXPECT_EQ(common::EvKozosKonyvtar(ev.string(), (sajat / "jelenlet").string()), ELOOP);
+        EXPECT_EQ(Mod(kint), elotte);
+        EXPECT_TRUE(fs::is_empty(kint));
+    }
+    fs::remove_all(ev);
+    fs::remove_all(kint);
+}
+
+// Another account's own folder at the program's folder's place, or its own file at the log's, in a
+// folder every account may write in (0777, 1777): never used, nothing written into it, told by the
+// program's errno for it. In an office's group folder a clerk's folder or log of the group's, with
+// nothing for the others, is the office's and is used.
+TEST(EvSajatFajlok, AnotherAccountsFolderOrLogIsUsedOnlyAsTheGroups) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const fs::path ev = fs::temp_directory_path() / ("pelonar-idegen-" + std::to_string(::getpid()));
+    const uid_t masik = 61631;
+    const gid_t iroda = 61632, masikCsoport = 61633;
+    const struct {
+        mode_t ev;
+        gid_t csoport;
+        mode_t mod;
+        int hiba;
+    } esetek[] = {
+        {0777, masikCsoport, 0777, engine::kIdegenFajl}, {01777, masikCsoport, 0777, engine::kIdegenFajl},
+        {0777, iroda, 0777, engine::kIdegenFajl},        {02777, iroda, 0770, engine::kIdegenFajl},
+        {02770, iroda, 0777, engine::kIdegenFajl},       {02770, iroda, 0770, 0},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE("year folder " + std::to_string(e.ev) + ", laid down " + std::to_string(e.mod) +
+                     " of group " + std::to_string(e.csoport));
+        fs::remove_all(ev);
+        ASSERT_EQ(::mkdir(ev.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(ev.c_str(), 0, iroda), 0);
+        ASSERT_EQ(::chmod(ev.c_str(), e.ev), 0);
+        const fs::path sajat = ev / ".pelonar", naplo = ev / "pelonar.log";
+        ASSERT_EQ(::mkdir(sajat.c_str(), 0700), 0);
+        std::ofstream(naplo) << "az övé\n";
+        for (const fs::path& p : {sajat, naplo}) {
+            ASSERT_EQ(::chown(p.c_str(), masik, e.csoport), 0);
+            ASSERT_EQ(::chmod(p.c_str(), p == sajat ? e.mod : e.mod & 0666), 0);
+        }
+        EXPECT_EQ(common::EvKozosKonyvtar(ev.string(), (sajat / "jelenlet").string()), e.hiba);
+        EXPECT_EQ(common::EvKozosKonyvtar(ev.string(), sajat.string()), e.hiba);
+        errno = 0;
+        const int fd = common::EvAdatFajlNyit(ev.string(), naplo.string(), O_WRONLY | O_APPEND | O_CREAT);
+        EXPECT_EQ(fd < 0 ? errno : 0, e.hiba);
+        if (fd >= 0)
+            ::close(fd);
+        if (e.hiba != 0) {
+            EXPECT_EQ(Tartalom(naplo), "az övé\n");
+            EXPECT_TRUE(fs::is_empty(sajat));
+            EXPECT_EQ(Nez(sajat).mod, e.mod);
+        }
+    }
+    fs::remove_all(ev);
 }

@@ -17,21 +17,25 @@ TEST(SzamSzoveg, ShortestFormWithDecimalComma) {
         EXPECT_EQ(common::SzamSzoveg(v), s) << v;
 }
 
+// The groups are parted by a no-break space, so that a box never breaks a figure across lines;
+// a sum of money keeps its "Ft" on the figure's line the same way.
 TEST(SzamSzoveg, AWholeNumberGroupedByThousands) {
     const std::pair<int64_t, const char*> esetek[] = {
         {0, "0"},
         {5, "5"},
         {999, "999"},
-        {1000, "1 000"},
-        {50400, "50 400"},
-        {-23885, "-23 885"},
+        {1000, "1\u00A0000"},
+        {50400, "50\u00A0400"},
+        {-23885, "-23\u00A0885"},
         {-100, "-100"},
-        {100000, "100 000"},
-        {1234567, "1 234 567"},
-        {std::numeric_limits<int64_t>::min(), "-9 223 372 036 854 775 808"},
+        {100000, "100\u00A0000"},
+        {1234567, "1\u00A0234\u00A0567"},
+        {std::numeric_limits<int64_t>::min(), "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808"},
     };
     for (auto [v, s] : esetek)
         EXPECT_EQ(common::TagoltSzam(v), s) << v;
+    EXPECT_EQ(common::ForintSzoveg(-23885), "-23\u00A0885\u00A0Ft");
+    EXPECT_EQ(common::ForintSzoveg(0), "0\u00A0Ft");
 }
 
 TEST(SzamSzoveg, ReadsBackWhatItWritesAndRefusesOtherTexts) {

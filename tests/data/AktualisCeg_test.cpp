@@ -28,13 +28,18 @@ TEST_F(KornyezetTest, TheCurrentCompanyAndUserComeFromTheDataModule) {
         "UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = 'Kovács Anna' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     EXPECT_EQ(data::AktualisCegKod(), "001");
     EXPECT_EQ(data::AktualisCegNev(), ""); // Cegek closed
-    EXPECT_EQ(data::FelhasznaloNev(), "");
+    // The user name is read as stored whether or not a window holds the value sets open.
+    EXPECT_FALSE(dm_->TableErtekkeszlet.Active());
+    EXPECT_EQ(data::FelhasznaloNev(), "Kovács Anna");
     dm_->TableCegek.Open();
     dm_->TableErtekkeszlet.Open();
     dm_->TableCegek.Last();
     EXPECT_EQ(data::AktualisCegNev(), "Első Kft.");
     EXPECT_EQ(dm_->TableCegek.FieldByName("CG_KOD").AsString(), "001"); // positioned for the headers
     EXPECT_EQ(data::FelhasznaloNev(), "Kovács Anna");
+    dm_->TableErtekkeszlet.Close();
+    dm_->TableErtekkeszlet.SetTableName("");
+    EXPECT_EQ(data::FelhasznaloNev(), ""); // before a company is chosen: no value sets named
 }
 
 // The user name and the value sets are read through the year parameter reader, from the table the
@@ -45,7 +50,6 @@ TEST_F(KornyezetTest, TheValueSetsOfTheTableTheDataModuleNames) {
     Ceg("001", "Első Kft.");
     db_->Exec("UPDATE Ertekkeszlet_001 SET EK_ERTEKNUM = 18.5 WHERE EK_TIPUS = '0' AND EK_ERTEK = '17'");
     EXPECT_EQ(data::AktualisEvParameterek().Szam("17"), 18.5);
-    dm_->TableErtekkeszlet.Open();
     db_->Exec("DELETE FROM Ertekkeszlet_001 WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
     try {
         data::FelhasznaloNev();

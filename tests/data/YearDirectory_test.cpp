@@ -1,5 +1,6 @@
 #include "common/Dialogs.h"
 #include "common/ScopeGuard.h"
+#include "data/Jelenlet.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -224,6 +226,81 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
     EXPECT_TRUE(kesz());
     data::OpenYearDatabase(year);
     EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
+}
+
+// A step of the upgrade waits for the other workstations that have the year open, of every account and
+// build: the wait names them, nothing is written into the year until they leave, and the clerk may
+// give the wait up, the year left as it was. A year of this version opens with them, waiting for none.
+TEST_F(YearDirectoryTest, AnUpgradeWaitsForTheOtherWorkstationsNamingThemAndWritesNothingMeanwhile) {
+    const std::string year = (base_ / "2015").string();
+    const std::string path = engine::DatabasePathInFolder(year);
+    ASSERT_TRUE(data::EnsureYearDatabase(year));
+    const auto valtozat = [&] {
+        engine::Database db(path);
+        engine::Statement st(db, "PRAGMA user_version");
+        st.Step();
+        return st.ColumnInt(0);
+    };
+    const auto tartalom = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto regiEv = [&] {
+        engine::Database(path).Exec("PRAGMA user_version = " + std::to_string(data::kEvValtozat - 1));
+    };
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto regi = common::SetDialogs(dlg);
+    const common::ScopeGuard vissza([&] { common::SetDialogs(regi); });
+    char gep[256] = {};
+    ::gethostname(gep, sizeof gep - 1);
+    const std::string elso = "Az évet más munkaállomáson is megnyitották: " + std::string(gep);
+
+    for (const bool kivarja : {false, true}) {
+        SCOPED_TRACE(kivarja ? "the other workstation leaves" : "the clerk gives the wait up");
+        regiEv();
+        dlg->shown.clear();
+        auto masik = std::make_unique<data::EvJelenlet>(year);
+        ASSERT_FALSE(masik->Fajl().empty()) << masik->Hiba();
+        const std::string elotte = tartalom();
+        int nezett = 0;
+        dlg->varakozasAlatt = [&] {
+            ++nezett;
+            EXPECT_EQ(tartalom(), elotte) << "written while another workstation had the year open";
+            EXPECT_EQ(valtozat(), data::kEvValtozat - 1);
+            if (kivarja)
+                masik.reset();
+            return kivarja;
+        };
+        std::string hiba;
+        try {
+            data::OpenYearDatabase(year);
+        } catch (const engine::EngineError& e) {
+            EXPECT_EQ(e.Code(), engine::ecLocked);
+            hiba = e.what();
+        }
+        EXPECT_EQ(nezett, 1);
+        ASSERT_FALSE(dlg->shown.empty());
+        EXPECT_EQ(dlg->shown[0].kind, "wait");
+        EXPECT_EQ(dlg->shown[0].text.rfind(elso, 0), 0u) << dlg->shown[0].text;
+        if (kivarja) {
+            EXPECT_EQ(hiba, "");
+            EXPECT_EQ(valtozat(), data::kEvValtozat);
+        } else {
+            EXPECT_EQ(hiba, "Az év adatbázisát a program nem készítette fel a mostani változatára, mert más "
+                            "munkaállomáson is megnyitották az évet. Az adatok nem változtak; a program a "
+                            "következő indításkor újra megpróbálja. (az év adatbázisa: " +
+                                path + ")");
+            EXPECT_EQ(tartalom(), elotte);
+            EXPECT_EQ(valtozat(), data::kEvValtozat - 1);
+        }
+    }
+
+    // A year of this version: the other workstation stays, and the opening waits for nobody.
+    const data::EvJelenlet masik(year);
+    dlg->shown.clear();
+    dlg->varakozasAlatt = nullptr;
+    data::OpenYearDatabase(year);
+    EXPECT_TRUE(dlg->shown.empty());
 }
 
 // A year a later build used (its version beyond this build's) is refused, naming the need to update

@@ -159,6 +159,102 @@ TEST_F(MentesTest, BackupHoldsTheDirectoryFilesOnlyAndIsPrivate) {
     EXPECT_EQ(dialogs->shown[0].request.icon, common::MsgIcon::None);
 }
 
+// Another account of the folder may replace a listed file of the year by a link to a file of the
+// clerk's (a key) until the archive is packed, long after the listing: the archive holds the file as
+// it was, never what the link names, and stays the clerk's.
+TEST_F(MentesTest, AFileSwappedForALinkAfterTheListingIsNeverPacked) {
+    const fs::path kulcs = root / "kulcs", eredeti = root / "eredeti.log";
+    const std::string titok = "titkos kulcs\n";
+    WriteFile(dir / "pelonar.log", "naplo sorai.\n");
+    ASSERT_EQ(ReadFile(dir / "pelonar.log").size(), titok.size())
+        << "of the same size, so that it reads whole";
+    WriteFile(kulcs, titok);
+    ASSERT_EQ(::chmod(kulcs.c_str(), 0600), 0);
+    MentesFolyamat f;
+    bool cserelve = false;
+    f.events.totalPercentDone = [&](int) {
+        if (cserelve)
+            return;
+        cserelve = true;
+        fs::rename(dir / "pelonar.log", eredeti);
+        fs::create_symlink(kulcs, dir / "pelonar.log");
+    };
+    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive(), &f);
+    ASSERT_TRUE(cserelve);
+    ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+    EXPECT_EQ(ZipArchive(Archive()).ReadHead("pelonar.log", 100), "naplo sorai.\n");
+    EXPECT_EQ(ReadFile(kulcs), titok);
+}
+
+// A link another account laid at the program's own folder of the year (a group member in a 2770
+// folder, any account in a 0777 one) is never followed: the folder it names keeps its rights and
+// nothing is made in it; the presence and the restore's lock name the folder and what to do.
+TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
+    const fs::path otthon = root / "otthon", sajat = dir / ".pelonar";
+    for (const mode_t mod : {02770, 0777}) {
+        SCOPED_TRACE(mod);
+        ASSERT_EQ(::chmod(dir.c_str(), mod), 0);
+        fs::remove_all(sajat);
+        fs::remove_all(otthon);
+        fs::create_directories(otthon);
+        ASSERT_EQ(::chmod(otthon.c_str(), 0755), 0);
+        struct stat elotte {};
+        ASSERT_EQ(::stat(otthon.c_str(), &elotte), 0);
+        fs::create_directory_symlink(otthon, sajat);
+        const std::string szoveg =
+            "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " + sajat.string() +
+            " (a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból "
+            "nem követ; törölje a hivatkozást, vagy kérje meg erre a rendszergazdát)";
+        {
+            EvJelenlet j(dir.string());
+            EXPECT_EQ(j.Hiba(), szoveg);
+            EXPECT_TRUE(j.Fajl().empty());
+        }
+        try {
+            EvNyitasTiltas t(dir.string());
+            ADD_FAILURE() << "taken";
+        } catch (const JelenletHiba& h) {
+            EXPECT_EQ(std::string(h.what()), szoveg);
+        }
+        struct stat utana {};
+        ASSERT_EQ(::stat(otthon.c_str(), &utana), 0);
+        EXPECT_EQ(utana.st_mode, elotte.st_mode);
+        EXPECT_EQ(utana.st_gid, elotte.st_gid);
+        EXPECT_TRUE(fs::is_empty(otthon));
+    }
+    // A pipe at the opening lock's place is never waited on: named. Taken in a child, which an alarm
+    // ends long after any taking returns, should it wait after all.
+    fs::remove_all(sajat);
+    fs::create_directories(sajat);
+    ASSERT_EQ(::mkfifo((sajat / "evnyitas.zar").c_str(), 0666), 0);
+    int cso[2];
+    ASSERT_EQ(::pipe(cso), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(cso[0]);
+        ::alarm(30);
+        std::string v = "taken";
+        try {
+            EvNyitasTiltas t(dir.string());
+        } catch (const JelenletHiba& h) {
+            v = h.what();
+        }
+        (void)!::write(cso[1], v.data(), v.size());
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    std::string v;
+    char c;
+    while (::read(cso[0], &c, 1) == 1)
+        v += c;
+    ::close(cso[0]);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(v,
+              "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " +
+                  (sajat / "evnyitas.zar").string() +
+                  " (a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát)");
+}
+
 TEST_F(MentesTest, BackupResultMessages) {
     MuveletEredmeny e;
     e.allapot = MuveletAllapot::NemFejezodottBe;

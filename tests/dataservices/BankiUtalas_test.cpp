@@ -3,6 +3,8 @@
 // to nothing and the totals beyond 32 bits, and the runs refused before a file is made.
 #include "BankiUtalasFixture.h"
 
+#include "../support/Kifizetes.h"
+
 #include "dataservices/AtutalUtalas.h"
 #include "dataservices/BankiUtalas.h"
 #include "dataservices/OtpUtalas.h"
@@ -348,6 +350,35 @@ TEST_F(BankiUtalasFajlTest, AFolderThatCannotBeMadeIsShownAndNothingIsWritten) {
     EXPECT_EQ(dialogs_->shown[0].request.caption, "Üzenetkezelő");
     EXPECT_EQ(Messages(),
               std::vector<std::string>{(dir_ / "ADATSZLG").string() + " mappa nem hozható létre."});
+}
+
+} // namespace
+
+namespace {
+
+// A garnishment of 20 000 a month to a beneficiary's account, taken by the wage paid on 10 April; a
+// bonus then paid on 5 April, before it: the 10 April bank file keeps the 20 000 to the beneficiary,
+// and the 5 April one holds nothing of it, so the month sends it once.
+TEST_F(BankiUtalasFajlTest, AMonthsGarnishmentIsSentOnceWhenAnEarlierDatedPaymentIsStoredAfter) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ",
+         "RJ_KEDVNEV"},
+        {{std::string(kSzabados), std::string("400"), std::string("1"), Nev(kSzabados), std::string("20000"),
+          std::string("11773016-11111018"), std::string("Végrehajtó Iroda")}});
+    Ujratolt();
+    payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, 3, D("2015.04.10")}, kSzabados);
+    ASSERT_TRUE(n.k);
+    payroll::SzamfejtesRogzitese(Ceg(), {kSzabados, 3, D("2015.04.10")}, n.lista, n.alap);
+    testsupport::KifizetesRogzitese(Ceg(), kSzabados, 3, D("2015.04.05"), {{"120", 10000}});
+
+    const std::vector<dataservices::UtalasiTetel> tizedike =
+        dataservices::UtalasiTetelek("400", D("2015.04.10"));
+    ASSERT_EQ(tizedike.size(), 1u);
+    EXPECT_EQ(tizedike[0].osszeg, 20000);
+    EXPECT_EQ(tizedike[0].kedvezmenyezett, "Végrehajtó Iroda");
+    EXPECT_EQ(tizedike[0].szamla, "11773016-11111018");
+    EXPECT_TRUE(dataservices::UtalasiTetelek("400", D("2015.04.05")).empty());
 }
 
 } // namespace

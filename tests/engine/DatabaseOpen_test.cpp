@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <grp.h>
@@ -96,9 +98,11 @@ TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
             d.Exec("INSERT INTO t VALUES (1)");
             ADD_FAILURE() << "written";
         } catch (const engine::EngineError& h) {
-            const std::string s = h.what();
-            EXPECT_NE(s.find("a helyén egy szimbolikus hivatkozás áll"), std::string::npos) << s;
-            EXPECT_EQ(s.find("hibakódja"), std::string::npos) << s;
+            // The journal is named, not the database: the clerk removes the link, not the year.
+            EXPECT_EQ(std::string(h.what()),
+                      "Az adatbázis naplója nem nyitható meg: " + db.string() +
+                          "-journal (a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági "
+                          "okból nem követ; törölje a hivatkozást, vagy kérje meg erre a rendszergazdát)");
         }
         EXPECT_EQ(fs::exists(kint), van);
         if (van) {
@@ -146,5 +150,195 @@ TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
         }
     });
     EXPECT_EQ(s, "432 " + std::to_string(iroda));
+    fs::remove_all(mappa);
+}
+
+namespace {
+
+// `munka` in a child process, its text returned. An opening that blocked (on a pipe) would hang the
+// test: the child is ended by an alarm long after any opening returns, which the text then shows.
+std::string GyermekbenFut(const std::function<std::string()>& munka) {
+    int cso[2];
+    if (::pipe(cso) != 0)
+        return "nincs cső";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(cso[0]);
+        ::alarm(30);
+        const std::string s = munka();
+        (void)!::write(cso[1], s.data(), s.size());
+        ::_exit(0);
+    }
+    ::close(cso[1]);
+    std::string s;
+    char c;
+    while (::read(cso[0], &c, 1) == 1)
+        s += c;
+    ::close(cso[0]);
+    int allapot = 0;
+    ::waitpid(pid, &allapot, 0);
+    if (WIFSIGNALED(allapot))
+        s += "a nyitás nem tért vissza (jelzés: " + std::to_string(WTERMSIG(allapot)) + ")";
+    return s;
+}
+
+std::string Nyitas(const fs::path& db, const char* sql = "SELECT count(*) FROM t") {
+    try {
+        engine::Database d(db.string());
+        d.Exec(sql);
+        return "megnyílt";
+    } catch (const engine::EngineError& h) {
+        return h.what();
+    }
+}
+
+std::string Tartalom(const fs::path& f) {
+    std::ifstream be(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(be), {});
+}
+
+std::string NaploSzoveg(const fs::path& db, const std::string& ok) {
+    return "Az adatbázis naplója nem nyitható meg: " + db.string() + "-journal (" + ok + ")";
+}
+
+// A write killed in the middle of its transaction, after SQLite wrote changed pages into the database:
+// the journal it leaves is hot, and the next opening plays it back.
+void FelbeszakadtIras(const fs::path& db) {
+    GyermekbenFut([&]() -> std::string {
+        engine::Database d(db.string());
+        d.Exec("PRAGMA cache_size=1");
+        d.Exec("BEGIN");
+        d.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO t "
+               "SELECT i, zeroblob(900) FROM n");
+        ::_exit(0);
+    });
+}
+
+} // namespace
+
+// What another account may lay at the journal's place, which SQLite's look for a hot journal opens for
+// reading at every opening: a pipe would hold the start until someone writes into it, a folder was
+// told in SQLite's English. Each is refused at once, the journal named.
+TEST(DatabaseOpen, APipeOrAFolderAtTheJournalsPlaceIsRefusedAtOnceNamingTheJournal) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplocso-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path db = mappa / "pelonar.db", naplo = mappa / "pelonar.db-journal";
+    {
+        engine::Database d(db.string());
+        d.Exec("CREATE TABLE t (a, b)");
+        d.Exec("INSERT INTO t VALUES (1, 2)");
+    }
+    const std::string elotte = Tartalom(db);
+    for (const bool cso : {true, false}) {
+        SCOPED_TRACE(cso ? "a pipe" : "a folder");
+        fs::remove_all(naplo);
+        if (cso)
+            ASSERT_EQ(::mkfifo(naplo.c_str(), 0666), 0);
+        else
+            fs::create_directories(naplo / "benne");
+        const std::string ok = cso ? "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a "
+                                     "rendszergazdát"
+                                   : "ezen a néven egy mappa áll";
+        EXPECT_EQ(GyermekbenFut([&] { return Nyitas(db); }), NaploSzoveg(db, ok));
+        EXPECT_EQ(GyermekbenFut([&] { return Nyitas(db, "INSERT INTO t VALUES (3, 4)"); }),
+                  NaploSzoveg(db, ok));
+        EXPECT_TRUE(Tartalom(db) == elotte) << "the database changed";
+    }
+    fs::remove_all(mappa);
+}
+
+// In a folder every account may write in (0777, and 1777 where only a file's owner may remove it)
+// another account's file at the journal's place is neither written into (the pages of the clerk's
+// write) nor played back as a hot journal (pages of its own making): refused, the journal named, the
+// database left as it is. The clerk's own hot journal is played back.
+TEST(DatabaseOpen, AnotherAccountsFileAtTheJournalsPlaceIsNeitherWrittenIntoNorPlayedBack) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const uid_t masik = 61704;
+    const gid_t masikCsoport = 61705;
+    const std::string idegen = "a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági "
+                               "okból nem használ; távolítsa el, vagy kérje meg erre a rendszergazdát";
+    for (const mode_t mod : {0777, 01777}) {
+        SCOPED_TRACE(mod);
+        const fs::path mappa =
+            fs::temp_directory_path() / ("pelonar-naploidegen-" + std::to_string(::getpid()));
+        fs::remove_all(mappa);
+        fs::create_directories(mappa);
+        ASSERT_EQ(::chmod(mappa.c_str(), mod), 0);
+        const fs::path db = mappa / "pelonar.db", naplo = mappa / "pelonar.db-journal";
+        {
+            engine::Database d(db.string());
+            d.Exec("CREATE TABLE t (a, b)");
+            d.Exec("INSERT INTO t VALUES (1, 2)");
+        }
+        // Laid down empty, and with a first byte that tells no hot journal: SQLite writes into it.
+        for (const std::string& tartalom : {std::string(), std::string(600, '\0')}) {
+            std::ofstream(naplo, std::ios::binary) << tartalom;
+            ASSERT_EQ(::chown(naplo.c_str(), masik, masikCsoport), 0);
+            ASSERT_EQ(::chmod(naplo.c_str(), 0666), 0);
+            const std::string elotte = Tartalom(db);
+            EXPECT_EQ(Nyitas(db, "INSERT INTO t VALUES (3, 4)"), NaploSzoveg(db, idegen));
+            EXPECT_TRUE(Tartalom(naplo) == tartalom) << "written into";
+            EXPECT_TRUE(Tartalom(db) == elotte) << "the database changed";
+            fs::remove(naplo);
+        }
+        FelbeszakadtIras(db);
+        ASSERT_GT(fs::file_size(naplo), 0u) << "no hot journal";
+        const std::string db0 = Tartalom(db), naplo0 = Tartalom(naplo);
+        ASSERT_EQ(::chown(naplo.c_str(), masik, masikCsoport), 0);
+        ASSERT_EQ(::chmod(naplo.c_str(), 0666), 0);
+        EXPECT_EQ(Nyitas(db), NaploSzoveg(db, idegen));
+        EXPECT_TRUE(Tartalom(db) == db0) << "played back";
+        EXPECT_TRUE(Tartalom(naplo) == naplo0) << "the journal changed";
+        // The clerk's own is played back: the rows of the killed write are gone.
+        ASSERT_EQ(::chown(naplo.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod(naplo.c_str(), 0600), 0);
+        {
+            engine::Database d(db.string());
+            engine::Statement s(d, "SELECT count(*) FROM t");
+            ASSERT_TRUE(s.Step());
+            EXPECT_EQ(s.Column(0).AsInteger(), 1);
+        }
+        EXPECT_FALSE(fs::exists(naplo));
+        fs::remove_all(mappa);
+    }
+}
+
+// Where the journal cannot take the database's group (the writer is no member of it), the write is
+// refused before a page is written, the journal named: it would otherwise be open to the writer's
+// primary group during the write.
+TEST(DatabaseOpen, AJournalThatCannotTakeTheDatabasesGroupIsRefusedNamingTheJournal) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplotilt-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const gid_t iroda = 61701, users = 61702;
+    const uid_t ugyintezo = 61703;
+    const fs::path db = mappa / "pelonar.db";
+    {
+        engine::Database d(db.string());
+        d.Exec("CREATE TABLE t (a)");
+    }
+    ASSERT_EQ(::chown(mappa.c_str(), ugyintezo, iroda), 0);
+    ASSERT_EQ(::chmod(mappa.c_str(), 0770), 0);
+    ASSERT_EQ(::chown(db.c_str(), ugyintezo, iroda), 0);
+    ASSERT_EQ(::chmod(db.c_str(), 0660), 0);
+    const std::string s = testsupport::MasikFiokkent(ugyintezo, users, {}, [&]() -> std::string {
+        try {
+            engine::Database d(db.string());
+            d.Exec("INSERT INTO t VALUES (1)");
+            return "írt";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
+    EXPECT_EQ(s, NaploSzoveg(db, "nincs jogosultság a mappa vagy a fájl írásához"));
+    EXPECT_FALSE(fs::exists(db.string() + "-journal"));
+    engine::Database d(db.string());
+    engine::Statement st(d, "SELECT count(*) FROM t");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).AsInteger(), 0);
     fs::remove_all(mappa);
 }

@@ -47,77 +47,90 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          {Utalas(50400), Kp(0)},
          {Utalas(26512), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett 26 512 "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50\u00A0400\u00A0Ft "
+         "helyett 26\u00A0512\u00A0"
          "Ft. "
-         "A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."},
+         "A különbözetet (23\u00A0888\u00A0Ft) vissza kell kérni a dolgozótól."},
         {"in cash, more",
          {Kp(32750)},
          {Kp(49250)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft helyett 49 250 Ft. A "
-         "különbözetet (16 500 Ft) még ki kell fizetni."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 32\u00A0750\u00A0Ft helyett "
+         "49\u00A0250\u00A0Ft. A "
+         "különbözetet (16\u00A0500\u00A0Ft) még ki kell fizetni."},
         {"a new payment",
          {},
          {Utalas(1312), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett 1 312 Ft. A "
-         "különbözetet (1 312 Ft) még ki kell fizetni."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0\u00A0Ft helyett "
+         "1\u00A0312\u00A0Ft. A "
+         "különbözetet (1\u00A0312\u00A0Ft) még ki kell fizetni."},
         {"two ways changed, each named; the one that stayed is not",
          {Utalas(25200), Posta(5000), Kp(20200)},
          {Utalas(13256), Posta(5000), Kp(8255)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25 200 Ft helyett 13 256 "
-         "Ft, Kifizetendő 20 200 Ft helyett 8 255 Ft. A különbözetet (23 889 Ft) vissza kell kérni a "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 25\u00A0200\u00A0Ft "
+         "helyett 13\u00A0256\u00A0"
+         "Ft, Kifizetendő 20\u00A0200\u00A0Ft helyett 8\u00A0255\u00A0Ft. A különbözetet "
+         "(23\u00A0889\u00A0Ft) vissza kell kérni a "
          "dolgozótól."},
         {"the transfer stayed, the cash changed",
          {Utalas(20000), Kp(5000)},
          {Utalas(20000), Kp(1000)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 5 000 Ft helyett 1 000 Ft. A "
-         "különbözetet (4 000 Ft) vissza kell kérni a dolgozótól."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 5\u00A0000\u00A0Ft helyett "
+         "1\u00A0000\u00A0Ft. A "
+         "különbözetet (4\u00A0000\u00A0Ft) vissza kell kérni a dolgozótól."},
         {"a debt that went",
          {Utalas(0), Kp(-23885)},
          {Utalas(0), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft helyett 0 Ft. "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23\u00A0885\u00A0Ft "
+         "helyett 0\u00A0Ft. "
          "Kifizetni nem kell semmit."},
         {"a debt stored as a negative transfer before",
          {Utalas(-23888), Kp(0)},
          {Utalas(0), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 888 Ft helyett 0 Ft. "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23\u00A0888\u00A0Ft "
+         "helyett 0\u00A0Ft. "
          "Kifizetni nem kell semmit."},
         // A payment that paid nothing is no debt of 0 Ft.
         {"a new debt",
          {},
          {Kp(-23885)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása "
-         "23 885 Ft. Kifizetni nem kell semmit."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0\u00A0Ft helyett a dolgozó "
+         "tartozása "
+         "23\u00A0885\u00A0Ft. Kifizetni nem kell semmit."},
         {"paid nothing, now owes",
          {Utalas(0), Kp(0)},
          {Utalas(0), Kp(-23885)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása "
-         "23 885 Ft. Kifizetni nem kell semmit."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 0\u00A0Ft helyett a dolgozó "
+         "tartozása "
+         "23\u00A0885\u00A0Ft. Kifizetni nem kell semmit."},
         {"paid, now owes",
          {Kp(1310)},
          {Kp(-23885)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett a dolgozó "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Kifizetendő 1\u00A0310\u00A0Ft helyett a "
+         "dolgozó "
          "tartozása "
-         "23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a dolgozótól."},
+         "23\u00A0885\u00A0Ft. A kifizetett 1\u00A0310\u00A0Ft-ot vissza kell kérni a dolgozótól."},
         {"owed, now paid",
          {Utalas(0), Kp(-23885)},
          {Utalas(1312), Kp(0)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft helyett "
-         "Bankszámlára utalás 1 312 Ft. A dolgozónak még ki kell fizetni 1 312 Ft-ot."},
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23\u00A0885\u00A0Ft "
+         "helyett "
+         "Bankszámlára utalás 1\u00A0312\u00A0Ft. A dolgozónak még ki kell fizetni 1\u00A0312\u00A0Ft-ot."},
         {"a debt unchanged",
          {Kp(-40750)},
          {Kp(-40750)},
          false,
-         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozó tartozása (40 750 Ft) nem "
+         "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozó tartozása (40\u00A0750\u00A0Ft) "
+         "nem "
          "változott."},
         {"pay unchanged",
          {Utalas(50400), Kp(0)},
@@ -125,18 +138,20 @@ TEST(KifizetesValtozasUzenet, TellsWhatTheEmployeeReceivesOrOwesInThePayslipsWor
          false,
          "A(z) 2015.03.20. napi kifizetés tételei megváltoztak, de a dolgozónak járó összeg (Bankszámlára "
          "utalás "
-         "50 400 Ft) nem változott."},
+         "50\u00A0400\u00A0Ft) nem változott."},
         {"the deleted payment",
          {Utalas(9712), Kp(0)},
          {},
          true,
-         "A(z) 2015.03.20. napi kifizetés törölve: Bankszámlára utalás 9 712 Ft helyett 0 Ft. A különbözetet "
-         "(9 712 Ft) vissza kell kérni a dolgozótól."},
+         "A(z) 2015.03.20. napi kifizetés törölve: Bankszámlára utalás 9\u00A0712\u00A0Ft helyett 0\u00A0Ft. "
+         "A különbözetet "
+         "(9\u00A0712\u00A0Ft) vissza kell kérni a dolgozótól."},
         {"a deleted debt",
          {Kp(-23885)},
          {},
          true,
-         "A(z) 2015.03.20. napi kifizetés törölve: a dolgozó tartozása 23 885 Ft helyett 0 Ft. Kifizetni nem "
+         "A(z) 2015.03.20. napi kifizetés törölve: a dolgozó tartozása 23\u00A0885\u00A0Ft helyett "
+         "0\u00A0Ft. Kifizetni nem "
          "kell semmit."},
     };
     // A deleted payment told alone re-shared nothing: the notice says no more than the payment.
@@ -156,11 +171,14 @@ TEST(KifizetesValtozasUzenet, NamesEachPaymentWithItsWarnings) {
                                            {Kp(2500)},
                                            false,
                                            {"Első figyelmeztetés.", "Második figyelmeztetés."}}}),
-        kFej + std::string("A(z) 2015.03.10. napi kifizetés törölve: Kifizetendő 1 000 Ft helyett 0 Ft. A "
-                           "különbözetet (1 000 Ft) vissza kell kérni a dolgozótól.\rA(z) 2015.03.20. napi "
-                           "kifizetés tételei megváltoztak: Kifizetendő 2 000 Ft helyett 2 500 Ft. A "
-                           "különbözetet (500 Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
-                           "figyelmeztetés."));
+        kFej + std::string(
+                   "A(z) 2015.03.10. napi kifizetés törölve: Kifizetendő 1\u00A0000\u00A0Ft helyett "
+                   "0\u00A0Ft. A "
+                   "különbözetet (1\u00A0000\u00A0Ft) vissza kell kérni a dolgozótól.\rA(z) 2015.03.20. napi "
+                   "kifizetés tételei megváltoztak: Kifizetendő 2\u00A0000\u00A0Ft helyett "
+                   "2\u00A0500\u00A0Ft. A "
+                   "különbözetet (500\u00A0Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
+                   "figyelmeztetés."));
 }
 
 // How the member's net reaches him: by the shipped transfer 420 to his account (100 % of the net before
@@ -225,22 +243,24 @@ TEST_P(NegativNettoTest, ANegativeNetIsOwedInTheCashLineAndToldAsADebt) {
     EXPECT_EQ(Tarolt("2015.05.20", "420"), 0);
     EXPECT_EQ(Tarolt("2015.05.20", "750"), -23885);
     EXPECT_EQ(payroll::DolgozonakKifizetett(Ceg(), ablak), -23885);
-    EXPECT_EQ(payroll::JuttatasNelkuliKerdes(Ceg(), ablak),
-              "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai miatt "
-              "23 885 Ft-tal tartozik.\rValóban így rögzíti? A kifizetést a \"Számf. törlés\", majd a "
-              "\"Rögzítés\" törli.");
+    EXPECT_EQ(
+        payroll::JuttatasNelkuliKerdes(Ceg(), ablak),
+        "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai miatt "
+        "23\u00A0885\u00A0Ft-tal tartozik.\rValóban így rögzíti? A kifizetést a \"Számf. törlés\", majd a "
+        "\"Rögzítés\" törli.");
 
     const std::vector<KifizetesValtozas> v = Fizet("2015.05.10", 30000);
     EXPECT_EQ(Tarolt("2015.05.10", "420"), e.utalva);
     EXPECT_EQ(Tarolt("2015.05.10", "750"), e.kp);
     EXPECT_EQ(Tarolt("2015.05.20", "420"), 0);
     EXPECT_EQ(Tarolt("2015.05.20", "750"), 0);
-    EXPECT_EQ(payroll::KifizetesValtozasUzenet(v),
-              kFej + std::string("A(z) 2015.05.10. napi kifizetés tételei megváltoztak: ") + e.sor +
-                  "\rA(z) 2015.05.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23 885 Ft "
-                  "helyett 0 Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor (10000000008) "
-                  "számfejtése egyetlen kifizethető tételt sem adott: egyik tételének sincs kifizethető "
-                  "összege.");
+    EXPECT_EQ(
+        payroll::KifizetesValtozasUzenet(v),
+        kFej + std::string("A(z) 2015.05.10. napi kifizetés tételei megváltoztak: ") + e.sor +
+            "\rA(z) 2015.05.20. napi kifizetés tételei megváltoztak: a dolgozó tartozása 23\u00A0885\u00A0Ft "
+            "helyett 0\u00A0Ft. Kifizetni nem kell semmit.\rFigyelem!\rVállalkozó Viktor (10000000008) "
+            "számfejtése egyetlen kifizethető tételt sem adott: egyik tételének sincs kifizethető "
+            "összege.");
 }
 
 // The month's only payment deleted is told with what it paid or owed, though no other payment of the
@@ -257,25 +277,26 @@ TEST_P(NegativNettoTest, TheMonthsOnlyPaymentDeletedIsToldWithWhatItPaidOrOwed) 
     };
     Fizet("2015.05.20", 0);
     EXPECT_EQ(torles("2015.05.20"), "Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: a dolgozó tartozása "
-                                    "23 885 Ft helyett 0 Ft. Kifizetni nem kell semmit.");
+                                    "23\u00A0885\u00A0Ft helyett 0\u00A0Ft. Kifizetni nem kell semmit.");
     EXPECT_EQ(Tarolt("2015.05.20", "750"), 0);
 
     EXPECT_EQ(Fizet("2015.05.10", 30000), std::vector<KifizetesValtozas>{});
-    const std::string kapott = e.utalas ? "Bankszámlára utalás 1 312 Ft" : "Kifizetendő 1 310 Ft";
-    const std::string kulonbozet = e.utalas ? "1 312 Ft" : "1 310 Ft";
+    const std::string kapott =
+        e.utalas ? "Bankszámlára utalás 1\u00A0312\u00A0Ft" : "Kifizetendő 1\u00A0310\u00A0Ft";
+    const std::string kulonbozet = e.utalas ? "1\u00A0312\u00A0Ft" : "1\u00A0310\u00A0Ft";
     EXPECT_EQ(torles("2015.05.10"), "Figyelem!\rA(z) 2015.05.10. napi kifizetés törölve: " + kapott +
-                                        " helyett 0 Ft. A különbözetet (" + kulonbozet +
+                                        " helyett 0\u00A0Ft. A különbözetet (" + kulonbozet +
                                         ") vissza kell kérni a dolgozótól.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kifizetesek, NegativNettoTest,
-    ::testing::Values(
-        Kifizetes{
-            "transfer", "0, 100", 1312, 0,
-            "Bankszámlára utalás 0 Ft helyett 1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni."},
-        Kifizetes{"cash", nullptr, 0, 1310,
-                  "Kifizetendő 0 Ft helyett 1 310 Ft. A különbözetet (1 310 Ft) még ki kell fizetni."}),
+    ::testing::Values(Kifizetes{"transfer", "0, 100", 1312, 0,
+                                "Bankszámlára utalás 0\u00A0Ft helyett 1\u00A0312\u00A0Ft. A különbözetet "
+                                "(1\u00A0312\u00A0Ft) még ki kell fizetni."},
+                      Kifizetes{"cash", nullptr, 0, 1310,
+                                "Kifizetendő 0\u00A0Ft helyett 1\u00A0310\u00A0Ft. A különbözetet "
+                                "(1\u00A0310\u00A0Ft) még ki kell fizetni."}),
     [](const ::testing::TestParamInfo<Kifizetes>& i) { return std::string(i.param.mi); });
 
 } // namespace

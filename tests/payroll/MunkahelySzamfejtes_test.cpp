@@ -312,10 +312,12 @@ TEST_F(MunkahelySzamfejtesTest, ARunDatedBeforeAStoredPaymentSharesTheMonthAgain
               "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
               "járulékok) a "
               "hónap mostani kifizetései szerint újraszámolódtak.\rA(z) 2015.05.10. napi kifizetés tételei "
-              "megváltoztak: Kifizetendő 0 Ft helyett a dolgozó tartozása 23 885 Ft. Kifizetni nem kell "
+              "megváltoztak: Kifizetendő 0\u00A0Ft helyett a dolgozó tartozása 23\u00A0885\u00A0Ft. "
+              "Kifizetni nem kell "
               "semmit.\rA(z) "
-              "2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 18 110 Ft helyett 42 000 Ft. A "
-              "különbözetet (23 890 Ft) még ki kell fizetni.");
+              "2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 18\u00A0110\u00A0Ft helyett "
+              "42\u00A0000\u00A0Ft. A "
+              "különbözetet (23\u00A0890\u00A0Ft) még ki kell fizetni.");
 
     const auto kod = [&](const char* kifiz, const char* k) {
         const payroll::TetelLista l =

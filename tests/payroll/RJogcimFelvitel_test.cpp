@@ -215,8 +215,10 @@ TEST_F(RJogcimFelvitelTest, ARecurringItemAppliesOnlyToTheMonthsOfItsDates) {
     EXPECT_EQ(Kodok(l), (std::vector<std::string>{"141/1", "143/1", "410/1"}));
     payroll::Kornyezet marcius = K(kId, 3, "2015.04.10");
     TetelLista lm;
+    // A wage to deduct from: a month's amount takes no more than the net before it.
+    payroll::JogcimFelvitel(marcius, lm, "100", 200000, 200000, 200000);
     RJogcimFelvitel(marcius, lm, RJogcimMod::Levonas);
-    EXPECT_EQ(Kodok(lm), (std::vector<std::string>{"400/1", "410/1"}));
+    EXPECT_EQ(Kodok(lm), (std::vector<std::string>{"100", "400/1", "410/1"}));
 }
 
 // A recurring garnishment's amount the clerk typed over its 10 % is his: the recalculation after his
@@ -239,7 +241,7 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
         return std::vector<std::string>{
             "Figyelem!\rA(z) 400 jogcím ismétlődő tételének képlet szerinti összege " + sz +
             ". A program nem számolta újra az \"Összeg\" kézzel beírt értékét: a "
-            "beírt 5 000 maradt, a számított " +
+            "beírt 5\u00A0000 maradt, a számított " +
             sz + " helyett.\rHa a számított értéket kéri, írja át a tételt!"};
     };
     const payroll::SzamfejtesEredmeny r = valtozas(b.tetel);

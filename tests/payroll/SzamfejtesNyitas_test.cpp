@@ -526,7 +526,7 @@ TEST_F(SzamfejtesNyitasTest, ABaseWageTheProgramGaveFollowsTheMasterDataAndOnlyA
         {"DG_ALAPBER", "330000", std::nullopt, 255000, 136, ""},
         {"DG_NAPIKOTORA", "6", std::nullopt, 231818, 102, ""},
         {"DG_ALAPBER", "330000", 250000.0, 250000, 136,
-         "a beírt 250 000 maradt, a számított 255 000 helyett"},
+         "a beírt 250\u00A0000 maradt, a számított 255\u00A0000 helyett"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(std::string(e.mezo) + " " + e.ertek);
@@ -614,11 +614,11 @@ TEST_F(SzamfejtesNyitasTest, ATransferFollowsItsRecurringAmountAndOneTypedAboveT
     *n.lista.Elso("420") = b.tetel;
     const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "420");
     EXPECT_EQ(Osszeg(n.lista, "420"), 400000) << "typed, kept";
-    const std::string ft = common::TagoltSzam(static_cast<int64_t>(netto)) + " Ft";
+    const std::string ft = common::ForintSzoveg(static_cast<int64_t>(netto));
     const auto told =
         std::find_if(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [&](const std::string& u) {
-            return u.find("400 000 Ft") != u.npos && u.find(ft) != u.npos &&
-                   u.find(common::TagoltSzam(static_cast<int64_t>(400000 - netto)) + " Ft-tal tartozik") !=
+            return u.find("400\u00A0000\u00A0Ft") != u.npos && u.find(ft) != u.npos &&
+                   u.find(common::ForintSzoveg(static_cast<int64_t>(400000 - netto)) + "-tal tartozik") !=
                        u.npos;
         });
     EXPECT_NE(told, r.figyelmeztetesek.end())
@@ -626,9 +626,9 @@ TEST_F(SzamfejtesNyitasTest, ATransferFollowsItsRecurringAmountAndOneTypedAboveT
 }
 
 // A recurring item given as an amount is the month's: a deduction of 20 000 a month ("410"), a payment
-// of 10 000 a month ("130") are carried once by the month's payments together, whichever is stored
-// first; a percentage ("400", 10 % of the net before it) is each payment's own. The second payment
-// names what it brought in; a recurring row the clerk deletes from it stays deleted through its
+// of 10 000 a month ("130") are carried once by the month's payments together, by the one stored first
+// whatever the dates; a percentage ("400", 10 % of the net before it) is each payment's own. The second
+// payment names what it brought in; a recurring row the clerk deletes from it stays deleted through its
 // recalculations, and the month's delete of a payment gives the amount to the one left.
 TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowStaysDeleted) {
     constexpr const char* kHavibe = "10000000002";
@@ -662,11 +662,19 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
         }
         EXPECT_EQ(honap("410"), 20000);
         EXPECT_EQ(honap("130"), 10000);
-        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "410"), 20000) << "the month's first payment";
-        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), std::nullopt);
-        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "130"), std::nullopt);
+        // The payment stored first took them, and keeps them when the other one is stored.
+        const char* elso = berElobb ? "2015.04.10" : "2015.04.20";
+        const char* masik = berElobb ? "2015.04.20" : "2015.04.10";
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, elso), "410"), 20000) << "the payment stored first";
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, elso), "130"), 10000);
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, masik), "410"), std::nullopt);
+        EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, masik), "130"), std::nullopt);
+        // A percentage is each payment's own (the wage stored second is a further payment, without
+        // the base wage, and nothing to take a percentage of).
         EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400").value_or(0), 0) << "a percentage: its own";
-        EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+        if (berElobb) {
+            EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+        }
     }
 
     // The first payment deleted: the one left carries the month's amounts.
@@ -675,16 +683,17 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
     EXPECT_EQ(honap("410"), 20000);
     EXPECT_EQ(honap("130"), 10000);
     ber();
-    EXPECT_EQ(honap("410"), 20000) << "stored before it again: the earlier payment carries it";
-    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), std::nullopt);
+    EXPECT_EQ(honap("410"), 20000) << "stored before it again: the payment that took it keeps it";
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "410"), 20000);
+    EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "410"), std::nullopt);
 
-    // A third payment is opened: it names the recurring items it brought in.
+    // A third payment is opened: it names the recurring items, what it takes and what the others took.
     {
         NyitottSzamfejtes n = Nyit(kHavibe, 3, "2015.04.25");
         ASSERT_TRUE(n.k);
         ASSERT_FALSE(n.figyelmeztetesek.empty());
-        EXPECT_EQ(n.figyelmeztetesek.back().rfind("A hónap egy további kifizetése: a program a dolgozó "
-                                                  "ismétlődő tételei közül ezeket vette fel benne:\n400 ",
+        EXPECT_EQ(n.figyelmeztetesek.back().rfind("A hónap egy további kifizetése. A dolgozó ismétlődő "
+                                                  "tételei ebben a kifizetésben:\n130 ",
                                                   0),
                   0u)
             << n.figyelmeztetesek.back();
@@ -693,7 +702,7 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
     // The bonus's "400" deleted by the clerk stays deleted through its recalculations and its store.
     NyitottSzamfejtes n = Nyit(kHavibe, 3, "2015.04.20");
     ASSERT_TRUE(n.tarolt);
-    n.lista.KezziTorles(*n.lista.Elso("400"));
+    n.lista.KeziTorles(*n.lista.Elso("400"));
     payroll::UjraSzamol(*n.k, n.lista, "400");
     EXPECT_EQ(Osszeg(n.lista, "400"), std::nullopt);
     payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, 3, Datum("2015.04.20")}, n.lista, n.alap);
@@ -703,5 +712,109 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
     // The month's re-share (the wage stored again before it) neither.
     ber();
     EXPECT_EQ(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400"), std::nullopt);
-    EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+    EXPECT_FALSE(Tarolt(kHavibe, 3, "2015.04.10").IsmetlodoTorolve("400", 1))
+        << "deleted from one payment only";
+}
+
+namespace {
+
+constexpr const char* kHonapos = "10000000002"; // monthly 300 000: 196 500 net a month
+
+class HaviOsszegTest : public SzamfejtesNyitasTest {
+  protected:
+    void Ismetlodo(const char* kod, const std::optional<std::string>& osszeg,
+                   const std::optional<std::string>& szazalek = std::nullopt) {
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ", "RJ_KEDVSZAMLASZ"},
+            {{std::string(kHonapos), std::string(kod), std::string("1"), osszeg, szazalek,
+              std::string("11773016-11111018")}});
+        Ujratolt();
+    }
+    // The month's wage on `kifiz`, as the window stores it.
+    std::vector<payroll::KifizetesValtozas> Ber(const char* kifiz) {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, kifiz);
+        figyelmeztetesek = n.figyelmeztetesek;
+        return payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(kifiz)}, n.lista, n.alap);
+    }
+    std::vector<payroll::KifizetesValtozas> Bonusz(const char* kifiz, double osszeg) {
+        return testsupport::KifizetesRogzitese(Ceg(), kHonapos, 3, Datum(kifiz), {{"120", osszeg}});
+    }
+    double Honap(const char* kod) {
+        return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHonapos, 3)[kod][0];
+    }
+    std::vector<std::string> figyelmeztetesek;
+};
+
+} // namespace
+
+// A transfer given as an amount (formula kind 07, 20 000 a month) is the month's as every amount given
+// is: a month of three payments sends 20 000 in all, whatever their nets, and the delete of the payment
+// that sent it gives the month's next payments what their nets bear of it.
+TEST_F(HaviOsszegTest, ATransferGivenAsAnAmountIsTheMonths) {
+    Ismetlodo("420", std::string("20000"));
+    Ber("2015.04.10");
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 20000);
+    Bonusz("2015.04.15", 50000);
+    Bonusz("2015.04.20", 50000);
+    EXPECT_EQ(Honap("420"), 20000) << "three payments together send the month's 20 000";
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420").value_or(0), 0);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
+    // A bonus of 50 000 nets 32 750 (18.5 % contributions, 16 % tax): the 20 000 fits in one of them.
+    testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420"), 20000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
+    EXPECT_EQ(Honap("420"), 20000);
+}
+
+// A recurring deduction lowered between payments (20 000 to 15 000): the month's next payment takes
+// none of it and says that the month already holds 5 000 more; the payment that took the 20 000 keeps
+// it when a payment dated before it is stored, so the month's total does not hang on what is
+// recalculated when.
+TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
+    Ismetlodo("410", std::string("20000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 20000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+    ASSERT_FALSE(n.figyelmeztetesek.empty());
+    EXPECT_NE(
+        n.figyelmeztetesek.back().find(
+            "\n410 Egyéb levonás: 0\u00a0Ft (a tétel havi összege most 15\u00a0000\u00a0Ft, a hónap többi "
+            "kifizetésében viszont már 20\u00a0000\u00a0Ft van belőle: 5\u00a0000\u00a0Ft-tal több)"),
+        std::string::npos)
+        << n.figyelmeztetesek.back();
+    EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt);
+    Bonusz("2015.04.05", 50000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 20000) << "kept through the re-share";
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "410"), std::nullopt);
+    EXPECT_EQ(Honap("410"), 20000);
+}
+
+// A recurring deduction of 250 000 a month over a payment netting 196 500: the payment takes what its
+// net bears and says so, leaving the employee no debt; the month's next payment (a 100 000 bonus,
+// netting 65 500) takes the 53 500 left and pays him the rest, 12 000.
+TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
+    Ismetlodo("410", std::string("250000"));
+    Ber("2015.04.10");
+    const TetelLista elso = Tarolt(kHonapos, 3, "2015.04.10");
+    EXPECT_EQ(Osszeg(elso, "410"), 196500);
+    EXPECT_EQ(Osszeg(elso, "750"), 0);
+    EXPECT_NE(
+        std::find(figyelmeztetesek.begin(), figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
+                  "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
+                  "196\u00a0500\u00a0Ft: a program "
+                  "196\u00a0500\u00a0Ft-ot von le, a maradék 53\u00a0500\u00a0Ft-ot a hónap további "
+                  "kifizetése vonja le."
+                  "\rHa ebben a kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó "
+                  "tartozni fog."),
+        figyelmeztetesek.end());
+    Bonusz("2015.04.20", 100000);
+    const TetelLista masodik = Tarolt(kHonapos, 3, "2015.04.20");
+    EXPECT_EQ(Osszeg(masodik, "410"), 53500);
+    EXPECT_EQ(Osszeg(masodik, "750"), 12000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 196500) << "the paid one stays";
+    EXPECT_EQ(Honap("410"), 250000);
 }

@@ -457,12 +457,12 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
     };
     const Eset esetek[] = {
         {"100", 22, 250000, 22, 250000, ""},
-        {"100", 22, 250000, 17, 231818, "250 000"},
+        {"100", 22, 250000, 17, 231818, "250\u00A0000"},
         {"100", 22, 5000, 22, 5000, ""},
-        {"100", 22, 5000, 5, 68182, "5 000"},
+        {"100", 22, 5000, 5, 68182, "5\u00A0000"},
         {"100", 22, 300000, 17, 231818, "", false}, // the formula's own amount
         {"103", 3, 5000, 3, 5000, ""},
-        {"103", 3, 5000, 5, 47727, "5 000"},
+        {"103", 3, 5000, 5, 47727, "5\u00A0000"},
         {"103", 3, 28636, 5, 47727, "", false},
         // Stored without the mark (by a build before it, or computed), an amount that differs from its
         // formula over today's master data is no typed one: it follows the days.

@@ -191,6 +191,65 @@ TEST_F(MintaOsszesitok, ADebtIsNoCashOnThePaymentListNorTheDenominations) {
     report::RenderPageImage(cimlet[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/cimlet_tartozas.png");
 }
 
+// Every total under "Kifizetendő" is the cash. With the two payments of 20 April above (Gábor's
+// 65 500 in cash, Zsófia's 32 250 owed), the pay item totals of that day print the net pay's line as
+// the cash, 65 500, never the netted 33 250, and the debt apart below it; so does the listing of the
+// net pay item, whose lines stay as stored.
+TEST_F(MintaOsszesitok, ThePayItemTotalsOfTheNetPayAreTheCashAndTheDebtApart) {
+    const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
+    const engine::Date kifiz = Datum("2015.04.20");
+    testsupport::KifizetesRogzitese(ceg, kGabor, 3, kifiz, {{"120", 100000}});
+    testsupport::KifizetesRogzitese(ceg, kZsofia, 3, kifiz, {{"120", -50000}});
+
+    for (const bool tetelek : {false, true}) {
+        SCOPED_TRACE(tetelek ? "Tételes" : "totals only");
+        auto w = Nyit<summaries::TList_JogcimOsszForm>();
+        w->CurrencyEdit1->setText("03");
+        w->CurrencyEdit2->setText("03");
+        w->DateEdit1->SetDate(QDate(2015, 4, 20));
+        w->DateEdit2->SetDate(QDate(2015, 4, 20));
+        w->MaskEdit7->SetValue("750");
+        w->MaskEdit8->SetValue("750");
+        w->CheckBox1->setChecked(tetelek);
+        const auto lapok = Futtat(w->BitBtn1);
+        ASSERT_EQ(lapok.size(), 1u);
+        const auto sorok = Sorok(lapok[0]);
+        const std::string osszesen = Sor(sorok, "750 | Kifizetendő | összesen :");
+        EXPECT_EQ(osszesen.rfind("750 | Kifizetendő | összesen : | 65500 |", 0), 0u) << osszesen;
+        EXPECT_EQ(Sor(sorok, "A dolgozók tartozása :"), "A dolgozók tartozása : | 32250");
+        EXPECT_EQ(documentstest::Utkozesek(lapok[0]), std::vector<std::string>{});
+        if (tetelek)
+            report::RenderPageImage(lapok[0], 100)
+                .save(QString(PELONAR_SUMMARIES_SHOTS) + "/jogcimossz_tartozas.png");
+    }
+
+    auto l = Nyit<summaries::TList_JogcimForm>();
+    l->MaskEdit7->setFocus();
+    QTest::keyClicks(l->MaskEdit7, "750");
+    l->DateEdit1->setFocus();
+    l->DateEdit1->SetDate(QDate(2015, 4, 20));
+    l->DateEdit2->SetDate(QDate(2015, 4, 20));
+    l->CurrencyEdit1->setText("03");
+    l->CurrencyEdit2->setText("03");
+    const auto lista = Futtat(l->BitBtn1);
+    ASSERT_EQ(lista.size(), 1u);
+    const auto sorok = Sorok(lista[0]);
+    EXPECT_EQ(Sor(sorok, "összesen :"), "összesen : | 65500");
+    EXPECT_EQ(Sor(sorok, "A dolgozók tartozása :"), "A dolgozók tartozása : | 32250");
+    EXPECT_EQ(documentstest::Utkozesek(lista[0]), std::vector<std::string>{});
+
+    // Another code's total keeps every item, a negative one too: only the net pay has debts.
+    l->MaskEdit7->setFocus();
+    l->MaskEdit7->selectAll();
+    QTest::keyClicks(l->MaskEdit7, "120");
+    l->DateEdit1->setFocus();
+    const auto premium = Futtat(l->BitBtn1);
+    ASSERT_EQ(premium.size(), 1u);
+    const auto psorok = Sorok(premium[0]);
+    EXPECT_EQ(Sor(psorok, "összesen :"), "összesen : | 50000");
+    EXPECT_EQ(Sor(psorok, "A dolgozók tartozása :"), "(none: A dolgozók tartozása :)");
+}
+
 // The pay item totals of March, codes 100 to 121: twelve monthly wages (300 000, 2 × 150 000, 60 000,
 // 150 000, 160 000, 200 000, 150 000, 105 000, 180 000, 2 × 200 000) over 22 workdays, 8 hours a day
 // (Réka 4), less Nóra's two days of working-time allowance (108), which come off her base: 150 000 for

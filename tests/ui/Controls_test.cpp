@@ -109,6 +109,8 @@ TEST(DateEdit, APasteRefusedIsToldAndNotTaken) {
         {"2012.1.32", "2015.03.10", "A(z) \"Nap\" mező: Ilyen dátum nem létezik!"},
         {" 2012.13.1 ", "2015.03.10", "A(z) \"Nap\" mező: Ilyen dátum nem létezik!"},
         {"2012.01.1x", "2015.03.10", "A(z) \"Nap\" mezőbe csak számjegy írható: \"2012.01.1x\"!"},
+        // A letter O for a zero: the reason is the letter, not a group short of a digit.
+        {"2O12.01.15", "2015.03.10", "A(z) \"Nap\" mezőbe csak számjegy írható: \"2O12.01.15\"!"},
         {"201201015", "2015.03.10", "A(z) \"Nap\" mezőbe több karakter nem írható!"},
     };
     for (const auto& c : esetek) {
@@ -578,6 +580,14 @@ TEST(MaskEdit, AKeyOrAPasteTheEditDropsIsTold) {
         {"99999999-99999999-99999999;1;_", Beilleszt, "11773016-1111-1018", "________-________-________",
          "A(z) \"Kód\" mezőbe a \"-\" csak a teljes csoport után írható: itt még 4 számjegy hiányzik!"},
         {"99999999-99999999-99999999;1;_", Beilleszt, "11773016-11111018", "11773016-11111018-________", ""},
+        // The mask's blank character is no digit: the mask would take it as a position left empty
+        // and store "11773016- 1111101-8".
+        {"99999999-99999999-99999999;1;_", Beilleszt, "11773016_11111018", "________-________-________",
+         "A(z) \"Kód\" mezőbe csak számjegy írható: \"11773016_11111018\"!"},
+        {"99999999-99999999-99999999;1;_", Beilleszt, "11773016/11111018", "________-________-________",
+         "A(z) \"Kód\" mezőbe csak számjegy írható: \"11773016/11111018\"!"},
+        {"99999999-99999999-99999999;1;_", Gepel, "1_", "1_______-________-________",
+         "A(z) \"Kód\" mezőbe csak számjegy írható: \"_\"!"},
         // Blanks around a pasted text are the copy's; around the hyphens, the print's.
         {"99999999-99999999-99999999;1;_", Beilleszt, " 11773016-11111018 ", "11773016-11111018-________",
          ""},

@@ -7,6 +7,9 @@
 #include "ui/DBGrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -202,6 +205,40 @@ TEST(DataAware, TypedTextIsWrittenWholeAtThePostOrRefused) {
     tb.t.Post();
     EXPECT_EQ(tb.t.FieldByName("KH_KOD").AsString(), "12");
     EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Győr");
+    common::SetDialogs(elozo);
+}
+
+// A text typed with blanks around it is stored as the same text pasted: without them (the paste
+// trims them as it goes in, the store trims the typed one), a name never stored as " Pecs".
+TEST(DataAware, ATypedTextIsTrimmedAsAPastedOneIs) {
+    Table tb;
+    tb.t.First();
+    ui::DataSource src(&tb.t);
+    QWidget w;
+    auto* nev = new ui::DBEdit(&w);
+    nev->Bind(&src, "KH_NEV");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto dlg = std::make_shared<common::ScriptedDialogs>();
+    const auto elozo = common::SetDialogs(dlg);
+
+    tb.t.Edit();
+    nev->setFocus();
+    nev->selectAll();
+    QTest::keyClicks(nev, " Pecs ");
+    EXPECT_EQ(nev->text(), " Pecs "); // as typed until the post
+    tb.t.Post();
+    EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Pecs");
+
+    tb.t.Edit();
+    nev->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" Szeged "));
+    QTest::keyClick(nev, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nev->text(), "Szeged");
+    tb.t.Post();
+    EXPECT_EQ(tb.t.FieldByName("KH_NEV").AsString(), "Szeged");
+    EXPECT_TRUE(dlg->shown.empty());
     common::SetDialogs(elozo);
 }
 

@@ -609,18 +609,26 @@ bool TSzamfejtForm::SzamfejtesMehet() {
     lista_ = std::move(n.lista);
     alap_ = std::move(n.alap);
     ListaMutat();
-    const std::string korabbi =
-        KorabbiKifizetesekUzenet(KorabbiKifizetesekOlvasasa(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs));
-    if (!korabbi.empty())
-        common::Dlg().ShowMessage(korabbi);
-
-    if (n.hiba) {
-        // The calculation failed: nothing of the run reached the list, the clerk sees why.
-        common::Dlg().Error(*n.hiba, "Üzenet");
-    } else {
-        VegosszegMutat(n.vegosszegek);
-        Figyelmeztetesek(n.figyelmeztetesek);
+    // The opening's notices come as one box: the month's payments, then what the run warned of (the
+    // further payment's recurring items among them).
+    std::vector<std::string> uzenetek;
+    if (std::string korabbi =
+            KorabbiKifizetesekUzenet(KorabbiKifizetesekOlvasasa(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs));
+        !korabbi.empty()) {
+        // Its own blank lines at the end separate it from what follows.
+        while (!n.hiba && !n.figyelmeztetesek.empty() && korabbi.ends_with("\r"))
+            korabbi.pop_back();
+        uzenetek.push_back(std::move(korabbi));
     }
+    if (!n.hiba) {
+        VegosszegMutat(n.vegosszegek);
+        uzenetek.insert(uzenetek.end(), n.figyelmeztetesek.begin(), n.figyelmeztetesek.end());
+    }
+    if (!uzenetek.empty())
+        common::Dlg().ShowMessage(common::Join(uzenetek, "\r\r"));
+    // The calculation failed: nothing of the run reached the list, the clerk sees why.
+    if (n.hiba)
+        common::Dlg().Error(*n.hiba, "Üzenet");
     Tetelek().First();
     return true;
 }
@@ -772,7 +780,7 @@ void TSzamfejtForm::Torles() {
     ModositottKod = lista_[static_cast<size_t>(sor)].SF_JCKOD;
     TetelLista uj = lista_;
     // A recurring item's row stays deleted from this payment through its recalculations.
-    uj.KezziTorles(uj[static_cast<size_t>(sor)]);
+    uj.KeziTorles(uj[static_cast<size_t>(sor)]);
     Futtat(uj, ModositottKod);
     if (lista_.Ures())
         for (ui::Button* b : {BitBtn6, BitBtn7, BitBtn11})

@@ -6,14 +6,12 @@
 
 // forms/ListForm.h comes first: moc reads the engine's headers only after Qt's.
 #include "forms/ListForm.h"
+#include "summaries/Cimletjegyzek.h"
 #include "summaries/SzamfejtValasztas.h"
 
 class QLabel;
 
 namespace summaries {
-
-// The pay item code of the net pay: the items these lists pay out.
-inline constexpr const char* kNettoJogcim = "750";
 
 class TKifizetohelyListForm : public forms::TListForm {
     Q_OBJECT

@@ -10,9 +10,6 @@ namespace summaries {
 
 namespace {
 
-// The payslip's words of a debt ("A dolgozó tartozása"), for the employees of a place.
-const char* const kTartozasokFelirat = "A dolgozók tartozása :";
-
 const char* const kCimletFeliratok[] = {"20e", "10e", "5000", "2000", "1000", "500", "200",
                                         "100", "50",  "20",   "10",   "5",    "2",   "1"};
 

@@ -66,20 +66,35 @@ TList_JogcimQRForm::TList_JogcimQRForm() : TListQRForm("List_JogcimQRForm", "Lis
     QRLabel30->Alignment = report::Align::Right;
     QRLabel30->Bold = true;
     QRBand4->BeforePrint = [this](report::Band&, bool&) {
-        QRLabel30->Caption = std::to_string(common::Kerekit(Osszesen));
+        QRLabel30->Caption = std::to_string(common::Kerekit(Osszesen.osszeg));
+    };
+    QRChildBand1 = QuickRep1.AddChildBand(QRBand4, "QRChildBand1", 6);
+    QRLabel35 = QRChildBand1->AddLabel("QRLabel35", kTartozasokFelirat, 30, 0.5, 58);
+    QRLabel35->Bold = true;
+    QRLabel35->Alignment = report::Align::Right;
+    QRLabel36 = QRChildBand1->AddLabel("QRLabel36", "", 89, 0.5, 26);
+    QRLabel36->Alignment = report::Align::Right;
+    QRLabel36->Bold = true;
+    QRChildBand1->BeforePrint = [this](report::Band&, bool& nyomtat) {
+        nyomtat = Netto && Osszesen.tartozas > 0;
+        QRLabel36->Caption = std::to_string(common::Kerekit(Osszesen.tartozas));
     };
 }
 
 void TList_JogcimQRForm::QuickRep1BeforePrint() {
     TListQRForm::QuickRep1BeforePrint();
-    Osszesen = 0;
+    Osszesen = {};
 }
 
 void TList_JogcimQRForm::QRBand2BeforePrint() {
     for (auto& o : oszlopok_)
         o.label->Caption = o.mezo == "SF_OSSZEG" ? common::SzamSzoveg(Adatok->FieldByName(o.mezo).AsFloat())
                                                  : Adatok->FieldByName(o.mezo).AsString();
-    Osszesen += Adatok->FieldByName("SF_OSSZEG").AsFloat();
+    const double osszeg = Adatok->FieldByName("SF_OSSZEG").AsFloat();
+    if (Netto)
+        Osszesen.Tetel(osszeg);
+    else
+        Osszesen.osszeg += osszeg;
     Adatok->Next();
 }
 
@@ -139,6 +154,7 @@ void TList_JogcimForm::BitBtn1Click() {
     form.QRLabel24->Caption = par(*MaskEdit1, *MaskEdit2);
     form.QRLabel26->Caption = par(*MaskEdit5, *MaskEdit6);
     form.QRLabel28->Caption = *v.egyJogcim + " " + Label31->text().toStdString();
+    form.Netto = *v.egyJogcim == kNettoJogcim;
     LekerdezesFuttat(form, [&](engine::Query& q) {
         const data::Feltetelek f = SzamfejtFeltetelek(v);
         q.AddSQL("SELECT * FROM " + engine::QuoteTableName(data::DM1->TableSzamfejt.TableName()) + f.Where());

@@ -1,11 +1,13 @@
 // The listing by pay item "Kifizetési listák/Listázás jogcímenként": every stored item of one pay
 // item code within month, payment date, workplace (the employee's at the calculation), payment place
 // and employee ranges, one line per item in Hungarian name order then by payment date, and the
-// total rounded to whole forints.
+// total rounded to whole forints. The net pay's (kNettoJogcim, "Kifizetendő") total is the cash alone,
+// what the employees owe apart below it ("A dolgozók tartozása :"), as on the cash lists.
 #pragma once
 
 #include "forms/ListForm.h"
 #include "forms/ListQRForm.h"
+#include "summaries/Cimletjegyzek.h"
 #include "summaries/SzamfejtValasztas.h"
 
 #include <memory>
@@ -25,8 +27,11 @@ class TList_JogcimQRForm : public forms::TListQRForm {
     report::Label *QRLabel27, *QRLabel28; // "Jogcím :", the code and its name
     report::Band* QRBand4;                // the summary: "összesen :" and the rounded total
     report::Label* QRLabel30;
+    report::Band* QRChildBand1;           // the net pay's debts below the total
+    report::Label *QRLabel35, *QRLabel36; // kTartozasokFelirat, the debts
 
-    double Osszesen = 0; // the running total of the run
+    bool Netto = false;         // the code listed is the net pay: its debts are no cash
+    KeszpenzOsszesito Osszesen; // the running total of the run (every item of another code)
 
     void QuickRep1BeforePrint() override;
     void QRBand2BeforePrint() override;

@@ -99,6 +99,19 @@ TList_JogcimOsszQRForm::TList_JogcimOsszQRForm() : TListQRForm("List_JogcimOsszQ
     // A long pay item name breaks onto further lines in its own column instead of running into
     // "összesen :".
     QRLabel41_46[1]->WordWrap = QRLabel41_46[1]->AutoStretch = true;
+
+    // Under the net pay's total, the debts apart, their figure under the cash.
+    QRChildBand1 = QuickRep1.AddChildBand(QRBand4, "QRChildBand1", kSorMagas);
+    QRLabel47 = QRChildBand1->AddLabel("QRLabel47", kTartozasokFelirat, 10, 0.25, 57, 4.5);
+    QRLabel47->Bold = true;
+    QRLabel47->Alignment = report::Align::Right;
+    QRLabel48 = QRChildBand1->AddLabel("QRLabel48", "", kOszlopok[2].left, 0.25, kOszlopok[2].width - 1, 4.5);
+    QRLabel48->Bold = true;
+    QRLabel48->Alignment = report::Align::Right;
+    QRChildBand1->BeforePrint = [this](report::Band&, bool& nyomtat) {
+        nyomtat = Adatok && Adatok->FieldByName("pJOGCIM").AsString() == kNettoJogcim && netto_.tartozas > 0;
+        QRLabel48->Caption = common::SzamSzoveg(netto_.tartozas);
+    };
 }
 
 void TList_JogcimOsszQRForm::Beallit(const std::string& tabla, const SzamfejtValasztas& v,
@@ -116,6 +129,10 @@ void TList_JogcimOsszQRForm::Beallit(const std::string& tabla, const SzamfejtVal
                 " ORDER BY SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM");
         f.Kot(Query2->Sorok());
     }
+    // The net pay of the selection, item by item: the cash its line totals, the debts apart.
+    SzamfejtValasztas netto = v;
+    netto.jogcim.reset();
+    netto_ = NettoOsszesites(*data::DM1->GetDatabase(), tabla, SzamfejtFeltetelek(netto));
     QRLabel10->Caption = fejlec.honap;
     QRLabel20->Caption = fejlec.kifizDatum;
     QRLabel24->Caption = fejlec.munkahely;
@@ -161,7 +178,8 @@ void TList_JogcimOsszQRForm::QRBand4BeforePrint() {
     QRLabel41_46[1]->Caption =
         dm.TableJogcim.Active() ? dm.TableJogcim.Lookup("JC_KOD", {engine::Value(kod)}, "JC_NEV").AsString()
                                 : "";
-    QRLabel41_46[3]->Caption = Szam(q.FieldByName("Osszeg"));
+    QRLabel41_46[3]->Caption =
+        kod == kNettoJogcim ? common::SzamSzoveg(netto_.osszeg) : Szam(q.FieldByName("Osszeg"));
     QRLabel41_46[4]->Caption = Szam(q.FieldByName("Nap"));
     QRLabel41_46[5]->Caption = Szam(q.FieldByName("Ora"));
 }

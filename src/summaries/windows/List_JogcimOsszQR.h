@@ -2,6 +2,9 @@
 // the code, its name and the summed amount, days and hours; with "Tételes" each code's single items
 // (in employee code order) stand above its total line, the groups parted by an empty line.
 //
+// The net pay (kNettoJogcim, "Kifizetendő") totals the cash alone; what the employees owe stands apart
+// on the line below it ("A dolgozók tartozása :"), as on the cash lists: a debt is never cash.
+//
 // The rows: Query1 holds the codes of the selection with their sums (columns pJOGCIM, Osszeg, Nap,
 // Ora: one aggregate statement); with "Tételes" each code's items (Query2) are read by a statement
 // of their own for the master's current code, without it no item is read.
@@ -9,6 +12,7 @@
 
 #include "data/ReszletLekerdezes.h"
 #include "forms/ListQRForm.h"
+#include "summaries/Cimletjegyzek.h"
 #include "summaries/SzamfejtValasztas.h"
 
 #include <array>
@@ -43,6 +47,8 @@ class TList_JogcimOsszQRForm : public forms::TListQRForm {
     std::array<report::Label*, 7> QRDBText1_7{};  // code, name, amount, days, hours, employee code, name
     report::Band* QRBand4;                        // the code's total line
     std::array<report::Label*, 6> QRLabel41_46{}; // code, name, "összesen :", amount, days, hours
+    report::Band* QRChildBand1;                   // under the net pay's line: what the employees owe
+    report::Label *QRLabel47, *QRLabel48;         // kTartozasokFelirat, the debts
 
     std::unique_ptr<data::ReszletLekerdezes> Query2;
 
@@ -53,6 +59,7 @@ class TList_JogcimOsszQRForm : public forms::TListQRForm {
 
   private:
     bool tetelek_ = false;
+    KeszpenzOsszesito netto_; // the selection's net pay items: the cash and the debts
 };
 
 } // namespace summaries

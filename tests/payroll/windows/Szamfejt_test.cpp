@@ -1,6 +1,7 @@
 // The payroll window driven as a clerk drives it: the month and the proposed payment date, the
 // employee with Enter, F2 or F3, the items edited through the entry dialog, "Rögzítés", "Mégsem" and
 // "Számf. törlés", a whole workplace to "Nincs több dolgozó!", and the closing questions.
+#include "../../support/Kifizetes.h"
 #include "../../support/ValodiUzenetek.h"
 #include "../../support/ValodiValasztas.h"
 #include "SzamfejtAblakFixture.h"
@@ -288,10 +289,10 @@ TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseIte
     ASSERT_TRUE(w->SzamfejtesNyitott);
     EXPECT_EQ(Datum(*w), "2015.04.20");
     // The month's dates, then why the new payment holds nothing yet: its items are the clerk's.
-    ASSERT_EQ(Uzenetek().size(), 2u);
+    ASSERT_EQ(Uzenetek().size(), 1u) << "one box for the opening";
     EXPECT_EQ(Uzenetek()[0], "Az adott hónapra már létezik számfejtés!\r\r"
-                             "A hónap számfejtései : \r2015.04.10");
-    EXPECT_EQ(Uzenetek()[1], "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
+                             "A hónap számfejtései : \r2015.04.10\r\r"
+                             "Figyelem!\rHavibéres Henrik (10000000002) számfejtése egyetlen kifizethető "
                              "tételt sem adott: alapbért a hónap első kifizetése ad, és a hónapnak már van "
                              "tárolt kifizetése; a további kifizetés tételeit jogcímként kell felvinni.");
     EXPECT_EQ(Tetel(*w, "100"), nullptr);
@@ -466,7 +467,8 @@ TEST_F(SzamfejtTest, ABaseWageTheProgramGaveFollowsTheMasterDataWhenReopenedAndA
                                         [](const std::string& u) { return u.find("beírt") != u.npos; });
         if (*e.beirt) {
             ASSERT_NE(beirt, uzenetek.end());
-            EXPECT_NE(beirt->find("a beírt 250 000 maradt, a számított 255 000 helyett"), std::string::npos)
+            EXPECT_NE(beirt->find("a beírt 250\u00A0000 maradt, a számított 255\u00A0000 helyett"),
+                      std::string::npos)
                 << *beirt;
         } else {
             EXPECT_EQ(beirt, uzenetek.end()) << *beirt;
@@ -1776,16 +1778,17 @@ TEST_F(HonapTorlesTest, AnEntrepreneursFloorsFallOnThePaymentLeft) {
     // 50 000 less the tax advance of 8 000 was 42 000; less 23 888 more, 18 112, paid rounded to 5. The
     // deleted payment is named with what it paid: 30 000 less the tax of 4 800 and the 23 888, 1 312,
     // paid as 1 310.
-    EXPECT_EQ(
-        Ertesitesek[0],
-        std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 1 310 Ft helyett 0 Ft. A különbözetet "
-             "(1 310 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 42 000 Ft helyett 18 110 Ft. "
-             "A különbözetet (23 890 Ft) vissza kell kérni a dolgozótól."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
-                                                       "Kifizetendő 42 000 Ft helyett 0 Ft. A különbözetet "
-                                                       "(42 000 Ft) vissza kell kérni a dolgozótól."});
+    EXPECT_EQ(Ertesitesek[0], std::vector<std::string>{Ujraszamolas(
+                                  {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 1\u00A0310\u00A0Ft "
+                                   "helyett 0\u00A0Ft. A különbözetet "
+                                   "(1\u00A0310\u00A0Ft) vissza kell kérni a dolgozótól.",
+                                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő "
+                                   "42\u00A0000\u00A0Ft helyett 18\u00A0110\u00A0Ft. "
+                                   "A különbözetet (23\u00A0890\u00A0Ft) vissza kell kérni a dolgozótól."})});
+    EXPECT_EQ(Ertesitesek[1],
+              std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                       "Kifizetendő 42\u00A0000\u00A0Ft helyett 0\u00A0Ft. A különbözetet "
+                                       "(42\u00A0000\u00A0Ft) vissza kell kérni a dolgozótól."});
 }
 
 TEST_F(HonapTorlesTest, APublicWorkersCappedReliefIsTheMonthsWithoutTheDeletedPayment) {
@@ -1854,15 +1857,17 @@ TEST_F(HonapTorlesTest, TheFamilyAllowanceFallsOnThePaymentLeft) {
     // (17 %, 8 500): 50 000 less the labour-market contribution of 750, 49 250. The deleted wage is
     // named with what it paid: 300 000 less the tax of 28 000 (48 000 less the allowance of 20 000) and
     // the contributions of 55 500, 216 500.
-    EXPECT_EQ(Ertesitesek[0],
-              std::vector<std::string>{Ujraszamolas(
-                  {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A "
-                   "különbözetet (216 500 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft "
-                   "helyett 49 250 Ft. A különbözetet (16 500 Ft) még ki kell fizetni."})});
-    EXPECT_EQ(Ertesitesek[1], std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
-                                                       "Kifizetendő 32 750 Ft helyett 0 Ft. A különbözetet "
-                                                       "(32 750 Ft) vissza kell kérni a dolgozótól."});
+    EXPECT_EQ(
+        Ertesitesek[0],
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216\u00A0500\u00A0Ft helyett 0\u00A0Ft. A "
+             "különbözetet (216\u00A0500\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32\u00A0750\u00A0Ft "
+             "helyett 49\u00A0250\u00A0Ft. A különbözetet (16\u00A0500\u00A0Ft) még ki kell fizetni."})});
+    EXPECT_EQ(Ertesitesek[1],
+              std::vector<std::string>{"Figyelem!\rA(z) 2015.05.20. napi kifizetés törölve: "
+                                       "Kifizetendő 32\u00A0750\u00A0Ft helyett 0\u00A0Ft. A különbözetet "
+                                       "(32\u00A0750\u00A0Ft) vissza kell kérni a dolgozótól."});
 }
 
 // A payment given its share again is recalculated on the master data as they stand: what that
@@ -1884,10 +1889,12 @@ TEST_F(HonapTorlesTest, WhatAPaymentsRecalculationWarnsOfIsToldWithItsChange) {
     EXPECT_EQ(
         u,
         std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216 500 Ft helyett 0 Ft. A különbözetet "
-             "(216 500 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32 750 Ft helyett 49 250 Ft. "
-             "A különbözetet (16 500 Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó "
+            {"A(z) 2015.05.10. napi kifizetés törölve: Kifizetendő 216\u00A0500\u00A0Ft helyett 0\u00A0Ft. A "
+             "különbözetet "
+             "(216\u00A0500\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 32\u00A0750\u00A0Ft helyett "
+             "49\u00A0250\u00A0Ft. "
+             "A különbözetet (16\u00A0500\u00A0Ft) még ki kell fizetni.\rA(z) 10000000010 törzsszámú dolgozó "
              "(Kétgyermekes Kálmán) rehabilitációs kedvezménye (327R/328R) kimaradt, mert üres: "
              "\"Rehab. kezd.\"!"})});
 }
@@ -1909,10 +1916,12 @@ TEST_F(HonapTorlesTest, ADeleteTellsWhatThePaymentsSentToTheAccountChangedBy) {
     EXPECT_EQ(
         Torol(kVallalkozo, "2015.03.10"),
         std::vector<std::string>{Ujraszamolas(
-            {"A(z) 2015.03.10. napi kifizetés törölve: Bankszámlára utalás 9 712 Ft helyett 0 Ft. A "
-             "különbözetet (9 712 Ft) vissza kell kérni a dolgozótól.",
-             "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50 400 Ft helyett "
-             "26 512 Ft. A különbözetet (23 888 Ft) vissza kell kérni a dolgozótól."})});
+            {"A(z) 2015.03.10. napi kifizetés törölve: Bankszámlára utalás 9\u00A0712\u00A0Ft helyett "
+             "0\u00A0Ft. A "
+             "különbözetet (9\u00A0712\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.03.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 50\u00A0400\u00A0Ft "
+             "helyett "
+             "26\u00A0512\u00A0Ft. A különbözetet (23\u00A0888\u00A0Ft) vissza kell kérni a dolgozótól."})});
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "420"), 26512);
     EXPECT_EQ(Kod(kVallalkozo, "2015.03.20", "750"), 0);
 }
@@ -1938,27 +1947,35 @@ TEST_F(HonapTorlesTest, AnEarlierDatedStoreIsToldAgainstWhatWasStoredOfIt) {
     for (const Eset& e : {
              Eset{"30000",
                   1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0 Ft helyett "
-                   "1 312 Ft. A különbözetet (1 312 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 18 112 Ft "
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 0\u00A0Ft "
                    "helyett "
-                   "42 000 Ft. A különbözetet (23 888 Ft) még ki kell fizetni."}},
+                   "1\u00A0312\u00A0Ft. A különbözetet (1\u00A0312\u00A0Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "18\u00A0112\u00A0Ft "
+                   "helyett "
+                   "42\u00A0000\u00A0Ft. A különbözetet (23\u00A0888\u00A0Ft) még ki kell fizetni."}},
              Eset{"200000",
                   131000,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 1 312 Ft "
+                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "1\u00A0312\u00A0Ft "
                    "helyett "
-                   "131 000 Ft. A különbözetet (129 688 Ft) még ki kell fizetni.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 42 000 Ft "
+                   "131\u00A0000\u00A0Ft. A különbözetet (129\u00A0688\u00A0Ft) még ki kell fizetni.",
+                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                   "42\u00A0000\u00A0Ft "
                    "helyett "
-                   "32 750 Ft. A különbözetet (9 250 Ft) vissza kell kérni a dolgozótól."}},
-             Eset{"30000",
-                  1312,
-                  {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás 131 000 Ft "
-                   "helyett "
-                   "1 312 Ft. A különbözetet (129 688 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás 32 750 Ft "
-                   "helyett "
-                   "42 000 Ft. A különbözetet (9 250 Ft) még ki kell fizetni."}},
+                   "32\u00A0750\u00A0Ft. A különbözetet (9\u00A0250\u00A0Ft) vissza kell kérni a "
+                   "dolgozótól."}},
+             Eset{
+                 "30000",
+                 1312,
+                 {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                  "131\u00A0000\u00A0Ft "
+                  "helyett "
+                  "1\u00A0312\u00A0Ft. A különbözetet (129\u00A0688\u00A0Ft) vissza kell kérni a dolgozótól.",
+                  "A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Bankszámlára utalás "
+                  "32\u00A0750\u00A0Ft "
+                  "helyett "
+                  "42\u00A0000\u00A0Ft. A különbözetet (9\u00A0250\u00A0Ft) még ki kell fizetni."}},
          }) {
         SCOPED_TRACE(e.osszeg);
         Fizet(kVallalkozo, {"2015.05.10", e.osszeg});
@@ -2010,12 +2027,13 @@ TEST_F(HonapTorlesTest, AnEarlierPaymentStoredAgainGivesTheLaterOnesTheirSharesI
     // (14 800) and 16 % tax (12 800), 52 400; now 20 000 less 3 700 and 3 200, 13 100. The 50 000
     // taken back gives back its contributions (9 250) and the tax withheld on it (8 000) either way:
     // a debt of 32 750.
-    EXPECT_EQ(Uzenetek(),
-              std::vector<std::string>{Ujraszamolas(
-                  {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52 400 Ft helyett "
-                   "13 100 Ft. A különbözetet (39 300 Ft) vissza kell kérni a dolgozótól.",
-                   "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
-                   "(32 750 Ft) nem változott."})});
+    EXPECT_EQ(
+        Uzenetek(),
+        std::vector<std::string>{Ujraszamolas(
+            {"A(z) 2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 52\u00A0400\u00A0Ft helyett "
+             "13\u00A0100\u00A0Ft. A különbözetet (39\u00A0300\u00A0Ft) vissza kell kérni a dolgozótól.",
+             "A(z) 2015.05.30. napi kifizetés tételei megváltoztak, de a dolgozó tartozása "
+             "(32\u00A0750\u00A0Ft) nem változott."})});
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "327J"), 20000);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.20", "328J"), 2700);
     EXPECT_EQ(Kod(kKozfoglalkoztatott, "2015.05.30", "327J"), -50000);
@@ -2077,7 +2095,7 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
              Eset{"2015.05.10",
                   {},
                   "A kifizetésnek nincs jövedelem- vagy juttatástétele, a dolgozó a járulékai és levonásai "
-                  "miatt 23 885 Ft-tal tartozik.\r" +
+                  "miatt 23\u00A0885\u00A0Ft-tal tartozik.\r" +
                       kerdes},
          }) {
         SCOPED_TRACE(e.kifiz);
@@ -2130,9 +2148,208 @@ TEST_F(HonapTorlesTest, APaymentWithoutPayItemsIsStoredOnlyWhenTheClerkSaysSo) {
     EXPECT_FALSE(w->SzamfejtesNyitott);
     const std::vector<std::string> u = Uzenetek();
     ASSERT_EQ(u.size(), 2u);
-    EXPECT_EQ(u[1], Ujraszamolas(
-                        {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Kifizetendő 1 310 Ft helyett "
-                         "a dolgozó tartozása 23 885 Ft. A kifizetett 1 310 Ft-ot vissza kell kérni a "
-                         "dolgozótól."}));
+    EXPECT_EQ(
+        u[1],
+        Ujraszamolas(
+            {"A(z) 2015.05.10. napi kifizetés tételei megváltoztak: Kifizetendő 1\u00A0310\u00A0Ft helyett "
+             "a dolgozó tartozása 23\u00A0885\u00A0Ft. A kifizetett 1\u00A0310\u00A0Ft-ot vissza kell kérni "
+             "a "
+             "dolgozótól."}));
     EXPECT_EQ(Kod(kVallalkozo, "2015.05.10", "750"), -23885);
+}
+
+// A month's amounts, as the clerk pays them through the window: what a stored payment took stays on it.
+class HaviOsszegAblakTest : public HonapTorlesTest {
+  protected:
+    void SetUp() override {
+        HonapTorlesTest::SetUp();
+        honap_ = 3;
+    }
+    // A recurring item of the monthly-paid employee (serial 1): an amount or a percentage, to a
+    // beneficiary's account.
+    void Ismetlodo(const char* kod, const char* osszeg, const char* szazalek = nullptr,
+                   const char* kedvezmenyezett = nullptr) {
+        const auto sql = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+        db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+                  " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVNEV, RJ_KEDVSZAMLASZ) "
+                  "VALUES ('" +
+                  std::string(kHavibe) + "', '" + kod + "', 1, " + (osszeg ? osszeg : "NULL") + ", " +
+                  (szazalek ? szazalek : "NULL") + ", " + sql(kedvezmenyezett) + ", " +
+                  (kedvezmenyezett ? "'11773016-11111018'" : "NULL") + ")");
+    }
+    double Honapban(const char* kod) {
+        return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHavibe, 3)[kod][0];
+    }
+    static bool Tartalmazza(const std::vector<std::string>& uzenetek, const std::string& s) {
+        return std::any_of(uzenetek.begin(), uzenetek.end(),
+                           [&](const std::string& u) { return u.find(s) != std::string::npos; });
+    }
+};
+
+// A garnishment of 20 000 a month to a beneficiary's account and a deduction of 20 000 a month, taken by
+// the wage paid on 10 April; a bonus of 50 000 then stored on 5 April takes neither: the 10 April bank
+// file has sent the 20 000 to the beneficiary, and the 5 April one holds none. Deleted, the 10 April
+// payment frees them: the 5 April one takes what its net of 32 750 bears (20 000 and 12 750), and the
+// notice names what the 10 April bank file sent and to whom.
+TEST_F(HaviOsszegAblakTest, AnAmountAStoredPaymentTookStaysOnItWhenAnEarlierDatedOneIsStored) {
+    Ismetlodo("400", "20000", nullptr, "Végrehajtó Iroda");
+    Ismetlodo("410", "20000");
+    Fizet(kHavibe, {"2015.04.10", nullptr});
+    ASSERT_EQ(Kod(kHavibe, "2015.04.10", "400"), 20000);
+    Fizet(kHavibe, {"2015.04.05", "50000"});
+    EXPECT_EQ(Kod(kHavibe, "2015.04.10", "400"), 20000);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.10", "410"), 20000);
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.05").Elso("400"), nullptr) << "its bank file holds none";
+    EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.05").Elso("410"), nullptr);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "750"), 32750);
+    EXPECT_EQ(Honapban("400"), 20000);
+
+    const std::vector<std::string> u = Torol(kHavibe, "2015.04.10");
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "400"), 20000);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "410"), 12750);
+    EXPECT_EQ(Kod(kHavibe, "2015.04.05", "750"), 0);
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_TRUE(Tartalmazza(
+        u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
+           "20\u00a0000\u00a0Ft helyett 0\u00a0Ft. Ha a(z) 2015.04.10. napi utalás fájlja már elkészült, "
+           "abban 20\u00a0000\u00a0Ft ment el Végrehajtó Iroda részére."))
+        << u.front();
+    EXPECT_TRUE(Tartalmazza(u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
+                               "0\u00a0Ft helyett 20\u00a0000\u00a0Ft."))
+        << u.front();
+}
+
+// The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the
+// month's payments together, by the one stored first, in either order of storing.
+TEST_F(HaviOsszegAblakTest, TheMonthsAmountIsCarriedOnceByThePaymentStoredFirst) {
+    Ismetlodo("130", "10000");
+    Ismetlodo("410", "20000");
+    for (const bool berElobb : {true, false}) {
+        SCOPED_TRACE(berElobb ? "10 April stored first" : "20 April stored first");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        // Two bonuses: a payment stored after another of the month gets no base wage.
+        const Fizetes ber{"2015.04.10", "100000"}, bonusz{"2015.04.20", "80000"};
+        Fizet(kHavibe, berElobb ? ber : bonusz);
+        Fizet(kHavibe, berElobb ? bonusz : ber);
+        EXPECT_EQ(Honapban("410"), 20000);
+        EXPECT_EQ(Honapban("130"), 10000);
+        const char* elso = berElobb ? ber.kifiz : bonusz.kifiz;
+        EXPECT_EQ(Kod(kHavibe, elso, "410"), 20000);
+        EXPECT_EQ(Kod(kHavibe, elso, "130"), 10000);
+    }
+}
+
+// A recurring row the clerk deleted from a stored payment stays deleted when the payment is opened
+// again and edited, and when a payment dated before it is stored and the month re-shared.
+TEST_F(HaviOsszegAblakTest, ADeletedRecurringRowStaysDeletedWhenReopenedAndReshared) {
+    Ismetlodo("410", "20000");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150410");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "410");
+        Answer({MsgButton::Yes});
+        QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150410");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = Bevitel("120", "10000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_NE(Tetel(*w, "120"), nullptr);
+        EXPECT_EQ(Tetel(*w, "410"), nullptr) << "reopened and edited";
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    }
+    Fizet(kHavibe, {"2015.04.05", "50000"});
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+    EXPECT_EQ(tarolt.Elso("410"), nullptr) << "re-shared";
+    EXPECT_NE(tarolt.Elso("120"), nullptr);
+    EXPECT_EQ(tarolt.ToroltIsmetlodokSzovege(), "410/1");
+}
+
+// A further payment of the month opens with one box: the month's payments, then each recurring item
+// with what this payment takes of it, a percentage as its percentage and an amount the month's other
+// payment took named with it; the once-a-month rule only where an amount is given.
+TEST_F(HaviOsszegAblakTest, AFurtherPaymentOpensWithOneBoxNamingWhatItTakes) {
+    Ismetlodo("400", nullptr, "10");
+    Ismetlodo("410", "20000");
+    Ismetlodo("420", nullptr, "100", "Havibéres Henrik");
+    Fizet(kHavibe, {"2015.04.10", nullptr});
+    ASSERT_EQ(Kod(kHavibe, "2015.04.10", "410"), 20000);
+    auto w = Nyit();
+    UzenetekTorlese();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    const std::string u = Uzenetek().front();
+    EXPECT_EQ(
+        u.rfind("Az adott hónapra már létezik számfejtés!\r\rA hónap számfejtései : \r2015.04.10\r\r", 0), 0u)
+        << u;
+    EXPECT_NE(u.find("\rA hónap egy további kifizetése. A dolgozó ismétlődő tételei ebben a kifizetésben:"
+                     "\n400 Letiltás: 10 %"
+                     "\n410 Egyéb levonás: 0\u00a0Ft (a havi 20\u00a0000\u00a0Ft összegből a hónap többi "
+                     "kifizetésében már "
+                     "20\u00a0000\u00a0Ft van)"
+                     "\n420 Bankszámlára utalás: 100 %"
+                     "\rA havi összegben megadott tételből"),
+              std::string::npos)
+        << u;
+    QTest::keyClick(w->BitBtn9, Qt::Key_Return); // "Mégsem"
+
+    // Percentages alone: no word of a month's amount.
+    db_->Exec("DELETE FROM " + Tabla("RJogcim") + " WHERE RJ_JCKOD = '410'");
+    UzenetekTorlese();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(
+        Uzenetek().front().find("\n420 Bankszámlára utalás: 100 %\rA százalékos tétel minden kifizetésé"),
+        std::string::npos)
+        << Uzenetek().front();
+    EXPECT_EQ(Uzenetek().front().find("havi összegben"), std::string::npos);
+}
+
+// A deduction typed beyond the net is told as a transfer beyond it is: 400 000 over a net of 196 500.
+// A transfer typed beyond it is told once, with the program's figure, and not also as a figure the
+// program did not recalculate.
+TEST_F(HaviOsszegAblakTest, ADeductionBeyondTheNetIsToldInTheTransfersWords) {
+    Ismetlodo("420", "20000", nullptr, "Havibéres Henrik");
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "3", "20150410");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Osszeg(*w, "420"), 20000);
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("410", "400000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_TRUE(Tartalmazza(
+        Uzenetek(),
+        "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) összege 400\u00a0000\u00a0Ft, a "
+        "dolgozónak kifizethető nettó csak 196\u00a0500\u00a0Ft: a dolgozó 203\u00a0500\u00a0Ft-tal "
+        "tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át "
+        "a tételt!"))
+        << testing::PrintToString(Uzenetek());
+    Sorra(*w, "410");
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    Sorra(*w, "420");
+    UzenetekTorlese();
+    {
+        auto s = Bevitel({}, "250000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "420"), 250000);
+    EXPECT_TRUE(Tartalmazza(
+        Uzenetek(),
+        "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege "
+        "250\u00a0000\u00a0Ft (a program szerint 20\u00a0000\u00a0Ft), a dolgozónak kifizethető nettó "
+        "csak 196\u00a0500\u00a0Ft: a dolgozó 53\u00a0500\u00a0Ft-tal tartozik, amit készpénzben kell "
+        "visszakérni.\rHa nem így akarja, írja át a tételt!"))
+        << testing::PrintToString(Uzenetek());
+    EXPECT_FALSE(Tartalmazza(Uzenetek(), "nem számolta újra")) << testing::PrintToString(Uzenetek());
 }

@@ -751,8 +751,9 @@ TEST_F(UjJogcimTest, AnAmountTypedStaysThroughTheDaysAndIsReplacedOnlyWithAWord)
     EXPECT_EQ(f->DBEdit2->Value(), 150000);
     EXPECT_EQ(f->DBEdit4->Value(), 88) << "the hours follow the days";
     EXPECT_EQ(f->DBEdit11->Value(), 150000);
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A \"Nap\" megváltozott, ezért a program újraszámolta az "
-                                                    "\"Összeg\" értékét: a beírt 5 000 helyett 150 000."}));
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{"A \"Nap\" megváltozott, ezért a program újraszámolta az "
+                                        "\"Összeg\" értékét: a beírt 5\u00A0000 helyett 150\u00A0000."}));
     payrolltest::Kepernyokep(*f, "UjJogcim_beirt_osszeg");
 }
 
@@ -782,8 +783,8 @@ TEST_F(UjJogcimTest, TypedBasesAndHoursStayUntilWhatTheyFollowChanges) {
     EXPECT_EQ(f->DBEdit13->Value(), 30000);
     EXPECT_EQ(Uzenetek(),
               (std::vector<std::string>{"Az \"Összeg\" megváltozott, ezért a program újraszámolta "
-                                        "a beírt értékeket:\n\"Adóalap\": 15 000 helyett 30 000\n"
-                                        "\"Járulék alap\": 15 000 helyett 30 000"}));
+                                        "a beírt értékeket:\n\"Adóalap\": 15\u00A0000 helyett 30\u00A0000\n"
+                                        "\"Járulék alap\": 15\u00A0000 helyett 30\u00A0000"}));
 
     // The base wage's hours typed, then the days passed unchanged.
     UzenetekTorlese();
