@@ -406,9 +406,10 @@ std::vector<const engine::FieldDef*> HianyzoSzamfejtMezok(engine::Database& db, 
 }
 
 // 8. The marks of the payroll items: the figures the clerk typed (SF_BEIRT) and the recurring items he
-// deleted from a payment (SF_TOROLTRJ). A row stored before has neither: nothing in it was typed, so
-// the recalculations give its figures by their rules, as the builds before the marks did at their
-// recalculations; no recurring item was deleted from its payment.
+// deleted from a payment (SF_TOROLTRJ). A row stored before has neither: the payroll reads its figures
+// as the build that stored it read them (KorabbiJelolesek, payroll/KorabbiJelek.h), which a row of
+// this build, whose mark is never empty, is told apart from; no recurring item was deleted from its
+// payment.
 void SzamfejtJelek(engine::Database& db) {
     for (const std::string& t : SzamfejtTablak(db))
         for (const engine::FieldDef* f : HianyzoSzamfejtMezok(db, t)) {

@@ -17,15 +17,16 @@ bool SzamEgyezik(const std::optional<double>& a, const std::optional<double>& b)
 }
 
 bool Beirt(const Tetel& t, BeirtMezo m) {
-    return t.SF_BEIRT.find(static_cast<char>(m)) != std::string::npos;
+    return t.SF_BEIRT && t.SF_BEIRT->find(static_cast<char>(m)) != std::string::npos;
 }
 
 void BeirtJelol(Tetel& t, BeirtMezo m, bool beirt) {
-    const size_t i = t.SF_BEIRT.find(static_cast<char>(m));
+    std::string& jelek = t.SF_BEIRT ? *t.SF_BEIRT : t.SF_BEIRT.emplace();
+    const size_t i = jelek.find(static_cast<char>(m));
     if (beirt && i == std::string::npos)
-        t.SF_BEIRT += static_cast<char>(m);
+        jelek += static_cast<char>(m);
     else if (!beirt && i != std::string::npos)
-        t.SF_BEIRT.erase(i, 1);
+        jelek.erase(i, 1);
 }
 
 std::string SzamIrasa(const std::optional<double>& v) {

@@ -5,8 +5,9 @@
 // letter a figure, BeirtMezo) when the clerk writes a figure other than the one the dialog showed, and
 // the mark is stored with the item. It is cleared when the rule gives the figure again: the dialog
 // computes it anew because the clerk changed what it follows from (its days, hours, percentage), or
-// the clerk writes the rule's own figure back. Nothing else marks a figure, so nothing is inferred
-// from how a figure compares with its rule over master data that may have moved since.
+// the clerk writes the program's own figure back (TetelBevitel.h: a recurring item's amount is the
+// month's share the recalculation gives it, not the amount typed). Nothing else marks a figure, so nothing is
+// inferred from how a figure compares with its rule over master data that may have moved since.
 //   - A figure without the mark follows its rule at every recalculation, whatever its base: an
 //     absence, another item, the month's other payments, the employee's or the code's master data.
 //   - A marked figure stays. In the entry dialog, when what it follows from changes by the clerk's own
@@ -14,8 +15,9 @@
 //     (TetelBevitel::FelulirasUzenet); in a recalculation, it stays and the run's notice names it
 //     beside the one the rule gives now (MegtartottUzenet): the clerk, who typed it for a reason the
 //     program cannot know, decides, and changes the item when he wants the computed one.
-// A row stored before the mark existed has none: its figures follow their rules, as the builds before
-// the typed figures were kept gave them at a recalculation.
+// A row stored before the mark existed has none (SF_BEIRT absent, as the year's step 8 leaves it): it
+// is read once as the build that stored it read it, its figures that differ from that build's rules
+// marked as typed and named (KorabbiJelek.h), before any recalculation.
 #pragma once
 
 #include <optional>
@@ -36,6 +38,7 @@ enum class BeirtMezo : char {
     Adoalap = 'A',  // the tax base, from the amount
     Jaralap = 'J',  // the contribution base, from the amount
 };
+// Beirt: false for a row without the mark. BeirtJelol gives such a row a mark.
 bool Beirt(const Tetel& t, BeirtMezo m);
 void BeirtJelol(Tetel& t, BeirtMezo m, bool beirt);
 

@@ -16,6 +16,7 @@
 #include "common/Clock.h"
 #include "common/Errors.h"
 #include "common/Ev2015.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/CegAdatok.h"
 #include "payroll/Hibak.h"
 #include "payroll/Osszesen.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,9 +87,10 @@ class Kornyezet {
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They
     // never stop the calculation; the caller shows them when the run is over.
     std::vector<std::string> figyelmeztetesek;
-    // The formula's figure each recurring item's typed amount was last named beside while this payment
-    // is open (code, RJ_SORSZAM): a recalculation names it again only when that figure moved.
-    std::map<std::pair<std::string, int>, double> beirtMellettNevezett;
+    // The recurring item's figure each typed amount or percentage of its item was last named beside while
+    // this payment is open (code, RJ_SORSZAM, the figure's mark): a recalculation names it again only
+    // when that figure moved.
+    std::map<std::tuple<std::string, int, BeirtMezo>, double> beirtMellettNevezett;
 
     // --- shortcuts
     const std::string& Torzsszam() const { return torzsszam_; }

@@ -5,6 +5,7 @@
 #include "engine/Names.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/Kornyezet.h"
+#include "payroll/RJogcimFelvitel.h"
 
 #include <optional>
 #include <utility>
@@ -61,6 +62,22 @@ void BiztositasiNapok(Osszesenek& o, int honap, const engine::Value& tol, const 
         o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
 }
 
+// The serial of the employee's one recurring item of the code that applies in the month: an item of
+// that code the clerk added by hand (say, in place of the recurring row he deleted) is the month's
+// taking of it, as the recurring row's would be. nullopt when the code has none, or more than one, which
+// a hand-added item cannot be told apart among.
+std::optional<int> EgyetlenIsmetlodo(const Kornyezet& k, const std::string& kod) {
+    std::optional<int> sorszam;
+    for (const Rekord& rj : k.rjogcimek) {
+        if (rj.Szoveg("RJ_JCKOD") != kod || !RJogcimHonapban(k, rj))
+            continue;
+        if (sorszam)
+            return std::nullopt;
+        sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+    }
+    return sorszam;
+}
+
 } // namespace
 
 void OsszesenSzamol(Kornyezet& k) {
@@ -91,9 +108,12 @@ void OsszesenSzamol(Kornyezet& k) {
         const bool korabbi = st.Column(10, FT::Integer).AsInteger() != 0;
         // A month's amount a stored payment took stays on it whatever the dates: every other payment of
         // the month counts, in date order or not.
-        if (honap == k.honap)
+        if (honap == k.honap) {
             if (const engine::Value rj = st.Column(11, FT::SmallInt); !rj.IsNull())
                 o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
+            else if (const std::optional<int> sorszam = EgyetlenIsmetlodo(k, kod))
+                o.OsszIsmetlodo[{kod, *sorszam}] += Num(osszeg);
+        }
         // selection B and C: the month's other payments, whatever their date, or in date order only
         // those dated before this one
         if (honap == k.honap && (korabbi || !k.datumSorrendben)) {

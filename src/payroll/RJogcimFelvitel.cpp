@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace payroll {
 
@@ -80,17 +81,21 @@ std::optional<double> NettoFelett(const Kornyezet& k, const TetelLista& l, const
 // and the month's other payments, whatever their dates, carried what they carried of it (HaviMaradek).
 // nullopt for an item not given so (a percentage, a formula over the wage, a transfer's share of the
 // net), which is each payment's own. A deduction takes no more than the net before it (NettoElotte)
-// where the rest can be left to the month's next payment: the rest is told, and the clerk may type the
-// whole amount (the employee then owes what the net does not cover, told by LevonasNettoFelett).
-std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod, const Rekord& jc,
-                               const Rekord& rj, const Tetel& uj) {
+// where the rest can be left to the month's next payment; the clerk may type the whole amount (the
+// employee then owes what the net does not cover, told by LevonasNettoFelett).
+struct HaviReszek {
+    double resz;    // what the month leaves to this payment
+    double fedezet; // what the payment takes of it
+};
+std::optional<HaviReszek> HaviReszSzamitas(const Kornyezet& k, const TetelLista& l, RJogcimMod mod,
+                                           const Rekord& jc, const Rekord& rj, const Tetel& uj) {
     const std::optional<double> osszeg = rj.SzamHaVan("RJ_OSSZEG");
     if (!osszeg || !SajatOsszegbol(k, jc, uj))
         return std::nullopt;
     const int sorszam = Szam(uj.SF_RJSORSZAM);
-    double resz = HaviMaradek(k, uj.SF_JCKOD, sorszam, *osszeg);
+    const double resz = HaviMaradek(k, uj.SF_JCKOD, sorszam, *osszeg);
     if (mod != RJogcimMod::Levonas || Beirt(uj, BeirtMezo::Osszeg) || resz <= 0)
-        return resz;
+        return HaviReszek{resz, resz};
     double fedezet = std::max(0.0, NettoElotte(k, l, uj.SF_JCKOD, sorszam));
     if (k.ujraosztas) {
         // What a stored payment took stays on it, covered or not.
@@ -98,8 +103,17 @@ std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod
         if (sajat != k.ujraosztas->sajat.end())
             fedezet = std::max(fedezet, sajat->second);
     }
-    if (resz <= fedezet)
-        return resz;
+    return HaviReszek{resz, std::min(resz, fedezet)};
+}
+
+// HaviReszSzamitas's part, the rest a deduction leaves to the month's next payment told.
+std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod, const Rekord& jc,
+                               const Rekord& rj, const Tetel& uj) {
+    const std::optional<HaviReszek> h = HaviReszSzamitas(k, l, mod, jc, rj, uj);
+    if (!h || h->fedezet >= h->resz)
+        return h ? std::optional<double>(h->resz) : std::nullopt;
+    const double fedezet = h->fedezet;
+    const double resz = h->resz;
     k.Figyelmeztet(
         "Figyelem!\rA(z) " + uj.SF_JCKOD + " jogcím (" + uj.SF_JCNEV + ") havi összegéből ebben " +
         "a kifizetésben " + Ft(resz) + " járna, de a dolgozó nettója e levonás előtt csak " + Ft(fedezet) +
@@ -110,30 +124,71 @@ std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod
     return fedezet;
 }
 
-// The amount the clerk typed (its mark, BeirtErtek.h) over its formula's stays in `uj`, the item `t`
-// refreshed, with the bases it stands beside. The notice when the formula gives another figure than
-// the typed one and than the one last named beside it while the payment is open: "" otherwise.
-std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc, const Tetel& t, Tetel& uj) {
-    // A formula that takes the item's own amount keeps the typed one anyway (rounded, for kind 8).
-    if (!Beirt(t, BeirtMezo::Osszeg) || SajatOsszegbol(k, jc, t))
-        return {};
-    const std::optional<double> szamitott = uj.SF_OSSZEG;
-    uj.SF_OSSZEG = t.SF_OSSZEG;
-    uj.SF_ADOALAP = t.SF_ADOALAP;
-    uj.SF_JARALAP = t.SF_JARALAP;
-    if (SzamEgyezik(szamitott, t.SF_OSSZEG))
-        return {};
+// The month's share the program gives the item `uj` when the clerk typed no amount (HaviReszSzamitas).
+std::optional<double> SzabalyHaviResz(const Kornyezet& k, const TetelLista& l, RJogcimMod mod,
+                                      const Rekord& jc, const Rekord& rj, Tetel uj) {
+    BeirtJelol(uj, BeirtMezo::Osszeg, false);
+    const std::optional<HaviReszek> h = HaviReszSzamitas(k, l, mod, jc, rj, uj);
+    return h ? std::optional<double>(h->fedezet) : std::nullopt;
+}
+
+// The percentage a recurring item gives its item: RJ_SZAZ, 0 for a code of formula kind "08" below a
+// hundred percent (RJogcimAlapok).
+std::optional<double> IsmetlodoSzazalek(const Rekord& jc, const Rekord& rj) {
+    if (jc.Szoveg("JC_SZAMKEP") == "08" && jc.Szam("JC_SZAZ") < 100)
+        return 0.0;
+    return rj.SzamHaVan("RJ_SZAZ");
+}
+
+// Whether the figure `szamitott` a typed figure (`jel`) of the item `t` stands beside is to be named: the
+// first time while the payment is open, and again only when it moved since.
+bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott) {
+    const auto [hely, uj] =
+        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM), jel}, szamitott);
+    if (!uj && SzamEgyezik(hely->second, szamitott))
+        return false;
+    hely->second = szamitott;
+    return true;
+}
+
+// The amount and the percentage the clerk typed (their marks, BeirtErtek.h) stay in `uj`, the item `t`
+// refreshed: an amount of its own as its formula takes the typed one (rounded, for kind 8), with the
+// bases it gives; another with the bases it stands beside. The notice when the recurring item gives
+// another figure (for an amount of its own the month's share, `havi`) than the typed one and than the
+// one last named beside it while the payment is open: "" otherwise.
+std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc, const Rekord& rj,
+                             const std::optional<double>& havi, const Tetel& t, Tetel& uj) {
+    std::vector<FelulirtAdat> nevezett;
+    std::string ok;
+    if (Beirt(t, BeirtMezo::Szazalek)) {
+        const std::optional<double> szazalek = IsmetlodoSzazalek(jc, rj);
+        if (!SzamEgyezik(szazalek, t.SF_SZAZALEK) &&
+            UjraNevezendo(k, t, BeirtMezo::Szazalek, Szam(szazalek))) {
+            nevezett.push_back({"Százalék", t.SF_SZAZALEK, szazalek});
+            ok = " százaléka " + SzamIrasa(szazalek);
+        }
+    }
     // A typed deduction beyond the net is told once, with both figures, by the step after the net.
-    if (NettoFelett(k, l, t))
+    if (Beirt(t, BeirtMezo::Osszeg)) {
+        std::optional<double> szamitott = uj.SF_OSSZEG;
+        if (SajatOsszegbol(k, jc, uj)) {
+            Tetel adott = uj;
+            adott.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+            szamitott = OsszegSzamitas(k, l, adott);
+        } else {
+            uj.SF_OSSZEG = t.SF_OSSZEG;
+            uj.SF_ADOALAP = t.SF_ADOALAP;
+            uj.SF_JARALAP = t.SF_JARALAP;
+        }
+        if (!SzamEgyezik(szamitott, uj.SF_OSSZEG) && !NettoFelett(k, l, uj) &&
+            UjraNevezendo(k, t, BeirtMezo::Osszeg, Szam(szamitott))) {
+            nevezett.push_back({"Összeg", uj.SF_OSSZEG, szamitott});
+            ok += (ok.empty() ? "" : ",") + std::string(" képlet szerinti összege ") + SzamIrasa(szamitott);
+        }
+    }
+    if (nevezett.empty())
         return {};
-    const auto [hely, uj_] =
-        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM)}, Szam(szamitott));
-    if (!uj_ && SzamEgyezik(hely->second, szamitott))
-        return {};
-    hely->second = Szam(szamitott);
-    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének képlet szerinti összege " +
-                                SzamIrasa(szamitott) + ".",
-                            {{"Összeg", t.SF_OSSZEG, szamitott}});
+    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének" + ok + ".", nevezett);
 }
 
 } // namespace
@@ -161,13 +216,16 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         if (!Beirt(uj, BeirtMezo::Szazalek))
             uj.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
         const std::optional<double> havi = HaviResz(k, l, mod, jc, rj, uj);
+        // A typed amount stands beside what the program would take with none typed.
+        const std::optional<double> szabalyHavi =
+            Beirt(uj, BeirtMezo::Osszeg) ? SzabalyHaviResz(k, l, mod, jc, rj, uj) : havi;
         if (!Beirt(uj, BeirtMezo::Osszeg))
             uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
         uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
         uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
         RJogcimAlapok(k, uj, mod);
         if (t) {
-            if (const std::string u = BeirtOsszegMarad(k, l, jc, *t, uj); !u.empty())
+            if (const std::string u = BeirtOsszegMarad(k, l, jc, rj, szabalyHavi, *t, uj); !u.empty())
                 k.Figyelmeztet(u);
         }
         // The month's amount its other payments carried whole: none here (one the clerk typed stays).
@@ -181,6 +239,24 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
     }
 }
 
+std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
+        return std::nullopt;
+    for (const Rekord& rj : k.rjogcimek) {
+        if (rj.Szoveg("RJ_JCKOD") != t.SF_JCKOD ||
+            static_cast<int>(rj.Szam("RJ_SORSZAM")) != *t.SF_RJSORSZAM || !RJogcimHonapban(k, rj))
+            continue;
+        const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
+        Tetel uj = t;
+        const RJogcimMod mod =
+            masterdata::LevonasKod(t.SF_JCKOD) ? RJogcimMod::Levonas : RJogcimMod::Kifizetes;
+        const std::optional<double> havi = SzabalyHaviResz(k, l, mod, jc, rj, uj);
+        uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+        return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, rj)};
+    }
+    return std::nullopt;
+}
+
 void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l) {
         const std::optional<double> netto = NettoFelett(k, l, t);
@@ -189,9 +265,12 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
         const double osszeg = Kerek(Szam(t.SF_OSSZEG));
         // A typed figure is named beside the program's, in this one notice.
         std::string mi = "összege " + Ft(osszeg);
-        if (Beirt(t, BeirtMezo::Osszeg))
-            if (const double szamitott = OsszegSzamitas(k, l, t); Kerek(szamitott) != osszeg)
+        if (Beirt(t, BeirtMezo::Osszeg)) {
+            const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k, l, t);
+            if (const double szamitott = rj ? rj->osszeg : OsszegSzamitas(k, l, t);
+                Kerek(szamitott) != osszeg)
                 mi = "kézzel beírt összege " + Ft(osszeg) + " (a program szerint " + Ft(szamitott) + ")";
+        }
         k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi +
                        ", a dolgozónak kifizethető nettó csak " + Ft(*netto) + ": a dolgozó " +
                        Ft(osszeg - *netto) +

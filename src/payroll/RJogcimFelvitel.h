@@ -13,6 +13,7 @@
 #include "payroll/Kornyezet.h"
 #include "payroll/TetelLista.h"
 
+#include <optional>
 #include <string_view>
 
 namespace payroll {
@@ -29,8 +30,10 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 // employee's workplace, job number and cost collector (an existing item keeps its own), SF_RJSORSZAM,
 // the code's fields, SF_SZAZALEK = RJ_SZAZ, SF_OSSZEG = the formula over RJ_OSSZEG, SF_SZAMLA =
 // RJ_KEDVSZAMLASZ, then RJogcimAlapok. A percentage or an amount the clerk typed (its mark,
-// BeirtErtek.h) stays: the typed amount with its bases, and a warning names it beside the formula's
-// figure when they differ. One given as an amount (RJ_OSSZEG, its formula taking the item's own amount:
+// BeirtErtek.h) stays, whatever the formula kind: the typed amount with its bases, and a warning names
+// each beside the recurring item's figure (its percentage; the formula's amount, for one given as an
+// amount the month's share the program would take) when they differ, once while the payment is open
+// unless that figure moves. One given as an amount (RJ_OSSZEG, its formula taking the item's own amount:
 // kinds 0, 8, 6 without a percentage; and a transfer of kind 7, OsszegSzamitas.h) is the month's: this
 // payment carries what the month's other payments, whatever their dates, did not carry
 // (k.osszesen.OsszIsmetlodo, HaviMaradek), and none when they carried it all, so that what a stored
@@ -42,6 +45,17 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 // IsmeretlenJogcim for a recurring item of a code the company does not have; the formula's errors.
 // Items written before an error stay in the list.
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+
+// The figures the recurring item that made the item `t` gives it in this payment when the clerk types
+// none: its amount, by the formula over the item as it stands (with its percentage), from the month's
+// share of an amount (as RJogcimFelvitel gives it), and its percentage (RJ_SZAZ; 0 for a code of kind
+// "08" below a hundred percent). nullopt for an item of no recurring item the payment brings in. The
+// entry dialog reads it as the program's figures of such an item (TetelBevitel.h).
+struct IsmetlodoErtekek {
+    double osszeg;
+    std::optional<double> szazalek;
+};
+std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 
 // The step after the net: every payable deduction (types "3" and "4", a transfer of formula kind 7
 // among them) beyond the net before it (NettoElotte), which only a typed amount or a formula over

@@ -11,6 +11,7 @@
 #include "engine/Names.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/BeirtErtek.h"
+#include "payroll/KorabbiJelek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
 #include "payroll/RJogcimFelvitel.h"
@@ -138,6 +139,10 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // The year-to-date totals as a calculation would see them: the entry dialog's minimum base of
         // an entrepreneur member reads them.
         OsszesenSzamol(k);
+        // A payment stored before the typed figures were marked: read as the build that stored it read
+        // it, each figure taken for typed named now, before any recalculation could change it. `alap`
+        // stays the rows as stored, which the store compares with the table.
+        n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
         n.vegosszegek = VegosszegKiir(ceg, n.lista);
         return n;
     }
@@ -327,10 +332,15 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         for (size_t j = i + 1; j < kifizetesek.size(); ++j)
             for (const auto& [kulcs, osszeg] : IsmetlodoOsszegek(kifizetesek[j].tarolt.tetelek))
                 kor.ujraosztas->fuggo[kulcs] += osszeg;
+        // A payment stored before the typed figures were marked is read as the build that stored it
+        // read it (its figures taken for typed are named with the run's notices); what it is compared
+        // with below is read the same way, so that the marks alone are no change.
+        std::vector<std::string> korabbiak = KorabbiJelolesek(kor, k.tarolt.tetelek);
         TetelLista lista = k.tarolt.tetelek;
         // Every step of the month-wide amounts runs, every recurring item is given its share of the
         // month again, and the payment's own items (its wage, bonus) stay as stored.
         SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviUjraszamolas);
+        e.figyelmeztetesek.insert(e.figyelmeztetesek.begin(), korabbiak.begin(), korabbiak.end());
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
         if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))

@@ -6,9 +6,11 @@
 #include "payroll/AlapberTetel.h"
 #include "payroll/MinJaralap.h"
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/RJogcimFelvitel.h"
 #include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace payroll {
@@ -49,7 +51,7 @@ TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l)
 
 TetelBevitel::TetelBevitel(const Kornyezet& k, const TetelLista& l, const Tetel& modositott)
     : tetel(modositott), k_(k), l_(l), modositott_(&modositott), vallalkozo_(VallalkozoTag(k)),
-      sajat_(modositott), elozo_(modositott) {}
+      mutatott_(modositott), elozo_(modositott) {}
 
 namespace {
 
@@ -67,20 +69,19 @@ constexpr JeloltMezo kJeloltMezok[] = {
 } // namespace
 
 void TetelBevitel::Jelolesek() {
-    // A figure other than the one the dialog showed was typed; it is marked unless it is the one its
-    // rule gives over the item as it stands (the clerk wrote the rule's figure back).
+    // A figure other than the one the dialog showed was typed; it is marked unless it is the one the
+    // program gives over the item as it stands (the clerk wrote the program's figure back).
     const Tetel szabaly = SzabalySzerint(tetel);
     for (const JeloltMezo& m : kJeloltMezok) {
-        if (Egyenlo(tetel.*m.mezo, sajat_.*m.mezo))
+        if (Egyenlo(tetel.*m.mezo, mutatott_.*m.mezo))
             continue;
-        const bool sajatErtek = m.jel == BeirtMezo::Szazalek || !Egyenlo(tetel.*m.mezo, szabaly.*m.mezo);
-        BeirtJelol(tetel, m.jel, sajatErtek);
-        sajat_.*m.mezo = tetel.*m.mezo;
+        const bool kezzelBeirt = !Egyenlo(tetel.*m.mezo, szabaly.*m.mezo);
+        BeirtJelol(tetel, m.jel, kezzelBeirt);
+        mutatott_.*m.mezo = tetel.*m.mezo;
     }
-    // Days are no rule's figure in the dialog: days typed are the clerk's (a base wage item keeps them).
-    if (tetel.SF_NAP != sajat_.SF_NAP) {
-        BeirtJelol(tetel, BeirtMezo::Nap, true);
-        sajat_.SF_NAP = tetel.SF_NAP;
+    if (tetel.SF_NAP != mutatott_.SF_NAP) {
+        BeirtJelol(tetel, BeirtMezo::Nap, tetel.SF_NAP != szabaly.SF_NAP);
+        mutatott_.SF_NAP = tetel.SF_NAP;
     }
 }
 
@@ -89,12 +90,43 @@ void TetelBevitel::Lezaras() {
         Jelolesek();
 }
 
+bool TetelBevitel::SajatOsszeg(const Tetel& t) const {
+    return SajatOsszegbol(k_, k_.JogcimKell(t.SF_JCKOD), t);
+}
+
+std::optional<double> TetelBevitel::SzabalyOsszeg(const Tetel& t) const {
+    // A recurring item's: what the recalculation gives it, the month's share of an amount included.
+    if (const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k_, l_, t))
+        return rj->osszeg;
+    if (SajatOsszeg(t))
+        return std::nullopt;
+    return OsszegSzamitas(k_, l_, t);
+}
+
 Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
-    Tetel s = t;
+    // A figure no rule gives stands as the dialog showed it: any other is the clerk's.
+    Tetel s = mutatott_;
+    s.SF_JCKOD = t.SF_JCKOD;
     try {
         if (t.SF_NAP)
             s.SF_ORA = *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA");
-        s.SF_OSSZEG = OsszegSzamitas(k_, l_, t);
+        if (const std::optional<double> o = SzabalyOsszeg(t))
+            s.SF_OSSZEG = o;
+        if (const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k_, l_, t))
+            s.SF_SZAZALEK = rj->szazalek;
+        // The days of the month's base wage or paid holiday item (as AlapNapokTavolletUtan gives them),
+        // of an entrepreneur member's item, or of a period.
+        const std::optional<AlapKodok> kodok = AlapTetelKodok(k_);
+        if (vallalkozo_) {
+            s.SF_NAP = k_.MunkanapSzam();
+        } else if (kodok && (t.SF_JCKOD == kodok->alapber || t.SF_JCKOD == kodok->unnepnap)) {
+            const TavolletiNapok tavollet = TavolletiNapokOsszesen(k_, l_);
+            s.SF_NAP =
+                std::max(0, t.SF_JCKOD == kodok->alapber ? k_.MunkaviszonyMunkanapSzam() - tavollet.munkanap
+                                                         : k_.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+        } else if (const std::optional<int> napok = IdoszakNapSzam(k_, t)) {
+            s.SF_NAP = napok;
+        }
         const Alapok a = AlapokOsszegbol(t);
         if (a.ado)
             s.SF_ADOALAP = a.ado;
@@ -120,12 +152,12 @@ void TetelBevitel::Vege() {
 
 template <class T>
 void TetelBevitel::Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott,
-                           BeirtMezo jel, const char* felirat, bool sajat) {
+                           BeirtMezo jel, const char* felirat, bool szamitott) {
     std::optional<T>& most = tetel.*mezo;
     const bool beirt = Beirt(tetel, jel);
     if (Egyenlo(most, ertek)) {
         // The rule gives what stands: the figure is the rule's again, or the clerk's own copied.
-        BeirtJelol(tetel, jel, !sajat);
+        BeirtJelol(tetel, jel, !szamitott);
         return;
     }
     if (beirt && !valtozott)
@@ -133,8 +165,8 @@ void TetelBevitel::Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>
     if (beirt)
         felulirtak_.push_back({felirat, Lebego(most), Lebego(ertek)});
     most = ertek;
-    sajat_.*mezo = ertek;
-    BeirtJelol(tetel, jel, !sajat);
+    mutatott_.*mezo = ertek;
+    BeirtJelol(tetel, jel, !szamitott);
 }
 
 std::string TetelBevitel::FelulirasUzenet() const {
@@ -174,7 +206,7 @@ void TetelBevitel::KodKilepes(std::string_view kod) {
         t.SF_OSSZEG = OsszegSzamitas(k_, l_, t);
     }
     tetel = std::move(t);
-    sajat_ = tetel;
+    mutatott_ = tetel;
     elozo_ = tetel;
     kodMegadva_ = true;
 }
@@ -191,8 +223,9 @@ void TetelBevitel::NapSzamitas() {
     if (tetel.SF_NAP)
         Beallit(&Tetel::SF_ORA, std::optional<double>(*tetel.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")),
                 valtozott, BeirtMezo::Ora, "Óra");
-    Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)), valtozott,
-            BeirtMezo::Osszeg, "Összeg");
+    // An amount of its own follows neither the days nor the hours.
+    if (!SajatOsszeg(tetel))
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
 }
 
@@ -204,16 +237,21 @@ void TetelBevitel::NapKilepes() {
 
 void TetelBevitel::OraKilepes() {
     Kezdet(Bemenet::Ora);
-    Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)),
-            !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA), BeirtMezo::Osszeg, "Összeg");
+    if (!SajatOsszeg(tetel))
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA),
+                BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     Vege();
 }
 
 void TetelBevitel::SzazalekKilepes() {
     Kezdet(Bemenet::Szazalek);
-    Beallit(&Tetel::SF_OSSZEG, std::optional<double>(OsszegSzamitas(k_, l_, tetel)),
-            !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK), BeirtMezo::Osszeg, "Összeg");
+    // An amount of its own before and after does not follow the percentage; one of no recurring item
+    // that the percentage leaves to its own amount stays as it is.
+    if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
+        if (const std::optional<double> o = SzabalyOsszeg(tetel))
+            Beallit(&Tetel::SF_OSSZEG, o, !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK), BeirtMezo::Osszeg,
+                    "Összeg");
     AlapSzamitas();
     Vege();
 }

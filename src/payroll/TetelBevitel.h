@@ -18,12 +18,18 @@
 //                       period its calendar days, as the contribution days and the return count them
 //
 // A figure the clerk typed over the one the dialog showed (amount, days, hours, percentage, tax base,
-// contribution base) is his, and marked so in the item (BeirtErtek.h), unless it is the one its rule
-// gives: a field left unchanged computes nothing over it, so the amount typed before Enter passes "Nap"
-// stays. When the field it follows from has changed since it was last left, it is computed anew, its
-// mark cleared, and the replaced figure is listed (Felulirtak, FelulirasUzenet) for the dialog to
-// tell, the typed and the computed figure side by side. A stored item's figure is his in the same way
-// when its mark says he typed it, and only then.
+// contribution base) is his, and marked so in the item (BeirtErtek.h), unless it is the one the program
+// gives it over the item as it stands (SzabalySzerint): a recurring item's amount and percentage as the
+// recalculation gives them (IsmetlodoSzerint, RJogcimFelvitel.h: the month's share of an amount), the
+// hours from the days, the amount by its formula, the bases from the amount, the base wage and paid
+// holiday item's days from the month's days and the absences, an absence's from its period. A figure
+// no rule gives (an amount of its own, not a recurring item's; other days) is his whenever he changes
+// it. Typed back to the program's figure, it is the program's again. A field left unchanged computes
+// nothing over it, so the amount typed before Enter passes "Nap" stays; an amount of its own (formula
+// kinds 0, 8, 6 without a percentage) follows neither the days nor the hours. When the field it follows from
+// has changed since it was last left, it is computed anew, its mark cleared, and the replaced figure is
+// listed (Felulirtak, FelulirasUzenet) for the dialog to tell, the typed and the computed figure side by
+// side. A stored item's figure is his in the same way when its mark says he typed it, and only then.
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
 //   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
@@ -92,7 +98,7 @@ class TetelBevitel {
     // The field whose leaving runs a routine: the cause a notice names.
     enum class Bemenet { Osszeg, Nap, Ora, Szazalek, Adoalap, Idoszak };
     void Kezdet(Bemenet b);
-    // Marks each figure the clerk changed since the dialog last wrote it (sajat_).
+    // Marks each figure the clerk changed since the dialog last showed it (mutatott_).
     void Jelolesek();
     void Vege();
     // The days' consequences: the hours, the amount, the bases.
@@ -104,24 +110,31 @@ class TetelBevitel {
         std::optional<double> jar;
     };
     Alapok AlapokOsszegbol(const Tetel& t) const;
-    // The item `t` with the figures the rules give over its own: its hours from its days, its amount by
-    // its formula, its bases from its amount.
+    // Whether the item's formula takes its own amount (SajatOsszegbol, OsszegSzamitas.h).
+    bool SajatOsszeg(const Tetel& t) const;
+    // The amount the program gives the item `t` as it stands: a recurring item's as the recalculation
+    // gives it, otherwise by its formula; nullopt for an amount of its own of no recurring item.
+    std::optional<double> SzabalyOsszeg(const Tetel& t) const;
+    // The item `t` with the figures the program gives over its own (see above); a figure no rule gives
+    // as the dialog last showed it.
     Tetel SzabalySzerint(const Tetel& t) const;
     // A computed figure into the item: one the clerk typed (marked `jel`) stays unless `valtozott` (what
     // it follows from changed since the field was last left); a typed one replaced is listed, its mark
-    // cleared. sajat false: the figure set is the clerk's own (a copy of one he typed), and is marked.
+    // cleared, and one the computation gives back as it stands is the program's again. szamitott false:
+    // the figure set is the clerk's own (a copy of one he typed), and is marked.
     template <class T>
     void Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott, BeirtMezo jel,
-                 const char* felirat, bool sajat = true);
+                 const char* felirat, bool szamitott = true);
 
     const Kornyezet& k_;
     const TetelLista& l_;
     const Tetel* modositott_ = nullptr;
     bool kodMegadva_ = false;
     bool vallalkozo_ = false; // an entrepreneur member (VallalkozoTag, MinJaralap.h)
-    // The figures as the dialog last wrote them or the clerk's marked (one that differs he has typed), and
-    // the item as the last field routine left it (what has changed since).
-    Tetel sajat_;
+    // The figures as the dialog last showed them: as it wrote them, or as the clerk's marked (one that
+    // differs he has typed since); and the item as the last field routine left it (what has changed
+    // since).
+    Tetel mutatott_;
     Tetel elozo_;
     Bemenet bemenet_ = Bemenet::Osszeg;
     std::vector<FelulirtAdat> felulirtak_;

@@ -20,6 +20,11 @@ using engine::Value;
 // The field of a payment's first row that holds the recurring items deleted from it.
 constexpr const char* kToroltIsmetlodok = "SF_TOROLTRJ";
 
+// The mark of a row where the clerk typed no figure. A row of this build always carries its mark, so
+// that one stored before the mark existed (NULL: the year's step 8 adds the field empty) is told apart
+// and read as the build that stored it read it (KorabbiJelek.h).
+constexpr const char* kNincsBeirt = "-";
+
 // How one field of the item is read from and written to its row.
 struct Mezo {
     const char* nev;
@@ -88,7 +93,19 @@ const std::vector<Mezo>& Mezok() {
         SZOVEG(SF_DGMHKOD),
         SZOVEG(SF_DGKHKOD),
         SZOVEG(SF_DGMNYP),
-        SZOVEG(SF_BEIRT),
+        {"SF_BEIRT",
+         [](const Tetel& t) {
+             return !t.SF_BEIRT ? Value()
+                                : Value(t.SF_BEIRT->empty() ? std::string(kNincsBeirt) : *t.SF_BEIRT);
+         },
+         [](Tetel& t, const Value& v) {
+             if (v.IsNull())
+                 t.SF_BEIRT.reset();
+             else if (const std::string s = v.AsString(); s == kNincsBeirt)
+                 t.SF_BEIRT = std::string();
+             else
+                 t.SF_BEIRT = s;
+         }},
     };
     return m;
 }

@@ -296,7 +296,7 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     // A debt an earlier build stored as a negative transfer, without the mark, is no figure the clerk
     // typed: the next recalculation sends what the recurring item gives.
     l.Keres("420", 1)->SF_OSSZEG = -23888;
-    l.Keres("420", 1)->SF_BEIRT.clear();
+    l.Keres("420", 1)->SF_BEIRT = "";
     const payroll::SzamfejtesEredmeny r2 = valtozas(Beirt(k, l, "120", 10000));
     EXPECT_EQ(osszeg(l, "420"), 20000);
     EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();

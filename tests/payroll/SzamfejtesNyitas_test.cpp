@@ -721,8 +721,9 @@ TEST_F(SzamfejtesNyitasTest, ARecurringAmountIsTheMonthsAndADeletedRecurringRowS
         // A percentage is each payment's own (the wage stored second is a further payment, without
         // the base wage, and nothing to take a percentage of).
         EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.20"), "400").value_or(0), 0) << "a percentage: its own";
-        if (berElobb)
+        if (berElobb) {
             EXPECT_GT(Osszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400").value_or(0), 0);
+        }
     }
 
     // The first payment deleted: the one left carries the month's amounts.
@@ -827,10 +828,11 @@ TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
     Ujratolt();
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
     ASSERT_FALSE(n.figyelmeztetesek.empty());
-    EXPECT_NE(n.figyelmeztetesek.back().find(
-                  "\n410 Egyéb levonás: 0 Ft (a tétel havi összege most 15 000 Ft, a hónap többi "
-                  "kifizetésében viszont már 20 000 Ft van belőle: 5 000 Ft-tal több)"),
-              std::string::npos)
+    EXPECT_NE(
+        n.figyelmeztetesek.back().find(
+            "\n410 Egyéb levonás: 0\u00a0Ft (a tétel havi összege most 15\u00a0000\u00a0Ft, a hónap többi "
+            "kifizetésében viszont már 20\u00a0000\u00a0Ft van belőle: 5\u00a0000\u00a0Ft-tal több)"),
+        std::string::npos)
         << n.figyelmeztetesek.back();
     EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt);
     Bonusz("2015.04.05", 50000);
@@ -851,8 +853,10 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
     EXPECT_NE(
         std::find(figyelmeztetesek.begin(), figyelmeztetesek.end(),
                   "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
-                  "250 000 Ft járna, de a dolgozó nettója e levonás előtt csak 196 500 Ft: a program "
-                  "196 500 Ft-ot von le, a maradék 53 500 Ft-ot a hónap további kifizetése vonja le."
+                  "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
+                  "196\u00a0500\u00a0Ft: a program "
+                  "196\u00a0500\u00a0Ft-ot von le, a maradék 53\u00a0500\u00a0Ft-ot a hónap további "
+                  "kifizetése vonja le."
                   "\rHa ebben a kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó "
                   "tartozni fog."),
         figyelmeztetesek.end());

@@ -498,6 +498,34 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
     }
 }
 
+// A typed figure the dialog's own computation gives back, when the clerk changes what it follows
+// from, is the program's again: a base wage stored typed 272 727 over 22 days, the days typed 20 (300 000
+// x 20 / 22 = 272 727): the amount stands, nothing is named, and its mark is cleared, so that the
+// recalculations give it by its rule from then on. Typed anything else, the days replace it, named.
+TEST_F(TetelBevitelTest, ATypedFigureTheDialogsComputationGivesBackIsTheProgramsAgain) {
+    payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
+    for (const double beirt : {272727.0, 250000.0}) {
+        SCOPED_TRACE(beirt);
+        TetelLista l;
+        TetelBevitel uj(k, l);
+        uj.KodKilepes("100");
+        ASSERT_EQ(uj.tetel.SF_NAP, 22);
+        Tetel tarolt = uj.tetel;
+        tarolt.SF_OSSZEG = tarolt.SF_ADOALAP = tarolt.SF_JARALAP = beirt;
+        tarolt.SF_SORSZAM = 1;
+        tarolt.SF_BEIRT = "O";
+        const Tetel& t = l.Hozzaad(tarolt);
+
+        TetelBevitel b(k, l, t);
+        b.tetel.SF_NAP = 20;
+        b.NapKilepes();
+        b.Lezaras();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, 272727);
+        EXPECT_FALSE(payroll::Beirt(b.tetel, payroll::BeirtMezo::Osszeg));
+        EXPECT_EQ(b.FelulirasUzenet().empty(), beirt == 272727.0) << b.FelulirasUzenet();
+    }
+}
+
 TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     struct Eset {
         int honap;

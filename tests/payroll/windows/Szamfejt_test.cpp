@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
+#include "engine/Database.h"
 #include "engine/Names.h"
 #include "forms/KivalasztSQL.h"
 #include "masterdata/DolgozoSzabalyok.h"
@@ -141,6 +142,59 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
             QTest::keyClick(f->BitBtn1, Qt::Key_Return);
             return d.result();
         });
+    }
+    // The entry dialog, when it opens (F2 on a row): each of `beirasok` typed over its field in turn and
+    // the field left with Enter, then "OK".
+    using Mezo = ui::NumEdit* TUjJogcimForm::*;
+    static ui::ScopedModalScript Beirasok(std::vector<std::pair<Mezo, QString>> beirasok) {
+        return ui::ScopedModalScript([beirasok](QDialog& d) {
+            auto* f = dynamic_cast<TUjJogcimForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (!f)
+                return 0;
+            testsupport::ShowActive(d);
+            for (const auto& [mezo, szoveg] : beirasok) {
+                ui::NumEdit* e = f->*mezo;
+                EXPECT_TRUE(e->isEnabled());
+                e->setFocus();
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, szoveg);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+            f->BitBtn1->setFocus();
+            QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+            return d.result();
+        });
+    }
+    // The month's recurring items of Havibéres Henrik: code, amount and percentage (nullptr: empty).
+    void Ismetlodo(const char* kod, const char* osszeg, const char* szazalek = nullptr) {
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        data::FillTable(*db_, Tabla("RJogcim"),
+                        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ"},
+                        {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
+                          szazalek ? std::optional<std::string>(szazalek) : std::nullopt}});
+    }
+    // A new payment of March for Havibéres Henrik paid on `kifiz`, a bonus ("120") of `osszeg` added to
+    // it, stored.
+    void KorabbiKifizetes(const QString& kifiz, const QString& osszeg) {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", kifiz);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = Bevitel("120", osszeg);
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    // Whether a message told holds `szoveg`.
+    bool Uzente(const std::string& szoveg) const {
+        const std::vector<std::string> u = Uzenetek();
+        return std::any_of(u.begin(), u.end(),
+                           [&](const std::string& m) { return m.find(szoveg) != m.npos; });
+    }
+    static std::string Mellette(const std::string& beirt, const std::string& szamitott) {
+        return "a beírt " + beirt + " maradt, a számított " + szamitott + " helyett";
     }
     static std::vector<int> Sorszamok(const payroll::TetelLista& l) {
         std::vector<int> v;
@@ -516,6 +570,248 @@ TEST_F(SzamfejtTest, ARecurringRowDeletedFromAPaymentStaysDeleted) {
     const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
     EXPECT_EQ(tarolt.Elso("410"), nullptr);
     EXPECT_EQ(tarolt.ToroltIsmetlodokSzovege(), "410/1");
+}
+
+// An amount typed over a recurring item given as an amount (F2, "Összeg", "OK") is the clerk's: the row
+// shows it at once, the month's share the program gives is named beside it, and it stays through a
+// later edit of a lower code (a 1 000 bonus, "120"), the store, and the month's re-share when a payment
+// dated before it is stored. 410 of 20 000 typed 15 000, 130 of 10 000 typed 4 000, 400 given as
+// 10 000 typed 6 000, 273 and 302 alike, and 410 typed 0.
+TEST_F(SzamfejtTest, AnAmountTypedOverARecurringAmountStaysThroughAnEditTheStoreAndTheReShare) {
+    struct Eset {
+        const char* kod;
+        const char* havi;
+        const char* beirt;
+    };
+    for (const Eset& e :
+         {Eset{"410", "20000", "15000"}, Eset{"130", "10000", "4000"}, Eset{"400", "10000", "6000"},
+          Eset{"273", "5000", "3000"}, Eset{"302", "2000", "1500"}, Eset{"410", "20000", "0"}}) {
+        SCOPED_TRACE(std::string(e.kod) + " " + e.beirt);
+        const double beirt = std::stod(e.beirt);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        Ismetlodo(e.kod, e.havi);
+        {
+            auto w = Nyit();
+            Dolgozora(*w, kHavibe);
+            ASSERT_TRUE(w->SzamfejtesNyitott);
+            ASSERT_EQ(Osszeg(*w, e.kod), std::stod(e.havi));
+            UzenetekTorlese();
+            Sorra(*w, e.kod);
+            {
+                auto s = Bevitel({}, e.beirt);
+                QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+            }
+            ASSERT_NE(Tetel(*w, e.kod), nullptr);
+            EXPECT_EQ(Osszeg(*w, e.kod), beirt) << "the row at once";
+            EXPECT_EQ(Tetel(*w, e.kod)->SF_BEIRT, "O");
+            {
+                auto s = Bevitel("120", "1000");
+                QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+            }
+            ASSERT_NE(Tetel(*w, e.kod), nullptr);
+            EXPECT_EQ(Osszeg(*w, e.kod), beirt) << "through an edit of a lower code";
+            EXPECT_TRUE(Uzente(
+                Mellette(common::TagoltSzam(std::stoll(e.beirt)), common::TagoltSzam(std::stoll(e.havi)))))
+                << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+            ASSERT_FALSE(w->SzamfejtesNyitott);
+        }
+        const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+        ASSERT_NE(tarolt.Elso(e.kod), nullptr);
+        EXPECT_EQ(tarolt.Elso(e.kod)->SF_OSSZEG, beirt) << "stored";
+        KorabbiKifizetes("20150405", "50000");
+        const payroll::TetelLista ujra = Tarolt(kHavibe, 3, "2015.04.10");
+        ASSERT_NE(ujra.Elso(e.kod), nullptr);
+        EXPECT_EQ(ujra.Elso(e.kod)->SF_OSSZEG, beirt) << "through the month's re-share";
+    }
+}
+
+// The clerk's way round a recurring amount: its row deleted from the month's first payment, and the
+// code added by hand for 15 000. The item added by hand is the month's taking of the recurring 20 000:
+// the month's next payment carries the remaining 5 000, not the 20 000 again; 3 000 typed over that
+// remainder is the clerk's, and stays through a later edit and the store.
+TEST_F(SzamfejtTest, AnItemOfARecurringCodeAddedByHandIsTheMonthsTakingOfIt) {
+    Ismetlodo("410", "20000");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "410");
+        Answer({MsgButton::Yes});
+        QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+        ASSERT_EQ(Tetel(*w, "410"), nullptr);
+        {
+            auto s = Bevitel("410", "15000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_EQ(Osszeg(*w, "410"), 15000);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "3", "20150420");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    {
+        auto s = Bevitel("120", "50000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(Osszeg(*w, "410"), 5000) << "the month's remainder";
+    Sorra(*w, "410");
+    {
+        auto s = Bevitel({}, "3000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "410"), 3000);
+    {
+        auto s = Bevitel("130", "1000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(Osszeg(*w, "410"), 3000) << "through an edit of a lower code";
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    ASSERT_FALSE(w->SzamfejtesNyitott);
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.20");
+    ASSERT_NE(tarolt.Elso("410"), nullptr);
+    EXPECT_EQ(tarolt.Elso("410")->SF_OSSZEG, 3000);
+}
+
+// The program's figure typed back is the program's again: the base wage's days typed 20 and then 22
+// again follow 5 days of leave added after them (17); a recurring 10 % ("400") typed 12 and then 10
+// again follows the recurring item raised to 15 % when the stored payment is next recalculated. A
+// percentage typed 12 and kept stays 12 there, named beside the recurring item's 15.
+TEST_F(SzamfejtTest, TheProgramsFigureTypedBackFollowsItsRuleAndATypedPercentageIsNamed) {
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "100");
+        {
+            auto s = Beirasok({{&TUjJogcimForm::DBEdit3, "20"}, {&TUjJogcimForm::DBEdit3, "22"}});
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        ASSERT_EQ(Tetel(*w, "100")->SF_NAP, 22);
+        EXPECT_EQ(Tetel(*w, "100")->SF_BEIRT, "");
+        {
+            auto s = Bevitel("111", {}, "5");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        EXPECT_EQ(Tetel(*w, "100")->SF_NAP, 17);
+        EXPECT_EQ(Osszeg(*w, "100"), 231818);
+    }
+    for (const std::string beirt : {"10", "12"}) {
+        SCOPED_TRACE(beirt);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        Ismetlodo("400", "0", "10");
+        {
+            auto w = Nyit();
+            Dolgozora(*w, kHavibe);
+            ASSERT_TRUE(w->SzamfejtesNyitott);
+            Sorra(*w, "400");
+            {
+                auto s = Beirasok({{&TUjJogcimForm::DBEdit7, "12"},
+                                   {&TUjJogcimForm::DBEdit7, QString::fromStdString(beirt)}});
+                QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+            }
+            ASSERT_NE(Tetel(*w, "400"), nullptr);
+            EXPECT_EQ(Tetel(*w, "400")->SF_SZAZALEK, std::stod(beirt));
+            EXPECT_EQ(Tetel(*w, "400")->SF_BEIRT, beirt == "12" ? "S" : "");
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+            ASSERT_FALSE(w->SzamfejtesNyitott);
+        }
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_SZAZ = 15");
+        UzenetekTorlese();
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = Bevitel("120", "1000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_NE(Tetel(*w, "400"), nullptr);
+        EXPECT_EQ(Tetel(*w, "400")->SF_SZAZALEK, beirt == "12" ? 12 : 15);
+        EXPECT_EQ(Uzente(Mellette("12", "15")), beirt == "12")
+            << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+    }
+}
+
+// A payment stored by the build before the mark of the typed figures, its rows as the year's step 8
+// leaves them (the mark's field empty): a base wage typed 250 000 over 300 000, hours typed 150 over
+// 176, a tax base typed 240 000 over 300 000, a transfer given as 20 000 typed 25 000. Each is read as
+// that build read it: named beside the program's figure when the payment opens, before anything is
+// changed, and kept through a bonus added, 5 days of leave, F2 and "OK" with nothing typed, and the
+// store, which stores its mark; and through the re-share when a payment dated before it is stored.
+TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
+    struct Eset {
+        const char* kod;
+        Mezo mezo;
+        payroll::SzamMezo ertek;
+        const char* beirt;
+        int64_t szamitott;
+    };
+    const Eset esetek[] = {
+        {"100", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "250000", 300000},
+        {"100", &TUjJogcimForm::DBEdit4, &payroll::Tetel::SF_ORA, "150", 176},
+        {"100", &TUjJogcimForm::DBEdit11, &payroll::Tetel::SF_ADOALAP, "240000", 300000},
+        {"420", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "25000", 20000},
+    };
+    enum Lepes { Premium, Szabadsag, SemmiBeirva, Ujraosztas };
+    for (const Eset& e : esetek)
+        for (const Lepes lepes : {Premium, Szabadsag, SemmiBeirva, Ujraosztas}) {
+            SCOPED_TRACE(std::string(e.kod) + " " + e.beirt + " " + std::to_string(lepes));
+            const double beirt = std::stod(e.beirt);
+            db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+            Ismetlodo("420", "20000");
+            {
+                auto w = Nyit();
+                Dolgozora(*w, kHavibe);
+                ASSERT_TRUE(w->SzamfejtesNyitott);
+                Sorra(*w, e.kod);
+                {
+                    auto s = Beirasok({{e.mezo, e.beirt}});
+                    QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+                }
+                ASSERT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt);
+                QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+                ASSERT_FALSE(w->SzamfejtesNyitott);
+            }
+            db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = NULL");
+            if (lepes == Ujraosztas) {
+                KorabbiKifizetes("20150405", "50000");
+                const payroll::TetelLista ujra = Tarolt(kHavibe, 3, "2015.04.10");
+                ASSERT_NE(ujra.Elso(e.kod), nullptr);
+                EXPECT_EQ(ujra.Elso(e.kod)->*e.ertek, beirt);
+                continue;
+            }
+            UzenetekTorlese();
+            auto w = Nyit();
+            Dolgozora(*w, kHavibe);
+            ASSERT_TRUE(w->SzamfejtesNyitott);
+            EXPECT_TRUE(
+                Uzente(Mellette(common::TagoltSzam(std::stoll(e.beirt)), common::TagoltSzam(e.szamitott))))
+                << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+            ASSERT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt) << "as stored";
+            if (lepes == Premium) {
+                auto s = Bevitel("120", "1000");
+                QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+            } else if (lepes == Szabadsag) {
+                auto s = Bevitel("111", {}, "5");
+                QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+            } else {
+                Sorra(*w, e.kod);
+                auto s = Beirasok({});
+                QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+            }
+            ASSERT_NE(Tetel(*w, e.kod), nullptr);
+            EXPECT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt);
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+            ASSERT_FALSE(w->SzamfejtesNyitott);
+            const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
+            ASSERT_NE(tarolt.Elso(e.kod), nullptr);
+            EXPECT_EQ(tarolt.Elso(e.kod)->*e.ertek, beirt) << "stored";
+            engine::Statement jel(*db_,
+                                  "SELECT COUNT(*) FROM " + Tabla("Szamfejt") + " WHERE SF_BEIRT IS NULL");
+            ASSERT_TRUE(jel.Step());
+            EXPECT_EQ(jel.ColumnInt(0), 0) << "every row stored with its mark";
+        }
 }
 
 // A store that waits for another workstation's write past its limit is refused naming the data it
@@ -1977,13 +2273,13 @@ TEST_F(HaviOsszegAblakTest, AnAmountAStoredPaymentTookStaysOnItWhenAnEarlierDate
     EXPECT_EQ(Kod(kHavibe, "2015.04.05", "410"), 12750);
     EXPECT_EQ(Kod(kHavibe, "2015.04.05", "750"), 0);
     ASSERT_EQ(u.size(), 1u);
-    EXPECT_TRUE(Tartalmazza(u,
-                            "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
-                            "20 000 Ft helyett 0 Ft. Ha a(z) 2015.04.10. napi utalás fájlja már elkészült, "
-                            "abban 20 000 Ft ment el Végrehajtó Iroda részére."))
+    EXPECT_TRUE(Tartalmazza(
+        u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
+           "20\u00a0000\u00a0Ft helyett 0\u00a0Ft. Ha a(z) 2015.04.10. napi utalás fájlja már elkészült, "
+           "abban 20\u00a0000\u00a0Ft ment el Végrehajtó Iroda részére."))
         << u.front();
     EXPECT_TRUE(Tartalmazza(u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
-                               "0 Ft helyett 20 000 Ft."))
+                               "0\u00a0Ft helyett 20\u00a0000\u00a0Ft."))
         << u.front();
 }
 
@@ -2060,8 +2356,9 @@ TEST_F(HaviOsszegAblakTest, AFurtherPaymentOpensWithOneBoxNamingWhatItTakes) {
         << u;
     EXPECT_NE(u.find("\rA hónap egy további kifizetése. A dolgozó ismétlődő tételei ebben a kifizetésben:"
                      "\n400 Letiltás: 10 %"
-                     "\n410 Egyéb levonás: 0 Ft (a havi 20 000 Ft összegből a hónap többi kifizetésében már "
-                     "20 000 Ft van)"
+                     "\n410 Egyéb levonás: 0\u00a0Ft (a havi 20\u00a0000\u00a0Ft összegből a hónap többi "
+                     "kifizetésében már "
+                     "20\u00a0000\u00a0Ft van)"
                      "\n420 Bankszámlára utalás: 100 %"
                      "\rA havi összegben megadott tételből"),
               std::string::npos)
@@ -2094,11 +2391,12 @@ TEST_F(HaviOsszegAblakTest, ADeductionBeyondTheNetIsToldInTheTransfersWords) {
         auto s = Bevitel("410", "400000");
         QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
     }
-    EXPECT_TRUE(Tartalmazza(Uzenetek(),
-                            "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) összege 400 000 Ft, a "
-                            "dolgozónak kifizethető nettó csak 196 500 Ft: a dolgozó 203 500 Ft-tal "
-                            "tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át "
-                            "a tételt!"))
+    EXPECT_TRUE(Tartalmazza(
+        Uzenetek(),
+        "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) összege 400\u00a0000\u00a0Ft, a "
+        "dolgozónak kifizethető nettó csak 196\u00a0500\u00a0Ft: a dolgozó 203\u00a0500\u00a0Ft-tal "
+        "tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át "
+        "a tételt!"))
         << testing::PrintToString(Uzenetek());
     Sorra(*w, "410");
     Answer({MsgButton::Yes});
@@ -2110,11 +2408,12 @@ TEST_F(HaviOsszegAblakTest, ADeductionBeyondTheNetIsToldInTheTransfersWords) {
         QTest::keyClick(w->DBGrid1, Qt::Key_F2);
     }
     EXPECT_EQ(Osszeg(*w, "420"), 250000);
-    EXPECT_TRUE(Tartalmazza(Uzenetek(),
-                            "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege "
-                            "250 000 Ft (a program szerint 20 000 Ft), a dolgozónak kifizethető nettó "
-                            "csak 196 500 Ft: a dolgozó 53 500 Ft-tal tartozik, amit készpénzben kell "
-                            "visszakérni.\rHa nem így akarja, írja át a tételt!"))
+    EXPECT_TRUE(Tartalmazza(
+        Uzenetek(),
+        "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel beírt összege "
+        "250\u00a0000\u00a0Ft (a program szerint 20\u00a0000\u00a0Ft), a dolgozónak kifizethető nettó "
+        "csak 196\u00a0500\u00a0Ft: a dolgozó 53\u00a0500\u00a0Ft-tal tartozik, amit készpénzben kell "
+        "visszakérni.\rHa nem így akarja, írja át a tételt!"))
         << testing::PrintToString(Uzenetek());
     EXPECT_FALSE(Tartalmazza(Uzenetek(), "nem számolta újra")) << testing::PrintToString(Uzenetek());
 }

@@ -1,0 +1,110 @@
+#include "payroll/KorabbiJelek.h"
+
+#include "payroll/AlapberTetel.h"
+#include "payroll/BeirtErtek.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/Osszesen.h"
+#include "payroll/RJogcimFelvitel.h"
+#include "payroll/TavolletiNapok.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace payroll {
+
+namespace {
+
+// The recurring item of the list's item `t`, when it applies to the payment (as RJogcimFelvitel
+// refreshes the item); nullptr otherwise.
+const Rekord* Ismetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
+        return nullptr;
+    for (const Rekord& rj : k.rjogcimek)
+        if (rj.Szoveg("RJ_JCKOD") == t.SF_JCKOD &&
+            static_cast<int>(rj.Szam("RJ_SORSZAM")) == *t.SF_RJSORSZAM && RJogcimHonapban(k, rj))
+            return &rj;
+    return nullptr;
+}
+
+} // namespace
+
+bool VanJeloletlenTetel(const TetelLista& l) {
+    for (const Tetel& t : l)
+        if (!t.SF_BEIRT)
+            return true;
+    return false;
+}
+
+std::vector<std::string> KorabbiJelolesek(Kornyezet& k, TetelLista& l) {
+    if (!VanJeloletlenTetel(l))
+        return {};
+    OsszesenSzamol(k);
+    // Every rule reads the payment as stored, whichever row is marked first.
+    const TetelLista tarolt = l;
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    const TavolletiNapok tavollet = TavolletiNapokOsszesen(k, tarolt);
+    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
+    std::vector<std::string> uzenetek;
+    for (Tetel* t : l.Sorrendben()) {
+        if (t->SF_BEIRT)
+            continue;
+        t->SF_BEIRT.emplace();
+        const Rekord* jc = k.Jogcim(t->SF_JCKOD);
+        if (!jc)
+            continue;
+        std::vector<FelulirtAdat> jelolt;
+        const auto jelol = [&](BeirtMezo jel, const char* felirat, const std::optional<double>& ertek,
+                               const std::optional<double>& szabaly) {
+            if (SzamEgyezik(ertek, szabaly))
+                return;
+            BeirtJelol(*t, jel, true);
+            jelolt.push_back({felirat, ertek, szabaly});
+        };
+        const bool alap = kodok && (t->SF_JCKOD == kodok->alapber || t->SF_JCKOD == kodok->unnepnap) &&
+                          l.Elso(t->SF_JCKOD) == t;
+        const Rekord* rj = alap ? nullptr : Ismetlodo(k, tarolt, *t);
+        // A formula that cannot be read now marks nothing: the recalculation says so in words.
+        try {
+            if (alap) {
+                const int napok = std::max(0, t->SF_JCKOD == kodok->alapber
+                                                  ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
+                                                  : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+                jelol(BeirtMezo::Nap, "Nap",
+                      t->SF_NAP ? std::optional<double>(*t->SF_NAP) : std::optional<double>(0.0), napok);
+                if (t->SF_NAP)
+                    jelol(BeirtMezo::Ora, "Óra", t->SF_ORA, napiOra * *t->SF_NAP);
+                if (!SajatOsszegbol(k, *jc, *t))
+                    jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, *t));
+                if (!Beirt(*t, BeirtMezo::Osszeg)) {
+                    jelol(BeirtMezo::Adoalap, "Adóalap", t->SF_ADOALAP, t->SF_OSSZEG);
+                    jelol(BeirtMezo::Jaralap, "Járulék alap", t->SF_JARALAP, t->SF_OSSZEG);
+                }
+            } else if (rj) {
+                std::optional<double> szazalek = rj->SzamHaVan("RJ_SZAZ");
+                if (jc->Szoveg("JC_SZAMKEP") == "08" && jc->Szam("JC_SZAZ") < 100)
+                    szazalek = 0.0;
+                // An empty percentage and 0 are one (a kind "08" item's is written 0).
+                jelol(BeirtMezo::Szazalek, "Százalék", Szam(t->SF_SZAZALEK), Szam(szazalek));
+                if (SajatOsszegbol(k, *jc, *t)) {
+                    Tetel egesz = *t;
+                    egesz.SF_OSSZEG = rj->SzamHaVan("RJ_OSSZEG");
+                    jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, egesz));
+                } else if (SzamitasiKeplet(*jc) != 7 || Szam(t->SF_OSSZEG) >= 0) {
+                    jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, *t));
+                }
+            }
+        } catch (const std::exception&) {
+            t->SF_BEIRT.emplace();
+            continue;
+        }
+        if (const std::string u = MegtartottUzenet("A(z) " + t->SF_JCKOD +
+                                                       " jogcím tételét a program előző változata tárolta, "
+                                                       "amikor a kézzel beírt értékek jele még nem létezett.",
+                                                   jelolt);
+            !u.empty())
+            uzenetek.push_back(u);
+    }
+    return uzenetek;
+}
+
+} // namespace payroll
