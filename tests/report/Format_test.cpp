@@ -2,6 +2,8 @@
 #include "report/Format.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -51,9 +53,15 @@ TEST(ReportFormat, CellsByFormat) {
         EXPECT_EQ(FormatCell(c.cell, c.fmt, c.mask), c.want) << "mask " << c.mask << " want " << c.want;
 }
 
-// The notices that tell the clerk a sum of money group it as the payroll window's grid shows amounts.
+// The notices that tell the clerk a sum of money group it as the payroll window's grid shows amounts;
+// their groups are parted by a no-break space, so that a box never breaks a figure across lines.
 TEST(ReportFormat, TheNoticesGroupingIsThePayrollGridsAmountPicture) {
     for (int64_t v : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{50400}, int64_t{-23885},
-                      int64_t{-100}, int64_t{100000}, int64_t{123456789}, int64_t{-123456789}})
-        EXPECT_EQ(common::TagoltSzam(v), FormatNumberMask(static_cast<double>(v), "## ### ##0")) << v;
+                      int64_t{-100}, int64_t{100000}, int64_t{123456789}, int64_t{-123456789}}) {
+        std::string tagolt = common::TagoltSzam(v);
+        EXPECT_EQ(tagolt.find(' '), std::string::npos) << v;
+        for (size_t i; (i = tagolt.find("\u00a0")) != std::string::npos;)
+            tagolt.replace(i, std::string_view("\u00a0").size(), " ");
+        EXPECT_EQ(tagolt, FormatNumberMask(static_cast<double>(v), "## ### ##0")) << v;
+    }
 }

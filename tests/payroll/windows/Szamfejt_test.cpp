@@ -533,7 +533,8 @@ TEST_F(SzamfejtTest, TypedDaysStayAndTheFiguresComputedFromThemFollowWhenThePaym
         "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak. A tétel "
         "számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti díja) a kifizetés "
         "számfejtése óta megváltoztak: a program a(z) 100 jogcím számított értékeit a mostani adatokból "
-        "számolta:\n\"Óra\": 160 helyett 120\n\"Összeg\": 272 727 helyett 300 000\rHa más értéket kér, írja "
+        "számolta:\n\"Óra\": 160 helyett 120\n\"Összeg\": 272\u00a0727 helyett 300\u00a0000\rHa más értéket "
+        "kér, írja "
         "át a tételt!";
     EXPECT_EQ(std::count(uzenetek.begin(), uzenetek.end(), uzenet), 1)
         << (uzenetek.empty() ? "no message" : uzenetek.front());
