@@ -91,6 +91,9 @@ class Kornyezet {
     // this payment is open (code, RJ_SORSZAM, the figure's mark): a recalculation names it again only
     // when that figure moved.
     std::map<std::tuple<std::string, int, BeirtMezo>, double> beirtMellettNevezett;
+    // The debt each other payment of the month left the employee (its payment date's day number) as it
+    // was last named while this payment is open (HonapTartozasok): named again only when it moved.
+    std::map<int, double> nevezettTartozasok;
 
     // --- shortcuts
     const std::string& Torzsszam() const { return torzsszam_; }

@@ -54,6 +54,10 @@ struct Osszesenek {
     // Kornyezet::datumSorrendben: one given as an amount is the month's, which its payments carry once
     // together, and what a stored payment took stays on it (RJogcimFelvitel.h).
     std::map<std::pair<std::string, int>, double> OsszIsmetlodo;
+    // What each other payment of the month, before this one or after it, hands the employee ("750", by
+    // its payment date's day number, engine::Date::days): one below 0 is a debt the month left him,
+    // which this payment names (HonapTartozasok).
+    std::map<int, double> HonapKifizetendo;
     // The reliefs' bases and reliefs (SF_OSSZEG of 327x and 328x), with the relief base they are
     // reckoned from (SF_JARALAP of the items liable to the social contribution tax, less that of the
     // sick-leave items, JC_SZABTIP "2") and the wage-type total (SF_OSSZEG of "270"): a relief is the

@@ -1,5 +1,6 @@
 #include "payroll/RJogcimFelvitel.h"
 
+#include "common/Datum.h"
 #include "common/SegedUnit.h"
 #include "common/SzamSzoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
@@ -229,7 +230,11 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
                 k.Figyelmeztet(u);
         }
         // The month's amount its other payments carried whole: none here (one the clerk typed stays).
-        const bool nincs = havi && *havi == 0 && !Beirt(uj, BeirtMezo::Osszeg);
+        // Nor a transfer of the net (kind 7) of 0, the month's amount carried or no net to take it
+        // from: a transfer of nothing is no bank item, and no line of the payslip to be read as money.
+        const bool nincs =
+            !Beirt(uj, BeirtMezo::Osszeg) &&
+            ((havi && *havi == 0) || (SzamitasiKeplet(jc) == 7 && Kerek(Szam(uj.SF_OSSZEG)) == 0));
         if (t && nincs)
             l.Torol(*t);
         else if (t)
@@ -276,6 +281,23 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
                        Ft(osszeg - *netto) +
                        "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át a "
                        "tételt!");
+    }
+    HonapTartozasok(k, l);
+}
+
+void HonapTartozasok(Kornyezet& k, const TetelLista& l) {
+    for (const auto& [nap, kifizetendo] : k.osszesen.HonapKifizetendo) {
+        const double tartozas = -Kerek(kifizetendo);
+        if (tartozas <= 0)
+            continue;
+        const auto [hely, uj] = k.nevezettTartozasok.try_emplace(nap, tartozas);
+        if (!uj && SzamEgyezik(hely->second, tartozas))
+            continue;
+        hely->second = tartozas;
+        k.Figyelmeztet("Figyelem!\rA hónap " + common::FormatDate(engine::Date(nap)) +
+                       ". napi kifizetésében a dolgozó tartozása " + Ft(tartozas) +
+                       ". Ez a kifizetés nem vonja le: a tartozást készpénzben kell visszakérni a "
+                       "dolgozótól.");
     }
 }
 

@@ -64,6 +64,13 @@ std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const Tetel
 // differs (the one notice of it: RJogcimFelvitel does not name it again).
 void LevonasNettoFelett(Kornyezet& k, const TetelLista& l);
 
+// The debt another payment of the month, dated before this one or after it, left the employee (its
+// "750" below 0, Osszesenek::HonapKifizetendo: a deduction the clerk typed beyond its net, say) is
+// named at this payment with what this one hands him, which does not take it: the employee pays it
+// back in cash. Once while the payment is open (Kornyezet::nevezettTartozasok), again when it moved.
+// LevonasNettoFelett's step runs it.
+void HonapTartozasok(Kornyezet& k, const TetelLista& l);
+
 // The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
 // SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);
 // SF_EHOSZAZLEV = parameter "52" when the code has JC_EHOLEV; for a code of formula kind "08" with

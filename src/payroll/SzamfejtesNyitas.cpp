@@ -243,6 +243,22 @@ std::map<std::pair<std::string, int>, double> IsmetlodoOsszegek(const TetelLista
     return m;
 }
 
+// Whether the list takes less than `elotte` took of a recurring item's month's amount (an item with no
+// percentage of a recurring item, SF_RJSORSZAM): its row deleted, or lowered. What it took then is the
+// month's again, which its other payments are to be given their shares of.
+bool HaviOsszegetEngedett(const TetelLista& elotte, const TetelLista& lista) {
+    const std::map<std::pair<std::string, int>, double> most = IsmetlodoOsszegek(lista);
+    for (const auto& [kulcs, osszeg] : IsmetlodoOsszegek(elotte)) {
+        const Tetel* t = elotte.Keres(kulcs.first, kulcs.second);
+        if (!t || Szam(t->SF_SZAZALEK) != 0)
+            continue;
+        const auto m = most.find(kulcs);
+        if (Kerek(osszeg) > Kerek(m == most.end() ? 0.0 : m->second))
+            return true;
+    }
+    return false;
+}
+
 // The payment dates of the employee's month, in order (a range of the table's key).
 std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std::string& tabla,
                                                 const std::string& torzsszam, int honap) {
@@ -261,22 +277,26 @@ std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std:
 
 // The re-share compares the stored payment with the list just stored, which the employee was never
 // paid: the payment being stored is told against what was stored of it before (nothing when it is
-// new) instead, and not at all when that is what is stored now. It is the earliest payment re-shared.
+// new) instead, and not at all when that is what is stored now; in its place among the payment dates.
 void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
                    std::vector<KifizetesValtozas>& valtozasok) {
     std::vector<std::string> figyelmeztetesek;
-    if (!valtozasok.empty() && valtozasok.front().kifizDat == kulcs.kifizDat) {
-        figyelmeztetesek = std::move(valtozasok.front().figyelmeztetesek);
-        valtozasok.erase(valtozasok.begin());
+    const auto sajat = std::find_if(valtozasok.begin(), valtozasok.end(),
+                                    [&](const KifizetesValtozas& v) { return v.kifizDat == kulcs.kifizDat; });
+    if (sajat != valtozasok.end()) {
+        figyelmeztetesek = std::move(sajat->figyelmeztetesek);
+        valtozasok.erase(sajat);
     }
     const TetelLista utana = KifizetesBetoltese(*ceg.db, ceg.Tabla("Szamfejt"), kulcs).tetelek;
     if (SzamfejtettAllapot(utana) == SzamfejtettAllapot(elotte))
         return;
-    valtozasok.insert(valtozasok.begin(),
-                      KifizetesValtozas{kulcs.kifizDat, KifizetesModjai(ceg, elotte),
-                                        KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek),
-                                        BankiTetelek(ceg, kulcs.torzsszam, elotte),
-                                        BankiTetelek(ceg, kulcs.torzsszam, utana)});
+    const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
+        return v.kifizDat.days > kulcs.kifizDat.days;
+    });
+    valtozasok.insert(hely, KifizetesValtozas{kulcs.kifizDat, KifizetesModjai(ceg, elotte),
+                                              KifizetesModjai(ceg, utana), false, std::move(figyelmeztetesek),
+                                              BankiTetelek(ceg, kulcs.torzsszam, elotte),
+                                              BankiTetelek(ceg, kulcs.torzsszam, utana)});
 }
 
 // A deleted payment is told whether or not the month's other payments changed (the only payment of
@@ -395,12 +415,18 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
     } else {
         // A payment stored before others of the month was calculated on their shares of a month that
         // no longer stands: it and they are given their shares again, in date order. The latest one
-        // stored needs nothing.
+        // stored needs nothing, unless it left a month's amount it took (its row deleted or lowered):
+        // as the delete of a payment does, the month's other payments are then given their shares of
+        // it again, whatever their dates.
         const std::vector<engine::Date> datumok =
             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap);
-        if (!datumok.empty() && datumok.back().days > kulcs.kifizDat.days) {
-            valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap,
-                                                        engine::Date(kulcs.kifizDat.days - 1));
+        std::optional<std::optional<engine::Date>> utan;
+        if (!datumok.empty() && datumok.back().days > kulcs.kifizDat.days)
+            utan = engine::Date(kulcs.kifizDat.days - 1);
+        else if (datumok.size() > 1 && HaviOsszegetEngedett(elotte, lista))
+            utan = std::optional<engine::Date>();
+        if (utan) {
+            valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, *utan);
             SajatValtozas(ceg, kulcs, elotte, valtozasok);
         }
     }

@@ -306,7 +306,7 @@ TEST_F(MunkahelySzamfejtesTest, ARunDatedBeforeAStoredPaymentSharesTheMonthAgain
     // The run's own payment is named too: calculated on the month as it stood (nothing to charge), it is
     // stored with the floors' contributions withheld (23 888, a negative net pay rounded towards 0).
     // What he owes of it is told as his debt, nothing to pay; new, it paid nothing before, which is no
-    // debt of 0.
+    // debt of 0. The 20 May payment, which does not take that debt, names it among its notices.
     ASSERT_FALSE(d->figyelmeztetesek.empty());
     EXPECT_EQ(d->figyelmeztetesek.back(),
               "Figyelem!\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, "
@@ -317,7 +317,9 @@ TEST_F(MunkahelySzamfejtesTest, ARunDatedBeforeAStoredPaymentSharesTheMonthAgain
               "semmit.\rA(z) "
               "2015.05.20. napi kifizetés tételei megváltoztak: Kifizetendő 18\u00A0110\u00A0Ft helyett "
               "42\u00A0000\u00A0Ft. A "
-              "különbözetet (23\u00A0890\u00A0Ft) még ki kell fizetni.");
+              "különbözetet (23\u00A0890\u00A0Ft) még ki kell fizetni.\rFigyelem!\rA hónap 2015.05.10. "
+              "napi kifizetésében a dolgozó tartozása 23\u00A0885\u00A0Ft. Ez a kifizetés nem vonja le: a "
+              "tartozást készpénzben kell visszakérni a dolgozótól.");
 
     const auto kod = [&](const char* kifiz, const char* k) {
         const payroll::TetelLista l =

@@ -17,6 +17,8 @@
 #include "engine/Errors.h"
 #include "engine/Names.h"
 
+#include "payroll/BeirtErtek.h"
+#include "payroll/KifizetesValtozas.h"
 #include "payroll/MunkahelySzamfejtes.h"
 #include "payroll/Szamf.h"
 #include "payroll/SzamfejtesNyitas.h"
@@ -29,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -807,12 +810,13 @@ TEST_F(HaviOsszegTest, ATransferGivenAsAnAmountIsTheMonths) {
     Bonusz("2015.04.15", 50000);
     Bonusz("2015.04.20", 50000);
     EXPECT_EQ(Honap("420"), 20000) << "three payments together send the month's 20 000";
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420").value_or(0), 0);
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
+    // A transfer of 0 is no row: no bank item, no line of the payslip to be read as money.
+    EXPECT_EQ(Tarolt(kHonapos, 3, "2015.04.15").Elso("420"), nullptr);
+    EXPECT_EQ(Tarolt(kHonapos, 3, "2015.04.20").Elso("420"), nullptr);
     // A bonus of 50 000 nets 32 750 (18.5 % contributions, 16 % tax): the 20 000 fits in one of them.
     testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "420"), 20000);
-    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "420").value_or(0), 0);
+    EXPECT_EQ(Tarolt(kHonapos, 3, "2015.04.20").Elso("420"), nullptr);
     EXPECT_EQ(Honap("420"), 20000);
 }
 
@@ -865,5 +869,126 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
     EXPECT_EQ(Osszeg(masodik, "410"), 53500);
     EXPECT_EQ(Osszeg(masodik, "750"), 12000);
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 196500) << "the paid one stays";
+    EXPECT_EQ(Honap("410"), 250000);
+}
+
+// A garnishment of 20 000 a month ("400", given as an amount) sent to a beneficiary's account, on a
+// month of the wage (10 April, net 196 500) and a 100 000 bonus (20 April, net 65 500): the payment
+// stored first took it. The clerk deletes its row from that payment, the earlier-dated or the latest
+// one: either way the month's other payment takes the 20 000 (its net bears it), and the store's notice
+// names both bank items with the beneficiary, and what the first one's bank file may have sent already.
+TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMonthsOther) {
+    struct Eset {
+        const char* nev;
+        bool berElobb;      // the wage stored first, so it took the garnishment
+        const char* torolt; // the payment the row is deleted from: the one that took it
+        const char* masik;
+    };
+    for (const Eset& e : {Eset{"deleted from the earlier payment", true, "2015.04.10", "2015.04.20"},
+                          Eset{"deleted from the latest payment", false, "2015.04.20", "2015.04.10"}}) {
+        SCOPED_TRACE(e.nev);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("400", std::string("20000"));
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+        Ujratolt();
+        // The wage typed, as the month's further payment gets none by itself.
+        const auto ber = [&] {
+            testsupport::KifizetesRogzitese(Ceg(), kHonapos, 3, Datum("2015.04.10"), {{"100", 300000}});
+        };
+        if (e.berElobb) {
+            ber();
+            Bonusz("2015.04.20", 100000);
+        } else {
+            Bonusz("2015.04.20", 100000);
+            ber();
+        }
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, e.torolt), "400"), 20000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, e.masik), "400"), std::nullopt);
+
+        // As the window's delete of the row does: the row deleted, the payment recalculated and stored.
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, e.torolt);
+        ASSERT_TRUE(n.tarolt);
+        n.lista.KeziTorles(*n.lista.Elso("400"));
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        const std::string uzenet = payroll::KifizetesValtozasUzenet(
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.torolt)}, n.lista, n.alap));
+
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.torolt), "400"), std::nullopt) << "deleted, stays deleted";
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.masik), "400"), 20000);
+        EXPECT_EQ(Honap("400"), 20000);
+        const std::string szamla = " (11773016-11111018): ";
+        const std::string kinek = "Banki utalás: 400 Letiltás, Bírósági végrehajtó részére";
+        EXPECT_NE(uzenet.find(kinek + szamla + "20\u00a0000\u00a0Ft helyett 0\u00a0Ft. Ha a(z) " +
+                              std::string(e.torolt) +
+                              ". napi utalás fájlja már elkészült, abban 20\u00a0000\u00a0Ft ment el "
+                              "Bírósági végrehajtó részére."),
+                  std::string::npos)
+            << uzenet;
+        EXPECT_NE(uzenet.find(kinek + szamla + "0\u00a0Ft helyett 20\u00a0000\u00a0Ft."), std::string::npos)
+            << uzenet;
+        // Each payment told by its date, in date order.
+        EXPECT_LT(uzenet.find("A(z) 2015.04.10. napi kifizetés"),
+                  uzenet.find("A(z) 2015.04.20. napi kifizetés"))
+            << uzenet;
+    }
+}
+
+// A deduction of 20 000 a month ("410") typed 250 000 on the wage's payment (10 April, net 196 500):
+// the clerk's figure stays, beyond the net it is named once with the debt of 53 500 it leaves, and the
+// month's next payment (a 100 000 bonus on 20 April, net 65 500) takes no more of the month's 410,
+// pays its net and names the debt the month left, once while it is open. A payment stored before both
+// (the month's re-share) keeps the typed figure.
+TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMonthsNextPayment) {
+    Ismetlodo("410", std::string("20000"));
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_EQ(Osszeg(n.lista, "410"), 20000);
+        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("410"));
+        b.tetel.SF_OSSZEG = 250000;
+        b.OsszegKilepes();
+        b.Lezaras();
+        *n.lista.Elso("410") = b.tetel;
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "410");
+        EXPECT_EQ(Osszeg(n.lista, "410"), 250000);
+        EXPECT_EQ(Osszeg(n.lista, "750"), -53500);
+        const std::vector<std::string> nevezo = [&] {
+            std::vector<std::string> v;
+            std::copy_if(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), std::back_inserter(v),
+                         [](const std::string& u) { return u.find("410") != std::string::npos; });
+            return v;
+        }();
+        ASSERT_EQ(nevezo.size(), 1u) << (nevezo.empty() ? "" : nevezo.back());
+        EXPECT_EQ(nevezo.front(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) kézzel beírt összege 250\u00a0000\u00a0Ft (a "
+                  "program szerint 20\u00a0000\u00a0Ft), a dolgozónak kifizethető nettó csak "
+                  "196\u00a0500\u00a0Ft: a dolgozó 53\u00a0500\u00a0Ft-tal tartozik, amit készpénzben kell "
+                  "visszakérni.\rHa nem így akarja, írja át a tételt!");
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    const std::string tartozas = "Figyelem!\rA hónap 2015.04.10. napi kifizetésében a dolgozó tartozása "
+                                 "53\u00a0500\u00a0Ft. Ez a kifizetés nem vonja le: a tartozást készpénzben "
+                                 "kell visszakérni a dolgozótól.";
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+        ASSERT_TRUE(n.k);
+        EXPECT_EQ(std::count(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(), tartozas), 1);
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes("120");
+        b.tetel.SF_OSSZEG = 100000;
+        b.OsszegKilepes();
+        n.lista.Hozzaad(b.tetel);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "120");
+        EXPECT_EQ(std::count(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), tartozas), 0)
+            << "named once while the payment is open";
+        EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt) << "the month's 410 is taken";
+        EXPECT_EQ(Osszeg(n.lista, "750"), 65500);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.20")}, n.lista, n.alap);
+    }
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "750"), 65500);
+    Bonusz("2015.04.05", 50000);
+    const TetelLista elso = Tarolt(kHonapos, 3, "2015.04.10");
+    EXPECT_EQ(Osszeg(elso, "410"), 250000) << "typed, kept through the re-share";
+    EXPECT_TRUE(payroll::Beirt(*elso.Elso("410"), payroll::BeirtMezo::Osszeg));
     EXPECT_EQ(Honap("410"), 250000);
 }
