@@ -113,8 +113,9 @@ void OsszesenSzamol(Kornyezet& k) {
                 o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
             else if (const std::optional<int> sorszam = EgyetlenIsmetlodo(k, kod))
                 o.OsszIsmetlodo[{kod, *sorszam}] += Num(osszeg);
-            if (const engine::Value nap = st.Column(1, FT::Date); kod == "750" && nap.IsDate())
-                o.HonapKifizetendo[nap.Dt().days] += Num(osszeg);
+            if (kod == "750")
+                if (const engine::Value nap = st.Column(1, FT::Date); nap.IsDate())
+                    o.HonapKifizetendo[nap.Dt().days] += Num(osszeg);
         }
         // selection B and C: the month's other payments, whatever their date, or in date order only
         // those dated before this one
