@@ -38,13 +38,20 @@ struct BerEv {
     }
 };
 
-// The year in a temporary folder named after nev, the process and the size.
-inline std::unique_ptr<BerEv> BerEvLetrehozas(const std::string& nev, int dolgozok) {
+// An empty year (no company, no data module) in a temporary folder named after nev, the process and
+// the size; the folder goes with the year.
+inline std::unique_ptr<BerEv> UresEvLetrehozas(const std::string& nev, int dolgozok) {
     auto ev = std::make_unique<BerEv>();
     ev->dir = MeretMappa(nev, dolgozok);
     std::filesystem::remove_all(ev->dir);
     data::EnsureYearDatabase(ev->dir.string());
     ev->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(ev->dir.string()));
+    return ev;
+}
+
+// The year in a temporary folder named after nev, the process and the size.
+inline std::unique_ptr<BerEv> BerEvLetrehozas(const std::string& nev, int dolgozok) {
+    auto ev = UresEvLetrehozas(nev, dolgozok);
     engine::Database& db = *ev->db;
     BerCegLetrehozas(db, kBerEvCeg, kBerEvMunkahely, dolgozok);
     db.Exec("PRAGMA synchronous = OFF");

@@ -10,8 +10,8 @@
 // Run: build-bench/bench/bench_munkahely_honap. For the count of instructions the run is
 // bench::MunkahelyHonapFutasa (docs/PERFORMANCE.md).
 #include "BerCeg.h"
+#include "BerEv.h"
 #include "data/TableDefs.h"
-#include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
 #include "payroll/CegAdatok.h"
@@ -20,8 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,54 +49,53 @@ std::string CegKod(int forma) {
 }
 
 struct Ev {
-    std::string dir;
-    std::unique_ptr<engine::Database> db;
+    std::unique_ptr<bench::BerEv> ev; // the year's folder and database, removed with it
     std::map<int, std::unique_ptr<payroll::CegAdatok>> cegek; // by pay form
 };
 
 constexpr int kDolgozok = 100;
 
+// Made at the first benchmark that asks for it, dropped (and its folder removed) by main.
+std::unique_ptr<Ev> g_adatok;
+
 Ev& Adatok() {
-    static Ev* e = [] {
-        auto* d = new Ev;
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "pelonar-bench-munkahely-honap-XXXXXX").string();
-        d->dir = ::mkdtemp(tmpl.data());
-        data::EnsureYearDatabase(d->dir);
-        d->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(d->dir));
+    if (!g_adatok) {
+        auto d = std::make_unique<Ev>();
+        d->ev = bench::UresEvLetrehozas("munkahely-honap", kDolgozok);
+        engine::Database& db = *d->ev->db;
         for (int forma : {1, 2}) {
             const std::string kod = CegKod(forma);
-            bench::BerCegLetrehozas(*d->db, kod, kMunkahely, kDolgozok);
+            bench::BerCegLetrehozas(db, kod, kMunkahely, kDolgozok);
             // Every employee of the company of the one pay form: the wages of BerCeg.h's.
             const std::string dolgozo = engine::QuoteTableName(data::CegTablaNev("Dolgozo", kod));
             if (forma == 1)
-                d->db->Exec("UPDATE " + dolgozo +
-                            " SET DG_BERFORM = '1', DG_ALAPBER = 105000 + "
-                            "(CAST(substr(DG_TORZSSZAM, 2) AS INTEGER) % 40) * 12500");
+                db.Exec("UPDATE " + dolgozo +
+                        " SET DG_BERFORM = '1', DG_ALAPBER = 105000 + "
+                        "(CAST(substr(DG_TORZSSZAM, 2) AS INTEGER) % 40) * 12500");
             else
-                d->db->Exec(
+                db.Exec(
                     "UPDATE " + dolgozo +
                     " SET DG_BERFORM = '2', DG_ALAPBER = 1000 + CAST(substr(DG_TORZSSZAM, 2) AS INTEGER)");
-            auto ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(*d->db, kod));
+            auto ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(db, kod));
             for (int honap = 1; honap < kMajus; ++honap)
                 payroll::MunkahelySzamfejtes(*ceg, {2015, honap, Kifizetes(honap)}, kMunkahely);
             d->cegek[forma] = std::move(ceg);
         }
-        return d;
-    }();
-    return *e;
+        g_adatok = std::move(d);
+    }
+    return *g_adatok;
 }
 
 void MajusTorlese(Ev& e, int forma) {
-    e.db->Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(forma))) +
-                   " WHERE SF_HONAP = ?",
-               {engine::Value(kMajus)});
+    e.ev->db->Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(forma))) +
+                       " WHERE SF_HONAP = ?",
+                   {engine::Value(kMajus)});
 }
 
 std::size_t Tarolt(Ev& e, int forma) {
-    engine::Statement st(*e.db, "SELECT COUNT(DISTINCT SF_DGTORZSSZAM) FROM " +
-                                    engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(forma))) +
-                                    " WHERE SF_HONAP = ?");
+    engine::Statement st(*e.ev->db, "SELECT COUNT(DISTINCT SF_DGTORZSSZAM) FROM " +
+                                        engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(forma))) +
+                                        " WHERE SF_HONAP = ?");
     st.Bind(1, engine::Value(kMajus));
     st.Step();
     return static_cast<std::size_t>(st.ColumnInt(0));
@@ -139,5 +136,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_adatok.reset();
     return 0;
 }

@@ -8,11 +8,11 @@
 // Run: build-bench/bench/bench_payroll_window
 #include "AblakosFo.h"
 #include "BerCeg.h"
+#include "BerEv.h"
 #include "CegValtas.h"
 #include "common/Dialogs.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
-#include "data/YearDirectory.h"
 #include "engine/Database.h"
 #include "engine/Names.h"
 #include "payroll/CegAdatok.h"
@@ -26,8 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,48 +41,46 @@ std::string CegKod(int dolgozok) {
 }
 
 struct Ev {
-    std::string dir;
-    std::unique_ptr<engine::Database> db;
-    std::unique_ptr<data::TDM1> dm;
+    std::unique_ptr<bench::BerEv> ev;                         // the year's folder, database and data module
     std::map<int, std::unique_ptr<payroll::CegAdatok>> cegek; // by size
 };
 
+// Made at the first benchmark that asks for it, dropped (and its folder removed) by main.
+std::unique_ptr<Ev> g_adatok;
+
 Ev& Adatok() {
-    static Ev* e = [] {
-        auto* d = new Ev;
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "pelonar-bench-payroll-window-XXXXXX").string();
-        d->dir = ::mkdtemp(tmpl.data());
-        data::EnsureYearDatabase(d->dir);
-        d->db = std::make_unique<engine::Database>(engine::DatabasePathInFolder(d->dir));
-        d->dm = std::make_unique<data::TDM1>();
-        d->dm->SetDatabase(d->db.get());
+    if (!g_adatok) {
+        auto d = std::make_unique<Ev>();
+        d->ev = bench::UresEvLetrehozas("payroll-window", 1000);
+        engine::Database& db = *d->ev->db;
+        d->ev->dm = std::make_unique<data::TDM1>();
+        d->ev->dm->SetDatabase(&db);
         for (int n : {250, 1000}) {
-            bench::BerCegLetrehozas(*d->db, CegKod(n), kMunkahely, n);
-            auto ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(*d->db, CegKod(n)));
+            bench::BerCegLetrehozas(db, CegKod(n), kMunkahely, n);
+            auto ceg = std::make_unique<payroll::CegAdatok>(payroll::CegAdatok::Betolt(db, CegKod(n)));
             payroll::MunkahelySzamfejtes(*ceg, {2015, 1, kJanuar}, kMunkahely);
             d->cegek[n] = std::move(ceg);
         }
-        return d;
-    }();
-    return *e;
+        g_adatok = std::move(d);
+    }
+    return *g_adatok;
 }
 
-// The company of that size made current, as the company switch does.
 void CegValtas(Ev& e, int dolgozok) {
-    bench::CegreAllas(*e.dm, *e.db, CegKod(dolgozok));
+    bench::CegreAllas(*e.ev->dm, *e.ev->db, CegKod(dolgozok));
 }
 
 void FebruarTorlese(Ev& e, int dolgozok) {
-    e.db->Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(dolgozok))) +
-                   " WHERE SF_HONAP = ?",
-               {engine::Value(2)});
+    e.ev->db->Exec("DELETE FROM " + engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(dolgozok))) +
+                       " WHERE SF_HONAP = ?",
+                   {engine::Value(2)});
 }
 
 std::size_t Tarolt(Ev& e, int dolgozok) {
-    engine::Statement st(*e.db, "SELECT COUNT(DISTINCT SF_DGTORZSSZAM) FROM " +
-                                    engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(dolgozok))) +
-                                    " WHERE SF_HONAP = 2");
+    engine::Statement st(*e.ev->db,
+                         "SELECT COUNT(DISTINCT SF_DGTORZSSZAM) FROM " +
+                             engine::QuoteTableName(data::CegTablaNev("Szamfejt", CegKod(dolgozok))) +
+                             " WHERE SF_HONAP = 2");
     st.Step();
     return static_cast<std::size_t>(st.ColumnInt(0));
 }
@@ -161,5 +157,6 @@ BENCHMARK(BM_Munkahely_Szamfejtes)
 
 int main(int argc, char** argv) {
     bench::AblakosFuttatas(argc, argv);
+    g_adatok.reset();
     return 0;
 }

@@ -66,11 +66,14 @@ std::string Ft(double v) {
 // A payable deduction (types "3", "4", a transfer of kind 7 among them) whose amount is beyond the net
 // before it: the net left to the employee, 0 when there is none. nullopt for any other item.
 std::optional<double> NettoFelett(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
-    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
-    if (!jc || !jc->Igen("JC_KIFIZ") || Szam(t.SF_OSSZEG) <= 0)
+    // Run for every item of every payment: the cheap tests first.
+    if (Szam(t.SF_OSSZEG) <= 0)
         return std::nullopt;
-    const std::string tipus = jc->Szoveg("JC_TIPUS");
-    if (tipus != "3" && tipus != "4")
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc)
+        return std::nullopt;
+    if (const std::string tipus = jc->Szoveg("JC_TIPUS");
+        (tipus != "3" && tipus != "4") || !jc->Igen("JC_KIFIZ"))
         return std::nullopt;
     const double netto = std::max(0.0, NettoElotte(k, l, t.SF_JCKOD, Szam(t.SF_RJSORSZAM)));
     if (Kerek(Szam(t.SF_OSSZEG)) <= netto)

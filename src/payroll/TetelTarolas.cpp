@@ -351,6 +351,9 @@ void TetelekRogzitese(engine::Database& db, const std::string& tabla, const Tete
 }
 
 void TetelekBeszurasa(engine::Database& db, const std::string& tabla, const std::vector<Tetel>& tetelek) {
+    // Most payments bring nothing forward: no transaction and no look at the record for no row.
+    if (tetelek.empty())
+        return;
     const std::vector<std::vector<Value>> sorok = TarolhatoSorok(tetelek);
     engine::Database::Transaction tx(db);
     data::KivonatPotlasa(db, tabla);
