@@ -66,9 +66,9 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l);
 
 // The debt another payment of the month, dated before this one or after it, left the employee (its
 // "750" below 0, Osszesenek::HonapKifizetendo: a deduction the clerk typed beyond its net, say) is
-// named at this payment with what this one hands him, which does not take it: the employee pays it
-// back in cash. Once while the payment is open (Kornyezet::nevezettTartozasok), again when it moved.
-// LevonasNettoFelett's step runs it.
+// named at this payment, which does not take it: the employee pays it back in cash, as the payment
+// that left it told. Once while the payment is open (Kornyezet::nevezettTartozasok), again when it
+// moved. LevonasNettoFelett's step runs it.
 void HonapTartozasok(Kornyezet& k, const TetelLista& l);
 
 // The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =

@@ -104,7 +104,9 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 // items stored meanwhile are kept, as ever. In the same transaction the month's payments follow
 // (HonapKifizeteseinekUjraosztasa): every other one when an empty list deletes the payment; this one
 // and those dated after it when a list is stored before others of the month (this one's figures then
-// count only the payments before it, as the month stored in date order would). Returns the payments
+// count only the payments before it, as the month stored in date order would); every one, this one
+// among them, when the month's latest payment takes less than it took before of a recurring item's
+// month's amount (its row deleted or lowered), which the others may then take. Returns the payments
 // whose figures that changed; this one is told against what was stored of it before (nothing when
 // it is new), not against the list the window showed, and only when the two differ. A deleted payment
 // that handed the employee anything, or withheld what he owes, is told among them (`torolt`) whether
