@@ -135,6 +135,21 @@ SzamfejtesEredmeny Keret(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 
 } // namespace
 
+std::string FigyelmeztetesekEgyben(const std::vector<std::string>& uzenetek) {
+    std::string s;
+    for (const std::string& u : uzenetek) {
+        if (u.empty())
+            continue;
+        if (!s.empty()) {
+            while (s.ends_with('\r'))
+                s.pop_back();
+            s += "\r\r";
+        }
+        s += u;
+    }
+    return s;
+}
+
 SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat) {
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
         f.Lepes("OsszesenSzamol", Osszesites);

@@ -52,6 +52,11 @@ struct SzamfejtesEredmeny {
 // `l` is what the list holds before (normally nothing). k.figyelmeztetesek is emptied at the start.
 SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat = {});
 
+// The notices of one run, or of the opening of a payment, as the text of the one box that tells them:
+// in their order, a blank line between two, the blank lines a notice ends with dropped where another
+// follows; empty notices left out. "" when there is none.
+std::string FigyelmeztetesekEgyben(const std::vector<std::string>& uzenetek);
+
 // The partial recalculation after the user changed the item of code `modositottKod` (added, changed
 // or deleted it): the year-to-date totals, the recurring items, the totals, the net pay and the leave
 // check always, each other step only when the edited code lies below the code the step is tied to

@@ -138,22 +138,16 @@ std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int h
            ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
 }
 
-namespace {
-
-// The figures of a base item the rule computes (those the clerk did not type) that differ between
-// `elotte` and `utana`, each with both: `beirt` the item's figure before, `szamitott` the new one.
 std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
     std::vector<FelulirtAdat> v;
     const auto mezo = [&](SzamMezo m, BeirtMezo jel, const char* felirat) {
-        if (!Beirt(elotte, jel) && !SzamEgyezik(elotte.*m, utana.*m))
+        if (!Beirt(elotte, jel) && !Beirt(utana, jel) && !SzamEgyezik(elotte.*m, utana.*m))
             v.push_back({felirat, elotte.*m, utana.*m});
     };
     mezo(&Tetel::SF_ORA, BeirtMezo::Ora, "Óra");
     mezo(&Tetel::SF_OSSZEG, BeirtMezo::Osszeg, "Összeg");
     return v;
 }
-
-} // namespace
 
 std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
                                const std::vector<FelulirtAdat>& mozdult,

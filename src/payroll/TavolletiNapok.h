@@ -98,6 +98,12 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // period's workdays is named in a warning (IdoszakNapElteres).
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo = nullptr);
 
+// The figures of an item the rule computes from its days and hours (the hours, the amount; those the
+// clerk typed in neither, by the marks) that differ between `elotte` and `utana`, each with both:
+// `beirt` the figure before, `szamitott` the new one. The run and the entry dialog name them so
+// (AlapValtozasUzenet) when the master data moved since the item was calculated.
+std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana);
+
 // The notice of a base item given again: `ok`, the sentence that says what changed; `mozdult`, each
 // computed figure that moved because the data it is computed from (the wage, the daily hours, the
 // absence pay) changed since the item was calculated, `beirt` the figure before and `szamitott` the new

@@ -143,7 +143,32 @@ Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
 void TetelBevitel::Kezdet(Bemenet b) {
     bemenet_ = b;
     felulirtak_.clear();
+    mozdultak_.clear();
     Jelolesek();
+}
+
+bool TetelBevitel::AdatMozdult() const {
+    // A new item's figures were computed here over the data as they stand.
+    if (!Modositas())
+        return false;
+    const Tetel& t = *modositott_;
+    try {
+        if (t.SF_NAP && !Beirt(t, BeirtMezo::Ora) &&
+            !SzamEgyezik(t.SF_ORA, *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")))
+            return true;
+        // A recurring item's amount is the month's share, which other payments move, not the data.
+        return !Beirt(t, BeirtMezo::Osszeg) && !SajatOsszeg(t) && !IsmetlodoSzerint(k_, l_, t) &&
+               !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k_, l_, t));
+    } catch (const std::exception&) {
+        // A formula that cannot be read is told by the computation that follows.
+        return false;
+    }
+}
+
+void TetelBevitel::AdatValtozasJegyzes(bool adatMozdult) {
+    // Named against the item as it was stored: the figures the employee was paid.
+    if (adatMozdult)
+        mozdultak_ = SzamitottValtozas(*modositott_, tetel);
 }
 
 void TetelBevitel::Vege() {
@@ -160,7 +185,10 @@ void TetelBevitel::Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>
         BeirtJelol(tetel, jel, !szamitott);
         return;
     }
-    if (beirt && !valtozott)
+    // What it follows from is as it was: the figure stays, typed or computed. A stored payment keeps
+    // the wage it was paid on, so walking through a changed item's fields re-prices nothing; a new
+    // item's figures are the dialog's own, computed over the data as they stand, and follow.
+    if (!valtozott && (beirt || Modositas()))
         return;
     if (beirt)
         felulirtak_.push_back({felirat, Lebego(most), Lebego(ertek)});
@@ -170,21 +198,27 @@ void TetelBevitel::Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>
 }
 
 std::string TetelBevitel::FelulirasUzenet() const {
-    if (felulirtak_.empty())
-        return {};
     static constexpr const char* okok[] = {"Az \"Összeg\"",  "A \"Nap\"",
                                            "Az \"Óra\"",     "A \"Százalék\"",
                                            "Az \"Adóalap\"", "Az időszak (\"Tól\", \"Ig\")"};
-    std::string s =
-        std::string(okok[static_cast<int>(bemenet_)]) + " megváltozott, ezért a program újraszámolta ";
+    const std::string ok = okok[static_cast<int>(bemenet_)];
+    std::string s;
     if (felulirtak_.size() == 1) {
         const FelulirtAdat& f = felulirtak_.front();
-        return s + Nevelovel(f.felirat) + " értékét: a beírt " + SzamIrasa(f.beirt) + " helyett " +
-               SzamIrasa(f.szamitott) + ".";
+        s = ok + " megváltozott, ezért a program újraszámolta " + Nevelovel(f.felirat) +
+            " értékét: a beírt " + SzamIrasa(f.beirt) + " helyett " + SzamIrasa(f.szamitott) + ".";
+    } else if (!felulirtak_.empty()) {
+        s = ok + " megváltozott, ezért a program újraszámolta a beírt értékeket:";
+        for (const FelulirtAdat& f : felulirtak_)
+            s += "\n\"" + f.felirat + "\": " + SzamIrasa(f.beirt) + " helyett " + SzamIrasa(f.szamitott);
     }
-    s += "a beírt értékeket:";
-    for (const FelulirtAdat& f : felulirtak_)
-        s += "\n\"" + f.felirat + "\": " + SzamIrasa(f.beirt) + " helyett " + SzamIrasa(f.szamitott);
+    // The computed figures that moved with the master data since the item was calculated, in the same
+    // box: the clerk sees both figures before the new one is stored.
+    if (!mozdultak_.empty()) {
+        if (!s.empty())
+            s += "\r\r";
+        s += AlapValtozasUzenet(ok + " megváltozott.", tetel.SF_JCKOD, mozdultak_, {});
+    }
     return s;
 }
 
@@ -219,6 +253,7 @@ void TetelBevitel::OsszegKilepes() {
 
 void TetelBevitel::NapSzamitas() {
     const bool valtozott = tetel.SF_NAP != elozo_.SF_NAP;
+    const bool adatMozdult = valtozott && AdatMozdult();
     // Empty days give no hours: the hours of an item paid by the hour stay as they were entered.
     if (tetel.SF_NAP)
         Beallit(&Tetel::SF_ORA, std::optional<double>(*tetel.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")),
@@ -227,6 +262,7 @@ void TetelBevitel::NapSzamitas() {
     if (!SajatOsszeg(tetel))
         Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
+    AdatValtozasJegyzes(adatMozdult);
 }
 
 void TetelBevitel::NapKilepes() {
@@ -237,22 +273,26 @@ void TetelBevitel::NapKilepes() {
 
 void TetelBevitel::OraKilepes() {
     Kezdet(Bemenet::Ora);
+    const bool valtozott = !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA);
+    const bool adatMozdult = valtozott && AdatMozdult();
     if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA),
-                BeirtMezo::Osszeg, "Összeg");
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
+    AdatValtozasJegyzes(adatMozdult);
     Vege();
 }
 
 void TetelBevitel::SzazalekKilepes() {
     Kezdet(Bemenet::Szazalek);
+    const bool valtozott = !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK);
+    const bool adatMozdult = valtozott && AdatMozdult();
     // An amount of its own before and after does not follow the percentage; one of no recurring item
     // that the percentage leaves to its own amount stays as it is.
     if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
         if (const std::optional<double> o = SzabalyOsszeg(tetel))
-            Beallit(&Tetel::SF_OSSZEG, o, !Egyenlo(tetel.SF_SZAZALEK, elozo_.SF_SZAZALEK), BeirtMezo::Osszeg,
-                    "Összeg");
+            Beallit(&Tetel::SF_OSSZEG, o, valtozott, BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
+    AdatValtozasJegyzes(adatMozdult);
     Vege();
 }
 
@@ -273,7 +313,10 @@ bool TetelBevitel::IdoszakKilepes() {
         Vege();
         return false;
     }
-    Beallit(&Tetel::SF_NAP, napok, tetel.SF_TOL != elozo_.SF_TOL || tetel.SF_IG != elozo_.SF_IG,
+    // Days that are not the period's are refused at "OK": computed ones follow the period as it stands,
+    // typed ones only a changed period.
+    Beallit(&Tetel::SF_NAP, napok,
+            tetel.SF_TOL != elozo_.SF_TOL || tetel.SF_IG != elozo_.SF_IG || !Beirt(tetel, BeirtMezo::Nap),
             BeirtMezo::Nap, "Nap");
     const bool valtozott = tetel.SF_NAP == napok;
     if (valtozott)

@@ -25,11 +25,15 @@
 // holiday item's days from the month's days and the absences, an absence's from its period. A figure
 // no rule gives (an amount of its own, not a recurring item's; other days) is his whenever he changes
 // it. Typed back to the program's figure, it is the program's again. A field left unchanged computes
-// nothing over it, so the amount typed before Enter passes "Nap" stays; an amount of its own (formula
-// kinds 0, 8, 6 without a percentage) follows neither the days nor the hours. When the field it follows from
-// has changed since it was last left, it is computed anew, its mark cleared, and the replaced figure is
-// listed (Felulirtak, FelulirasUzenet) for the dialog to tell, the typed and the computed figure side by
-// side. A stored item's figure is his in the same way when its mark says he typed it, and only then.
+// nothing over it, so the amount typed before Enter passes "Nap" stays, and an item being changed keeps
+// its computed figures too: a stored payment keeps the wage it was paid on, and Enter through its fields
+// re-prices nothing on the master data as they stand now. An amount of its own (formula kinds 0, 8, 6
+// without a percentage) follows neither the days nor the hours. When the days or hours of a changed item
+// do change, its figures are computed anew over the data as they stand; those that moved because the
+// data changed since the item was calculated are named with both figures (AlapValtozasUzenet). When the field
+// it follows from has changed since it was last left, it is computed anew, its mark cleared, and the replaced
+// figure is listed (Felulirtak, FelulirasUzenet) for the dialog to tell, the typed and the computed figure
+// side by side. A stored item's figure is his in the same way when its mark says he typed it, and only then.
 //
 // The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
 //   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
@@ -91,7 +95,8 @@ class TetelBevitel {
     // The typed figures the last field routine replaced, in the order the dialog shows them.
     const std::vector<FelulirtAdat>& Felulirtak() const { return felulirtak_; }
     // Their notice in the clerk's words, naming the field that changed, each figure typed and computed;
-    // "" when none was replaced.
+    // then, in the same text, the computed figures that moved with the master data since the item was
+    // calculated, each with both (AlapValtozasUzenet, TavolletiNapok.h). "" when there is neither.
     std::string FelulirasUzenet() const;
 
   private:
@@ -103,6 +108,14 @@ class TetelBevitel {
     void Vege();
     // The days' consequences: the hours, the amount, the bases.
     void NapSzamitas();
+    // Whether a computed figure of the item being changed, as the dialog opened it (its hours from its
+    // days, an amount by its formula), is not what the master data as they stand give for its own days
+    // and hours: the data moved since the item was calculated. False for a new item, whose figures the
+    // dialog computed.
+    bool AdatMozdult() const;
+    // After a recomputation: when the data had moved, the computed figures that differ from the item as
+    // the dialog opened it (what the employee was paid) are listed (mozdultak_) for the notice.
+    void AdatValtozasJegyzes(bool adatMozdult);
     // The bases the rules give the item `t` from its amount (see above); an empty one is a base they
     // leave as it stands.
     struct Alapok {
@@ -118,8 +131,9 @@ class TetelBevitel {
     // The item `t` with the figures the program gives over its own (see above); a figure no rule gives
     // as the dialog last showed it.
     Tetel SzabalySzerint(const Tetel& t) const;
-    // A computed figure into the item: one the clerk typed (marked `jel`) stays unless `valtozott` (what
-    // it follows from changed since the field was last left); a typed one replaced is listed, its mark
+    // A computed figure into the item: one the clerk typed (marked `jel`), or any of an item being
+    // changed, stays unless `valtozott` (what it follows from changed since the field was last left); a
+    // new item's computed one follows. A typed one replaced is listed, its mark
     // cleared, and one the computation gives back as it stands is the program's again. szamitott false:
     // the figure set is the clerk's own (a copy of one he typed), and is marked.
     template <class T>
@@ -138,6 +152,7 @@ class TetelBevitel {
     Tetel elozo_;
     Bemenet bemenet_ = Bemenet::Osszeg;
     std::vector<FelulirtAdat> felulirtak_;
+    std::vector<FelulirtAdat> mozdultak_;
 };
 
 // The closing rule of the period dates: nullopt when both are empty, or both are given and the start

@@ -444,7 +444,11 @@ TEST_F(TetelBevitelTest, LeavingDaysHoursOrPercentageRecomputesTheAmountAndItsBa
 // A stored item's amount that differs from what its formula gives for its days was typed when it was
 // entered: changing the item keeps it while the days pass unchanged, and new days replace it only with
 // the notice that names both figures. An amount that is its formula's own follows the days without a
-// word. March: 22 workdays of 300 000, 13 636.36 a day; sick leave is 70 % of it.
+// word. One stored without the mark that differs from its formula over today's master data was computed
+// on the data as they stood then: it stays while the days pass unchanged (a stored payment keeps the
+// wage it was paid on), and new days compute it on the data as they stand, named with both figures of
+// each computed figure that moved. March: 22 workdays of 300 000, 13 636.36 a day, 8 hours a day; sick
+// leave is 70 % of it.
 TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplacedOnlyWithAWord) {
     struct Eset {
         const char* kod;
@@ -454,6 +458,7 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
         double vart;        // the amount after leaving the days
         const char* beirt;  // the typed figure the notice names ("": no notice)
         bool jelolt = true; // stored with the mark of a typed amount
+        bool adat = false;  // the notice names the figures the master data moved
     };
     const Eset esetek[] = {
         {"100", 22, 250000, 22, 250000, ""},
@@ -464,9 +469,10 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
         {"103", 3, 5000, 3, 5000, ""},
         {"103", 3, 5000, 5, 47727, "5\u00A0000"},
         {"103", 3, 28636, 5, 47727, "", false},
-        // Stored without the mark (by a build before it, or computed), an amount that differs from its
-        // formula over today's master data is no typed one: it follows the days.
-        {"100", 22, 250000, 17, 231818, "", false},
+        // Stored without the mark, an amount that differs from its formula over today's master data is
+        // no typed one: it stays as paid while the days stand, and follows new days, named.
+        {"100", 22, 250000, 22, 250000, "", false},
+        {"100", 22, 250000, 17, 231818, "", false, true},
     };
     payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
     for (const Eset& e : esetek) {
@@ -489,12 +495,18 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
         b.NapKilepes();
         EXPECT_EQ(b.tetel.SF_OSSZEG, e.vart);
         EXPECT_EQ(b.tetel.SF_ADOALAP, e.vart) << "the bases follow the amount";
-        EXPECT_EQ(b.FelulirasUzenet(),
-                  *e.beirt ? "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a "
-                             "beírt " +
-                                 std::string(e.beirt) + " helyett " +
-                                 common::TagoltSzam(static_cast<int>(e.vart)) + "."
-                           : std::string());
+        std::string uzenet;
+        if (*e.beirt)
+            uzenet = "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a beírt " +
+                     std::string(e.beirt) + " helyett " + common::TagoltSzam(static_cast<int>(e.vart)) + ".";
+        if (e.adat)
+            uzenet = "Figyelem!\rA \"Nap\" megváltozott. A tétel számításának adatai (a dolgozó alapbére, "
+                     "órabére, napi munkaideje, távolléti díja) a kifizetés számfejtése óta megváltoztak: a "
+                     "program a(z) 100 jogcím számított értékeit a mostani adatokból számolta:\n\"Óra\": " +
+                     std::to_string(e.nap * 8) + " helyett " + std::to_string(e.ujNap * 8) +
+                     "\n\"Összeg\": " + common::TagoltSzam(static_cast<int>(e.osszeg)) + " helyett " +
+                     common::TagoltSzam(static_cast<int>(e.vart)) + "\rHa más értéket kér, írja át a tételt!";
+        EXPECT_EQ(b.FelulirasUzenet(), uzenet);
     }
 }
 
@@ -502,6 +514,73 @@ TEST_F(TetelBevitelTest, AStoredItemsTypedAmountStaysThroughItsDaysAndIsReplaced
 // from, is the program's again: a base wage stored typed 272 727 over 22 days, the days typed 20 (300 000
 // x 20 / 22 = 272 727): the amount stands, nothing is named, and its mark is cleared, so that the
 // recalculations give it by its rule from then on. Typed anything else, the days replace it, named.
+// A changed item keeps the figures it was stored with while what they follow from passes unchanged: the
+// master data moved since re-price nothing. Órabéres Ödön's "101" of 10 hours (10 000 at 1 000 an hour),
+// his wage raised to 1 200; Havibéres Henrik's "120" at 10 % of his base wage (formula 04: 30 000), the
+// wage raised to 320 000. Each field left as it stands keeps the amount and its bases; a figure typed
+// computes it anew on the data as they stand (12 hours: 14 400; 15 %: 48 000), and the notice names the
+// amount with both, as the data moved since the item was calculated.
+TEST_F(TetelBevitelTest, AChangedItemsComputedFiguresStayUntilWhatTheyFollowFromChanges) {
+    JogcimMezo("120", "JC_SZAMKEP", "04");
+    struct Eset {
+        const char* dolgozo;
+        const char* kod;
+        const char* mezo; // the field left
+        const char* ujBer;
+        double tarolt;
+        double beirva; // the field's figure typed
+        double vart;
+    };
+    for (const Eset& e : {Eset{kOrabere, "101", "Óra", "1200", 10000, 12, 14400},
+                          Eset{kHavibe, "120", "Százalék", "320000", 30000, 15, 48000}}) {
+        SCOPED_TRACE(e.kod);
+        const bool ora = std::string(e.mezo) == "Óra";
+        Tetel tarolt;
+        {
+            payroll::Kornyezet k = K(e.dolgozo, 3, "2015.04.10");
+            TetelLista ures;
+            TetelBevitel uj(k, ures);
+            uj.KodKilepes(e.kod);
+            if (ora) {
+                uj.tetel.SF_NAP.reset();
+                uj.tetel.SF_ORA = 10;
+                uj.OraKilepes();
+            } else {
+                uj.tetel.SF_SZAZALEK = 10;
+                uj.SzazalekKilepes();
+            }
+            uj.Lezaras();
+            tarolt = uj.tetel;
+        }
+        ASSERT_EQ(tarolt.SF_OSSZEG, e.tarolt);
+        tarolt.SF_SORSZAM = 1;
+        DolgozoMezo(e.dolgozo, "DG_ALAPBER", e.ujBer);
+        Ujratolt();
+        payroll::Kornyezet k = K(e.dolgozo, 3, "2015.04.10");
+        TetelLista l;
+        const Tetel& t = l.Hozzaad(tarolt);
+        TetelBevitel b(k, l, t);
+        const auto kilep = [&] { ora ? b.OraKilepes() : b.SzazalekKilepes(); };
+        kilep();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, e.tarolt) << "left as it stands";
+        EXPECT_EQ(b.tetel.SF_ADOALAP, e.tarolt);
+        EXPECT_EQ(b.FelulirasUzenet(), "");
+        (ora ? b.tetel.SF_ORA : b.tetel.SF_SZAZALEK) = e.beirva;
+        kilep();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, e.vart);
+        EXPECT_EQ(b.tetel.SF_ADOALAP, e.vart);
+        EXPECT_EQ(b.FelulirasUzenet(),
+                  std::string(ora ? "Figyelem!\rAz \"Óra\"" : "Figyelem!\rA \"Százalék\"") +
+                      " megváltozott. A tétel számításának adatai (a dolgozó alapbére, "
+                      "órabére, napi munkaideje, távolléti díja) a kifizetés számfejtése óta "
+                      "megváltoztak: a program a(z) " +
+                      e.kod + " jogcím számított értékeit a mostani adatokból számolta:\n\"Összeg\": " +
+                      common::TagoltSzam(static_cast<int64_t>(e.tarolt)) + " helyett " +
+                      common::TagoltSzam(static_cast<int64_t>(e.vart)) +
+                      "\rHa más értéket kér, írja át a tételt!");
+    }
+}
+
 TEST_F(TetelBevitelTest, ATypedFigureTheDialogsComputationGivesBackIsTheProgramsAgain) {
     payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
     for (const double beirt : {272727.0, 250000.0}) {

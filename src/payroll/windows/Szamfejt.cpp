@@ -611,21 +611,13 @@ bool TSzamfejtForm::SzamfejtesMehet() {
     ListaMutat();
     // The opening's notices come as one box: the month's payments, then what the run warned of (the
     // further payment's recurring items among them).
-    std::vector<std::string> uzenetek;
-    if (std::string korabbi =
-            KorabbiKifizetesekUzenet(KorabbiKifizetesekOlvasasa(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs));
-        !korabbi.empty()) {
-        // Its own blank lines at the end separate it from what follows.
-        while (!n.hiba && !n.figyelmeztetesek.empty() && korabbi.ends_with("\r"))
-            korabbi.pop_back();
-        uzenetek.push_back(std::move(korabbi));
-    }
+    std::vector<std::string> uzenetek{
+        KorabbiKifizetesekUzenet(KorabbiKifizetesekOlvasasa(*ceg_->db, ceg_->Tabla("Szamfejt"), kulcs))};
     if (!n.hiba) {
         VegosszegMutat(n.vegosszegek);
         uzenetek.insert(uzenetek.end(), n.figyelmeztetesek.begin(), n.figyelmeztetesek.end());
     }
-    if (!uzenetek.empty())
-        common::Dlg().ShowMessage(common::Join(uzenetek, "\r\r"));
+    Figyelmeztetesek(uzenetek);
     // The calculation failed: nothing of the run reached the list, the clerk sees why.
     if (n.hiba)
         common::Dlg().Error(*n.hiba, "Üzenet");
@@ -664,7 +656,9 @@ bool TSzamfejtForm::Futtat(TetelLista& uj, const std::optional<std::string>& mod
 }
 
 void TSzamfejtForm::Figyelmeztetesek(const std::vector<std::string>& f) {
-    for (const std::string& u : f)
+    // The notices of one run come in one box, as the opening's do: a row added, changed or deleted
+    // never asks the clerk to click through a box for each.
+    if (const std::string u = FigyelmeztetesekEgyben(f); !u.empty())
         common::Dlg().ShowMessage(u);
 }
 

@@ -153,6 +153,7 @@ class TSzamfejtForm : public QDialog, public data::FilterControls {
     void VegosszegMutat(Vegosszegek v);
     void VegosszegTorol();
     int AktualisSor() const;
+    // The notices of one run, or of the opening, in one box (FigyelmeztetesekEgyben, Szamf.h).
     void Figyelmeztetesek(const std::vector<std::string>& f);
 
     // The workplace's and the employee's code, checked on leaving and before a calculation opens.

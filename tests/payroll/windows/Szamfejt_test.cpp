@@ -547,6 +547,128 @@ TEST_F(SzamfejtTest, TypedDaysStayAndTheFiguresComputedFromThemFollowWhenThePaym
     EXPECT_EQ(tarolt.Elso("100")->SF_BEIRT, "N");
 }
 
+// A stored payment keeps the wage it was paid on in the entry dialog too. Havibéres Henrik's January
+// (300 000 a month, 8 hours a day; 21 workdays and New Year's Day: "100" 300 000 x 21 / 22 = 286 364
+// for 168 hours, "102" 13 636 for 8) is stored; his wage is then raised to 320 000 and his day cut to
+// 6 hours. F2 on each base row and Enter through every field to "OK" changes nothing and tells nothing
+// (on the data as they stand "100" would be 305 455 for 126 hours, "102" 14 545 for 6 hours). Days typed
+// on "100" (20) compute it anew on the data as they stand, 320 000 x 20 / 22 = 290 909 for 20 x 6 = 120
+// hours, and the dialog names both figures of each in one box, as the data moved since the store; the
+// window's run after "OK" leaves it so and tells nothing more.
+TEST_F(SzamfejtTest, EnterThroughAStoredBaseItemKeepsItsWageAndTypedDaysNameWhatTheDataMoved) {
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+    DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "1");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        ASSERT_EQ(Osszeg(*w, "100"), 286364);
+        ASSERT_EQ(Osszeg(*w, "102"), 13636);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "320000");
+    DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "6");
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "1");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    UzenetekTorlese();
+    struct Alap {
+        const char* kod;
+        double osszeg;
+        double ora;
+    };
+    for (const Alap& a : {Alap{"100", 286364, 168}, Alap{"102", 13636, 8}}) {
+        SCOPED_TRACE(a.kod);
+        Sorra(*w, a.kod);
+        {
+            auto s = ui::ScopedModalScript([](QDialog& d) {
+                auto* f = dynamic_cast<TUjJogcimForm*>(&d);
+                EXPECT_NE(f, nullptr);
+                if (!f)
+                    return 0;
+                testsupport::ShowActive(d);
+                EXPECT_EQ(Fokusz(), f->DBEdit3) << "the dialog opens on \"Nap\"";
+                for (int i = 0; i < 20 && Fokusz() != f->BitBtn1; ++i)
+                    Enter();
+                EXPECT_EQ(Fokusz(), f->BitBtn1);
+                QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+                return d.result();
+            });
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        const payroll::Tetel* t = Tetel(*w, a.kod);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(payroll::Szam(t->SF_OSSZEG), a.osszeg) << "the payment keeps the wage it was paid on";
+        EXPECT_EQ(payroll::Szam(t->SF_ORA), a.ora);
+        EXPECT_EQ(payroll::Szam(t->SF_ADOALAP), a.osszeg);
+        EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+    }
+    Sorra(*w, "100");
+    {
+        auto s = Beirasok({{&TUjJogcimForm::DBEdit3, "20"}});
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Tetel(*w, "100")->SF_NAP, 20);
+    EXPECT_EQ(Tetel(*w, "100")->SF_ORA, 120);
+    EXPECT_EQ(Osszeg(*w, "100"), 290909);
+    EXPECT_EQ(Osszeg(*w, "102"), 13636);
+    EXPECT_EQ(Uzenetek(),
+              std::vector<std::string>{
+                  "Figyelem!\rA \"Nap\" megváltozott. A tétel számításának adatai (a dolgozó "
+                  "alapbére, órabére, napi munkaideje, távolléti díja) a kifizetés számfejtése óta "
+                  "megváltoztak: a program a(z) 100 jogcím számított értékeit a mostani adatokból "
+                  "számolta:\n\"Óra\": 168 helyett 120\n\"Összeg\": 286\u00a0364 helyett "
+                  "290\u00a0909\rHa más értéket kér, írja át a tételt!"});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    const payroll::TetelLista tarolt = Tarolt(kHavibe, 1, "2015.02.10");
+    ASSERT_NE(tarolt.Elso("100"), nullptr);
+    EXPECT_EQ(tarolt.Elso("100")->SF_OSSZEG, 290909);
+    EXPECT_EQ(tarolt.Elso("100")->SF_ORA, 120);
+}
+
+// The notices of one recalculation come in one box, as the opening's do. Havibéres Henrik's March (22
+// workdays, 300 000) is stored; his wage is raised to 330 000 and his leave limit set to 2 days. Three
+// days of leave ("111") added through the window take the base wage to 19 days, given again on the data
+// as they stand (330 000 x 19 / 22 = 285 000 for 152 hours, named with the paid 300 000 and 176 hours),
+// and exceed the limit: one box holds both notices, in the run's order.
+TEST_F(SzamfejtTest, TheNoticesOfOneRecalculationComeInOneBox) {
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
+    DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
+    DolgozoMezo(kHavibe, "DG_SZABKER", "2");
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        ASSERT_EQ(Osszeg(*w, "100"), 300000);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "330000");
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    UzenetekTorlese();
+    {
+        auto s = Bevitel("111", {}, "3");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_NE(Tetel(*w, "111"), nullptr);
+    EXPECT_EQ(Tetel(*w, "100")->SF_NAP, 19);
+    EXPECT_EQ(Osszeg(*w, "100"), 285000);
+    EXPECT_EQ(Uzenetek(),
+              std::vector<std::string>{
+                  "Figyelem!\rA távollétek miatt a(z) 100 jogcím napjai 22 helyett 19 lettek. A "
+                  "tétel számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, "
+                  "távolléti díja) a kifizetés számfejtése óta megváltoztak: a program a(z) 100 "
+                  "jogcím számított értékeit a mostani adatokból számolta:\n\"Óra\": 176 helyett "
+                  "152\n\"Összeg\": 300\u00a0000 helyett 285\u00a0000\rHa más értéket kér, írja át "
+                  "a tételt!\r\r"
+                  "A(z) 10000000002 törzsszámú dolgozónak szabadságkeret túllépése van:\r2 "
+                  "megengedett / 3 felhasznált"});
+}
+
 // A recurring row the clerk deletes from a payment (the Delete key, the question answered) stays
 // deleted through the payment's recalculations and its store.
 TEST_F(SzamfejtTest, ARecurringRowDeletedFromAPaymentStaysDeleted) {
