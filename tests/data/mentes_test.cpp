@@ -7,6 +7,8 @@
 
 #include "data/Jelenlet.h"
 
+#include "../support/GyermekFolyamat.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -227,28 +229,15 @@ TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
     fs::remove_all(sajat);
     fs::create_directories(sajat);
     ASSERT_EQ(::mkfifo((sajat / "evnyitas.zar").c_str(), 0666), 0);
-    int cso[2];
-    ASSERT_EQ(::pipe(cso), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        ::alarm(30);
-        std::string v = "taken";
+    const std::string v = testsupport::GyermekbenFut([&] {
+        std::string s = "taken";
         try {
             EvNyitasTiltas t(dir.string());
         } catch (const JelenletHiba& h) {
-            v = h.what();
+            s = h.what();
         }
-        (void)!::write(cso[1], v.data(), v.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string v;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        v += c;
-    ::close(cso[0]);
-    ::waitpid(pid, nullptr, 0);
+        return s;
+    });
     EXPECT_EQ(v,
               "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " +
                   (sajat / "evnyitas.zar").string() +

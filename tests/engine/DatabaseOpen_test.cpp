@@ -155,32 +155,7 @@ TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
 
 namespace {
 
-// `munka` in a child process, its text returned. An opening that blocked (on a pipe) would hang the
-// test: the child is ended by an alarm long after any opening returns, which the text then shows.
-std::string GyermekbenFut(const std::function<std::string()>& munka) {
-    int cso[2];
-    if (::pipe(cso) != 0)
-        return "nincs cső";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        ::alarm(30);
-        const std::string s = munka();
-        (void)!::write(cso[1], s.data(), s.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string s;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        s += c;
-    ::close(cso[0]);
-    int allapot = 0;
-    ::waitpid(pid, &allapot, 0);
-    if (WIFSIGNALED(allapot))
-        s += "a nyitás nem tért vissza (jelzés: " + std::to_string(WTERMSIG(allapot)) + ")";
-    return s;
-}
+using testsupport::GyermekbenFut;
 
 std::string Nyitas(const fs::path& db, const char* sql = "SELECT count(*) FROM t") {
     try {
