@@ -17,7 +17,7 @@ namespace engine {
 // errno of the system says it; EOWNERDEAD is never a file's.
 inline constexpr int kIdegenFajl = EOWNERDEAD;
 // The errno by which the program tells that the file at a name is no longer the one it checked there
-// (another was put in its place meanwhile). No errno of the system says it either.
+// (another was put in its place meanwhile, or it was removed). No errno of the system says it either.
 inline constexpr int kCsereltFajl = ENOTRECOVERABLE;
 
 // Whether the file or folder `f` (its fstat) in the year's folder `mappa` (its stat) may be used: this

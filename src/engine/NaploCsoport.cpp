@@ -54,8 +54,11 @@ int Nyito(const char* nev, int jelzok, int mod) {
     if (t_vart && t_vartNev && nev && std::strcmp(nev, t_vartNev) == 0) {
         // Only the file checked: nothing is made at the name, nothing followed or waited on.
         const int fd = g_rendszerNyit(nev, (jelzok & ~O_CREAT) | O_NOFOLLOW | O_NONBLOCK, mod);
-        if (fd < 0)
+        if (fd < 0) {
+            if (errno == ENOENT)
+                errno = kCsereltFajl; // removed since the check: the file is gone, not its folder
             return -1;
+        }
         struct stat st {};
         int hiba = 0;
         if (::fstat(fd, &st) != 0)
