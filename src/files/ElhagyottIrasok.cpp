@@ -96,12 +96,6 @@ bool Takaritas(const std::string& konyvtar, std::vector<Felbemaradt>* felbemarad
 
 namespace {
 
-// At the start: every entry of this workstation that no running write holds is a write a kill
-// ended; each folder it names is settled as the next write into it would settle it, and the entry
-// goes once the first (the one that holds the set's record) was. A first folder that cannot be
-// reached now (a removable disk taken out, a folder removed) keeps the entry for a later start, and
-// so does a set that could not be settled there. Each set left mixed, or that may be so in a folder
-// that cannot be reached, is returned in felbemaradt.
 // The entry `nev` of the record's folder `dfd`, opened from it and locked, where it is a file of this
 // account's made as an entry is (its owner's alone) and no running write holds it; -1 otherwise.
 int SajatBejegyzes(int dfd, const std::string& nev) {
@@ -117,6 +111,12 @@ int SajatBejegyzes(int dfd, const std::string& nev) {
     return fd;
 }
 
+// At the start: every entry of this workstation that no running write holds is a write a kill
+// ended; each folder it names is settled as the next write into it would settle it, and the entry
+// goes once the first (the one that holds the set's record) was. A first folder that cannot be
+// reached now (a removable disk taken out, a folder removed) keeps the entry for a later start, and
+// so does a set that could not be settled there. Each set left mixed, or that may be so in a folder
+// that cannot be reached, is returned in felbemaradt.
 void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
     const std::string nyilv = IrasNyilvantartas();
     if (nyilv.empty())
