@@ -3,6 +3,7 @@
 #include "engine/IdegenFajl.h"
 
 #include <cerrno>
+#include <random>
 #include <vector>
 
 #include <dirent.h>
@@ -113,7 +114,7 @@ bool Alatta(const std::string& evKonyvtar, const std::string& konyvtar, std::str
 
 } // namespace
 
-int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar) {
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar, bool keszit) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
     const mode_t mod = evVan ? KonyvtarMod(ev.st_mode) : 0700;
@@ -138,7 +139,7 @@ int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvt
             continue;
         int hiba = 0;
         // Only the folder asked for is made; a level above it that is missing is told (ENOENT).
-        if (eleje >= alatta.size() && ::mkdirat(dfd, nev.c_str(), mod) != 0 && errno != EEXIST)
+        if (keszit && eleje >= alatta.size() && ::mkdirat(dfd, nev.c_str(), mod) != 0 && errno != EEXIST)
             hiba = errno;
         const int fd =
             hiba ? -1 : ::openat(dfd, nev.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -166,6 +167,53 @@ int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvt
         dfd = fd;
     }
     return dfd;
+}
+
+int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev) {
+    static constexpr char kJelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    for (int probal = 0; probal < 100; ++probal) {
+        nev = elotag;
+        for (int i = 0; i < 6; ++i)
+            nev += kJelek[rd() % (sizeof kJelek - 1)];
+        const int fd = ::openat(konyvtarFd, nev.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                S_IRUSR | S_IWUSR);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            return -errno;
+    }
+    return -EEXIST;
+}
+
+int EvFajlNyitAt(const std::string& evKonyvtar, int konyvtarFd, const std::string& nev, int jelzok) {
+    const int fd =
+        ::openat(konyvtarFd, nev.c_str(), jelzok | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        // A link is refused by its own errno, but a pipe or a folder may answer otherwise.
+        const int h = errno;
+        struct stat st {};
+        if (h != ELOOP && ::fstatat(konyvtarFd, nev.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(st.st_mode))
+            return -NemFajlHiba(st.st_mode);
+        return -h;
+    }
+    struct stat st {
+    }, ev{};
+    int hiba = 0;
+    if (::fstat(fd, &st) != 0)
+        hiba = errno;
+    else if (!S_ISREG(st.st_mode))
+        hiba = NemFajlHiba(st.st_mode);
+    else if (!(EvMappa(evKonyvtar, ev) ? engine::HasznalhatoFajl(ev, st) : st.st_uid == ::geteuid()))
+        hiba = engine::kIdegenFajl;
+    if (hiba != 0) {
+        ::close(fd);
+        return -hiba;
+    }
+    if (!(jelzok & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {

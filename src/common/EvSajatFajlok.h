@@ -24,8 +24,22 @@ namespace common {
 // another account's folder, ENOENT a level above it missing (only the folder itself is made).
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar);
 // The same, leaving the folder open: its descriptor, in which the caller makes its files by their
-// names (openat), or minus the errno.
-int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar);
+// names (openat), or minus the errno. With `keszit` false a missing folder is not made (ENOENT).
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar, bool keszit = true);
+
+// Makes a new file in the folder `konyvtarFd` (a descriptor EvKozosKonyvtarNyit gave) at a name of
+// `elotag` and six random letters or digits that nothing stood at (O_EXCL: never a link, a pipe or a
+// file another account laid down), its owner's alone. Returns the descriptor and the name in `nev`,
+// or minus the errno.
+int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev);
+
+// Opens the file `nev` of the folder `konyvtarFd` of the year `evKonyvtar` with the open(2) flags
+// `jelzok` (with O_CREAT it is made its owner's alone), never through a link and never waiting on a
+// pipe, and only where it is a regular file of this account's or, in a group folder, of the group's
+// (engine::HasznalhatoFajl). Returns the descriptor, or minus the errno: ELOOP for a link, EISDIR a
+// folder, ENXIO anything else that is no regular file, engine::kIdegenFajl another account's file, or
+// the system's own refusal.
+int EvFajlNyitAt(const std::string& evKonyvtar, int konyvtarFd, const std::string& nev, int jelzok);
 
 // Makes the folder `mappa` the program keeps its own files in (the year's folder, an export's) and
 // the missing folders above it, each as EvKozosKonyvtar makes one in the folder above it: its

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
-#include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,15 +107,43 @@ std::string HibaSzoveg(const std::string& mi, int hibaszam) {
            ")";
 }
 
-// The program's folder in the year and its presence folder, made when missing; 0 or the errno, and
-// the one that failed in `hibas`.
-int Konyvtarak(const std::string& evKonyvtar, std::string& hibas) {
-    for (const std::string& k : {common::EvSajatKonyvtar(evKonyvtar), JelenletKonyvtar(evKonyvtar).string()})
-        if (const int h = common::EvKozosKonyvtar(evKonyvtar, k); h != 0) {
-            hibas = k;
-            return h;
+// Whether the folder `mappa` of the year is one the program uses (a folder, not a link, of this
+// account's or the group's): a failure below it names what failed in it, otherwise the folder itself.
+bool SajatMappa(const std::string& evKonyvtar, const std::string& mappa) {
+    struct stat st {
+    }, ev{};
+    if (::lstat(mappa.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return ::stat(evKonyvtar.empty() ? "." : evKonyvtar.c_str(), &ev) == 0 ? engine::HasznalhatoFajl(ev, st)
+                                                                           : st.st_uid == ::geteuid();
+}
+
+// The presence folder, made (with the program's folder) when missing, each level opened from the
+// descriptor of the one above it and checked (common::EvKozosKonyvtarNyit): its descriptor, or minus
+// the errno with the folder that failed in `hibas`. With `keszit` false nothing is made.
+int KonyvtarNyit(const std::string& evKonyvtar, bool keszit, std::string& hibas) {
+    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
+    if (keszit)
+        if (const int h = common::EvKozosKonyvtar(evKonyvtar, sajat); h != 0) {
+            hibas = sajat;
+            return -h;
         }
-    return 0;
+    const int fd = common::EvKozosKonyvtarNyit(evKonyvtar, JelenletKonyvtar(evKonyvtar).string(), keszit);
+    if (fd < 0) {
+        // A link or another account's folder at the program's own folder's place is told by its name.
+        hibas = SajatMappa(evKonyvtar, sajat) ? JelenletKonyvtar(evKonyvtar).string() : sajat;
+    }
+    return fd;
+}
+
+int Atnevez(int konyvtar, const std::string& regi, const std::string& uj) {
+    // Never over a file another account laid at the name; a file system that cannot tell (an older
+    // network share) renames as it can: the name is a random one.
+    if (::renameat2(konyvtar, regi.c_str(), konyvtar, uj.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    return ::renameat(konyvtar, regi.c_str(), konyvtar, uj.c_str());
 }
 
 } // namespace
@@ -121,83 +151,124 @@ int Konyvtarak(const std::string& evKonyvtar, std::string& hibas) {
 EvJelenlet::EvJelenlet(const std::string& evKonyvtar) {
     const fs::path k = JelenletKonyvtar(evKonyvtar);
     std::string hibas;
-    if (const int h = Konyvtarak(evKonyvtar, hibas); h != 0) {
-        hiba_ = HibaSzoveg(hibas, h);
+    konyvtar_ = KonyvtarNyit(evKonyvtar, true, hibas);
+    if (konyvtar_ < 0) {
+        hiba_ = HibaSzoveg(hibas, -konyvtar_);
+        konyvtar_ = -1;
         return;
     }
-    std::string minta = (k / (std::string(kKeszulo) + "XXXXXX")).string();
-    fd_ = ::mkostemp(minta.data(), O_CLOEXEC);
+    // Made, filled and renamed in the folder just checked, through its descriptor: never in one a
+    // link laid meanwhile at the folder's place names, and never at a name another account laid down.
+    std::string keszulo;
+    fd_ = common::EvUjFajl(konyvtar_, kKeszulo, keszulo);
     if (fd_ < 0) {
-        const int h = errno;
-        hiba_ = HibaSzoveg(k.string(), h);
+        hiba_ = HibaSzoveg(k.string(), -fd_);
+        fd_ = -1;
+        Bezar();
         return;
     }
     // Readable to the year folder's group, whose clerks can open the year: their restore looks at its
     // lock.
     common::EvKozosFajl(evKonyvtar, fd_);
     const std::string szoveg = Szamitogep() + "\n" + Felhasznalo() + "\n" + std::to_string(::getpid()) + "\n";
-    fs::path vegleges = k / fs::path(minta).filename().string().substr(1);
+    const std::string vegleges = keszulo.substr(std::string(kKeszulo).size());
     if (::flock(fd_, LOCK_EX) != 0 ||
         ::write(fd_, szoveg.data(), szoveg.size()) != static_cast<ssize_t>(szoveg.size()) ||
-        ::rename(minta.c_str(), vegleges.c_str()) != 0) {
+        Atnevez(konyvtar_, keszulo, vegleges) != 0) {
         const int h = errno;
-        hiba_ = HibaSzoveg(minta, h);
-        ::unlink(minta.c_str());
+        hiba_ = HibaSzoveg((k / keszulo).string(), h);
+        ::unlinkat(konyvtar_, keszulo.c_str(), 0);
         ::close(fd_);
         fd_ = -1;
+        Bezar();
         return;
     }
-    fajl_ = std::move(vegleges);
+    nev_ = vegleges;
+    fajl_ = k / vegleges;
 }
 
 EvJelenlet::~EvJelenlet() {
     if (fd_ < 0)
         return;
     // The file first, while the lock still says it is this workstation's.
-    ::unlink(fajl_.c_str());
+    ::unlinkat(konyvtar_, nev_.c_str(), 0);
     ::close(fd_);
+    Bezar();
+}
+
+void EvJelenlet::Bezar() {
+    if (konyvtar_ >= 0)
+        ::close(konyvtar_);
+    konyvtar_ = -1;
 }
 
 std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::path& kiveve) {
     std::set<std::string> nevek;
-    std::error_code ec;
-    const auto most = fs::file_time_type::clock::now();
     const fs::path k = JelenletKonyvtar(evKonyvtar);
-    fs::directory_iterator lista(k, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        throw JelenletHiba(HibaSzoveg(k.string(), ec.value()));
-    for (const auto& de : lista) {
-        const std::string nev = de.path().filename().string();
+    std::string hibas;
+    const int dfd = KonyvtarNyit(evKonyvtar, false, hibas);
+    if (dfd == -ENOENT)
+        return {};
+    if (dfd < 0)
+        throw JelenletHiba(HibaSzoveg(hibas, -dfd));
+    DIR* d = ::fdopendir(dfd);
+    if (!d) {
+        const int h = errno;
+        ::close(dfd);
+        throw JelenletHiba(HibaSzoveg(k.string(), h));
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> lista(d, ::closedir);
+    // The asking workstation's own presence, by its file.
+    struct stat sajat {};
+    const bool sajatVan = !kiveve.empty() && ::lstat(kiveve.c_str(), &sajat) == 0 && S_ISREG(sajat.st_mode);
+    const auto most = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    errno = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nev = e->d_name;
+        if (nev == "." || nev == "..")
+            continue;
+        const fs::path ut = k / nev;
         const bool keszulo = nev.rfind(kKeszulo, 0) == 0;
-        // A link is none of the program's: passed over without following it.
-        const bool fajl = !de.is_symlink(ec) && !ec && de.is_regular_file(ec);
-        if (ec && ec != std::errc::no_such_file_or_directory)
-            throw JelenletHiba(HibaSzoveg(de.path().string(), ec.value()));
-        if (!fajl)
-            continue;
-        if (!kiveve.empty() && fs::equivalent(de.path(), kiveve, ec))
-            continue;
-        if (keszulo && most - de.last_write_time(ec) < kKeszuloKora)
-            continue;
-        // Never waiting on a pipe laid down in its place since the look above.
-        const int fd = ::open(de.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            const int h = errno;
-            if (h == ENOENT)
+        struct stat st {};
+        if (::fstatat(dfd, nev.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
                 continue; // its workstation left meanwhile
-            throw JelenletHiba(HibaSzoveg(de.path().string(), h));
+            throw JelenletHiba(HibaSzoveg(ut.string(), errno));
         }
+        // A link, a pipe or a folder is none of the program's: passed over, never followed or waited on.
+        if (!S_ISREG(st.st_mode))
+            continue;
+        if (sajatVan && st.st_dev == sajat.st_dev && st.st_ino == sajat.st_ino)
+            continue;
+        if (keszulo &&
+            most - st.st_mtime < std::chrono::duration_cast<std::chrono::seconds>(kKeszuloKora).count())
+            continue;
+        // Opened from the folder's descriptor and checked on what was opened: another account's own
+        // file laid at a presence's place is neither read back as a presence nor removed, but told.
+        const int fd = common::EvFajlNyitAt(evKonyvtar, dfd, nev, O_RDONLY);
+        if (fd == -ENOENT)
+            continue;
+        if (fd == -ELOOP || fd == -EISDIR || fd == -ENXIO)
+            continue; // laid in its place since the look above
+        if (fd < 0)
+            throw JelenletHiba(HibaSzoveg(ut.string(), -fd));
         // Its owner holds it alone: a shared lock is had only when the owner is gone. Several
         // workstations looking at once do not hold each other up.
         if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
-            ::unlink(de.path().c_str());
+            // Removed only while the name still holds the file whose lock was free.
+            struct stat nyitott {
+            }, nevnel{};
+            if (::fstat(fd, &nyitott) == 0 &&
+                ::fstatat(dfd, nev.c_str(), &nevnel, AT_SYMLINK_NOFOLLOW) == 0 &&
+                nyitott.st_dev == nevnel.st_dev && nyitott.st_ino == nevnel.st_ino)
+                ::unlinkat(dfd, nev.c_str(), 0);
         } else if (errno == EWOULDBLOCK) {
             if (!keszulo)
                 nevek.insert(Nev(fd));
         } else {
             const int h = errno;
             ::close(fd);
-            throw JelenletHiba(HibaSzoveg(de.path().string(), h));
+            throw JelenletHiba(HibaSzoveg(ut.string(), h));
         }
         ::close(fd);
     }
@@ -214,18 +285,12 @@ int EvNyitasZarNyitas(const std::string& evKonyvtar) {
     const int sajat = common::EvKozosKonyvtarNyit(evKonyvtar, common::EvSajatKonyvtar(evKonyvtar));
     if (sajat < 0)
         return sajat;
-    // Never waiting on a pipe laid at its place (only locked, never read).
-    const int fd =
-        ::openat(sajat, "evnyitas.zar", O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    const int h = errno;
+    // Never waiting on a pipe laid at its place (only locked, never read), and never another account's
+    // file: whoever holds its lock holds every opening of the year.
+    const int fd = common::EvFajlNyitAt(evKonyvtar, sajat, "evnyitas.zar", O_RDONLY | O_CREAT);
     ::close(sajat);
     if (fd < 0)
-        return -h;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
-    }
+        return fd;
     // Every account that can open the year takes it, shared at its opening.
     common::EvKozosFajl(evKonyvtar, fd);
     return fd;
@@ -238,10 +303,8 @@ EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
         const int h = -fd_;
         // The folder missing, or what another account laid at its place, is not the file: name the
         // one that failed.
-        struct stat st {};
         const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-        const bool mappa =
-            h != engine::kIdegenFajl && ::lstat(sajat.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        const bool mappa = SajatMappa(evKonyvtar, sajat);
         throw JelenletHiba(HibaSzoveg(mappa ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
     }
     megvan_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;

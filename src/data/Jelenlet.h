@@ -36,8 +36,13 @@ class EvJelenlet {
     const std::string& Hiba() const { return hiba_; }
 
   private:
+    void Bezar();
+
     std::filesystem::path fajl_;
     std::string hiba_;
+    // The presence folder, checked when the presence was made; the file is removed from it.
+    int konyvtar_ = -1;
+    std::string nev_;
     int fd_ = -1;
 };
 

@@ -316,9 +316,15 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             if (::pread(fd, fej, sizeof fej, 0) == static_cast<ssize_t>(sizeof fej) &&
                 std::memcmp(fej, "SQLite format 3", sizeof fej) == 0) {
-                ::close(fd);
                 fs::path snap = tmp.path() / ("pillanatkep-" + name);
-                SnapshotDatabase(de.path(), snap);
+                // SQLite opens the file by its name: it reads only the one just checked.
+                try {
+                    SnapshotDatabase(de.path(), snap, 30000, &st);
+                } catch (...) {
+                    ::close(fd);
+                    throw;
+                }
+                ::close(fd);
                 if (name == k.adatbazisNev)
                     tablak = RestorableTableCount(snap);
                 zip.AddFile(snap, name);

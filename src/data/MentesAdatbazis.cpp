@@ -8,6 +8,7 @@
 #include "engine/Database.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
+#include "engine/NaploCsoport.h"
 
 #include <sqlite3.h>
 
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -247,9 +249,19 @@ void CheckDatabaseHeader(std::string_view h, std::uint64_t fileSize, const std::
         throw std::runtime_error(Damaged(name));
 }
 
-void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeoutMs) {
+void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeoutMs,
+                      const struct stat* ellenorzott) {
     try {
-        engine::Database src(source.string());
+        std::unique_ptr<engine::Database> forras;
+        {
+            // SQLite reads the very file the caller checked through its descriptor, not whatever
+            // another account put at its name since.
+            std::optional<engine::VartAdatbazisFajl> vart;
+            if (ellenorzott)
+                vart.emplace(*ellenorzott);
+            forras = std::make_unique<engine::Database>(source.string());
+        }
+        engine::Database& src = *forras;
         CreatePrivateFile(target);
         engine::Database dst(target.string());
         sqlite3_backup* b = sqlite3_backup_init(dst.Handle(), "main", src.Handle(), "main");

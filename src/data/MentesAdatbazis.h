@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace data {
 
 // Checks the first 100 bytes of a database file (its header) against the size of the whole file: a
@@ -27,11 +29,13 @@ void CheckDatabaseHeader(std::string_view header, std::uint64_t fileSize, const 
 // database declares; 0 for a header too short to tell.
 int AdatbazisValtozata(std::string_view header);
 
-// Copies the database `source` into the new private file `target` through SQLite's online backup,
-// which reads one committed state even while other connections write. Waits up to timeoutMs for
-// writers.
+// Copies the database `source` into the new private file `target` (made exclusively, never through
+// a link) through SQLite's online backup, which reads one committed state even while other
+// connections write. Waits up to timeoutMs for writers. With `ellenorzott` (the fstat of a descriptor
+// the caller opened at `source` and checked) SQLite reads only that very file: one put at the name
+// since is refused, named (engine::VartAdatbazisFajl).
 void SnapshotDatabase(const std::filesystem::path& source, const std::filesystem::path& target,
-                      int timeoutMs = 30000);
+                      int timeoutMs = 30000, const struct stat* ellenorzott = nullptr);
 
 // A table of an archived year database that the program knows, and what it is rebuilt from.
 struct ArchivedTable {

@@ -93,7 +93,8 @@ void RemoveStaleWorkFolders(const fs::path& parent, const std::string& prefix) {
 }
 
 void CreatePrivateFile(const fs::path& p) {
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // O_EXCL: never a file that stands there, nor through a link.
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         throw std::runtime_error("A fájl nem hozható létre: " + p.string() + " (" +
                                  common::FajlHibaOka(errno) + ")");

@@ -40,6 +40,9 @@ std::string FajlHibaOka(int err) {
     case kIdegenFajl:
         return "a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem használ; "
                "távolítsa el, vagy kérje meg erre a rendszergazdát";
+    case kCsereltFajl:
+        return "a fájlt a program ellenőrzése óta kicserélték vagy eltávolították; próbálja újra, és ha "
+               "ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le";
     default:
         return "a rendszer hibakódja " + std::to_string(err);
     }

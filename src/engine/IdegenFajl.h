@@ -16,6 +16,9 @@ namespace engine {
 // The errno by which the program tells a file or folder of another account at a place of its own. No
 // errno of the system says it; EOWNERDEAD is never a file's.
 inline constexpr int kIdegenFajl = EOWNERDEAD;
+// The errno by which the program tells that the file at a name is no longer the one it checked there
+// (another was put in its place meanwhile, or it was removed). No errno of the system says it either.
+inline constexpr int kCsereltFajl = ENOTRECOVERABLE;
 
 // Whether the file or folder `f` (its fstat) in the year's folder `mappa` (its stat) may be used: this
 // account's own, or of the folder's group with none of the others' bits where the folder is a group

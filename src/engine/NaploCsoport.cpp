@@ -31,6 +31,12 @@ struct NyitottNaplo {
 };
 thread_local const NyitottNaplo* t_naplo = nullptr;
 
+// The database file the next main-database opening on this thread must be (VartAdatbazisFajl).
+thread_local struct stat t_vartFajl {};
+thread_local const struct stat* t_vart = nullptr;
+// The main database being opened on this thread under that check.
+thread_local const char* t_vartNev = nullptr;
+
 // The journal whose last opening on this thread was refused, and why (an errno); empty when it opened.
 thread_local std::string t_elutasitottNaplo;
 thread_local int t_elutasitas = 0;
@@ -45,6 +51,33 @@ std::string Mappaja(const char* nev) {
 // of this account's or, in a group folder, of the group's (engine::HasznalhatoFajl): the checks are
 // made on the very descriptor SQLite then reads and writes, so nothing laid down in between is used.
 int Nyito(const char* nev, int jelzok, int mod) {
+    if (t_vart && t_vartNev && nev && std::strcmp(nev, t_vartNev) == 0) {
+        // Only the file checked: nothing is made at the name, nothing followed or waited on.
+        const int fd = g_rendszerNyit(nev, (jelzok & ~O_CREAT) | O_NOFOLLOW | O_NONBLOCK, mod);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                errno = kCsereltFajl; // removed since the check: the file is gone, not its folder
+            return -1;
+        }
+        struct stat st {};
+        int hiba = 0;
+        if (::fstat(fd, &st) != 0)
+            hiba = errno;
+        else if (S_ISDIR(st.st_mode))
+            hiba = EISDIR;
+        else if (!S_ISREG(st.st_mode))
+            hiba = ENXIO;
+        else if (st.st_dev != t_vart->st_dev || st.st_ino != t_vart->st_ino)
+            hiba = kCsereltFajl;
+        if (hiba != 0) {
+            ::close(fd);
+            errno = hiba;
+            return -1;
+        }
+        if (!(jelzok & O_NONBLOCK))
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
     const NyitottNaplo* n = t_naplo;
     if (!n || !nev || std::strcmp(nev, n->nev) != 0)
         return g_rendszerNyit(nev, jelzok, mod);
@@ -96,6 +129,12 @@ bool NaploElokeszit(const char* nev, const char* adatbazis) {
 }
 
 int Nyit(sqlite3_vfs*, const char* nev, sqlite3_file* fajl, int jelzok, int* kimeno) {
+    if (nev && (jelzok & SQLITE_OPEN_MAIN_DB) && t_vart) {
+        t_vartNev = nev;
+        const int rc = g_alap->xOpen(g_alap, nev, fajl, jelzok & ~SQLITE_OPEN_CREATE, kimeno);
+        t_vartNev = nullptr;
+        return rc;
+    }
     if (!nev || !(jelzok & SQLITE_OPEN_MAIN_JOURNAL))
         return g_alap->xOpen(g_alap, nev, fajl, jelzok, kimeno);
     t_elutasitottNaplo.clear();
@@ -139,6 +178,16 @@ void NaploCsoportBeallit() {
         return sqlite3_vfs_register(&g_sajat, 1) == SQLITE_OK;
     }();
     (void)kesz;
+}
+
+VartAdatbazisFajl::VartAdatbazisFajl(const struct stat& vart) {
+    NaploCsoportBeallit();
+    t_vartFajl = vart;
+    t_vart = &t_vartFajl;
+}
+
+VartAdatbazisFajl::~VartAdatbazisFajl() {
+    t_vart = nullptr;
 }
 
 int NaploElutasitas(const std::string& naplo) {

@@ -20,6 +20,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace engine {
 
 // Makes the program's file system SQLite's default, once, before the first connection is opened.
@@ -29,5 +31,18 @@ void NaploCsoportBeallit();
 // ENXIO, engine::kIdegenFajl, EPERM where it cannot take the database's group, or the system's own);
 // 0 where it was not refused.
 int NaploElutasitas(const std::string& naplo);
+
+// While an object lives, the database file the next SQLite connection of this thread opens is used
+// only where the descriptor SQLite gets is the very file `vart` (the fstat of a descriptor the caller
+// checked: the same device and inode, a regular file): what stands at its name is never made, and a
+// file put in its place since the check (by rename, or a link) is refused with kCsereltFajl (or
+// ELOOP, EISDIR, ENXIO for what is no regular file), never read. One object at a time on a thread.
+class VartAdatbazisFajl {
+  public:
+    explicit VartAdatbazisFajl(const struct stat& vart);
+    ~VartAdatbazisFajl();
+    VartAdatbazisFajl(const VartAdatbazisFajl&) = delete;
+    VartAdatbazisFajl& operator=(const VartAdatbazisFajl&) = delete;
+};
 
 } // namespace engine

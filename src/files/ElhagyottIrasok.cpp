@@ -1,7 +1,9 @@
 #include "files/ElhagyottIrasok.h"
 
 #include "common/Dialogs.h"
+#include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
+#include "common/ScopeGuard.h"
 #include "files/FajlHiba.h"
 #include "files/KeszletNaplo.h"
 #include "files/NyitottIras.h"
@@ -12,6 +14,8 @@
 #include <filesystem>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +96,21 @@ bool Takaritas(const std::string& konyvtar, std::vector<Felbemaradt>* felbemarad
 
 namespace {
 
+// The entry `nev` of the record's folder `dfd`, opened from it and locked, where it is a file of this
+// account's made as an entry is (its owner's alone) and no running write holds it; -1 otherwise.
+int SajatBejegyzes(int dfd, const std::string& nev) {
+    const int fd = ::openat(dfd, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 07777) != (S_IRUSR | S_IWUSR) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // At the start: every entry of this workstation that no running write holds is a write a kill
 // ended; each folder it names is settled as the next write into it would settle it, and the entry
 // goes once the first (the one that holds the set's record) was. A first folder that cannot be
@@ -102,16 +121,17 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
     const std::string nyilv = IrasNyilvantartas();
     if (nyilv.empty())
         return;
-    // Never through a link another account laid at the program's folder or at the record's: what
-    // it names is none of the year's.
-    for (const std::string& k :
-         {common::EvSajatKonyvtar(common::ProgramEvKonyvtar()), nyilv.substr(0, nyilv.size() - 1)}) {
-        struct stat st {};
-        if (::lstat(k.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return;
-    }
+    // Walked down to from the year's folder, never through a link another account laid at the
+    // program's folder or at the record's (what it names is none of the year's), and read, locked and
+    // removed through the folder's descriptor. A record that is not there has nothing.
+    const int dfd =
+        common::EvKozosKonyvtarNyit(common::ProgramEvKonyvtar(), nyilv.substr(0, nyilv.size() - 1), false);
+    if (dfd < 0)
+        return;
+    const common::ScopeGuard bezar([dfd] { ::close(dfd); });
     std::vector<std::string> nevek, jelek;
-    if (DIR* d = ::opendir(nyilv.c_str())) {
+    const int lista = ::dup(dfd);
+    if (DIR* d = lista >= 0 ? ::fdopendir(lista) : nullptr) {
         while (const dirent* e = ::readdir(d)) {
             const std::string nev = e->d_name;
             if (IrasNev(nev))
@@ -121,19 +141,21 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
                 jelek.push_back(nev.substr(0, nev.size() - kCsereVeg.size()));
         }
         ::closedir(d);
+    } else if (lista >= 0) {
+        ::close(lista);
     }
     // A mark whose entry is gone (a kill between their removals) goes.
     for (const std::string& j : jelek)
         if (std::find(nevek.begin(), nevek.end(), j) == nevek.end())
-            ::unlink((nyilv + j + std::string(kCsereVeg)).c_str());
+            ::unlinkat(dfd, (j + std::string(kCsereVeg)).c_str(), 0);
     const std::string gep = Gepnev();
     for (const std::string& nev : nevek) {
-        const std::string ut = nyilv + nev;
+        const std::string jel = nev + std::string(kCsereVeg);
         int fd = -1;
         {
             // An entry being made is locked under the folder's lock.
-            KonyvtarZar zar(nyilv);
-            fd = SajatFajl(ut) ? SzabadFajl(ut) : -1;
+            KonyvtarZar zar(dfd);
+            fd = SajatBejegyzes(dfd, nev);
         }
         if (fd < 0)
             continue;
@@ -170,7 +192,8 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
                 }
                 if (!elerheto) {
                     rendben = false;
-                    if (Letezik(ut + std::string(kCsereVeg)) && !fajlok.empty()) {
+                    struct stat jelSt {};
+                    if (::fstatat(dfd, jel.c_str(), &jelSt, AT_SYMLINK_NOFOLLOW) == 0 && !fajlok.empty()) {
                         Felbemaradt f{k, {}, hibaszam};
                         for (const std::string& fajl : fajlok)
                             f.fajlok.push_back(fajl.compare(0, k.size(), k) == 0 ? fajl.substr(k.size())
@@ -184,12 +207,12 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
                 rendben = Takaritas(k, &felbemaradt) && rendben;
                 // Names left holding one run's files stay so until the set is settled.
                 if (felbemaradt.size() == elotte)
-                    ::unlink((ut + std::string(kCsereVeg)).c_str());
+                    ::unlinkat(dfd, jel.c_str(), 0);
             }
         }
         if (rendben) {
-            ::unlink((ut + std::string(kCsereVeg)).c_str());
-            ::unlink(ut.c_str());
+            ::unlinkat(dfd, jel.c_str(), 0);
+            ::unlinkat(dfd, nev.c_str(), 0);
         }
         ::close(fd);
     }

@@ -61,26 +61,35 @@ NyitottIras::NyitottIras(const std::vector<std::string>& konyvtarak, const std::
     const std::string nyilv = IrasNyilvantartas();
     if (nyilv.empty())
         return;
+    ev_ = common::ProgramEvKonyvtar();
     const std::string sajat = nyilv.substr(0, nyilv.size() - std::string("fajlirasok/").size());
     // As open to the group as the year's folder: every account of it that opens the year writes its
-    // entries here.
-    for (const std::string& k : {sajat, nyilv})
-        if (const int h = common::EvKozosKonyvtar(common::ProgramEvKonyvtar(), k); h != 0)
-            throw FajlHiba(Szoveg(nyilv, h));
+    // entries here. The record's folder is walked down to from the year's folder, never through a
+    // link, and its entries are made, marked and removed through its descriptor: never in a folder a
+    // link laid meanwhile at its place names, never at a name another account laid down.
+    if (const int h = common::EvKozosKonyvtar(ev_, sajat); h != 0)
+        throw FajlHiba(Szoveg(nyilv, h));
+    konyvtar_ = common::EvKozosKonyvtarNyit(ev_, nyilv.substr(0, nyilv.size() - 1));
+    if (konyvtar_ < 0) {
+        const int h = -konyvtar_;
+        konyvtar_ = -1;
+        throw FajlHiba(Szoveg(nyilv, h));
+    }
     std::vector<std::string> mezok{Gepnev()};
     for (const std::string& k : konyvtarak)
         mezok.push_back(TeljesKonyvtar(k));
     for (const std::string& f : fajlok)
         mezok.push_back(TeljesKonyvtar(KonyvtarResz(f)) + NevResz(f));
-    std::string minta = nyilv + std::string(kIrasElotag) + "XXXXXX";
-    std::vector<char> buf(minta.begin(), minta.end());
-    buf.push_back('\0');
     {
-        KonyvtarZar zar(nyilv);
-        fd_ = ::mkstemp(buf.data());
-        if (fd_ < 0)
-            throw FajlHiba(Szoveg(nyilv, errno));
-        ut_.assign(buf.data());
+        KonyvtarZar zar(konyvtar_);
+        fd_ = common::EvUjFajl(konyvtar_, std::string(kIrasElotag), nev_);
+        if (fd_ < 0) {
+            const int h = -fd_;
+            fd_ = -1;
+            Bezar();
+            throw FajlHiba(Szoveg(nyilv, h));
+        }
+        ut_ = nyilv + nev_;
         ::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ::fchmod(fd_, S_IRUSR | S_IWUSR);
@@ -93,9 +102,8 @@ NyitottIras::NyitottIras(const std::vector<std::string>& konyvtarak, const std::
             Hiba(nyilv, errno);
         irt += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd_) != 0)
+    if (::fsync(fd_) != 0 || ::fsync(konyvtar_) != 0)
         Hiba(nyilv, errno);
-    KonyvtarSzinkron(nyilv);
 }
 
 NyitottIras::~NyitottIras() {
@@ -103,27 +111,34 @@ NyitottIras::~NyitottIras() {
         return;
     if (!megtart_) {
         CsereVege();
-        ::unlink(ut_.c_str());
+        ::unlinkat(konyvtar_, nev_.c_str(), 0);
     }
     ::close(fd_);
+    Bezar();
+}
+
+void NyitottIras::Bezar() noexcept {
+    if (konyvtar_ >= 0)
+        ::close(konyvtar_);
+    konyvtar_ = -1;
 }
 
 void NyitottIras::Csere() {
     if (fd_ < 0)
         return;
-    const std::string jel = ut_ + std::string(kCsereVeg);
-    const int fd = ::open(jel.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Never through a link, nor into a file another account laid at the mark's place.
+    const int fd = common::EvFajlNyitAt(ev_, konyvtar_, nev_ + std::string(kCsereVeg), O_WRONLY | O_CREAT);
     if (fd < 0)
-        throw FajlHiba(Szoveg(KonyvtarResz(ut_), errno));
+        throw FajlHiba(Szoveg(KonyvtarResz(ut_), -fd));
     ::close(fd);
-    KonyvtarSzinkron(KonyvtarResz(ut_));
+    ::fsync(konyvtar_);
     jelolt_ = true;
 }
 
 void NyitottIras::CsereVege() noexcept {
     if (!jelolt_)
         return;
-    ::unlink((ut_ + std::string(kCsereVeg)).c_str());
+    ::unlinkat(konyvtar_, (nev_ + std::string(kCsereVeg)).c_str(), 0);
     jelolt_ = false;
 }
 
@@ -133,9 +148,10 @@ std::string NyitottIras::Szoveg(const std::string& nyilv, int hibaszam) {
 }
 
 void NyitottIras::Hiba(const std::string& nyilv, int hibaszam) {
-    ::unlink(ut_.c_str());
+    ::unlinkat(konyvtar_, nev_.c_str(), 0);
     ::close(fd_);
     fd_ = -1;
+    Bezar();
     throw FajlHiba(Szoveg(nyilv, hibaszam));
 }
 

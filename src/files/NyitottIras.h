@@ -53,7 +53,13 @@ class NyitottIras {
   private:
     static std::string Szoveg(const std::string& nyilv, int hibaszam);
     [[noreturn]] void Hiba(const std::string& nyilv, int hibaszam);
+    void Bezar() noexcept;
 
+    // The year's folder, the record's folder (its descriptor, checked when the entry was made), the
+    // entry's name in it and its whole path as the clerk is told it.
+    std::string ev_;
+    int konyvtar_ = -1;
+    std::string nev_;
     std::string ut_;
     int fd_ = -1;
     bool megtart_ = false;

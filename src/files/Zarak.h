@@ -29,6 +29,14 @@ class KonyvtarZar {
             while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
             }
     }
+    // The same for the folder whose descriptor `konyvtarFd` is: a lock of its own (flock goes with the
+    // open), never through the folder's name.
+    explicit KonyvtarZar(int konyvtarFd)
+        : fd_(::openat(konyvtarFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
     ~KonyvtarZar() {
         if (fd_ >= 0)
             ::close(fd_);

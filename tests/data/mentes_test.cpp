@@ -6,6 +6,9 @@
 #include "data/HatarKivonat.h"
 
 #include "data/Jelenlet.h"
+#include "data/MentesAdatbazis.h"
+
+#include "../support/GyermekFolyamat.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -227,32 +230,174 @@ TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
     fs::remove_all(sajat);
     fs::create_directories(sajat);
     ASSERT_EQ(::mkfifo((sajat / "evnyitas.zar").c_str(), 0666), 0);
-    int cso[2];
-    ASSERT_EQ(::pipe(cso), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        ::alarm(30);
-        std::string v = "taken";
+    const std::string v = testsupport::GyermekbenFut([&] {
+        std::string s = "taken";
         try {
             EvNyitasTiltas t(dir.string());
         } catch (const JelenletHiba& h) {
-            v = h.what();
+            s = h.what();
         }
-        (void)!::write(cso[1], v.data(), v.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string v;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        v += c;
-    ::close(cso[0]);
-    ::waitpid(pid, nullptr, 0);
+        return s;
+    });
     EXPECT_EQ(v,
               "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " +
                   (sajat / "evnyitas.zar").string() +
                   " (a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát)");
+}
+
+// What another account lays in the presence folder, or at its place, in a folder every account may
+// write in: a link at the folder is never followed (a crashed workstation's presence looked for in the
+// folder it names would remove a file there), another account's folder or file is neither read back
+// as a presence nor removed, but told naming it; a pipe or a folder among the presences is passed over,
+// never waited on. What was laid, and what it names, stays as it was.
+TEST_F(MentesTest, WhatAnotherAccountLaysAmongThePresencesIsNeverUsed) {
+    const uid_t masik = 61704;
+    const gid_t masikCsoport = 61705;
+    const bool rootKent = ::geteuid() == 0;
+    const fs::path jelenlet = dir / ".pelonar" / "jelenlet", kint = root / "kint";
+    const std::string elotag = "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: ";
+    const std::string idegen =
+        " (a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból "
+        "nem használ; távolítsa el, vagy kérje meg erre a rendszergazdát)";
+    ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    // A presence nobody holds: a crashed workstation's, were it the clerk's own.
+    const auto Arva = [&](const fs::path& f, bool masike) {
+        WriteFile(f, "gep\nmasik\n");
+        if (masike) {
+            ASSERT_EQ(::chown(f.c_str(), masik, masikCsoport), 0);
+            ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+        }
+    };
+    const struct {
+        const char* nev;
+        bool masikFiok;
+        std::function<void()> lerak;
+        fs::path lerakott;
+        std::string szoveg;
+    } esetek[] = {
+        {"a link at the presence folder", false,
+         [&] {
+             fs::create_directories(kint);
+             Arva(kint / "arva", false);
+             fs::create_directory_symlink(kint, jelenlet);
+         },
+         kint / "arva",
+         elotag + jelenlet.string() +
+             " (a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; "
+             "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát)"},
+        {"another account's folder at its place", true,
+         [&] {
+             fs::create_directories(jelenlet);
+             ASSERT_EQ(::chown(jelenlet.c_str(), masik, masikCsoport), 0);
+             ASSERT_EQ(::chmod(jelenlet.c_str(), 0777), 0);
+             Arva(jelenlet / "arva", true);
+         },
+         jelenlet / "arva", elotag + jelenlet.string() + idegen},
+        {"another account's file among them", true,
+         [&] {
+             fs::create_directories(jelenlet);
+             Arva(jelenlet / "arva", true);
+         },
+         jelenlet / "arva", elotag + (jelenlet / "arva").string() + idegen},
+        {"a pipe among them", false,
+         [&] {
+             fs::create_directories(jelenlet);
+             ASSERT_EQ(::mkfifo((jelenlet / "cso").c_str(), 0666), 0);
+         },
+         jelenlet / "cso", ""},
+        {"a folder among them", false, [&] { fs::create_directories(jelenlet / "mappa" / "benne"); },
+         jelenlet / "mappa" / "benne", ""},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (e.masikFiok && !rootKent)
+            continue; // another account needs a test run as root
+        fs::remove_all(dir / ".pelonar");
+        fs::remove_all(kint);
+        fs::create_directories(dir / ".pelonar");
+        e.lerak();
+        struct stat elotte {};
+        ASSERT_EQ(::lstat(e.lerakott.c_str(), &elotte), 0);
+        const std::string tartalom = S_ISREG(elotte.st_mode) ? ReadFile(e.lerakott) : "";
+        // In a child, which an alarm ends should it wait on the pipe after all.
+        const std::string v = testsupport::GyermekbenFut([&] {
+            try {
+                std::string s;
+                for (const std::string& n : EvetHasznalok(dir.string()))
+                    s += n + ";";
+                return s;
+            } catch (const JelenletHiba& h) {
+                return std::string(h.what());
+            }
+        });
+        EXPECT_EQ(v, e.szoveg);
+        struct stat utana {};
+        ASSERT_EQ(::lstat(e.lerakott.c_str(), &utana), 0) << "removed";
+        EXPECT_EQ(utana.st_ino, elotte.st_ino);
+        EXPECT_EQ(utana.st_mode, elotte.st_mode);
+        EXPECT_EQ(utana.st_uid, elotte.st_uid);
+        if (S_ISREG(elotte.st_mode)) {
+            EXPECT_EQ(ReadFile(e.lerakott), tartalom);
+        }
+    }
+    fs::remove_all(dir / ".pelonar");
+    fs::remove_all(kint);
+}
+
+// A presence is removed from the folder it was made in, whatever stands at that folder's name by the
+// time the workstation leaves: a link laid there meanwhile to a folder holding a file of the
+// presence's name leaves that file as it was.
+TEST_F(MentesTest, APresenceIsRemovedFromItsOwnFolderOnly) {
+    const fs::path jelenlet = dir / ".pelonar" / "jelenlet", regi = dir / ".pelonar" / "regi",
+                   kint = root / "kint";
+    fs::create_directories(kint);
+    std::string nev;
+    {
+        const EvJelenlet j(dir.string());
+        ASSERT_EQ(j.Hiba(), "");
+        nev = j.Fajl().filename().string();
+        ASSERT_EQ(j.Fajl(), jelenlet / nev);
+        fs::rename(jelenlet, regi);
+        WriteFile(kint / nev, "kinti\n");
+        fs::create_directory_symlink(kint, jelenlet);
+    }
+    EXPECT_EQ(ReadFile(kint / nev), "kinti\n");
+    EXPECT_FALSE(fs::exists(regi / nev)) << "the presence stayed";
+}
+
+// A backup's snapshot reads the very database file its listing checked through a descriptor: another
+// file put at the name in between (a database of another account's, laid down in a folder every
+// account may write in) is refused, named, and none of it reaches the snapshot.
+TEST_F(MentesTest, TheSnapshotReadsOnlyTheDatabaseTheListingChecked) {
+    const fs::path masik = root / "masik.db", elvitt = root / "elvitt.db", snap = root / "pillanatkep.db";
+    {
+        engine::Database d(masik.string());
+        d.Exec("CREATE TABLE Cegek (CG_KOD)");
+        d.Exec("INSERT INTO Cegek VALUES ('idegen')");
+    }
+    const int fd = ::open(db().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat ellenorzott {};
+    ASSERT_EQ(::fstat(fd, &ellenorzott), 0);
+    SnapshotDatabase(db(), snap, 30000, &ellenorzott);
+    EXPECT_GT(RestorableTableCount(snap), 0);
+    fs::remove(snap);
+    fs::rename(db(), elvitt);
+    fs::copy_file(masik, db());
+    try {
+        SnapshotDatabase(db(), snap, 30000, &ellenorzott);
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& h) {
+        EXPECT_EQ(std::string(h.what()),
+                  "Az adatbázis nem menthető: " + db().string() +
+                      " (Az adatbázis nem nyitható meg: " + db().string() +
+                      " (a fájlt a program ellenőrzése óta kicserélték vagy eltávolították; próbálja újra, "
+                      "és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le))");
+    }
+    EXPECT_FALSE(fs::exists(snap));
+    ::close(fd);
+    fs::remove(db());
+    fs::rename(elvitt, db());
 }
 
 TEST_F(MentesTest, BackupResultMessages) {

@@ -2,6 +2,7 @@
 #include "../support/MasikFiok.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
+#include "engine/NaploCsoport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -155,32 +157,7 @@ TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
 
 namespace {
 
-// `munka` in a child process, its text returned. An opening that blocked (on a pipe) would hang the
-// test: the child is ended by an alarm long after any opening returns, which the text then shows.
-std::string GyermekbenFut(const std::function<std::string()>& munka) {
-    int cso[2];
-    if (::pipe(cso) != 0)
-        return "nincs cső";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(cso[0]);
-        ::alarm(30);
-        const std::string s = munka();
-        (void)!::write(cso[1], s.data(), s.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string s;
-    char c;
-    while (::read(cso[0], &c, 1) == 1)
-        s += c;
-    ::close(cso[0]);
-    int allapot = 0;
-    ::waitpid(pid, &allapot, 0);
-    if (WIFSIGNALED(allapot))
-        s += "a nyitás nem tért vissza (jelzés: " + std::to_string(WTERMSIG(allapot)) + ")";
-    return s;
-}
+using testsupport::GyermekbenFut;
 
 std::string Nyitas(const fs::path& db, const char* sql = "SELECT count(*) FROM t") {
     try {
@@ -340,5 +317,72 @@ TEST(DatabaseOpen, AJournalThatCannotTakeTheDatabasesGroupIsRefusedNamingTheJour
     engine::Statement st(d, "SELECT count(*) FROM t");
     ASSERT_TRUE(st.Step());
     EXPECT_EQ(st.Column(0).AsInteger(), 0);
+    fs::remove_all(mappa);
+}
+
+// A database opened as the file a caller checked through a descriptor of its own (a backup's listing
+// does): whatever was put at its name since (a link to another database of the clerk's, a pipe, a
+// folder, another file renamed over it, nothing) is refused, the file named, and never read; nothing
+// is made at the name, and what was put there is left as it was. The checked file itself opens.
+TEST(DatabaseOpen, UnderACheckOnlyTheFileCheckedIsOpened) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-vartdb-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path db = mappa / "pelonar.db", elvitt = mappa / "elvitt.db", masik = mappa / "masik.db";
+    const auto Adatbazis = [](const fs::path& f, const char* ertek) {
+        engine::Database d(f.string());
+        d.Exec("CREATE TABLE t (a)");
+        d.Exec(std::string("INSERT INTO t VALUES ('") + ertek + "')");
+    };
+    Adatbazis(db, "ellenorzott");
+    const int fd = ::open(db.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat ellenorzott {};
+    ASSERT_EQ(::fstat(fd, &ellenorzott), 0);
+    const auto Nyitva = [&] {
+        return GyermekbenFut([&] {
+            engine::VartAdatbazisFajl vart(ellenorzott);
+            return Nyitas(db, "SELECT a FROM t");
+        });
+    };
+    EXPECT_EQ(Nyitva(), "megnyílt");
+    const std::string nyithatatlan = "Az adatbázis nem nyitható meg: " + db.string() + " (";
+    const std::string kCserelt = "a fájlt a program ellenőrzése óta kicserélték vagy eltávolították; "
+                                 "próbálja újra, és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze "
+                                 "meg, ki cseréli le";
+    const struct {
+        const char* nev;
+        std::function<void()> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"a link to another database", [&] { fs::create_symlink(masik, db); },
+         "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; "
+         "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(db.c_str(), 0666), 0); },
+         "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a folder", [&] { fs::create_directories(db / "benne"); }, "ezen a néven egy mappa áll"},
+        {"another database put at its name", [&] { fs::copy_file(masik, db); }, kCserelt},
+        {"nothing", [] {}, kCserelt},
+    };
+    fs::rename(db, elvitt);
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        fs::remove_all(masik);
+        Adatbazis(masik, "masik");
+        const std::string masikElotte = Tartalom(masik);
+        e.lerak();
+        struct stat elotte {};
+        const bool volt = ::lstat(db.c_str(), &elotte) == 0;
+        EXPECT_EQ(Nyitva(), nyithatatlan + e.ok + ")");
+        EXPECT_TRUE(Tartalom(masik) == masikElotte) << "the other database changed";
+        struct stat utana {};
+        EXPECT_EQ(::lstat(db.c_str(), &utana) == 0, volt) << "made at the name";
+        if (volt) {
+            EXPECT_EQ(utana.st_ino, elotte.st_ino);
+            EXPECT_EQ(utana.st_mode, elotte.st_mode);
+        }
+        fs::remove_all(db);
+    }
+    ::close(fd);
     fs::remove_all(mappa);
 }

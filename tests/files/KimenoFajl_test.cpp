@@ -1,5 +1,6 @@
 #include "FilesFixture.h"
 
+#include "../support/GyermekFolyamat.h"
 #include "../support/KeszletLepesek.h"
 
 #include "files/CelFajlValasztas.h"
@@ -7,8 +8,10 @@
 #include "files/FajlokIrasa.h"
 #include "files/KimenoFajl.h"
 #include "files/Konyvtar.h"
+#include "files/NyitottIras.h"
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -237,6 +240,94 @@ TEST_F(KimenoFajlTest, NextWriteRemovesStaleTemporariesButNotLiveOnes) {
 }
 
 // A write in the same process keeps its temporary file while another one starts and ends.
+// The record of unfinished writes keeps its entries in its own folder, made, marked and removed
+// through the folder's descriptor: a link laid at the folder's place after the entry was made leads
+// nowhere (a file of the entry's name in the folder it points to stays as it was). What stands at the
+// mark's name (a pipe, a folder, a link, another account's file in a folder every account may write
+// in) is never waited on, followed or taken for the mark: the write is refused naming the record, and
+// what was laid stays as it was.
+TEST_F(KimenoFajlTest, TheRecordOfWritesKeepsToItsOwnFolder) {
+    fs::create_directories(dir_ / "2015");
+    const fs::path nyilv = dir_ / "2015/.pelonar/fajlirasok", regi = dir_ / "2015/.pelonar/regi",
+                   kint = dir_ / "kint";
+    fs::create_directories(kint);
+    const auto Bejegyzes = [&] {
+        const auto nevek = Fajlok(nyilv);
+        return nevek.size() == 1 ? nevek[0] : std::string("?");
+    };
+    std::string bejegyzes;
+    {
+        files::detail::NyitottIras iras({dir_.string() + "/"});
+        bejegyzes = Bejegyzes();
+        fs::rename(nyilv, regi);
+        std::ofstream(kint / bejegyzes) << "kinti";
+        fs::create_directory_symlink(kint, nyilv);
+        iras.Csere();
+        EXPECT_EQ(Fajlok(regi), (std::vector<std::string>{bejegyzes, bejegyzes + ".csere"}));
+    }
+    EXPECT_EQ(Fajlok(kint), std::vector<std::string>{bejegyzes});
+    EXPECT_EQ(Olvas((kint / bejegyzes).string()), "kinti");
+    EXPECT_EQ(Fajlok(regi), std::vector<std::string>{});
+    fs::remove(nyilv);
+
+    ASSERT_EQ(::chmod((dir_ / "2015").c_str(), 0777), 0);
+    const std::string elotag =
+        "A befejezetlen fájlírások nyilvántartása (" + nyilv.string() + "/) nem írható: ";
+    const struct {
+        const char* nev;
+        bool masikFiok;
+        std::function<void(const fs::path&)> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"a pipe", false, [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
+         "A helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát."},
+        {"a folder", false, [](const fs::path& f) { fs::create_directories(f / "benne"); },
+         "Ezen a néven egy mappa áll."},
+        {"a link", false, [&](const fs::path& f) { fs::create_symlink(kint / bejegyzes, f); },
+         "A helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; törölje a "
+         "hivatkozást, vagy kérje meg erre a rendszergazdát."},
+        {"another account's file", true,
+         [](const fs::path& f) {
+             std::ofstream(f) << "masik";
+             ASSERT_EQ(::chown(f.c_str(), 61704, 61705), 0);
+             ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+         },
+         "A helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem használ; "
+         "távolítsa el, vagy kérje meg erre a rendszergazdát."},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (e.masikFiok && ::geteuid() != 0)
+            continue; // another account needs a test run as root
+        fs::path jel;
+        struct stat elotte {};
+        {
+            files::detail::NyitottIras iras({dir_.string() + "/"});
+            jel = nyilv / (Bejegyzes() + ".csere");
+            e.lerak(jel);
+            ASSERT_EQ(::lstat(jel.c_str(), &elotte), 0);
+            // In a child, which an alarm ends should it wait on the pipe after all.
+            EXPECT_EQ(testsupport::GyermekbenFut([&] {
+                          try {
+                              iras.Csere();
+                              return std::string("megjelölve");
+                          } catch (const files::FajlHiba& h) {
+                              return std::string(h.what());
+                          }
+                      }),
+                      elotag + e.ok);
+        }
+        struct stat utana {};
+        ASSERT_EQ(::lstat(jel.c_str(), &utana), 0) << "removed";
+        EXPECT_EQ(utana.st_ino, elotte.st_ino);
+        EXPECT_EQ(utana.st_mode, elotte.st_mode);
+        EXPECT_EQ(utana.st_size, elotte.st_size);
+        EXPECT_EQ(Olvas((kint / bejegyzes).string()), "kinti");
+        fs::remove_all(jel);
+        EXPECT_EQ(Fajlok(nyilv), std::vector<std::string>{});
+    }
+}
+
 TEST_F(KimenoFajlTest, TwoWritesAtOnceInOneFolder) {
     KimenoFajl elso(Ut("egy.txt"));
     elso.Ir("egy");
