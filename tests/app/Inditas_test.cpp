@@ -7,6 +7,7 @@
 #include "app/CegKival.h"
 #include "common/DbSetup.h"
 #include "engine/EngineConfig.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "ui/Button.h"
 #include "ui/Modal.h"
 
@@ -555,5 +556,25 @@ TEST_F(AppTest, TheStartedProgramsPrintoutsNameTheUser) {
         for (const report::Page& lap : lapok)
             EXPECT_TRUE(lap.HasText("Minta Mária")) << "page " << lap.number;
     }
+    // The one printout that no list window runs: the employee window's one-page forms, printed by
+    // its buttons.
+    std::vector<report::Page> lapok;
+    {
+        ui::ScopedModalScript script([&](QDialog& d) {
+            if (auto* dolgozo = dynamic_cast<masterdata::TTorzskezDolgozoForm*>(&d)) {
+                d.show();
+                QTest::mouseClick(dolgozo->BitBtnNyilvTartVet, Qt::LeftButton);
+                QTest::mouseClick(dolgozo->BitBtnEgysMunkugyNyilv, Qt::LeftButton);
+            } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+                const std::vector<report::Page> l = ElonezetLapjai(*elonezet);
+                lapok.insert(lapok.end(), l.begin(), l.end());
+            }
+            return 0;
+        });
+        w_->MenuClick("MNU_Torzsk_DG");
+    }
+    ASSERT_EQ(lapok.size(), 2u);
+    for (const report::Page& lap : lapok)
+        EXPECT_TRUE(lap.HasText("Minta Mária")) << "page " << lap.number;
     EXPECT_TRUE(dialogs_->shown.empty());
 }
