@@ -6,6 +6,7 @@
 #include "common/Kulcs.h"
 #include "common/Munkaviszony.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Database.h"
@@ -46,7 +47,7 @@ constexpr const char* kEviCellak[] = {"K32_JARKOTJOV", "K32_KIESOIDO",  "K32_FEL
                                       "K32_EBJ1",      "K32_GYNYALAP1", "K32_GYNYJ1"};
 
 std::string Ft(int64_t n) {
-    return std::to_string(n) + " Ft";
+    return common::ForintSzoveg(n);
 }
 
 } // namespace

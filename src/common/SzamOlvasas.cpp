@@ -1,30 +1,19 @@
 #include "common/SzamOlvasas.h"
 
+#include "common/SzamSzoveg.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace common {
 
 namespace {
 
-// A limit as the clerk reads it: groups of three digits, a decimal comma where there is a fraction,
-// with every decimal of the limit: a rate up to 99,999 is no "100", which the rule refuses.
+// A limit as the clerk reads it: groups of three digits held together by no-break spaces (a box
+// never breaks "99 999 999" across two lines), a decimal comma where there is a fraction, with every
+// decimal of the limit: a rate up to 99,999 is no "100", which the rule refuses.
 std::string Szam(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6f", std::fabs(v));
-    std::string s = buf;
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    size_t pont = s.find('.');
-    if (pont != std::string::npos)
-        s[pont] = ',';
-    size_t egesz = pont == std::string::npos ? s.size() : pont;
-    for (size_t i = egesz; i > 3; i -= 3)
-        s.insert(i - 3, " ");
-    return (v < 0 ? "-" : "") + s;
+    return TagoltTizedes(v);
 }
 
 // The field by its caption; a field no window, list or form captions is "the field" the clerk is at.

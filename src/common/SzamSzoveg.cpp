@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Szoveg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -56,6 +57,17 @@ std::string TagoltSzam(int64_t v) {
 
 std::string ForintSzoveg(int64_t osszeg) {
     return TagoltSzam(osszeg) + kNemTorhetoSzokoz + "Ft";
+}
+
+std::string TagoltTizedes(double v) {
+    std::string s = SzamSzoveg(v);
+    if (s.find('E') != std::string::npos)
+        return s;
+    const size_t eleje = s[0] == '-' ? 1 : 0;
+    const size_t vege = std::min(s.find(kTizedesJel), s.size());
+    for (size_t i = vege; i > eleje + 3; i -= 3)
+        s.insert(i - 3, kNemTorhetoSzokoz);
+    return s;
 }
 
 double SzovegSzam(std::string_view s) {

@@ -30,6 +30,11 @@ std::string TagoltSzam(int64_t v);
 // A sum of money as the notices write it: grouped, and "Ft" after a no-break space, so that the
 // figure and its "Ft" stay on one line ("23 888 Ft").
 std::string ForintSzoveg(int64_t osszeg);
+// Any number as a message tells the clerk of it: SzamSzoveg's figure with its whole part grouped as
+// TagoltSzam groups ("1 234,5", "99 999 999", "-32 768"), so that a stored amount with a fraction or a
+// limit with decimals is never rounded for the message and never broken across two lines. A figure
+// that takes an exponent stays as SzamSzoveg writes it.
+std::string TagoltTizedes(double v);
 
 // The number a text stands for: optional blanks around, an optional sign, digits with a "," or "."
 // decimal separator, an optional exponent. ConversionError (floating point) for anything else,

@@ -4,6 +4,7 @@
 #include "common/FileKezelesUnit.h"
 #include "common/MezoSzabaly.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "dataservices/MnypRekordok.h"
@@ -54,8 +55,9 @@ void Szamot(engine::DataSet& t, const std::vector<MnypMezo>& mezok, const std::s
         if (m.nev != std::string(mezo))
             continue;
         if (ertek < 0)
-            throw files::RekordHiba(rekord + ", " + m.felirat + ": a tételek összege negatív (" + s +
-                                    " Ft); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
+            throw files::RekordHiba(rekord + ", " + m.felirat + ": a tételek összege negatív (" +
+                                    common::ForintSzoveg(ertek) +
+                                    "); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
         if (s.size() > static_cast<size_t>(m.szelesseg))
             throw files::RekordHiba(rekord + ", " + m.felirat + ": a(z) " + s + " szám nem fér el a(z) " +
                                     std::to_string(m.szelesseg) + " karakteres mezőben.");

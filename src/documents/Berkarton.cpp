@@ -10,6 +10,7 @@
 #include "documents/Kod328.h"
 #include "engine/Names.h"
 #include "engine/Table.h"
+#include "payroll/Vegosszeg.h"
 
 #include <array>
 #include <optional>
@@ -34,6 +35,9 @@ struct KartonSor {
     std::string jcKod, jcNev;
     std::array<int32_t, kHonapok> nap{}, ora{}, osszeg{};
     int32_t sumNap = 0, sumOra = 0, sumOsszeg = 0;
+    // The net pay's debts (what the employee owes, as a positive figure); 0 on every other row.
+    std::array<int32_t, kHonapok> tartozas{};
+    int32_t sumTartozas = 0;
 };
 
 struct DolgozoKartonja {
@@ -67,13 +71,18 @@ std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& c
                                       const BerkartonBeallitas& b, const BerkartonFolyamat& folyamat) {
     data::Feltetelek f = Feltetelek(b);
     // One group per employee, pay item, month and stored workplace: each group's sums are rounded
-    // on their own before they add up in the month's cells.
+    // on their own before they add up in the month's cells. The net pay's items are each a group of
+    // their own (its payment's date and serial): the cash and the debts of a month are added apart,
+    // item by item, as every total under "Kifizetendő" is (payroll::KeszpenzOsszesito).
+    const std::string netto =
+        "CASE WHEN tSzamf.SF_JCKOD = '" + std::string(payroll::kNettoJogcim) + "' THEN ";
     const std::string csoportok =
         "SELECT tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD, "
         "MAX(tJogc.JC_NEV) AS JC_NEV, MAX(tSzamf.SF_DGNEV) AS SF_DGNEV, SUM(tSzamf.SF_NAP) AS Nap, "
         "SUM(tSzamf.SF_ORA) AS Ora, SUM(tSzamf.SF_OSSZEG) AS Osszeg" +
         Osszekapcsolas(cegKod) + f.Where() +
-        " GROUP BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD";
+        " GROUP BY tSzamf.SF_DGTORZSSZAM, tSzamf.SF_JCKOD, tSzamf.SF_HONAP, tSzamf.SF_DGMHKOD, " + netto +
+        "tSzamf.SF_KIFIZDAT END, " + netto + "tSzamf.SF_SORSZAM END";
     enum Oszlop { kDolgozo, kJogcim, kHonap, kMunkahely, kJcNev, kDgNev, kNap, kOra, kOsszeg };
 
     // The count for the progress bar and the rows in one read transaction, so that they agree.
@@ -119,13 +128,17 @@ std::vector<DolgozoKartonja> Felgyujt(engine::Database& db, const std::string& c
         const auto m = static_cast<size_t>(honap - 1);
         const int32_t nap = Egesz(q.Column(kNap).AsFloat());
         const int32_t ora = Egesz(q.Column(kOra).AsFloat());
-        const int32_t osszeg = Egesz(q.Column(kOsszeg).AsFloat());
         common::Hozzaad(s.nap[m], nap);
         common::Hozzaad(s.ora[m], ora);
-        common::Hozzaad(s.osszeg[m], osszeg);
         common::Hozzaad(s.sumNap, nap);
         common::Hozzaad(s.sumOra, ora);
-        common::Hozzaad(s.sumOsszeg, osszeg);
+        // Every other item adds as stored; a net pay item is cash or, apart, a debt.
+        const double osszeg = q.Column(kOsszeg).AsFloat();
+        payroll::KeszpenzOsszesito netto;
+        const bool keszpenz = jc != payroll::kNettoJogcim || netto.Tetel(osszeg);
+        const int32_t ertek = Egesz(keszpenz ? osszeg : netto.tartozas);
+        common::Hozzaad(keszpenz ? s.osszeg[m] : s.tartozas[m], ertek);
+        common::Hozzaad(keszpenz ? s.sumOsszeg : s.sumTartozas, ertek);
         if (folyamat)
             folyamat(1, ++kesz, osszes);
     }
@@ -172,16 +185,18 @@ void SorIr(engine::Table& w, const DolgozoKartonja& k, const KartonSor& s, bool 
     w.FieldByName("JOGCIM_NEV").SetAsString(s.jcNev);
     for (int m = 0; m < kHonapok; ++m) {
         const std::string h = "H" + std::to_string(m + 1);
-        // The allowance row has no days or hours: its fields stay empty.
+        // The allowance row has no days, hours or debts: its fields stay empty.
         if (!kedvezmeny) {
             w.FieldByName(h + "_NAP").SetAsInteger(s.nap[m]);
             w.FieldByName(h + "_ORA").SetAsInteger(s.ora[m]);
+            w.FieldByName(h + "_TARTOZAS").SetAsInteger(s.tartozas[m]);
         }
         w.FieldByName(h + "_OSSZEG").SetAsInteger(s.osszeg[m]);
     }
     if (!kedvezmeny) {
         w.FieldByName("SUM_NAP").SetAsInteger(s.sumNap);
         w.FieldByName("SUM_ORA").SetAsInteger(s.sumOra);
+        w.FieldByName("SUM_TARTOZAS").SetAsInteger(s.sumTartozas);
     }
     w.FieldByName("SUM_OSSZEG").SetAsInteger(s.sumOsszeg);
     w.Post();
@@ -200,6 +215,10 @@ std::unique_ptr<data::MunkaTabla> BerkartonTablaLetrehoz(engine::Database& db) {
             mezok.push_back(Mezo("H" + std::to_string(m) + r, FieldType::Integer));
     for (const char* r : {"SUM_NAP", "SUM_ORA", "SUM_OSSZEG"})
         mezok.push_back(Mezo(r, FieldType::Integer));
+    // The net pay's debts, apart from its cash in H*_OSSZEG.
+    for (int m = 1; m <= kHonapok; ++m)
+        mezok.push_back(Mezo("H" + std::to_string(m) + "_TARTOZAS", FieldType::Integer));
+    mezok.push_back(Mezo("SUM_TARTOZAS", FieldType::Integer));
     return data::MunkaTabla::Letrehoz(db, kBerkartonTabla, std::move(mezok),
                                       {"DOLGOZO_KOD", "SORREND", "JOGCIM_KOD"});
 }

@@ -4,7 +4,10 @@
 // The wage card's work table "List_Berkarton" holds one row per employee and pay item marked for the
 // wage card (JC_BERKARTONRA "I"): the days, hours and amount of each month and of the year, each a
 // whole number (every stored group of employee, pay item, month and workplace is rounded to the
-// nearest whole, halves to the even neighbour, then added). After the employee's pay items comes the
+// nearest whole, halves to the even neighbour, then added). The net pay's row (payroll::kNettoJogcim,
+// "Kifizetendő") holds the cash alone; what the employee owes, a negative net pay item, is added
+// apart, item by item (payroll::KeszpenzOsszesito), into the row's debts H1_TARTOZAS .. SUM_TARTOZAS,
+// as a positive figure (0 on every other pay item's row). After the employee's pay items comes the
 // allowance row ("Érv", "kedv"): for each month the allowance of the 328 codes (documents/Kod328.h)
 // from that month's amounts, and their sum. The rows sort by employee, then SORREND (0 the pay items,
 // 1 the allowance row), then pay item code.
@@ -36,8 +39,8 @@ inline constexpr const char* kBerkartonKedvKod = "Érv";
 inline constexpr const char* kBerkartonKedvNev = "kedv";
 
 // Creates the empty work table: DOLGOZO_KOD, SORREND, JOGCIM_KOD, DOLGOZO_NEV, JOGCIM_NEV, H1_NAP,
-// H1_ORA, H1_OSSZEG .. H12_OSSZEG, SUM_NAP, SUM_ORA, SUM_OSSZEG; key DOLGOZO_KOD; SORREND;
-// JOGCIM_KOD. A failure is shown and gives nullptr.
+// H1_ORA, H1_OSSZEG .. H12_OSSZEG, SUM_NAP, SUM_ORA, SUM_OSSZEG, H1_TARTOZAS .. H12_TARTOZAS,
+// SUM_TARTOZAS; key DOLGOZO_KOD; SORREND; JOGCIM_KOD. A failure is shown and gives nullptr.
 std::unique_ptr<data::MunkaTabla> BerkartonTablaLetrehoz(engine::Database& db);
 
 // Progress of the fill: menet 1 follows the grouped payroll rows read, menet 2 the rows written.

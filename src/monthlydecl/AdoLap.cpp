@@ -3,6 +3,7 @@
 #include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "masterdata/DolgozoSzabalyok.h"
 #include "monthlydecl/SzarmaztatottLapok.h"
 
@@ -87,8 +88,9 @@ void Lap04(FejMunka& m) {
             else
                 m.uzenetek.push_back(
                     "A(z) \"" + m.fej.torzsszam + "\" törzsszámú dolgozó első házasok kedvezménye (" +
-                    std::to_string(elsoHazas) + " Ft) több a havi " + std::to_string(kElsoHazasTeljes) +
-                    " Ft-nál: az 1508-04 lap 372. sorának \"a\" oszlopát kézzel kell kitölteni!");
+                    common::ForintSzoveg(elsoHazas) + ") több a havi " +
+                    common::ForintSzoveg(kElsoHazasTeljes) +
+                    "-nál: az 1508-04 lap 372. sorának \"a\" oszlopát kézzel kell kitölteni!");
         }
         if (l.N("S373D") > 0)
             l.Szoveg("S373A", Kerek(fa) < l.N("S373D") ? "2" : "1");

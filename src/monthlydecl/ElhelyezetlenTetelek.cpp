@@ -44,8 +44,8 @@ bool Felsorolando(const ElhelyezetlenTetel& t, const std::string& tipus) {
 
 std::string ElhelyezetlenUzenet(const ElhelyezetlenTetel& t) {
     return "A \"" + t.torzsszam + "\" törzsszámú dolgozó \"" + t.kod + "\" (" + common::Trim(t.nev) +
-           ") jogcímű " + common::SzamSzoveg(t.osszeg.AsFloat()) +
-           " Ft összegű tétele a bevallás egyetlen cellájába sem került!";
+           ") jogcímű " + common::TagoltTizedes(t.osszeg.AsFloat()) + common::kNemTorhetoSzokoz +
+           "Ft összegű tétele a bevallás egyetlen cellájába sem került!";
 }
 
 std::vector<ElhelyezetlenTetel> HonapElhelyezetlenTetelei(data::TDM1& dm, int honap,

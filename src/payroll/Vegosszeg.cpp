@@ -164,6 +164,20 @@ std::vector<KifizetesiMod> KifizetesModjai(const CegAdatok& ceg, const TetelList
     return modok;
 }
 
+bool KeszpenzOsszesito::Tetel(double tetel) {
+    if (tetel < 0) {
+        tartozas -= tetel;
+        return false;
+    }
+    osszeg += tetel;
+    return true;
+}
+
+void KeszpenzOsszesito::Hozzaad(const KeszpenzOsszesito& masik) {
+    osszeg += masik.osszeg;
+    tartozas += masik.tartozas;
+}
+
 int64_t DolgozonakKifizetett(const CegAdatok& ceg, const TetelLista& l) {
     int64_t s = 0;
     for (const KifizetesiMod& m : KifizetesModjai(ceg, l))

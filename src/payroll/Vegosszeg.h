@@ -61,12 +61,28 @@ struct Vegosszegek {
 // Reads the list only: after a full or partial calculation, or a load of stored items.
 Vegosszegek VegosszegKiir(const CegAdatok& ceg, const TetelLista& l);
 
+// The pay item code of the amount paid out in cash, the net pay: the items the cash lists pay out,
+// a negative one a debt.
+inline constexpr const char* kNettoJogcim = "750";
 // The payslip's caption of the amount paid out in cash (750), the last line of its totals.
 inline constexpr const char* kKifizetendoFelirat = "Kifizetendő";
 // Its caption when the cash line is negative: what the employee owes, shown as a positive figure
 // wherever the cash line is shown (the payroll window, the payslip, the cash lists, the notices). A
 // debt is never cash: no list pays it out or counts notes for it.
 inline constexpr const char* kTartozasFelirat = "A dolgozó tartozása";
+
+// A running total of net pay items (kNettoJogcim), each added on its own: the cash to pay out and,
+// apart, what the employees owe. The one rule by which every total under "Kifizetendő" is made (the
+// cash lists, the pay item totals, the listing by pay item, the wage card), so that none nets a debt
+// against the cash.
+struct KeszpenzOsszesito {
+    double osszeg = 0;   // the cash
+    double tartozas = 0; // the debts, as a positive figure
+    // One item: true when it is cash, false when it is a debt (added to `tartozas`).
+    bool Tetel(double tetel);
+    // Another total (a band into the list's total).
+    void Hozzaad(const KeszpenzOsszesito& masik);
+};
 
 // One way a payment reaches the employee, named as his payslip names it: the cash (750,
 // kKifizetendoFelirat) or a payable deduction of formula kind 07 ("Nettó százaléka", his net or a

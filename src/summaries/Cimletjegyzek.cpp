@@ -17,20 +17,6 @@ std::array<int64_t, common::kCimletek.size()> CimletTetelFelbontas(double osszeg
     return db;
 }
 
-bool KeszpenzOsszesito::Tetel(double tetel) {
-    if (tetel < 0) {
-        tartozas -= tetel;
-        return false;
-    }
-    osszeg += tetel;
-    return true;
-}
-
-void KeszpenzOsszesito::Hozzaad(const KeszpenzOsszesito& masik) {
-    osszeg += masik.osszeg;
-    tartozas += masik.tartozas;
-}
-
 KeszpenzOsszesito NettoOsszesites(engine::Database& db, const std::string& tabla, const data::Feltetelek& f) {
     data::Feltetelek netto = f;
     netto.Egyenlo("SF_JCKOD", engine::Value(kNettoJogcim));

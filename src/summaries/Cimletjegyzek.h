@@ -15,6 +15,7 @@
 #include "common/Cimlet.h"
 #include "data/Feltetelek.h"
 #include "engine/Database.h"
+#include "payroll/Vegosszeg.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,10 @@
 
 namespace summaries {
 
-// The pay item code of the net pay: the items the cash lists pay out, a negative one a debt.
-inline constexpr const char* kNettoJogcim = "750";
+// The net pay's code and the rule of its totals are the payroll's (payroll/Vegosszeg.h).
+using payroll::KeszpenzOsszesito;
+using payroll::kNettoJogcim;
+
 // The caption of what the employees owe, added up apart from the cash wherever the net pay items
 // are totalled (a payment place's band, a list's total, the pay item totals' line of the net pay).
 inline constexpr const char* kTartozasokFelirat = "A dolgozók tartozása :";
@@ -32,17 +35,6 @@ using CimletDarabok = std::array<int32_t, common::kCimletek.size()>;
 
 // The counts of one amount, in the order of common::kCimletek (64-bit: they are checked when added up).
 std::array<int64_t, common::kCimletek.size()> CimletTetelFelbontas(double osszeg);
-
-// A running total of net pay items (a payment place's, the list's): the cash to pay out and, apart,
-// what the employees owe.
-struct KeszpenzOsszesito {
-    double osszeg = 0;   // the cash
-    double tartozas = 0; // the debts, as a positive figure
-    // One item: true when it is cash, false when it is a debt (added to `tartozas`).
-    bool Tetel(double tetel);
-    // Another total (a band into the list's total).
-    void Hozzaad(const KeszpenzOsszesito& masik);
-};
 
 // The net pay items (kNettoJogcim) of the rows `f` selects in the payroll table `tabla`, each added on
 // its own: the cash and, apart, the debts. The one way a total of the net pay is made, so that no

@@ -141,7 +141,8 @@ TEST_F(NyilatRogWindow, TheNumbersOfADeclarationAreSavedAsTypedOrRefusedNamingTh
               "NY_S154TOL1, NY_S132C) VALUES ('11111111111', 'x', 'N', 1, 1, '2015-03-01', 5000)");
     auto w = Open();
     const std::string s132 = "A(z) \"132C. ÖKNYP-i befizetés 20%-a\" mező";
-    const std::string osszegHatar = " értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!";
+    const std::string osszegHatar =
+        " értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!";
     const std::string jegyHatar = " értéke nem megengedett! 0 és 9 közötti érték adható meg!";
     struct Eset {
         const char* edit;

@@ -32,10 +32,10 @@ namespace {
 
 using namespace testsupport::minta;
 
-constexpr const char* kTartomany =
-    " értéke nem megengedett! -2 147 483 648 és 2 147 483 647 közötti érték adható meg!";
+constexpr const char* kTartomany = " értéke nem megengedett! -2\u00A0147\u00A0483\u00A0648 és "
+                                   "2\u00A0147\u00A0483\u00A0647 közötti érték adható meg!";
 constexpr const char* kDarabTartomany =
-    " értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!";
+    " értéke nem megengedett! 0 és 2\u00A0147\u00A0483\u00A0647 közötti érték adható meg!";
 // A count of the year's months.
 constexpr const char* kHonapTartomany = " értéke nem megengedett! 0 és 12 közötti érték adható meg!";
 

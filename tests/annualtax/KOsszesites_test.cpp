@@ -322,9 +322,10 @@ TEST_F(KOsszesitesTest, AnEmploymentOutsideTheYearGivesNoDays) {
     ASSERT_EQ(ertesitesek.size(), 1u);
     EXPECT_NE(ertesitesek[0].find(std::string("A(z) ") + kZsofia + " törzsszámú dolgozó"), std::string::npos)
         << ertesitesek[0];
-    EXPECT_NE(ertesitesek[0].find("nyugdíjjárulék " +
-                                  std::to_string(static_cast<int64_t>(Osszeg(kZsofia, "300"))) + " Ft"),
-              std::string::npos)
+    // 10 % of 200 000 in January and February and of 250 000 in March, grouped and held to its "Ft"
+    // so that no box breaks it across lines.
+    EXPECT_EQ(Osszeg(kZsofia, "300"), 65000);
+    EXPECT_NE(ertesitesek[0].find("nyugdíjjárulék 65\u00A0000\u00A0Ft,"), std::string::npos)
         << ertesitesek[0];
     EXPECT_TRUE(Ertek("K32", kZsofia, "K32_BIZTTOL1").IsNull());
     EXPECT_TRUE(Ertek("K32", kZsofia, "K32_KIESTOL1").IsNull());

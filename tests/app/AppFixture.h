@@ -12,20 +12,25 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "forms/ListForm.h"
 #include "forms/Nyomtatas.h"
 #include "report/PageModel.h"
+#include "ui/Modal.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -110,6 +115,52 @@ class AppTest : public ::testing::Test {
         db.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES (?, ?, ?, '12345678-1-12')",
                 {engine::Value(kod), engine::Value(nev), engine::Value(nev.substr(0, 8))});
         testsupport::CegTablakLetrehoz(db, kod);
+    }
+
+    // Company "001" ("Első Kft.") with one employee, Első Ede of workplace "1" ("Központ") paid at
+    // payment place "01" ("Pénztár"), and one payment of May stored on 2015.06.05: the base wage
+    // 200 000 (100), the cash 162 000 (750) and the tax 31 000 (320). What the lists of a started
+    // program print.
+    engine::Database& EgyKifizetesCege() {
+        Ceg("001", "Első Kft.");
+        engine::Database& db = Konyvtar();
+        db.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('01', 'Pénztár')");
+        db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('1', 'Központ', '01')");
+        db.Exec("INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_JOGIALL, DG_BELEPDAT, "
+                "DG_NAPIKOTORA, DG_HETIKOTORA, DG_FEOR) VALUES ('10000000001', 'Első Ede', '1', 'N', "
+                "'2015-01-01', 8, 40, '7111')");
+        for (auto [sorszam, jc, osszeg] :
+             {std::tuple{1, "100", 200000.0}, std::tuple{2, "750", 162000.0}, std::tuple{3, "320", 31000.0}})
+            db.Exec(
+                "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
+                "SF_JCKOD, SF_OSSZEG, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', "
+                "5, '2015-06-05', ?, ?, ?, '1', '1', '01')",
+                {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
+        return db;
+    }
+
+    // What a list prints from its menu item in the started program: its selection window is shown,
+    // filled by `kitolt` when given, and run; the pages of its preview are returned. The class names
+    // of the windows it opened, in order, go into `megnyitott` when given.
+    std::vector<report::Page> MenubolNyomtat(const char* menu,
+                                             const std::function<void(forms::TListForm&)>& kitolt = {},
+                                             std::vector<std::string>* megnyitott = nullptr) {
+        std::vector<report::Page> lapok;
+        ui::ScopedModalScript script([&](QDialog& d) {
+            if (megnyitott)
+                megnyitott->push_back(d.metaObject()->className());
+            if (auto* lista = dynamic_cast<forms::TListForm*>(&d)) {
+                d.show();
+                if (kitolt)
+                    kitolt(*lista);
+                QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
+            } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+                lapok = ElonezetLapjai(*elonezet);
+            }
+            return 0;
+        });
+        w_->MenuClick(menu);
+        return lapok;
     }
 
     // Empty templates of the optional company tables (their subsystems give the real fields).

@@ -84,7 +84,8 @@ TEST_F(HaviBevallasAppTest, MarchTotalledAndWrittenFromTheMenu) {
     ASSERT_EQ(uzenetekDobozban.size(), 4u) << testing::PrintToString(uzenetek);
     EXPECT_EQ(uzenetekDobozban[0], "Az összesítés befejeződött!");
     EXPECT_EQ(uzenetekDobozban[1], "Az összesítés befejeződött!");
-    EXPECT_NE(uzenetekDobozban[2].find("\"282A\" (EKHO-s jövedelem) jogcímű 100000 Ft"), std::string::npos);
+    EXPECT_NE(uzenetekDobozban[2].find("\"282A\" (EKHO-s jövedelem) jogcímű 100\u00A0000\u00A0Ft"),
+              std::string::npos);
     EXPECT_NE(uzenetekDobozban[2].find("A bevallás hiányos"), std::string::npos);
     EXPECT_EQ(uzenetekDobozban[3], "Az adatszolgáltatás fájl elkészült.");
 

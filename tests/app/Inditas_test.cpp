@@ -7,16 +7,13 @@
 #include "app/CegKival.h"
 #include "common/DbSetup.h"
 #include "engine/EngineConfig.h"
-#include "forms/ListForm.h"
-#include "forms/Nyomtatas.h"
+#include "masterdata/windows/TorzskezDolgozo.h"
 #include "ui/Button.h"
 #include "ui/Modal.h"
 
 #include <QLabel>
-#include <QTest>
 
 #include <fstream>
-#include <tuple>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -546,40 +543,38 @@ TEST_F(AppTest, ADamagedYearDatabaseStartsInReducedModeWithOneMessage) {
 // closes the value sets once it has the name, and a list printed after it still reads the name the
 // company's value sets hold (the company's copy, here another than the template's).
 TEST_F(AppTest, TheStartedProgramsPrintoutsNameTheUser) {
-    Ceg("001", "Első Kft.");
-    engine::Database& db = Konyvtar();
+    engine::Database& db = EgyKifizetesCege();
     db.Exec(
         "UPDATE Ertekkeszlet_001 SET EK_ERTEKCHAR = 'Minta Mária' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
-    db.Exec("INSERT INTO KifHely_001 (KH_KOD, KH_NEV) VALUES ('01', 'Pénztár')");
-    db.Exec("INSERT INTO MHely_001 (MH_KOD, MH_NEV, MH_KHKOD) VALUES ('1', 'Központ', '01')");
-    db.Exec(
-        "INSERT INTO Dolgozo_001 (DG_TORZSSZAM, DG_NEV, DG_MHKOD, DG_JOGIALL, DG_BELEPDAT, DG_NAPIKOTORA, "
-        "DG_HETIKOTORA, DG_FEOR) VALUES ('10000000001', 'Első Ede', '1', 'N', '2015-01-01', 8, 40, '7111')");
-    for (auto [sorszam, jc, osszeg] : {std::tuple{1, "100", 200000.0}, std::tuple{2, "750", 162000.0}})
-        db.Exec(
-            "INSERT INTO Szamfejt_001 (SF_DGTORZSSZAM, SF_DGNEV, SF_HONAP, SF_KIFIZDAT, SF_SORSZAM, "
-            "SF_JCKOD, SF_OSSZEG, SF_MHKOD, SF_DGMHKOD, SF_DGKHKOD) VALUES ('10000000001', 'Első Ede', 5, "
-            "'2015-06-05', ?, ?, ?, '1', '1', '01')",
-            {engine::Value(sorszam), engine::Value(jc), engine::Value(osszeg)});
     app::AblakokBekotese(*w_);
     ASSERT_TRUE(w_->FormShow());
     ASSERT_EQ(w_->Label2->text(), "001");
     for (const char* menu : {"MNU_LIST_Kifiz_Kifiz", "MNU_LIST_Ossz_Jogc", "MNU_LIST_Kifiz_Cimletjegyz"}) {
         SCOPED_TRACE(menu);
-        std::vector<report::Page> lapok;
-        ui::ScopedModalScript script([&](QDialog& d) {
-            if (auto* lista = dynamic_cast<forms::TListForm*>(&d)) {
-                d.show();
-                QTest::mouseClick(lista->BitBtn1, Qt::LeftButton);
-            } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
-                lapok = ElonezetLapjai(*elonezet);
-            }
-            return 0;
-        });
-        w_->MenuClick(menu);
+        const std::vector<report::Page> lapok = MenubolNyomtat(menu);
         ASSERT_FALSE(lapok.empty());
         for (const report::Page& lap : lapok)
             EXPECT_TRUE(lap.HasText("Minta Mária")) << "page " << lap.number;
     }
+    // The one printout that no list window runs: the employee window's one-page forms, printed by
+    // its buttons.
+    std::vector<report::Page> lapok;
+    {
+        ui::ScopedModalScript script([&](QDialog& d) {
+            if (auto* dolgozo = dynamic_cast<masterdata::TTorzskezDolgozoForm*>(&d)) {
+                d.show();
+                QTest::mouseClick(dolgozo->BitBtnNyilvTartVet, Qt::LeftButton);
+                QTest::mouseClick(dolgozo->BitBtnEgysMunkugyNyilv, Qt::LeftButton);
+            } else if (auto* elonezet = dynamic_cast<TNyomtatasForm*>(&d)) {
+                const std::vector<report::Page> l = ElonezetLapjai(*elonezet);
+                lapok.insert(lapok.end(), l.begin(), l.end());
+            }
+            return 0;
+        });
+        w_->MenuClick("MNU_Torzsk_DG");
+    }
+    ASSERT_EQ(lapok.size(), 2u);
+    for (const report::Page& lap : lapok)
+        EXPECT_TRUE(lap.HasText("Minta Mária")) << "page " << lap.number;
     EXPECT_TRUE(dialogs_->shown.empty());
 }

@@ -94,6 +94,10 @@ TEST(SzamOlvasas, ARefusalNamesTheFieldAndSaysHowANumberIsWritten) {
               "A(z) \"Alapbér\" mező értéke csak egész szám lehet!");
     EXPECT_EQ(SzamOlvasas("Százalék", "105.000", kSzazalek).hiba,
               "A(z) \"Százalék\" mező értéke nem megengedett! -999 és 999 közötti érték adható meg!");
+    // The limits grouped, the groups held together: a box never breaks "99 999 999" across lines.
+    EXPECT_EQ(
+        SzamOlvasas("Alapbér", "100 000 000", kForint).hiba,
+        "A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!");
     EXPECT_EQ(SzamOlvasas("Alapbér", "abc", kForint).hiba,
               "A(z) \"Alapbér\" mezőbe nem számot írt: \"abc\"!");
     EXPECT_TRUE(SzamOlvasas("Alapbér", "  ", kForint).Rendben());

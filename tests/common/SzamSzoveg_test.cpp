@@ -38,6 +38,24 @@ TEST(SzamSzoveg, AWholeNumberGroupedByThousands) {
     EXPECT_EQ(common::ForintSzoveg(0), "0\u00A0Ft");
 }
 
+// Any number a message names (a stored amount, a limit with decimals) is grouped the same way and
+// keeps its decimals: never rounded for the message, never broken across lines.
+TEST(SzamSzoveg, AnyNumberGroupedWithItsDecimals) {
+    const std::pair<double, const char*> esetek[] = {
+        {0, "0"},
+        {999, "999"},
+        {1234.25, "1\u00A0234,25"},
+        {-32768, "-32\u00A0768"},
+        {99999999, "99\u00A0999\u00A0999"},
+        {-2147483648.0, "-2\u00A0147\u00A0483\u00A0648"},
+        {0.5, "0,5"},
+        {-100.5, "-100,5"},
+        {1e20, "1E+20"},
+    };
+    for (auto [v, s] : esetek)
+        EXPECT_EQ(common::TagoltTizedes(v), s) << v;
+}
+
 TEST(SzamSzoveg, ReadsBackWhatItWritesAndRefusesOtherTexts) {
     for (double v : {38505.0, -5.0, 1234.5, 0.25, -0.001})
         EXPECT_DOUBLE_EQ(common::SzovegSzam(common::SzamSzoveg(v)), v);

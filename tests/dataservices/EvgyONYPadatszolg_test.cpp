@@ -81,9 +81,11 @@ TEST_F(EvgyONYPadatszolgTest, EveryCellReadsItsFieldsRule) {
         {"ON_ADOAZ", "8414090108", adoazHiba.c_str(), adoaz},
         {"ON_ADOAZ", "0", adoazHiba.c_str(), adoaz},
         {"ON_TAGDIJ", "-5",
-         "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!", "0"},
+         "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 2\u00A0147\u00A0483\u00A0647 közötti érték "
+         "adható meg!",
+         "0"},
         {"ON_MUNKRTAM", "-1",
-         "A(z) \"Munkáltatói rendsz. tám.\" mező értéke nem megengedett! 0 és 2 147 483 "
+         "A(z) \"Munkáltatói rendsz. tám.\" mező értéke nem megengedett! 0 és 2\u00A0147\u00A0483\u00A0"
          "647 közötti érték adható meg!",
          "0"},
         {"ON_TAGDIJ", "2.500", nullptr, "2500"},
@@ -131,8 +133,8 @@ TEST_F(EvgyONYPadatszolgTest, ARefusedCellBeingTypedStopsTheFile) {
     dlg_->shown.clear();
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_EQ(dlg_->Messages().size(), 1u);
-    EXPECT_EQ(dlg_->Messages().back(),
-              "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!");
+    EXPECT_EQ(dlg_->Messages().back(), "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és "
+                                       "2\u00A0147\u00A0483\u00A0647 közötti érték adható meg!");
     EXPECT_FALSE(std::filesystem::exists(w->Edit4->text().toStdString())) << "no file beside a refusal";
     EXPECT_EQ(t.FieldByName("ON_TAGDIJ").AsString(), tagdij);
     ASSERT_EQ(w->DBGrid1->CellEditor(), le) << "the text stays in its cell for mending";

@@ -151,7 +151,8 @@ TEST_F(MNYPadatszolgTest, EveryCellReadsItsFieldsRule) {
         {false, "HF_TAJSZ", "100005186", taj.c_str(), "100005187"},
         {false, "HF_TAGDIJ", "1,5", "A(z) \"Tagdíj\" mező értéke csak egész szám lehet!", "20000"},
         {false, "HF_TAGDIJ", "-5",
-         "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 9 999 999 közötti érték adható meg!", "20000"},
+         "A(z) \"Tagdíj\" mező értéke nem megengedett! 0 és 9\u00A0999\u00A0999 közötti érték adható meg!",
+         "20000"},
         {false, "HF_TAGDIJ", "21.000", nullptr, "21000"},
         {false, "HF_MUNKVALLKIEGSZAZ", "1,5", nullptr, "1.5"},
         // The rate's place holds 99,999 at most: the message names that limit, not "100".

@@ -423,7 +423,7 @@ TEST_F(MnypFajlokTest, ANegativeSumIsRefusedAsNegative) {
     } catch (const files::RekordHiba& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Tétel: Pénztártag Pál, Munkváll. kieg.: a tételek összege negatív "
-                  "(-1 Ft); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
+                  "(-1\u00A0Ft); a pénztár fájljába csak nulla vagy annál nagyobb összeg írható.");
     }
     EXPECT_FALSE(std::filesystem::exists(Nevek().tetel));
 }

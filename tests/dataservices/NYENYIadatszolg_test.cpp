@@ -196,9 +196,9 @@ TEST_F(NYENYIadatszolgTest, AFigureBelowNothingIsRefusedInTheGridAsItsFileRefuse
         w->DBGrid1->setFocus();
         QTest::keyClick(w->DBGrid1, Qt::Key_F12);
         Gepel(*w, e.mezo, "-90");
-        EXPECT_EQ(LastMessage(),
-                  "A(z) \"" + std::string(e.felirat) +
-                      "\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!");
+        EXPECT_EQ(LastMessage(), "A(z) \"" + std::string(e.felirat) +
+                                     "\" mező értéke nem megengedett! 0 és 2\u00A0147\u00A0483\u00A0647 "
+                                     "közötti érték adható meg!");
         QTest::mouseClick(w->BitBtn9, Qt::LeftButton);
         EXPECT_EQ(t.State(), engine::DataSetState::Browse);
         EXPECT_EQ(t.FieldByName(e.mezo).AsValue(), elotte);

@@ -2,6 +2,7 @@
 #include "BerkartonFixture.h"
 
 #include "documents/Berkarton.h"
+#include "engine/Names.h"
 #include "engine/Table.h"
 
 using documents::BerkartonBeallitas;
@@ -51,6 +52,38 @@ class BerkartonSorok : public BerkartonTest {
     }
     std::vector<std::string> haladas;
 };
+
+// The net pay's cells are the cash: a month's debt (a further payment's negative net) is added apart,
+// item by item, into the row's debts, never netted against the cash. March: 216 500 paid, 23 885
+// owed; April: 5 000 owed and no cash; the year 216 500 and 28 885. Every other row has no debt, the
+// allowance row none at all.
+TEST_F(BerkartonSorok, TheNetPaysDebtsStandApartFromItsCash) {
+    Jc("750", "Kifizetendő", "5", "I");
+    const std::string kiss = "10000000001";
+    Sf({.dg = kiss, .honap = 3, .jc = "750", .osszeg = 216500});
+    Sf({.dg = kiss, .honap = 3, .jc = "750", .osszeg = -23885});
+    Sf({.dg = kiss, .honap = 4, .jc = "750", .osszeg = -5000});
+    auto tabla = documents::BerkartonTablaLetrehoz(*db_);
+    ASSERT_TRUE(tabla);
+    ASSERT_TRUE(documents::BerkartonFeltolt(*db_, "001", Minden(), *tabla)) << LastMessage();
+    engine::Statement st(*db_,
+                         "SELECT JOGCIM_KOD, H3_OSSZEG, H3_TARTOZAS, H4_OSSZEG, H4_TARTOZAS, SUM_OSSZEG, "
+                         "SUM_TARTOZAS FROM " +
+                             engine::QuoteTableName(tabla->Nev()) +
+                             " WHERE DOLGOZO_KOD = ? ORDER BY SORREND, JOGCIM_KOD");
+    st.Bind(1, engine::Value(kiss));
+    std::vector<std::string> sorok;
+    while (st.Step()) {
+        std::string s = st.Column(0).AsString();
+        for (int i = 1; i <= 6; ++i)
+            s += " " + (st.Column(i).IsNull() ? std::string("-") : st.Column(i).AsString());
+        sorok.push_back(s);
+    }
+    EXPECT_EQ(sorok,
+              (std::vector<std::string>{"100 320000 0 150000 0 470000 0", "110 30000 0 0 0 30000 0",
+                                        "328A 10000 0 0 0 10000 0", "750 216500 23885 0 5000 216500 28885",
+                                        "Érv 10000 - 0 - 10000 -"}));
+}
 
 TEST_F(BerkartonSorok, EachEmployeesMarkedItemsByMonthWithTheAllowanceRowLast) {
     EXPECT_EQ(Futtat(Minden()),

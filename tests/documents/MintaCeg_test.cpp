@@ -21,6 +21,7 @@
 #include "documents/windows/List_Torzslap.h"
 #include "engine/Names.h"
 #include "payroll/HozottAdatok.h"
+#include "payroll/Vegosszeg.h"
 
 #include <algorithm>
 
@@ -159,6 +160,42 @@ TEST_F(MintaDokumentumok, TheWageCardsAllowanceRow) {
     EXPECT_EQ(st.Column(2).AsInteger(), 27000);
     EXPECT_EQ(st.Column(3).AsInteger(), 0);
     EXPECT_EQ(st.Column(4).AsInteger(), 81000);
+}
+
+// Zsófia is paid 129 000 in January and February (her payslip's "Kifizetendő") and 161 250 in March:
+// 250 000 with her bonus, less 2 500 union fee, 25 000, 3 750, 10 000 and 7 500 contributions and
+// 40 000 tax. Her bonus taken back on 20 April leaves her owing 32 250 for March. The wage card's
+// "Kifizetendő" is the cash, 161 250 in March and 419 250 in the year, never the netted 129 000 and
+// 387 000; the debt stands on its own line under it, "A dolgozó tartozása", under March and the year.
+// Her other lines are as stored, the bonus's March 0 (50 000 paid, 50 000 taken back).
+TEST_F(MintaDokumentumok, TheWageCardsNetPayIsTheCashAndTheDebtApart) {
+    testsupport::KifizetesRogzitese(payroll::CegAdatok::Betolt(*db_, kCeg), kZsofia, 3, Datum("2015.04.20"),
+                                    {{"120", -50000}});
+    auto w = Nyit<documents::TList_BerkartonForm>();
+    w->MaskEdit5->SetValue(kZsofia);
+    w->MaskEdit6->SetValue(kZsofia);
+    const auto lapok = Futtat(w->BitBtn1);
+    ASSERT_EQ(lapok.size(), 1u);
+    const std::vector<std::string> sorok = Sorok(lapok[0]);
+    const auto sor = [&](const std::string& eleje) {
+        const auto it = std::find_if(sorok.begin(), sorok.end(),
+                                     [&](const std::string& s) { return s.rfind(eleje, 0) == 0; });
+        return it == sorok.end() ? "(none: " + eleje + ")" : *it;
+    };
+    const std::string nullak = " | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | ";
+    EXPECT_EQ(sor("750 |"), "750 | Kifizetendő | 129000 | 129000 | 161250" + nullak + "419250")
+        << common::Join(sorok, "\n");
+    EXPECT_EQ(sor("A dolgozó tartozása |"), "A dolgozó tartozása | 0 | 0 | 32250" + nullak + "32250");
+    EXPECT_EQ(sor("120 |"), "120 | Prémium | 0 | 0 | 0" + nullak + "0");
+    EXPECT_EQ(documentstest::Utkozesek(lapok[0]), std::vector<std::string>{});
+    EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, "berkarton_tartozas"));
+
+    // A card without a debt prints no such line.
+    w->MaskEdit5->SetValue(kGabor);
+    w->MaskEdit6->SetValue(kGabor);
+    const auto gabor = Futtat(w->BitBtn1);
+    ASSERT_EQ(gabor.size(), 1u);
+    EXPECT_FALSE(gabor[0].HasText(payroll::kTartozasFelirat));
 }
 
 // The brought-forward window offers the shipped codes from "800" (and the repair's 999X, which

@@ -330,7 +330,7 @@ TEST_F(ElozoEviAtvitel, AValueItsFieldRefusesIsNamedAndLeftOutLikeAnAccount) {
         ElozoEviJelentes(e),
         "Nem került át 2 hibás érték, a mezője üresen maradt:"
         "\rDolgozó 2, Családi kedvezmény: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke nem "
-        "megengedett! 0 és 99 999 999 közötti érték adható meg!"
+        "megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!"
         "\rRendszeres jogcím 2 / 100 / 1, Százalék: hibás érték ('150'): A(z) \"Százalék\" mező értéke nem "
         "megengedett! 0 és 100 közötti érték adható meg!"
         "\rÁtkerült 1 hibás érték; javítsa:"
@@ -366,10 +366,10 @@ TEST_F(ElozoEviAtvitel, ANeverBlankFieldItsRuleRefusesComesAsItWasAndIsNamedForM
         ElozoEviJelentes(e),
         "Nem került át 1 hibás érték, a mezője üresen maradt:"
         "\rDolgozó 2, Családi kedvezmény: hibás érték ('-3'): A(z) \"Családi kedvezmény\" mező értéke "
-        "nem megengedett! 0 és 99 999 999 közötti érték adható meg!"
+        "nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!"
         "\rÁtkerült 3 hibás érték; javítsa:"
         "\rDolgozó 2, Alapbér: hibás érték ('123456789'): A(z) \"Alapbér\" mező értéke nem megengedett! "
-        "0 és 99 999 999 közötti érték adható meg!"
+        "0 és 99\u00A0999\u00A0999 közötti érték adható meg!"
         "\rDolgozó 2, Napi kötelező óra: hibás érték ('25'): A(z) \"Napi kötelező óra\" mező értéke nem "
         "megengedett! 0 és 24 közötti érték adható meg!"
         "\rDolgozó 2, Heti kötelező óra: hibás érték ('-1'): A(z) \"Heti kötelező óra\" mező értéke nem "

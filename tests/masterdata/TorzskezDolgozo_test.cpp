@@ -1239,9 +1239,9 @@ TEST_F(DolgozoMentesWindow, MoneyAndHoursOutOfRangeAreRefusedAndNotSaved) {
     };
     const Eset esetek[] = {
         {1, "DG_ALAPBER", "-5000",
-         "A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!"},
+         "A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!"},
         {1, "DG_ALAPBER", "1234567890",
-         "A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!"},
+         "A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!"},
         {1, "DG_ALAPBER", "1e15", "A(z) \"Alapbér\" mezőbe nem számot írt: \"1e15\"!"},
         {1, "DG_NAPIKOTORA", "1300",
          "A(z) \"Napi kötelező óra\" mező értéke nem megengedett! 0 és 24 közötti érték adható meg!"},

@@ -418,7 +418,7 @@ TEST_F(JogcimWindow, AKeyPastTheWidthIsNeverDroppedWithoutAWord) {
     QTest::keyClicks(w->DBEdit5, "30000");
     Enter(w->DBEdit5);
     EXPECT_EQ(LastMessage(),
-              "A(z) \"Adatlap sor\" mező értéke nem megengedett! 0 és 9 999 közötti érték adható meg!");
+              "A(z) \"Adatlap sor\" mező értéke nem megengedett! 0 és 9\u00A0999 közötti érték adható meg!");
     EXPECT_EQ(V(w->DBEdit5), "30000");
     EXPECT_EQ(F("JC_ADATLSOR"), "3000");
 }

@@ -305,8 +305,9 @@ TEST_F(RJogcimWindow, ANumberLongerThanTheFieldIsRefusedWholeNotCut) {
     Gepel(w->DBEdit4, "3000000000");
     EXPECT_EQ(V(w->DBEdit4), "3000000000");
     QTest::keyClick(w->DBEdit4, Qt::Key_Tab);
-    EXPECT_EQ(LastMessage(),
-              "A(z) \"Összeg\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!");
+    EXPECT_EQ(
+        LastMessage(),
+        "A(z) \"Összeg\" mező értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!");
     EXPECT_EQ(QApplication::focusWidget(), w->DBEdit4);
     EXPECT_EQ(V(w->DBEdit4), "3000000000");
     Answer({MsgButton::Yes});

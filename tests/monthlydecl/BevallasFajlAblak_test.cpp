@@ -158,7 +158,8 @@ TEST_F(BevallasFajlAblak, TheMonthlyFileWindowNamesTheItemsNoCellTookBeforeItWri
     for (const std::string& u : uzenetek)
         if (u.find("tétele a bevallás egyetlen cellájába sem került!") != std::string::npos)
             vart += u + "\n";
-    EXPECT_NE(vart.find("\"282A\" (EKHO-s jövedelem) jogcímű 100000 Ft"), std::string::npos) << vart;
+    EXPECT_NE(vart.find("\"282A\" (EKHO-s jövedelem) jogcímű 100\u00A0000\u00A0Ft"), std::string::npos)
+        << vart;
     EXPECT_EQ(m[m.size() - 2], vart + monthlydecl::kHianyosBevallas);
     EXPECT_TRUE(std::filesystem::exists(Mappa() + "001_03_E.xml"));
 }

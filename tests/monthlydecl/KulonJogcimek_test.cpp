@@ -108,17 +108,18 @@ TEST_F(KulonJogcimekTest, SimplifiedEmploymentLinesOverflowAndADayCountIsNeverNe
         << "Gábor has no kind of simplified employment: column A stays empty";
     // The two wages that made no line reached no cell of the return: named with the rest, and the
     // return called incomplete.
-    EXPECT_EQ(uzenetek, (std::vector<std::string>{
-                            "A \"10000000001\" törzsszámú dolgozó 281A jogcímű tételének kezdete "
-                            "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került az "
-                            "1508-13 lapra!",
-                            "A \"10000000001\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
-                            "bére) jogcímű 5000 Ft összegű tétele a bevallás egyetlen cellájába sem "
-                            "került!",
-                            "A \"10000000002\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
-                            "bére) jogcímű 5000 Ft összegű tétele a bevallás egyetlen cellájába sem "
-                            "került!",
-                            monthlydecl::kHianyosBevallas}));
+    EXPECT_EQ(uzenetek,
+              (std::vector<std::string>{
+                  "A \"10000000001\" törzsszámú dolgozó 281A jogcímű tételének kezdete "
+                  "(2015.04.10) későbbi, mint a vége (2015.04.05), ezért nem került az "
+                  "1508-13 lapra!",
+                  "A \"10000000001\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
+                  "bére) jogcímű 5\u00A0000\u00A0Ft összegű tétele a bevallás egyetlen cellájába sem "
+                  "került!",
+                  "A \"10000000002\" törzsszámú dolgozó \"281A\" (Egyszerűsített fogl. "
+                  "bére) jogcímű 5\u00A0000\u00A0Ft összegű tétele a bevallás egyetlen cellájába sem "
+                  "került!",
+                  monthlydecl::kHianyosBevallas}));
     EXPECT_TRUE(Lap(kNora, "MAB13").empty());
 }
 

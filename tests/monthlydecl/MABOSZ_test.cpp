@@ -260,7 +260,8 @@ TEST_F(MABOSZTest, ATypedNumberIsStoredAsTypedOrRefusedNamingTheField) {
     auto w = Nyit<TMABOSZForm>();
     QTest::keyClick(w.get(), Qt::Key_F12);
     ASSERT_EQ(w->Allapot, forms::AblakAllapot::Modositas);
-    const std::string tartomany = " -2 147 483 648 és 2 147 483 647 közötti érték adható meg!";
+    const std::string tartomany =
+        " -2\u00A0147\u00A0483\u00A0648 és 2\u00A0147\u00A0483\u00A0647 közötti érték adható meg!";
     struct Eset {
         int tab;
         const char* mezo;
@@ -273,7 +274,8 @@ TEST_F(MABOSZTest, ATypedNumberIsStoredAsTypedOrRefusedNamingTheField) {
              {3, "S70C", "12a", "A(z) \"70. sor c oszlop\" mezőbe nem számot írt: \"12a\"!"},
              {3, "S70C", "12,5", "A(z) \"70. sor c oszlop\" mező értéke csak egész szám lehet!"},
              {0, "BEVSZAM", "-5",
-              "A(z) \"BEVSZAM\" mező értéke nem megengedett! 0 és 2 147 483 647 közötti érték adható meg!"},
+              "A(z) \"BEVSZAM\" mező értéke nem megengedett! 0 és 2\u00A0147\u00A0483\u00A0647 közötti érték "
+              "adható meg!"},
          }) {
         dialogs_->shown.clear();
         w->PageControl1->setCurrentIndex(e.tab);

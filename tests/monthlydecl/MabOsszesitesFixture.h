@@ -26,14 +26,14 @@ using namespace testsupport::minta;
 inline std::vector<std::string> EmeseEkhoSorai() {
     const auto sor = [](const char* kod, const char* nev, const char* osszeg) {
         return std::string("A \"10000000010\" törzsszámú dolgozó \"") + kod + "\" (" + nev + ") jogcímű " +
-               osszeg + " Ft összegű tétele a bevallás egyetlen cellájába sem került!";
+               osszeg + "\u00A0Ft összegű tétele a bevallás egyetlen cellájába sem került!";
     };
-    return {sor("282A", "EKHO-s jövedelem", "100000"),
-            sor("320A", "EKHO dolgozói 9,5%", "9500"),
-            sor("320B", "EKHO dolgozói 3,9%", "3900"),
-            sor("320C", "EKHO dolgozói 1,6%", "1600"),
-            sor("340A", "EKHO kifizetői 1,2%", "1200"),
-            sor("340B", "EKHO kifizetői 18,8%", "18800"),
+    return {sor("282A", "EKHO-s jövedelem", "100\u00A0000"),
+            sor("320A", "EKHO dolgozói 9,5%", "9\u00A0500"),
+            sor("320B", "EKHO dolgozói 3,9%", "3\u00A0900"),
+            sor("320C", "EKHO dolgozói 1,6%", "1\u00A0600"),
+            sor("340A", "EKHO kifizetői 1,2%", "1\u00A0200"),
+            sor("340B", "EKHO kifizetői 18,8%", "18\u00A0800"),
             monthlydecl::kHianyosBevallas};
 }
 

@@ -466,7 +466,7 @@ TEST_F(MabOsszesitesTest, AnItemOfACodeWithoutACellIsNamedWithItsAmount) {
     Tetel(kGabor, 4, "100", 300000);
     EXPECT_EQ(Futtat(4),
               (std::vector<std::string>{"A \"10000000001\" törzsszámú dolgozó \"162\" (Saját juttatás) "
-                                        "jogcímű 4000 Ft összegű tétele a bevallás egyetlen "
+                                        "jogcímű 4\u00A0000\u00A0Ft összegű tétele a bevallás egyetlen "
                                         "cellájába sem került!",
                                         monthlydecl::kHianyosBevallas}));
     // The rest of the month is placed as ever.
@@ -505,10 +505,11 @@ TEST_F(MabOsszesitesTest, AnOwnCodeThatOnlyASideRuleWritesIsNamedWithItsAmount) 
         const std::vector<std::string> uzenetek = Futtat(4);
         const std::vector<std::string> vart =
             e.nevezi
-                ? std::vector<std::string>{"A \"10000000001\" törzsszámú dolgozó \"165\" (Saját prémium) "
-                                           "jogcímű 50000 Ft összegű tétele a bevallás egyetlen cellájába "
-                                           "sem került!",
-                                           monthlydecl::kHianyosBevallas}
+                ? std::vector<
+                      std::string>{"A \"10000000001\" törzsszámú dolgozó \"165\" (Saját prémium) "
+                                   "jogcímű 50\u00A0000\u00A0Ft összegű tétele a bevallás egyetlen cellájába "
+                                   "sem került!",
+                                   monthlydecl::kHianyosBevallas}
                 : std::vector<std::string>{};
         EXPECT_EQ(uzenetek, vart) << e.nyjKot << " " << e.jarulKod << " " << e.sor;
         const auto c = Cellak(kGabor, 4);
@@ -537,10 +538,10 @@ TEST_F(MabOsszesitesTest, TheHealthContributionsWithoutACellAreNamed) {
     const std::vector<std::string> uzenetek = Futtat(4);
     const auto sor = [](const char* kod, const char* nev, const char* osszeg) {
         return std::string("A \"10000000001\" törzsszámú dolgozó \"") + kod + "\" (" + nev + ") jogcímű " +
-               osszeg + " Ft összegű tétele a bevallás egyetlen cellájába sem került!";
+               osszeg + "\u00A0Ft összegű tétele a bevallás egyetlen cellájába sem került!";
     };
-    EXPECT_EQ(uzenetek, (std::vector<std::string>{sor("341", "Százalékos EHO 27%", "2700"),
-                                                  sor("342", "Egészségügyi szolg. járulék", "6930"),
+    EXPECT_EQ(uzenetek, (std::vector<std::string>{sor("341", "Százalékos EHO 27%", "2\u00A0700"),
+                                                  sor("342", "Egészségügyi szolg. járulék", "6\u00A0930"),
                                                   monthlydecl::kHianyosBevallas}));
     EXPECT_TRUE(monthlydecl::BevallasbaTartozik("341", "K"));
     EXPECT_TRUE(monthlydecl::BevallasbaTartozik("342", "I"));

@@ -41,7 +41,8 @@ struct Eset {
     Mezok dolgozo; // the employee's fields changed for the case
     std::vector<Lap> lapok;
     std::vector<Vart> vart;
-    size_t uzenetek = 0; // notices expected
+    size_t uzenetek = 0;          // notices expected
+    const char* uzenet = nullptr; // the one notice's text, where the case reads it
 };
 
 class SzarmaztatottCellakTest : public testsupport::MintaCegAdatTest {
@@ -135,6 +136,9 @@ class SzarmaztatottCellakTest : public testsupport::MintaCegAdatTest {
                 LapBe(f, l);
             const std::vector<std::string> uzenetek = Szamol({f});
             EXPECT_EQ(uzenetek.size(), e.uzenetek);
+            if (e.uzenet) {
+                EXPECT_EQ(uzenetek, std::vector<std::string>{e.uzenet});
+            }
             for (const Vart& v : e.vart)
                 EXPECT_EQ(Cella(f, v.tabla, v.cella, v.lapsorsz), v.ertek) << v.tabla << " " << v.cella;
             tx.Rollback();
@@ -196,7 +200,10 @@ TEST_F(SzarmaztatottCellakTest, TaxSheet) {
          {{"DG_ELSOHAZASOSSZ", 33335}},
          {{"MAB04", {{"S360D", 100000}, {"S372D", 33335}}}},
          {{"MAB04", "S372A", ""}, {"MAB04", "S374D", "66665"}, {"MAB04", "S400B", "10666"}},
-         1},
+         1,
+         // Each figure grouped, its "Ft" held to it: no box breaks them across lines.
+         "A(z) \"10000000001\" törzsszámú dolgozó első házasok kedvezménye (33\u00A0335\u00A0Ft) több a "
+         "havi 31\u00A0250\u00A0Ft-nál: az 1508-04 lap 372. sorának \"a\" oszlopát kézzel kell kitölteni!"},
         {"two children: 2 x 62 500 below the allowance taken gives 2",
          {{"DG_GYERMSZAM", 2}, {"DG_BESZAMGYERM", 0}},
          {{"MAB04", {{"S360D", 300000}, {"S373D", 130000}}}},

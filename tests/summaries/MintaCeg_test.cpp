@@ -16,6 +16,7 @@
 #include "summaries/windows/List_Kifiz.h"
 #include "summaries/windows/List_KoltsFeloszt.h"
 
+#include "common/Szoveg.h"
 #include "engine/Database.h"
 #include "engine/Table.h"
 
@@ -194,7 +195,8 @@ TEST_F(MintaOsszesitok, ADebtIsNoCashOnThePaymentListNorTheDenominations) {
 // Every total under "Kifizetendő" is the cash. With the two payments of 20 April above (Gábor's
 // 65 500 in cash, Zsófia's 32 250 owed), the pay item totals of that day print the net pay's line as
 // the cash, 65 500, never the netted 33 250, and the debt apart below it; so does the listing of the
-// net pay item, whose lines stay as stored.
+// net pay item. Each line reads as the total does: Gábor's 65 500 as cash, Zsófia's debt with no cash
+// and named as hers, 32 250, the figure as the payslip prints it.
 TEST_F(MintaOsszesitok, ThePayItemTotalsOfTheNetPayAreTheCashAndTheDebtApart) {
     const payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);
     const engine::Date kifiz = Datum("2015.04.20");
@@ -218,6 +220,12 @@ TEST_F(MintaOsszesitok, ThePayItemTotalsOfTheNetPayAreTheCashAndTheDebtApart) {
         EXPECT_EQ(osszesen.rfind("750 | Kifizetendő | összesen : | 65500 |", 0), 0u) << osszesen;
         EXPECT_EQ(Sor(sorok, "A dolgozók tartozása :"), "A dolgozók tartozása : | 32250");
         EXPECT_EQ(documentstest::Utkozesek(lapok[0]), std::vector<std::string>{});
+        if (tetelek) {
+            EXPECT_EQ(Sor(sorok, "750 | Kifizetendő |"),
+                      "750 | Kifizetendő | 65500 | 0 | 0 | 10000000001 | Gyermekes Gábor");
+            EXPECT_EQ(Sor(sorok, "750 | A dolgozó tartozása |"),
+                      "750 | A dolgozó tartozása | 32250 | 0 | 0 | 10000000008 | Szabados Zsófia");
+        }
         if (tetelek)
             report::RenderPageImage(lapok[0], 100)
                 .save(QString(PELONAR_SUMMARIES_SHOTS) + "/jogcimossz_tartozas.png");
@@ -236,7 +244,13 @@ TEST_F(MintaOsszesitok, ThePayItemTotalsOfTheNetPayAreTheCashAndTheDebtApart) {
     const auto sorok = Sorok(lista[0]);
     EXPECT_EQ(Sor(sorok, "összesen :"), "összesen : | 65500");
     EXPECT_EQ(Sor(sorok, "A dolgozók tartozása :"), "A dolgozók tartozása : | 32250");
+    EXPECT_EQ(Sor(sorok, "10000000001 |"), "10000000001 | Gyermekes Gábor | 65500 | 2015.04.20");
+    const auto zsofia = std::find(sorok.begin(), sorok.end(), "10000000008 | Szabados Zsófia | 2015.04.20");
+    ASSERT_NE(zsofia, sorok.end()) << common::Join(sorok, "\n");
+    ASSERT_NE(zsofia + 1, sorok.end());
+    EXPECT_EQ(*(zsofia + 1), "A dolgozó tartozása : | 32250");
     EXPECT_EQ(documentstest::Utkozesek(lista[0]), std::vector<std::string>{});
+    report::RenderPageImage(lista[0], 100).save(QString(PELONAR_SUMMARIES_SHOTS) + "/jogcim_tartozas.png");
 
     // Another code's total keeps every item, a negative one too: only the net pay has debts.
     l->MaskEdit7->setFocus();
@@ -248,6 +262,10 @@ TEST_F(MintaOsszesitok, ThePayItemTotalsOfTheNetPayAreTheCashAndTheDebtApart) {
     const auto psorok = Sorok(premium[0]);
     EXPECT_EQ(Sor(psorok, "összesen :"), "összesen : | 50000");
     EXPECT_EQ(Sor(psorok, "A dolgozók tartozása :"), "(none: A dolgozók tartozása :)");
+    EXPECT_EQ(Sor(psorok, "A dolgozó tartozása :"), "(none: A dolgozó tartozása :)");
+    EXPECT_TRUE(std::find(psorok.begin(), psorok.end(),
+                          "10000000008 | Szabados Zsófia | -50000 | 2015.04.20") != psorok.end())
+        << common::Join(psorok, "\n");
 }
 
 // The pay item totals of March, codes 100 to 121: twelve monthly wages (300 000, 2 × 150 000, 60 000,

@@ -166,7 +166,7 @@ TEST(DataAware, TypedTextIsWrittenWholeAtThePostOrRefused) {
     };
     const Eset esetek[] = {
         {&ho, "KH_HONAP", "3000000000",
-         "A(z) \"Hónap\" mező értéke nem megengedett! -32 768 és 32 767 közötti érték adható meg!"},
+         "A(z) \"Hónap\" mező értéke nem megengedett! -32\u00A0768 és 32\u00A0767 közötti érték adható meg!"},
         {&ho, "KH_HONAP", "12,5", "A(z) \"Hónap\" mező értéke csak egész szám lehet!"},
         {&ber, "KH_ALAPBER", "1e15", "A(z) \"Alapbér\" mezőbe nem számot írt: \"1e15\"!"},
         {&ber, "KH_ALAPBER", "12a45", "A(z) \"Alapbér\" mezőbe nem számot írt: \"12a45\"!"},
@@ -304,8 +304,9 @@ TEST(DataAware, EditableComboBoxKeepsTheTypedTextUntilThePost) {
     EXPECT_EQ(tb.t.FieldByName("KH_HONAP").AsString(), "3") << "written while typing";
     EXPECT_THROW(tb.t.Post(), engine::AbortError);
     ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].request.text,
-              "A(z) \"Hónap\" mező értéke nem megengedett! -32 768 és 32 767 közötti érték adható meg!");
+    EXPECT_EQ(
+        dlg->shown[0].request.text,
+        "A(z) \"Hónap\" mező értéke nem megengedett! -32\u00A0768 és 32\u00A0767 közötti érték adható meg!");
     EXPECT_EQ(ho.currentText(), "3000000000");
     EXPECT_EQ(tb.t.FieldByName("KH_HONAP").AsString(), "3");
 

@@ -4,6 +4,7 @@
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
+#include "payroll/Vegosszeg.h"
 
 namespace documents {
 
@@ -114,13 +115,16 @@ TList_BerkartonQRForm::TList_BerkartonQRForm(engine::DataSet* adatok)
     // A long pay item name breaks onto a second line instead of running under January.
     QRDBText2->WordWrap = QRDBText2->AutoStretch = true;
     QRChildBand1 = QuickRep1.AddChildBand(QRBand2, "QRChildBand1", kSorMagas);
+    TartozasFelirat = QRChildBand1->AddLabel("QRLabel50", payroll::kTartozasFelirat, 0, 0, kHonapBal - 1, 4);
     for (size_t i = 0; i < Osszegek.size(); ++i) {
         const double bal = OszlopBal(i), sz = OszlopSzeles(i);
         Osszegek[i] = QRBand2->AddLabel("QRDBText" + std::to_string(3 + i), "", bal, 0.5, sz, 4);
         // The days on the left half of the month's column, the hours on the right.
         Napok[i] = QRChildBand1->AddLabel("QRDBText" + std::to_string(21 + i), "", bal, 0, sz / 2 - 0.5, 4);
         Orak[i] = QRChildBand1->AddLabel("QRDBText" + std::to_string(41 + i), "", bal + sz / 2, 0, sz / 2, 4);
-        for (report::Label* l : {Osszegek[i], Napok[i], Orak[i]})
+        // The debt under the month's cash, as wide as the amount.
+        Tartozasok[i] = QRChildBand1->AddLabel("QRDBText" + std::to_string(61 + i), "", bal, 0, sz, 4);
+        for (report::Label* l : {Osszegek[i], Napok[i], Orak[i], Tartozasok[i]})
             l->Alignment = report::Align::Right;
     }
     for (report::Band* b : {QRBand2, QRChildBand1})
@@ -147,9 +151,22 @@ void TList_BerkartonQRForm::QRBand2BeforePrint() {
         Orak[i]->Caption = mezo(h + "_ORA");
     }
     // Days and hours only under a line that has any: the allowance row and items of amounts alone
-    // print on one line.
-    QRChildBand1->Enabled =
+    // print on one line. The net pay's debts on a line of their own below, only when there are any:
+    // its cash above is what the employee was paid, never netted against what he owes.
+    const bool napOra =
         Adatok->FieldByName("SUM_NAP").AsInteger() != 0 || Adatok->FieldByName("SUM_ORA").AsInteger() != 0;
+    const bool tartozas = Adatok->FieldByName("SUM_TARTOZAS").AsInteger() != 0;
+    for (size_t i = 0; i < Osszegek.size(); ++i) {
+        const std::string h = i < 12 ? "H" + std::to_string(i + 1) : std::string("SUM");
+        Napok[i]->Enabled = Orak[i]->Enabled = napOra;
+        Tartozasok[i]->Caption = mezo(h + "_TARTOZAS");
+        Tartozasok[i]->Enabled = tartozas;
+        Tartozasok[i]->Top = napOra ? kSorMagas : 0;
+    }
+    TartozasFelirat->Enabled = tartozas;
+    TartozasFelirat->Top = napOra ? kSorMagas : 0;
+    QRChildBand1->Enabled = napOra || tartozas;
+    QRChildBand1->Height = kSorMagas * ((napOra ? 1 : 0) + (tartozas ? 1 : 0));
 }
 
 void TList_BerkartonQRForm::QRBand2AfterPrint() {

@@ -2,8 +2,10 @@
 // "List_Berkarton" (documents/Berkarton.h) in key order. The page header names the employee as the
 // register holds it now (code, title and name, entry and exit dates, base wage, disability
 // allowance, workplace); each pay item prints its twelve months' amounts and the year's total on one
-// line and, when it has days or hours, the days and hours of each month under the amounts. The
-// employee's last line is the allowance row.
+// line and, when it has days or hours, the days and hours of each month under the amounts. The net
+// pay's line ("Kifizetendő") is the cash; what the employee owes stands on a line of its own under
+// it, "A dolgozó tartozása" (payroll::kTartozasFelirat) and each month's debt under the month's cash,
+// when there is any. The employee's last line is the allowance row.
 #pragma once
 
 #include "forms/ListQRForm.h"
@@ -38,9 +40,12 @@ class TList_BerkartonQRForm : public forms::TListQRForm {
     // --- the detail (QRBand2): JOGCIM_KOD, JOGCIM_NEV, H1_OSSZEG .. H12_OSSZEG, SUM_OSSZEG
     report::Label *QRDBText1, *QRDBText2;
     std::array<report::Label*, 13> Osszegek{};
-    // --- the days and hours under them (QRChildBand1): H1_NAP, H1_ORA .. SUM_NAP, SUM_ORA
+    // --- the days and hours under them (QRChildBand1): H1_NAP, H1_ORA .. SUM_NAP, SUM_ORA; below
+    // them in the same band, the net pay's debts: the caption and H1_TARTOZAS .. SUM_TARTOZAS
     report::Band* QRChildBand1;
     std::array<report::Label*, 13> Napok{}, Orak{};
+    report::Label* TartozasFelirat;
+    std::array<report::Label*, 13> Tartozasok{};
 
     void QRBand2BeforePrint() override;
     void QRBand2AfterPrint();

@@ -5,6 +5,7 @@
 #include "common/Szoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
+#include "payroll/Vegosszeg.h"
 #include "summaries/windows/ValasztasMezok.h"
 
 #include <QLabel>
@@ -79,6 +80,19 @@ TList_JogcimQRForm::TList_JogcimQRForm() : TListQRForm("List_JogcimQRForm", "Lis
         nyomtat = Netto && Osszesen.tartozas > 0;
         QRLabel36->Caption = std::to_string(common::Kerekit(Osszesen.tartozas));
     };
+
+    // Under a net pay item that is a debt: what the employee owes, named as the total names the
+    // debts, its figure under the amounts.
+    QRChildBand2 = QuickRep1.AddChildBand(QRBand2, "QRChildBand2", 5.5);
+    QRLabel37 =
+        QRChildBand2->AddLabel("QRLabel37", std::string(payroll::kTartozasFelirat) + " :", 30, 0.5, 58, 5);
+    QRLabel37->Alignment = report::Align::Right;
+    QRLabel38 = QRChildBand2->AddLabel("QRLabel38", "", 89, 0.5, 26, 5);
+    QRLabel38->Alignment = report::Align::Right;
+    QRChildBand2->BeforePrint = [this](report::Band&, bool& nyomtat) {
+        nyomtat = SorTartozas > 0;
+        QRLabel38->Caption = common::SzamSzoveg(SorTartozas);
+    };
 }
 
 void TList_JogcimQRForm::QuickRep1BeforePrint() {
@@ -87,14 +101,19 @@ void TList_JogcimQRForm::QuickRep1BeforePrint() {
 }
 
 void TList_JogcimQRForm::QRBand2BeforePrint() {
-    for (auto& o : oszlopok_)
-        o.label->Caption = o.mezo == "SF_OSSZEG" ? common::SzamSzoveg(Adatok->FieldByName(o.mezo).AsFloat())
-                                                 : Adatok->FieldByName(o.mezo).AsString();
     const double osszeg = Adatok->FieldByName("SF_OSSZEG").AsFloat();
+    // A net pay item is cash or what the employee owes: a debt's line leaves the amount empty and
+    // names the debt under it (QRChildBand2), as the total does. Another code's item is as stored.
+    bool keszpenz = true;
     if (Netto)
-        Osszesen.Tetel(osszeg);
+        keszpenz = Osszesen.Tetel(osszeg);
     else
         Osszesen.osszeg += osszeg;
+    SorTartozas = keszpenz ? 0 : -osszeg;
+    for (auto& o : oszlopok_)
+        o.label->Caption = o.mezo != "SF_OSSZEG" ? Adatok->FieldByName(o.mezo).AsString()
+                           : keszpenz            ? common::SzamSzoveg(osszeg)
+                                                 : std::string();
     Adatok->Next();
 }
 

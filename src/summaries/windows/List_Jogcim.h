@@ -2,7 +2,9 @@
 // item code within month, payment date, workplace (the employee's at the calculation), payment place
 // and employee ranges, one line per item in Hungarian name order then by payment date, and the
 // total rounded to whole forints. The net pay's (kNettoJogcim, "Kifizetendő") total is the cash alone,
-// what the employees owe apart below it ("A dolgozók tartozása :"), as on the cash lists.
+// what the employees owe apart below it ("A dolgozók tartozása :"), as on the cash lists; so is each
+// of its lines: a debt leaves the amount empty and is named on a line of its own under it ("A dolgozó
+// tartozása :").
 #pragma once
 
 #include "forms/ListForm.h"
@@ -29,9 +31,12 @@ class TList_JogcimQRForm : public forms::TListQRForm {
     report::Label* QRLabel30;
     report::Band* QRChildBand1;           // the net pay's debts below the total
     report::Label *QRLabel35, *QRLabel36; // kTartozasokFelirat, the debts
+    report::Band* QRChildBand2;           // under a net pay item that is a debt
+    report::Label *QRLabel37, *QRLabel38; // "A dolgozó tartozása :", the debt
 
     bool Netto = false;         // the code listed is the net pay: its debts are no cash
     KeszpenzOsszesito Osszesen; // the running total of the run (every item of another code)
+    double SorTartozas = 0;     // the debt of the line just printed, 0 for cash
 
     void QuickRep1BeforePrint() override;
     void QRBand2BeforePrint() override;

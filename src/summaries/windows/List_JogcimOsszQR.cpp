@@ -3,6 +3,7 @@
 #include "common/SzamSzoveg.h"
 #include "data/DataModule1.h"
 #include "engine/Names.h"
+#include "payroll/Vegosszeg.h"
 #include "report/Units.h"
 
 namespace summaries {
@@ -159,11 +160,20 @@ void TList_JogcimOsszQRForm::QRBand2BeforePrint() {
 
 void TList_JogcimOsszQRForm::QRSubDetail1BeforePrint() {
     auto& q = Query2->Sorok();
-    const std::array<std::string, 7> ertek = {
-        q.FieldByName("SF_JCKOD").AsString(), q.FieldByName("SF_JCNEV").AsString(),
-        Szam(q.FieldByName("SF_OSSZEG")),     Szam(q.FieldByName("SF_NAP")),
-        Szam(q.FieldByName("SF_ORA")),        q.FieldByName("SF_DGTORZSSZAM").AsString(),
-        q.FieldByName("SF_DGNEV").AsString()};
+    std::string nev = q.FieldByName("SF_JCNEV").AsString(), osszeg = Szam(q.FieldByName("SF_OSSZEG"));
+    // A net pay item that is a debt reads as the total's line below: what the employee owes, named.
+    if (KeszpenzOsszesito netto; q.FieldByName("SF_JCKOD").AsString() == kNettoJogcim &&
+                                 !netto.Tetel(q.FieldByName("SF_OSSZEG").AsFloat())) {
+        nev = payroll::kTartozasFelirat;
+        osszeg = common::SzamSzoveg(netto.tartozas);
+    }
+    const std::array<std::string, 7> ertek = {q.FieldByName("SF_JCKOD").AsString(),
+                                              nev,
+                                              osszeg,
+                                              Szam(q.FieldByName("SF_NAP")),
+                                              Szam(q.FieldByName("SF_ORA")),
+                                              q.FieldByName("SF_DGTORZSSZAM").AsString(),
+                                              q.FieldByName("SF_DGNEV").AsString()};
     for (size_t i = 0; i < ertek.size(); ++i)
         QRDBText1_7[i]->Caption = ertek[i];
     q.Next();

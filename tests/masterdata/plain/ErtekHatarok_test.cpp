@@ -19,9 +19,9 @@ TEST(ErtekHatarok, ATextIsReadWholeOrRefusedNamingTheField) {
     };
     const char* kNemSzam = "A(z) \"Mező\" mezőbe nem számot írt: \"%s\"!";
     const std::string kAlapberKivul =
-        "A(z) \"Mező\" mező értéke nem megengedett! 0 és 99 999 999 közötti érték adható meg!";
-    const std::string kOsszegKivul =
-        "A(z) \"Mező\" mező értéke nem megengedett! -99 999 999 és 99 999 999 közötti érték adható meg!";
+        "A(z) \"Mező\" mező értéke nem megengedett! 0 és 99\u00A0999\u00A0999 közötti érték adható meg!";
+    const std::string kOsszegKivul = "A(z) \"Mező\" mező értéke nem megengedett! -99\u00A0999\u00A0999 és "
+                                     "99\u00A0999\u00A0999 közötti érték adható meg!";
     const Eset esetek[] = {
         {"", kAlapberHatar, std::nullopt, ""},
         {"   ", kAlapberHatar, std::nullopt, ""},
@@ -93,7 +93,7 @@ TEST(ErtekHatarok, WholeNumbersAndFractionalLimitsAreToldAsTheClerkReadsThem) {
               "A(z) \"Óra\" mező értéke nem megengedett! 0 és 24 közötti érték adható meg!");
     EXPECT_EQ(HatarHiba("X", 1, {0.5, 1234.25}), "");
     EXPECT_EQ(HatarHiba("X", 2000, {0.5, 1234.25}),
-              "A(z) \"X\" mező értéke nem megengedett! 0,5 és 1 234,25 közötti érték adható meg!");
+              "A(z) \"X\" mező értéke nem megengedett! 0,5 és 1\u00A0234,25 közötti érték adható meg!");
 }
 
 } // namespace

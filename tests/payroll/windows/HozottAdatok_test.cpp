@@ -186,7 +186,8 @@ TEST_F(HozottAdatokAblakTest, ARefusedAmountStaysInItsCellForTheCorrection) {
         {0, "0.500", "A(z) \"Összeg (800)\" mezőbe nem számot írt: \"0.500" + ezresek},
         {0, "1e15", "A(z) \"Összeg (800)\" mezőbe nem számot írt: \"1e15\"!"},
         {1, "-100000000",
-         "A(z) \"Összeg (801)\" mező értéke nem megengedett! -99 999 999 és 99 999 999 közötti érték adható "
+         "A(z) \"Összeg (801)\" mező értéke nem megengedett! -99\u00A0999\u00A0999 és 99\u00A0999\u00A0999 "
+         "közötti érték adható "
          "meg!"},
     };
     for (const Eset& e : esetek) {

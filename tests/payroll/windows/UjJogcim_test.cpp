@@ -432,7 +432,8 @@ TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
     const Eset esetek[] = {
         {&TUjJogcimForm::DBEdit2, "1e15", "A(z) \"Összeg\" mezőbe nem számot írt: \"1e15\"!"},
         {&TUjJogcimForm::DBEdit2, "1234567890",
-         "A(z) \"Összeg\" mező értéke nem megengedett! -99 999 999 és 99 999 999 közötti érték adható meg!"},
+         "A(z) \"Összeg\" mező értéke nem megengedett! -99\u00A0999\u00A0999 és 99\u00A0999\u00A0999 közötti "
+         "érték adható meg!"},
         {&TUjJogcimForm::DBEdit3, "-32",
          "A(z) \"Nap\" mező értéke nem megengedett! -31 és 99 közötti érték adható meg!"},
         {&TUjJogcimForm::DBEdit3, "40", "A napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
@@ -441,7 +442,8 @@ TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
          "A(z) \"Óra\" mező értéke nem megengedett! -744 és 744 közötti érték adható meg!"},
         {&TUjJogcimForm::DBEdit11, "12a", "A(z) \"Adóalap\" mezőbe nem számot írt: \"12a\"!"},
         {&TUjJogcimForm::DBEdit13, "-100000000",
-         "A(z) \"Járulék alap\" mező értéke nem megengedett! -99 999 999 és 99 999 999 közötti érték adható "
+         "A(z) \"Járulék alap\" mező értéke nem megengedett! -99\u00A0999\u00A0999 és 99\u00A0999\u00A0999 "
+         "közötti érték adható "
          "meg!"},
     };
     for (const Eset& e : esetek) {
