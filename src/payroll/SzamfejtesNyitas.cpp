@@ -143,6 +143,13 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // it, each figure taken for typed named now, before any recalculation could change it. `alap`
         // stays the rows as stored, which the store compares with the table.
         n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
+        // A debt another payment of the month left is named when this one is opened, as when it is
+        // calculated: the clerk paying it out must know what the employee still owes.
+        k.figyelmeztetesek.clear();
+        HonapTartozasok(k, n.lista);
+        for (std::string& f : k.figyelmeztetesek)
+            n.figyelmeztetesek.push_back(std::move(f));
+        k.figyelmeztetesek.clear();
         n.vegosszegek = VegosszegKiir(ceg, n.lista);
         return n;
     }

@@ -986,6 +986,12 @@ TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMont
         payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.20")}, n.lista, n.alap);
     }
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "750"), 65500);
+    {
+        // Opened again as stored, with nothing recalculated: the debt is named all the same.
+        const NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+        ASSERT_TRUE(n.tarolt);
+        EXPECT_EQ(std::count(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(), tartozas), 1);
+    }
     Bonusz("2015.04.05", 50000);
     const TetelLista elso = Tarolt(kHonapos, 3, "2015.04.10");
     EXPECT_EQ(Osszeg(elso, "410"), 250000) << "typed, kept through the re-share";
