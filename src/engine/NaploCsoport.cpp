@@ -1,5 +1,6 @@
 #include "engine/NaploCsoport.h"
 
+#include "engine/Errors.h"
 #include "engine/IdegenFajl.h"
 
 #include <sqlite3.h>
@@ -177,7 +178,10 @@ void NaploCsoportBeallit() {
         g_sajat.xOpen = Nyit;
         return sqlite3_vfs_register(&g_sajat, 1) == SQLITE_OK;
     }();
-    (void)kesz;
+    // Without it no file SQLite opens would be checked: no database is opened at all then.
+    if (!kesz)
+        throw DatabaseError("Az adatbázis nem nyitható meg: az SQLite könyvtár nem engedi, hogy a program "
+                            "ellenőrizze az általa megnyitott fájlokat.");
 }
 
 VartAdatbazisFajl::VartAdatbazisFajl(const struct stat& vart) {

@@ -25,6 +25,7 @@
 namespace engine {
 
 // Makes the program's file system SQLite's default, once, before the first connection is opened.
+// engine::DatabaseError where SQLite does not let it in (no file it opens could be checked).
 void NaploCsoportBeallit();
 
 // Why the last opening of the journal `naplo` on this thread was refused (an errno: ELOOP, EISDIR,
