@@ -499,7 +499,8 @@ TEST_F(SigmaniMappa, RowsThatCannotBeStoredAsReadAreReportedByEmployeeAndField) 
         {"00003", "DG_LEANYKNEV", "vezérlőkaraktert tartalmaz"},
         {"00004", "DG_ANYJANEV", "(╔)"},
         {"00005", "DG_ALAPBER",
-         "hibás érték ('1234567890'): A(z) \"Alapbér\" mező értéke nem megengedett! 0 és 99 999 999 közötti "
+         "hibás érték ('1234567890'): A(z) \"Alapbér\" mező értéke nem megengedett! 0 és "
+         "99\u00a0999\u00a0999 közötti "
          "érték adható meg!"},
         {"00006", "DG_KILEPDAT", "a kilépés dátuma korábbi a belépés dátumánál"},
         {"00007", "DG_SZULDAT", "a születési dátum későbbi a belépés dátumánál"},
