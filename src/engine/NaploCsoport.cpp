@@ -47,11 +47,34 @@ std::string Mappaja(const char* nev) {
     return !per ? std::string(".") : per == nev ? std::string("/") : std::string(nev, per);
 }
 
+// Why the opened descriptor is no regular file (an errno), 0 when it is; `st` its status.
+int NemFajl(int fd, struct stat& st) {
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISREG(st.st_mode) ? 0 : ENXIO;
+}
+
+// The checked descriptor handed to SQLite, blocking again where it asked for that; closed, with the
+// refusal as errno, where `hiba` is not 0.
+int Atadas(int fd, int jelzok, int hiba) {
+    if (hiba != 0) {
+        ::close(fd);
+        errno = hiba;
+        return -1;
+    }
+    if (!(jelzok & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 // The open of every file SQLite's file system makes: the journal being opened on this thread is
 // opened never through a link and never waiting on a pipe, and used only where it is a regular file
 // of this account's or, in a group folder, of the group's (engine::HasznalhatoFajl): the checks are
 // made on the very descriptor SQLite then reads and writes, so nothing laid down in between is used.
 int Nyito(const char* nev, int jelzok, int mod) {
+    struct stat st {};
     if (t_vart && t_vartNev && nev && std::strcmp(nev, t_vartNev) == 0) {
         // Only the file checked: nothing is made at the name, nothing followed or waited on.
         const int fd = g_rendszerNyit(nev, (jelzok & ~O_CREAT) | O_NOFOLLOW | O_NONBLOCK, mod);
@@ -60,24 +83,10 @@ int Nyito(const char* nev, int jelzok, int mod) {
                 errno = kCsereltFajl; // removed since the check: the file is gone, not its folder
             return -1;
         }
-        struct stat st {};
-        int hiba = 0;
-        if (::fstat(fd, &st) != 0)
-            hiba = errno;
-        else if (S_ISDIR(st.st_mode))
-            hiba = EISDIR;
-        else if (!S_ISREG(st.st_mode))
-            hiba = ENXIO;
-        else if (st.st_dev != t_vart->st_dev || st.st_ino != t_vart->st_ino)
+        int hiba = NemFajl(fd, st);
+        if (hiba == 0 && (st.st_dev != t_vart->st_dev || st.st_ino != t_vart->st_ino))
             hiba = kCsereltFajl;
-        if (hiba != 0) {
-            ::close(fd);
-            errno = hiba;
-            return -1;
-        }
-        if (!(jelzok & O_NONBLOCK))
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        return fd;
+        return Atadas(fd, jelzok, hiba);
     }
     const NyitottNaplo* n = t_naplo;
     if (!n || !nev || std::strcmp(nev, n->nev) != 0)
@@ -87,25 +96,12 @@ int Nyito(const char* nev, int jelzok, int mod) {
         t_elutasitas = errno;
         return -1;
     }
-    struct stat st {};
-    int hiba = 0;
-    if (::fstat(fd, &st) != 0)
-        hiba = errno;
-    else if (S_ISDIR(st.st_mode))
-        hiba = EISDIR;
-    else if (!S_ISREG(st.st_mode))
-        hiba = ENXIO;
-    else if (!n->mappaVan || !HasznalhatoFajl(n->mappa, st))
+    int hiba = NemFajl(fd, st);
+    if (hiba == 0 && (!n->mappaVan || !HasznalhatoFajl(n->mappa, st)))
         hiba = kIdegenFajl;
-    if (hiba != 0) {
-        ::close(fd);
+    if (hiba != 0)
         t_elutasitas = hiba;
-        errno = hiba;
-        return -1;
-    }
-    if (!(jelzok & O_NONBLOCK))
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return Atadas(fd, jelzok, hiba);
 }
 
 // Lays the journal `nev` of the database `adatbazis` down with the database's group, where the
