@@ -114,6 +114,22 @@ TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
     fs::remove_all(mappa);
 }
 
+namespace {
+
+// A database of one table in an office's folder (0770 of `iroda`, owned by `mappaGazda`), the clerk's
+// and the office's (0660): what the journal's group tests write into as the clerk.
+bool IrodaAdatbazisa(const fs::path& db, uid_t mappaGazda, uid_t ugyintezo, gid_t iroda) {
+    {
+        engine::Database d(db.string());
+        d.Exec("CREATE TABLE t (a)");
+    }
+    const std::string mappa = db.parent_path().string();
+    return ::chown(mappa.c_str(), mappaGazda, iroda) == 0 && ::chmod(mappa.c_str(), 0770) == 0 &&
+           ::chown(db.c_str(), ugyintezo, iroda) == 0 && ::chmod(db.c_str(), 0660) == 0;
+}
+
+} // namespace
+
 // A write's journal takes the database's group, as the database's mode gives it the group's bits: in
 // an office's folder without the setgid bit (0770), a clerk whose primary group is every account's
 // (`users`) would otherwise open the pages the write changes to that group. Two accounts need a run
@@ -127,14 +143,7 @@ TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
     const gid_t iroda = 61701, users = 61702;
     const uid_t ugyintezo = 61703;
     const fs::path db = mappa / "pelonar.db";
-    {
-        engine::Database d(db.string());
-        d.Exec("CREATE TABLE t (a)");
-    }
-    ASSERT_EQ(::chown(mappa.c_str(), 0, iroda), 0);
-    ASSERT_EQ(::chmod(mappa.c_str(), 0770), 0);
-    ASSERT_EQ(::chown(db.c_str(), ugyintezo, iroda), 0);
-    ASSERT_EQ(::chmod(db.c_str(), 0660), 0);
+    ASSERT_TRUE(IrodaAdatbazisa(db, 0, ugyintezo, iroda));
     const std::string s = testsupport::MasikFiokkent(ugyintezo, users, {iroda}, [&]() -> std::string {
         try {
             engine::Database d(db.string());
@@ -294,14 +303,7 @@ TEST(DatabaseOpen, AJournalThatCannotTakeTheDatabasesGroupIsRefusedNamingTheJour
     const gid_t iroda = 61701, users = 61702;
     const uid_t ugyintezo = 61703;
     const fs::path db = mappa / "pelonar.db";
-    {
-        engine::Database d(db.string());
-        d.Exec("CREATE TABLE t (a)");
-    }
-    ASSERT_EQ(::chown(mappa.c_str(), ugyintezo, iroda), 0);
-    ASSERT_EQ(::chmod(mappa.c_str(), 0770), 0);
-    ASSERT_EQ(::chown(db.c_str(), ugyintezo, iroda), 0);
-    ASSERT_EQ(::chmod(db.c_str(), 0660), 0);
+    ASSERT_TRUE(IrodaAdatbazisa(db, ugyintezo, ugyintezo, iroda));
     const std::string s = testsupport::MasikFiokkent(ugyintezo, users, {}, [&]() -> std::string {
         try {
             engine::Database d(db.string());
