@@ -460,10 +460,10 @@ class SqlWriter {
             in = "1";
         } else {
             std::string end = PrefixEnd(p);
-            params_.push_back(Value(p));
+            params_.emplace_back(std::move(p));
             in = c + " >= ?";
             if (!end.empty()) {
-                params_.push_back(Value(end));
+                params_.emplace_back(std::move(end));
                 in += " AND " + c + " < ?";
             }
         }

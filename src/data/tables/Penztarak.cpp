@@ -29,9 +29,9 @@ F Szazalek(const char* nev, const char* felirat) {
 // tax number, or a private employer's ten-digit tax identifier: the file writer checks it as the
 // one its length says (dataservices/MnypRekordok.h).
 F Jegyek(const char* nev, int jegyek, const char* felirat) {
-    return F::Text(nev, jegyek)
-        .Label(felirat)
-        .Mask(std::string(static_cast<std::size_t>(jegyek), '9') + ";0; ");
+    std::string maszk(static_cast<std::size_t>(jegyek), '9');
+    maszk.append(";0; ");
+    return F::Text(nev, jegyek).Label(felirat).Mask(maszk);
 }
 
 } // namespace
