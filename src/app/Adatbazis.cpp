@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "common/DbSetup.h"
 #include "common/Dialogs.h"
+#include "common/EvMappaJogok.h"
 #include "common/EvSajatFajlok.h"
 #include "data/DataModule1.h"
 #include "data/Jelenlet.h"
@@ -11,9 +12,11 @@
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
@@ -46,31 +49,49 @@ std::string CsoportnakAdas(const std::string& csoport, const std::string& adatko
     return "chgrp -R " + c + " " + m + " && chmod -R g+rwX,o-rwx " + m + " && chmod g+s " + m;
 }
 
-// How root hands the year's folder to the office's group when it is not the group's yet: the group
-// made first, with its clerks in it (README.md), then the folder and its files given to it.
-std::string IrodanakAdas(const std::string& adatkonyvtar) {
-    return "Ha a csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
-           "jelentkezzenek be újra):\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\r" +
-           CsoportnakAdas("iroda", adatkonyvtar);
-}
-
-// A year folder every account of the machine may write in: named, with what any of them could do
-// and how the office's group shares it instead (README.md): who does it, the group made first.
-std::string MindenkiIrhatjaUzenet(const std::string& adatkonyvtar) {
-    return "Az év mappájába (" + adatkonyvtar +
-           ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
-           "adatait.\rA rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. " +
-           IrodanakAdas(adatkonyvtar);
-}
-
 std::string FiokNeve(uid_t uid) {
     const struct passwd* p = ::getpwuid(uid);
     return p ? p->pw_name : std::to_string(uid);
 }
 
+// How root hands the year's folder to the office's group when it is not the group's yet: the group
+// made first, with the clerks `fiokok` in it (README.md: the others are put in it the same way), then
+// the folder and its files given to it. Every line is typed as it stands.
+std::string IrodanakAdas(const std::string& adatkonyvtar, const std::vector<std::string>& fiokok) {
+    std::string s =
+        "Ha a csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+        "jelentkezzenek be újra; a többi ügyintézőt ugyanígy, a saját felhasználónevével):\r"
+        "groupadd -f iroda";
+    for (const std::string& f : fiokok)
+        s += "\rusermod -aG iroda " + Parancsban(f);
+    return s + "\rMajd:\r" + CsoportnakAdas("iroda", adatkonyvtar);
+}
+
 std::string CsoportNeve(gid_t gid) {
     const struct group* g = ::getgrgid(gid);
     return g ? g->gr_name : std::to_string(gid);
+}
+
+// Whether this account is a member of the group `gid` by the group database (the account's primary
+// group, or listed among the group's members) while this process is not: a clerk put in the office's
+// group since she logged in keeps the groups of her login until she logs in again.
+bool CsoportTagjaUjBelepesUtan(gid_t gid) {
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> most(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (n < 0 || ::getgroups(n, most.data()) < 0)
+        return false;
+    if (::getegid() == gid || std::find(most.begin(), most.end(), gid) != most.end())
+        return false;
+    const struct passwd* p = ::getpwuid(::geteuid());
+    if (!p)
+        return false;
+    if (p->pw_gid == gid)
+        return true;
+    const struct group* g = ::getgrgid(gid);
+    for (char** t = g ? g->gr_mem : nullptr; t && *t; ++t)
+        if (std::string(*t) == p->pw_name)
+            return true;
+    return false;
 }
 
 // The office's group where the year's folder is the group's already (its group's rights and setgid
@@ -87,10 +108,10 @@ std::optional<gid_t> IrodaCsoportja(const std::string& adatkonyvtar) {
 // group's already its group takes the files; else the office's group as the owner's box names it,
 // made first. Never the folder's group as it happens to be: chgrp to root's group and o-rwx lock
 // every clerk out, the owner too.
-std::string IrodaParancsai(const std::string& adatkonyvtar) {
+std::string IrodaParancsai(const std::string& adatkonyvtar, const std::vector<std::string>& fiokok) {
     if (const auto g = IrodaCsoportja(adatkonyvtar))
         return CsoportnakAdas(CsoportNeve(*g), adatkonyvtar);
-    return IrodanakAdas(adatkonyvtar);
+    return IrodanakAdas(adatkonyvtar, fiokok);
 }
 
 // A year database this account may not open, made by another account's start before the folder was
@@ -108,7 +129,7 @@ std::string MasikFiokFajljaUzenet(const std::string& adatkonyvtar) {
            tulajdonos +
            " következő indítása átadja a fájlokat a mappa csoportjának; addig a rendszergazda (root) is "
            "átadhatja őket:\r" +
-           IrodaParancsai(adatkonyvtar);
+           IrodaParancsai(adatkonyvtar, {FiokNeve(::geteuid()), tulajdonos});
 }
 
 // A year folder this account may not use (a clerk outside its group, or every clerk after the
@@ -117,23 +138,64 @@ std::string MappaJogHianyUzenet(const std::string& adatkonyvtar) {
     if (::access(adatkonyvtar.c_str(), R_OK | W_OK | X_OK) == 0 || errno != EACCES)
         return {};
     const std::string felhasznalo = FiokNeve(::geteuid());
+    struct stat ev {};
+    if (::stat(adatkonyvtar.c_str(), &ev) == 0 && (ev.st_mode & S_IRWXG) == S_IRWXG &&
+        CsoportTagjaUjBelepesUtan(ev.st_gid))
+        return "Az év mappája (" + adatkonyvtar + ") a(z) " + CsoportNeve(ev.st_gid) +
+               " csoporté. Ez a felhasználó (" + felhasznalo +
+               ") már tagja a csoportnak, de a tagság csak a következő bejelentkezéstől érvényes: "
+               "jelentkezzen "
+               "ki, majd jelentkezzen be újra (ha ez sem segít, indítsa újra a számítógépet), és utána "
+               "indítsa el a programot.";
     if (const auto g = IrodaCsoportja(adatkonyvtar))
         return "Az év mappája (" + adatkonyvtar + ") a(z) " + CsoportNeve(*g) +
                " csoporté, ez a felhasználó (" + felhasznalo +
                ") nem tagja. A rendszergazda (root) vegye fel a csoportba (a felhasználó utána jelentkezzen "
-               "be "
-               "újra):\rusermod -aG " +
+               "be újra):\rusermod -aG " +
                Parancsban(CsoportNeve(*g)) + " " + Parancsban(felhasznalo);
     return "Az év mappájához (" + adatkonyvtar + ") ennek a felhasználónak (" + felhasznalo +
            ") nincs hozzáférése. A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda "
            "csoportjának. " +
-           IrodanakAdas(adatkonyvtar);
+           IrodanakAdas(adatkonyvtar, {felhasznalo});
+}
+
+// A year's folder that lies open to every account of the machine (common::EvMappaNyitott): the
+// program will not work in it. Named, with why, and with what root types to close it: the year's
+// folder handed to the office's group, a folder above it closed to the others (or given the sticky
+// bit, where the others must still write in it). Empty where the folder is closed.
+std::string NyitottMappaUzenet(const std::string& adatkonyvtar) {
+    const std::optional<common::NyitottMappa> m = common::EvMappaNyitott(adatkonyvtar);
+    if (!m)
+        return {};
+    const std::string nem = "A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\r";
+    if (m->ev)
+        return "Az év mappájába (" + adatkonyvtar +
+               ") a számítógép minden felhasználója írhat, így bármelyikük törölheti, kicserélheti vagy a "
+               "sajátjával felülírhatja az év adatait. " +
+               nem + "A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. " +
+               IrodanakAdas(adatkonyvtar, {FiokNeve(::geteuid())});
+    const std::string p = Parancsban(m->mappa);
+    return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +
+           "), amelybe a számítógép minden felhasználója írhat, így bármelyikük átnevezheti az év mappáját, "
+           "és a helyére a sajátját teheti. " +
+           nem + "A rendszergazda (root) vegye el a többiek írási jogát attól a mappától:\rchmod o-w " + p +
+           "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
+           "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
+           p;
 }
 
 } // namespace
 
+std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
+    return NyitottMappaUzenet(adatkonyvtar);
+}
+
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     if (!g_db || g_db->Path() != engine::DatabasePathInFolder(adatkonyvtar)) {
+        // Nothing is opened or made in a folder another account of the machine may write in, or
+        // replace: the start refuses it before (EvMappaElutasitas), this holds for any other opening.
+        if (const std::string nyitott = NyitottMappaUzenet(adatkonyvtar); !nyitott.empty())
+            throw engine::EngineError(engine::ecCannotOpen, nyitott);
         // A fresh directory gets the year's tables and shipped rows, as an installer would lay them down.
         // A folder this account may not use is told with what root types.
         try {
@@ -154,9 +216,6 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
         } catch (const std::exception&) {
             // no alias to name the log by: no log to mend
         }
-        // Told before the opening, which may then fail for the rights: the clerk learns what to mend.
-        if (common::EvMappaMindenkie(adatkonyvtar))
-            common::Dlg().Warning(MindenkiIrhatjaUzenet(adatkonyvtar));
         // Known to the other workstations from the end of the opening, which a full restore waits
         // for: one that finds the opening lock free finds this presence too. None when it fails.
         std::unique_ptr<data::EvJelenlet> jelenlet;

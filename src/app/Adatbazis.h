@@ -15,7 +15,13 @@ namespace app {
 // (data::OpenYearDatabase), gives it to the data module and registers it as the alias's
 // connection; holds this workstation's presence in the year meanwhile. Throws the engine's or the file
 // system's error; a damaged database is then not opened.
+// A year's folder that lies open to an account of the machine outside its owner and its group
+// (common::EvMappaNyitott) is never opened: AdatbazisNyit throws engine::EngineError (ecCannotOpen)
+// with the text EvMappaElutasitas gives before it opens or makes anything in it.
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
+// Why the program will not work in the year's folder `adatkonyvtar`: the folder open to every
+// account, named, with what root types to close it; empty where it may.
+std::string EvMappaElutasitas(const std::string& adatkonyvtar);
 engine::Database* Adatbazis();
 // Closes the connection (the data module's tables must be closed, or the module gone).
 void AdatbazisZar();

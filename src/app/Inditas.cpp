@@ -50,11 +50,12 @@ void ErtekkeszletZar(data::TDM1& d) {
 bool TFomenuForm::FormShow() {
     data::TDM1& d = *data::DM1;
 
-    // 0. A configuration the program could not read all of is told, naming the line, and never
-    // written over: the clerk's settings there (the office's shared year folder) would go. Where the
-    // year's folder is not found in it, the program ends: the line may be the one that names it.
+    // 0. A configuration file that is there is the office's word, read as written and never written
+    // over where the program could not read all of it: the clerk's settings there (the office's shared
+    // year folder) would go. Where it names no folder for the year, or one that is not there, the
+    // program ends, naming what to write: it makes no year of the clerk's own in place of the office's.
     const common::BeallitasAllapot beallitas =
-        common::BeallitasVizsgal(AliasNev, {AliasNev, ElozoEviAliasNev});
+        common::BeallitasVizsgal(AliasNev, {AliasNev, ElozoEviAliasNev}, EvesKonyvtar());
     if (!beallitas.hiba.empty()) {
         common::Dlg().Warning(beallitas.hiba);
         if (!beallitas.evMegvan) {
@@ -63,22 +64,26 @@ bool TFomenuForm::FormShow() {
         }
     }
 
-    // 1. Several workstations share the data directory. The switch is left to the clerk where the
-    // file could not be read: the box above tells what to mend.
-    if (beallitas.hiba.empty() && !common::LocalShareVizsgal()) {
-        common::BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
-        if (!common::LocalShareVizsgal())
-            common::Dlg().Warning(
-                "A program beállítófájljában a munkaállomások közös adathasználata (\\SYSTEM\\INIT, "
-                "LOCAL SHARE) nincs bekapcsolva, és a program nem tudta bekapcsolni!\r\r"
-                "Az értéket (TRUE) kézzel kell beállítani!");
-    }
+    // 1. Several workstations share the data directory: switched on, and told where the clerk's file
+    // said otherwise. Left to the clerk where the file could not be read: the box above tells what
+    // to mend.
+    if (beallitas.hiba.empty() && !common::LocalShareVizsgal())
+        if (const std::string uzenet = common::LocalShareBekapcsol(); !uzenet.empty())
+            common::Dlg().Warning(uzenet);
 
-    // 2. The year's alias.
-    if (!AliasLetezik(AliasNev))
+    // 2. The year's alias: the clerk's own year, made only where there was no configuration file.
+    if (!AliasLetezik(AliasNev) && !beallitas.fajlVan)
         common::AliasLetrehoz(AliasNev, EvesKonyvtar());
     if (!AliasLetezik(AliasNev)) {
         common::Dlg().ShowMessage("Nem létező Alias!");
+        ProgramBefejez();
+        return false;
+    }
+
+    // A year's folder another account of the machine may write in, or replace, is refused before
+    // anything in it is read or made (the records of unfinished writes below are in it).
+    if (const std::string nyitott = EvMappaElutasitas(common::AliasUtvonal(AliasNev)); !nyitott.empty()) {
+        common::Dlg().Error(nyitott);
         ProgramBefejez();
         return false;
     }
@@ -146,6 +151,9 @@ bool TFomenuForm::FormShow() {
                 auto nev = common::Dlg().Input("Felhasználó", "Felhasználó neve :", "",
                                                ek.FieldByName("EK_ERTEKCHAR").Size());
                 if (!nev || common::Trim(*nev).empty()) {
+                    common::Dlg().Warning("A felhasználó neve nélkül a program nem indul el: a név minden "
+                                          "listán megjelenik. Indítsa újra a programot, és adja meg a "
+                                          "nevet.");
                     ErtekkeszletZar(d);
                     ProgramBefejez();
                     return false;

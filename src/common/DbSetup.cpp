@@ -7,6 +7,7 @@
 #include "engine/EngineConfig.h"
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -54,8 +55,60 @@ bool LocalShareVizsgal() {
     return false;
 }
 
-BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev,
-                                  const std::vector<std::string>& ismertAliasok) {
+namespace {
+
+// What the clerk writes in the file for the office's year (README.md, step 4), a line of the box each.
+std::string IrodaSorai(const std::string& aliasNev) {
+    return "[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r[ALIAS " + aliasNev +
+           "]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
+}
+
+constexpr const char* kVege = "\rA program ezt a fájlt nem írja át, évet nem hoz létre, és most befejeződik.";
+
+// A file that names no folder for the year (no alias of it, last year's only, nothing at all).
+std::string NincsEvUzenet(const engine::EngineConfig& cfg, const std::string& aliasNev,
+                          const std::vector<std::string>& ismertAliasok, const std::string& sajatEv) {
+    std::string s = "A program beállítófájljában (" + cfg.Path() + ") nincs meg az év mappája: ";
+    std::string mas;
+    for (const std::string& nev : cfg.AliasNames())
+        if (cfg.AliasSora(nev).first != 0)
+            mas += (mas.empty() ? "" : ", ") + std::to_string(cfg.AliasSora(nev).first) +
+                   ". sor: " + cfg.AliasSora(nev).second;
+    if (cfg.AliasNames().empty() && !cfg.HasSection("\\SYSTEM\\INIT"))
+        s += "a fájl üres, ";
+    s += "hiányzik belőle a(z) [ALIAS " + aliasNev + "] szakasz a PATH beállítással";
+    if (!mas.empty()) {
+        bool elozo = true;
+        for (const std::string& nev : cfg.AliasNames())
+            elozo = elozo && ismertAliasok.size() > 1 && Upper(nev) == Upper(ismertAliasok[1]);
+        s += elozo ? " (a fájlban csak az előző év adatbázisneve áll: " + mas + ")"
+                   : " (a fájlban más adatbázisnév áll: " + mas + ")";
+    }
+    return s +
+           ".\rHa az iroda közös évén dolgozik, írja a fájlba ezeket a sorokat (ami már benne van, azt "
+           "nem kell megismételni), a PATH után az év mappájával, ahogy a rendszergazda létrehozta:\r" +
+           IrodaSorai(aliasNev) +
+           "\rHa egyedül, a saját évén dolgozik, törölje a fájlt: a program akkor a(z) " + sajatEv +
+           " mappában hozza létre az évet." + kVege;
+}
+
+// A file whose PATH names a folder that is not there (a typo, a folder not made yet).
+std::string NincsMappaUzenet(const engine::EngineConfig& cfg, const std::string& aliasNev,
+                             const std::string& ut, bool nemMappa) {
+    const auto [sor, szoveg] = cfg.AliasPathSora(aliasNev);
+    return "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(sor) +
+           ". sora az év mappáját adja meg:\r" + szoveg + "\r" +
+           (nemMappa ? "Ezen a néven nem mappa áll (" : "Ez a mappa nem létezik (") + ut +
+           "). Javítsa ki a sort: a PATH után az iroda közös évének mappája álljon, ahogy a rendszergazda "
+           "létrehozta, például:\rPATH=/srv/pelonar/2015\rHa a mappa még nincs meg, a rendszergazda (root) "
+           "hozza létre (README.md). A beállítófájl szerinti mappát a program nem hozza létre maga." +
+           kVege;
+}
+
+} // namespace
+
+BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector<std::string>& ismertAliasok,
+                                  const std::string& sajatEv) {
     BeallitasAllapot a;
     engine::EngineConfig cfg;
     try {
@@ -63,13 +116,22 @@ BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev,
     } catch (const std::exception&) {
         return a; // a file that cannot be read at all is told where it is first read
     }
+    // Without a file the clerk works alone: the year is made in the base folder, and the file with it.
+    std::error_code ec;
+    a.fajlVan = std::filesystem::exists(std::filesystem::symlink_status(cfg.Path(), ec));
+    if (!a.fajlVan)
+        return a;
     // A folder that is no full path would be looked for under whichever folder the program was
-    // started in.
+    // started in; one that is not there is never made in the file's name: the line holds a typo as
+    // likely as a folder to make.
+    std::string ut;
     try {
-        a.evMegvan = cfg.AliasPath(aliasNev).rfind('/', 0) == 0;
+        ut = cfg.AliasPath(aliasNev);
     } catch (const engine::DatabaseError&) {
-        a.evMegvan = false;
     }
+    const bool teljes = ut.rfind('/', 0) == 0;
+    const bool mappa = teljes && std::filesystem::is_directory(ut, ec);
+    a.evMegvan = mappa;
     int sor = cfg.HibasSor();
     std::string szoveg = cfg.HibasSorSzovege(), ok = cfg.HibasSorOka();
     // A file of aliases without the year's: the program would make a year of the clerk's own, while
@@ -86,21 +148,62 @@ BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev,
                  " adatbázisnevet keresi, ez a sor egy másikat ad meg: ha ez az "
                  "év mappája, írja át a nevet " +
                  aliasNev + " névre.";
-            a.evMegvan = false;
             break;
         }
-    if (sor == 0)
+    if (sor == 0) {
+        if (!cfg.AliasExists(aliasNev))
+            a.hiba = NincsEvUzenet(cfg, aliasNev, ismertAliasok, sajatEv);
+        else if (!mappa)
+            a.hiba = NincsMappaUzenet(cfg, aliasNev, ut, std::filesystem::exists(ut, ec));
         return a;
+    }
     a.hiba = "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(sor) +
              ". sorát a program nem tudja értelmezni:\r" + szoveg + "\r" + ok +
              "\rA program ezt a fájlt nem írja felül";
-    a.hiba += a.evMegvan
-                  ? ", a beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort, és indítsa "
-                    "újra a programot."
-                  : ", és az év mappáját (a(z) " + aliasNev +
-                        " adatbázisnév PATH beállítását) nem találja "
-                        "benne, ezért most befejeződik. Javítsa ki a sort, és indítsa újra a programot.";
+    if (a.evMegvan)
+        a.hiba += ", a beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort, és indítsa "
+                  "újra a programot.";
+    else if (teljes && cfg.AliasPathSora(aliasNev).first != sor)
+        a.hiba += ", és az év mappája, amelyet a(z) " + std::to_string(cfg.AliasPathSora(aliasNev).first) +
+                  ". sor ad meg (" + ut +
+                  "), nem létezik, ezért most befejeződik. Javítsa ki a sorokat, és "
+                  "indítsa újra a programot.";
+    else
+        a.hiba += ", és az év mappáját (a(z) " + aliasNev +
+                  " adatbázisnév PATH beállítását) nem találja "
+                  "benne, ezért most befejeződik. Javítsa ki a sort, és indítsa újra a programot.";
     return a;
+}
+
+std::string LocalShareBekapcsol() {
+    try {
+        engine::EngineConfig cfg = engine::EngineConfig::Load();
+        std::error_code ec;
+        const bool fajlVan = std::filesystem::exists(std::filesystem::symlink_status(cfg.Path(), ec));
+        std::string volt;
+        for (const auto& e : cfg.Values("\\SYSTEM\\INIT"))
+            if (Upper(e.name) == "LOCAL SHARE")
+                volt = e.name + "=" + e.value;
+        cfg.PutValue("\\SYSTEM\\INIT", "LOCAL SHARE", "TRUE");
+        cfg.Save();
+        if (!LocalShareVizsgal())
+            throw std::runtime_error("A beállítás a fájl újraolvasásakor sem TRUE.");
+        // The file the program itself makes at a first start is its own: nothing of the clerk's changed.
+        if (!fajlVan)
+            return {};
+        return "A program beállítófájljában (" + cfg.Path() +
+               ") a munkaállomások közös adathasználata ki volt kapcsolva (" +
+               (volt.empty() ? std::string("a \\SYSTEM\\INIT szakaszban nem volt LOCAL SHARE beállítás")
+                             : volt) +
+               "). A program bekapcsolta, és a fájlba beírta: LOCAL SHARE=TRUE\rEnélkül a munkaállomások "
+               "egymás "
+               "írásait nem vennék észre. Ha a fájlt több gépen is használják, ott is így írják.";
+    } catch (const std::exception& e) {
+        return "A program beállítófájljában a munkaállomások közös adathasználata (\\SYSTEM\\INIT, LOCAL "
+               "SHARE) "
+               "nincs bekapcsolva, és a program nem tudta bekapcsolni!\r" +
+               HibaSzoveg(e) + "\r\rAz értéket (TRUE) kézzel kell beállítani!";
+    }
 }
 
 void BdeKonfigBeallit(const std::string& entry, const std::string& value) {

@@ -30,19 +30,31 @@ enum DbFieldTypeCode : uint8_t {
 // is "TRUE".
 bool LocalShareVizsgal();
 
-// What the start learns of the configuration file before it uses it. `hiba`: the box's text when the
-// file holds a line the program does not understand (EngineConfig::HibasSor), or when it names
-// aliases but not the year's one (`aliasNev`) nor another it knows (`ismertAliasok`, the previous
+// What the start learns of the configuration file before it uses it. A file that is there is the
+// office's word: the year is looked for only where it says. `hiba`: the box's text, empty when there
+// is nothing to tell: a line the program does not understand (EngineConfig::HibasSor), or aliases
+// named but neither the year's (`aliasNev`) nor another it knows (`ismertAliasok`, the previous
 // year's): the file, the line's number and text, what is wrong, that the file is not written over,
-// and what to do; empty otherwise. `evMegvan`: the year's alias names its folder (PATH, a full
-// path). With the
-// box and without the folder the program ends: it never makes a year of the clerk's own in place of
-// the one a line it could not read may name.
+// and what to do; a file without the year's alias (last year's only, only the system settings,
+// nothing): what is missing and the lines to write (README.md, step 4), or to remove the file for a
+// year of the clerk's own in `sajatEv`; a year's folder that is not there or no folder: the PATH line
+// and what to write. `evMegvan`: the year's alias names a folder that is there (PATH, a full path).
+// Without it the program ends, with the box: it never makes a year, nor a folder, nor writes the file
+// in place of what a line it could not read may name. `fajlVan`: the file is there; without it there
+// is nothing to tell, and the program makes the clerk's own year and the file.
 struct BeallitasAllapot {
     std::string hiba;
     bool evMegvan = true;
+    bool fajlVan = false;
 };
-BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector<std::string>& ismertAliasok);
+BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector<std::string>& ismertAliasok,
+                                  const std::string& sajatEv);
+
+// Switches the workstations' shared access on (LOCAL SHARE=TRUE under \SYSTEM\INIT, the section made
+// where missing) and saves the file. What the clerk is told: where the clerk's file said otherwise,
+// what it said and that the program changed it; where it could not be switched on, what to set by
+// hand; empty where the file was the program's own new one.
+std::string LocalShareBekapcsol();
 
 // entry: configuration path + ";" + entry name ("\SYSTEM\INIT\;LOCAL SHARE"). Sets an existing
 // entry; every failure is shown in an error box and the routine returns normally.

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/EvSajatFajlok.h"
+#include "common/ProgramAdatok.h"
 #include "data/HatarKivonat.h"
 #include "data/Jelenlet.h"
 #include "data/Mentes.h"
@@ -158,6 +159,10 @@ bool EvAdatbazisLetrehoz(const std::string& folder) {
 
     // Built in a private work folder beside the target: a killed set-up leaves nothing that the next
     // start would take for a database, and the next start removes what it left.
+    // A folder this account may not write in (a root's 0755 folder, a group's the clerk is not in yet)
+    // is told as what it is, naming the folder, before any work folder is tried in it.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw fs::filesystem_error("access", folder, std::error_code(errno, std::generic_category()));
     const char* prefix = ".uj-";
     RemoveStaleWorkFolders(folder, prefix);
     WorkFolder work(folder, prefix);
@@ -253,10 +258,17 @@ constexpr const char* kMasikFelkeszit =
 // year ready for this build holds it alone while it writes. So a workstation that opens the year
 // while another one makes it ready waits for it, saying so, instead of reading into its long write
 // and being told after the engine's wait that the database is taken. A folder where the file cannot
-// be made (read only) or a file system without locks leaves it unheld.
+// be made (read only) or a file system without locks leaves it unheld. What another account laid at
+// the file's or the program's folder's place (a link, a pipe, a folder, a file of its own), or a file
+// there this account may not open, refuses the opening, naming it: whoever holds that file's lock
+// would hold every opening of the year, and an opening without the lock would upgrade the year under
+// another workstation's opening.
 class EvNyitasZar {
   public:
-    explicit EvNyitasZar(const std::string& folder) : fd_(EvNyitasZarNyitas(folder)) {}
+    explicit EvNyitasZar(const std::string& folder) : fd_(EvNyitasZarNyitas(folder)) {
+        if (fd_ < 0 && Elutasitja(folder, -fd_))
+            throw engine::EngineError(engine::ecCannotOpen, Uzenet(folder, -fd_));
+    }
     ~EvNyitasZar() {
         if (fd_ >= 0)
             ::close(fd_);
@@ -272,6 +284,34 @@ class EvNyitasZar {
     }
 
   private:
+    // Whether the failure `hiba` is what stands at the place rather than a folder where nothing can
+    // be made: the latter (a year kept read-only) is opened without the lock, as ever.
+    static bool Elutasitja(const std::string& folder, int hiba) {
+        if (hiba == EROFS || hiba == ENOENT)
+            return false;
+        if (hiba != EACCES && hiba != EPERM)
+            return true;
+        struct stat st {};
+        return ::lstat(EvNyitasZarFajl(folder).c_str(), &st) == 0;
+    }
+    // The file named, or the program's folder where that is what failed, with why and what to do.
+    static std::string Uzenet(const std::string& folder, int hiba) {
+        const std::string sajat = common::EvSajatKonyvtar(folder);
+        const int mappa = common::EvKozosKonyvtarNyit(folder, sajat, false);
+        if (mappa >= 0)
+            ::close(mappa);
+        const bool aMappa = mappa < 0 && mappa != -ENOENT;
+        const int ok = aMappa ? -mappa : hiba;
+        return "Az év nem nyitható meg, mert a megnyitás zárja nem használható: " +
+               (aMappa ? sajat : EvNyitasZarFajl(folder)) + " (" + engine::FajlHibaOka(ok) +
+               (ok == EACCES || ok == EPERM ? "; a fájlt egy másik felhasználó hozta létre: ő, vagy a "
+                                              "rendszergazda (root) törölje, a "
+                                              "program a következő megnyitáskor újra létrehozza"
+                                            : "") +
+               ").\rA zár nélkül a program nem veheti észre, ha egy másik munkaállomás éppen megnyitja vagy "
+               "felkészíti az évet, ezért addig nem nyitja meg.";
+    }
+
     void Vesz(int mod) {
         if (fd_ < 0 || ::flock(fd_, mod | LOCK_NB) == 0 || errno != EWOULDBLOCK)
             return;

@@ -114,6 +114,21 @@ constexpr const char* kNincsPath = "Ennek az adatbázisnévnek (ALIAS) nincs PAT
 constexpr const char* kPathForma =
     "A PATH értéke az év mappájának teljes útvonala, / jellel kezdve: PATH=/srv/pelonar/2015.";
 constexpr const char* kIdezojel = "Az érték idézőjele nincs lezárva.";
+constexpr const char* kMegjegyzesUtana =
+    "A megjegyzés a sor végén az érték része volna (egy mappa neve is tartalmazhat ; jelet): a "
+    "megjegyzést írja külön sorba, ; jellel kezdve, és a sorban csak a beállítás álljon.";
+
+// A value with a comment after it ("PATH=/srv/pelonar/2015   ; the office's year"): the engine
+// took the whole rest of the line for the value, and so would the program. A value in quotes is
+// taken as quoted.
+bool MegjegyzesUtana(const std::string& v) {
+    if (!v.empty() && (v[0] == '"' || v[0] == '\''))
+        return false;
+    for (size_t i = 1; i < v.size(); ++i)
+        if ((v[i] == ';' || v[i] == '#') && (v[i - 1] == ' ' || v[i - 1] == '\t'))
+            return true;
+    return false;
+}
 
 // A value as a person means it: quotes around it are not part of it. False when a quote opens and
 // does not close.
@@ -227,6 +242,9 @@ EngineConfig EngineConfig::Load(const std::string& path) {
             c.Hibas(sorszam, line, kIdezojel);
             continue;
         }
+        // Told, and kept as written: what the program makes of it must not pass unseen.
+        if (MegjegyzesUtana(Vagott(line.substr(eq + 1))))
+            c.Hibas(sorszam, line, kMegjegyzesUtana);
         std::vector<ConfigEntry>& bejegyzesek = alias ? alias->entries : sec->entries;
         bool volt = false;
         for (const auto& e : bejegyzesek)
@@ -243,6 +261,10 @@ EngineConfig EngineConfig::Load(const std::string& path) {
             // Kept all the same: the alias's folder is what the line says, only it is told.
             if (Egyforma(n, "PATH") && (v.empty() || v[0] != '/'))
                 c.Hibas(sorszam, line, kPathForma);
+            if (Egyforma(n, "PATH")) {
+                alias->pathSor = static_cast<int>(i);
+                alias->pathSzoveg = line;
+            }
             alias->entries.push_back({n, v});
         } else {
             if (!Ismert(kRendszerBeallitasok, n)) {
@@ -420,6 +442,13 @@ std::pair<int, std::string> EngineConfig::AliasSora(const std::string& name) con
     if (!a || a->fejSor < 0)
         return {0, {}};
     return {a->fejSor + 1, a->fejSzoveg};
+}
+
+std::pair<int, std::string> EngineConfig::AliasPathSora(const std::string& name) const {
+    const Alias* a = FindAlias(name);
+    if (!a || a->pathSor < 0)
+        return {0, {}};
+    return {a->pathSor + 1, a->pathSzoveg};
 }
 
 } // namespace engine

@@ -40,7 +40,8 @@ class EngineConfig {
     // setting the engine does not know (a typo: "PTH=", "[ALIAS]"), a setting given twice in its
     // section, an alias given twice, an alias without PATH (its header is named), a PATH that is
     // empty or not a full path (not starting with "/"), a value with an opening quote and no closing
-    // one. Such a PATH is told and kept: AliasPath gives it as written.
+    // one, a value not in quotes with a comment after it (" ; ..." or " # ..."), which would be read as
+    // part of the value. Such a PATH is told and kept: AliasPath gives it as written.
     static EngineConfig Load(const std::string& path = {});
     // Writes the file back through a temp file and rename; DatabaseError on failure. The file's own
     // lines stay as they were (comments, blanks, quotes, order, line ends): only a setting whose
@@ -77,6 +78,9 @@ class EngineConfig {
     std::vector<std::string> AliasNames() const;
     // The line of the alias's header ("[ALIAS QX15]"), 1-based, 0 for one the program added; its text.
     std::pair<int, std::string> AliasSora(const std::string& name) const;
+    // The line of the alias's PATH setting and its text (blanks around it cut), 0 where it has none
+    // in the file.
+    std::pair<int, std::string> AliasPathSora(const std::string& name) const;
 
   private:
     // Where an entry stands in the file: its line (-1 when the program added it), and whether its
@@ -97,6 +101,8 @@ class EngineConfig {
         std::vector<ConfigEntry> entries; // TYPE, PATH, ... as read, the values unquoted
         int fejSor = -1;
         std::string fejSzoveg;
+        int pathSor = -1;
+        std::string pathSzoveg;
     };
     const Alias* FindAlias(const std::string& name) const;
     Section* FindSection(const std::string& section);

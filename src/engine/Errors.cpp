@@ -24,8 +24,11 @@ std::string FajlHibaOka(int err) {
         return "a mappa nem létezik";
     case EEXIST:
         return "ezen a néven már áll egy fájl";
+    // A folder where the program keeps a file of its own (the journal, the log): renamed or moved, it
+    // loses nothing it holds.
     case EISDIR:
-        return "ezen a néven egy mappa áll";
+        return "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
+               "helyezze át a mappát, vagy kérje meg erre a rendszergazdát";
     case EIO:
         return "lemezhiba (írási vagy olvasási hiba)";
     case ENAMETOOLONG:

@@ -17,6 +17,8 @@
 
 #include <QTest>
 
+#include <fstream>
+
 using namespace apptest;
 
 // "Kifizetési listák/Bérlap" prints the month's payslips of the stored payroll.
@@ -179,6 +181,9 @@ TEST_F(AppTest, TheCertificatesOnLeavingPrintFromTheMenuWithLastYear) {
                "SF_OSSZEG) "
                "VALUES ('10000000001', 11, '2014-12-05', 1, '100', 170000)");
     }
+    // The file as the first start left it, with last year's alias the company window added.
+    std::ofstream(tmp_ / "engine.cfg")
+        << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << Adatkonyvtar() << "\n";
     common::AliasLetrehoz(app::ElozoEviAliasNev, elozo);
     app::AblakokBekotese(*w_);
     ASSERT_TRUE(w_->FormShow());

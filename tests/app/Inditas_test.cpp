@@ -14,17 +14,32 @@
 #include <QLabel>
 
 #include <fstream>
+#include <map>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 using namespace apptest;
 
 namespace {
+// The year's opening in `ev` as the account `uid` of the group `gid` and the groups `tovabbi`:
+// "megnyitva", or what the refusal said.
+std::string NyitasMasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi, const std::string& ev) {
+    return testsupport::MasikFiokkent(uid, gid, std::move(tovabbi), [&]() -> std::string {
+        try {
+            app::AdatbazisNyit(ev);
+            return "megnyitva";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
+}
+
 const std::set<std::string> kCegNelkul = {"MNU_Torzsk_CegKival", "MNU_Torzsk_CG",  "MNU_Torzsk_Kilep",
                                           "MNU_Szerviz_Naptar",  "MNU_ProgParam",  "MNU_ProgNaploz",
                                           "MNU_Szerviz_Ment",    "MNU_Segits_Sugo"};
-}
+} // namespace
 
 TEST_F(AppTest, FreshMachineSetsUpTheYearAndAsksTheUserNameOnce) {
     dialogs_->textAnswers = {std::string("Kovács Éva")};
@@ -69,7 +84,12 @@ TEST_F(AppTest, NoUserNameEndsTheProgram) {
         dialogs_->shown.clear();
         EXPECT_FALSE(w_->FormShow());
         EXPECT_TRUE(w_->ProgramVege());
-        EXPECT_EQ(dialogs_->shown.size(), 1u);
+        // The question, then why the program ends.
+        ASSERT_EQ(dialogs_->shown.size(), 2u);
+        EXPECT_EQ(
+            dialogs_->Messages(),
+            std::vector<std::string>{"A felhasználó neve nélkül a program nem indul el: a név minden "
+                                     "listán megjelenik. Indítsa újra a programot, és adja meg a nevet."});
         EXPECT_TRUE(dm_->TableErtekkeszlet.ReadOnly);
         EXPECT_FALSE(dm_->TableErtekkeszlet.Active());
     }
@@ -127,49 +147,93 @@ TEST_F(AppTest, AnOpeningWithoutItsPresenceIsTold) {
         << r.text;
 }
 
-// A year folder every account of the machine may write in (the others' write bit, sticky or not) is
-// told once at the start, naming the folder and what to do, as a warning: the year opens all the same.
-// The folder is the one the engine configuration, written by hand before the first start, names
-// (README.md), and the command the clerk is given takes its name with the blank in it.
-TEST_F(AppTest, AYearFolderEveryAccountMayWriteInIsToldOnceAtTheStart) {
-    const fs::path ev = tmp_ / "közös adatok" / "2015";
-    fs::create_directories(ev);
-    std::ofstream(tmp_ / "engine.cfg")
-        << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << ev.string() << "\n";
-    data::EnsureYearDatabase(ev.string());
-    {
-        engine::Database d(engine::DatabasePathInFolder(ev.string()));
-        d.Exec(
-            "UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'Teszt Elek' WHERE EK_TIPUS = '0' AND EK_ERTEK = '02'");
-        d.Exec("INSERT INTO Cegek (CG_KOD, CG_NEV, CG_RNEV, CG_ADOSZAM) VALUES ('001', 'Egy Kft.', 'Egy', "
-               "'12345678-1-12')");
-        testsupport::CegTablakLetrehoz(d, "001");
-    }
-    const std::string parancsban = "'" + ev.string() + "'";
-    const std::string figyelmeztetes =
+// A year folder another account of the machine may write in (the others' write bit, sticky or not),
+// or one in a folder it may write in without the sticky bit, is refused at the start before anything
+// in it is read or made: one box, naming the folder, why, and root's commands, each line typed as it
+// stands (the clerk's own account named, no name left to fill in); the program ends, and makes no
+// year of the clerk's own either. /tmp's rights above (1777) do not refuse it, nor do the clerk's own
+// folder, a folder of a single clerk under a readable home, or the office's group folder. The folder
+// is the one the engine configuration names (README.md), with a blank in its name.
+TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnythingInItIsTouched) {
+    const fs::path kozos = tmp_ / "közös adatok", ev = kozos / "2015";
+    const fs::path cfg = tmp_ / "engine.cfg";
+    const std::string beallitas =
+        "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n";
+    const struct passwd* pw = ::getpwuid(::geteuid());
+    const std::string fiok = pw ? pw->pw_name : std::to_string(::geteuid());
+    const std::string m = "'" + ev.string() + "'", k = "'" + kozos.string() + "'";
+    const std::string evNyitott =
         "Az év mappájába (" + ev.string() +
-        ") a számítógép minden felhasználója írhat, így bármelyikük törölheti vagy kicserélheti az év "
-        "adatait.\rA rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. Ha a "
-        "csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
-        "jelentkezzenek be újra):\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\rchgrp -R "
-        "iroda " +
-        parancsban + " && chmod -R g+rwX,o-rwx " + parancsban + " && chmod g+s " + parancsban;
+        ") a számítógép minden felhasználója írhat, így bármelyikük törölheti, kicserélheti vagy a "
+        "sajátjával felülírhatja az év adatait. A program ebben a mappában nem nyitja meg az évet, és semmit "
+        "sem ír bele.\rA rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. "
+        "Ha a csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+        "jelentkezzenek be újra; a többi ügyintézőt ugyanígy, a saját felhasználónevével):\rgroupadd -f "
+        "iroda\rusermod -aG iroda " +
+        fiok + "\rMajd:\rchgrp -R iroda " + m + " && chmod -R g+rwX,o-rwx " + m + " && chmod g+s " + m;
+    const std::string feljebbNyitott =
+        "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + kozos.string() +
+        "), amelybe a számítógép minden felhasználója írhat, így bármelyikük átnevezheti az év mappáját, és "
+        "a helyére a sajátját teheti. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír "
+        "bele.\rA rendszergazda (root) vegye el a többiek írási jogát attól a mappától:\rchmod o-w " +
+        k +
+        "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
+        "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
+        k;
+    const auto olvas = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
     const struct {
-        mode_t mod;
-        bool figyelmeztet;
-    } esetek[] = {{0777, true}, {01777, true}, {0757, true}, {0700, false}, {0755, false}, {02770, false}};
+        mode_t ev, felette;
+        const std::string* uzenet; // nullptr: the year opens
+    } esetek[] = {
+        {0777, 0755, &evNyitott},  {01777, 0755, &evNyitott},     {0757, 0755, &evNyitott},
+        {02777, 0755, &evNyitott}, {0700, 0777, &feljebbNyitott}, {02770, 0757, &feljebbNyitott},
+        {0700, 01777, nullptr},    {0700, 0755, nullptr},         {0755, 0755, nullptr},
+        {02770, 0755, nullptr},
+    };
     for (const auto& e : esetek) {
-        SCOPED_TRACE("year folder " + std::to_string(e.mod));
-        ASSERT_EQ(::chmod(ev.c_str(), e.mod), 0);
-        UjraIndit();
-        dialogs_->shown.clear();
-        ASSERT_TRUE(w_->FormShow());
-        EXPECT_FALSE(w_->Csokkentett());
-        EXPECT_EQ(w_->Label2->text(), "001");
-        EXPECT_EQ(dialogs_->Messages(),
-                  e.figyelmeztet ? std::vector<std::string>{figyelmeztetes} : std::vector<std::string>{});
-        if (e.figyelmeztet && !dialogs_->shown.empty()) {
-            EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Warning);
+        SCOPED_TRACE("year folder " + std::to_string(e.ev) + " in " + std::to_string(e.felette));
+        for (const bool evVolt : {false, true}) {
+            SCOPED_TRACE(evVolt ? "a year there" : "an empty folder");
+            UjraIndit();
+            db_.reset();
+            fs::remove_all(kozos);
+            fs::create_directories(ev);
+            std::ofstream(cfg, std::ios::binary) << beallitas;
+            if (evVolt) {
+                data::EnsureYearDatabase(ev.string());
+                engine::Database d(engine::DatabasePathInFolder(ev.string()));
+                d.Exec("UPDATE Ertekkeszlet SET EK_ERTEKCHAR = 'Teszt Elek' WHERE EK_TIPUS = '0' AND "
+                       "EK_ERTEK = '02'");
+            }
+            ASSERT_EQ(::chmod(ev.c_str(), e.ev), 0);
+            ASSERT_EQ(::chmod(kozos.c_str(), e.felette), 0);
+            std::map<std::string, std::string> elotte;
+            for (const auto& f : fs::recursive_directory_iterator(ev))
+                elotte[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
+            dialogs_->shown.clear();
+            dialogs_->textAnswers = {std::string("Kovács Éva")};
+            if (e.uzenet) {
+                EXPECT_FALSE(w_->FormShow());
+                EXPECT_TRUE(w_->ProgramVege());
+                EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{*e.uzenet});
+                if (!dialogs_->shown.empty()) {
+                    EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Error);
+                }
+                std::map<std::string, std::string> utana;
+                for (const auto& f : fs::recursive_directory_iterator(ev))
+                    utana[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
+                EXPECT_TRUE(utana == elotte) << "something was made or changed in the folder";
+                EXPECT_EQ(olvas(cfg), beallitas);
+                EXPECT_FALSE(fs::exists(tmp_ / "Pelonar")) << "a year of the clerk's own";
+            } else {
+                EXPECT_TRUE(w_->FormShow());
+                EXPECT_FALSE(w_->Csokkentett());
+                EXPECT_TRUE(fs::exists(engine::DatabasePathInFolder(ev.string())));
+            }
+            ASSERT_EQ(::chmod(kozos.c_str(), 0755), 0);
         }
     }
 }
@@ -298,8 +362,127 @@ TEST_F(AppTest, TheConfigurationIsReadAsWrittenAndNeverSavedOverWhenALineIsNotUn
             "futásra jegyzi meg. Javítsa ki a sort, és indítsa újra a programot."});
 }
 
-// The second clerk refused in a year folder every account may write in, by the first clerk's own
-// database, is given the root's commands that name the office's group, as the first clerk's box does,
+// A configuration file that is there is the office's word. Where it names no folder for the year
+// (last year's alias only, as a clerk keeps last year's file at the turn of the year; only the system
+// settings; nothing at all) or names one that is not there (a typo; a comment after the value, which
+// would be read as part of the folder's name), one box names the file, the line or what is missing,
+// and what to write, and the program ends: no year of the clerk's own is made, no folder, and the
+// file is left as it was.
+TEST_F(AppTest, AConfigurationThatNamesNoFolderForTheYearEndsTheProgramWithWhatToWrite) {
+    const fs::path iroda = tmp_ / "iroda2", ev = iroda / "2015";
+    fs::create_directories(ev);
+    const fs::path cfg = tmp_ / "engine.cfg";
+    const std::string sorok =
+        "[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r[ALIAS QX15]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
+    const std::string rendszer = "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n";
+    const std::string nincsEv =
+        "A program beállítófájljában (" + cfg.string() + ") nincs meg az év mappája: ";
+    const std::string irjaBe =
+        ".\rHa az iroda közös évén dolgozik, írja a fájlba ezeket a sorokat (ami már benne "
+        "van, azt nem kell megismételni), a PATH után az év mappájával, ahogy a "
+        "rendszergazda létrehozta:\r" +
+        sorok + "\rHa egyedül, a saját évén dolgozik, törölje a fájlt: a program akkor a(z) " +
+        Adatkonyvtar() + " mappában hozza létre az évet.";
+    const std::string vege = "\rA program ezt a fájlt nem írja át, évet nem hoz létre, és most befejeződik.";
+    // The box of a PATH (the file's fifth line) that names a folder that is not there.
+    const auto nincsMappa = [&](const fs::path& ut) {
+        return "A program beállítófájljának (" + cfg.string() +
+               ") 5. sora az év mappáját adja meg:\rPATH=" + ut.string() + "\rEz a mappa nem létezik (" +
+               ut.string() +
+               "). Javítsa ki a sort: a PATH után az iroda közös évének mappája álljon, ahogy a "
+               "rendszergazda "
+               "létrehozta, például:\rPATH=/srv/pelonar/2015\rHa a mappa még nincs meg, a rendszergazda "
+               "(root) "
+               "hozza létre (README.md). A beállítófájl szerinti mappát a program nem hozza létre maga." +
+               vege;
+    };
+    const struct {
+        const char* mi;
+        std::string szoveg;
+        std::string uzenet;
+    } esetek[] = {
+        {"last year's alias only", rendszer + "[ALIAS QX14]\nTYPE=PARADOX\nPATH=/srv/pelonar/2014\n",
+         nincsEv +
+             "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással (a fájlban csak az előző év "
+             "adatbázisneve áll: 3. sor: [ALIAS QX14])" +
+             irjaBe + vege},
+        {"the system settings only", rendszer,
+         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe + vege},
+        {"the system section's header only", "[\\SYSTEM\\INIT]\n",
+         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe + vege},
+        {"an empty file", "",
+         nincsEv + "a fájl üres, hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe +
+             vege},
+        {"a folder mistyped",
+         rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + (iroda / "2051").string() + "\n",
+         nincsMappa(iroda / "2051")},
+        {"a folder not made yet under the office's",
+         rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + (ev / "2015").string() + "\n",
+         nincsMappa(ev / "2015")},
+        {"a comment after the folder",
+         rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "   ; az iroda közös éve\n",
+         "A program beállítófájljának (" + cfg.string() +
+             ") 5. sorát a program nem tudja értelmezni:\rPATH=" + ev.string() +
+             "   ; az iroda közös éve\rA megjegyzés a sor végén az érték része volna (egy mappa neve is "
+             "tartalmazhat ; jelet): a megjegyzést írja külön sorba, ; jellel kezdve, és a sorban csak a "
+             "beállítás álljon.\rA program ezt a fájlt nem írja felül, és az év mappáját (a(z) QX15 "
+             "adatbázisnév PATH beállítását) nem találja benne, ezért most befejeződik. Javítsa ki a sort, "
+             "és "
+             "indítsa újra a programot."},
+    };
+    const auto olvas = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.mi);
+        std::ofstream(cfg, std::ios::binary) << c.szoveg;
+        UjraIndit();
+        dialogs_->shown.clear();
+        EXPECT_FALSE(w_->FormShow());
+        EXPECT_TRUE(w_->ProgramVege());
+        EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{c.uzenet});
+        EXPECT_EQ(olvas(cfg), c.szoveg) << "the clerk's file as written";
+        EXPECT_FALSE(fs::exists(tmp_ / "Pelonar")) << "a year of the clerk's own";
+        EXPECT_FALSE(fs::exists(iroda / "2051"));
+        EXPECT_FALSE(fs::exists(ev / "2015"));
+        EXPECT_TRUE(fs::is_empty(ev)) << "the office's folder";
+    }
+}
+
+// Shared access the clerk's file switched off is switched on, and the clerk is told what the file
+// said and what the program wrote there; the year opens.
+TEST_F(AppTest, SharedAccessTheFileSwitchedOffIsSwitchedOnAndTold) {
+    Ceg("001", "Egy Kft.");
+    const fs::path cfg = tmp_ / "engine.cfg";
+    for (const std::string rendszer : {std::string("[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n"), std::string()}) {
+        SCOPED_TRACE(rendszer);
+        std::ofstream(cfg, std::ios::binary)
+            << rendszer << "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << Adatkonyvtar() << "\n";
+        UjraIndit();
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_FALSE(w_->Csokkentett());
+        EXPECT_TRUE(common::LocalShareVizsgal());
+        EXPECT_EQ(
+            dialogs_->Messages(),
+            std::vector<std::string>{
+                "A program beállítófájljában (" + cfg.string() +
+                ") a munkaállomások közös adathasználata ki volt kapcsolva (" +
+                (rendszer.empty() ? "a \\SYSTEM\\INIT szakaszban nem volt LOCAL SHARE beállítás"
+                                  : "LOCAL SHARE=FALSE") +
+                "). A program bekapcsolta, és a fájlba beírta: LOCAL SHARE=TRUE\rEnélkül a munkaállomások "
+                "egymás írásait nem vennék észre. Ha a fájlt több gépen is használják, ott is így írják."});
+        // Told once: the next start finds it on.
+        UjraIndit();
+        dialogs_->shown.clear();
+        ASSERT_TRUE(w_->FormShow());
+        EXPECT_TRUE(dialogs_->shown.empty());
+    }
+}
+
+// The second clerk refused in a year folder every account may write in, where the first clerk's own
+// database lies, is given the root's commands that name the office's group, as the first clerk's box does,
 // never the folder's group as it happens to be (root's): typed as shown (the group's effect made here
 // by hand) they give both clerks the year. A folder the clerk may not use is told in Hungarian, naming
 // the file, with what root types; never the library's English text.
@@ -321,14 +504,7 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     ASSERT_EQ(::chown(ev.c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
     const auto nyit = [&](uid_t uid, gid_t gid) {
-        return testsupport::MasikFiokkent(uid, gid, {iroda}, [&]() -> std::string {
-            try {
-                app::AdatbazisNyit(ev.string());
-                return "megnyitva";
-            } catch (const std::exception& e) {
-                return e.what();
-            }
-        });
+        return NyitasMasikFiokkent(uid, gid, {iroda}, ev.string());
     };
 
     // A folder the first clerk may not use: the file, the cause and root's commands, in Hungarian.
@@ -344,12 +520,15 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     EXPECT_EQ(kizarva.find("filesystem"), std::string::npos) << kizarva;
     ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
 
+    // Refused by the folder open to every account, before the first clerk's database is looked at:
+    // the clerk's own account named in the commands, nothing left to fill in.
     const std::string uzenet = nyit(masodik, masodikCsoport);
-    EXPECT_NE(uzenet.find("\rgroupadd -f iroda\rusermod -aG iroda <felhasználó>\rMajd:\rchgrp -R iroda " +
-                          ev.string() + " && chmod -R g+rwX,o-rwx " + ev.string() + " && chmod g+s " +
-                          ev.string()),
+    EXPECT_NE(uzenet.find("\rgroupadd -f iroda\rusermod -aG iroda " + std::to_string(masodik) +
+                          "\rMajd:\rchgrp -R iroda " + ev.string() + " && chmod -R g+rwX,o-rwx " +
+                          ev.string() + " && chmod g+s " + ev.string()),
               std::string::npos)
         << uzenet;
+    EXPECT_EQ(uzenet.find("<"), std::string::npos) << uzenet;
 
     // The commands as typed: the group they name, the group's rights, none for the others, setgid.
     const size_t k = uzenet.find("chgrp -R ");
@@ -377,6 +556,34 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
 
     EXPECT_EQ(nyit(elso, elsoCsoport), "megnyitva");
     EXPECT_EQ(nyit(masodik, masodikCsoport), "megnyitva");
+}
+
+// A year's folder the administrator made but left root's alone (0755): the clerk is told it is a
+// matter of rights, naming the folder, with what root types; not that a temporary folder could not be
+// made. Nothing is made in it.
+TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const uid_t ugyintezo = 61575;
+    const fs::path ev = tmp_ / "iroda" / "2015";
+    fs::create_directories(ev);
+    ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(ev.parent_path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 0755), 0);
+    const std::string uzenet = NyitasMasikFiokkent(ugyintezo, ugyintezo, {}, ev.string());
+    EXPECT_EQ(uzenet.rfind("Az év adatbázisa nem érhető el: " + ev.string() +
+                               " (nincs jogosultság a mappa vagy a fájl írásához)\rAz év mappájához (" +
+                               ev.string() + ") ennek a felhasználónak (" + std::to_string(ugyintezo) +
+                               ") nincs hozzáférése. A rendszergazda (root) adja a mappát",
+                           0),
+              0u)
+        << uzenet;
+    EXPECT_NE(
+        uzenet.find("\rgroupadd -f iroda\rusermod -aG iroda " + std::to_string(ugyintezo) + "\rMajd:\r"),
+        std::string::npos)
+        << uzenet;
+    EXPECT_EQ(uzenet.find("ideiglenes"), std::string::npos) << uzenet;
+    EXPECT_TRUE(fs::is_empty(ev));
 }
 
 TEST_F(AppTest, MissingTemplateStartsInReducedMode) {

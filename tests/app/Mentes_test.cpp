@@ -162,8 +162,9 @@ TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask
     const struct {
         mode_t ev, adat, konyvtar;
     } esetek[] = {
-        {0700, 0600, 0700},   {0755, 0600, 0700}, {0770, 0660, 0770},   {02770, 0660, 02770},
-        {02775, 0660, 02770}, {0777, 0660, 0770}, {01777, 0660, 01770}, {0757, 0600, 0700},
+        // A folder every account may write in is refused at the start (Inditas_test.cpp).
+        {0700, 0600, 0700},   {0755, 0600, 0700},   {0770, 0660, 0770},
+        {02770, 0660, 02770}, {02775, 0660, 02770},
     };
     for (const mode_t umask : {022, 077})
         for (const auto& e : esetek) {
@@ -227,11 +228,11 @@ TEST_F(AppTest, TheYearsFilesAreNeverOpenToEveryAccountWhateverTheFolderAndUmask
         }
 }
 
-// A link another account laid down in the year's folder, an office's (2770) or one every account may
-// write in (0777), in place of the log, of the database a full restore replaces, of a write's journal,
-// of a backup's name or of the backup folder is never followed: the clerk's own file it names (another
-// database of the clerk's, private) keeps its contents and rights, the folder it names stays empty,
-// and the clerk is told in words which file stands in the way and what to do.
+// A link another account laid down in the year's folder, an office's (2770), in place of the log, of the
+// database a full restore replaces, of a write's journal, of a backup's name or of the backup folder is never
+// followed: the clerk's own file it names (another database of the clerk's, private) keeps its contents and
+// rights, the folder it names stays empty, and the clerk is told in words which file stands in the way and
+// what to do.
 TEST_F(AppTest, ALinkLaidDownInTheYearsFolderIsNeverFollowed) {
     const bool root = ::geteuid() == 0;
     const gid_t csoport = root ? 61540 : ::getegid();
@@ -252,7 +253,8 @@ TEST_F(AppTest, ALinkLaidDownInTheYearsFolderIsNeverFollowed) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const auto kornyezet = [&] { return app::MentesZipBeallitasKeszit(*w_).kornyezet; };
-    for (const mode_t mod : {02770, 0777}) {
+    // The office's folder (one every account may write in is refused at the start: Inditas_test.cpp).
+    for (const mode_t mod : {02770}) {
         UjraIndit();
         db_.reset();
         fs::remove_all(ev);

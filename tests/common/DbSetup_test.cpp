@@ -116,7 +116,11 @@ TEST_F(DbSetup, SavingKeepsTheClerksLinesAndAliasFolderIsItsPath) {
     EXPECT_EQ(AliasUtvonal("QX14"), "/srv/pelonar/2014");
     EXPECT_EQ(AliasUtvonal("qx15"), "/srv/pelonar/2015");
     EXPECT_EQ(engine::EngineConfig::Load().HibasSor(), 0);
-    EXPECT_EQ(BeallitasVizsgal("QX15", {"QX15", "QX14"}).hiba, "");
+    // Understood all of; only the year's folder, which no test makes under /srv, is not there.
+    const std::string hiba = BeallitasVizsgal("QX15", {"QX15", "QX14"}, dir + "/2015").hiba;
+    EXPECT_NE(hiba.find("\rPATH=/srv/pelonar/2015\rEz a mappa nem létezik (/srv/pelonar/2015)."),
+              std::string::npos)
+        << hiba;
 }
 
 // A file the program did not understand all of is never written over, whatever the program sets.

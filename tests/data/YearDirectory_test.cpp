@@ -4,6 +4,8 @@
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
 
@@ -518,5 +520,77 @@ TEST_F(YearDirectoryTest, AnOpeningWaitingForAnotherWorkstationSaysWhyAndARefusa
                                       "másodperc múlva! (az év adatbázisa: " +
                                           path + ")"
                                     : "");
+    }
+}
+
+// What another account laid at the year's opening lock (a link, a file of its own) or at the
+// program's folder above it is never used, and the opening goes no further without its lock: refused
+// in words, naming the file and what to do; no presence left, nothing made where the link points.
+TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningInWords) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's file needs a test run as root";
+    const fs::path year = base_ / "2015", sajat = year / ".pelonar", zar = sajat / "evnyitas.zar";
+    const fs::path kint = base_ / "kint", kintMappa = base_ / "kint mappa";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    data::OpenYearDatabase(
+        year.string()); // the program's folder and the lock, as a first opening leaves them
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(zar)));
+    const std::string vege = ").\rA zár nélkül a program nem veheti észre, ha egy másik munkaállomás éppen "
+                             "megnyitja vagy felkészíti az évet, ezért addig nem nyitja meg.";
+    const std::string eleje = "Az év nem nyitható meg, mert a megnyitás zárja nem használható: ";
+    const struct {
+        const char* mi;
+        std::function<void()> lerak;
+        std::string uzenet;
+    } esetek[] = {
+        {"a link to a file elsewhere",
+         [&] {
+             std::ofstream(kint) << "x";
+             fs::create_symlink(kint, zar);
+         },
+         eleje + zar.string() + " (" + engine::FajlHibaOka(ELOOP) + vege},
+        {"another account's file",
+         [&] {
+             std::ofstream(zar) << "";
+             ASSERT_EQ(::chown(zar.c_str(), 61590, 61590), 0);
+             ASSERT_EQ(::chmod(zar.c_str(), 0666), 0);
+         },
+         eleje + zar.string() + " (" + engine::FajlHibaOka(engine::kIdegenFajl) + vege},
+        {"a link at the program's folder",
+         [&] {
+             fs::remove_all(sajat);
+             fs::create_directories(kintMappa);
+             fs::create_symlink(kintMappa, sajat);
+         },
+         eleje + sajat.string() + " (" + engine::FajlHibaOka(ELOOP) + vege},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        fs::remove_all(kint);
+        fs::remove_all(kintMappa);
+        if (fs::is_symlink(sajat))
+            fs::remove(sajat);
+        fs::create_directories(sajat);
+        fs::remove(zar);
+        e.lerak();
+        std::unique_ptr<data::EvJelenlet> jelenlet;
+        try {
+            data::OpenYearDatabase(year.string(), &jelenlet);
+            ADD_FAILURE() << "opened without its lock";
+        } catch (const engine::EngineError& h) {
+            EXPECT_EQ(h.Code(), engine::ecCannotOpen);
+            EXPECT_EQ(std::string(h.what()), e.uzenet);
+        }
+        EXPECT_FALSE(jelenlet) << "a presence of an opening without its lock";
+        if (!fs::is_symlink(sajat)) {
+            EXPECT_TRUE(data::EvetHasznalok(year.string()).empty());
+        }
+        if (fs::exists(kint)) {
+            std::ifstream in(kint);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
+        }
+        if (fs::exists(kintMappa)) {
+            EXPECT_TRUE(fs::is_empty(kintMappa)) << "made where the link points";
+        }
     }
 }

@@ -46,7 +46,9 @@ TEST(DatabaseOpen, TheCauseIsToldInTheProgramsWords) {
         std::string ok;
     } esetek[] = {
         {mappa / "nincs" / "pelonar.db", "a mappa nem létezik"},
-        {mappa / "pelonar.db", "ezen a néven egy mappa áll"},
+        {mappa / "pelonar.db",
+         "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
+         "helyezze át a mappát, vagy kérje meg erre a rendszergazdát"},
         {mappa / "ev" / "link.db", link},
         {mappa / "ev" / "ures.db", link},
         {mappa / "ev" / "cso.db",
@@ -223,9 +225,11 @@ TEST(DatabaseOpen, APipeOrAFolderAtTheJournalsPlaceIsRefusedAtOnceNamingTheJourn
             ASSERT_EQ(::mkfifo(naplo.c_str(), 0666), 0);
         else
             fs::create_directories(naplo / "benne");
-        const std::string ok = cso ? "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a "
-                                     "rendszergazdát"
-                                   : "ezen a néven egy mappa áll";
+        const std::string ok =
+            cso ? "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a "
+                  "rendszergazdát"
+                : "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
+                  "helyezze át a mappát, vagy kérje meg erre a rendszergazdát";
         EXPECT_EQ(GyermekbenFut([&] { return Nyitas(db); }), NaploSzoveg(db, ok));
         EXPECT_EQ(GyermekbenFut([&] { return Nyitas(db, "INSERT INTO t VALUES (3, 4)"); }),
                   NaploSzoveg(db, ok));
@@ -362,7 +366,9 @@ TEST(DatabaseOpen, UnderACheckOnlyTheFileCheckedIsOpened) {
          "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát"},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(db.c_str(), 0666), 0); },
          "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
-        {"a folder", [&] { fs::create_directories(db / "benne"); }, "ezen a néven egy mappa áll"},
+        {"a folder", [&] { fs::create_directories(db / "benne"); },
+         "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
+         "helyezze át a mappát, vagy kérje meg erre a rendszergazdát"},
         {"another database put at its name", [&] { fs::copy_file(masik, db); }, kCserelt},
         {"nothing", [] {}, kCserelt},
     };

@@ -1,0 +1,32 @@
+// Whether a year's folder is one the program may work in: no account outside the folder's owner and
+// its group may write in it, nor in a folder above it without that folder's sticky bit. Any other
+// account could otherwise lay a file of its own beside the year's (a journal SQLite would play back
+// into the database), replace the year's files, or rename the year's folder away and put one of its
+// own in its place. The rule is the one OpenSSH (StrictModes) and PostgreSQL (its data directory)
+// hold a folder of secrets to. Plain C++: no Qt.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace common {
+
+// A folder that lies open to every account of the machine: the year's folder itself (`ev` true),
+// whose others' write bit opens it with or without the sticky bit, or a folder above it whose others'
+// write bit has no sticky bit beside it (/tmp, 1777, is no such folder: only a file's owner may
+// rename or remove it there).
+struct NyitottMappa {
+    std::string mappa;
+    bool ev = false;
+    mode_t mod = 0;
+};
+
+// The first such folder of the year's folder `evKonyvtar`, looked at from the year's folder upwards,
+// both along the path as written (each folder that holds a link of it) and along the folders it
+// really lies in; nothing where there is none. A year's folder that is not there yet is judged by the
+// folders above it (the program makes it its owner's alone).
+std::optional<NyitottMappa> EvMappaNyitott(const std::string& evKonyvtar);
+
+} // namespace common
