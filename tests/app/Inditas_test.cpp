@@ -584,6 +584,28 @@ TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
         << uzenet;
     EXPECT_EQ(uzenet.find("ideiglenes"), std::string::npos) << uzenet;
     EXPECT_TRUE(fs::is_empty(ev));
+
+    // The office's folder of a group the clerk was put in after she logged in: the group database
+    // names her (here by her account's primary group), her login's groups do not. She is told to log
+    // in again, not that she is no member.
+    const struct passwd* pw = ::getpwnam("nobody");
+    if (!pw)
+        GTEST_SKIP() << "no account \"nobody\" to stand for the clerk";
+    const uid_t uid = pw->pw_uid;
+    const gid_t csoport = pw->pw_gid;
+    const struct group* gr = ::getgrgid(csoport);
+    if (csoport == 0 || !gr)
+        GTEST_SKIP() << "the account \"nobody\" has no group of its own";
+    const std::string csoportNev = gr->gr_name;
+    ASSERT_EQ(::chown(ev.c_str(), 0, csoport), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    const std::string ujra = NyitasMasikFiokkent(uid, 61576, {}, ev.string());
+    EXPECT_NE(ujra.find("\rAz év mappája (" + ev.string() + ") a(z) " + csoportNev +
+                        " csoporté. Ez a felhasználó (nobody) már tagja a csoportnak, de a tagság csak a "
+                        "következő bejelentkezéstől érvényes: jelentkezzen ki, majd jelentkezzen be újra"),
+              std::string::npos)
+        << ujra;
+    EXPECT_TRUE(fs::is_empty(ev));
 }
 
 TEST_F(AppTest, MissingTemplateStartsInReducedMode) {
