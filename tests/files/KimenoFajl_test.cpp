@@ -282,7 +282,9 @@ TEST_F(KimenoFajlTest, TheRecordOfWritesKeepsToItsOwnFolder) {
         {"a pipe", false, [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
          "A helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát."},
         {"a folder", false, [](const fs::path& f) { fs::create_directories(f / "benne"); },
-         "Ezen a néven egy mappa áll."},
+         "Ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy helyezze "
+         "át "
+         "a mappát, vagy kérje meg erre a rendszergazdát."},
         {"a link", false, [&](const fs::path& f) { fs::create_symlink(kint / bejegyzes, f); },
          "A helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; törölje a "
          "hivatkozást, vagy kérje meg erre a rendszergazdát."},
