@@ -146,6 +146,34 @@ TEST_F(DbSetup, AFileNotUnderstoodIsNeverSavedOver) {
     EXPECT_TRUE(dialogs->shown.empty());
 }
 
+// A comment after a value would be read as part of it (a folder's name may hold ";"): it is told,
+// naming the line; a value in quotes, or a ";" with no blank before it, is the value as written.
+TEST_F(DbSetup, ACommentAfterAValueIsToldNotTakenForPartOfIt) {
+    const struct {
+        std::string sor;
+        bool hibas;
+        std::string ut;
+    } esetek[] = {
+        {"PATH=/srv/pelonar/2015   ; az iroda közös éve", true, "/srv/pelonar/2015   ; az iroda közös éve"},
+        {"PATH=/srv/pelonar/2015\t# az iroda", true, "/srv/pelonar/2015\t# az iroda"},
+        {"PATH=\"/srv/pelonar/2015 ; régi\"", false, "/srv/pelonar/2015 ; régi"},
+        {"PATH=/srv/pelonar;2015", false, "/srv/pelonar;2015"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.sor);
+        WriteConfig("[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\n" + e.sor + "\n");
+        const engine::EngineConfig cfg = engine::EngineConfig::Load();
+        EXPECT_EQ(cfg.HibasSor(), e.hibas ? 4 : 0);
+        if (e.hibas) {
+            EXPECT_EQ(cfg.HibasSorSzovege(), e.sor);
+            EXPECT_EQ(cfg.HibasSorOka(), "A megjegyzés a sor végén az érték része volna (egy mappa neve is "
+                                         "tartalmazhat ; jelet): a megjegyzést írja külön sorba, ; jellel "
+                                         "kezdve, és a sorban csak a beállítás álljon.");
+        }
+        EXPECT_EQ(cfg.AliasPath("QX15"), e.ut);
+    }
+}
+
 TEST_F(DbSetup, AliasCreationErrorIsShown) {
     std::ofstream(dir + "/file") << "x";
     ::setenv("PELONAR_CONFIG", (dir + "/file/engine.cfg").c_str(), 1); // a folder that cannot exist
