@@ -365,7 +365,8 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         std::vector<std::string> korabbiak = KorabbiJelolesek(kor, k.tarolt.tetelek);
         TetelLista lista = k.tarolt.tetelek;
         // Every step of the month-wide amounts runs, every recurring item is given its share of the
-        // month again, and the payment's own items (its wage, bonus) stay as stored.
+        // month again, and the payment's own items (its wage, bonus) stay as stored, save one entered at a
+        // percentage of a base they give, which follows it (KeziTetelek.h).
         SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviUjraszamolas);
         e.figyelmeztetesek.insert(e.figyelmeztetesek.begin(), korabbiak.begin(), korabbiak.end());
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));

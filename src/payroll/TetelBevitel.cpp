@@ -4,6 +4,7 @@
 #include "data/TableDefs.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/AlapberTetel.h"
+#include "payroll/KeziTetelek.h"
 #include "payroll/MinJaralap.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/RJogcimFelvitel.h"
@@ -127,7 +128,7 @@ Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
         } else if (const std::optional<int> napok = IdoszakNapSzam(k_, t)) {
             s.SF_NAP = napok;
         }
-        const Alapok a = AlapokOsszegbol(t);
+        const TetelAlapok a = AlapokOsszegbol(k_, t);
         if (a.ado)
             s.SF_ADOALAP = a.ado;
         if (a.jar)
@@ -157,8 +158,9 @@ bool TetelBevitel::AdatMozdult() const {
             !SzamEgyezik(t.SF_ORA, *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")))
             return true;
         // A recurring item's amount is the month's share, which other payments move, not the data.
-        return !Beirt(t, BeirtMezo::Osszeg) && !SajatOsszeg(t) && !IsmetlodoSzerint(k_, l_, t) &&
-               !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k_, l_, t));
+        // Nor does a percentage of a base the list sums follow the data: it follows the list.
+        return !Beirt(t, BeirtMezo::Osszeg) && !SajatOsszeg(t) && !ListabolSzazalek(k_, t) &&
+               !IsmetlodoSzerint(k_, l_, t) && !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k_, l_, t));
     } catch (const std::exception&) {
         // A formula that cannot be read is told by the computation that follows.
         return false;
@@ -169,6 +171,10 @@ void TetelBevitel::AdatValtozasJegyzes(bool adatMozdult) {
     // Named against the item as it was stored: the figures the employee was paid.
     if (adatMozdult)
         mozdultak_ = SzamitottValtozas(*modositott_, tetel);
+}
+
+bool TetelBevitel::OsszegKovet(bool valtozott) const {
+    return valtozott || (!Beirt(tetel, BeirtMezo::Osszeg) && ListabolSzazalek(k_, tetel));
 }
 
 void TetelBevitel::Vege() {
@@ -260,7 +266,7 @@ void TetelBevitel::NapSzamitas() {
                 valtozott, BeirtMezo::Ora, "Óra");
     // An amount of its own follows neither the days nor the hours.
     if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
 }
@@ -276,7 +282,7 @@ void TetelBevitel::OraKilepes() {
     const bool valtozott = !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA);
     const bool adatMozdult = valtozott && AdatMozdult();
     if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -290,7 +296,7 @@ void TetelBevitel::SzazalekKilepes() {
     // that the percentage leaves to its own amount stays as it is.
     if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
         if (const std::optional<double> o = SzabalyOsszeg(tetel))
-            Beallit(&Tetel::SF_OSSZEG, o, valtozott, BeirtMezo::Osszeg, "Összeg");
+            Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -325,11 +331,11 @@ bool TetelBevitel::IdoszakKilepes() {
     return valtozott;
 }
 
-TetelBevitel::Alapok TetelBevitel::AlapokOsszegbol(const Tetel& t) const {
-    const Rekord& jc = k_.JogcimKell(t.SF_JCKOD);
+TetelAlapok AlapokOsszegbol(const Kornyezet& k, const Tetel& t) {
+    const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
     const long double a = Szam(t.SF_OSSZEG);
     const long double p = jc.Szam("JC_SZAZ");
-    if (vallalkozo_) {
+    if (VallalkozoTag(k)) {
         // The item's own base, as the calculation gives a recurring item: the month's minimum is the
         // contribution steps' (HaviVallalkozoiAlap, Jarulekok.h), charged once over all the month's
         // payments. An item lifted to it here would carry the floor into every base it is liable to,
@@ -338,10 +344,10 @@ TetelBevitel::Alapok TetelBevitel::AlapokOsszegbol(const Tetel& t) const {
         return {Kerek(a), jarulekos ? std::optional<double>(static_cast<double>(a)) : std::nullopt};
     }
     if (masterdata::KodKisebb(t.SF_JCKOD, "280")) {
-        const int alkmin = AlkalmazasiMinoseg(k_);
+        const int alkmin = AlkalmazasiMinoseg(k);
         const double szazaleka = Szazaleka(a, p);
         if (alkmin == 6)
-            return jc.Igen("JC_ELKULADO") ? Alapok{szazaleka, szazaleka} : Alapok{};
+            return jc.Igen("JC_ELKULADO") ? TetelAlapok{szazaleka, szazaleka} : TetelAlapok{};
         if (alkmin == 9 || (common::Trim(jc.Szoveg("JC_SZAMKEP")) == "08" && p < 100))
             return {szazaleka, szazaleka};
         return {Kerek(a), Kerek(a)};
@@ -352,7 +358,7 @@ TetelBevitel::Alapok TetelBevitel::AlapokOsszegbol(const Tetel& t) const {
 }
 
 void TetelBevitel::AlapSzamitas() {
-    const Alapok a = AlapokOsszegbol(tetel);
+    const TetelAlapok a = AlapokOsszegbol(k_, tetel);
     // The bases follow the amount: typed ones stay while it is the amount they were typed beside.
     const bool valtozott = !Egyenlo(tetel.SF_OSSZEG, elozo_.SF_OSSZEG);
     if (a.ado)

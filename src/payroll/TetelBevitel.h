@@ -58,6 +58,16 @@ namespace payroll {
 // The dialog's refusal of a period whose start is after its end, or that has only one of its dates.
 inline constexpr const char* kDatumSorrendHiba = "A 'Tól' mezőnek kisebbnek kel lennie mint az 'Ig' mezőnek!";
 
+// The bases the rules give the item `t` from its amount (the table above); an empty one is a base they
+// leave as it stands. The entry dialog gives them to the item it edits, and the recalculations to an
+// item entered by hand whose amount they compute again (KeziTetelek.h). SzamfejtesHiba naming the
+// employee for an employment kind (DG_ALKMIN) that is empty or not a number, when the code needs it.
+struct TetelAlapok {
+    std::optional<double> ado;
+    std::optional<double> jar;
+};
+TetelAlapok AlapokOsszegbol(const Kornyezet& k, const Tetel& t);
+
 class TetelBevitel {
   public:
     // Adding an item to `l`: no code yet (KodKilepes gives the item its code).
@@ -116,13 +126,11 @@ class TetelBevitel {
     // After a recomputation: when the data had moved, the computed figures that differ from the item as
     // the dialog opened it (what the employee was paid) are listed (mozdultak_) for the notice.
     void AdatValtozasJegyzes(bool adatMozdult);
-    // The bases the rules give the item `t` from its amount (see above); an empty one is a base they
-    // leave as it stands.
-    struct Alapok {
-        std::optional<double> ado;
-        std::optional<double> jar;
-    };
-    Alapok AlapokOsszegbol(const Tetel& t) const;
+    // Whether the amount computed anew replaces the one standing, `valtozott` what it follows from
+    // having changed since the field was last left: also, for an amount the clerk did not type that is
+    // a percentage of a base the list sums (ListabolSzazalek, KeziTetelek.h), when it has not; such an
+    // amount is never the wage the payment was paid on, and the recalculation would give it anyway.
+    bool OsszegKovet(bool valtozott) const;
     // Whether the item's formula takes its own amount (SajatOsszegbol, OsszegSzamitas.h).
     bool SajatOsszeg(const Tetel& t) const;
     // The amount the program gives the item `t` as it stands: a recurring item's as the recalculation

@@ -605,6 +605,47 @@ TEST_F(TetelBevitelTest, ATypedFigureTheDialogsComputationGivesBackIsThePrograms
     }
 }
 
+// A garnishment entered by hand at 10 % ("400") stored at 19 650 (10 % of the 196 500 net of a
+// 300 000 month) beside a 10 000 bonus that raised its base to 203 050, as a row of an earlier build
+// holds it: F2 and Enter through "Százalék", with nothing typed, the same 10 typed again, or 11, give
+// the percentage of the base as it stands (20 305; 22 336), with no word of the master data, which it
+// does not follow; an amount typed over it stays while the percentage does.
+TEST_F(TetelBevitelTest, AHandEnteredPercentageItemFollowsItsBaseThroughItsPercentage) {
+    payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    TetelBevitel bonusz(k, l);
+    bonusz.KodKilepes("120");
+    bonusz.tetel.SF_OSSZEG = 10000;
+    bonusz.OsszegKilepes();
+    l.Hozzaad(bonusz.tetel);
+    payroll::UjraSzamol(k, l, "120");
+    TetelBevitel uj(k, l);
+    uj.KodKilepes("400");
+    uj.tetel.SF_SZAZALEK = 10;
+    uj.tetel.SF_OSSZEG = 19650;
+    uj.tetel.SF_BEIRT = "";
+    const Tetel& tarolt = l.Hozzaad(uj.tetel);
+    struct Eset {
+        std::optional<double> szazalek; // typed; nullopt: passed with nothing typed
+        const char* beirt;              // the stored mark
+        double osszeg;
+    };
+    for (const Eset& e :
+         {Eset{std::nullopt, "", 20305}, Eset{10, "", 20305}, Eset{11, "", 22336}, Eset{10, "O", 19650}}) {
+        SCOPED_TRACE(std::to_string(e.szazalek.value_or(-1)) + " " + e.beirt);
+        Tetel t = tarolt;
+        t.SF_BEIRT = e.beirt;
+        TetelBevitel b(k, l, t);
+        if (e.szazalek)
+            b.tetel.SF_SZAZALEK = e.szazalek;
+        b.SzazalekKilepes();
+        b.Lezaras();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, e.osszeg);
+        EXPECT_EQ(b.FelulirasUzenet(), "");
+    }
+}
+
 TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     struct Eset {
         int honap;

@@ -797,6 +797,63 @@ TEST_F(SzamfejtTest, AnItemOfARecurringCodeAddedByHandIsTheMonthsTakingOfIt) {
     EXPECT_EQ(tarolt.Elso("410")->SF_OSSZEG, 3000);
 }
 
+// A garnishment ("400") entered by hand at 10 % is 10 % of the 196 500 net, 19 650; a 10 000 bonus
+// entered after it makes it 20 305, 10 % of 203 050. A payment an earlier build stored with it left at
+// 19 650 beside the bonus gets 20 305 through F2 and Enter over "Százalék" with 11 typed and then 10
+// again, and no box blames the master data, which the percentage does not follow.
+TEST_F(SzamfejtTest, AHandEnteredPercentageFollowsItsBaseInTheWindowAndThroughItsPercentage) {
+    const auto szazalekkal = [](const QString& kod, const QString& szazalek) {
+        return ui::ScopedModalScript([kod, szazalek](QDialog& d) {
+            auto* f = dynamic_cast<TUjJogcimForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (!f)
+                return 0;
+            testsupport::ShowActive(d);
+            QTest::keyClicks(f->MaskEdit1, kod);
+            QTest::keyClick(f->MaskEdit1, Qt::Key_Return);
+            f->DBEdit7->setFocus();
+            QTest::keyClick(f->DBEdit7, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->DBEdit7, szazalek);
+            QTest::keyClick(f->DBEdit7, Qt::Key_Return);
+            f->BitBtn1->setFocus();
+            QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+            return d.result();
+        });
+    };
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = szazalekkal("400", "10");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_EQ(Osszeg(*w, "400"), 19650);
+        {
+            auto s = Bevitel("120", "10000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        EXPECT_EQ(Osszeg(*w, "400"), 20305);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    EXPECT_EQ(payroll::Szam(Tarolt(kHavibe, 3, "2015.04.10").Elso("400")->SF_OSSZEG), 20305);
+    db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_OSSZEG = 19650 WHERE SF_JCKOD = '400'");
+    UzenetekTorlese();
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Osszeg(*w, "400"), 19650);
+    Sorra(*w, "400");
+    {
+        auto s = Beirasok({{&TUjJogcimForm::DBEdit7, "11"}, {&TUjJogcimForm::DBEdit7, "10"}});
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "400"), 20305);
+    for (const std::string& u : Uzenetek())
+        EXPECT_EQ(u.find("megváltoztak"), std::string::npos) << u;
+}
+
 // The program's figure typed back is the program's again: the base wage's days typed 20 and then 22
 // again follow 5 days of leave added after them (17); a recurring 10 % ("400") typed 12 and then 10
 // again follows the recurring item raised to 15 % when the stored payment is next recalculated. A
