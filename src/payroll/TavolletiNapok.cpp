@@ -53,9 +53,11 @@ bool AlaptolLevonja(const Rekord& jc) {
     return keplet == 0 || keplet == 2 || keplet == 10;
 }
 
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve) {
     TavolletiNapok o;
     for (const Tetel& t : l) {
+        if (&t == kiveve)
+            continue;
         const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
         if (!tj)
             continue;
@@ -130,6 +132,33 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
            "Javítsa a napok számát vagy a tól-ig dátumot!";
 }
 
+std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott) {
+    const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!tj || !jc || !t.SF_NAP || *t.SF_NAP <= 0)
+        return std::nullopt;
+    const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(*t.SF_NAP) + ")";
+    if (!tj->munkanapban) {
+        if (*t.SF_NAP <= k.MunkaviszonyNapjai())
+            return std::nullopt;
+        return eleje +
+               " több napot tesznek ki, mint ahány naptári napon a dolgozó a hónapban "
+               "munkaviszonyban áll (" +
+               std::to_string(k.MunkaviszonyNapjai()) + ")!";
+    }
+    // The workdays the month's other absences take off the base, when this one takes its days off too.
+    const int masok = AlaptolLevonja(*jc) ? TavolletiNapokOsszesen(k, l, modositott).munkanap : 0;
+    const int honap = k.MunkaviszonyMunkanapSzam();
+    if (*t.SF_NAP + masok <= honap)
+        return std::nullopt;
+    return eleje +
+           (masok > 0 ? " és a hónap többi távollétének munkanapjai (" + std::to_string(masok) + ") együtt"
+                      : "") +
+           " több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (" +
+           std::to_string(honap) + ")!";
+}
+
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
     return "Figyelem!\rA(z) " + std::string(kod) + " jogcím napjai (" + std::to_string(napok) +
            ") és a távollétek napjai (" + std::to_string(tavollet) + ") együtt több napot tesznek ki, mint " +
@@ -177,6 +206,14 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
     if (!kodok)
         return;
     const TavolletiNapok most = TavolletiNapokOsszesen(k, l);
+    // Absences beyond the month's workdays in employment (stored before the dialog refused them, or
+    // the employment shortened since) would pay more days than the month has: named, never silent.
+    if (most.munkanap > k.MunkaviszonyMunkanapSzam())
+        k.Figyelmeztet("Figyelem!\rA távollétek munkanapjai (" + std::to_string(most.munkanap) +
+                       ") több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+                       "munkaviszonyban áll (" +
+                       std::to_string(k.MunkaviszonyMunkanapSzam()) +
+                       ")!\rA távollétek díja ennél több napot fizet. Javítsa a távollétek napjait!");
     if (most.datumNelkul > 0)
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
                        "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "

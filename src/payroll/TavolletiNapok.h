@@ -61,8 +61,18 @@ struct TavolletiNapok {
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
 };
 
-// The days the absence items of `l` take off the base wage and paid holiday items.
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
+// The days the absence items of `l` take off the base wage and paid holiday items; `kiveve`, an item of
+// `l` left out (the one the entry dialog is changing).
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve = nullptr);
+
+// The entry dialog's refusal of an absence's days (SF_NAP of `t`, its code) beyond the month the
+// employee is employed in: an absence counted in workdays beyond the workdays of his employment in the
+// month (MunkaviszonyMunkanapSzam), with the workdays the month's other absences of `l` take off the
+// base when it takes its own off too (`modositott`, the item of `l` being changed, not counted twice);
+// one counted in calendar days beyond the calendar days of his employment. nullopt for days the month
+// holds, and for any other item.
+std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences
 // together hold more days than the month's employment: `kod` the item's code, `napok` its days,

@@ -383,4 +383,14 @@ std::optional<std::string> NapSzamHiba(const Kornyezet& k, const std::optional<i
            ")!";
 }
 
+std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) const {
+    if (std::optional<std::string> hiba = NapSzamHiba(k_, nap))
+        return hiba;
+    if (!KodMegadva())
+        return std::nullopt;
+    Tetel t = tetel;
+    t.SF_NAP = nap;
+    return TavolletNapHiba(k_, l_, t, modositott_);
+}
+
 } // namespace payroll

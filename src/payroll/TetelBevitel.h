@@ -98,6 +98,11 @@ class TetelBevitel {
     // routine marks them first).
     void Lezaras();
 
+    // The refusal of the days `nap` typed for the item at "OK": beyond the calendar month (NapSzamHiba),
+    // or, for an absence, beyond the month the employee is employed in (TavolletNapHiba,
+    // TavolletiNapok.h). nullopt when the days are allowed.
+    std::optional<std::string> NapHiba(const std::optional<int>& nap) const;
+
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
     // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.
     void AlapSzamitas();
