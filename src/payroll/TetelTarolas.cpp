@@ -99,7 +99,10 @@ const std::vector<Mezo>& Mezok() {
                                 : Value(t.SF_BEIRT->empty() ? std::string(kNincsBeirt) : *t.SF_BEIRT);
          },
          [](Tetel& t, const Value& v) {
-             if (v.IsNull())
+             // An empty mark is an earlier build's, which wrote one where the clerk typed nothing it
+             // could tell apart (an amount typed over a recurring item's of its own formula): read as a
+             // row stored before the mark, by the figures it holds (KorabbiJelek.h).
+             if (v.IsNull() || v.AsString().empty())
                  t.SF_BEIRT.reset();
              else if (const std::string s = v.AsString(); s == kNincsBeirt)
                  t.SF_BEIRT = std::string();
