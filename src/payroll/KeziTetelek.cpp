@@ -2,7 +2,7 @@
 
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
-#include "payroll/TetelBevitel.h"
+#include "payroll/ProgramSzerint.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // re-share as a recurring item's does (RJogcimFelvitel.h), in the step of its code's range, so that a
 // bonus added or deleted, or the month's other payments, never leave it at the figure of a base that
 // no longer stands. An amount the clerk typed (its mark, BeirtErtek.h) stays, and so does a base he
-// typed; the others are the entry dialog's rules over the new amount (AlapokOsszegbol, TetelBevitel.h).
+// typed; the others are the entry dialog's rules over the new amount (AlapokOsszegbol, ProgramSzerint.h).
 // The transfer of a share of the net (kind 7) is a recurring item's only, and the items the steps
 // write (totals, contributions, taxes) are theirs: only payments and deductions (types "1" to "4")
 // are such items.

@@ -4,6 +4,7 @@
 #include "payroll/AlapberTetel.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/ProgramSzerint.h"
 
 #include <algorithm>
 #include <optional>
@@ -167,8 +168,8 @@ std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int h
            ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
 }
 
-std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
-    std::vector<FelulirtAdat> v;
+std::vector<MozdultAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
+    std::vector<MozdultAdat> v;
     const auto mezo = [&](SzamMezo m, BeirtMezo jel, const char* felirat) {
         if (!Beirt(elotte, jel) && !Beirt(utana, jel) && !SzamEgyezik(elotte.*m, utana.*m))
             v.push_back({felirat, elotte.*m, utana.*m});
@@ -179,7 +180,7 @@ std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& ut
 }
 
 std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
-                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<MozdultAdat>& mozdult,
                                const std::vector<FelulirtAdat>& megtartott) {
     if (mozdult.empty())
         return MegtartottUzenet(ok, megtartott);
@@ -187,8 +188,8 @@ std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
                     " A tétel számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti "
                     "díja) a kifizetés számfejtése óta megváltoztak: a program a(z) " +
                     std::string(kod) + " jogcím számított értékeit a mostani adatokból számolta:";
-    for (const FelulirtAdat& a : mozdult)
-        s += "\n\"" + a.felirat + "\": " + SzamIrasa(a.beirt) + " helyett " + SzamIrasa(a.szamitott);
+    for (const MozdultAdat& a : mozdult)
+        s += "\n\"" + a.felirat + "\": " + SzamIrasa(a.korabbi) + " helyett " + SzamIrasa(a.most);
     if (!megtartott.empty()) {
         s += "\rA kézzel beírt értékeket a program nem számolta újra:";
         for (const FelulirtAdat& a : megtartott)
@@ -242,7 +243,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
         const int napok = Szam(t->SF_NAP);
         const Tetel elotte = *t;
         std::string ok;
-        std::vector<FelulirtAdat> mozdult;
+        std::vector<MozdultAdat> mozdult;
         std::vector<FelulirtAdat> megtartott;
         if (Beirt(*t, BeirtMezo::Nap)) {
             if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai)
@@ -264,9 +265,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                 continue;
             // What the data as they stand give for the days the item had: a computed figure that
             // differs moved with the data since the item was calculated, named with both figures.
-            Tetel regiNapokkal = elotte;
-            AlapTetelUjNapokkal(k, l, regiNapokkal, napok);
-            const bool adatValtozott = !SzamitottValtozas(elotte, regiNapokkal).empty();
+            const bool adatValtozott = AdatMozdult(k, l, elotte);
             megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
             if (adatValtozott)
                 mozdult = SzamitottValtozas(elotte, *t);

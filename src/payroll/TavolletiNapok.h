@@ -108,18 +108,26 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // period's workdays is named in a warning (IdoszakNapElteres).
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo = nullptr);
 
+// A computed figure that moved: the one the item had (the employee was paid) and the one the rule gives
+// now. Neither is typed: a typed figure kept is a FelulirtAdat (BeirtErtek.h).
+struct MozdultAdat {
+    std::string felirat; // the field's caption ("Összeg")
+    std::optional<double> korabbi;
+    std::optional<double> most;
+};
+
 // The figures of an item the rule computes from its days and hours (the hours, the amount; those the
-// clerk typed in neither, by the marks) that differ between `elotte` and `utana`, each with both:
-// `beirt` the figure before, `szamitott` the new one. The run and the entry dialog name them so
-// (AlapValtozasUzenet) when the master data moved since the item was calculated.
-std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana);
+// clerk typed in neither, by the marks) that differ between `elotte` and `utana`, each with both. The
+// run and the entry dialog name them so (AlapValtozasUzenet) when the master data moved since the item
+// was calculated (AdatMozdult, ProgramSzerint.h).
+std::vector<MozdultAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana);
 
 // The notice of a base item given again: `ok`, the sentence that says what changed; `mozdult`, each
 // computed figure that moved because the data it is computed from (the wage, the daily hours, the
-// absence pay) changed since the item was calculated, `beirt` the figure before and `szamitott` the new
-// one; `megtartott`, each typed figure kept (as MegtartottUzenet, BeirtErtek.h). "" when both are empty.
+// absence pay) changed since the item was calculated, with both; `megtartott`, each typed figure kept
+// (as MegtartottUzenet, BeirtErtek.h). "" when both are empty.
 std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
-                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<MozdultAdat>& mozdult,
                                const std::vector<FelulirtAdat>& megtartott);
 
 } // namespace payroll

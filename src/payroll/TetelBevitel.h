@@ -35,17 +35,14 @@
 // figure is listed (Felulirtak, FelulirasUzenet) for the dialog to tell, the typed and the computed figure
 // side by side. A stored item's figure is his in the same way when its mark says he typed it, and only then.
 //
-// The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
-//   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
-//                         base R(A). The month's minimum base is no item's: the contribution steps
-//                         charge it once over the month's payments (HaviVallalkozoiAlap, Jarulekok.h)
-//   codes below "280"     by DG_ALKMIN: 6 taxed apart: both R(A x P / 100); 9: both R(A x P / 100);
-//                         others: formula "08" with P < 100: both R(A x P / 100), else both R(A)
-//   codes from "280"      type "F": tax base R(-A)
+// The bases (AlapSzamitas) are those the rules give the amount (AlapokOsszegbol, ProgramSzerint.h), as
+// every figure the dialog tells from a typed one is the program's by ProgramSzerint.
 #pragma once
 
 #include "payroll/BeirtErtek.h"
 #include "payroll/Kornyezet.h"
+#include "payroll/ProgramSzerint.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/TetelLista.h"
 
 #include <optional>
@@ -57,16 +54,6 @@ namespace payroll {
 
 // The dialog's refusal of a period whose start is after its end, or that has only one of its dates.
 inline constexpr const char* kDatumSorrendHiba = "A 'Tól' mezőnek kisebbnek kel lennie mint az 'Ig' mezőnek!";
-
-// The bases the rules give the item `t` from its amount (the table above); an empty one is a base they
-// leave as it stands. The entry dialog gives them to the item it edits, and the recalculations to an
-// item entered by hand whose amount they compute again (KeziTetelek.h). SzamfejtesHiba naming the
-// employee for an employment kind (DG_ALKMIN) that is empty or not a number, when the code needs it.
-struct TetelAlapok {
-    std::optional<double> ado;
-    std::optional<double> jar;
-};
-TetelAlapok AlapokOsszegbol(const Kornyezet& k, const Tetel& t);
 
 class TetelBevitel {
   public:
@@ -165,7 +152,7 @@ class TetelBevitel {
     Tetel elozo_;
     Bemenet bemenet_ = Bemenet::Osszeg;
     std::vector<FelulirtAdat> felulirtak_;
-    std::vector<FelulirtAdat> mozdultak_;
+    std::vector<MozdultAdat> mozdultak_;
 };
 
 // The closing rule of the period dates: nullopt when both are empty, or both are given and the start
