@@ -91,8 +91,9 @@ void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tet
         s.SF_NAP = k.MunkanapSzam();
     } else if (kodok && (t.SF_JCKOD == kodok->alapber || t.SF_JCKOD == kodok->unnepnap)) {
         const TavolletiNapok tavollet = TavolletiNapokOsszesen(k, l);
-        s.SF_NAP = std::max(0, t.SF_JCKOD == kodok->alapber ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
-                                                            : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+        s.SF_NAP =
+            std::max(0, t.SF_JCKOD == kodok->alapber ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
+                                                     : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
     } else if (const std::optional<int> napok = IdoszakNapSzam(k, t)) {
         s.SF_NAP = napok;
     }
@@ -110,7 +111,8 @@ bool AdatMozdult(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
             most.SF_ORA = ora;
         // A recurring item's amount is the month's share, which other payments move, not the data;
         // nor does a percentage of a base the list sums follow the data: it follows the list.
-        if (!SajatOsszegbol(k, k.JogcimKell(t.SF_JCKOD), t) && !ListabolSzazalek(k, t) && !IsmetlodoSzerint(k, l, t))
+        if (!SajatOsszegbol(k, k.JogcimKell(t.SF_JCKOD), t) && !ListabolSzazalek(k, t) &&
+            !IsmetlodoSzerint(k, l, t))
             most.SF_OSSZEG = OsszegSzamitas(k, l, t);
         return !SzamitottValtozas(t, most).empty();
     } catch (const std::exception&) {
