@@ -255,8 +255,11 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                 continue;
             megtartott = AlapTetelUjNapokkal(k, l, *t, napok);
             mozdult = SzamitottValtozas(elotte, *t);
+            // Kept as the clerk's while the absences they were typed beside changed: named with the
+            // days the program would give them now.
             ok = "A távollétek megváltoztak, a(z) " + a.kod + " jogcím kézzel beírt napjai (" +
-                 std::to_string(napok) + ") maradtak.";
+                 std::to_string(napok) + ") maradtak, a távollétek szerint számított " +
+                 std::to_string(std::max(0, a.honapNapjai - a.tavollet)) + " helyett.";
         } else {
             const int cel = std::max(0, a.honapNapjai - a.tavollet);
             // A stored payment keeps the wage it was paid on: the item is given again only when its

@@ -539,7 +539,8 @@ TEST_F(SzamfejtTest, TypedDaysStayAndTheFiguresComputedFromThemFollowWhenThePaym
     EXPECT_EQ(Osszeg(*w, "100"), 300000);
     const std::vector<std::string> uzenetek = Uzenetek();
     const std::string uzenet =
-        "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak. A tétel "
+        "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak, a "
+        "távollétek szerint számított 21 helyett. A tétel "
         "számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti díja) a kifizetés "
         "számfejtése óta megváltoztak: a program a(z) 100 jogcím számított értékeit a mostani adatokból "
         "számolta:\n\"Óra\": 160 helyett 120\n\"Összeg\": 272\u00a0727 helyett 300\u00a0000\rHa más értéket "
