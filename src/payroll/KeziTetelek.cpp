@@ -26,10 +26,10 @@ bool ListabolSzazalek(const Kornyezet& k, const Tetel& t) {
     return keplet != 7 && SzazalekosKeplet(keplet) && !SajatOsszegbol(k, *jc, t);
 }
 
-void KeziSzazalekosTetelek(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
+void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
     for (Tetel* t : l.Sorrendben()) {
         // Run at every step of the recurring items: the cheap tests first.
-        if (t->SF_RJSORSZAM || Beirt(*t, BeirtMezo::Osszeg) || !RJogcimTartomanyban(mod, kod, t->SF_JCKOD))
+        if (t->SF_RJSORSZAM || !RJogcimTartomanyban(mod, kod, t->SF_JCKOD))
             continue;
         const Rekord* jc = k.Jogcim(t->SF_JCKOD);
         if (!jc || !KeziTipus(*jc) || !ListabolSzazalek(k, *t))
@@ -37,6 +37,21 @@ void KeziSzazalekosTetelek(const Kornyezet& k, TetelLista& l, RJogcimMod mod, st
         const double osszeg = OsszegSzamitas(k, l, *t);
         if (SzamEgyezik(t->SF_OSSZEG, osszeg))
             continue;
+        if (Beirt(*t, BeirtMezo::Osszeg)) {
+            // Kept while its base moves: named beside its percentage of the base, once while the
+            // payment is open unless that moves again.
+            const auto [hely, uj] =
+                k.beirtMellettNevezett.try_emplace({t->SF_JCKOD, 0, BeirtMezo::Osszeg}, osszeg);
+            if (!uj && SzamEgyezik(hely->second, osszeg))
+                continue;
+            hely->second = osszeg;
+            k.Figyelmeztet(MegtartottUzenet("A(z) " + t->SF_JCKOD + " jogcím tételének alapja " +
+                                                SzamIrasa(SzazalekAlapSzamitas(k, l, *t)) + ", " +
+                                                SzamIrasa(t->SF_SZAZALEK) + " százaléka " +
+                                                SzamIrasa(osszeg) + ".",
+                                            {{"Összeg", t->SF_OSSZEG, osszeg}}));
+            continue;
+        }
         t->SF_OSSZEG = osszeg;
         const TetelAlapok a = AlapokOsszegbol(k, *t);
         if (a.ado && !Beirt(*t, BeirtMezo::Adoalap))

@@ -5,11 +5,11 @@
 // only; its amount is the program's, and follows its base at every recalculation and at the month's
 // re-share as a recurring item's does (RJogcimFelvitel.h), in the step of its code's range, so that a
 // bonus added or deleted, or the month's other payments, never leave it at the figure of a base that
-// no longer stands. An amount the clerk typed (its mark, BeirtErtek.h) stays, and so does a base he
-// typed; the others are the entry dialog's rules over the new amount (AlapokOsszegbol, ProgramSzerint.h).
-// The transfer of a share of the net (kind 7) is a recurring item's only, and the items the steps
-// write (totals, contributions, taxes) are theirs: only payments and deductions (types "1" to "4")
-// are such items.
+// no longer stands. An amount the clerk typed (its mark, BeirtErtek.h) stays, named beside the
+// percentage of its base whenever that moves (MegtartottUzenet), and so does a base he typed; the others are
+// the entry dialog's rules over the new amount (AlapokOsszegbol, ProgramSzerint.h). The transfer of a share
+// of the net (kind 7) is a recurring item's only, and the items the steps write (totals, contributions,
+// taxes) are theirs: only payments and deductions (types "1" to "4") are such items.
 #pragma once
 
 #include "payroll/Kornyezet.h"
@@ -28,7 +28,8 @@ bool ListabolSzazalek(const Kornyezet& k, const Tetel& t);
 // The step: every item of `l` entered by hand, of a code of the range `mod` (for mode 0 with a code,
 // above it, as RJogcimFelvitel takes them), whose amount is such a percentage and not typed, given the
 // amount its formula gives over the list as it stands, and the bases that amount gives, those typed
-// kept. The formula's errors (SzamfejtesHiba).
-void KeziSzazalekosTetelek(const Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+// kept; a typed amount named, once while the payment is open (Kornyezet::beirtMellettNevezett), beside
+// a formula's figure other than it. The formula's errors (SzamfejtesHiba).
+void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
 
 } // namespace payroll

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -119,12 +120,26 @@ TEST_F(KeziTetelTest, AGarnishmentEnteredAtAPercentageIsThePercentageOfTheBaseIt
     }
 }
 
-// An amount the clerk typed over the percentage is his: a bonus added leaves it as typed.
-TEST_F(KeziTetelTest, AnAmountTypedOverThePercentageStays) {
+// An amount the clerk typed over the percentage is his: a bonus added leaves it as typed, named beside
+// the 10 % of the base it now stands on.
+TEST_F(KeziTetelTest, AnAmountTypedOverThePercentageStaysNamedBesideThePercentage) {
     NyitottSzamfejtes n = Nyit("2015.04.10");
     ASSERT_TRUE(n.k);
     Felvitel(n, "400", 15000, 10);
     ASSERT_TRUE(payroll::Beirt(*n.lista.Elso("400"), payroll::BeirtMezo::Osszeg));
-    Felvitel(n, "120", 10000);
+    payroll::TetelBevitel b(*n.k, n.lista);
+    b.KodKilepes("120");
+    b.tetel.SF_OSSZEG = 10000;
+    b.OsszegKilepes();
+    n.lista.Hozzaad(b.tetel);
+    const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(*n.k, n.lista, "120");
     EXPECT_EQ(n.lista.Elso("400")->SF_OSSZEG, 15000);
+    EXPECT_NE(
+        std::find(e.figyelmeztetesek.begin(), e.figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 400 jogcím tételének alapja 203\u00a0050, 10 százaléka 20\u00a0305. A "
+                  "program nem számolta újra az \"Összeg\" kézzel beírt értékét: a beírt 15\u00a0000 "
+                  "maradt, a számított 20\u00a0305 helyett.\rHa a számított értéket kéri, írja át a "
+                  "tételt!"),
+        e.figyelmeztetesek.end())
+        << payroll::FigyelmeztetesekEgyben(e.figyelmeztetesek);
 }
