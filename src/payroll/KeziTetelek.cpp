@@ -26,10 +26,10 @@ bool ListabolSzazalek(const Kornyezet& k, const Tetel& t) {
     return keplet != 7 && SzazalekosKeplet(keplet) && !SajatOsszegbol(k, *jc, t);
 }
 
-void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
+void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod) {
     for (Tetel* t : l.Sorrendben()) {
         // Run at every step of the recurring items: the cheap tests first.
-        if (t->SF_RJSORSZAM || !RJogcimTartomanyban(mod, kod, t->SF_JCKOD))
+        if (t->SF_RJSORSZAM || !RJogcimTartomanyban(mod, {}, t->SF_JCKOD))
             continue;
         const Rekord* jc = k.Jogcim(t->SF_JCKOD);
         if (!jc || !KeziTipus(*jc) || !ListabolSzazalek(k, *t))

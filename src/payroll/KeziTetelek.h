@@ -16,8 +16,6 @@
 #include "payroll/RJogcimFelvitel.h"
 #include "payroll/TetelLista.h"
 
-#include <string_view>
-
 namespace payroll {
 
 // Whether the amount of the item `t` is a percentage of a base the list sums, its code's formula kind
@@ -25,11 +23,13 @@ namespace payroll {
 // the company does not have.
 bool ListabolSzazalek(const Kornyezet& k, const Tetel& t);
 
-// The step: every item of `l` entered by hand, of a code of the range `mod` (for mode 0 with a code,
-// above it, as RJogcimFelvitel takes them), whose amount is such a percentage and not typed, given the
-// amount its formula gives over the list as it stands, and the bases that amount gives, those typed
-// kept; a typed amount named, once while the payment is open (Kornyezet::beirtMellettNevezett), beside
-// a formula's figure other than it. The formula's errors (SzamfejtesHiba).
-void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
+// The step: every item of `l` entered by hand, of a code of the range `mod`, whose amount is such a
+// percentage and not typed, given the amount its formula gives over the list as it stands, and the
+// bases that amount gives, those typed kept; a typed amount named, once while the payment is open
+// (Kornyezet::beirtMellettNevezett), beside a formula's figure other than it. Every such item of the
+// range, whatever code a recalculation was for: one below the edited code may stand on it (a
+// percentage of the items marked "Alap 1"), and one whose base did not move keeps its amount. The
+// formula's errors (SzamfejtesHiba).
+void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod);
 
 } // namespace payroll

@@ -80,7 +80,7 @@ void Osszesites(Kornyezet& k, TetelLista&) {
 // as a percentage of a base the list sums, which follow it as the recurring ones do (KeziTetelek.h).
 void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
     RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
-    KeziSzazalekosTetelek(k, l, RJogcimMod::Kifizetes, kod);
+    KeziSzazalekosTetelek(k, l, RJogcimMod::Kifizetes);
 }
 void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
     RJogcimFelvitel(k, l, RJogcimMod::Egyeb);

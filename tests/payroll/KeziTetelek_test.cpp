@@ -143,3 +143,16 @@ TEST_F(KeziTetelTest, AnAmountTypedOverThePercentageStaysNamedBesideThePercentag
         e.figyelmeztetesek.end())
         << payroll::FigyelmeztetesekEgyben(e.figyelmeztetesek);
 }
+
+// A supplement ("110") entered at 10 % of the items marked "Alap 1" (formula kind 11: the base wage, 30 000)
+// follows a bonus ("120", so marked) of a code above its own added after it: 10 % of 350 000.
+TEST_F(KeziTetelTest, AnItemBelowTheChangedCodeFollowsItsBase) {
+    JogcimMezo("110", "JC_SZAMKEP", "11");
+    JogcimMezo("120", "JC_ALAP1", "I");
+    NyitottSzamfejtes n = Nyit("2015.04.10");
+    ASSERT_TRUE(n.k);
+    Felvitel(n, "110", std::nullopt, 10);
+    ASSERT_EQ(n.lista.Elso("110")->SF_OSSZEG, 30000);
+    Felvitel(n, "120", 50000);
+    EXPECT_EQ(n.lista.Elso("110")->SF_OSSZEG, 35000);
+}
