@@ -15,8 +15,9 @@
 //     (TetelBevitel::FelulirasUzenet); in a recalculation, it stays and the run's notice names it
 //     beside the one the rule gives now (MegtartottUzenet): the clerk, who typed it for a reason the
 //     program cannot know, decides, and changes the item when he wants the computed one.
-// A row stored before the mark existed has none (SF_BEIRT absent, as the year's step 8 leaves it): it
-// is read once as the build that stored it read it, its figures that differ from that build's rules
+// A row stored before the mark existed has none (SF_BEIRT absent, as the year's step 8 leaves it), and
+// one of the mark's first build may have an empty one (read as none): it is read once as the build
+// that stored it read it, its figures that differ from that build's rules
 // marked as typed and named (KorabbiJelek.h), before any recalculation.
 #pragma once
 

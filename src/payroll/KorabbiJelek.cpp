@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace payroll {
 
@@ -39,11 +40,17 @@ std::vector<std::string> KorabbiJelolesek(Kornyezet& k, TetelLista& l) {
     if (!VanJeloletlenTetel(l))
         return {};
     OsszesenSzamol(k);
+    // The builds before the mark knew no re-share: a month's amount is read against what the month's
+    // other payments took, not against what this payment holds of it (which the re-share keeps on it).
+    struct UjraosztasNelkul {
+        Kornyezet& k;
+        std::optional<Kornyezet::Ujraosztas> u = std::exchange(k.ujraosztas, std::nullopt);
+        ~UjraosztasNelkul() { k.ujraosztas = std::move(u); }
+    } ujraosztasNelkul{k};
     // Every rule reads the payment as stored, whichever row is marked first.
     const TetelLista tarolt = l;
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     const TavolletiNapok tavollet = TavolletiNapokOsszesen(k, tarolt);
-    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
     std::vector<std::string> uzenetek;
     for (Tetel* t : l.Sorrendben()) {
         if (t->SF_BEIRT)
@@ -66,19 +73,19 @@ std::vector<std::string> KorabbiJelolesek(Kornyezet& k, TetelLista& l) {
         // A formula that cannot be read now marks nothing: the recalculation says so in words.
         try {
             if (alap) {
+                // Its days follow the calendar and the payment's own absences, its bases its amount:
+                // what differs was typed. Its hours and amount that build computed over the wage and
+                // daily hours as they stood then, which a raise since leaves no trace of in the row:
+                // they are the program's, kept while the days are (a stored payment keeps the wage it
+                // was paid on), and computed anew when they change, named with both figures
+                // (AlapNapokTavolletUtan).
                 const int napok = std::max(0, t->SF_JCKOD == kodok->alapber
                                                   ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
                                                   : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
                 jelol(BeirtMezo::Nap, "Nap",
                       t->SF_NAP ? std::optional<double>(*t->SF_NAP) : std::optional<double>(0.0), napok);
-                if (t->SF_NAP)
-                    jelol(BeirtMezo::Ora, "Óra", t->SF_ORA, napiOra * *t->SF_NAP);
-                if (!SajatOsszegbol(k, *jc, *t))
-                    jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, *t));
-                if (!Beirt(*t, BeirtMezo::Osszeg)) {
-                    jelol(BeirtMezo::Adoalap, "Adóalap", t->SF_ADOALAP, t->SF_OSSZEG);
-                    jelol(BeirtMezo::Jaralap, "Járulék alap", t->SF_JARALAP, t->SF_OSSZEG);
-                }
+                jelol(BeirtMezo::Adoalap, "Adóalap", t->SF_ADOALAP, t->SF_OSSZEG);
+                jelol(BeirtMezo::Jaralap, "Járulék alap", t->SF_JARALAP, t->SF_OSSZEG);
             } else if (rj) {
                 std::optional<double> szazalek = rj->SzamHaVan("RJ_SZAZ");
                 if (jc->Szoveg("JC_SZAMKEP") == "08" && jc->Szam("JC_SZAZ") < 100)

@@ -1,7 +1,9 @@
 // The figures of a payment stored before the mark of the typed figures existed (BeirtErtek.h): rows
 // whose mark is absent (SF_BEIRT NULL, as the year's step 8 leaves a row of an earlier build, or as a
-// table restored from an earlier backup holds it). A row of this build always carries its mark, "" when
-// the clerk typed nothing (TetelTarolas.cpp).
+// table restored from an earlier backup holds it), or empty, as the first build of the mark wrote it
+// where it could not tell a typed figure: an amount typed over a recurring item's whose formula takes
+// its own amount carried no mark there. A row of this build always carries its mark, "-" when the clerk
+// typed nothing (TetelTarolas.cpp), so both are read here.
 //
 // The builds before the mark took a figure for the clerk's when it differed from the one its rule gave
 // over the payment as stored, kept it at every recalculation and named it beside the rule's when the
@@ -13,14 +15,18 @@
 //
 //   base wage and paid holiday items (AlapTetelKodok, the first of each code)
 //     days          against the month's days in employment less the absences of the payment
-//     hours         against the days x daily hours
-//     amount        against the formula over the item (an amount of its own has none)
-//     tax and contribution base, when the amount is not marked: against the amount
+//     tax and contribution base: against the amount
+//     (its hours and amount that build computed over the wage and daily hours as they stood then, which
+//     a raise since leaves no trace of in the row: they are the program's, kept while the days are, as
+//     a stored payment keeps the wage it was paid on, and given anew, named with both figures, when the
+//     days change: AlapNapokTavolletUtan, TavolletiNapok.h)
 //   items of a recurring item the payment brings in (IsmetlodoSzerint, RJogcimFelvitel.h)
 //     amount        against the formula over the item, for one given as an amount over the recurring
-//                   item's whole amount (the earlier builds gave each payment the whole amount); a
-//                   negative transfer (kind 7) is an earlier build's debt handed over, no one's figure
+//                   item's whole amount less what the month's other payments took (those builds knew
+//                   no re-share); a negative transfer (kind 7) is an earlier build's debt handed over,
+//                   no one's figure
 //     percentage    against the recurring item's (RJ_SZAZ; 0 for a kind "08" code below 100 %)
+// The month's re-share tells a payment whose rows it so read even when none of its figures changed.
 #pragma once
 
 #include "payroll/Kornyezet.h"

@@ -8,6 +8,7 @@
 #include "payroll/EhoTagdij.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/Kedvezmenyek.h"
+#include "payroll/KeziTetelek.h"
 #include "payroll/MinJaralap.h"
 #include "payroll/NyugdijJarulek.h"
 #include "payroll/OsszegSzamitas.h"
@@ -75,15 +76,19 @@ class Futas {
 void Osszesites(Kornyezet& k, TetelLista&) {
     OsszesenSzamol(k);
 }
-// The recurring items of each range (RJogcimFelvitel.h).
+// The recurring items of each range (RJogcimFelvitel.h), and the items of the range entered by hand
+// as a percentage of a base the list sums, which follow it as the recurring ones do (KeziTetelek.h).
 void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
     RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
+    KeziSzazalekosTetelek(k, l, RJogcimMod::Kifizetes);
 }
 void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
     RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
+    KeziSzazalekosTetelek(k, l, RJogcimMod::Egyeb);
 }
 void Levonasok(Kornyezet& k, TetelLista& l) {
     RJogcimFelvitel(k, l, RJogcimMod::Levonas);
+    KeziSzazalekosTetelek(k, l, RJogcimMod::Levonas);
 }
 void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);

@@ -365,12 +365,15 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         std::vector<std::string> korabbiak = KorabbiJelolesek(kor, k.tarolt.tetelek);
         TetelLista lista = k.tarolt.tetelek;
         // Every step of the month-wide amounts runs, every recurring item is given its share of the
-        // month again, and the payment's own items (its wage, bonus) stay as stored.
+        // month again, and the payment's own items (its wage, bonus) stay as stored, save one entered at a
+        // percentage of a base they give, which follows it (KeziTetelek.h).
         SzamfejtesEredmeny e = UjraSzamol(kor, lista, kHaviUjraszamolas);
         e.figyelmeztetesek.insert(e.figyelmeztetesek.begin(), korabbiak.begin(), korabbiak.end());
         TarolasHozottakkal(db, tabla, k.kulcs, lista, std::move(k.tarolt.hozott));
         const TetelLista most = KifizetesBetoltese(db, tabla, k.kulcs).tetelek;
-        if (!(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))
+        // One whose rows an earlier build stored is told even when no figure changed: the marks its
+        // notices name are stored now, and named nowhere again.
+        if (!korabbiak.empty() || !(SzamfejtettAllapot(most) == SzamfejtettAllapot(k.tarolt.tetelek)))
             valtozasok.push_back({k.kulcs.kifizDat, KifizetesModjai(ceg, k.tarolt.tetelek),
                                   KifizetesModjai(ceg, most), false, std::move(e.figyelmeztetesek),
                                   BankiTetelek(ceg, torzsszam, k.tarolt.tetelek),

@@ -4,6 +4,7 @@
 #include "payroll/AlapberTetel.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/ProgramSzerint.h"
 
 #include <algorithm>
 #include <optional>
@@ -53,9 +54,11 @@ bool AlaptolLevonja(const Rekord& jc) {
     return keplet == 0 || keplet == 2 || keplet == 10;
 }
 
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve) {
     TavolletiNapok o;
     for (const Tetel& t : l) {
+        if (&t == kiveve)
+            continue;
         const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
         if (!tj)
             continue;
@@ -130,6 +133,33 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
            "Javítsa a napok számát vagy a tól-ig dátumot!";
 }
 
+std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott) {
+    const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!tj || !jc || !t.SF_NAP || *t.SF_NAP <= 0)
+        return std::nullopt;
+    const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(*t.SF_NAP) + ")";
+    if (!tj->munkanapban) {
+        if (*t.SF_NAP <= k.MunkaviszonyNapjai())
+            return std::nullopt;
+        return eleje +
+               " több napot tesznek ki, mint ahány naptári napon a dolgozó a hónapban "
+               "munkaviszonyban áll (" +
+               std::to_string(k.MunkaviszonyNapjai()) + ")!";
+    }
+    // The workdays the month's other absences take off the base, when this one takes its days off too.
+    const int masok = AlaptolLevonja(*jc) ? TavolletiNapokOsszesen(k, l, modositott).munkanap : 0;
+    const int honap = k.MunkaviszonyMunkanapSzam();
+    if (*t.SF_NAP + masok <= honap)
+        return std::nullopt;
+    return eleje +
+           (masok > 0 ? " és a hónap többi távollétének munkanapjai (" + std::to_string(masok) + ") együtt"
+                      : "") +
+           " több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (" +
+           std::to_string(honap) + ")!";
+}
+
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
     return "Figyelem!\rA(z) " + std::string(kod) + " jogcím napjai (" + std::to_string(napok) +
            ") és a távollétek napjai (" + std::to_string(tavollet) + ") együtt több napot tesznek ki, mint " +
@@ -138,8 +168,8 @@ std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int h
            ")!\rAz alapbér napjait kézzel adta meg, ezért a program nem módosította őket.";
 }
 
-std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
-    std::vector<FelulirtAdat> v;
+std::vector<MozdultAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana) {
+    std::vector<MozdultAdat> v;
     const auto mezo = [&](SzamMezo m, BeirtMezo jel, const char* felirat) {
         if (!Beirt(elotte, jel) && !Beirt(utana, jel) && !SzamEgyezik(elotte.*m, utana.*m))
             v.push_back({felirat, elotte.*m, utana.*m});
@@ -150,7 +180,7 @@ std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& ut
 }
 
 std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
-                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<MozdultAdat>& mozdult,
                                const std::vector<FelulirtAdat>& megtartott) {
     if (mozdult.empty())
         return MegtartottUzenet(ok, megtartott);
@@ -158,8 +188,8 @@ std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
                     " A tétel számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti "
                     "díja) a kifizetés számfejtése óta megváltoztak: a program a(z) " +
                     std::string(kod) + " jogcím számított értékeit a mostani adatokból számolta:";
-    for (const FelulirtAdat& a : mozdult)
-        s += "\n\"" + a.felirat + "\": " + SzamIrasa(a.beirt) + " helyett " + SzamIrasa(a.szamitott);
+    for (const MozdultAdat& a : mozdult)
+        s += "\n\"" + a.felirat + "\": " + SzamIrasa(a.korabbi) + " helyett " + SzamIrasa(a.most);
     if (!megtartott.empty()) {
         s += "\rA kézzel beírt értékeket a program nem számolta újra:";
         for (const FelulirtAdat& a : megtartott)
@@ -177,6 +207,14 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
     if (!kodok)
         return;
     const TavolletiNapok most = TavolletiNapokOsszesen(k, l);
+    // Absences beyond the month's workdays in employment (stored before the dialog refused them, or
+    // the employment shortened since) would pay more days than the month has: named, never silent.
+    if (most.munkanap > k.MunkaviszonyMunkanapSzam())
+        k.Figyelmeztet("Figyelem!\rA távollétek munkanapjai (" + std::to_string(most.munkanap) +
+                       ") több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+                       "munkaviszonyban áll (" +
+                       std::to_string(k.MunkaviszonyMunkanapSzam()) +
+                       ")!\rA távollétek díja ennél több napot fizet. Javítsa a távollétek napjait!");
     if (most.datumNelkul > 0)
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
                        "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
@@ -205,7 +243,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
         const int napok = Szam(t->SF_NAP);
         const Tetel elotte = *t;
         std::string ok;
-        std::vector<FelulirtAdat> mozdult;
+        std::vector<MozdultAdat> mozdult;
         std::vector<FelulirtAdat> megtartott;
         if (Beirt(*t, BeirtMezo::Nap)) {
             if (a.tavollet > 0 && napok + a.tavollet > a.honapNapjai)
@@ -217,8 +255,11 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                 continue;
             megtartott = AlapTetelUjNapokkal(k, l, *t, napok);
             mozdult = SzamitottValtozas(elotte, *t);
+            // Kept as the clerk's while the absences they were typed beside changed: named with the
+            // days the program would give them now.
             ok = "A távollétek megváltoztak, a(z) " + a.kod + " jogcím kézzel beírt napjai (" +
-                 std::to_string(napok) + ") maradtak.";
+                 std::to_string(napok) + ") maradtak, a távollétek szerint számított " +
+                 std::to_string(std::max(0, a.honapNapjai - a.tavollet)) + " helyett.";
         } else {
             const int cel = std::max(0, a.honapNapjai - a.tavollet);
             // A stored payment keeps the wage it was paid on: the item is given again only when its
@@ -227,9 +268,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                 continue;
             // What the data as they stand give for the days the item had: a computed figure that
             // differs moved with the data since the item was calculated, named with both figures.
-            Tetel regiNapokkal = elotte;
-            AlapTetelUjNapokkal(k, l, regiNapokkal, napok);
-            const bool adatValtozott = !SzamitottValtozas(elotte, regiNapokkal).empty();
+            const bool adatValtozott = AdatMozdult(k, l, elotte);
             megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
             if (adatValtozott)
                 mozdult = SzamitottValtozas(elotte, *t);

@@ -61,8 +61,18 @@ struct TavolletiNapok {
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
 };
 
-// The days the absence items of `l` take off the base wage and paid holiday items.
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
+// The days the absence items of `l` take off the base wage and paid holiday items; `kiveve`, an item of
+// `l` left out (the one the entry dialog is changing).
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve = nullptr);
+
+// The entry dialog's refusal of an absence's days (SF_NAP of `t`, its code) beyond the month the
+// employee is employed in: an absence counted in workdays beyond the workdays of his employment in the
+// month (MunkaviszonyMunkanapSzam), with the workdays the month's other absences of `l` take off the
+// base when it takes its own off too (`modositott`, the item of `l` being changed, not counted twice);
+// one counted in calendar days beyond the calendar days of his employment. nullopt for days the month
+// holds, and for any other item.
+std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences
 // together hold more days than the month's employment: `kod` the item's code, `napok` its days,
@@ -98,18 +108,26 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // period's workdays is named in a warning (IdoszakNapElteres).
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo = nullptr);
 
+// A computed figure that moved: the one the item had (the employee was paid) and the one the rule gives
+// now. Neither is typed: a typed figure kept is a FelulirtAdat (BeirtErtek.h).
+struct MozdultAdat {
+    std::string felirat; // the field's caption ("Összeg")
+    std::optional<double> korabbi;
+    std::optional<double> most;
+};
+
 // The figures of an item the rule computes from its days and hours (the hours, the amount; those the
-// clerk typed in neither, by the marks) that differ between `elotte` and `utana`, each with both:
-// `beirt` the figure before, `szamitott` the new one. The run and the entry dialog name them so
-// (AlapValtozasUzenet) when the master data moved since the item was calculated.
-std::vector<FelulirtAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana);
+// clerk typed in neither, by the marks) that differ between `elotte` and `utana`, each with both. The
+// run and the entry dialog name them so (AlapValtozasUzenet) when the master data moved since the item
+// was calculated (AdatMozdult, ProgramSzerint.h).
+std::vector<MozdultAdat> SzamitottValtozas(const Tetel& elotte, const Tetel& utana);
 
 // The notice of a base item given again: `ok`, the sentence that says what changed; `mozdult`, each
 // computed figure that moved because the data it is computed from (the wage, the daily hours, the
-// absence pay) changed since the item was calculated, `beirt` the figure before and `szamitott` the new
-// one; `megtartott`, each typed figure kept (as MegtartottUzenet, BeirtErtek.h). "" when both are empty.
+// absence pay) changed since the item was calculated, with both; `megtartott`, each typed figure kept
+// (as MegtartottUzenet, BeirtErtek.h). "" when both are empty.
 std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
-                               const std::vector<FelulirtAdat>& mozdult,
+                               const std::vector<MozdultAdat>& mozdult,
                                const std::vector<FelulirtAdat>& megtartott);
 
 } // namespace payroll

@@ -1,35 +1,16 @@
 #include "payroll/TetelBevitel.h"
 
-#include "common/Szoveg.h"
-#include "data/TableDefs.h"
-#include "masterdata/JogcimSzabalyok.h"
 #include "payroll/AlapberTetel.h"
+#include "payroll/KeziTetelek.h"
 #include "payroll/MinJaralap.h"
 #include "payroll/OsszegSzamitas.h"
-#include "payroll/RJogcimFelvitel.h"
+#include "payroll/ProgramSzerint.h"
 #include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
-
-#include <algorithm>
-#include <charconv>
 
 namespace payroll {
 
 namespace {
-
-// The employment kind as a number. The bases of a code below "280" depend on it: an empty or
-// malformed one is the employee's data to mend, said in words rather than left to a conversion.
-int AlkalmazasiMinoseg(const Kornyezet& k) {
-    const std::string s = common::Trim(k.dolgozo.Szoveg("DG_ALKMIN"));
-    int n = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-        throw SzamfejtesHiba("A(z) " + k.Torzsszam() + " törzsszámú dolgozó alkalmazási minősége (" +
-                             data::MezoFelirat("Dolgozo", "DG_ALKMIN") + ") " +
-                             (s.empty() ? std::string("üres") : "nem szám: \"" + s + "\"") +
-                             ", a tétel alapjai nem számíthatók! Javítsa a dolgozó adatait.");
-    return n;
-}
 
 bool Egyenlo(const std::optional<double>& a, const std::optional<double>& b) {
     return SzamEgyezik(a, b);
@@ -95,12 +76,7 @@ bool TetelBevitel::SajatOsszeg(const Tetel& t) const {
 }
 
 std::optional<double> TetelBevitel::SzabalyOsszeg(const Tetel& t) const {
-    // A recurring item's: what the recalculation gives it, the month's share of an amount included.
-    if (const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k_, l_, t))
-        return rj->osszeg;
-    if (SajatOsszeg(t))
-        return std::nullopt;
-    return OsszegSzamitas(k_, l_, t);
+    return ProgramOsszeg(k_, l_, t);
 }
 
 Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
@@ -108,30 +84,7 @@ Tetel TetelBevitel::SzabalySzerint(const Tetel& t) const {
     Tetel s = mutatott_;
     s.SF_JCKOD = t.SF_JCKOD;
     try {
-        if (t.SF_NAP)
-            s.SF_ORA = *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA");
-        if (const std::optional<double> o = SzabalyOsszeg(t))
-            s.SF_OSSZEG = o;
-        if (const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k_, l_, t))
-            s.SF_SZAZALEK = rj->szazalek;
-        // The days of the month's base wage or paid holiday item (as AlapNapokTavolletUtan gives them),
-        // of an entrepreneur member's item, or of a period.
-        const std::optional<AlapKodok> kodok = AlapTetelKodok(k_);
-        if (vallalkozo_) {
-            s.SF_NAP = k_.MunkanapSzam();
-        } else if (kodok && (t.SF_JCKOD == kodok->alapber || t.SF_JCKOD == kodok->unnepnap)) {
-            const TavolletiNapok tavollet = TavolletiNapokOsszesen(k_, l_);
-            s.SF_NAP =
-                std::max(0, t.SF_JCKOD == kodok->alapber ? k_.MunkaviszonyMunkanapSzam() - tavollet.munkanap
-                                                         : k_.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
-        } else if (const std::optional<int> napok = IdoszakNapSzam(k_, t)) {
-            s.SF_NAP = napok;
-        }
-        const Alapok a = AlapokOsszegbol(t);
-        if (a.ado)
-            s.SF_ADOALAP = a.ado;
-        if (a.jar)
-            s.SF_JARALAP = a.jar;
+        ProgramSzerint(k_, l_, t, s);
     } catch (const std::exception&) {
         // A formula or an employment kind that cannot be read: the field routines say so in words
         // when they run into it; until then the item's figures count as its rules'.
@@ -149,26 +102,17 @@ void TetelBevitel::Kezdet(Bemenet b) {
 
 bool TetelBevitel::AdatMozdult() const {
     // A new item's figures were computed here over the data as they stand.
-    if (!Modositas())
-        return false;
-    const Tetel& t = *modositott_;
-    try {
-        if (t.SF_NAP && !Beirt(t, BeirtMezo::Ora) &&
-            !SzamEgyezik(t.SF_ORA, *t.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")))
-            return true;
-        // A recurring item's amount is the month's share, which other payments move, not the data.
-        return !Beirt(t, BeirtMezo::Osszeg) && !SajatOsszeg(t) && !IsmetlodoSzerint(k_, l_, t) &&
-               !SzamEgyezik(t.SF_OSSZEG, OsszegSzamitas(k_, l_, t));
-    } catch (const std::exception&) {
-        // A formula that cannot be read is told by the computation that follows.
-        return false;
-    }
+    return Modositas() && payroll::AdatMozdult(k_, l_, *modositott_);
 }
 
 void TetelBevitel::AdatValtozasJegyzes(bool adatMozdult) {
     // Named against the item as it was stored: the figures the employee was paid.
     if (adatMozdult)
         mozdultak_ = SzamitottValtozas(*modositott_, tetel);
+}
+
+bool TetelBevitel::OsszegKovet(bool valtozott) const {
+    return valtozott || (!Beirt(tetel, BeirtMezo::Osszeg) && ListabolSzazalek(k_, tetel));
 }
 
 void TetelBevitel::Vege() {
@@ -256,11 +200,10 @@ void TetelBevitel::NapSzamitas() {
     const bool adatMozdult = valtozott && AdatMozdult();
     // Empty days give no hours: the hours of an item paid by the hour stay as they were entered.
     if (tetel.SF_NAP)
-        Beallit(&Tetel::SF_ORA, std::optional<double>(*tetel.SF_NAP * k_.dolgozo.Szam("DG_NAPIKOTORA")),
-                valtozott, BeirtMezo::Ora, "Óra");
+        Beallit(&Tetel::SF_ORA, OraNapokbol(k_, tetel), valtozott, BeirtMezo::Ora, "Óra");
     // An amount of its own follows neither the days nor the hours.
     if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
 }
@@ -276,7 +219,7 @@ void TetelBevitel::OraKilepes() {
     const bool valtozott = !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA);
     const bool adatMozdult = valtozott && AdatMozdult();
     if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), valtozott, BeirtMezo::Osszeg, "Összeg");
+        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -290,7 +233,7 @@ void TetelBevitel::SzazalekKilepes() {
     // that the percentage leaves to its own amount stays as it is.
     if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
         if (const std::optional<double> o = SzabalyOsszeg(tetel))
-            Beallit(&Tetel::SF_OSSZEG, o, valtozott, BeirtMezo::Osszeg, "Összeg");
+            Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -325,34 +268,8 @@ bool TetelBevitel::IdoszakKilepes() {
     return valtozott;
 }
 
-TetelBevitel::Alapok TetelBevitel::AlapokOsszegbol(const Tetel& t) const {
-    const Rekord& jc = k_.JogcimKell(t.SF_JCKOD);
-    const long double a = Szam(t.SF_OSSZEG);
-    const long double p = jc.Szam("JC_SZAZ");
-    if (vallalkozo_) {
-        // The item's own base, as the calculation gives a recurring item: the month's minimum is the
-        // contribution steps' (HaviVallalkozoiAlap, Jarulekok.h), charged once over all the month's
-        // payments. An item lifted to it here would carry the floor into every base it is liable to,
-        // and the month's bases would follow the order in which its items were typed.
-        const bool jarulekos = jc.Igen("JC_NYJKOT") || jc.Igen("JC_EVAKOT") || t.SF_JCKOD == "210";
-        return {Kerek(a), jarulekos ? std::optional<double>(static_cast<double>(a)) : std::nullopt};
-    }
-    if (masterdata::KodKisebb(t.SF_JCKOD, "280")) {
-        const int alkmin = AlkalmazasiMinoseg(k_);
-        const double szazaleka = Szazaleka(a, p);
-        if (alkmin == 6)
-            return jc.Igen("JC_ELKULADO") ? Alapok{szazaleka, szazaleka} : Alapok{};
-        if (alkmin == 9 || (common::Trim(jc.Szoveg("JC_SZAMKEP")) == "08" && p < 100))
-            return {szazaleka, szazaleka};
-        return {Kerek(a), Kerek(a)};
-    }
-    if (t.SF_JCTIPUS == "F")
-        return {Kerek(-a), std::nullopt};
-    return {};
-}
-
 void TetelBevitel::AlapSzamitas() {
-    const Alapok a = AlapokOsszegbol(tetel);
+    const TetelAlapok a = AlapokOsszegbol(k_, tetel);
     // The bases follow the amount: typed ones stay while it is the amount they were typed beside.
     const bool valtozott = !Egyenlo(tetel.SF_OSSZEG, elozo_.SF_OSSZEG);
     if (a.ado)
@@ -375,6 +292,16 @@ std::optional<std::string> NapSzamHiba(const Kornyezet& k, const std::optional<i
         return std::nullopt;
     return "A napok száma nem lehet több, mint a hónap napjainak száma (" + std::to_string(k.HonapHossza()) +
            ")!";
+}
+
+std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) const {
+    if (std::optional<std::string> hiba = NapSzamHiba(k_, nap))
+        return hiba;
+    if (!KodMegadva())
+        return std::nullopt;
+    Tetel t = tetel;
+    t.SF_NAP = nap;
+    return TavolletNapHiba(k_, l_, t, modositott_);
 }
 
 } // namespace payroll

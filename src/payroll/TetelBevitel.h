@@ -35,17 +35,14 @@
 // figure is listed (Felulirtak, FelulirasUzenet) for the dialog to tell, the typed and the computed figure
 // side by side. A stored item's figure is his in the same way when its mark says he typed it, and only then.
 //
-// The bases (AlapSzamitas), with A the amount and P the code's JC_SZAZ, R() rounding to forints:
-//   entrepreneur member   pension-liable or EVA-liable codes and "210": contribution base A; tax
-//                         base R(A). The month's minimum base is no item's: the contribution steps
-//                         charge it once over the month's payments (HaviVallalkozoiAlap, Jarulekok.h)
-//   codes below "280"     by DG_ALKMIN: 6 taxed apart: both R(A x P / 100); 9: both R(A x P / 100);
-//                         others: formula "08" with P < 100: both R(A x P / 100), else both R(A)
-//   codes from "280"      type "F": tax base R(-A)
+// The bases (AlapSzamitas) are those the rules give the amount (AlapokOsszegbol, ProgramSzerint.h), as
+// every figure the dialog tells from a typed one is the program's by ProgramSzerint.
 #pragma once
 
 #include "payroll/BeirtErtek.h"
 #include "payroll/Kornyezet.h"
+#include "payroll/ProgramSzerint.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/TetelLista.h"
 
 #include <optional>
@@ -88,6 +85,11 @@ class TetelBevitel {
     // routine marks them first).
     void Lezaras();
 
+    // The refusal of the days `nap` typed for the item at "OK": beyond the calendar month (NapSzamHiba),
+    // or, for an absence, beyond the month the employee is employed in (TavolletNapHiba,
+    // TavolletiNapok.h). nullopt when the days are allowed.
+    std::optional<std::string> NapHiba(const std::optional<int>& nap) const;
+
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
     // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.
     void AlapSzamitas();
@@ -116,13 +118,11 @@ class TetelBevitel {
     // After a recomputation: when the data had moved, the computed figures that differ from the item as
     // the dialog opened it (what the employee was paid) are listed (mozdultak_) for the notice.
     void AdatValtozasJegyzes(bool adatMozdult);
-    // The bases the rules give the item `t` from its amount (see above); an empty one is a base they
-    // leave as it stands.
-    struct Alapok {
-        std::optional<double> ado;
-        std::optional<double> jar;
-    };
-    Alapok AlapokOsszegbol(const Tetel& t) const;
+    // Whether the amount computed anew replaces the one standing, `valtozott` what it follows from
+    // having changed since the field was last left: also, for an amount the clerk did not type that is
+    // a percentage of a base the list sums (ListabolSzazalek, KeziTetelek.h), when it has not; such an
+    // amount is never the wage the payment was paid on, and the recalculation would give it anyway.
+    bool OsszegKovet(bool valtozott) const;
     // Whether the item's formula takes its own amount (SajatOsszegbol, OsszegSzamitas.h).
     bool SajatOsszeg(const Tetel& t) const;
     // The amount the program gives the item `t` as it stands: a recurring item's as the recalculation
@@ -152,7 +152,7 @@ class TetelBevitel {
     Tetel elozo_;
     Bemenet bemenet_ = Bemenet::Osszeg;
     std::vector<FelulirtAdat> felulirtak_;
-    std::vector<FelulirtAdat> mozdultak_;
+    std::vector<MozdultAdat> mozdultak_;
 };
 
 // The closing rule of the period dates: nullopt when both are empty, or both are given and the start

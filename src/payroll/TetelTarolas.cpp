@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace payroll {
 
@@ -99,12 +101,16 @@ const std::vector<Mezo>& Mezok() {
                                 : Value(t.SF_BEIRT->empty() ? std::string(kNincsBeirt) : *t.SF_BEIRT);
          },
          [](Tetel& t, const Value& v) {
-             if (v.IsNull())
+             // An empty mark is an earlier build's, which wrote one where the clerk typed nothing it
+             // could tell apart (an amount typed over a recurring item's of its own formula): read as a
+             // row stored before the mark, by the figures it holds (KorabbiJelek.h).
+             std::string s = v.IsNull() ? std::string() : v.AsString();
+             if (s.empty())
                  t.SF_BEIRT.reset();
-             else if (const std::string s = v.AsString(); s == kNincsBeirt)
+             else if (s == kNincsBeirt)
                  t.SF_BEIRT = std::string();
              else
-                 t.SF_BEIRT = s;
+                 t.SF_BEIRT = std::move(s);
          }},
     };
     return m;

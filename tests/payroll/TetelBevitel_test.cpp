@@ -605,6 +605,47 @@ TEST_F(TetelBevitelTest, ATypedFigureTheDialogsComputationGivesBackIsThePrograms
     }
 }
 
+// A garnishment entered by hand at 10 % ("400") stored at 19 650 (10 % of the 196 500 net of a
+// 300 000 month) beside a 10 000 bonus that raised its base to 203 050, as a row of an earlier build
+// holds it: F2 and Enter through "Százalék", with nothing typed, the same 10 typed again, or 11, give
+// the percentage of the base as it stands (20 305; 22 336), with no word of the master data, which it
+// does not follow; an amount typed over it stays while the percentage does.
+TEST_F(TetelBevitelTest, AHandEnteredPercentageItemFollowsItsBaseThroughItsPercentage) {
+    payroll::Kornyezet k = K(kHavibe, 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    TetelBevitel bonusz(k, l);
+    bonusz.KodKilepes("120");
+    bonusz.tetel.SF_OSSZEG = 10000;
+    bonusz.OsszegKilepes();
+    l.Hozzaad(bonusz.tetel);
+    payroll::UjraSzamol(k, l, "120");
+    TetelBevitel uj(k, l);
+    uj.KodKilepes("400");
+    uj.tetel.SF_SZAZALEK = 10;
+    uj.tetel.SF_OSSZEG = 19650;
+    uj.tetel.SF_BEIRT = "";
+    const Tetel& tarolt = l.Hozzaad(uj.tetel);
+    struct Eset {
+        std::optional<double> szazalek; // typed; nullopt: passed with nothing typed
+        const char* beirt;              // the stored mark
+        double osszeg;
+    };
+    for (const Eset& e :
+         {Eset{std::nullopt, "", 20305}, Eset{10, "", 20305}, Eset{11, "", 22336}, Eset{10, "O", 19650}}) {
+        SCOPED_TRACE(std::to_string(e.szazalek.value_or(-1)) + " " + e.beirt);
+        Tetel t = tarolt;
+        t.SF_BEIRT = e.beirt;
+        TetelBevitel b(k, l, t);
+        if (e.szazalek)
+            b.tetel.SF_SZAZALEK = e.szazalek;
+        b.SzazalekKilepes();
+        b.Lezaras();
+        EXPECT_EQ(b.tetel.SF_OSSZEG, e.osszeg);
+        EXPECT_EQ(b.FelulirasUzenet(), "");
+    }
+}
+
 TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     struct Eset {
         int honap;
@@ -620,6 +661,70 @@ TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
             EXPECT_EQ(*hiba, "A napok száma nem lehet több, mint a hónap napjainak száma (" +
                                  std::to_string(k.HonapHossza()) + ")!");
         }
+    }
+}
+
+// An absence's days are at most the days of the month the employee is employed in: leave ("111",
+// counted in workdays) at most March's 22 workdays, with the month's other absences taken off the base
+// (sick leave, "103"); at most 16 for Belépő Benedek, who enters on 10 March, and 15 for Kilépő Klára,
+// who leaves on 20 March; sick pay ("200", calendar days) at most the 22 calendar days from 10 March.
+// The dialog refuses more in words; a payment that holds more (stored before, or the employment
+// shortened since) is named by the calculation.
+TEST_F(TetelBevitelTest, AnAbsencesDaysAreAtMostTheDaysOfTheMonthInEmployment) {
+    struct Eset {
+        const char* id;
+        const char* kod;
+        int nap;
+        int masik; // days of sick leave already in the list
+        const char* hiba;
+    };
+    const Eset esetek[] = {
+        {kHavibe, "111", 22, 0, nullptr},
+        {kHavibe, "111", 23, 0,
+         "A(z) 111 jogcím napjai (23) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+         "munkaviszonyban áll (22)!"},
+        {kHavibe, "111", 10, 12, nullptr},
+        {kHavibe, "111", 11, 12,
+         "A(z) 111 jogcím napjai (11) és a hónap többi távollétének munkanapjai (12) együtt több munkanapot "
+         "tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!"},
+        {"10000000006", "111", 16, 0, nullptr},
+        {"10000000006", "111", 17, 0,
+         "A(z) 111 jogcím napjai (17) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+         "munkaviszonyban áll (16)!"},
+        {"10000000007", "111", 20, 0,
+         "A(z) 111 jogcím napjai (20) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+         "munkaviszonyban áll (15)!"},
+        {"10000000006", "200", 22, 0, nullptr},
+        {"10000000006", "200", 23, 0,
+         "A(z) 200 jogcím napjai (23) több napot tesznek ki, mint ahány naptári napon a dolgozó a hónapban "
+         "munkaviszonyban áll (22)!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.id) + " " + e.kod + " " + std::to_string(e.nap));
+        payroll::Kornyezet k = K(e.id, 3, "2015.04.10");
+        TetelLista l;
+        payroll::Szamf(k, l);
+        if (e.masik > 0) {
+            TetelBevitel m(k, l);
+            m.KodKilepes("103");
+            m.tetel.SF_NAP = e.masik;
+            m.NapKilepes();
+            l.Hozzaad(m.tetel);
+        }
+        TetelBevitel b(k, l);
+        b.KodKilepes(e.kod);
+        const std::optional<std::string> hiba = b.NapHiba(e.nap);
+        EXPECT_EQ(hiba.value_or(""), e.hiba ? e.hiba : "");
+        // Changing the item counts it once: its own stored days are not among the others.
+        b.tetel.SF_NAP = e.nap;
+        const Tetel& tarolt = l.Hozzaad(b.tetel);
+        EXPECT_EQ(TetelBevitel(k, l, tarolt).NapHiba(e.nap).value_or(""), e.hiba ? e.hiba : "");
+        // The run names a list that holds more.
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(k, l, e.kod);
+        const bool nevezte =
+            std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                        [](const std::string& u) { return u.find("A távollétek munkanapjai (") != u.npos; });
+        EXPECT_EQ(nevezte, e.hiba && std::string(e.kod) == "111");
     }
 }
 

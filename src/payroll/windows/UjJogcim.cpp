@@ -469,7 +469,7 @@ void TUjJogcimForm::FelulirasTudatas() {
 }
 
 bool TUjJogcimForm::NapokRendben() {
-    if (const std::optional<std::string> hiba = NapSzamHiba(k_, Egesz(DBEdit3->Value()))) {
+    if (const std::optional<std::string> hiba = bevitel_->NapHiba(Egesz(DBEdit3->Value()))) {
         ui::Elutasitas(DBEdit3, *hiba);
         return false;
     }

@@ -174,6 +174,15 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
                         {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
                           szazalek ? std::optional<std::string>(szazalek) : std::nullopt}});
     }
+    // Havibéres Henrik's March as the window calculates it (a base wage of 300 000), stored.
+    void HavibertRogzit() {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        ASSERT_EQ(Osszeg(*w, "100"), 300000);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
     // A new payment of March for Havibéres Henrik paid on `kifiz`, a bonus ("120") of `osszeg` added to
     // it, stored.
     void KorabbiKifizetes(const QString& kifiz, const QString& osszeg) {
@@ -530,7 +539,8 @@ TEST_F(SzamfejtTest, TypedDaysStayAndTheFiguresComputedFromThemFollowWhenThePaym
     EXPECT_EQ(Osszeg(*w, "100"), 300000);
     const std::vector<std::string> uzenetek = Uzenetek();
     const std::string uzenet =
-        "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak. A tétel "
+        "Figyelem!\rA távollétek megváltoztak, a(z) 100 jogcím kézzel beírt napjai (20) maradtak, a "
+        "távollétek szerint számított 21 helyett. A tétel "
         "számításának adatai (a dolgozó alapbére, órabére, napi munkaideje, távolléti díja) a kifizetés "
         "számfejtése óta megváltoztak: a program a(z) 100 jogcím számított értékeit a mostani adatokból "
         "számolta:\n\"Óra\": 160 helyett 120\n\"Összeg\": 272\u00a0727 helyett 300\u00a0000\rHa más értéket "
@@ -637,14 +647,9 @@ TEST_F(SzamfejtTest, TheNoticesOfOneRecalculationComeInOneBox) {
     DolgozoMezo(kHavibe, "DG_ALAPBER", "300000");
     DolgozoMezo(kHavibe, "DG_NAPIKOTORA", "8");
     DolgozoMezo(kHavibe, "DG_SZABKER", "2");
-    {
-        auto w = Nyit();
-        Dolgozora(*w, kHavibe);
-        ASSERT_TRUE(w->SzamfejtesNyitott);
-        ASSERT_EQ(Osszeg(*w, "100"), 300000);
-        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
-        ASSERT_FALSE(w->SzamfejtesNyitott);
-    }
+    HavibertRogzit();
+    if (HasFatalFailure())
+        return;
     DolgozoMezo(kHavibe, "DG_ALAPBER", "330000");
     auto w = Nyit();
     Dolgozora(*w, kHavibe);
@@ -797,6 +802,63 @@ TEST_F(SzamfejtTest, AnItemOfARecurringCodeAddedByHandIsTheMonthsTakingOfIt) {
     EXPECT_EQ(tarolt.Elso("410")->SF_OSSZEG, 3000);
 }
 
+// A garnishment ("400") entered by hand at 10 % is 10 % of the 196 500 net, 19 650; a 10 000 bonus
+// entered after it makes it 20 305, 10 % of 203 050. A payment an earlier build stored with it left at
+// 19 650 beside the bonus gets 20 305 through F2 and Enter over "Százalék" with 11 typed and then 10
+// again, and no box blames the master data, which the percentage does not follow.
+TEST_F(SzamfejtTest, AHandEnteredPercentageFollowsItsBaseInTheWindowAndThroughItsPercentage) {
+    const auto szazalekkal = [](const QString& kod, const QString& szazalek) {
+        return ui::ScopedModalScript([kod, szazalek](QDialog& d) {
+            auto* f = dynamic_cast<TUjJogcimForm*>(&d);
+            EXPECT_NE(f, nullptr);
+            if (!f)
+                return 0;
+            testsupport::ShowActive(d);
+            QTest::keyClicks(f->MaskEdit1, kod);
+            QTest::keyClick(f->MaskEdit1, Qt::Key_Return);
+            f->DBEdit7->setFocus();
+            QTest::keyClick(f->DBEdit7, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->DBEdit7, szazalek);
+            QTest::keyClick(f->DBEdit7, Qt::Key_Return);
+            f->BitBtn1->setFocus();
+            QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+            return d.result();
+        });
+    };
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe);
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        {
+            auto s = szazalekkal("400", "10");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_EQ(Osszeg(*w, "400"), 19650);
+        {
+            auto s = Bevitel("120", "10000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        EXPECT_EQ(Osszeg(*w, "400"), 20305);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    EXPECT_EQ(payroll::Szam(Tarolt(kHavibe, 3, "2015.04.10").Elso("400")->SF_OSSZEG), 20305);
+    db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_OSSZEG = 19650 WHERE SF_JCKOD = '400'");
+    UzenetekTorlese();
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    ASSERT_EQ(Osszeg(*w, "400"), 19650);
+    Sorra(*w, "400");
+    {
+        auto s = Beirasok({{&TUjJogcimForm::DBEdit7, "11"}, {&TUjJogcimForm::DBEdit7, "10"}});
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "400"), 20305);
+    for (const std::string& u : Uzenetek())
+        EXPECT_EQ(u.find("megváltoztak"), std::string::npos) << u;
+}
+
 // The program's figure typed back is the program's again: the base wage's days typed 20 and then 22
 // again follow 5 days of leave added after them (17); a recurring 10 % ("400") typed 12 and then 10
 // again follows the recurring item raised to 15 % when the stored payment is next recalculated. A
@@ -857,11 +919,16 @@ TEST_F(SzamfejtTest, TheProgramsFigureTypedBackFollowsItsRuleAndATypedPercentage
 }
 
 // A payment stored by the build before the mark of the typed figures, its rows as the year's step 8
-// leaves them (the mark's field empty): a base wage typed 250 000 over 300 000, hours typed 150 over
-// 176, a tax base typed 240 000 over 300 000, a transfer given as 20 000 typed 25 000. Each is read as
-// that build read it: named beside the program's figure when the payment opens, before anything is
-// changed, and kept through a bonus added, 5 days of leave, F2 and "OK" with nothing typed, and the
-// store, which stores its mark; and through the re-share when a payment dated before it is stored.
+// leaves them (the mark's field empty), or by the build whose mark was empty where it could not tell a
+// typed figure (an amount typed over a recurring item's of its own formula): a tax base typed 240 000
+// over 300 000, a transfer given as 20 000 typed 25 000, a bonus ("130", kind 08) given as 10 000
+// typed 12 000, a SZÉP card ("273") given as 5 000 typed 3 000. Each is read as that build read it:
+// named beside the program's figure when the payment opens, before anything is changed, and kept
+// through a bonus added, 5 days of leave, F2 and "OK" with nothing typed, and the store, which stores
+// its mark; and through the re-share when a payment dated before it is stored.
+// A base wage's amount and hours that build computed over the wage and daily hours as they stood then,
+// which the row cannot tell from typed ones (250 000 and 150 hours over today's 300 000 and 176): the
+// program's, kept while its days are, given anew by 5 days of leave and named then with both figures.
 TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
     struct Eset {
         const char* kod;
@@ -869,12 +936,18 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
         payroll::SzamMezo ertek;
         const char* beirt;
         int64_t szamitott;
+        const char* jel;                     // the mark the earlier build stored: nullptr for none (NULL)
+        bool programe = false;               // the base wage's figure the earlier build computed
+        const char* szabadsagUtan = nullptr; // with 5 days of leave
     };
     const Eset esetek[] = {
-        {"100", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "250000", 300000},
-        {"100", &TUjJogcimForm::DBEdit4, &payroll::Tetel::SF_ORA, "150", 176},
-        {"100", &TUjJogcimForm::DBEdit11, &payroll::Tetel::SF_ADOALAP, "240000", 300000},
-        {"420", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "25000", 20000},
+        {"100", &TUjJogcimForm::DBEdit11, &payroll::Tetel::SF_ADOALAP, "240000", 300000, nullptr},
+        {"420", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "25000", 20000, nullptr},
+        {"130", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "12000", 10000, ""},
+        {"273", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "3000", 5000, ""},
+        {"100", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "250000", 300000, nullptr, true,
+         "231818"},
+        {"100", &TUjJogcimForm::DBEdit4, &payroll::Tetel::SF_ORA, "150", 176, nullptr, true, "136"},
     };
     enum Lepes { Premium, Szabadsag, SemmiBeirva, Ujraosztas };
     for (const Eset& e : esetek)
@@ -882,7 +955,9 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
             SCOPED_TRACE(std::string(e.kod) + " " + e.beirt + " " + std::to_string(lepes));
             const double beirt = std::stod(e.beirt);
             db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
-            Ismetlodo("420", "20000");
+            Ismetlodo(e.kod == std::string("100") ? "420" : e.kod, e.kod == std::string("273")   ? "5000"
+                                                                   : e.kod == std::string("130") ? "10000"
+                                                                                                 : "20000");
             {
                 auto w = Nyit();
                 Dolgozora(*w, kHavibe);
@@ -896,21 +971,28 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
                 QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
                 ASSERT_FALSE(w->SzamfejtesNyitott);
             }
-            db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = NULL");
+            db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = " + (e.jel ? "''" : "NULL"));
             if (lepes == Ujraosztas) {
+                UzenetekTorlese();
                 KorabbiKifizetes("20150405", "50000");
                 const payroll::TetelLista ujra = Tarolt(kHavibe, 3, "2015.04.10");
                 ASSERT_NE(ujra.Elso(e.kod), nullptr);
                 EXPECT_EQ(ujra.Elso(e.kod)->*e.ertek, beirt);
+                // Named by the store whose re-share stored its mark, whether or not a figure moved.
+                EXPECT_EQ(Uzente(Mellette(common::TagoltSzam(std::stoll(e.beirt)),
+                                          common::TagoltSzam(e.szamitott))),
+                          !e.programe)
+                    << (Uzenetek().empty() ? "no message" : Uzenetek().back());
                 continue;
             }
             UzenetekTorlese();
             auto w = Nyit();
             Dolgozora(*w, kHavibe);
             ASSERT_TRUE(w->SzamfejtesNyitott);
-            EXPECT_TRUE(
-                Uzente(Mellette(common::TagoltSzam(std::stoll(e.beirt)), common::TagoltSzam(e.szamitott))))
+            const std::string beirtSzoveg = common::TagoltSzam(std::stoll(e.beirt));
+            EXPECT_EQ(Uzente(Mellette(beirtSzoveg, common::TagoltSzam(e.szamitott))), !e.programe)
                 << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+            EXPECT_FALSE(e.programe && Uzente("kézzel beírt")) << Uzenetek().back();
             ASSERT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt) << "as stored";
             if (lepes == Premium) {
                 auto s = Bevitel("120", "1000");
@@ -924,17 +1006,51 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
                 QTest::keyClick(w->DBGrid1, Qt::Key_F2);
             }
             ASSERT_NE(Tetel(*w, e.kod), nullptr);
-            EXPECT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt);
+            const double utana = lepes == Szabadsag && e.szabadsagUtan ? std::stod(e.szabadsagUtan) : beirt;
+            EXPECT_EQ(Tetel(*w, e.kod)->*e.ertek, utana);
+            if (utana != beirt) {
+                EXPECT_TRUE(
+                    Uzente(beirtSzoveg + " helyett " + common::TagoltSzam(static_cast<int64_t>(utana))))
+                    << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+            }
             QTest::keyClick(w->BitBtn11, Qt::Key_Return);
             ASSERT_FALSE(w->SzamfejtesNyitott);
             const payroll::TetelLista tarolt = Tarolt(kHavibe, 3, "2015.04.10");
             ASSERT_NE(tarolt.Elso(e.kod), nullptr);
-            EXPECT_EQ(tarolt.Elso(e.kod)->*e.ertek, beirt) << "stored";
-            engine::Statement jel(*db_,
-                                  "SELECT COUNT(*) FROM " + Tabla("Szamfejt") + " WHERE SF_BEIRT IS NULL");
+            EXPECT_EQ(tarolt.Elso(e.kod)->*e.ertek, utana) << "stored";
+            engine::Statement jel(*db_, "SELECT COUNT(*) FROM " + Tabla("Szamfejt") +
+                                            " WHERE SF_BEIRT IS NULL OR SF_BEIRT = ''");
             ASSERT_TRUE(jel.Step());
             EXPECT_EQ(jel.ColumnInt(0), 0) << "every row stored with its mark";
         }
+}
+
+// A payment whose base wage (300 000 for March's 22 workdays) the build before the mark computed, the
+// wage raised to 330 000 since: the opening calls nothing of it typed, and 5 days of leave give the base
+// wage 17 days of the wage as it stands (255 000, named beside the 300 000 it was paid) beside 75 000
+// of leave pay: 330 000 of base pay in a 330 000 month.
+TEST_F(SzamfejtTest, ABaseWageTheBuildBeforeTheMarkComputedIsTheProgramsAfterARaise) {
+    HavibertRogzit();
+    if (HasFatalFailure())
+        return;
+    db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = NULL");
+    db_->Exec("UPDATE " + Tabla("Dolgozo") + " SET DG_ALAPBER = 330000 WHERE DG_TORZSSZAM = '" + kHavibe +
+              "'");
+    UzenetekTorlese();
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    EXPECT_FALSE(Uzente("kézzel beírt")) << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+    ASSERT_EQ(Osszeg(*w, "100"), 300000) << "the wage it was paid on";
+    {
+        auto s = Bevitel("111", {}, "5");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    EXPECT_EQ(Osszeg(*w, "100"), 255000);
+    EXPECT_EQ(Osszeg(*w, "111"), 75000);
+    EXPECT_TRUE(Uzente(common::TagoltSzam(300000) + " helyett " + common::TagoltSzam(255000)))
+        << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+    EXPECT_FALSE(Uzente("kézzel beírt")) << Uzenetek().back();
 }
 
 // A store that waits for another workstation's write past its limit is refused naming the data it

@@ -164,29 +164,44 @@ TEST_F(UjJogcimTest, PeriodDatesOutOfOrderKeepTheDialogOpenButMegsemAlwaysCloses
     EXPECT_EQ(Uzenetek().size(), 2u);
 }
 
+// More days than the month has are refused in words when the days are left and at "OK" (March: 31),
+// and leave ("111") of more days than March's 22 workdays; the most allowed is taken.
 TEST_F(UjJogcimTest, MoreDaysThanTheMonthHasAreRefused) {
-    const std::string uzenet = "A napok száma nem lehet több, mint a hónap napjainak száma (31)!";
-    auto f = Nyit(); // March: 31 days
-    QTest::keyClicks(f->MaskEdit1, "110");
-    Enter();
-    ASSERT_EQ(Fokusz(), f->DBEdit2);
-    Enter();
-    ASSERT_EQ(Fokusz(), f->DBEdit3);
-    Gepel("32");
-    Enter();
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{uzenet}));
-    EXPECT_EQ(Fokusz(), f->DBEdit3) << "back to the days";
-    QCoreApplication::processEvents(); // the box closed: "OK" is an action of its own
-    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
-    EXPECT_TRUE(f->isVisible()) << "OK refused too";
-    EXPECT_EQ(Uzenetek().size(), 2u);
+    struct Eset {
+        const char* kod;
+        const char* tul;
+        const char* legtobb;
+        const char* uzenet;
+    };
+    const Eset esetek[] = {
+        {"110", "32", "31", "A napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
+        {"111", "23", "22",
+         "A(z) 111 jogcím napjai (23) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+         "munkaviszonyban áll (22)!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        auto f = Nyit();
+        QTest::keyClicks(f->MaskEdit1, e.kod);
+        Enter();
+        f->DBEdit3->setFocus();
+        Gepel(e.tul);
+        UzenetekTorlese();
+        Enter();
+        EXPECT_EQ(Uzenetek(), (std::vector<std::string>{e.uzenet}));
+        EXPECT_EQ(Fokusz(), f->DBEdit3) << "back to the days";
+        QCoreApplication::processEvents(); // the box closed: "OK" is an action of its own
+        QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+        EXPECT_TRUE(f->isVisible()) << "OK refused too";
+        EXPECT_EQ(Uzenetek().size(), 2u);
 
-    Gepel("31"); // the whole month is allowed
-    Enter();
-    EXPECT_EQ(Uzenetek().size(), 2u);
-    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
-    EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(f->tetel().SF_NAP, 31);
+        Gepel(e.legtobb);
+        Enter();
+        EXPECT_EQ(Uzenetek().size(), 2u);
+        QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_EQ(f->tetel().SF_NAP, std::stoi(e.legtobb));
+    }
 }
 
 // The item's account goes to the bank's file: one that cannot exist is refused when the field is

@@ -1,0 +1,64 @@
+#include "payroll/KeziTetelek.h"
+
+#include "payroll/BeirtErtek.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/ProgramSzerint.h"
+
+#include <string>
+
+namespace payroll {
+
+namespace {
+
+// A payment or a deduction: an item the clerk enters, not one a step writes.
+bool KeziTipus(const Rekord& jc) {
+    const std::string tipus = jc.Szoveg("JC_TIPUS");
+    return tipus.size() == 1 && std::string_view("1234").find(tipus[0]) != std::string_view::npos;
+}
+
+} // namespace
+
+bool ListabolSzazalek(const Kornyezet& k, const Tetel& t) {
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc)
+        return false;
+    const int keplet = SzamitasiKeplet(*jc);
+    return keplet != 7 && SzazalekosKeplet(keplet) && !SajatOsszegbol(k, *jc, t);
+}
+
+void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod) {
+    for (Tetel* t : l.Sorrendben()) {
+        // Run at every step of the recurring items: the cheap tests first.
+        if (t->SF_RJSORSZAM || !RJogcimTartomanyban(mod, {}, t->SF_JCKOD))
+            continue;
+        const Rekord* jc = k.Jogcim(t->SF_JCKOD);
+        if (!jc || !KeziTipus(*jc) || !ListabolSzazalek(k, *t))
+            continue;
+        const double osszeg = OsszegSzamitas(k, l, *t);
+        if (SzamEgyezik(t->SF_OSSZEG, osszeg))
+            continue;
+        if (Beirt(*t, BeirtMezo::Osszeg)) {
+            // Kept while its base moves: named beside its percentage of the base, once while the
+            // payment is open unless that moves again.
+            const auto [hely, uj] =
+                k.beirtMellettNevezett.try_emplace({t->SF_JCKOD, 0, BeirtMezo::Osszeg}, osszeg);
+            if (!uj && SzamEgyezik(hely->second, osszeg))
+                continue;
+            hely->second = osszeg;
+            k.Figyelmeztet(MegtartottUzenet("A(z) " + t->SF_JCKOD + " jogcím tételének alapja " +
+                                                SzamIrasa(SzazalekAlapSzamitas(k, l, *t)) + ", " +
+                                                SzamIrasa(t->SF_SZAZALEK) + " százaléka " +
+                                                SzamIrasa(osszeg) + ".",
+                                            {{"Összeg", t->SF_OSSZEG, osszeg}}));
+            continue;
+        }
+        t->SF_OSSZEG = osszeg;
+        const TetelAlapok a = AlapokOsszegbol(k, *t);
+        if (a.ado && !Beirt(*t, BeirtMezo::Adoalap))
+            t->SF_ADOALAP = a.ado;
+        if (a.jar && !Beirt(*t, BeirtMezo::Jaralap))
+            t->SF_JARALAP = a.jar;
+    }
+}
+
+} // namespace payroll
