@@ -365,6 +365,62 @@ TEST_F(MentesTest, APresenceIsRemovedFromItsOwnFolderOnly) {
     EXPECT_FALSE(fs::exists(regi / nev)) << "the presence stayed";
 }
 
+// Another account's backup folder is never used: it could remove or replace the clerk's backups, and
+// a restore would load one it replaced. Neither the folder's making nor a backup into it goes on: both
+// are refused naming the folder, and nothing is written into it. A member's folder of the office's
+// (the group's, nothing for the others) is the office's own.
+TEST_F(MentesTest, AnotherAccountsBackupFolderIsNeverWrittenInto) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's folder needs a test run as root";
+    const gid_t iroda = 61701, masikCsoport = 61705;
+    const uid_t tag = 61703, kulso = 61704;
+    const fs::path ment = MentesKonyvtar(dir);
+    const std::string idegen = "A(z) " + ment.string() +
+                               " mentési mappa nem használható: a helyén egy másik felhasználó fájlja áll, "
+                               "amelyet a program biztonsági okból nem használ; távolítsa el, vagy kérje "
+                               "meg erre a rendszergazdát.";
+    const struct {
+        mode_t evMod;
+        uid_t gazda;
+        gid_t csoport;
+        mode_t mod;
+        bool hasznalhato;
+    } esetek[] = {
+        {0755, kulso, masikCsoport, 0777, false},
+        {02770, tag, iroda, 02777, false},
+        {02770, tag, iroda, 02770, true},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.evMod) + " " + std::to_string(e.mod));
+        fs::remove_all(ment);
+        fs::create_directory(ment);
+        ASSERT_EQ(::chown(dir.c_str(), 0, iroda), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), e.evMod), 0);
+        ASSERT_EQ(::chown(ment.c_str(), e.gazda, e.csoport), 0);
+        ASSERT_EQ(::chmod(ment.c_str(), e.mod), 0);
+        if (e.hasznalhato) {
+            EXPECT_EQ(MentesKonyvtarKeszit(dir), ment);
+            const MuveletEredmeny r = AdatkonyvtarMentes(k, Archive());
+            EXPECT_EQ(r.allapot, MuveletAllapot::Kesz) << r.hiba;
+            continue;
+        }
+        try {
+            MentesKonyvtarKeszit(dir);
+            ADD_FAILURE() << "offered";
+        } catch (const std::runtime_error& h) {
+            EXPECT_EQ(std::string(h.what()), idegen);
+        }
+        const MuveletEredmeny r = AdatkonyvtarMentes(k, Archive());
+        EXPECT_EQ(r.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(r.hiba, idegen);
+        EXPECT_TRUE(fs::is_empty(ment)) << "written into";
+        struct stat st {};
+        ASSERT_EQ(::stat(ment.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, e.mod);
+        EXPECT_EQ(st.st_uid, e.gazda);
+    }
+}
+
 // A backup's snapshot reads the very database file its listing checked through a descriptor: another
 // file put at the name in between (a database of another account's, laid down in a folder every
 // account may write in) is refused, named, and none of it reaches the snapshot.
