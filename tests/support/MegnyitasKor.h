@@ -26,7 +26,8 @@ class MegnyitasKor {
     MegnyitasKor(const std::filesystem::path& fajl, std::function<void()> tett) : tett_(std::move(tett)) {
         fan_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
         allj_ = ::eventfd(0, EFD_CLOEXEC);
-        if (fan_ < 0 || allj_ < 0 || ::fanotify_mark(fan_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, fajl.c_str()) != 0)
+        if (fan_ < 0 || allj_ < 0 ||
+            ::fanotify_mark(fan_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, fajl.c_str()) != 0)
             return;
         kesz_ = true;
         szal_ = std::thread([this] { Figyel(); });
