@@ -225,7 +225,8 @@ void EvAdatFajl(const std::string& evKonyvtar, int fd) {
 }
 
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
-    const int fd = ::open(fajl.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        engine::HasznalhatoFajlNyit(AT_FDCWD, fajl.c_str(), O_RDONLY | O_NONBLOCK, 0, EvUt(evKonyvtar));
     if (fd < 0)
         return;
     EvAdatFajl(evKonyvtar, fd);
@@ -280,7 +281,8 @@ void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
             ((st.st_mode & 07777) == FajlMod(AdatCsoportnak(ev.st_mode), st.st_mode) &&
              st.st_gid == ev.st_gid))
             continue;
-        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            engine::HasznalhatoFajlNyit(dfd, e->d_name, O_RDONLY | O_NONBLOCK, 0, EvUt(evKonyvtar));
         if (fd < 0)
             continue;
         EvAdatFajl(evKonyvtar, fd);
