@@ -141,11 +141,9 @@ VartAdatbazisFajl::~VartAdatbazisFajl() {
     t_vart = nullptr;
 }
 
-int ElutasitottFajl(const std::string& adatbazis, std::string& fajl) {
-    if (t_elutasitas == 0 || adatbazis.empty() ||
-        t_elutasitottFajl.compare(0, adatbazis.size(), adatbazis) != 0)
-        return 0;
-    fajl = t_elutasitottFajl;
+int ElutasitottFajl(std::string& fajl) {
+    if (t_elutasitas != 0)
+        fajl = t_elutasitottFajl;
     return t_elutasitas;
 }
 

@@ -29,12 +29,12 @@ namespace engine {
 // engine::DatabaseError where SQLite does not let it in (no file it opens could be checked).
 void AdatbazisFajlokBeallit();
 
-// Why the last checked opening on this thread was refused, where it was of a file of the database
-// SQLite knows as `adatbazis` (the database itself, or a file named after it: `-journal`, `-wal`,
-// `-shm`, a super-journal): an errno (ELOOP, EISDIR, ENXIO, engine::kIdegenFajl, EPERM where a journal
-// cannot take the database's group, or the system's own), and the file's name in `fajl`; 0 where that
-// opening was not refused or was of another database's file.
-int ElutasitottFajl(const std::string& adatbazis, std::string& fajl);
+// Why the last checked opening on this thread was refused: an errno (ELOOP, EISDIR, ENXIO,
+// engine::kIdegenFajl, engine::kCsereltFajl, EPERM where a journal cannot take the database's group,
+// or the system's own), and the file's name as SQLite gave it in `fajl` (a database's own, one named
+// after it: `-journal`, `-wal`, `-shm`, a super-journal; or another database, an attached one); 0
+// where that opening was not refused.
+int ElutasitottFajl(std::string& fajl);
 
 // While an object lives, the database file the next SQLite connection of this thread opens is used
 // only where the descriptor SQLite gets is the very file `vart` (the fstat of a descriptor the caller

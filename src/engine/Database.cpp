@@ -552,17 +552,21 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // A journal the folder refuses, say: the system's cause in the program's words.
             code = ecCannotOpen;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-            // The database itself is open and another of its files was refused (a link, a pipe, a
-            // folder or another account's file at its place, or a group its journal cannot take):
-            // the clerk is told which file it is, by the name the database was given.
+            // The database itself is open and a file SQLite opened for it was refused (a link, a
+            // pipe, a folder or another account's file at its place, or a group its journal cannot
+            // take): the clerk is told which file it is, one of the database's by the name the
+            // database was given, another (an attached database) by its own.
             const char* fajl = db_ ? sqlite3_db_filename(db_, "main") : nullptr;
             std::string elutasitott;
-            const int ok = fajl && *fajl ? ElutasitottFajl(fajl, elutasitott) : 0;
-            if (ok != 0) {
-                const std::string utotag = elutasitott.substr(std::strlen(fajl));
-                msg =
-                    std::string(utotag == "-journal" ? "Az adatbázis naplója" : "Az adatbázis egyik fájlja") +
-                    " nem nyitható meg: " + path_ + utotag + " (" + FajlHibaOka(ok) + ")";
+            if (const int ok = ElutasitottFajl(elutasitott); ok != 0) {
+                const std::size_t n = fajl ? std::strlen(fajl) : 0;
+                const bool sajat = n > 0 && elutasitott.compare(0, n, fajl) == 0;
+                const std::string utotag = sajat ? elutasitott.substr(n) : std::string();
+                msg = std::string(utotag == "-journal" ? "Az adatbázis naplója"
+                                  : utotag.empty()     ? "Az adatbázis"
+                                                       : "Az adatbázis egyik fájlja") +
+                      " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
+                      FajlHibaOka(ok) + ")";
                 break;
             }
             msg = "Az adatbázis nem nyitható meg: " + path_ +

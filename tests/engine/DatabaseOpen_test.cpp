@@ -535,6 +535,16 @@ TEST(DatabaseOpen, AnotherAccountsDatabaseIsNeverOpened) {
                       "Az adatbázis nem nyitható meg: " + db.string() + " (" + idegen + ")");
         }
         if (!e.megnyilik) {
+            // Nor is it read as the previous year's, attached to the clerk's own.
+            try {
+                engine::Database sajat((mappa.string() + "-sajat.db"));
+                sajat.Attach(db.string(), "elozo");
+                ADD_FAILURE() << "attached";
+            } catch (const engine::EngineError& h) {
+                EXPECT_EQ(std::string(h.what()),
+                          "Az adatbázis nem nyitható meg: " + db.string() + " (" + idegen + ")");
+            }
+            fs::remove(mappa.string() + "-sajat.db");
             EXPECT_TRUE(Tartalom(db) == elotte) << "written";
             EXPECT_FALSE(fs::exists(db.string() + "-journal"));
         }
