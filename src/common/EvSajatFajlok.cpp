@@ -35,11 +35,9 @@ void Igazit(int fd, const struct stat& most, mode_t mod, gid_t csoport) {
         ::fchmod(fd, mod);
 }
 
-// What stands at a place of the year that is no regular file: the errno that tells it.
-int NemFajlHiba(mode_t mod) {
-    if (S_ISLNK(mod))
-        return ELOOP;
-    return S_ISDIR(mod) ? EISDIR : ENXIO;
+// The year's folder as a path to look at.
+std::string EvUt(const std::string& evKonyvtar) {
+    return evKonyvtar.empty() ? std::string(".") : evKonyvtar;
 }
 
 // A file of the year: the owner's read and write bits, and of the folder's group bits those that
@@ -149,8 +147,7 @@ int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvt
             // O_DIRECTORY may answer a link to a folder with ENOTDIR.
             if (::fstatat(dfd, nev.c_str(), &most, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(most.st_mode))
                 hiba = ELOOP;
-        } else if (!hiba && (::fstat(fd, &most) != 0 ||
-                             (evVan ? !engine::HasznalhatoFajl(ev, most) : most.st_uid != ::geteuid()))) {
+        } else if (!hiba && (::fstat(fd, &most) != 0 || !engine::HasznalhatoFajl(EvUt(evKonyvtar), most))) {
             // Another account's folder (in a folder every account may write in, or of no group of
             // the office's): its presences and locks would be that account's to see and replace.
             hiba = engine::kIdegenFajl;
@@ -187,33 +184,7 @@ int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev) {
 }
 
 int EvFajlNyitAt(const std::string& evKonyvtar, int konyvtarFd, const std::string& nev, int jelzok) {
-    const int fd =
-        ::openat(konyvtarFd, nev.c_str(), jelzok | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        // A link is refused by its own errno, but a pipe or a folder may answer otherwise.
-        const int h = errno;
-        struct stat st {};
-        if (h != ELOOP && ::fstatat(konyvtarFd, nev.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            !S_ISREG(st.st_mode))
-            return -NemFajlHiba(st.st_mode);
-        return -h;
-    }
-    struct stat st {
-    }, ev{};
-    int hiba = 0;
-    if (::fstat(fd, &st) != 0)
-        hiba = errno;
-    else if (!S_ISREG(st.st_mode))
-        hiba = NemFajlHiba(st.st_mode);
-    else if (!(EvMappa(evKonyvtar, ev) ? engine::HasznalhatoFajl(ev, st) : st.st_uid == ::geteuid()))
-        hiba = engine::kIdegenFajl;
-    if (hiba != 0) {
-        ::close(fd);
-        return -hiba;
-    }
-    if (!(jelzok & O_NONBLOCK))
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return engine::HasznalhatoFajlNyit(konyvtarFd, nev.c_str(), jelzok, S_IRUSR | S_IWUSR, EvUt(evKonyvtar));
 }
 
 int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar) {
@@ -254,7 +225,8 @@ void EvAdatFajl(const std::string& evKonyvtar, int fd) {
 }
 
 void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
-    const int fd = ::open(fajl.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        engine::HasznalhatoFajlNyit(AT_FDCWD, fajl.c_str(), O_RDONLY | O_NONBLOCK, 0, EvUt(evKonyvtar));
     if (fd < 0)
         return;
     EvAdatFajl(evKonyvtar, fd);
@@ -262,40 +234,21 @@ void EvAdatFajl(const std::string& evKonyvtar, const std::string& fajl) {
 }
 
 int EvAdatFajlNyit(const std::string& evKonyvtar, const std::string& fajl, int jelzok) {
-    // O_NONBLOCK: a pipe planted at the place does not hold the program until someone reads it.
-    const int fd = ::open(fajl.c_str(), jelzok | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        // A link is refused by its own errno, but a planted pipe or device may answer otherwise.
-        struct stat st {};
-        if (errno != ELOOP && ::lstat(fajl.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            errno = NemFajlHiba(st.st_mode);
-        return -1;
-    }
-    struct stat st {
-    }, ev{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int hiba = S_ISREG(st.st_mode) ? errno : NemFajlHiba(st.st_mode);
-        ::close(fd);
-        errno = hiba;
-        return -1;
-    }
     // Another account's own file laid at the place (in a folder every account may write in) is neither
     // written into nor read back: the log's lines list the values of the clerk's open tables.
-    if (!(EvMappa(evKonyvtar, ev) ? engine::HasznalhatoFajl(ev, st) : st.st_uid == ::geteuid())) {
-        ::close(fd);
-        errno = engine::kIdegenFajl;
+    const int fd = engine::HasznalhatoFajlNyit(AT_FDCWD, fajl.c_str(), jelzok & ~O_NONBLOCK,
+                                               S_IRUSR | S_IWUSR, EvUt(evKonyvtar));
+    if (fd < 0) {
+        errno = -fd;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     EvAdatFajl(evKonyvtar, fd);
     return fd;
 }
 
 int EvHelyeIdegen(const std::string& utvonal) {
     struct stat st {};
-    if (::lstat(utvonal.c_str(), &st) != 0 || S_ISREG(st.st_mode))
-        return 0;
-    return NemFajlHiba(st.st_mode);
+    return ::lstat(utvonal.c_str(), &st) != 0 ? 0 : engine::NemFajlOka(st.st_mode);
 }
 
 int EvMappaHelyeIdegen(const std::string& utvonal) {
@@ -328,7 +281,8 @@ void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
             ((st.st_mode & 07777) == FajlMod(AdatCsoportnak(ev.st_mode), st.st_mode) &&
              st.st_gid == ev.st_gid))
             continue;
-        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            engine::HasznalhatoFajlNyit(dfd, e->d_name, O_RDONLY | O_NONBLOCK, 0, EvUt(evKonyvtar));
         if (fd < 0)
             continue;
         EvAdatFajl(evKonyvtar, fd);

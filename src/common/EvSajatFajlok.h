@@ -36,9 +36,9 @@ int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev);
 // Opens the file `nev` of the folder `konyvtarFd` of the year `evKonyvtar` with the open(2) flags
 // `jelzok` (with O_CREAT it is made its owner's alone), never through a link and never waiting on a
 // pipe, and only where it is a regular file of this account's or, in a group folder, of the group's
-// (engine::HasznalhatoFajl). Returns the descriptor, or minus the errno: ELOOP for a link, EISDIR a
-// folder, ENXIO anything else that is no regular file, engine::kIdegenFajl another account's file, or
-// the system's own refusal.
+// (engine::HasznalhatoFajlNyit, against the year's folder). Returns the descriptor, or minus the
+// errno: ELOOP for a link, EISDIR a folder, ENXIO anything else that is no regular file,
+// engine::kIdegenFajl another account's file, or the system's own refusal.
 int EvFajlNyitAt(const std::string& evKonyvtar, int konyvtarFd, const std::string& nev, int jelzok);
 
 // Makes the folder `mappa` the program keeps its own files in (the year's folder, an export's) and

@@ -102,20 +102,25 @@ std::string Ok(int hibaszam) {
     }
 }
 
+// Why a presence could not be put under its own name where the file system does not rename without
+// replacing what stands at the new name.
+constexpr const char* kAtnevezesNemMegy =
+    "a mappa fájlrendszere nem támogatja a jelenléti fájlok felülírás nélküli átnevezését, amelyet a "
+    "program megkövetel; a közös évet olyan mappában tartsa, amelynek fájlrendszere ezt támogatja";
+
+std::string HibaSzoveg(const std::string& mi, const std::string& ok) {
+    return "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " + mi + " (" + ok + ")";
+}
+
 std::string HibaSzoveg(const std::string& mi, int hibaszam) {
-    return "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " + mi + " (" + Ok(hibaszam) +
-           ")";
+    return HibaSzoveg(mi, Ok(hibaszam));
 }
 
 // Whether the folder `mappa` of the year is one the program uses (a folder, not a link, of this
 // account's or the group's): a failure below it names what failed in it, otherwise the folder itself.
 bool SajatMappa(const std::string& evKonyvtar, const std::string& mappa) {
-    struct stat st {
-    }, ev{};
-    if (::lstat(mappa.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    return ::stat(evKonyvtar.empty() ? "." : evKonyvtar.c_str(), &ev) == 0 ? engine::HasznalhatoFajl(ev, st)
-                                                                           : st.st_uid == ::geteuid();
+    struct stat st {};
+    return ::lstat(mappa.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && engine::HasznalhatoFajl(evKonyvtar, st);
 }
 
 // The presence folder, made (with the program's folder) when missing, each level opened from the
@@ -172,11 +177,14 @@ EvJelenlet::EvJelenlet(const std::string& evKonyvtar) {
     common::EvKozosFajl(evKonyvtar, fd_);
     const std::string szoveg = Szamitogep() + "\n" + Felhasznalo() + "\n" + std::to_string(::getpid()) + "\n";
     const std::string vegleges = keszulo.substr(std::string(kKeszulo).size());
-    if (::flock(fd_, LOCK_EX) != 0 ||
-        ::write(fd_, szoveg.data(), szoveg.size()) != static_cast<ssize_t>(szoveg.size()) ||
-        Atnevez(konyvtar_, keszulo, vegleges) != 0) {
+    const bool kesz = ::flock(fd_, LOCK_EX) == 0 &&
+                      ::write(fd_, szoveg.data(), szoveg.size()) == static_cast<ssize_t>(szoveg.size());
+    if (!kesz || Atnevez(konyvtar_, keszulo, vegleges) != 0) {
         const int h = errno;
-        hiba_ = HibaSzoveg((k / keszulo).string(), h);
+        // A file system that refuses the renaming that never replaces a file (RENAME_NOREPLACE) as an
+        // operation it does not know: no lock is at fault.
+        hiba_ = kesz && h == EOPNOTSUPP ? HibaSzoveg((k / keszulo).string(), kAtnevezesNemMegy)
+                                        : HibaSzoveg((k / keszulo).string(), h);
         ::unlinkat(konyvtar_, keszulo.c_str(), 0);
         ::close(fd_);
         fd_ = -1;

@@ -187,6 +187,23 @@ class RestoreJelenlet {
     fs::path fajl_;
 };
 
+// What another account laid at the backup folder's place: the errno that tells it (ELOOP a link,
+// ENXIO no folder, engine::kIdegenFajl another account's folder, which could remove or replace the
+// clerk's backups, and a restore would load a replaced one). 0 where the folder may be used or is
+// missing. Only looked at: nothing is made or given rights.
+int MentesKonyvtarIdegen(const fs::path& adatkonyvtar) {
+    struct stat st {};
+    if (::lstat(MentesKonyvtar(adatkonyvtar).c_str(), &st) != 0)
+        return 0;
+    if (!S_ISDIR(st.st_mode))
+        return S_ISLNK(st.st_mode) ? ELOOP : ENXIO;
+    return engine::HasznalhatoFajl(adatkonyvtar.string(), st) ? 0 : engine::kIdegenFajl;
+}
+
+std::string MentesKonyvtarHiba(const fs::path& ment, int hiba) {
+    return "A(z) " + ment.string() + " mentési mappa nem használható: " + common::FajlHibaOka(hiba) + ".";
+}
+
 } // namespace
 
 fs::path MentesKonyvtar(const fs::path& adatkonyvtar) {
@@ -195,7 +212,14 @@ fs::path MentesKonyvtar(const fs::path& adatkonyvtar) {
 
 fs::path MentesKonyvtarKeszit(const fs::path& adatkonyvtar) {
     const fs::path ment = MentesKonyvtar(adatkonyvtar);
-    common::EvKozosKonyvtar(adatkonyvtar.string(), ment.string());
+    if (const int h = MentesKonyvtarIdegen(adatkonyvtar); h != 0)
+        throw std::runtime_error(MentesKonyvtarHiba(ment, h));
+    // Made, or given the year's rights, from the year folder's descriptor: what was laid at its place
+    // meanwhile is refused the same way. A folder the system does not let be made is told by the
+    // backup's own write.
+    const int h = common::EvKozosKonyvtar(adatkonyvtar.string(), ment.string());
+    if (h == ELOOP || h == engine::kIdegenFajl)
+        throw std::runtime_error(MentesKonyvtarHiba(ment, h));
     return ment;
 }
 
@@ -252,11 +276,10 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         // the backup's name pointing elsewhere would have the archive written, and given the
         // year's rights, outside the year. Refused, named, before anything is written.
         const fs::path ment = MentesKonyvtar(k.adatkonyvtar);
-        if (const int h = common::EvMappaHelyeIdegen(ment.string());
+        if (const int h = MentesKonyvtarIdegen(k.adatkonyvtar);
             h != 0 && (celKonyvtar.lexically_normal() == ment.lexically_normal() ||
                        fs::equivalent(celKonyvtar, ment, ec)))
-            throw std::runtime_error("A(z) " + ment.string() +
-                                     " mentési mappa nem használható: " + common::FajlHibaOka(h) + ".");
+            throw std::runtime_error(MentesKonyvtarHiba(ment, h));
         if (const int h = common::EvHelyeIdegen(celFajl.string()); h != 0)
             throw std::runtime_error("A(z) " + celFajl.string() +
                                      " mentés nem írható: " + common::FajlHibaOka(h) + ".");
@@ -294,26 +317,17 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
             ::close(*p);
             delete p;
         });
-        struct stat evSt {};
-        if (::fstat(evFd, &evSt) != 0)
-            throw std::runtime_error("Az adatkönyvtár nem olvasható: " + ev + " (" +
-                                     common::FajlHibaOka(errno) + ")");
         // A backup is only made of a year database that a restore can take back (its tables
         // counted). Other files of the folder go into the archive but are never restored.
         int tablak = 0;
         for (const auto& de : files) {
             CheckCancel(folyamat);
             std::string name = de.path().filename().string();
-            const int fd = ::openat(evFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            struct stat st {};
+            const int fd = engine::HasznalhatoFajlNyit(evFd, name.c_str(), O_RDONLY, 0, ev, &st);
             if (fd < 0)
                 continue;
-            struct stat st {};
             char fej[16] = {};
-            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !engine::HasznalhatoFajl(evSt, st)) {
-                ::close(fd);
-                continue;
-            }
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             if (::pread(fd, fej, sizeof fej, 0) == static_cast<ssize_t>(sizeof fej) &&
                 std::memcmp(fej, "SQLite format 3", sizeof fej) == 0) {
                 fs::path snap = tmp.path() / ("pillanatkep-" + name);

@@ -41,7 +41,9 @@ inline constexpr const char* CegekTabla = "Cegek";
 std::filesystem::path MentesKonyvtar(const std::filesystem::path& adatkonyvtar);
 // The backup folder, made when missing as open to the year folder's group as the year's folder, and
 // to nobody else (common::EvKozosKonyvtar): the office's other accounts keep and restore their
-// backups there as well. One this account made otherwise earlier is given those rights.
+// backups there as well. One this account made otherwise earlier is given those rights. A link, a
+// file or another account's folder at its place is never used: std::runtime_error naming the folder
+// and why (a backup into it is refused the same way by AdatkonyvtarMentes).
 std::filesystem::path MentesKonyvtarKeszit(const std::filesystem::path& adatkonyvtar);
 
 // "YY-MM-DD_HH-NN-SS" of the given local time, every part two digits.

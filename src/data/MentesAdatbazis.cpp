@@ -5,10 +5,10 @@
 #include "data/PrivateFiles.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
+#include "engine/AdatbazisFajlok.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
 #include "engine/Names.h"
-#include "engine/NaploCsoport.h"
 
 #include <sqlite3.h>
 

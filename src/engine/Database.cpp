@@ -1,9 +1,10 @@
 #include "engine/Database.h"
 
+#include "engine/AdatbazisFajlok.h"
 #include "engine/Collation.h"
 #include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
 #include "engine/Names.h"
-#include "engine/NaploCsoport.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -413,7 +414,7 @@ void SqliteIndulasElott() {
         return true;
     }();
     (void)kesz;
-    NaploCsoportBeallit();
+    AdatbazisFajlokBeallit();
 }
 
 // The file as SQLite is given it: its folder as the system finds it (a folder reached through a link,
@@ -421,9 +422,14 @@ void SqliteIndulasElott() {
 // not followed. SQLite refuses a link anywhere in the name it is given; a link laid down in the
 // year's folder in place of the database would make a restore write the year into whatever file it
 // names.
+std::string Mappaja(const std::string& path) {
+    const auto per = path.rfind('/');
+    return per == std::string::npos ? "." : per == 0 ? "/" : path.substr(0, per);
+}
+
 std::string NyitasiUt(const std::string& path) {
     const auto per = path.rfind('/');
-    const std::string mappa = per == std::string::npos ? "." : per == 0 ? "/" : path.substr(0, per);
+    const std::string mappa = Mappaja(path);
     char valodi[PATH_MAX];
     if (!::realpath(mappa.c_str(), valodi))
         return path;
@@ -484,10 +490,11 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
     // Payroll data: readable by its owner only. The year's database is shared as its folder is
     // (data::EnsureYearDatabase, data::OpenYearDatabase).
     if (!existed) {
-        // Through a descriptor of the file just made, never through whatever stands at its name now.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Through a descriptor of the file just made, never through whatever stands at its name now;
+        // only this account's own is given rights.
+        const int fd = HasznalhatoFajlNyit(AT_FDCWD, path.c_str(), O_RDONLY, 0, Mappaja(path), &st);
         if (fd >= 0) {
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            if (st.st_uid == ::geteuid())
                 ::fchmod(fd, 0600);
             ::close(fd);
         }
@@ -545,14 +552,21 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // A journal the folder refuses, say: the system's cause in the program's words.
             code = ecCannotOpen;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-            // The database itself is open and the journal was refused (a link, a pipe, a folder or
-            // another account's file at its place, or a group it cannot take): the clerk is told
-            // which file it is.
+            // The database itself is open and a file SQLite opened for it was refused (a link, a
+            // pipe, a folder or another account's file at its place, or a group its journal cannot
+            // take): the clerk is told which file it is, one of the database's by the name the
+            // database was given, another (an attached database) by its own.
             const char* fajl = db_ ? sqlite3_db_filename(db_, "main") : nullptr;
-            const int naplo = fajl && *fajl ? NaploElutasitas(sqlite3_filename_journal(fajl)) : 0;
-            if (naplo != 0) {
-                msg = "Az adatbázis naplója nem nyitható meg: " + path_ + "-journal (" + FajlHibaOka(naplo) +
-                      ")";
+            std::string elutasitott;
+            if (const int ok = ElutasitottFajl(elutasitott); ok != 0) {
+                const std::size_t n = fajl ? std::strlen(fajl) : 0;
+                const bool sajat = n > 0 && elutasitott.compare(0, n, fajl) == 0;
+                const std::string utotag = sajat ? elutasitott.substr(n) : std::string();
+                msg = std::string(utotag == "-journal" ? "Az adatbázis naplója"
+                                  : utotag.empty()     ? "Az adatbázis"
+                                                       : "Az adatbázis egyik fájlja") +
+                      " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
+                      FajlHibaOka(ok) + ")";
                 break;
             }
             msg = "Az adatbázis nem nyitható meg: " + path_ +

@@ -4,6 +4,7 @@
 #include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
 #include "common/ScopeGuard.h"
+#include "engine/IdegenFajl.h"
 #include "files/FajlHiba.h"
 #include "files/KeszletNaplo.h"
 #include "files/NyitottIras.h"
@@ -99,12 +100,14 @@ namespace {
 // The entry `nev` of the record's folder `dfd`, opened from it and locked, where it is a file of this
 // account's made as an entry is (its owner's alone) and no running write holds it; -1 otherwise.
 int SajatBejegyzes(int dfd, const std::string& nev) {
-    const int fd = ::openat(dfd, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    const int fd =
+        engine::HasznalhatoFajlNyit(dfd, nev.c_str(), O_RDONLY, 0, common::ProgramEvKonyvtar(), &st);
     if (fd < 0)
         return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & 07777) != (S_IRUSR | S_IWUSR) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Another clerk's entry (of the office's group) names writes of that clerk's.
+    if (st.st_uid != ::geteuid() || (st.st_mode & 07777) != (S_IRUSR | S_IWUSR) ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
     }

@@ -304,7 +304,14 @@ void TMentesZipForm::BitBtnClick(int tag) {
 
 void TMentesZipForm::Mentes() {
     const auto& k = b_.kornyezet;
-    const fs::path ment = data::MentesKonyvtarKeszit(k.adatkonyvtar);
+    fs::path ment;
+    try {
+        ment = data::MentesKonyvtarKeszit(k.adatkonyvtar);
+    } catch (const std::runtime_error& e) {
+        // Another account's folder, or what it laid at the folder's place, is never offered.
+        common::Dlg().Error(e.what());
+        return;
+    }
     auto valasztott = common::Dlg().SaveFile("A mentés fájljának kiválasztása",
                                              (ment / data::MentesJavasoltNev(k.aliasNev, Most())).string(),
                                              "Könyvtár (csak könyvtár.zip)");

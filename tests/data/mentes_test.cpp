@@ -9,6 +9,7 @@
 #include "data/MentesAdatbazis.h"
 
 #include "../support/GyermekFolyamat.h"
+#include "../support/MegnyitasKor.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -363,6 +364,132 @@ TEST_F(MentesTest, APresenceIsRemovedFromItsOwnFolderOnly) {
     }
     EXPECT_EQ(ReadFile(kint / nev), "kinti\n");
     EXPECT_FALSE(fs::exists(regi / nev)) << "the presence stayed";
+}
+
+// Another account's backup folder is never used: it could remove or replace the clerk's backups, and
+// a restore would load one it replaced. Neither the folder's making nor a backup into it goes on: both
+// are refused naming the folder, and nothing is written into it. A member's folder of the office's
+// (the group's, nothing for the others) is the office's own.
+TEST_F(MentesTest, AnotherAccountsBackupFolderIsNeverWrittenInto) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's folder needs a test run as root";
+    const gid_t iroda = 61701, masikCsoport = 61705;
+    const uid_t tag = 61703, kulso = 61704;
+    const fs::path ment = MentesKonyvtar(dir);
+    const std::string idegen = "A(z) " + ment.string() +
+                               " mentési mappa nem használható: a helyén egy másik felhasználó fájlja áll, "
+                               "amelyet a program biztonsági okból nem használ; távolítsa el, vagy kérje "
+                               "meg erre a rendszergazdát.";
+    const struct {
+        mode_t evMod;
+        uid_t gazda;
+        gid_t csoport;
+        mode_t mod;
+        bool hasznalhato;
+    } esetek[] = {
+        {0755, kulso, masikCsoport, 0777, false},
+        {02770, tag, iroda, 02777, false},
+        {02770, tag, iroda, 02770, true},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.evMod) + " " + std::to_string(e.mod));
+        fs::remove_all(ment);
+        fs::create_directory(ment);
+        ASSERT_EQ(::chown(dir.c_str(), 0, iroda), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), e.evMod), 0);
+        ASSERT_EQ(::chown(ment.c_str(), e.gazda, e.csoport), 0);
+        ASSERT_EQ(::chmod(ment.c_str(), e.mod), 0);
+        if (e.hasznalhato) {
+            EXPECT_EQ(MentesKonyvtarKeszit(dir), ment);
+            const MuveletEredmeny r = AdatkonyvtarMentes(k, Archive());
+            EXPECT_EQ(r.allapot, MuveletAllapot::Kesz) << r.hiba;
+            continue;
+        }
+        try {
+            MentesKonyvtarKeszit(dir);
+            ADD_FAILURE() << "offered";
+        } catch (const std::runtime_error& h) {
+            EXPECT_EQ(std::string(h.what()), idegen);
+        }
+        const MuveletEredmeny r = AdatkonyvtarMentes(k, Archive());
+        EXPECT_EQ(r.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(r.hiba, idegen);
+        EXPECT_TRUE(fs::is_empty(ment)) << "written into";
+        struct stat st {};
+        ASSERT_EQ(::stat(ment.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, e.mod);
+        EXPECT_EQ(st.st_uid, e.gazda);
+    }
+}
+
+// The backup packs a file of the year's folder only where it is the clerk's own or the office's (the
+// group's, nothing for the others): what a member laid beside the year that the others may write in
+// (a text, a database of its own making) is passed over, never read into the clerk's archive.
+TEST_F(MentesTest, TheBackupPacksNoFileOfAnotherAccount) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's file needs a test run as root";
+    const gid_t iroda = 61701;
+    const uid_t tag = 61703;
+    ASSERT_EQ(::chown(dir.c_str(), 0, iroda), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 02770), 0);
+    WriteFile(dir / "kozos.txt", "az irodáé");
+    WriteFile(dir / "idegen.txt", "egy tagé, mindenkinek írható");
+    fs::copy_file(db(), dir / "idegen.db");
+    for (const auto& [nev, mod] :
+         {std::pair<const char*, mode_t>{"kozos.txt", 0660}, {"idegen.txt", 0666}, {"idegen.db", 0606}}) {
+        ASSERT_EQ(::chown((dir / nev).c_str(), tag, iroda), 0);
+        ASSERT_EQ(::chmod((dir / nev).c_str(), mod), 0);
+    }
+    const MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+    ASSERT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+    EXPECT_EQ(ZipArchive(Archive()).EntryNames(),
+              (std::vector<std::string>{"kozos.txt", "pelonar.db", "pelonar.log"}));
+}
+
+// The backup's snapshot reads the very database its listing checked: a database of the clerk's put at
+// the year's name the moment the listing opens the year's (by another clerk of the shared folder)
+// never reaches the archive. The backup is refused naming the database, and no archive is made.
+TEST_F(MentesTest, TheBackupsSnapshotIsOfTheDatabaseItsListingChecked) {
+    const fs::path masik = root / "masik.db", elvitt = root / "elvitt.db";
+    {
+        engine::Database d(masik.string());
+        d.Exec("CREATE TABLE Cegek (CG_KOD)");
+        d.Exec("INSERT INTO Cegek VALUES ('idegen')");
+    }
+    testsupport::MegnyitasKor csere(db(), [&] {
+        fs::rename(db(), elvitt);
+        fs::copy_file(masik, db());
+    });
+    if (!csere.Kesz())
+        GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
+    const MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+    ASSERT_TRUE(csere.Megtortent());
+    EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+    EXPECT_EQ(e.hiba,
+              "Az adatbázis nem menthető: " + db().string() +
+                  " (Az adatbázis nem nyitható meg: " + db().string() +
+                  " (a fájlt a program ellenőrzése óta kicserélték vagy eltávolították; próbálja "
+                  "újra, és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le))");
+    EXPECT_FALSE(fs::exists(Archive()));
+}
+
+// A presence whose lock is free was left by a workstation that is gone, and goes; but only while its
+// name still holds the file whose lock was free. A live presence put at that name the moment it is
+// opened (another workstation's renaming) is never removed, and its workstation is still seen.
+TEST_F(MentesTest, APresencePutAtAGoneOnesNameMeanwhileIsKept) {
+    const fs::path jelenlet = dir / ".pelonar" / "jelenlet";
+    EvJelenlet el(dir.string());
+    ASSERT_TRUE(el.Hiba().empty()) << el.Hiba();
+    const fs::path halott = jelenlet / "halott";
+    WriteFile(halott, "regi-gep\nregi\n1\n");
+    const fs::path elo = el.Fajl();
+    testsupport::MegnyitasKor csere(halott, [&] { fs::rename(elo, halott); });
+    if (!csere.Kesz())
+        GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
+    EvetHasznalok(dir.string(), {});
+    ASSERT_TRUE(csere.Megtortent());
+    EXPECT_TRUE(fs::exists(halott)) << "the live presence was removed";
+    EXPECT_EQ(EvetHasznalok(dir.string(), {}).size(), 1u);
 }
 
 // A backup's snapshot reads the very database file its listing checked through a descriptor: another

@@ -1,10 +1,11 @@
 // A database that cannot be opened is told with the system's cause in the program's words.
 #include "../support/MasikFiok.h"
+#include "engine/AdatbazisFajlok.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
-#include "engine/NaploCsoport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -392,5 +393,167 @@ TEST(DatabaseOpen, UnderACheckOnlyTheFileCheckedIsOpened) {
         fs::remove_all(db);
     }
     ::close(fd);
+    fs::remove_all(mappa);
+}
+
+namespace {
+
+// An office's folder (2770 of `iroda`) holding the year's database, the clerk's and the office's
+// (0660), whose one figure is the net pay 99 885; and beside it, in a folder of its own, the pages of a
+// write that made it 999 885 as a WAL (`kesz`): what another clerk of the office could lay beside the
+// year. False where the folder or the WAL could not be made.
+bool IrodaEveEsWal(const fs::path& db, const fs::path& kesz, gid_t iroda) {
+    {
+        engine::Database d(db.string());
+        d.Exec("CREATE TABLE t (nev, netto)");
+        d.Exec("INSERT INTO t VALUES ('Kovács Anna', 99885)");
+    }
+    const fs::path forras = kesz.parent_path() / "forras.db";
+    fs::copy_file(db, forras, fs::copy_options::overwrite_existing);
+    sqlite3* k = nullptr;
+    bool jo = sqlite3_open(forras.c_str(), &k) == SQLITE_OK &&
+              sqlite3_exec(k,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "UPDATE t SET netto = 999885",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Taken while the writer still holds it: closed, it would be played into its own database.
+    std::error_code ec;
+    jo = jo && fs::copy_file(forras.string() + "-wal", kesz, fs::copy_options::overwrite_existing, ec);
+    sqlite3_close(k);
+    const std::string mappa = db.parent_path().string();
+    return jo && ::chown(mappa.c_str(), 0, iroda) == 0 && ::chmod(mappa.c_str(), 02770) == 0 &&
+           ::chown(db.c_str(), 0, iroda) == 0 && ::chmod(db.c_str(), 0660) == 0;
+}
+
+std::string Netto(const fs::path& db) {
+    try {
+        engine::Database d(db.string());
+        engine::Statement s(d, "SELECT netto FROM t");
+        return s.Step() ? s.Column(0).AsString() : "nincs sor";
+    } catch (const engine::EngineError& h) {
+        return h.what();
+    }
+}
+
+} // namespace
+
+// A WAL SQLite finds beside a database is played into it at the opening. What a member of the office
+// lays at the year's `-wal` in its 2770 folder (a file of its own that the others may read or write, a
+// link, a pipe, a folder) is never read: the opening is refused naming the WAL, and the database and
+// what was laid stay as they were. The same pages as the clerk's own are played, so they were a WAL.
+TEST(DatabaseOpen, WhatIsLaidAtTheYearsWalIsNeverReadButNamed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a member's file needs a test run as root";
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-wal-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "ev");
+    fs::create_directories(mappa / "kint");
+    const gid_t iroda = 61701;
+    const uid_t tag = 61703;
+    const fs::path db = mappa / "ev" / "pelonar.db", wal = mappa / "ev" / "pelonar.db-wal",
+                   kesz = mappa / "kint" / "lapok-wal";
+    ASSERT_TRUE(IrodaEveEsWal(db, kesz, iroda));
+    const auto szoveg = [&](const std::string& ok) {
+        return "Az adatbázis egyik fájlja nem nyitható meg: " + db.string() + "-wal (" + ok + ")";
+    };
+    const struct {
+        const char* nev;
+        std::function<void()> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"a member's file open to the others",
+         [&] {
+             fs::copy_file(kesz, wal);
+             ASSERT_EQ(::chown(wal.c_str(), tag, iroda), 0);
+             ASSERT_EQ(::chmod(wal.c_str(), 0666), 0);
+         },
+         "a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem használ; "
+         "távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a link", [&] { fs::create_symlink(kesz, wal); },
+         "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; "
+         "törölje a hivatkozást, vagy kérje meg erre a rendszergazdát"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(wal.c_str(), 0666), 0); },
+         "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a folder", [&] { fs::create_directories(wal / "benne"); }, "ezen a néven egy mappa áll"},
+    };
+    const std::string db0 = Tartalom(db), kesz0 = Tartalom(kesz);
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        e.lerak();
+        // In a child, which an alarm ends should it wait on the pipe.
+        EXPECT_EQ(GyermekbenFut([&] { return Netto(db); }, 10), szoveg(e.ok));
+        EXPECT_TRUE(Tartalom(db) == db0) << "the database changed";
+        EXPECT_TRUE(Tartalom(kesz) == kesz0) << "the pages laid changed";
+        fs::remove_all(wal);
+        EXPECT_EQ(Netto(db), "99885");
+    }
+    fs::copy_file(kesz, wal);
+    ASSERT_EQ(::chmod(wal.c_str(), 0600), 0);
+    EXPECT_EQ(Netto(db), "999885") << "the clerk's own WAL";
+    fs::remove_all(mappa);
+}
+
+// Another account's own database at the year's place (a member's that the others may write in, in the
+// office's 2770 folder; an outsider's, in a folder every account may write in) is never opened: it is
+// told naming the file, and left as it was. The office's (the group's, nothing for the others) opens.
+TEST(DatabaseOpen, AnotherAccountsDatabaseIsNeverOpened) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's file needs a test run as root";
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-idegendb-" + std::to_string(::getpid()));
+    const gid_t iroda = 61701, masikCsoport = 61705;
+    const uid_t tag = 61703, kulso = 61704;
+    const std::string idegen = "a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági "
+                               "okból nem használ; távolítsa el, vagy kérje meg erre a rendszergazdát";
+    const struct {
+        mode_t mappaMod;
+        uid_t gazda;
+        gid_t csoport;
+        mode_t mod;
+        bool megnyilik;
+    } esetek[] = {
+        {02770, tag, iroda, 0666, false},
+        {02770, tag, iroda, 0660, true},
+        {0777, kulso, masikCsoport, 0606, false},
+        {01777, kulso, masikCsoport, 0666, false},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.mappaMod) + " " + std::to_string(e.mod));
+        fs::remove_all(mappa);
+        fs::create_directories(mappa);
+        const fs::path db = mappa / "pelonar.db";
+        {
+            engine::Database d(db.string());
+            d.Exec("CREATE TABLE t (nev, netto)");
+            d.Exec("INSERT INTO t VALUES ('Kovács Anna', 99885)");
+        }
+        ASSERT_EQ(::chown(mappa.c_str(), 0, iroda), 0);
+        ASSERT_EQ(::chmod(mappa.c_str(), e.mappaMod), 0);
+        ASSERT_EQ(::chown(db.c_str(), e.gazda, e.csoport), 0);
+        ASSERT_EQ(::chmod(db.c_str(), e.mod), 0);
+        const std::string elotte = Tartalom(db);
+        try {
+            engine::Database d(db.string());
+            d.Exec("INSERT INTO t VALUES ('Szabó Béla', 120000)");
+            EXPECT_TRUE(e.megnyilik) << "opened";
+        } catch (const engine::EngineError& h) {
+            EXPECT_FALSE(e.megnyilik) << h.what();
+            EXPECT_EQ(std::string(h.what()),
+                      "Az adatbázis nem nyitható meg: " + db.string() + " (" + idegen + ")");
+        }
+        if (!e.megnyilik) {
+            // Nor is it read as the previous year's, attached to the clerk's own.
+            try {
+                engine::Database sajat((mappa.string() + "-sajat.db"));
+                sajat.Attach(db.string(), "elozo");
+                ADD_FAILURE() << "attached";
+            } catch (const engine::EngineError& h) {
+                EXPECT_EQ(std::string(h.what()),
+                          "Az adatbázis nem nyitható meg: " + db.string() + " (" + idegen + ")");
+            }
+            fs::remove(mappa.string() + "-sajat.db");
+            EXPECT_TRUE(Tartalom(db) == elotte) << "written";
+            EXPECT_FALSE(fs::exists(db.string() + "-journal"));
+        }
+    }
     fs::remove_all(mappa);
 }

@@ -614,6 +614,40 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
     EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
 }
 
+// An entry of the record of unfinished writes that is not the clerk's own is never read at the start:
+// another account of the office may lay one in the year's `.pelonar/fajlirasok`, naming folders of the
+// clerk's whose files the settling would rename and remove. The folder it names is left as it is, and
+// the entry stays; the clerk's own entry is settled.
+TEST_F(FajlKeszletTest, AnotherAccountsEntryOfTheRecordIsNeverReadAtTheStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's file needs a test run as root";
+    fs::create_directories(dir_ / "2015");
+    const fs::path valasztott = dir_ / "Asztal" / "penztar";
+    fs::create_directories(valasztott);
+    const fs::path nyilvantartas = dir_ / "2015/.pelonar/fajlirasok";
+    ASSERT_TRUE(testsupport::OlesALepesnel(0, [&] {
+        files::FajlIrasa((valasztott / "utalas.txt").string(), [](KimenoFajl& f, files::Ertesitesek&) {
+            f.Ir("félig");
+            ::kill(::getpid(), SIGKILL);
+        });
+    }));
+    const std::vector<std::string> rejtettek = Fajlok(valasztott), bejegyzesek = Fajlok(nyilvantartas);
+    ASSERT_EQ(rejtettek.size(), 2u); // the temporary file and the lock of its name
+    ASSERT_FALSE(bejegyzesek.empty());
+    const auto gazda = [&](uid_t uid, gid_t gid) {
+        for (const std::string& n : bejegyzesek)
+            ASSERT_EQ(::chown((nyilvantartas / n).c_str(), uid, gid), 0);
+    };
+    gazda(61704, 61705);
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Fajlok(valasztott), rejtettek) << "the folder the entry names was settled";
+    EXPECT_EQ(Fajlok(nyilvantartas), bejegyzesek);
+    gazda(0, 0);
+    files::AdatszolgKonyvtarakRendezese();
+    EXPECT_EQ(Fajlok(valasztott), std::vector<std::string>{});
+    EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});
+}
+
 // Makes a folder and its subfolders read-only for this process while it lives: by their permissions,
 // or for root, whom permissions do not stop, by a read-only mount of the folder over itself. Kesz() is
 // false when neither can be done here.
