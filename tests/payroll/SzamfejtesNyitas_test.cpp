@@ -998,3 +998,118 @@ TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMont
     EXPECT_TRUE(payroll::Beirt(*elso.Elso("410"), payroll::BeirtMezo::Osszeg));
     EXPECT_EQ(Honap("410"), 250000);
 }
+
+namespace {
+
+// The notice of a month carrying more of a recurring amount than it gives now, as the recalculation
+// words it (HaviTobbletUzenet).
+std::string Tobblet(const char* kod, const char* nev, const char* havi, const char* honapban,
+                    const char* tobb) {
+    return "Figyelem!\rA(z) " + std::string(kod) + " jogcím (" + nev +
+           ") ismétlődő tételének havi összege most " + havi + "\u00a0Ft, a hónap kifizetéseiben viszont " +
+           honapban + "\u00a0Ft van belőle: " + tobb + "\u00a0Ft-tal több.";
+}
+
+bool Nevezi(const std::vector<std::string>& uzenetek, const std::string& s) {
+    return std::any_of(uzenetek.begin(), uzenetek.end(),
+                       [&](const std::string& u) { return u.find(s) != std::string::npos; });
+}
+
+} // namespace
+
+// A recurring garnishment or deduction of 20 000 taken by the wage of 10 April, lowered to 15 000 in the
+// master data while the 20 April bonus, which took none, is stored. Whichever payment is then
+// recalculated and stored, the month carries 15 000, or the 5 000 more is named: 10 April recalculated
+// takes 15 000 (the store tells its bank item), 20 April recalculated has nothing to give back and says
+// that the month holds 20 000 of a 15 000 amount.
+TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalculated) {
+    struct Eset {
+        const char* kod;
+        const char* nev;
+        const char* ujraszamolt;
+        double honap;
+        bool nevezve;
+    };
+    for (const Eset& e : {Eset{"410", "Egyéb levonás", "2015.04.10", 15000, false},
+                          Eset{"410", "Egyéb levonás", "2015.04.20", 20000, true},
+                          Eset{"400", "Letiltás", "2015.04.10", 15000, false},
+                          Eset{"400", "Letiltás", "2015.04.20", 20000, true}}) {
+        SCOPED_TRACE(std::string(e.kod) + ", " + e.ujraszamolt + " recalculated");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, std::string("20000"));
+        Ber("2015.04.10");
+        Bonusz("2015.04.20", 50000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), 20000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), e.kod), std::nullopt);
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+        Ujratolt();
+
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, e.ujraszamolt);
+        ASSERT_TRUE(n.tarolt);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap);
+        EXPECT_EQ(Honap(e.kod), e.honap);
+        EXPECT_EQ(
+            Nevezi(r.figyelmeztetesek, Tobblet(e.kod, e.nev, "15\u00a0000", "20\u00a0000", "5\u00a0000")),
+            e.nevezve)
+            << testing::PrintToString(r.figyelmeztetesek);
+    }
+}
+
+// A garnishment of two recurring items of one code ("400": #1 20 000 to the court, #2 10 000): on the
+// wage of 10 April the clerk deletes #1's row and enters 20 000 by hand. The hand row is the month's
+// taking of #1, the item the payment lacks: a bonus of 20 April takes neither, and a bonus of 5 April
+// stored after both (the month shared again) neither; the month's 400 is 30 000.
+TEST_F(HaviOsszegTest, TwoRecurringItemsOfOneCodeAreEachTakenOnce) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+        {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("Bírósági végrehajtó"), std::string("11773016-11111018")},
+         {std::string(kHonapos), std::string("400"), std::string("2"), std::string("10000"), std::nullopt,
+          std::nullopt}});
+    Ujratolt();
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_TRUE(n.k);
+        ASSERT_NE(n.lista.Keres("400", 1), nullptr);
+        ASSERT_NE(n.lista.Keres("400", 2), nullptr);
+        n.lista.KeziTorles(*n.lista.Keres("400", 1));
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes("400");
+        b.tetel.SF_OSSZEG = 20000;
+        b.OsszegKilepes();
+        n.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 30000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.20", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "400"), std::nullopt);
+    EXPECT_EQ(Honap("400"), 30000);
+    Bonusz("2015.04.05", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "400"), std::nullopt);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "400"), std::nullopt);
+    EXPECT_EQ(Honap("400"), 30000);
+}
+
+// A deduction of 40 000 a month taken by the wage of 10 April, then deleted from the master data and
+// entered again under another serial: the row of the item gone is the month's taking of the one entered
+// again. A bonus of 20 April takes none of it, nor one of 5 April stored after both, which shares the
+// month again (10 April recalculated among them takes no second 40 000 beside its row).
+TEST_F(HaviOsszegTest, ARecurringItemEnteredAgainUnderAnotherSerialIsTakenOnce) {
+    Ismetlodo("410", std::string("40000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 40000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_SORSZAM = 2");
+    Ujratolt();
+    Bonusz("2015.04.20", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), std::nullopt);
+    EXPECT_EQ(Honap("410"), 40000);
+    Bonusz("2015.04.05", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "410"), std::nullopt);
+    EXPECT_EQ(payroll::KodOsszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 40000);
+    EXPECT_EQ(Honap("410"), 40000);
+}
