@@ -72,8 +72,8 @@ void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, Ism
         }
         if (s.szazalekos)
             continue;
-        const auto hely = std::find_if(kodonkent.begin(), kodonkent.end(),
-                                       [&](const auto& p) { return p.first == s.kod; });
+        const auto hely =
+            std::find_if(kodonkent.begin(), kodonkent.end(), [&](const auto& p) { return p.first == s.kod; });
         if (hely == kodonkent.end())
             kodonkent.emplace_back(s.kod, s.osszeg);
         else
@@ -121,13 +121,13 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
     const double havi = Kerek(rj.Szam("RJ_OSSZEG"));
     const auto masok = k.osszesen.OsszIsmetlodo.find(kulcs);
     double honapban = masok == k.osszesen.OsszIsmetlodo.end() ? 0.0 : masok->second;
-    bool sajatSor = false;
+    // This payment carries of it no more than its rows of the code: the rule is read only when those
+    // could take the month beyond the amount.
+    double kodSorai = 0;
     for (const Tetel& t : l)
-        if (t.SF_JCKOD == kod) {
-            sajatSor = true;
-            break;
-        }
-    if (sajatSor) {
+        if (t.SF_JCKOD == kod)
+            kodSorai += std::max(0.0, Szam(t.SF_OSSZEG));
+    if (Kerek(honapban + kodSorai) > havi) {
         const IsmetlodoOsszegek m = KifizetesHaviReszei(k, l);
         if (const auto e = m.find(kulcs); e != m.end())
             honapban += e->second;
@@ -143,10 +143,10 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
     hely->second = honapban;
     const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(v)); };
     return "Figyelem!\rA(z) " + kod + " jogcím (" + nev + ") ismétlődő tételének havi összege most " +
-           ft(havi) + ", a hónap kifizetéseiben viszont " + ft(honapban) + " van belőle: " +
-           ft(honapban - havi) +
-           "-tal több.\rA különbözet annál a kifizetésnél rendezhető, amelyik többet vett fel: újraszámolva "
-           "az a tétel mostani havi összegéig vesz fel belőle.";
+           ft(havi) + ", a hónap kifizetéseiben viszont " + ft(honapban) +
+           " van belőle: " + ft(honapban - havi) +
+           "-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy írja át a tételt, amelyik "
+           "többet vett fel belőle: újraszámolva a tétel mostani havi összegéig vesz fel.";
 }
 
 } // namespace payroll

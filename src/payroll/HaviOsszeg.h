@@ -38,10 +38,10 @@ bool HaviOsszegu(const Kornyezet& k, const Rekord& rj);
 
 // One row of a payment as the month's amounts read it.
 struct HaviSor {
-    std::string_view kod;               // SF_JCKOD
-    std::optional<int> rjSorszam;       // SF_RJSORSZAM
-    double osszeg = 0;                  // SF_OSSZEG (empty: 0)
-    bool szazalekos = false;            // SF_SZAZALEK other than 0
+    std::string_view kod;         // SF_JCKOD
+    std::optional<int> rjSorszam; // SF_RJSORSZAM
+    double osszeg = 0;            // SF_OSSZEG (empty: 0)
+    bool szazalekos = false;      // SF_SZAZALEK other than 0
 };
 
 // Adds to `ide` what the rows of ONE payment carry of each of the employee's recurring items (the rule

@@ -795,6 +795,15 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
     double Honap(const char* kod) {
         return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHonapos, 3)[kod][0];
     }
+    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it.
+    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double osszeg) {
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes(kod);
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        n.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*n.k, n.lista, kod);
+    }
     std::vector<std::string> figyelmeztetesek;
 };
 
@@ -876,7 +885,8 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
 // month of the wage (10 April, net 196 500) and a 100 000 bonus (20 April, net 65 500): the payment
 // stored first took it. The clerk deletes its row from that payment, the earlier-dated or the latest
 // one: either way the month's other payment takes the 20 000 (its net bears it), and the store's notice
-// names both bank items with the beneficiary, and what the first one's bank file may have sent already.
+// names both bank items with the beneficiary, what the first one's bank file may have sent already, and
+// that the other one's file sends it again. What the notice then asks keeps the month's 20 000 once.
 TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMonthsOther) {
     struct Eset {
         const char* nev;
@@ -931,6 +941,32 @@ TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMont
         EXPECT_LT(uzenet.find("A(z) 2015.04.10. napi kifizetés"),
                   uzenet.find("A(z) 2015.04.20. napi kifizetés"))
             << uzenet;
+        // The file of the date that now takes it is named too: it sends the 20 000 again.
+        EXPECT_NE(uzenet.find(" A(z) " + std::string(e.masik) +
+                              ". napi utalás fájlja most 20\u00a0000\u00a0Ft-ot küld Bírósági végrehajtó "
+                              "részére (eddig 0\u00a0Ft-ot): ha a(z) " +
+                              e.torolt +
+                              ". napi fájl már elment, a két fájl együtt 40\u00a0000\u00a0Ft-ot küld."),
+                  std::string::npos)
+            << uzenet;
+
+        // What the notice asks for when the first file has gone keeps the month's 20 000 sent once: the
+        // row typed back by hand on the payment that sent it, and deleted from the other one.
+        {
+            NyitottSzamfejtes vissza = Nyit(kHonapos, 3, e.torolt);
+            KezzelFelvesz(vissza, "400", 20000);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.torolt)}, vissza.lista, vissza.alap);
+        }
+        {
+            NyitottSzamfejtes masik = Nyit(kHonapos, 3, e.masik);
+            ASSERT_NE(masik.lista.Elso("400"), nullptr);
+            masik.lista.KeziTorles(*masik.lista.Elso("400"));
+            payroll::UjraSzamol(*masik.k, masik.lista, "400");
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.masik)}, masik.lista, masik.alap);
+        }
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.torolt), "400"), 20000);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.masik), "400"), std::nullopt);
+        EXPECT_EQ(Honap("400"), 20000);
     }
 }
 
@@ -1077,12 +1113,7 @@ TEST_F(HaviOsszegTest, TwoRecurringItemsOfOneCodeAreEachTakenOnce) {
         ASSERT_NE(n.lista.Keres("400", 2), nullptr);
         n.lista.KeziTorles(*n.lista.Keres("400", 1));
         payroll::UjraSzamol(*n.k, n.lista, "400");
-        payroll::TetelBevitel b(*n.k, n.lista);
-        b.KodKilepes("400");
-        b.tetel.SF_OSSZEG = 20000;
-        b.OsszegKilepes();
-        n.lista.Hozzaad(b.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, "400");
+        KezzelFelvesz(n, "400", 20000);
         EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 30000);
         payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
     }
