@@ -1,6 +1,7 @@
 #include "payroll/HaviOsszeg.h"
 
 #include "common/SzamSzoveg.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/RJogcimFelvitel.h"
 #include "payroll/Tetelfelvitel.h"
@@ -147,6 +148,22 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
            " van belőle: " + ft(honapban - havi) +
            "-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy írja át a tételt, amelyik "
            "többet vett fel belőle: újraszámolva a tétel mostani havi összegéig vesz fel.";
+}
+
+void HaviTobbletek(Kornyezet& k, const TetelLista& l) {
+    for (const Rekord& rj : k.rjogcimek) {
+        if (!HaviOsszegu(k, rj))
+            continue;
+        const std::string kod = rj.Szoveg("RJ_JCKOD");
+        const Tetel* t = l.Keres(kod, static_cast<int>(rj.Szam("RJ_SORSZAM")));
+        // A typed amount is named beside the program's figure by the recalculation instead.
+        if (t && Beirt(*t, BeirtMezo::Osszeg))
+            continue;
+        if (const std::string u =
+                HaviTobbletUzenet(k, l, rj, t ? t->SF_JCNEV : k.JogcimKell(kod).Szoveg("JC_NEV"));
+            !u.empty())
+            k.Figyelmeztet(u);
+    }
 }
 
 } // namespace payroll

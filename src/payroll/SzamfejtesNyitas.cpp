@@ -145,9 +145,11 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // stays the rows as stored, which the store compares with the table.
         n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
         // A debt another payment of the month left is named when this one is opened, as when it is
-        // calculated: the clerk paying it out must know what the employee still owes.
+        // calculated: the clerk paying it out must know what the employee still owes. So is a month's
+        // amount its payments carry beyond what it gives now.
         k.figyelmeztetesek.clear();
         HonapTartozasok(k, n.lista);
+        HaviTobbletek(k, n.lista);
         for (std::string& f : k.figyelmeztetesek)
             n.figyelmeztetesek.push_back(std::move(f));
         k.figyelmeztetesek.clear();

@@ -1054,10 +1054,10 @@ bool Nevezi(const std::vector<std::string>& uzenetek, const std::string& s) {
 } // namespace
 
 // A recurring garnishment or deduction of 20 000 taken by the wage of 10 April, lowered to 15 000 in the
-// master data while the 20 April bonus, which took none, is stored. Whichever payment is then
-// recalculated and stored, the month carries 15 000, or the 5 000 more is named: 10 April recalculated
-// takes 15 000 (the store tells its bank item), 20 April recalculated has nothing to give back and says
-// that the month holds 20 000 of a 15 000 amount.
+// master data while the 20 April bonus, which took none, is stored. Either payment opened says that the
+// month holds 20 000 of a 15 000 amount. Whichever is then recalculated and stored, the month carries
+// 15 000, or the 5 000 more stays named: 10 April recalculated takes 15 000 (the store tells its bank
+// item), 20 April recalculated has nothing to give back, and opened again says so again.
 TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalculated) {
     struct Eset {
         const char* kod;
@@ -1081,15 +1081,17 @@ TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalcu
         db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
         Ujratolt();
 
+        // Opened as stored, the month is named as it stands; the recalculation names what it leaves.
         NyitottSzamfejtes n = Nyit(kHonapos, 3, e.ujraszamolt);
         ASSERT_TRUE(n.tarolt);
+        const std::string tobblet = Tobblet(e.kod, e.nev, "15\u00a0000", "20\u00a0000", "5\u00a0000");
+        EXPECT_TRUE(Nevezi(n.figyelmeztetesek, tobblet)) << testing::PrintToString(n.figyelmeztetesek);
         const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
         payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap);
         EXPECT_EQ(Honap(e.kod), e.honap);
-        EXPECT_EQ(
-            Nevezi(r.figyelmeztetesek, Tobblet(e.kod, e.nev, "15\u00a0000", "20\u00a0000", "5\u00a0000")),
-            e.nevezve)
-            << testing::PrintToString(r.figyelmeztetesek);
+        EXPECT_FALSE(Nevezi(r.figyelmeztetesek, tobblet)) << "named once while the payment is open";
+        // Opened again, a month still beyond the amount is named again.
+        EXPECT_EQ(Nevezi(Nyit(kHonapos, 3, e.ujraszamolt).figyelmeztetesek, tobblet), e.nevezve);
     }
 }
 
