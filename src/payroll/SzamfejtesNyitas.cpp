@@ -86,11 +86,9 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
             const auto m = k.osszesen.OsszIsmetlodo.find({kod, sorszam});
             const double masok = m == k.osszesen.OsszIsmetlodo.end() ? 0 : Kerek(m->second);
             sor += ft(ebben);
-            if (masok > *adott)
-                sor += " (a tétel havi összege most " + ft(*adott) +
-                       ", a hónap többi kifizetésében viszont már " + ft(masok) +
-                       " van belőle: " + ft(masok - *adott) + "-tal több)";
-            else if (masok > 0)
+            // More than the amount in the month's other payments (an amount lowered since) is named in
+            // the run's own notice (HaviTobbletUzenet); the list says what they hold.
+            if (masok > 0)
                 sor += " (a havi " + ft(*adott) + " összegből a hónap többi kifizetésében már " + ft(masok) +
                        " van)";
             else if (ebben != Kerek(*adott))

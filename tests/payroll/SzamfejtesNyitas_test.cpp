@@ -830,9 +830,9 @@ TEST_F(HaviOsszegTest, ATransferGivenAsAnAmountIsTheMonths) {
 }
 
 // A recurring deduction lowered between payments (20 000 to 15 000): the month's next payment takes
-// none of it and says that the month already holds 5 000 more; the payment that took the 20 000 keeps
-// it when a payment dated before it is stored, so the month's total does not hang on what is
-// recalculated when.
+// none of it, lists what the month's other payment holds and says once that it is 5 000 more; the payment
+// that took the 20 000 keeps it when a payment dated before it is stored, so the month's total does not hang
+// on what is recalculated when.
 TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
     Ismetlodo("410", std::string("20000"));
     Ber("2015.04.10");
@@ -842,11 +842,24 @@ TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
     ASSERT_FALSE(n.figyelmeztetesek.empty());
     EXPECT_NE(
-        n.figyelmeztetesek.back().find(
-            "\n410 Egyéb levonás: 0\u00a0Ft (a tétel havi összege most 15\u00a0000\u00a0Ft, a hónap többi "
-            "kifizetésében viszont már 20\u00a0000\u00a0Ft van belőle: 5\u00a0000\u00a0Ft-tal több)"),
+        n.figyelmeztetesek.back().find("\n410 Egyéb levonás: 0\u00a0Ft (a havi 15\u00a0000\u00a0Ft "
+                                       "összegből a hónap többi kifizetésében már 20\u00a0000\u00a0Ft van)"),
         std::string::npos)
         << n.figyelmeztetesek.back();
+    // The 5 000 more is said once, in the run's notice.
+    EXPECT_EQ(std::count_if(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                            [](const std::string& u) { return u.find("-tal több") != std::string::npos; }),
+              1)
+        << testing::PrintToString(n.figyelmeztetesek);
+    EXPECT_NE(
+        std::find(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
+                  "15\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont 20\u00a0000\u00a0Ft van belőle: "
+                  "5\u00a0000\u00a0Ft-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy "
+                  "írja át a tételt, amelyik többet vett fel belőle: újraszámolva a tétel mostani havi "
+                  "összegéig vesz fel."),
+        n.figyelmeztetesek.end())
+        << testing::PrintToString(n.figyelmeztetesek);
     EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt);
     Bonusz("2015.04.05", 50000);
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 20000) << "kept through the re-share";
