@@ -67,8 +67,10 @@ void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, Ism
     IsmetlodoOsszegek sajat;
     std::vector<std::pair<std::string_view, double>> kodonkent;
     for (const HaviSor& s : sorok) {
-        if (s.rjSorszam && HonapIsmetlodoja(k, s.kod, *s.rjSorszam)) {
-            sajat[{std::string(s.kod), *s.rjSorszam}] += s.osszeg;
+        if (const Rekord* rj = s.rjSorszam ? HonapIsmetlodoja(k, s.kod, *s.rjSorszam) : nullptr) {
+            // A recurring percentage is each payment's own.
+            if (HaviOsszegu(k, *rj))
+                sajat[{std::string(s.kod), *s.rjSorszam}] += s.osszeg;
             continue;
         }
         if (s.szazalekos)

@@ -44,8 +44,9 @@ struct HaviSor {
     bool szazalekos = false;      // SF_SZAZALEK other than 0
 };
 
-// Adds to `ide` what the rows of ONE payment carry of each of the employee's recurring items (the rule
-// above). A row of a code with no such item adds nothing.
+// Adds to `ide` what the rows of ONE payment carry of each of the employee's recurring items given as a
+// month's amount (the rule above). A row of a recurring percentage, or of a code with no such item, adds
+// nothing.
 void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, IsmetlodoOsszegek& ide);
 // The same over a payment's list.
 IsmetlodoOsszegek KifizetesHaviReszei(const Kornyezet& k, const TetelLista& l);
