@@ -152,19 +152,21 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
            "többet vett fel belőle: újraszámolva a tétel mostani havi összegéig vesz fel.";
 }
 
+void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev) {
+    if (!HaviOsszegu(k, rj))
+        return;
+    // The code is the company's (HaviOsszegu): its name where the payment holds no item of it.
+    const std::string neve = nev.empty() ? k.JogcimKell(rj.Szoveg("RJ_JCKOD")).Szoveg("JC_NEV") : nev;
+    if (const std::string u = HaviTobbletUzenet(k, l, rj, neve); !u.empty())
+        k.Figyelmeztet(u);
+}
+
 void HaviTobbletek(Kornyezet& k, const TetelLista& l) {
     for (const Rekord& rj : k.rjogcimek) {
-        if (!HaviOsszegu(k, rj))
-            continue;
-        const std::string kod = rj.Szoveg("RJ_JCKOD");
-        const Tetel* t = l.Keres(kod, static_cast<int>(rj.Szam("RJ_SORSZAM")));
+        const Tetel* t = l.Keres(rj.Szoveg("RJ_JCKOD"), static_cast<int>(rj.Szam("RJ_SORSZAM")));
         // A typed amount is named beside the program's figure by the recalculation instead.
-        if (t && Beirt(*t, BeirtMezo::Osszeg))
-            continue;
-        if (const std::string u =
-                HaviTobbletUzenet(k, l, rj, t ? t->SF_JCNEV : k.JogcimKell(kod).Szoveg("JC_NEV"));
-            !u.empty())
-            k.Figyelmeztet(u);
+        if (!t || !Beirt(*t, BeirtMezo::Osszeg))
+            HaviTobbletNevezese(k, l, rj, t ? t->SF_JCNEV : std::string());
     }
 }
 

@@ -61,8 +61,12 @@ double SajatSorokResze(const Kornyezet& k, const TetelLista& l, std::string_view
 // difference, and where it is settled. Once while the payment is open unless the figure moves; "" when
 // the month carries no more than the amount. `nev` is the code's name as the item shows it.
 std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev);
-// The same notice of each recurring item given as a month's amount, through k.Figyelmeztet: a stored
-// payment's opening names them as its recalculation would (RJogcimFelvitel names them as it gives each).
+// That notice, through k.Figyelmeztet, of the recurring item when it gives a month's amount
+// (HaviOsszegu), `nev` the item's name ("": the code's): RJogcimFelvitel names each item so as it gives
+// it, or passes one deleted from the payment.
+void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev);
+// The same of each of the employee's recurring items but one whose amount the clerk typed: a stored
+// payment's opening names them as its recalculation would.
 void HaviTobbletek(Kornyezet& k, const TetelLista& l);
 
 } // namespace payroll

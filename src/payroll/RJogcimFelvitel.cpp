@@ -204,9 +204,12 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         if (!RJogcimTartomanyban(mod, kod, rjKod) || !RJogcimHonapban(k, rj))
             continue;
         const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
-        // One the clerk deleted from this payment stays deleted.
-        if (l.IsmetlodoTorolve(rjKod, sorszam))
+        // One the clerk deleted from this payment stays deleted; its month's amount is still the
+        // month's, which a row he typed in its place may take beyond it.
+        if (l.IsmetlodoTorolve(rjKod, sorszam)) {
+            HaviTobbletNevezese(k, l, rj, {});
             continue;
+        }
         const Rekord& jc = k.JogcimKell(rjKod);
         Tetel* t = l.Keres(rjKod, sorszam);
         // Refreshed on a copy: the formula runs over the item as it stands (the list included it all
@@ -249,9 +252,8 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
             l.Hozzaad(std::move(uj));
         // The month carrying more than the amount gives now is named whichever of its payments is
         // calculated (a typed amount is named beside the program's figure instead).
-        if (!beirt && HaviOsszegu(k, rj))
-            if (const std::string u = HaviTobbletUzenet(k, l, rj, nev); !u.empty())
-                k.Figyelmeztet(u);
+        if (!beirt)
+            HaviTobbletNevezese(k, l, rj, nev);
     }
 }
 

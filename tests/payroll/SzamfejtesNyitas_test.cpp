@@ -1159,3 +1159,24 @@ TEST_F(HaviOsszegTest, ARecurringItemEnteredAgainUnderAnotherSerialIsTakenOnce) 
     EXPECT_EQ(payroll::KodOsszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 40000);
     EXPECT_EQ(Honap("410"), 40000);
 }
+
+// A deduction of 20 000 a month taken by a bonus of 20 April, stored first; a bonus of 10 April then
+// takes none. On the 20 April payment the clerk deletes the recurring row and types 25 000 of the code
+// by hand: the month then holds 25 000 of a 20 000 amount, which the payment's recalculation names,
+// though the recurring item itself is not brought in again.
+TEST_F(HaviOsszegTest, ARowTypedInPlaceOfADeletedOneBeyondTheMonthsAmountIsNamed) {
+    Ismetlodo("410", std::string("20000"));
+    Bonusz("2015.04.20", 100000);
+    Bonusz("2015.04.10", 100000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), 20000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), std::nullopt);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+    ASSERT_TRUE(n.tarolt);
+    n.lista.KeziTorles(*n.lista.Elso("410"));
+    payroll::UjraSzamol(*n.k, n.lista, "410");
+    n.k->figyelmeztetesek.clear();
+    KezzelFelvesz(n, "410", 25000);
+    EXPECT_TRUE(Nevezi(n.k->figyelmeztetesek,
+                       Tobblet("410", "Egyéb levonás", "20\u00a0000", "25\u00a0000", "5\u00a0000")))
+        << testing::PrintToString(n.k->figyelmeztetesek);
+}
