@@ -64,24 +64,55 @@ std::string Tartozas(int64_t osszeg) {
 
 std::string FizetesValtozas(const KifizetesValtozas& v);
 
+// The same bank item: one code to one beneficiary's account.
+bool UgyanOda(const BankiTetel& a, const BankiTetel& b) {
+    return a.kod == b.kod && a.kinek == b.kinek && a.szamla == b.szamla;
+}
+
 int64_t BankOsszeg(const std::vector<BankiTetel>& tetelek, const BankiTetel& b) {
     int64_t s = 0;
     for (const BankiTetel& t : tetelek)
-        if (t.kod == b.kod && t.kinek == b.kinek && t.szamla == b.szamla)
+        if (UgyanOda(t, b))
             s += t.osszeg;
     return s;
 }
 
+// A bank item lowered or gone on one payment that the same change raised on another payment of the month
+// (a month's amount moved with a row or a payment deleted): the receiving date's bank file sends it
+// again, on top of what the first one may have sent already. Each such receiving date told with its
+// figures and the two files' total, and, for a row moved, what the clerk does if the first file has
+// gone.
+std::string Atkerult(const KifizetesValtozas& v, const BankiTetel& b, int64_t elkuldott, int64_t marad,
+                     const std::vector<KifizetesValtozas>& valtozasok) {
+    std::string s;
+    for (const KifizetesValtozas& w : valtozasok) {
+        if (&w == &v)
+            continue;
+        const int64_t e = BankOsszeg(w.bankElotte, b), u = BankOsszeg(w.bankUtana, b);
+        if (u <= e)
+            continue;
+        const std::string ide = common::FormatDate(w.kifizDat), innen = common::FormatDate(v.kifizDat);
+        s += " A(z) " + ide + ". napi utalás fájlja most " + ForintSzoveg(u) + "-ot küld " + b.kinek +
+             " részére (eddig " + ForintSzoveg(e) + "-ot): ha a(z) " + innen +
+             ". napi fájl már elment, a két fájl együtt " + ForintSzoveg(elkuldott + u) + "-ot küld.";
+        // What was sent stays the month's taking when the row is there to say so: typed back on the
+        // payment that sent it (the month's other payments then count it), and gone from the other.
+        if (!v.torolt)
+            s += " Ilyenkor vegye fel a tételt kézzel a(z) " + innen + ". napi kifizetésbe (" +
+                 ForintSzoveg(elkuldott - marad) + "), és törölje a(z) " + ide + ". napiból.";
+    }
+    return s;
+}
+
 // The bank items whose amount changed, each once: to whom, both figures, and what the payment date's
-// bank file sent if it was made before the change.
-std::string BankValtozas(const KifizetesValtozas& v) {
+// bank file sent if it was made before the change, and the file of another date that sends it instead.
+std::string BankValtozas(const KifizetesValtozas& v, const std::vector<KifizetesValtozas>& valtozasok) {
     std::string s;
     std::vector<BankiTetel> voltak;
     for (const std::vector<BankiTetel>* oldal : {&v.bankElotte, &v.bankUtana})
         for (const BankiTetel& b : *oldal) {
-            if (std::any_of(voltak.begin(), voltak.end(), [&](const BankiTetel& x) {
-                    return x.kod == b.kod && x.kinek == b.kinek && x.szamla == b.szamla;
-                }))
+            if (std::any_of(voltak.begin(), voltak.end(),
+                            [&](const BankiTetel& x) { return UgyanOda(x, b); }))
                 continue;
             voltak.push_back(b);
             const int64_t e = BankOsszeg(v.bankElotte, b), u = BankOsszeg(v.bankUtana, b);
@@ -92,14 +123,14 @@ std::string BankValtozas(const KifizetesValtozas& v) {
             if (e > u)
                 s += " Ha a(z) " + common::FormatDate(v.kifizDat) +
                      ". napi utalás fájlja már elkészült, abban " + ForintSzoveg(e) + " ment el " + b.kinek +
-                     " részére.";
+                     " részére." + Atkerult(v, b, e, u, valtozasok);
         }
     return s;
 }
 
 // One payment's line: what changed of what the employee receives or owes, and what is to be done.
-std::string Valtozas(const KifizetesValtozas& v) {
-    return FizetesValtozas(v) + BankValtozas(v);
+std::string Valtozas(const KifizetesValtozas& v, const std::vector<KifizetesValtozas>& valtozasok) {
+    return FizetesValtozas(v) + BankValtozas(v, valtozasok);
 }
 
 std::string FizetesValtozas(const KifizetesValtozas& v) {
@@ -157,7 +188,7 @@ std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtoz
         s += "\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, járulékok) a "
              "hónap mostani kifizetései szerint újraszámolódtak.";
     for (const KifizetesValtozas& v : valtozasok) {
-        s += "\r" + Valtozas(v);
+        s += "\r" + Valtozas(v, valtozasok);
         for (const std::string& f : v.figyelmeztetesek)
             s += "\r" + f;
     }

@@ -94,6 +94,10 @@ class Kornyezet {
     // The debt each other payment of the month left the employee (its payment date's day number) as it
     // was last named while this payment is open (HonapTartozasok): named again only when it moved.
     std::map<int, double> nevezettTartozasok;
+    // What the month's payments carried of each recurring item's month's amount (code, RJ_SORSZAM) beyond
+    // it as it was last named while this payment is open (HaviTobbletUzenet): named again only when it
+    // moved.
+    std::map<std::pair<std::string, int>, double> nevezettHaviTobblet;
 
     // --- shortcuts
     const std::string& Torzsszam() const { return torzsszam_; }

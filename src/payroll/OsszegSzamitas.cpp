@@ -3,6 +3,7 @@
 #include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "data/TableDefs.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/TavolletiDij.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -71,10 +72,12 @@ double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod
     return static_cast<double>(common::Kerekit(static_cast<long double>(p) - le - tag - jar));
 }
 
-double HaviMaradek(const Kornyezet& k, std::string_view kod, int rjSorszam, double adott) {
+double HaviMaradek(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam,
+                   double adott) {
     const std::pair<std::string, int> kulcs{std::string(kod), rjSorszam};
     const auto masok = k.osszesen.OsszIsmetlodo.find(kulcs);
-    double resz = adott - (masok == k.osszesen.OsszIsmetlodo.end() ? 0.0 : masok->second);
+    double resz = adott - (masok == k.osszesen.OsszIsmetlodo.end() ? 0.0 : masok->second) -
+                  SajatSorokResze(k, l, kod, rjSorszam);
     if (k.ujraosztas) {
         // Lowered since, or the others' shares as stored: what this payment took stays.
         const auto sajat = k.ujraosztas->sajat.find(kulcs);
@@ -206,14 +209,15 @@ long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
 // which holds what was sent last. The amount is the month's, as every amount given is: the month's
 // payments together send it once (HaviMaradek), and one whose net fell short leaves the rest to the
 // month's next payment; the next month sends the whole amount again.
-double NettoReszlet(const Kornyezet& k, const Tetel& t, long double netto, long double szazalek) {
+double NettoReszlet(const Kornyezet& k, const TetelLista& l, const Tetel& t, long double netto,
+                    long double szazalek) {
     if (netto <= 0)
         return 0;
     double resz = 0;
     if (szazalek != 0) {
         resz = Szazaleka(netto, static_cast<double>(szazalek));
     } else if (const std::optional<double> adott = AdottOsszeg(k, t)) {
-        resz = HaviMaradek(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)), *adott);
+        resz = HaviMaradek(k, l, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)), *adott);
     } else {
         resz = Kerek(Szam(t.SF_OSSZEG));
     }
@@ -306,7 +310,7 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 7:
         if (!t.SF_RJSORSZAM)
             return 0;
-        return NettoReszlet(k, t, alap, szazalek);
+        return NettoReszlet(k, l, t, alap, szazalek);
     case 6:
         if (szazalek != 0)
             return Szazaleka(alap, szazalek);

@@ -63,11 +63,15 @@ double SzazalekAlapSzamitas(const Kornyezet& k, const TetelLista& l, std::string
 // rest. Kind 7's base.
 double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam);
 
-// What this payment carries of a month's amount `adott` of the recurring item (code, serial): what the
-// month's other payments did not carry (Osszesenek::OsszIsmetlodo, whatever their dates), never below 0;
-// in the month's re-share never below what this payment's stored items carried (Kornyezet::Ujraosztas),
-// so that a month's amount a stored payment took stays on it, rounded.
-double HaviMaradek(const Kornyezet& k, std::string_view kod, int rjSorszam, double adott);
+// The one share of a month's amount: what this payment's row of the recurring item (code, serial)
+// carries of its month's amount `adott`: what the month's other payments did not carry
+// (Osszesenek::OsszIsmetlodo, whatever their dates) nor this payment's other rows of the code in `l`
+// (SajatSorokResze), read by the one rule of HaviOsszeg.h, never below 0; in the month's re-share never
+// below what this payment's stored row of it carried (Kornyezet::Ujraosztas), so that a month's amount a
+// stored payment took stays on it, rounded. The payroll window's calculation, the entry dialog and the
+// store's re-share all take a month's amount through it.
+double HaviMaradek(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam,
+                   double adott);
 
 // The amount of the item by its code's formula kind, from the item's SF_OSSZEG, SF_NAP, SF_ORA,
 // SF_SZAZALEK and SF_RJSORSZAM, the employee (DG_BERFORM, DG_ALAPBER, DG_NAPIKOTORA, DG_NAPIATL), the

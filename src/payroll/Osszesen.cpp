@@ -3,12 +3,15 @@
 #include "common/Datum.h"
 #include "common/Errors.h"
 #include "engine/Names.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/Kornyezet.h"
-#include "payroll/RJogcimFelvitel.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace payroll {
 
@@ -62,22 +65,6 @@ void BiztositasiNapok(Osszesenek& o, int honap, const engine::Value& tol, const 
         o.BiztNapHavi[static_cast<size_t>(honap)] += ig.Dt().days - tol.Dt().days + 1;
 }
 
-// The serial of the employee's one recurring item of the code that applies in the month: an item of
-// that code the clerk added by hand (say, in place of the recurring row he deleted) is the month's
-// taking of it, as the recurring row's would be. nullopt when the code has none, or more than one, which
-// a hand-added item cannot be told apart among.
-std::optional<int> EgyetlenIsmetlodo(const Kornyezet& k, const std::string& kod) {
-    std::optional<int> sorszam;
-    for (const Rekord& rj : k.rjogcimek) {
-        if (rj.Szoveg("RJ_JCKOD") != kod || !RJogcimHonapban(k, rj))
-            continue;
-        if (sorszam)
-            return std::nullopt;
-        sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
-    }
-    return sorszam;
-}
-
 } // namespace
 
 void OsszesenSzamol(Kornyezet& k) {
@@ -88,7 +75,7 @@ void OsszesenSzamol(Kornyezet& k) {
     // first key field, so this is a range of the key.
     engine::Statement st =
         k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM FROM " +
+                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM, SF_SZAZALEK FROM " +
                          engine::QuoteTableName(tabla) +
                          " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
                          "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
@@ -96,6 +83,15 @@ void OsszesenSzamol(Kornyezet& k) {
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));
     using FT = engine::FieldType;
+    // The month's other payments' rows, by payment date, for what they carried of its month's amounts.
+    struct HonapSor {
+        int nap;
+        std::string kod;
+        std::optional<int> rjSorszam;
+        double osszeg;
+        bool szazalekos;
+    };
+    std::vector<HonapSor> honapSorai;
     while (st.Step()) {
         const std::string kod = st.Column(2, FT::String).AsString();
         const Rekord* jc = k.Jogcim(kod);
@@ -109,13 +105,17 @@ void OsszesenSzamol(Kornyezet& k) {
         // A month's amount a stored payment took stays on it whatever the dates: every other payment of
         // the month counts, in date order or not.
         if (honap == k.honap) {
-            if (const engine::Value rj = st.Column(11, FT::SmallInt); !rj.IsNull())
-                o.OsszIsmetlodo[{kod, static_cast<int>(rj.AsInteger())}] += Num(osszeg);
-            else if (const std::optional<int> sorszam = EgyetlenIsmetlodo(k, kod))
-                o.OsszIsmetlodo[{kod, *sorszam}] += Num(osszeg);
-            if (kod == "750")
-                if (const engine::Value nap = st.Column(1, FT::Date); nap.IsDate())
-                    o.HonapKifizetendo[nap.Dt().days] += Num(osszeg);
+            const engine::Value nap = st.Column(1, FT::Date);
+            const int napSzam = nap.IsDate() ? nap.Dt().days : 0;
+            if (!k.rjogcimek.empty()) {
+                const engine::Value rj = st.Column(11, FT::SmallInt);
+                honapSorai.push_back(
+                    {napSzam, kod,
+                     rj.IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(rj.AsInteger())),
+                     Num(osszeg), Num(st.Column(12, FT::Float)) != 0});
+            }
+            if (kod == "750" && nap.IsDate())
+                o.HonapKifizetendo[napSzam] += Num(osszeg);
         }
         // selection B and C: the month's other payments, whatever their date, or in date order only
         // those dated before this one
@@ -204,6 +204,18 @@ void OsszesenSzamol(Kornyezet& k) {
                                      common::FormatDate(st.Column(1, FT::Date).AsDate()) + ", sorszám " +
                                      st.Column(3, FT::Integer).AsString() + ", jogcím " + kod + ".");
             BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
+        }
+    }
+    // Each other payment of the month by the one rule of what a payment carries of a month's amount.
+    std::stable_sort(honapSorai.begin(), honapSorai.end(),
+                     [](const HonapSor& a, const HonapSor& b) { return a.nap < b.nap; });
+    std::vector<HaviSor> kifizetes;
+    for (size_t i = 0; i < honapSorai.size(); ++i) {
+        const HonapSor& s = honapSorai[i];
+        kifizetes.push_back({s.kod, s.rjSorszam, s.osszeg, s.szazalekos});
+        if (i + 1 == honapSorai.size() || honapSorai[i + 1].nap != s.nap) {
+            KifizetesHaviReszei(k, kifizetes, o.OsszIsmetlodo);
+            kifizetes.clear();
         }
     }
     // The month's payments the re-share stores again after this one hold what they took meanwhile.

@@ -49,10 +49,11 @@ struct Osszesenek {
     // carries the month's tax, allowances and contributions less these, however the month is paid.
     double Ossz309 = 0, Ossz320 = 0, Ossz309Adoalap = 0, Ossz320Adoalap = 0;
     double Ossz300 = 0, Ossz301 = 0, Ossz306 = 0, Ossz307 = 0;
-    // The amounts the items of each recurring item carried (SF_OSSZEG by code and SF_RJSORSZAM) on
-    // every other payment of the month, dated before this one or after it, also with
-    // Kornyezet::datumSorrendben: one given as an amount is the month's, which its payments carry once
-    // together, and what a stored payment took stays on it (RJogcimFelvitel.h).
+    // What every other payment of the month, dated before this one or after it, also with
+    // Kornyezet::datumSorrendben, carried of each recurring item (code, RJ_SORSZAM), read by the one rule
+    // of HaviOsszeg.h (a row the clerk added of the code counts as the month's taking of it): one given
+    // as an amount is the month's, which its payments carry once together, and what a stored payment
+    // took stays on it (RJogcimFelvitel.h).
     std::map<std::pair<std::string, int>, double> OsszIsmetlodo;
     // What each other payment of the month, before this one or after it, hands the employee ("750", by
     // its payment date's day number, engine::Date::days): one below 0 is a debt the month left him,

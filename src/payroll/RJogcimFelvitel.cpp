@@ -5,6 +5,7 @@
 #include "common/SzamSzoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/BeirtErtek.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -97,7 +98,7 @@ std::optional<HaviReszek> HaviReszSzamitas(const Kornyezet& k, const TetelLista&
     if (!osszeg || !SajatOsszegbol(k, jc, uj))
         return std::nullopt;
     const int sorszam = Szam(uj.SF_RJSORSZAM);
-    const double resz = HaviMaradek(k, uj.SF_JCKOD, sorszam, *osszeg);
+    const double resz = HaviMaradek(k, l, uj.SF_JCKOD, sorszam, *osszeg);
     if (mod != RJogcimMod::Levonas || Beirt(uj, BeirtMezo::Osszeg) || resz <= 0)
         return HaviReszek{resz, resz};
     double fedezet = std::max(0.0, NettoElotte(k, l, uj.SF_JCKOD, sorszam));
@@ -203,9 +204,12 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         if (!RJogcimTartomanyban(mod, kod, rjKod) || !RJogcimHonapban(k, rj))
             continue;
         const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
-        // One the clerk deleted from this payment stays deleted.
-        if (l.IsmetlodoTorolve(rjKod, sorszam))
+        // One the clerk deleted from this payment stays deleted; its month's amount is still the
+        // month's, which a row he typed in its place may take beyond it.
+        if (l.IsmetlodoTorolve(rjKod, sorszam)) {
+            HaviTobbletNevezese(k, l, rj, {});
             continue;
+        }
         const Rekord& jc = k.JogcimKell(rjKod);
         Tetel* t = l.Keres(rjKod, sorszam);
         // Refreshed on a copy: the formula runs over the item as it stands (the list included it all
@@ -238,12 +242,18 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         const bool nincs =
             !Beirt(uj, BeirtMezo::Osszeg) &&
             ((havi && *havi == 0) || (SzamitasiKeplet(jc) == 7 && Kerek(Szam(uj.SF_OSSZEG)) == 0));
+        const bool beirt = Beirt(uj, BeirtMezo::Osszeg);
+        const std::string nev = uj.SF_JCNEV;
         if (t && nincs)
             l.Torol(*t);
         else if (t)
             *t = std::move(uj);
         else if (!nincs)
             l.Hozzaad(std::move(uj));
+        // The month carrying more than the amount gives now is named whichever of its payments is
+        // calculated (a typed amount is named beside the program's figure instead).
+        if (!beirt)
+            HaviTobbletNevezese(k, l, rj, nev);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Names.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/BeirtErtek.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/KorabbiJelek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
@@ -85,11 +86,9 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
             const auto m = k.osszesen.OsszIsmetlodo.find({kod, sorszam});
             const double masok = m == k.osszesen.OsszIsmetlodo.end() ? 0 : Kerek(m->second);
             sor += ft(ebben);
-            if (masok > *adott)
-                sor += " (a tétel havi összege most " + ft(*adott) +
-                       ", a hónap többi kifizetésében viszont már " + ft(masok) +
-                       " van belőle: " + ft(masok - *adott) + "-tal több)";
-            else if (masok > 0)
+            // More than the amount in the month's other payments (an amount lowered since) is named in
+            // the run's own notice (HaviTobbletUzenet); the list says what they hold.
+            if (masok > 0)
                 sor += " (a havi " + ft(*adott) + " összegből a hónap többi kifizetésében már " + ft(masok) +
                        " van)";
             else if (ebben != Kerek(*adott))
@@ -144,9 +143,11 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // stays the rows as stored, which the store compares with the table.
         n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
         // A debt another payment of the month left is named when this one is opened, as when it is
-        // calculated: the clerk paying it out must know what the employee still owes.
+        // calculated: the clerk paying it out must know what the employee still owes. So is a month's
+        // amount its payments carry beyond what it gives now.
         k.figyelmeztetesek.clear();
         HonapTartozasok(k, n.lista);
+        HaviTobbletek(k, n.lista);
         for (std::string& f : k.figyelmeztetesek)
             n.figyelmeztetesek.push_back(std::move(f));
         k.figyelmeztetesek.clear();
@@ -241,25 +242,29 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
     return v;
 }
 
-// What the items of each recurring item (code, SF_RJSORSZAM) carry in the list.
-std::map<std::pair<std::string, int>, double> IsmetlodoOsszegek(const TetelLista& l) {
-    std::map<std::pair<std::string, int>, double> m;
+// What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share keeps
+// on a stored payment's row of it.
+IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
+    IsmetlodoOsszegek m;
     for (const Tetel& t : l)
         if (t.SF_RJSORSZAM)
             m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
     return m;
 }
 
-// Whether the list takes less than `elotte` took of a recurring item's month's amount (an item with no
-// percentage of a recurring item, SF_RJSORSZAM): its row deleted, or lowered. What it took then is the
-// month's again, which its other payments are to be given their shares of.
-bool HaviOsszegetEngedett(const TetelLista& elotte, const TetelLista& lista) {
-    const std::map<std::pair<std::string, int>, double> most = IsmetlodoOsszegek(lista);
-    for (const auto& [kulcs, osszeg] : IsmetlodoOsszegek(elotte)) {
-        const Tetel* t = elotte.Keres(kulcs.first, kulcs.second);
-        if (!t || Szam(t->SF_SZAZALEK) != 0)
-            continue;
-        const auto m = most.find(kulcs);
+// Whether the list takes less than `elotte` took of a recurring item's month's amount, by the one rule of
+// what a payment carries of it (HaviOsszeg.h): its row deleted or lowered, and not taken by a row the
+// clerk added in its place. What it took then is the month's again, which its other payments are to be
+// given their shares of.
+bool HaviOsszegetEngedett(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
+                          const TetelLista& lista) {
+    const Kornyezet k =
+        Kornyezet::Betolt(ceg, Fejadatok{common::ev::kEv, kulcs.honap, kulcs.kifizDat}, kulcs.torzsszam);
+    if (k.rjogcimek.empty())
+        return false;
+    const IsmetlodoOsszegek most = KifizetesHaviReszei(k, lista);
+    for (const auto& [ism, osszeg] : KifizetesHaviReszei(k, elotte)) {
+        const auto m = most.find(ism);
         if (Kerek(osszeg) > Kerek(m == most.end() ? 0.0 : m->second))
             return true;
     }
@@ -355,9 +360,10 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         // A month's amount a stored payment took stays on it: this one keeps its own, and the month's
         // payments not yet stored again still hold theirs.
         kor.ujraosztas.emplace();
-        kor.ujraosztas->sajat = IsmetlodoOsszegek(k.tarolt.tetelek);
+        kor.ujraosztas->sajat = IsmetlodoSorai(k.tarolt.tetelek);
+        // Read by the rule the calculation reads the stored ones by (Osszesen.h), hand rows included.
         for (size_t j = i + 1; j < kifizetesek.size(); ++j)
-            for (const auto& [kulcs, osszeg] : IsmetlodoOsszegek(kifizetesek[j].tarolt.tetelek))
+            for (const auto& [kulcs, osszeg] : KifizetesHaviReszei(kor, kifizetesek[j].tarolt.tetelek))
                 kor.ujraosztas->fuggo[kulcs] += osszeg;
         // A payment stored before the typed figures were marked is read as the build that stored it
         // read it (its figures taken for typed are named with the run's notices); what it is compared
@@ -430,13 +436,13 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         // it again, whatever their dates.
         const std::vector<engine::Date> datumok =
             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap);
-        std::optional<std::optional<engine::Date>> utan;
-        if (!datumok.empty() && datumok.back().days > kulcs.kifizDat.days)
-            utan = engine::Date(kulcs.kifizDat.days - 1);
-        else if (datumok.size() > 1 && HaviOsszegetEngedett(elotte, lista))
-            utan = std::optional<engine::Date>();
-        if (utan) {
-            valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, *utan);
+        const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
+        const bool mind = !utanaIs && datumok.size() > 1 && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+        if (utanaIs || mind) {
+            // From this one on, or every payment of the month.
+            const std::optional<engine::Date> utan =
+                mind ? std::nullopt : std::optional<engine::Date>(engine::Date(kulcs.kifizDat.days - 1));
+            valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
             SajatValtozas(ceg, kulcs, elotte, valtozasok);
         }
     }

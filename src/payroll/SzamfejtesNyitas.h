@@ -58,8 +58,8 @@ struct NyitottSzamfejtes {
 // The notice of a payment of a month that already has one (k.honapbanVolt), calculated anew: each
 // recurring item of the month not deleted from it, with what this payment takes of it: a percentage as
 // its percentage (its base is the payment's last steps'), an amount given (kinds 0, 6, 7, 8 without a
-// percentage) with the amount taken, and with what the month's other payments already took of it, a
-// recurring item lowered below that named with both figures; any other with its amount. Then that an
+// percentage) with the amount taken, and with what the month's other payments already took of it (one
+// lowered below that is named by the run, HaviTobbletUzenet); any other with its amount. Then that an
 // amount given is the month's (only when one is named) and a percentage the payment's own (only when
 // one is), and how one not wanted here stays out (its delete); "" for the month's first payment or no
 // recurring item. The opening gives it among the run's warnings.

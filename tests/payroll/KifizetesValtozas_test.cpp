@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using payroll::KifizetesiMod;
@@ -179,6 +180,48 @@ TEST(KifizetesValtozasUzenet, NamesEachPaymentWithItsWarnings) {
                    "2\u00A0500\u00A0Ft. A "
                    "különbözetet (500\u00A0Ft) még ki kell fizetni.\rElső figyelmeztetés.\rMásodik "
                    "figyelmeztetés."));
+}
+
+// A garnishment's 20 000 to the court moved from the 10 March payment (its row deleted there) to the
+// 20 March one: the box names, beside what the 10 March file sent, that the 20 March file sends it
+// again and what both send together, and what the clerk does then. A bank item only lowered, with no
+// other date sending more, names no other file; a deleted payment's is told without the advice to type
+// the row back into it.
+TEST(KifizetesValtozasUzenet, AMovedBankItemNamesTheFileThatSendsItAgain) {
+    const payroll::BankiTetel birosag{"400", "Letiltás", "Bírósági végrehajtó", "11773016-11111018", 20000};
+    const engine::Date d10 = engine::Date::FromYmd(2015, 3, 10), d20 = engine::Date::FromYmd(2015, 3, 20);
+    const auto valtozas = [&](engine::Date d, int64_t elotte, int64_t utana, bool torolt = false) {
+        KifizetesValtozas v{d, {Kp(100000)}, {Kp(100000 + elotte - utana)}, torolt, {}, {}, {}};
+        if (elotte > 0)
+            v.bankElotte.push_back({birosag.kod, birosag.nev, birosag.kinek, birosag.szamla, elotte});
+        if (utana > 0)
+            v.bankUtana.push_back({birosag.kod, birosag.nev, birosag.kinek, birosag.szamla, utana});
+        return v;
+    };
+    const std::string elment =
+        "Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+        "20\u00A0000\u00A0Ft helyett 0\u00A0Ft. Ha a(z) 2015.03.10. napi utalás fájlja "
+        "már elkészült, abban 20\u00A0000\u00A0Ft ment el Bírósági végrehajtó részére.";
+    const std::string ujra = " A(z) 2015.03.20. napi utalás fájlja most 20\u00A0000\u00A0Ft-ot küld Bírósági "
+                             "végrehajtó részére (eddig 0\u00A0Ft-ot): ha a(z) 2015.03.10. napi fájl már "
+                             "elment, a két fájl együtt 40\u00A0000\u00A0Ft-ot küld.";
+    const std::string teendo = " Ilyenkor vegye fel a tételt kézzel a(z) 2015.03.10. napi kifizetésbe "
+                               "(20\u00A0000\u00A0Ft), és törölje a(z) 2015.03.20. napiból.";
+    // Whichever order the dates are told in.
+    for (const bool forditva : {false, true}) {
+        std::vector<KifizetesValtozas> v = {valtozas(d10, 20000, 0), valtozas(d20, 0, 20000)};
+        if (forditva)
+            std::swap(v[0], v[1]);
+        const std::string u = payroll::KifizetesValtozasUzenet(v);
+        EXPECT_NE(u.find(elment + ujra + teendo), std::string::npos) << u;
+    }
+    const std::string csak = payroll::KifizetesValtozasUzenet({valtozas(d10, 20000, 0)});
+    EXPECT_NE(csak.find(elment), std::string::npos) << csak;
+    EXPECT_EQ(csak.find("napi utalás fájlja most"), std::string::npos) << csak;
+    const std::string torolve =
+        payroll::KifizetesValtozasUzenet({valtozas(d10, 20000, 0, true), valtozas(d20, 0, 20000)});
+    EXPECT_NE(torolve.find(elment + ujra), std::string::npos) << torolve;
+    EXPECT_EQ(torolve.find("Ilyenkor"), std::string::npos) << torolve;
 }
 
 // How the member's net reaches him: by the shipped transfer 420 to his account (100 % of the net before

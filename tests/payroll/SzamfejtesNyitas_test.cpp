@@ -795,6 +795,15 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
     double Honap(const char* kod) {
         return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHonapos, 3)[kod][0];
     }
+    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it.
+    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double osszeg) {
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes(kod);
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        n.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*n.k, n.lista, kod);
+    }
     std::vector<std::string> figyelmeztetesek;
 };
 
@@ -821,9 +830,9 @@ TEST_F(HaviOsszegTest, ATransferGivenAsAnAmountIsTheMonths) {
 }
 
 // A recurring deduction lowered between payments (20 000 to 15 000): the month's next payment takes
-// none of it and says that the month already holds 5 000 more; the payment that took the 20 000 keeps
-// it when a payment dated before it is stored, so the month's total does not hang on what is
-// recalculated when.
+// none of it, lists what the month's other payment holds and says once that it is 5 000 more; the payment
+// that took the 20 000 keeps it when a payment dated before it is stored, so the month's total does not hang
+// on what is recalculated when.
 TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
     Ismetlodo("410", std::string("20000"));
     Ber("2015.04.10");
@@ -833,11 +842,24 @@ TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
     ASSERT_FALSE(n.figyelmeztetesek.empty());
     EXPECT_NE(
-        n.figyelmeztetesek.back().find(
-            "\n410 Egyéb levonás: 0\u00a0Ft (a tétel havi összege most 15\u00a0000\u00a0Ft, a hónap többi "
-            "kifizetésében viszont már 20\u00a0000\u00a0Ft van belőle: 5\u00a0000\u00a0Ft-tal több)"),
+        n.figyelmeztetesek.back().find("\n410 Egyéb levonás: 0\u00a0Ft (a havi 15\u00a0000\u00a0Ft "
+                                       "összegből a hónap többi kifizetésében már 20\u00a0000\u00a0Ft van)"),
         std::string::npos)
         << n.figyelmeztetesek.back();
+    // The 5 000 more is said once, in the run's notice.
+    EXPECT_EQ(std::count_if(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                            [](const std::string& u) { return u.find("-tal több") != std::string::npos; }),
+              1)
+        << testing::PrintToString(n.figyelmeztetesek);
+    EXPECT_NE(
+        std::find(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
+                  "15\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont 20\u00a0000\u00a0Ft van belőle: "
+                  "5\u00a0000\u00a0Ft-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy "
+                  "írja át a tételt, amelyik többet vett fel belőle: újraszámolva a tétel mostani havi "
+                  "összegéig vesz fel."),
+        n.figyelmeztetesek.end())
+        << testing::PrintToString(n.figyelmeztetesek);
     EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt);
     Bonusz("2015.04.05", 50000);
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 20000) << "kept through the re-share";
@@ -876,7 +898,8 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
 // month of the wage (10 April, net 196 500) and a 100 000 bonus (20 April, net 65 500): the payment
 // stored first took it. The clerk deletes its row from that payment, the earlier-dated or the latest
 // one: either way the month's other payment takes the 20 000 (its net bears it), and the store's notice
-// names both bank items with the beneficiary, and what the first one's bank file may have sent already.
+// names both bank items with the beneficiary, what the first one's bank file may have sent already, and
+// that the other one's file sends it again. What the notice then asks keeps the month's 20 000 once.
 TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMonthsOther) {
     struct Eset {
         const char* nev;
@@ -931,6 +954,32 @@ TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMont
         EXPECT_LT(uzenet.find("A(z) 2015.04.10. napi kifizetés"),
                   uzenet.find("A(z) 2015.04.20. napi kifizetés"))
             << uzenet;
+        // The file of the date that now takes it is named too: it sends the 20 000 again.
+        EXPECT_NE(uzenet.find(" A(z) " + std::string(e.masik) +
+                              ". napi utalás fájlja most 20\u00a0000\u00a0Ft-ot küld Bírósági végrehajtó "
+                              "részére (eddig 0\u00a0Ft-ot): ha a(z) " +
+                              e.torolt +
+                              ". napi fájl már elment, a két fájl együtt 40\u00a0000\u00a0Ft-ot küld."),
+                  std::string::npos)
+            << uzenet;
+
+        // What the notice asks for when the first file has gone keeps the month's 20 000 sent once: the
+        // row typed back by hand on the payment that sent it, and deleted from the other one.
+        {
+            NyitottSzamfejtes vissza = Nyit(kHonapos, 3, e.torolt);
+            KezzelFelvesz(vissza, "400", 20000);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.torolt)}, vissza.lista, vissza.alap);
+        }
+        {
+            NyitottSzamfejtes masik = Nyit(kHonapos, 3, e.masik);
+            ASSERT_NE(masik.lista.Elso("400"), nullptr);
+            masik.lista.KeziTorles(*masik.lista.Elso("400"));
+            payroll::UjraSzamol(*masik.k, masik.lista, "400");
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.masik)}, masik.lista, masik.alap);
+        }
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.torolt), "400"), 20000);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.masik), "400"), std::nullopt);
+        EXPECT_EQ(Honap("400"), 20000);
     }
 }
 
@@ -997,4 +1046,137 @@ TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMont
     EXPECT_EQ(Osszeg(elso, "410"), 250000) << "typed, kept through the re-share";
     EXPECT_TRUE(payroll::Beirt(*elso.Elso("410"), payroll::BeirtMezo::Osszeg));
     EXPECT_EQ(Honap("410"), 250000);
+}
+
+namespace {
+
+// The notice of a month carrying more of a recurring amount than it gives now, as the recalculation
+// words it (HaviTobbletUzenet).
+std::string Tobblet(const char* kod, const char* nev, const char* havi, const char* honapban,
+                    const char* tobb) {
+    return "Figyelem!\rA(z) " + std::string(kod) + " jogcím (" + nev +
+           ") ismétlődő tételének havi összege most " + havi + "\u00a0Ft, a hónap kifizetéseiben viszont " +
+           honapban + "\u00a0Ft van belőle: " + tobb + "\u00a0Ft-tal több.";
+}
+
+bool Nevezi(const std::vector<std::string>& uzenetek, const std::string& s) {
+    return std::any_of(uzenetek.begin(), uzenetek.end(),
+                       [&](const std::string& u) { return u.find(s) != std::string::npos; });
+}
+
+} // namespace
+
+// A recurring garnishment or deduction of 20 000 taken by the wage of 10 April, lowered to 15 000 in the
+// master data while the 20 April bonus, which took none, is stored. Either payment opened says that the
+// month holds 20 000 of a 15 000 amount. Whichever is then recalculated and stored, the month carries
+// 15 000, or the 5 000 more stays named: 10 April recalculated takes 15 000 (the store tells its bank
+// item), 20 April recalculated has nothing to give back, and opened again says so again.
+TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalculated) {
+    struct Eset {
+        const char* kod;
+        const char* nev;
+        const char* ujraszamolt;
+        double honap;
+        bool nevezve;
+    };
+    for (const Eset& e : {Eset{"410", "Egyéb levonás", "2015.04.10", 15000, false},
+                          Eset{"410", "Egyéb levonás", "2015.04.20", 20000, true},
+                          Eset{"400", "Letiltás", "2015.04.10", 15000, false},
+                          Eset{"400", "Letiltás", "2015.04.20", 20000, true}}) {
+        SCOPED_TRACE(std::string(e.kod) + ", " + e.ujraszamolt + " recalculated");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, std::string("20000"));
+        Ber("2015.04.10");
+        Bonusz("2015.04.20", 50000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), 20000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), e.kod), std::nullopt);
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+        Ujratolt();
+
+        // Opened as stored, the month is named as it stands; the recalculation names what it leaves.
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, e.ujraszamolt);
+        ASSERT_TRUE(n.tarolt);
+        const std::string tobblet = Tobblet(e.kod, e.nev, "15\u00a0000", "20\u00a0000", "5\u00a0000");
+        EXPECT_TRUE(Nevezi(n.figyelmeztetesek, tobblet)) << testing::PrintToString(n.figyelmeztetesek);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap);
+        EXPECT_EQ(Honap(e.kod), e.honap);
+        EXPECT_FALSE(Nevezi(r.figyelmeztetesek, tobblet)) << "named once while the payment is open";
+        // Opened again, a month still beyond the amount is named again.
+        EXPECT_EQ(Nevezi(Nyit(kHonapos, 3, e.ujraszamolt).figyelmeztetesek, tobblet), e.nevezve);
+    }
+}
+
+// A garnishment of two recurring items of one code ("400": #1 20 000 to the court, #2 10 000): on the
+// wage of 10 April the clerk deletes #1's row and enters 20 000 by hand. The hand row is the month's
+// taking of #1, the item the payment lacks: a bonus of 20 April takes neither, and a bonus of 5 April
+// stored after both (the month shared again) neither; the month's 400 is 30 000.
+TEST_F(HaviOsszegTest, TwoRecurringItemsOfOneCodeAreEachTakenOnce) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+        {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("Bírósági végrehajtó"), std::string("11773016-11111018")},
+         {std::string(kHonapos), std::string("400"), std::string("2"), std::string("10000"), std::nullopt,
+          std::nullopt}});
+    Ujratolt();
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_TRUE(n.k);
+        ASSERT_NE(n.lista.Keres("400", 1), nullptr);
+        ASSERT_NE(n.lista.Keres("400", 2), nullptr);
+        n.lista.KeziTorles(*n.lista.Keres("400", 1));
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        KezzelFelvesz(n, "400", 20000);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 30000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.20", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "400"), std::nullopt);
+    EXPECT_EQ(Honap("400"), 30000);
+    Bonusz("2015.04.05", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "400"), std::nullopt);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "400"), std::nullopt);
+    EXPECT_EQ(Honap("400"), 30000);
+}
+
+// A deduction of 40 000 a month taken by the wage of 10 April, then deleted from the master data and
+// entered again under another serial: the row of the item gone is the month's taking of the one entered
+// again. A bonus of 20 April takes none of it, nor one of 5 April stored after both, which shares the
+// month again (10 April recalculated among them takes no second 40 000 beside its row).
+TEST_F(HaviOsszegTest, ARecurringItemEnteredAgainUnderAnotherSerialIsTakenOnce) {
+    Ismetlodo("410", std::string("40000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 40000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_SORSZAM = 2");
+    Ujratolt();
+    Bonusz("2015.04.20", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), std::nullopt);
+    EXPECT_EQ(Honap("410"), 40000);
+    Bonusz("2015.04.05", 100000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "410"), std::nullopt);
+    EXPECT_EQ(payroll::KodOsszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), 40000);
+    EXPECT_EQ(Honap("410"), 40000);
+}
+
+// A deduction of 20 000 a month taken by a bonus of 20 April, stored first; a bonus of 10 April then
+// takes none. On the 20 April payment the clerk deletes the recurring row and types 25 000 of the code
+// by hand: the month then holds 25 000 of a 20 000 amount, which the payment's recalculation names,
+// though the recurring item itself is not brought in again.
+TEST_F(HaviOsszegTest, ARowTypedInPlaceOfADeletedOneBeyondTheMonthsAmountIsNamed) {
+    Ismetlodo("410", std::string("20000"));
+    Bonusz("2015.04.20", 100000);
+    Bonusz("2015.04.10", 100000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), 20000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "410"), std::nullopt);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+    ASSERT_TRUE(n.tarolt);
+    n.lista.KeziTorles(*n.lista.Elso("410"));
+    payroll::UjraSzamol(*n.k, n.lista, "410");
+    n.k->figyelmeztetesek.clear();
+    KezzelFelvesz(n, "410", 25000);
+    EXPECT_TRUE(Nevezi(n.k->figyelmeztetesek,
+                       Tobblet("410", "Egyéb levonás", "20\u00a0000", "25\u00a0000", "5\u00a0000")))
+        << testing::PrintToString(n.k->figyelmeztetesek);
 }

@@ -33,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -2520,6 +2521,48 @@ TEST_F(HaviOsszegAblakTest, AnAmountAStoredPaymentTookStaysOnItWhenAnEarlierDate
     EXPECT_TRUE(Tartalmazza(u, "\rBanki utalás: 400 Letiltás, Végrehajtó Iroda részére (11773016-11111018): "
                                "0\u00a0Ft helyett 20\u00a0000\u00a0Ft."))
         << u.front();
+}
+
+// The clerk's way of typing a lower month's figure: on the 20 April payment, stored first, the recurring
+// row (20 000 a month) deleted and 15 000 entered by hand. Then a 50 000 bonus of 10 April: before
+// "Rögzítés" the window shows it taking the month's remaining 5 000, and the store, which gives the
+// 20 April payment its share again, writes what the window showed; the month carries 20 000. A
+// deduction, a payment (130) and a garnishment sent to the court alike.
+TEST_F(HaviOsszegAblakTest, TheWindowShowsWhatTheStoreWritesAfterAHandRowOnALaterPayment) {
+    for (const char* kod : {"410", "130", "400"}) {
+        SCOPED_TRACE(kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(kod, "20000", nullptr, std::string(kod) == "400" ? "Bírósági végrehajtó" : nullptr);
+        {
+            auto w = Nyit();
+            Dolgozora(*w, kHavibe, "3", "20150420");
+            ASSERT_TRUE(w->SzamfejtesNyitott);
+            ASSERT_EQ(Osszeg(*w, kod), 20000);
+            Sorra(*w, kod);
+            Answer({MsgButton::Yes});
+            QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+            {
+                auto s = Bevitel(kod, "15000");
+                QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+            }
+            ASSERT_EQ(Osszeg(*w, kod), 15000);
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+            ASSERT_FALSE(w->SzamfejtesNyitott);
+        }
+        Fizet(kHavibe, {"2015.04.10", "50000"});
+        const auto kodonkent = [](const payroll::TetelLista& l) {
+            std::map<std::string, double> m;
+            for (const payroll::Tetel& t : l)
+                m[t.SF_JCKOD] += payroll::Szam(t.SF_OSSZEG);
+            return m;
+        };
+        const std::map<std::string, double> ablak = kodonkent(ablakLista_);
+        EXPECT_EQ(ablak.at(kod), 5000) << "the window: the month's remaining 5 000";
+        EXPECT_EQ(kodonkent(Tarolt(kHavibe, 3, "2015.04.10")), ablak) << "stored as shown";
+        EXPECT_EQ(Honapban(kod), 20000);
+        EXPECT_EQ(Kod(kHavibe, "2015.04.20", kod), 15000);
+    }
 }
 
 // The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the

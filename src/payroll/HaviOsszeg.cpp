@@ -1,0 +1,173 @@
+#include "payroll/HaviOsszeg.h"
+
+#include "common/SzamSzoveg.h"
+#include "payroll/BeirtErtek.h"
+#include "payroll/OsszegSzamitas.h"
+#include "payroll/RJogcimFelvitel.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace payroll {
+
+bool HaviOsszegu(const Kornyezet& k, const Rekord& rj) {
+    if (!rj.SzamHaVan("RJ_OSSZEG") || !RJogcimHonapban(k, rj))
+        return false;
+    const Rekord* jc = k.Jogcim(rj.Szoveg("RJ_JCKOD"));
+    if (!jc)
+        return false;
+    const int keplet = SzamitasiKeplet(*jc);
+    return keplet == 0 || keplet == 8 || ((keplet == 6 || keplet == 7) && rj.Szam("RJ_SZAZ") == 0);
+}
+
+namespace {
+
+// The employee's recurring item (code, serial) applying in the month, if there is one.
+const Rekord* HonapIsmetlodoja(const Kornyezet& k, std::string_view kod, int sorszam) {
+    for (const Rekord& rj : k.rjogcimek)
+        if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
+            return RJogcimHonapban(k, rj) ? &rj : nullptr;
+    return nullptr;
+}
+
+// The rows of one payment carrying no recurring item of the month, by code: what they carry of the
+// code's month's amounts is shared out over its items given as an amount.
+void KodResztOszt(const Kornyezet& k, std::string_view kod, double osszeg, IsmetlodoOsszegek& sajat) {
+    struct Jelolt {
+        IsmetlodoKulcs kulcs;
+        double havi;
+    };
+    std::vector<Jelolt> nincsSora, vanSora;
+    for (const Rekord& rj : k.rjogcimek) {
+        if (rj.Szoveg("RJ_JCKOD") != kod || !HaviOsszegu(k, rj))
+            continue;
+        IsmetlodoKulcs kulcs{std::string(kod), static_cast<int>(rj.Szam("RJ_SORSZAM"))};
+        (sajat.count(kulcs) ? vanSora : nincsSora).push_back({std::move(kulcs), rj.Szam("RJ_OSSZEG")});
+    }
+    nincsSora.insert(nincsSora.end(), vanSora.begin(), vanSora.end());
+    if (nincsSora.empty())
+        return;
+    double marad = osszeg;
+    for (const Jelolt& j : nincsSora) {
+        if (marad <= 0)
+            break;
+        double& ebben = sajat[j.kulcs];
+        const double resz = std::min(marad, std::max(0.0, j.havi - ebben));
+        ebben += resz;
+        marad -= resz;
+    }
+    sajat[nincsSora.front().kulcs] += marad;
+}
+
+} // namespace
+
+void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, IsmetlodoOsszegek& ide) {
+    IsmetlodoOsszegek sajat;
+    std::vector<std::pair<std::string_view, double>> kodonkent;
+    for (const HaviSor& s : sorok) {
+        if (const Rekord* rj = s.rjSorszam ? HonapIsmetlodoja(k, s.kod, *s.rjSorszam) : nullptr) {
+            // A recurring percentage is each payment's own.
+            if (HaviOsszegu(k, *rj))
+                sajat[{std::string(s.kod), *s.rjSorszam}] += s.osszeg;
+            continue;
+        }
+        if (s.szazalekos)
+            continue;
+        const auto hely =
+            std::find_if(kodonkent.begin(), kodonkent.end(), [&](const auto& p) { return p.first == s.kod; });
+        if (hely == kodonkent.end())
+            kodonkent.emplace_back(s.kod, s.osszeg);
+        else
+            hely->second += s.osszeg;
+    }
+    // A code without any recurring item needs nothing shared out: most rows of a payment are such.
+    for (const auto& [kod, osszeg] : kodonkent)
+        if (std::any_of(k.rjogcimek.begin(), k.rjogcimek.end(),
+                        [&](const Rekord& rj) { return rj.Szoveg("RJ_JCKOD") == kod; }))
+            KodResztOszt(k, kod, osszeg, sajat);
+    for (const auto& [kulcs, osszeg] : sajat)
+        ide[kulcs] += osszeg;
+}
+
+IsmetlodoOsszegek KifizetesHaviReszei(const Kornyezet& k, const TetelLista& l) {
+    std::vector<HaviSor> sorok;
+    sorok.reserve(l.Meret());
+    for (const Tetel& t : l)
+        sorok.push_back({t.SF_JCKOD, t.SF_RJSORSZAM, Szam(t.SF_OSSZEG), Szam(t.SF_SZAZALEK) != 0});
+    IsmetlodoOsszegek m;
+    KifizetesHaviReszei(k, sorok, m);
+    return m;
+}
+
+double SajatSorokResze(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam) {
+    if (l.Keres(kod, rjSorszam))
+        return 0;
+    // Only a row of the code other than the item's own can carry any of it.
+    bool van = false;
+    for (const Tetel& t : l)
+        if (t.SF_JCKOD == kod) {
+            van = true;
+            break;
+        }
+    if (!van)
+        return 0;
+    const IsmetlodoOsszegek m = KifizetesHaviReszei(k, l);
+    const auto hely = m.find({std::string(kod), rjSorszam});
+    return hely == m.end() ? 0.0 : hely->second;
+}
+
+std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev) {
+    const std::string kod = rj.Szoveg("RJ_JCKOD");
+    const IsmetlodoKulcs kulcs{kod, static_cast<int>(rj.Szam("RJ_SORSZAM"))};
+    const double havi = Kerek(rj.Szam("RJ_OSSZEG"));
+    const auto masok = k.osszesen.OsszIsmetlodo.find(kulcs);
+    double honapban = masok == k.osszesen.OsszIsmetlodo.end() ? 0.0 : masok->second;
+    // This payment carries of it no more than its rows of the code: the rule is read only when those
+    // could take the month beyond the amount.
+    double kodSorai = 0;
+    for (const Tetel& t : l)
+        if (t.SF_JCKOD == kod)
+            kodSorai += std::max(0.0, Szam(t.SF_OSSZEG));
+    if (Kerek(honapban + kodSorai) > havi) {
+        const IsmetlodoOsszegek m = KifizetesHaviReszei(k, l);
+        if (const auto e = m.find(kulcs); e != m.end())
+            honapban += e->second;
+    }
+    honapban = Kerek(honapban);
+    if (honapban <= havi) {
+        k.nevezettHaviTobblet.erase(kulcs);
+        return {};
+    }
+    const auto [hely, uj] = k.nevezettHaviTobblet.try_emplace(kulcs, honapban);
+    if (!uj && hely->second == honapban)
+        return {};
+    hely->second = honapban;
+    const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(v)); };
+    return "Figyelem!\rA(z) " + kod + " jogcím (" + nev + ") ismétlődő tételének havi összege most " +
+           ft(havi) + ", a hónap kifizetéseiben viszont " + ft(honapban) +
+           " van belőle: " + ft(honapban - havi) +
+           "-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy írja át a tételt, amelyik "
+           "többet vett fel belőle: újraszámolva a tétel mostani havi összegéig vesz fel.";
+}
+
+void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev) {
+    if (!HaviOsszegu(k, rj))
+        return;
+    // The code is the company's (HaviOsszegu): its name where the payment holds no item of it.
+    const std::string neve = nev.empty() ? k.JogcimKell(rj.Szoveg("RJ_JCKOD")).Szoveg("JC_NEV") : nev;
+    if (const std::string u = HaviTobbletUzenet(k, l, rj, neve); !u.empty())
+        k.Figyelmeztet(u);
+}
+
+void HaviTobbletek(Kornyezet& k, const TetelLista& l) {
+    for (const Rekord& rj : k.rjogcimek) {
+        const Tetel* t = l.Keres(rj.Szoveg("RJ_JCKOD"), static_cast<int>(rj.Szam("RJ_SORSZAM")));
+        // A typed amount is named beside the program's figure by the recalculation instead.
+        if (!t || !Beirt(*t, BeirtMezo::Osszeg))
+            HaviTobbletNevezese(k, l, rj, t ? t->SF_JCNEV : std::string());
+    }
+}
+
+} // namespace payroll
