@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libqt6opengl6-dev libgl-dev qt6-qpa-plugins
   qt6-translations-l10n
   libsqlite3-dev zlib1g-dev libjpeg62-turbo-dev libzip-dev libpugixml-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   qpdf poppler-utils xvfb xauth libxml2-utils hunspell hunspell-hu
   fonts-dejavu-core fonts-liberation2
 )

@@ -143,14 +143,18 @@ bool BerlapGyujto::BerlapFelgyujt(const Folyamat& folyamat) {
         f.Kot(dolgozok);
         dolgozok.Open();
 
-        // Each one's rows in pay item order; a monthly payslip sums every payment of the month.
+        // Each one's rows in pay item order; a monthly payslip sums every payment of the month, but
+        // for the net pay, each payment's its own: the month's cash and its debts are added apart.
+        const std::string nettoKulon =
+            "CASE WHEN SF_JCKOD = '" + std::string(payroll::kNettoJogcim) + "' THEN ";
         const std::string sql =
             b_.haviBerlap
                 ? data::DolgozoSzamfejtSorai(szamfejt_, f,
                                              "SF_DGTORZSSZAM, SF_HONAP, SF_JCKOD, SUM(SF_NAP) AS SF_NAP, "
                                              "SUM(SF_ORA) AS SF_ORA, SUM(SF_OSSZEG) AS SF_OSSZEG, "
                                              "SUM(SF_JARALAP) AS SF_JARALAP, SUM(SF_ADOALAP) AS SF_ADOALAP") +
-                      " GROUP BY SF_DGTORZSSZAM, SF_HONAP, SF_JCKOD ORDER BY SF_JCKOD"
+                      " GROUP BY SF_DGTORZSSZAM, SF_HONAP, SF_JCKOD, " + nettoKulon + "SF_KIFIZDAT END, " +
+                      nettoKulon + "SF_SORSZAM END ORDER BY SF_JCKOD"
                 : data::DolgozoSzamfejtSorai(
                       szamfejt_, f,
                       "SF_DGTORZSSZAM, SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_NAP, SF_ORA, "
@@ -199,6 +203,7 @@ void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
     dolgozo_ = &d;
     sorszam_ = 0;
     juttatas_ = levonas_ = netto_ = adoalap_ = 0;
+    kifizetve_.reset();
     jarulekok_.clear();
     // Read before the employee's rows are written, so that the writing holds no lock of the data file.
     const std::string szabadsag = b_.szabadsagAdatok ? KiesoNapokSzamol(d.kod, "1") : std::string();
@@ -216,6 +221,11 @@ void BerlapGyujto::DolgozoBerlapja(const Dolgozo& d, engine::Query& tetelek) {
         const double osszeg = tetelek.FieldByName("SF_OSSZEG").AsFloat();
         const double jaralap = tetelek.FieldByName("SF_JARALAP").AsFloat();
         const double adoalap = tetelek.FieldByName("SF_ADOALAP").AsFloat();
+        if (kod == payroll::kNettoJogcim) {
+            if (!kifizetve_)
+                kifizetve_.emplace();
+            kifizetve_->Tetel(osszeg);
+        }
 
         if (Juttatas(tipus)) {
             const bool kifizetendo = jogcim_->kifiz != "N";
@@ -316,11 +326,15 @@ void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
     BerlapSzovegSor("B05", "LAB");
     if (b_.szabadsagAdatok)
         BerlapSzovegSor("B06", "FEJ", {.th1 = "Felhasznált", .th2 = "Szab. ker."});
-    // The amount paid out is a multiple of 5, as the calculation rounds the net pay (payroll/Vegosszeg.h).
-    const int64_t kulonbozet = payroll::KifizetesiKerekites(common::Kerekit(netto_));
     BerlapSzovegSor(
         "B03", "IR_OSSZ_01",
         {.megn = "Összesen", .th4 = common::SzamSzoveg(juttatas_), .th5 = common::SzamSzoveg(levonas_)});
+    if (b_.haviBerlap && kifizetve_) {
+        HaviKifizetesSorok(*kifizetve_);
+        return;
+    }
+    // The amount paid out is a multiple of 5, as the calculation rounds the net pay (payroll/Vegosszeg.h).
+    const int64_t kulonbozet = payroll::KifizetesiKerekites(common::Kerekit(netto_));
     BerlapSzovegSor("B03", "IR_OSSZ_02",
                     {.megn = "Kerekítési különbözet", .th6 = std::to_string(kulonbozet)});
     // The amount to pay is printed and broken into notes and coins as a 32-bit whole number; a
@@ -332,6 +346,25 @@ void BerlapGyujto::SzovegSorok(const Dolgozo& d) {
                     {.jc = tartozas ? kTartozasJel : kKifizetendoJel,
                      .megn = tartozas ? payroll::kTartozasFelirat : payroll::kKifizetendoFelirat,
                      .th6 = common::SzamSzoveg(tartozas ? -kifizetendo : kifizetendo)});
+}
+
+void BerlapGyujto::HaviKifizetesSorok(const payroll::KeszpenzOsszesito& honap) {
+    // The month's payslip is signed for the cash its payments paid out; a debt one of them left is no
+    // cash and never nets it: it stands apart, as on the wage card and the cash lists. The rounding
+    // difference is what the payments' roundings leave between the items' sum and what they paid.
+    const int64_t keszpenz = common::CheckedInt32(common::Kerekit(honap.osszeg));
+    const int64_t tartozas = common::CheckedInt32(common::Kerekit(honap.tartozas));
+    BerlapSzovegSor("B03", "IR_OSSZ_02",
+                    {.megn = "Kerekítési különbözet",
+                     .th6 = std::to_string(keszpenz - tartozas - common::Kerekit(netto_))});
+    if (keszpenz > 0 || tartozas == 0)
+        BerlapSzovegSor(
+            "B03", "IR_OSSZ_03",
+            {.jc = kKifizetendoJel, .megn = payroll::kKifizetendoFelirat, .th6 = std::to_string(keszpenz)});
+    if (tartozas > 0)
+        BerlapSzovegSor(
+            "B03", "IR_OSSZ_04",
+            {.jc = kTartozasJel, .megn = payroll::kTartozasFelirat, .th6 = std::to_string(tartozas)});
 }
 
 void BerlapGyujto::TetelSor(const std::string& blokk, const Szovegek& sz, bool kodNevvel) {

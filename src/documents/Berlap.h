@@ -4,12 +4,13 @@
 //
 // Per employee, block by block: B01 earnings (title with the base wage, captions, one row per
 // earning), B02 deductions, B03 totals (earnings, deductions, the rounding difference, the amount to
-// pay, or what the employee owes), B04 employer's charges, B05 information items (241 to 244, the
+// pay, or what the employee owes; a monthly payslip's the cash its payments paid out and, on a line of
+// its own, a debt one of them left), B04 employer's charges, B05 information items (241 to 244, the
 // family allowance 314A that reduced the tax, and, by each contribution's code, the family
 // contribution allowance the payment takes of it or gives back), B06 leave (an option), then the end
 // mark "LAP"/"VEGE". Item rows are numbered
 // per employee ("IR_0000001", ...); captions, titles and totals are text rows ("CIM", "FEJ",
-// "IR_OSSZ_01" .. "IR_OSSZ_03", "LAB"). Every value is text; numbers are written in the program's
+// "IR_OSSZ_01" .. "IR_OSSZ_04", "LAB"). Every value is text; numbers are written in the program's
 // general number text (common/SzamSzoveg.h).
 //
 // The employees and their rows are read by a master/detail walk (data/ReszletLekerdezes.h): the
@@ -21,6 +22,7 @@
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "payroll/Vegosszeg.h"
 
 #include <functional>
 #include <map>
@@ -124,6 +126,9 @@ class BerlapGyujto {
     void Fej(const std::string& blokk, const std::string& sor);
     void Oszlopok(const Szovegek& sz, bool kodNevvel);
     void SzovegSorok(const Dolgozo& d);
+    // The last lines of a monthly payslip's totals, from its payments' net pay items: the cash under
+    // "Kifizetendő" and what the employee owes on a line of its own.
+    void HaviKifizetesSorok(const payroll::KeszpenzOsszesito& honap);
 
     engine::Database& db_;
     std::string szamfejt_, jogcimTabla_, dolgozoTabla_;
@@ -138,6 +143,9 @@ class BerlapGyujto {
     int sorszam_ = 0;
     double juttatas_ = 0, levonas_ = 0, netto_ = 0, adoalap_ = 0;
     std::map<std::string, double> jarulekok_; // the contributions due and withheld, by code
+    // The net pay items (payroll::kNettoJogcim) the employee's rows hold, each payment's on its own;
+    // none when no row is one.
+    std::optional<payroll::KeszpenzOsszesito> kifizetve_;
 };
 
 } // namespace documents

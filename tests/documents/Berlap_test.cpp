@@ -302,3 +302,48 @@ TEST_F(BerlapSorok, LeaveDaysThatCannotBeCountedAreShownAndLeftEmpty) {
 }
 
 } // namespace
+
+// The month's payslip is signed for the cash paid out: a payment that leaves a debt (a bonus taken
+// back with nothing to take it from) never nets it. March 10 pays 47 780 less 7 170 tax: 40 610; March
+// 25 takes back 10 175: the employee owes that. The lines give 40 610 under "Kifizetendő" and the
+// 10 175 apart, and the rounding difference what the items' 30 435 leave to them: 0. A debt larger
+// than the cash likewise: 98 250 paid, 101 750 owed (never "A dolgozó tartozása 3 500").
+TEST_F(BerlapSorok, AMonthlyPayslipGivesTheCashAndTheDebtApart) {
+    struct Eset {
+        const char* kod;
+        double ber, ado, visszavett;
+        std::vector<std::string> vart;
+    };
+    const Eset esetek[] = {
+        {"30000000001",
+         47780,
+         7170,
+         -10175,
+         {"B03 IR_OSSZ_02 'Kerekítési különbözet' 6=0", "B03 IR_OSSZ_03 KIF 'Kifizetendő' 6=40610",
+          "B03 IR_OSSZ_04 TART 'A dolgozó tartozása' 6=10175"}},
+        {"30000000002",
+         115590,
+         17340,
+         -101750,
+         {"B03 IR_OSSZ_02 'Kerekítési különbözet' 6=0", "B03 IR_OSSZ_03 KIF 'Kifizetendő' 6=98250",
+          "B03 IR_OSSZ_04 TART 'A dolgozó tartozása' 6=101750"}},
+    };
+    for (const Eset& e : esetek) {
+        Fizetes(e.kod, "Tartozó Tamás", 3, "2015.03.10", "1", "01",
+                {{"100", e.ber, 21, 168, e.ber, e.ber}, {"320", e.ado}, {"750", e.ber - e.ado}});
+        Fizetes(e.kod, "Tartozó Tamás", 3, "2015.03.25", "1", "01",
+                {{"120", e.visszavett, {}, {}, {}, e.visszavett}, {"750", e.visszavett}});
+        std::vector<std::string> osszesen;
+        for (const std::string& s : Futtat(Kijelol(Marcius(true), e.kod, e.kod), Tetelek))
+            if (s.rfind("B03 IR_OSSZ_0", 0) == 0 && s.rfind("B03 IR_OSSZ_01", 0) != 0)
+                osszesen.push_back(s);
+        EXPECT_EQ(osszesen, e.vart) << e.kod;
+    }
+    // One payment's payslip keeps its own line: the payment of the debt says what is owed.
+    const auto marc25 = [&] {
+        BerlapBeallitas b = Kijelol(Marcius(), "30000000001", "30000000001");
+        b.kifizDat = engine::Date::FromYmd(2015, 3, 25);
+        return Futtat(b, Tetelek);
+    }();
+    EXPECT_EQ(marc25.back(), "B03 IR_OSSZ_03 TART 'A dolgozó tartozása' 6=10175");
+}

@@ -304,7 +304,9 @@ TEST_F(MintaDokumentumok, EachPayslipNamesTheFamilyContributionAllowanceItTakesO
 
 // Zsófia's bonus of 50 000 taken back on 20 April gives back its 9 250 contributions, 8 000 tax and
 // 500 union fee: she owes 32 250. Her payslip says so in its last line of totals, and pays out no
-// cash: only the payslip is received.
+// cash: only the payslip is received. Her March payslip of the month is signed for the 161 250 cash
+// March 10 paid her: the debt stands on its own line, as on her wage card, never netted into a
+// "Kifizetendő" of 129 000.
 TEST_F(MintaDokumentumok, APayslipOfADebtSaysWhatTheEmployeeOwesAndPaysNoCash) {
     testsupport::KifizetesRogzitese(payroll::CegAdatok::Betolt(*db_, kCeg), kZsofia, 3, Datum("2015.04.20"),
                                     {{"120", -50000}});
@@ -323,6 +325,15 @@ TEST_F(MintaDokumentumok, APayslipOfADebtSaysWhatTheEmployeeOwesAndPaysNoCash) {
     EXPECT_FALSE(lapok[0].HasText("Címlet :"));
     EXPECT_TRUE(lapok[0].HasText("A bérlap 1 példányát átvettem."));
     EXPECT_TRUE(documentstest::Ment(lapok, PELONAR_DOCUMENTS_SHOTS, "berlap_tartozas"));
+
+    QTest::mouseClick(w->CheckBox3, Qt::LeftButton);
+    const auto havi = Futtat(w->BitBtn1);
+    ASSERT_EQ(havi.size(), 1u);
+    EXPECT_TRUE(Van(havi[0], "Kifizetendő | 161250")) << common::Join(Sorok(havi[0]), "\n");
+    EXPECT_TRUE(Van(havi[0], "A dolgozó tartozása | 32250")) << common::Join(Sorok(havi[0]), "\n");
+    EXPECT_TRUE(havi[0].HasText("A fenti összeget és a bérlapot átvettem."));
+    EXPECT_EQ(documentstest::Utkozesek(havi[0]), std::vector<std::string>{});
+    EXPECT_TRUE(documentstest::Ment(havi, PELONAR_DOCUMENTS_SHOTS, "berlap_havi_tartozas"));
 }
 
 // The leave list counts Zsófia's 2 days of leave (111) and Klára's 3 days of sick leave (103); the

@@ -179,9 +179,10 @@ void TList_BerlapQRForm::QRBand2BeforePrint() {
     const std::string jel = QRLabel11_18[0]->Caption;
     if (jel == kKifizetendoJel || jel == kTartozasJel) {
         QRLabel11_18[0]->Caption.clear();
-        // What the employee owes is no cash: the figure of the debt is never split into notes.
-        kifizetendo_ =
-            jel == kTartozasJel ? 0 : common::CheckedInt32(common::Kerekit(common::SzovegSzam(mezo("TH_6"))));
+        // What the employee owes is no cash: the figure of the debt is never split into notes; a
+        // monthly payslip's debt line follows the cash its payments paid out, which stays.
+        if (jel == kKifizetendoJel)
+            kifizetendo_ = common::CheckedInt32(common::Kerekit(common::SzovegSzam(mezo("TH_6"))));
         // A payable amount of 0 or below is paid out in no cash: only the payslip is received.
         QRLabel39->Caption = kifizetendo_ > 0 ? kAtvettemOsszeg : kAtvettemBerlap;
         CimletFelbontas(kifizetendo_);
