@@ -163,7 +163,7 @@ std::unique_ptr<EvNyitasTiltas> MasokKilepese(const std::string& ev, const fs::p
                 throw ZipCancelled();
         }
     } catch (const JelenletHiba& e) {
-        throw std::runtime_error(std::string(e.what()) + "\r" + VisszatoltesElmarad);
+        throw std::runtime_error(e.what());
     }
 }
 
@@ -177,7 +177,7 @@ class RestoreJelenlet {
             return;
         sajat_.emplace(k.adatkonyvtar.string());
         if (sajat_->Fajl().empty())
-            throw std::runtime_error(sajat_->Hiba() + "\r" + VisszatoltesElmarad);
+            throw std::runtime_error(sajat_->Hiba());
         fajl_ = sajat_->Fajl();
     }
     const fs::path& Fajl() const { return fajl_; }
@@ -359,7 +359,7 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
 
 MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& archivum, VisszatoltesMod mod,
                                    const std::string& cegKod, MentesFolyamat* folyamat) {
-    bool evCserelve = false;
+    bool evCserelve = false, kicsomagolasKezdodott = false;
     MuveletEredmeny eredmeny = Run([&]() -> int {
         std::string kod = WithoutBlanks(cegKod);
         if (mod == VisszatoltesMod::Ceg && (kod.size() > 3 || !AllAlnum(kod)))
@@ -409,6 +409,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         WorkFolder tmp(k.adatkonyvtar, VisszatoltesMunkaElotag);
         zip.SetDestDir(tmp.path());
         Connect(zip, folyamat);
+        kicsomagolasKezdodott = true;
         zip.UnZip([&](const std::string& name) { return name == k.adatbazisNev; });
         const fs::path archived = tmp.path() / k.adatbazisNev;
         std::vector<ArchivedTable> tables = CheckBackupDatabase(archived);
@@ -448,6 +449,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         return copied;
     });
     eredmeny.evCserelve = evCserelve;
+    eredmeny.kicsomagolasKezdodott = kicsomagolasKezdodott;
     return eredmeny;
 }
 
@@ -482,7 +484,11 @@ std::string MentesUzenet(const MuveletEredmeny& e) {
 }
 
 std::string VisszatoltesUzenet(const MuveletEredmeny& e) {
-    // A restore given up stops before it writes (data/Mentes.h): the year is as it was.
+    // A restore given up or failed stops before it writes (data/Mentes.h): the year is as it was,
+    // unless the failure came after the year was replaced.
+    if (e.allapot == MuveletAllapot::Hiba && !e.evCserelve)
+        return (e.kicsomagolasKezdodott ? Uzenet(e, "kicsomagolás", "kicsomagolva") : e.hiba) + "\r" +
+               VisszatoltesElmarad;
     return Uzenet(e, "kicsomagolás", "kicsomagolva", "\rAz adatok nem változtak.");
 }
 

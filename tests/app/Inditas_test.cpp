@@ -455,7 +455,8 @@ TEST_F(AppTest, AConfigurationThatNamesNoFolderForTheYearEndsTheProgramWithWhatT
 TEST_F(AppTest, SharedAccessTheFileSwitchedOffIsSwitchedOnAndTold) {
     Ceg("001", "Egy Kft.");
     const fs::path cfg = tmp_ / "engine.cfg";
-    for (const std::string& rendszer : {std::string("[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n"), std::string()}) {
+    for (const std::string& rendszer :
+         {std::string("[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n"), std::string()}) {
         SCOPED_TRACE(rendszer);
         std::ofstream(cfg, std::ios::binary)
             << rendszer << "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << Adatkonyvtar() << "\n";
