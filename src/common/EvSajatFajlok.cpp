@@ -331,9 +331,4 @@ void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
     ::closedir(d);
 }
 
-bool EvMappaMindenkie(const std::string& evKonyvtar) {
-    struct stat ev {};
-    return EvMappa(evKonyvtar, ev) && (ev.st_mode & S_IWOTH);
-}
-
 } // namespace common

@@ -121,9 +121,4 @@ int EvMappaHelyeIdegen(const std::string& utvonal);
 // over. A folder that is missing is not made.
 void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar);
 
-// Whether every account of the machine may write in the year's folder (the others' write bit, with
-// or without the sticky bit: a sticky folder still lets them lay a file down beside the year's, a
-// journal SQLite would play back into the database): any of them could delete or replace the year.
-bool EvMappaMindenkie(const std::string& evKonyvtar);
-
 } // namespace common
