@@ -223,8 +223,11 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
         // backup can be restored; without the check it would fail later, on whichever table was
         // read first.
         std::unique_ptr<engine::Database> db;
+        // The program's folder of the year is opened once, for the run: the opening's lock, its
+        // wait, the presence and the record of unfinished writes all use its descriptor.
+        common::ProgramEvSajatMappaNyit(adatkonyvtar);
         try {
-            db = data::OpenYearDatabase(adatkonyvtar, &jelenlet);
+            db = data::OpenYearDatabase(*common::ProgramEvSajatMappa(), &jelenlet);
         } catch (const engine::EngineError& e) {
             const std::string mit =
                 e.Code() == engine::ecCannotOpen ? MasikFiokFajljaUzenet(adatkonyvtar) : "";
@@ -265,6 +268,7 @@ void AdatbazisZar() {
     }
     g_db.reset();
     g_jelenlet.reset();
+    common::ProgramEvSajatMappaNyit({});
 }
 
 std::filesystem::path Jelenlet() {

@@ -13,11 +13,12 @@ namespace app {
 
 // Sets up the year's data directory when needed, opens its database, checks that it is whole
 // (data::OpenYearDatabase), gives it to the data module and registers it as the alias's
-// connection; holds this workstation's presence in the year meanwhile. Throws the engine's or the file
-// system's error; a damaged database is then not opened.
-// A year's folder that lies open to an account of the machine outside its owner and its group
-// (common::EvMappaNyitott) is never opened: AdatbazisNyit throws engine::EngineError (ecCannotOpen)
-// with the text EvMappaElutasitas gives before it opens or makes anything in it.
+// connection; holds this workstation's presence in the year meanwhile, and the program's folder of
+// the year (common::ProgramEvSajatMappa), opened once for the run, until AdatbazisZar. Throws the engine's or
+// the file system's error; a damaged database is then not opened. A year's folder that lies open to an
+// account of the machine outside its owner and its group (common::EvMappaNyitott) is never opened:
+// AdatbazisNyit throws engine::EngineError (ecCannotOpen) with the text EvMappaElutasitas gives before it
+// opens or makes anything in it.
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
 // Why the program will not work in the year's folder `adatkonyvtar`: the folder open to every
 // account, named, with what root types to close it; empty where it may.

@@ -81,16 +81,12 @@ bool TFomenuForm::FormShow() {
     }
 
     // A year's folder another account of the machine may write in, or replace, is refused before
-    // anything in it is read or made (the records of unfinished writes below are in it).
+    // anything in it is read or made.
     if (const std::string nyitott = EvMappaElutasitas(common::AliasUtvonal(AliasNev)); !nyitott.empty()) {
         common::Dlg().Error(nyitott);
         ProgramBefejez();
         return false;
     }
-
-    // Files a kill interrupted, in the output folders and wherever the clerk chose to write them: a
-    // set of files that belong together is whole again before anyone takes them.
-    files::AdatszolgKonyvtarakRendezese();
 
     // 3.-4. Every dataset on the alias's database; every table opened once.
     try {
@@ -123,6 +119,11 @@ bool TFomenuForm::FormShow() {
     } catch (const std::exception& e) {
         CsokkentettHiba(*this, "Hiba az adatállományban!", common::HibaSzoveg(e));
     }
+
+    // Files a kill interrupted, in the output folders and wherever the clerk chose to write them: a
+    // set of files that belong together is whole again before anyone takes them. The record of them
+    // is in the program's folder of the year, which the opening above opened for the run.
+    files::AdatszolgKonyvtarakRendezese();
 
     // 6. The value-set template holds the user name. When the year database itself could not be
     // opened (damaged, unreadable) the box above said so, and a second one about the value sets

@@ -1,5 +1,6 @@
 #include "common/EvSajatFajlok.h"
 
+#include "common/ProgramAdatok.h"
 #include "engine/IdegenFajl.h"
 
 #include <cerrno>
@@ -110,22 +111,15 @@ bool Alatta(const std::string& evKonyvtar, const std::string& konyvtar, std::str
     return true;
 }
 
-} // namespace
-
-int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar, bool keszit) {
+// Walks down the folders `alatta` from the folder `dfd` (taken over: closed), each level opened
+// from the descriptor of the one above it, never through a link: a link another account laid at the
+// program's own folder would have this account make its files, and give its rights, wherever the
+// link points. Only the last level is made (with `keszit`) when missing; a level above it that is
+// missing is told (ENOENT). The last level's descriptor, or minus the errno.
+int Lejar(int dfd, const std::string& alatta, const std::string& evKonyvtar, bool keszit) {
     struct stat ev {};
     const bool evVan = EvMappa(evKonyvtar, ev);
     const mode_t mod = evVan ? KonyvtarMod(ev.st_mode) : 0700;
-    // Walked down from the year's folder (or from the folder above, for a folder outside the year),
-    // each level opened from the descriptor of the one above it, never through a link: a link another
-    // account laid at the program's own folder would have this account make its files, and give its
-    // rights, wherever the link points.
-    std::string alap, alatta;
-    if (!Alatta(evKonyvtar.empty() ? std::string(".") : evKonyvtar, konyvtar, alap, alatta))
-        return -ENOTDIR;
-    int dfd = ::open(alap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0)
-        return -errno;
     std::size_t eleje = 0;
     while (eleje < alatta.size()) {
         std::size_t vege = alatta.find('/', eleje);
@@ -136,7 +130,6 @@ int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvt
         if (nev.empty() || nev == ".")
             continue;
         int hiba = 0;
-        // Only the folder asked for is made; a level above it that is missing is told (ENOENT).
         if (keszit && eleje >= alatta.size() && ::mkdirat(dfd, nev.c_str(), mod) != 0 && errno != EEXIST)
             hiba = errno;
         const int fd =
@@ -164,6 +157,53 @@ int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvt
         dfd = fd;
     }
     return dfd;
+}
+
+} // namespace
+
+int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar, bool keszit) {
+    // Walked down from the year's folder (or from the folder above, for a folder outside the year).
+    std::string alap, alatta;
+    if (!Alatta(evKonyvtar.empty() ? std::string(".") : evKonyvtar, konyvtar, alap, alatta))
+        return -ENOTDIR;
+    const int dfd = ::open(alap.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return -errno;
+    return Lejar(dfd, alatta, evKonyvtar, keszit);
+}
+
+EvSajatMappa::EvSajatMappa(const std::string& evKonyvtar, bool keszit)
+    : ev_(evKonyvtar), ut_(EvSajatKonyvtar(evKonyvtar)), fd_(EvKozosKonyvtarNyit(evKonyvtar, ut_, keszit)) {}
+
+EvSajatMappa::~EvSajatMappa() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int EvSajatMappa::MappaNyit(const std::string& nev, bool keszit) const {
+    if (fd_ < 0)
+        return fd_;
+    const int dfd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    return dfd < 0 ? -errno : Lejar(dfd, nev, ev_, keszit);
+}
+
+int EvSajatMappa::FajlNyit(const std::string& nev, int jelzok) const {
+    return fd_ < 0 ? fd_ : EvFajlNyitAt(ev_, fd_, nev, jelzok);
+}
+
+namespace {
+std::shared_ptr<const EvSajatMappa>& ProgramE() {
+    static std::shared_ptr<const EvSajatMappa> m;
+    return m;
+}
+} // namespace
+
+std::shared_ptr<const EvSajatMappa> ProgramEvSajatMappa() {
+    return ProgramE();
+}
+
+void ProgramEvSajatMappaNyit(const std::string& evKonyvtar) {
+    ProgramE() = evKonyvtar.empty() ? nullptr : std::make_shared<const EvSajatMappa>(evKonyvtar);
 }
 
 int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev) {
@@ -289,11 +329,6 @@ void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {
         ::close(fd);
     }
     ::closedir(d);
-}
-
-bool EvMappaMindenkie(const std::string& evKonyvtar) {
-    struct stat ev {};
-    return EvMappa(evKonyvtar, ev) && (ev.st_mode & S_IWOTH);
 }
 
 } // namespace common

@@ -10,6 +10,7 @@
 // write in (0777, 1777) must not hand them the payroll. Plain C++: no Qt.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace common {
@@ -40,6 +41,41 @@ int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev);
 // errno: ELOOP for a link, EISDIR a folder, ENXIO anything else that is no regular file,
 // engine::kIdegenFajl another account's file, or the system's own refusal.
 int EvFajlNyitAt(const std::string& evKonyvtar, int konyvtarFd, const std::string& nev, int jelzok);
+
+// The program's own folder of a year (`.pelonar`, common::EvSajatKonyvtar), opened once and checked
+// as EvKozosKonyvtarNyit opens a folder: made when missing (with `keszit`), never through a link, only
+// this account's or, in a group folder, the group's. The presences, the opening lock and the record of
+// unfinished writes open their folders and files from its descriptor: a start walks the year's path
+// to it once, and a link another account lays at its place meanwhile is never followed.
+class EvSajatMappa {
+  public:
+    explicit EvSajatMappa(const std::string& evKonyvtar, bool keszit = true);
+    ~EvSajatMappa();
+    EvSajatMappa(const EvSajatMappa&) = delete;
+    EvSajatMappa& operator=(const EvSajatMappa&) = delete;
+
+    // The year's folder, and the program's folder in it as the clerk is told it.
+    const std::string& Ev() const { return ev_; }
+    const std::string& Ut() const { return ut_; }
+    // Its descriptor, or minus the errno of its opening (ENOENT: missing, not made).
+    int Fd() const { return fd_; }
+    // The folder `nev` in it, opened (with `keszit` made when missing) on EvKozosKonyvtarNyit's terms:
+    // its descriptor, or minus the errno; the program's folder's own failure where that failed.
+    int MappaNyit(const std::string& nev, bool keszit) const;
+    // The file `nev` in it, opened as EvFajlNyitAt opens one: its descriptor, or minus the errno.
+    int FajlNyit(const std::string& nev, int jelzok) const;
+
+  private:
+    std::string ev_, ut_;
+    int fd_ = -1;
+};
+
+// The program's folder of the year the start opened (ProgramEvSajatMappaNyit), held for the run: the
+// record of unfinished writes is kept in it. Null before the start opened it.
+std::shared_ptr<const EvSajatMappa> ProgramEvSajatMappa();
+// Opens the program's folder of the year `evKonyvtar` (made when missing) in place of the one held,
+// as each opening of a year does; an empty `evKonyvtar` lets the one held go.
+void ProgramEvSajatMappaNyit(const std::string& evKonyvtar);
 
 // Makes the folder `mappa` the program keeps its own files in (the year's folder, an export's) and
 // the missing folders above it, each as EvKozosKonyvtar makes one in the folder above it: its
@@ -84,10 +120,5 @@ int EvMappaHelyeIdegen(const std::string& utvonal);
 // opening. Only a file whose rights or group differ is opened; links and folders in it are passed
 // over. A folder that is missing is not made.
 void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar);
-
-// Whether every account of the machine may write in the year's folder (the others' write bit, with
-// or without the sticky bit: a sticky folder still lets them lay a file down beside the year's, a
-// journal SQLite would play back into the database): any of them could delete or replace the year.
-bool EvMappaMindenkie(const std::string& evKonyvtar);
 
 } // namespace common

@@ -35,8 +35,10 @@ constexpr const char* kKeszulo = "~";
 // renaming.
 constexpr auto kKeszuloKora = std::chrono::minutes(1);
 
-fs::path JelenletKonyvtar(const std::string& evKonyvtar) {
-    return fs::path(common::EvSajatKonyvtar(evKonyvtar)) / "jelenlet";
+constexpr const char* kJelenlet = "jelenlet";
+
+fs::path JelenletKonyvtar(const common::EvSajatMappa& sajat) {
+    return fs::path(sajat.Ut()) / kJelenlet;
 }
 
 std::string Szamitogep() {
@@ -116,28 +118,14 @@ std::string HibaSzoveg(const std::string& mi, int hibaszam) {
     return HibaSzoveg(mi, Ok(hibaszam));
 }
 
-// Whether the folder `mappa` of the year is one the program uses (a folder, not a link, of this
-// account's or the group's): a failure below it names what failed in it, otherwise the folder itself.
-bool SajatMappa(const std::string& evKonyvtar, const std::string& mappa) {
-    struct stat st {};
-    return ::lstat(mappa.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && engine::HasznalhatoFajl(evKonyvtar, st);
-}
-
-// The presence folder, made (with the program's folder) when missing, each level opened from the
-// descriptor of the one above it and checked (common::EvKozosKonyvtarNyit): its descriptor, or minus
-// the errno with the folder that failed in `hibas`. With `keszit` false nothing is made.
-int KonyvtarNyit(const std::string& evKonyvtar, bool keszit, std::string& hibas) {
-    const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-    if (keszit)
-        if (const int h = common::EvKozosKonyvtar(evKonyvtar, sajat); h != 0) {
-            hibas = sajat;
-            return -h;
-        }
-    const int fd = common::EvKozosKonyvtarNyit(evKonyvtar, JelenletKonyvtar(evKonyvtar).string(), keszit);
-    if (fd < 0) {
-        // A link or another account's folder at the program's own folder's place is told by its name.
-        hibas = SajatMappa(evKonyvtar, sajat) ? JelenletKonyvtar(evKonyvtar).string() : sajat;
-    }
+// The presence folder, made when missing, opened from the program's folder of the year and checked
+// (common::EvSajatMappa::MappaNyit): its descriptor, or minus the errno with the folder that failed in
+// `hibas` (a link or another account's folder at the program's own folder's place is told by its
+// name). With `keszit` false nothing is made.
+int KonyvtarNyit(const common::EvSajatMappa& sajat, bool keszit, std::string& hibas) {
+    const int fd = sajat.MappaNyit(kJelenlet, keszit);
+    if (fd < 0)
+        hibas = sajat.Fd() < 0 ? sajat.Ut() : JelenletKonyvtar(sajat).string();
     return fd;
 }
 
@@ -153,10 +141,13 @@ int Atnevez(int konyvtar, const std::string& regi, const std::string& uj) {
 
 } // namespace
 
-EvJelenlet::EvJelenlet(const std::string& evKonyvtar) {
-    const fs::path k = JelenletKonyvtar(evKonyvtar);
+EvJelenlet::EvJelenlet(const std::string& evKonyvtar) : EvJelenlet(common::EvSajatMappa(evKonyvtar)) {}
+
+EvJelenlet::EvJelenlet(const common::EvSajatMappa& sajat) {
+    const std::string& evKonyvtar = sajat.Ev();
+    const fs::path k = JelenletKonyvtar(sajat);
     std::string hibas;
-    konyvtar_ = KonyvtarNyit(evKonyvtar, true, hibas);
+    konyvtar_ = KonyvtarNyit(sajat, true, hibas);
     if (konyvtar_ < 0) {
         hiba_ = HibaSzoveg(hibas, -konyvtar_);
         konyvtar_ = -1;
@@ -211,10 +202,15 @@ void EvJelenlet::Bezar() {
 }
 
 std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::path& kiveve) {
+    return EvetHasznalok(common::EvSajatMappa(evKonyvtar, false), kiveve);
+}
+
+std::vector<std::string> EvetHasznalok(const common::EvSajatMappa& mappa, const fs::path& kiveve) {
+    const std::string& evKonyvtar = mappa.Ev();
     std::set<std::string> nevek;
-    const fs::path k = JelenletKonyvtar(evKonyvtar);
+    const fs::path k = JelenletKonyvtar(mappa);
     std::string hibas;
-    const int dfd = KonyvtarNyit(evKonyvtar, false, hibas);
+    const int dfd = KonyvtarNyit(mappa, false, hibas);
     if (dfd == -ENOENT)
         return {};
     if (dfd < 0)
@@ -284,43 +280,39 @@ std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::
 }
 
 std::string EvNyitasZarFajl(const std::string& evKonyvtar) {
-    return common::EvSajatKonyvtar(evKonyvtar) + "/evnyitas.zar";
+    return common::EvSajatKonyvtar(evKonyvtar) + "/" + kEvNyitasZarNev;
 }
 
-int EvNyitasZarNyitas(const std::string& evKonyvtar) {
-    // Made in the folder just checked, through its descriptor: never in one that a link laid
-    // meanwhile at the folder's place names.
-    const int sajat = common::EvKozosKonyvtarNyit(evKonyvtar, common::EvSajatKonyvtar(evKonyvtar));
-    if (sajat < 0)
-        return sajat;
-    // Never waiting on a pipe laid at its place (only locked, never read), and never another account's
-    // file: whoever holds its lock holds every opening of the year.
-    const int fd = common::EvFajlNyitAt(evKonyvtar, sajat, "evnyitas.zar", O_RDONLY | O_CREAT);
-    ::close(sajat);
+int EvNyitasZarNyitas(const common::EvSajatMappa& sajat) {
+    // Made in the program's folder the opening checked, through its descriptor: never in one that a
+    // link laid meanwhile at the folder's place names. Never waiting on a pipe laid at its place
+    // (only locked, never read), and never another account's file: whoever holds its lock holds
+    // every opening of the year.
+    const int fd = sajat.FajlNyit(kEvNyitasZarNev, O_RDONLY | O_CREAT);
     if (fd < 0)
         return fd;
     // Every account that can open the year takes it, shared at its opening.
-    common::EvKozosFajl(evKonyvtar, fd);
+    common::EvKozosFajl(sajat.Ev(), fd);
     return fd;
 }
 
-EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar) {
+EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar)
+    : EvNyitasTiltas(common::EvSajatMappa(evKonyvtar)) {}
+
+EvNyitasTiltas::EvNyitasTiltas(const common::EvSajatMappa& sajat) {
     // Made when missing, so that a workstation that starts to open the year meanwhile waits for it.
-    fd_ = EvNyitasZarNyitas(evKonyvtar);
+    fd_ = EvNyitasZarNyitas(sajat);
     if (fd_ < 0) {
-        const int h = -fd_;
         // The folder missing, or what another account laid at its place, is not the file: name the
         // one that failed.
-        const std::string sajat = common::EvSajatKonyvtar(evKonyvtar);
-        const bool mappa = SajatMappa(evKonyvtar, sajat);
-        throw JelenletHiba(HibaSzoveg(mappa ? EvNyitasZarFajl(evKonyvtar) : sajat, h));
+        throw JelenletHiba(HibaSzoveg(sajat.Fd() < 0 ? sajat.Ut() : EvNyitasZarFajl(sajat.Ev()), -fd_));
     }
     megvan_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
     if (!megvan_ && errno != EWOULDBLOCK) {
         const int h = errno;
         ::close(fd_);
         fd_ = -1;
-        throw JelenletHiba(HibaSzoveg(EvNyitasZarFajl(evKonyvtar), h));
+        throw JelenletHiba(HibaSzoveg(EvNyitasZarFajl(sajat.Ev()), h));
     }
 }
 

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace common {
+class EvSajatMappa;
+}
+
 namespace data {
 
 // The program cannot tell who has the year open: a presence folder it cannot list, a presence or the
@@ -23,8 +27,11 @@ class JelenletHiba : public std::runtime_error {
 
 // The presence of this workstation in a year, for as long as the object lives. A folder where the
 // file cannot be made (read only) leaves no presence, as it leaves the year's opening lock unheld.
+// Made in the presence folder opened from the program's folder of the year `sajat` (the one the
+// opening holds); the year's folder's path opens one for it.
 class EvJelenlet {
   public:
+    explicit EvJelenlet(const common::EvSajatMappa& sajat);
     explicit EvJelenlet(const std::string& evKonyvtar);
     ~EvJelenlet();
     EvJelenlet(const EvJelenlet&) = delete;
@@ -51,16 +58,20 @@ class EvJelenlet {
 // nobody holds is what a crashed workstation left: it is removed. JelenletHiba when the folder is
 // there but cannot be listed, or a presence in it cannot be opened or its lock tried: one of another
 // account, say, which this one cannot tell from a crashed one. A year without the folder has none.
+std::vector<std::string> EvetHasznalok(const common::EvSajatMappa& sajat,
+                                       const std::filesystem::path& kiveve = {});
 std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar,
                                        const std::filesystem::path& kiveve = {});
 
+// The name of the year's opening lock in the program's folder of the year.
+inline constexpr const char* kEvNyitasZarNev = "evnyitas.zar";
 // The file of the year's opening lock, "<year>/.pelonar/evnyitas.zar": every opening holds it
 // (data/YearDirectory.cpp), a restore holds it alone.
 std::string EvNyitasZarFajl(const std::string& evKonyvtar);
 
 // Opens the file of the year's opening lock, made (with the program's folder) when missing, as open
 // to the group as the year's folder. The descriptor, or minus the errno of the failure.
-int EvNyitasZarNyitas(const std::string& evKonyvtar);
+int EvNyitasZarNyitas(const common::EvSajatMappa& sajat);
 
 // The year's opening lock (data/YearDirectory.cpp), held alone for as long as the object lives: no
 // workstation opens the year meanwhile, each one waits at its opening. Taken only when free at
@@ -69,6 +80,7 @@ int EvNyitasZarNyitas(const std::string& evKonyvtar);
 // locks): the openings of other workstations could not be seen then.
 class EvNyitasTiltas {
   public:
+    explicit EvNyitasTiltas(const common::EvSajatMappa& sajat);
     explicit EvNyitasTiltas(const std::string& evKonyvtar);
     ~EvNyitasTiltas();
     EvNyitasTiltas(const EvNyitasTiltas&) = delete;

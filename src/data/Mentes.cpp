@@ -131,16 +131,16 @@ std::string Uzenet(const MuveletEredmeny& e, const std::string& muvelet, const s
 // What the other workstations that have the year open keep a restore waiting for, nothing when none
 // does. Reads only: the opening lock is tried and let go at once. When who has the year open can no
 // longer be told, the wait ends too, and MasokKilepese says why.
-std::optional<std::string> MasokMiattVar(const std::string& ev, const fs::path& sajat) {
+std::optional<std::string> MasokMiattVar(const common::EvSajatMappa& mappa, const fs::path& sajat) {
     try {
-        const std::vector<std::string> kik = EvetHasznalok(ev, sajat);
+        const std::vector<std::string> kik = EvetHasznalok(mappa, sajat);
         if (!kik.empty()) {
             std::string nevek;
             for (const auto& kit : kik)
                 nevek += (nevek.empty() ? "" : ", ") + kit;
             return EvetMasokHasznaljak + nevek + EvetMasokHasznaljakVege;
         }
-        if (!EvNyitasTiltas(ev).Megvan())
+        if (!EvNyitasTiltas(mappa).Megvan())
             return std::string(EvetMasikMegnyitja);
     } catch (const JelenletHiba&) {
     }
@@ -150,20 +150,20 @@ std::optional<std::string> MasokMiattVar(const std::string& ev, const fs::path& 
 // Waits until no other workstation has the year open and none is opening it, and returns then with
 // the year's opening lock held alone. The clerk giving the wait up cancels the restore; where the
 // year's folder does not tell who has the year open, the restore is refused, naming why.
-std::unique_ptr<EvNyitasTiltas> MasokKilepese(const std::string& ev, const fs::path& sajat) {
+std::unique_ptr<EvNyitasTiltas> MasokKilepese(const common::EvSajatMappa& mappa, const fs::path& sajat) {
     try {
         for (;;) {
-            auto tiltas = std::make_unique<EvNyitasTiltas>(ev);
+            auto tiltas = std::make_unique<EvNyitasTiltas>(mappa);
             // Under the lock no workstation is half way through its opening: each one that has the
             // year open has its presence by now.
-            if (tiltas->Megvan() && EvetHasznalok(ev, sajat).empty())
+            if (tiltas->Megvan() && EvetHasznalok(mappa, sajat).empty())
                 return tiltas;
             tiltas.reset();
-            if (!common::Dlg().VarakozasAmig([&] { return MasokMiattVar(ev, sajat); }))
+            if (!common::Dlg().VarakozasAmig([&] { return MasokMiattVar(mappa, sajat); }))
                 throw ZipCancelled();
         }
     } catch (const JelenletHiba& e) {
-        throw std::runtime_error(std::string(e.what()) + "\r" + VisszatoltesElmarad);
+        throw std::runtime_error(e.what());
     }
 }
 
@@ -172,12 +172,12 @@ std::unique_ptr<EvNyitasTiltas> MasokKilepese(const std::string& ev, const fs::p
 // no presence of this workstation's may have refused others' as well: the restore cannot see them.
 class RestoreJelenlet {
   public:
-    explicit RestoreJelenlet(const MentesKornyezet& k) : fajl_(k.sajatJelenlet) {
+    RestoreJelenlet(const MentesKornyezet& k, const common::EvSajatMappa& mappa) : fajl_(k.sajatJelenlet) {
         if (!fajl_.empty())
             return;
-        sajat_.emplace(k.adatkonyvtar.string());
+        sajat_.emplace(mappa);
         if (sajat_->Fajl().empty())
-            throw std::runtime_error(sajat_->Hiba() + "\r" + VisszatoltesElmarad);
+            throw std::runtime_error(sajat_->Hiba());
         fajl_ = sajat_->Fajl();
     }
     const fs::path& Fajl() const { return fajl_; }
@@ -359,7 +359,7 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
 
 MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& archivum, VisszatoltesMod mod,
                                    const std::string& cegKod, MentesFolyamat* folyamat) {
-    bool evCserelve = false;
+    bool evCserelve = false, kicsomagolasKezdodott = false;
     MuveletEredmeny eredmeny = Run([&]() -> int {
         std::string kod = WithoutBlanks(cegKod);
         if (mod == VisszatoltesMod::Ceg && (kod.size() > 3 || !AllAlnum(kod)))
@@ -399,9 +399,12 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
 
         // Either restore replaces data only when no other workstation has the year open: the clerk
         // learns now, not after the unpacking, that others have it open.
+        // The program's folder of the year is opened once for the restore: its waits look at the
+        // presences and take the opening lock through its descriptor.
         const std::string ev = k.adatkonyvtar.string();
-        const RestoreJelenlet sajat(k);
-        MasokKilepese(ev, sajat.Fajl());
+        const common::EvSajatMappa mappa(ev);
+        const RestoreJelenlet sajat(k, mappa);
+        MasokKilepese(mappa, sajat.Fajl());
 
         // The archived year is unpacked inside the data directory, in a private folder: nothing of
         // it is written anywhere else, and what a killed restore leaves there goes at the next run.
@@ -409,6 +412,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         WorkFolder tmp(k.adatkonyvtar, VisszatoltesMunkaElotag);
         zip.SetDestDir(tmp.path());
         Connect(zip, folyamat);
+        kicsomagolasKezdodott = true;
         zip.UnZip([&](const std::string& name) { return name == k.adatbazisNev; });
         const fs::path archived = tmp.path() / k.adatbazisNev;
         std::vector<ArchivedTable> tables = CheckBackupDatabase(archived);
@@ -426,7 +430,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             const fs::path fresh = tmp.path() / "visszatoltott";
             BuildDatabase(fresh, archived, tables);
             CheckCancel(folyamat); // the last moment at which a cancel leaves everything as it was
-            const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(ev, sajat.Fajl());
+            const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(mappa, sajat.Fajl());
             ReplaceDatabase(live, fresh, tmp.path(), k.zarolasVarakozasMs, setFile);
             evCserelve = true;
             // Copied into the live file, or made anew where there was none: the year's rights.
@@ -440,7 +444,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
             return 0;
         CheckCancel(folyamat);
         // Held until the company's tables are in: no workstation opens the year meanwhile.
-        const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(ev, sajat.Fajl());
+        const std::unique_ptr<EvNyitasTiltas> tiltas = MasokKilepese(mappa, sajat.Fajl());
         setFile(0);
         int copied = CopyTables(live, archived, tables);
         setFile(100);
@@ -448,6 +452,7 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
         return copied;
     });
     eredmeny.evCserelve = evCserelve;
+    eredmeny.kicsomagolasKezdodott = kicsomagolasKezdodott;
     return eredmeny;
 }
 
@@ -482,7 +487,11 @@ std::string MentesUzenet(const MuveletEredmeny& e) {
 }
 
 std::string VisszatoltesUzenet(const MuveletEredmeny& e) {
-    // A restore given up stops before it writes (data/Mentes.h): the year is as it was.
+    // A restore given up or failed stops before it writes (data/Mentes.h): the year is as it was,
+    // unless the failure came after the year was replaced.
+    if (e.allapot == MuveletAllapot::Hiba && !e.evCserelve)
+        return (e.kicsomagolasKezdodott ? Uzenet(e, "kicsomagolás", "kicsomagolva") : e.hiba) + "\r" +
+               VisszatoltesElmarad;
     return Uzenet(e, "kicsomagolás", "kicsomagolva", "\rAz adatok nem változtak.");
 }
 

@@ -66,6 +66,10 @@ struct MuveletEredmeny {
     // A full restore put the archive's year in place of the live one. Only then does the program end:
     // a restore given up, refused or failed has changed nothing, and the program goes on.
     bool evCserelve = false;
+    // A restore had begun to unpack the archive. A restore that fails before it is refused: the
+    // archive, the year's folder or the workstations that have the year open were judged, and
+    // nothing was unpacked.
+    bool kicsomagolasKezdodott = false;
 };
 
 // Progress events and the cancel flag of one backup or restore run.
@@ -113,7 +117,9 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const std::filesyst
 void FelbeszakadtMuveletekRendezese(const std::filesystem::path& adatkonyvtar,
                                     const std::string& adatbazisNev);
 
-// The result boxes (caption "Üzenetkezelő").
+// The result boxes (caption "Üzenetkezelő"). A failed restore that had changed no data says so
+// (VisszatoltesElmarad); one refused before it unpacked gives only its reason, naming the file or
+// folder, not an unpacking error.
 std::string MentesUzenet(const MuveletEredmeny& e);
 std::string VisszatoltesUzenet(const MuveletEredmeny& e);
 void MentesEredmenyMutat(const MuveletEredmeny& e);
@@ -135,7 +141,8 @@ inline constexpr const char* EvetMasokHasznaljakVege =
     "megvárja, amíg kilépnek. A Mégse gombbal a visszatöltés elmarad, az adatok nem változnak.";
 inline constexpr const char* EvetMasikMegnyitja =
     "Egy másik munkaállomás most nyitja meg az évet; a visszatöltés megvárja, amíg befejezi.";
-// Said after the reason when a restore is refused because it cannot tell who has the year open.
+// Said after the reason when a restore failed with the year as it was: refused before it unpacked
+// (the archive, the year's folder, or who has the year open cannot be told), or failed after.
 inline constexpr const char* VisszatoltesElmarad = "A visszatöltés elmaradt, az adatok nem változtak.";
 
 } // namespace data

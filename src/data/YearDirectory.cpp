@@ -265,9 +265,9 @@ constexpr const char* kMasikFelkeszit =
 // another workstation's opening.
 class EvNyitasZar {
   public:
-    explicit EvNyitasZar(const std::string& folder) : fd_(EvNyitasZarNyitas(folder)) {
-        if (fd_ < 0 && Elutasitja(folder, -fd_))
-            throw engine::EngineError(engine::ecCannotOpen, Uzenet(folder, -fd_));
+    explicit EvNyitasZar(const common::EvSajatMappa& sajat) : fd_(EvNyitasZarNyitas(sajat)) {
+        if (fd_ < 0 && Elutasitja(sajat, -fd_))
+            throw engine::EngineError(engine::ecCannotOpen, Uzenet(sajat, -fd_));
     }
     ~EvNyitasZar() {
         if (fd_ >= 0)
@@ -286,28 +286,23 @@ class EvNyitasZar {
   private:
     // Whether the failure `hiba` is what stands at the place rather than a folder where nothing can
     // be made: the latter (a year kept read-only) is opened without the lock, as ever.
-    static bool Elutasitja(const std::string& folder, int hiba) {
+    static bool Elutasitja(const common::EvSajatMappa& sajat, int hiba) {
         if (hiba == EROFS || hiba == ENOENT)
             return false;
         if (hiba != EACCES && hiba != EPERM)
             return true;
         struct stat st {};
-        return ::lstat(EvNyitasZarFajl(folder).c_str(), &st) == 0;
+        return sajat.Fd() >= 0 && ::fstatat(sajat.Fd(), kEvNyitasZarNev, &st, AT_SYMLINK_NOFOLLOW) == 0;
     }
     // The file named, or the program's folder where that is what failed, with why and what to do.
-    static std::string Uzenet(const std::string& folder, int hiba) {
-        const std::string sajat = common::EvSajatKonyvtar(folder);
-        const int mappa = common::EvKozosKonyvtarNyit(folder, sajat, false);
-        if (mappa >= 0)
-            ::close(mappa);
-        const bool aMappa = mappa < 0 && mappa != -ENOENT;
-        const int ok = aMappa ? -mappa : hiba;
+    static std::string Uzenet(const common::EvSajatMappa& sajat, int hiba) {
+        const bool aMappa = sajat.Fd() < 0;
         return "Az év nem nyitható meg, mert a megnyitás zárja nem használható: " +
-               (aMappa ? sajat : EvNyitasZarFajl(folder)) + " (" + engine::FajlHibaOka(ok) +
-               (ok == EACCES || ok == EPERM ? "; a fájlt egy másik felhasználó hozta létre: ő, vagy a "
-                                              "rendszergazda (root) törölje, a "
-                                              "program a következő megnyitáskor újra létrehozza"
-                                            : "") +
+               (aMappa ? sajat.Ut() : EvNyitasZarFajl(sajat.Ev())) + " (" + engine::FajlHibaOka(hiba) +
+               (hiba == EACCES || hiba == EPERM ? "; a fájlt egy másik felhasználó hozta létre: ő, vagy a "
+                                                  "rendszergazda (root) törölje, a "
+                                                  "program a következő megnyitáskor újra létrehozza"
+                                                : "") +
                ").\rA zár nélkül a program nem veheti észre, ha egy másik munkaállomás éppen megnyitja vagy "
                "felkészíti az évet, ezért addig nem nyitja meg.";
     }
@@ -589,8 +584,8 @@ constexpr const char* kFelkeszitesElmaradt =
     "megnyitották az évet. Az adatok nem változtak; a program a következő indításkor újra megpróbálja.";
 
 // The other workstations that have the year open, named as the wait tells them; empty when none.
-std::optional<std::string> FelkeszitesreVar(const std::string& folder) {
-    const std::vector<std::string> kik = EvetHasznalok(folder);
+std::optional<std::string> FelkeszitesreVar(const common::EvSajatMappa& sajat) {
+    const std::vector<std::string> kik = EvetHasznalok(sajat);
     if (kik.empty())
         return std::nullopt;
     std::string nevek;
@@ -609,8 +604,15 @@ void NemSikerult(const char* mit, const engine::DatabaseError& e) {
 
 std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
                                                    std::unique_ptr<EvJelenlet>* jelenlet) {
+    const common::EvSajatMappa sajat(folder);
+    return OpenYearDatabase(sajat, jelenlet);
+}
+
+std::unique_ptr<engine::Database> OpenYearDatabase(const common::EvSajatMappa& sajat,
+                                                   std::unique_ptr<EvJelenlet>* jelenlet) {
+    const std::string& folder = sajat.Ev();
     const std::string path = engine::DatabasePathInFolder(folder);
-    EvNyitasZar zar(folder);
+    EvNyitasZar zar(sajat);
     zar.Megosztott();
     // The opener's own database is given the rights of the year's data (common::EvAdatFajl says whom
     // it is open to): what an earlier build gave it otherwise is mended at its owner's next opening.
@@ -654,7 +656,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
         while (FelkeszitesKell(*db) && EvValtozata(*db) < kEvValtozat) {
             std::optional<std::string> masok;
             try {
-                masok = FelkeszitesreVar(folder);
+                masok = FelkeszitesreVar(sajat);
             } catch (const JelenletHiba& e) {
                 throw engine::EngineError(engine::ecLocked,
                                           std::string(e.what()) + "\r" + kFelkeszitesElmaradt);
@@ -664,7 +666,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
             zar.Megosztott();
             bool kileptek = false;
             try {
-                kileptek = common::Dlg().VarakozasAmig([&folder] { return FelkeszitesreVar(folder); });
+                kileptek = common::Dlg().VarakozasAmig([&sajat] { return FelkeszitesreVar(sajat); });
             } catch (const JelenletHiba& e) {
                 throw engine::EngineError(engine::ecLocked,
                                           std::string(e.what()) + "\r" + kFelkeszitesElmaradt);
@@ -683,7 +685,7 @@ std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
     // Made while the opening lock is still held: a restore that finds the lock free finds it too. Not
     // before, or two workstations of this build opening a year to upgrade would wait for each other.
     if (jelenlet)
-        *jelenlet = std::make_unique<EvJelenlet>(folder);
+        *jelenlet = std::make_unique<EvJelenlet>(sajat);
     return db;
 }
 

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace common {
+class EvSajatMappa;
+}
+
 namespace data {
 
 class EvJelenlet;
@@ -62,6 +66,10 @@ std::string MasikFrissitetteUzenet(const std::string& path);
 // the year open, refuses the opening (engine::ecLocked) with nothing written. An opening of a year of
 // this version waits for nobody. `jelenlet`, when given, receives this workstation's presence in the
 // year, made at the end of the opening while its lock is held.
+// The program's folder of the year (its lock, its presences, the upgrade's wait) is the one `sajat`
+// the start holds; given the folder's path, the opening opens it for itself.
+std::unique_ptr<engine::Database> OpenYearDatabase(const common::EvSajatMappa& sajat,
+                                                   std::unique_ptr<EvJelenlet>* jelenlet = nullptr);
 std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
                                                    std::unique_ptr<EvJelenlet>* jelenlet = nullptr);
 

@@ -99,10 +99,9 @@ namespace {
 
 // The entry `nev` of the record's folder `dfd`, opened from it and locked, where it is a file of this
 // account's made as an entry is (its owner's alone) and no running write holds it; -1 otherwise.
-int SajatBejegyzes(int dfd, const std::string& nev) {
+int SajatBejegyzes(const std::string& ev, int dfd, const std::string& nev) {
     struct stat st {};
-    const int fd =
-        engine::HasznalhatoFajlNyit(dfd, nev.c_str(), O_RDONLY, 0, common::ProgramEvKonyvtar(), &st);
+    const int fd = engine::HasznalhatoFajlNyit(dfd, nev.c_str(), O_RDONLY, 0, ev, &st);
     if (fd < 0)
         return -1;
     // Another clerk's entry (of the office's group) names writes of that clerk's.
@@ -121,14 +120,13 @@ int SajatBejegyzes(int dfd, const std::string& nev) {
 // so does a set that could not be settled there. Each set left mixed, or that may be so in a folder
 // that cannot be reached, is returned in felbemaradt.
 void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
-    const std::string nyilv = IrasNyilvantartas();
-    if (nyilv.empty())
+    const auto sajat = IrasNyilvantartasMappaja();
+    if (!sajat)
         return;
-    // Walked down to from the year's folder, never through a link another account laid at the
-    // program's folder or at the record's (what it names is none of the year's), and read, locked and
-    // removed through the folder's descriptor. A record that is not there has nothing.
-    const int dfd =
-        common::EvKozosKonyvtarNyit(common::ProgramEvKonyvtar(), nyilv.substr(0, nyilv.size() - 1), false);
+    // Opened from the program's folder the start opened, never through a link another account laid
+    // at the record's place (what it names is none of the year's), and read, locked and removed
+    // through the folder's descriptor. A record that is not there has nothing.
+    const int dfd = sajat->MappaNyit(kIrasok, false);
     if (dfd < 0)
         return;
     const common::ScopeGuard bezar([dfd] { ::close(dfd); });
@@ -158,7 +156,7 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
         {
             // An entry being made is locked under the folder's lock.
             KonyvtarZar zar(dfd);
-            fd = SajatBejegyzes(dfd, nev);
+            fd = SajatBejegyzes(sajat->Ev(), dfd, nev);
         }
         if (fd < 0)
             continue;

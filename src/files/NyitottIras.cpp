@@ -1,7 +1,6 @@
 #include "files/NyitottIras.h"
 
 #include "common/EvSajatFajlok.h"
-#include "common/ProgramAdatok.h"
 #include "files/FajlHiba.h"
 #include "files/Konyvtar.h"
 #include "files/RejtettFajlok.h"
@@ -20,12 +19,14 @@
 
 namespace files::detail {
 
-std::string IrasNyilvantartas() {
-    const std::string ev = common::ProgramEvKonyvtar();
-    struct stat st {};
-    if (ev.empty() || ::stat(ev.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return {};
-    return common::EvSajatKonyvtar(ev) + "/fajlirasok/";
+std::shared_ptr<const common::EvSajatMappa> IrasNyilvantartasMappaja() {
+    // A year's folder missing when the start opened it: no year, no record.
+    auto sajat = common::ProgramEvSajatMappa();
+    return sajat && sajat->Fd() != -ENOENT ? sajat : nullptr;
+}
+
+std::string IrasNyilvantartas(const common::EvSajatMappa& sajat) {
+    return sajat.Ut() + "/" + kIrasok + "/";
 }
 
 std::string Gepnev() {
@@ -58,18 +59,16 @@ std::string TeljesKonyvtar(const std::string& konyvtar) {
 } // namespace
 
 NyitottIras::NyitottIras(const std::vector<std::string>& konyvtarak, const std::vector<std::string>& fajlok) {
-    const std::string nyilv = IrasNyilvantartas();
-    if (nyilv.empty())
+    const auto sajat = IrasNyilvantartasMappaja();
+    if (!sajat)
         return;
-    ev_ = common::ProgramEvKonyvtar();
-    const std::string sajat = nyilv.substr(0, nyilv.size() - std::string("fajlirasok/").size());
+    ev_ = sajat->Ev();
+    const std::string nyilv = IrasNyilvantartas(*sajat);
     // As open to the group as the year's folder: every account of it that opens the year writes its
-    // entries here. The record's folder is walked down to from the year's folder, never through a
-    // link, and its entries are made, marked and removed through its descriptor: never in a folder a
-    // link laid meanwhile at its place names, never at a name another account laid down.
-    if (const int h = common::EvKozosKonyvtar(ev_, sajat); h != 0)
-        throw FajlHiba(Szoveg(nyilv, h));
-    konyvtar_ = common::EvKozosKonyvtarNyit(ev_, nyilv.substr(0, nyilv.size() - 1));
+    // entries here. The record's folder is opened from the program's folder the start opened, never
+    // through a link, and its entries are made, marked and removed through its descriptor: never in a
+    // folder a link laid meanwhile at its place names, never at a name another account laid down.
+    konyvtar_ = sajat->MappaNyit(kIrasok, true);
     if (konyvtar_ < 0) {
         const int h = -konyvtar_;
         konyvtar_ = -1;

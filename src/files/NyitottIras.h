@@ -4,15 +4,24 @@
 // wherever the user chose them (ElhagyottIrasok.h). Inside pel_files only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace common {
+class EvSajatMappa;
+}
+
 namespace files::detail {
 
-// The record's folder; "" when the program year has no data directory (a run without one; the
+// The program's folder of the year the start opened (common::ProgramEvSajatMappa), which holds the
+// record; null when the start opened none or the year has no data directory (a run without one; the
 // program always has it).
-std::string IrasNyilvantartas();
+std::shared_ptr<const common::EvSajatMappa> IrasNyilvantartasMappaja();
+// The record's folder in it, as the clerk is told it.
+inline constexpr const char* kIrasok = "fajlirasok";
+std::string IrasNyilvantartas(const common::EvSajatMappa& sajat);
 
 inline constexpr std::string_view kIrasFej = "PELONAR-IRAS 1";
 inline constexpr std::string_view kIrasElotag = "iras.";
@@ -32,7 +41,7 @@ inline constexpr std::string_view kCsereVeg = ".csere";
 // One write's entry in the record of unfinished writes, made, flushed and locked before the write
 // changes anything, removed when it is over (kept when a set's record could not be settled, for the
 // start to finish). It names the workstation, the folders written into (the first holds the others,
-// each ending in "/") and a set's files. Nothing is made when the program year has no data directory.
+// each ending in "/") and a set's files. Nothing is made where the start opened no year.
 class NyitottIras {
   public:
     explicit NyitottIras(const std::vector<std::string>& konyvtarak,

@@ -2,6 +2,7 @@
 // window over it, scripted dialogs, and helpers that lay down companies and optional templates.
 #pragma once
 
+#include "../support/MasikFiok.h"
 #include "../support/YearDataFixture.h"
 
 #include "app/Adatbazis.h"
@@ -39,6 +40,20 @@ namespace apptest {
 namespace fs = std::filesystem;
 
 // The optional company tables of the registry (declarations and certificates).
+// The year's opening in `ev` as the account `uid` of the group `gid` and the groups `tovabbi`:
+// "megnyitva", or what the refusal said.
+inline std::string NyitasMasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi,
+                                       const std::string& ev) {
+    return testsupport::MasikFiokkent(uid, gid, std::move(tovabbi), [&]() -> std::string {
+        try {
+            app::AdatbazisNyit(ev);
+            return "megnyitva";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
+}
+
 inline std::vector<std::string> Opcionalisak() {
     std::vector<std::string> r;
     for (const data::TableInfo& t : data::TablaLista())

@@ -1,7 +1,6 @@
 // The start-up sequence: a fresh machine, the user name, reduced mode, the first company.
 #include "AppFixture.h"
 
-#include "../support/MasikFiok.h"
 #include "app/Ablakok.h"
 #include "app/Adatbazis.h"
 #include "app/CegKival.h"
@@ -23,19 +22,6 @@
 using namespace apptest;
 
 namespace {
-// The year's opening in `ev` as the account `uid` of the group `gid` and the groups `tovabbi`:
-// "megnyitva", or what the refusal said.
-std::string NyitasMasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi, const std::string& ev) {
-    return testsupport::MasikFiokkent(uid, gid, std::move(tovabbi), [&]() -> std::string {
-        try {
-            app::AdatbazisNyit(ev);
-            return "megnyitva";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    });
-}
-
 const std::set<std::string> kCegNelkul = {"MNU_Torzsk_CegKival", "MNU_Torzsk_CG",  "MNU_Torzsk_Kilep",
                                           "MNU_Szerviz_Naptar",  "MNU_ProgParam",  "MNU_ProgNaploz",
                                           "MNU_Szerviz_Ment",    "MNU_Segits_Sugo"};

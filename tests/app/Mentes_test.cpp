@@ -1,7 +1,6 @@
 // The backup window's settings of the program: a year directory backed up and restored through them.
 #include "AppFixture.h"
 
-#include "../support/MasikFiok.h"
 #include "app/Adatbazis.h"
 #include "app/CegAtallas.h"
 #include "app/MentesBeallitas.h"
@@ -359,14 +358,7 @@ TEST_F(AppTest, AClerkRefusedByAnotherClerksFileIsToldWhatToDo) {
     ASSERT_EQ(::chown(adatbazis.c_str(), elso, sajatCsoport), 0);
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
 
-    const std::string s = testsupport::MasikFiokkent(masodik, iroda, {}, [&]() -> std::string {
-        try {
-            app::AdatbazisNyit(ev.string());
-            return "megnyitva";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    });
+    const std::string s = NyitasMasikFiokkent(masodik, iroda, {}, ev.string());
     const std::string gid = std::to_string(iroda), uid = std::to_string(elso);
     EXPECT_EQ(s,
               "Az adatbázis nem nyitható meg: " + adatbazis.string() +

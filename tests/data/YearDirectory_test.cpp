@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "common/EvSajatFajlok.h"
 #include "common/ScopeGuard.h"
 #include "data/Jelenlet.h"
 #include "data/TableDefs.h"
@@ -593,4 +594,24 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
             EXPECT_TRUE(fs::is_empty(kintMappa)) << "made where the link points";
         }
     }
+}
+
+// The opening takes its lock, waits and leaves its presence in the program's folder of the year the
+// start opened (common::EvSajatMappa), never walking to it again: a link laid at `.pelonar` after the
+// start opened it (the folder moved aside) leads nowhere.
+TEST_F(YearDirectoryTest, TheOpeningUsesTheProgramsFolderTheStartOpened) {
+    const fs::path year = base_ / "2015", felre = year / "felre", kint = base_ / "kint";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    const common::EvSajatMappa sajat(year.string());
+    fs::create_directories(kint);
+    fs::rename(year / ".pelonar", felre);
+    fs::create_directory_symlink(kint, year / ".pelonar");
+    std::unique_ptr<data::EvJelenlet> jelenlet;
+    data::OpenYearDatabase(sajat, &jelenlet);
+    ASSERT_TRUE(jelenlet);
+    EXPECT_EQ(jelenlet->Hiba(), "");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(felre / "evnyitas.zar")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(felre / "jelenlet"), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty(kint)) << "made where the link points";
+    EXPECT_EQ(data::EvetHasznalok(sajat).size(), 1u); // its own, read from the folder it is in
 }

@@ -544,6 +544,13 @@ TEST_F(MentesTest, BackupResultMessages) {
     e.allapot = MuveletAllapot::Hiba;
     e.hiba = "ok";
     EXPECT_EQ(MentesUzenet(e), "Hiba történt a becsomagoláskor!\rok");
+    // A restore refused before it unpacked gives its reason alone; one that failed while or after
+    // unpacking tells the unpacking; either says the year is as it was, unless it was replaced.
+    EXPECT_EQ(VisszatoltesUzenet(e), std::string("ok\r") + VisszatoltesElmarad);
+    e.kicsomagolasKezdodott = true;
+    EXPECT_EQ(VisszatoltesUzenet(e),
+              std::string("Hiba történt a kicsomagoláskor!\rok\r") + VisszatoltesElmarad);
+    e.evCserelve = true;
     EXPECT_EQ(VisszatoltesUzenet(e), "Hiba történt a kicsomagoláskor!\rok");
     VisszatoltesEredmenyMutat(e);
     EXPECT_EQ(dialogs->shown.at(2).request.icon, common::MsgIcon::Error);
@@ -868,9 +875,12 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
     std::vector<std::string> names = DataDirNames();
 
     fs::path bad = Archive(2);
+    // Judged before a byte is unpacked unless `kicsomagolva`: only a database that is whole as an
+    // archive entry is taken out and checked.
     struct Case {
         const char* what;
         std::function<void()> make;
+        bool kicsomagolva = false;
     } cases[] = {
         {"parent",
          [&] {
@@ -917,14 +927,16 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
                  d.Exec("CREATE TABLE KifHely_001 (a, b);");
              }
              MakeZip(bad, {{"pelonar.db", ReadFile(other)}});
-         }},
+         },
+         true},
         {"damaged database",
          [&] {
              std::string d = dbContent;
              for (size_t i = 100; i < d.size(); i += 7)
                  d[i] = static_cast<char>(d[i] ^ 0xa5);
              MakeZip(bad, {{"pelonar.db", d}});
-         }},
+         },
+         true},
         {"cut short by a page",
          [&] {
              MakeZip(bad, {{"pelonar.db", dbContent.substr(0, dbContent.size() - 4096)}});
@@ -938,7 +950,12 @@ TEST_F(MentesTest, HostileOrDamagedArchiveChangesNothing) {
             EXPECT_EQ(e.allapot, MuveletAllapot::Hiba) << c.what;
             VisszatoltesEredmenyMutat(e);
             ASSERT_EQ(dialogs->Messages().size(), 1u);
-            EXPECT_EQ(dialogs->Messages()[0].rfind("Hiba történt a kicsomagoláskor!\r", 0), 0u) << c.what;
+            EXPECT_EQ(e.kicsomagolasKezdodott, c.kicsomagolva) << c.what;
+            // A refusal is told as one: its reason, naming the archive or its entry, and that the
+            // year is as it was; never an unpacking error where nothing was unpacked.
+            EXPECT_EQ(dialogs->Messages()[0], (c.kicsomagolva ? "Hiba történt a kicsomagoláskor!\r" : "") +
+                                                  e.hiba + "\r" + VisszatoltesElmarad)
+                << c.what;
             EXPECT_EQ(Dump(db()), changed) << c.what;
             EXPECT_EQ(DataDirNames(), names) << c.what;
             EXPECT_FALSE(fs::exists(MentesKonyvtar(dir) / "x")) << c.what;
@@ -1260,7 +1277,7 @@ TEST_F(MentesTest, ARestoreThatCannotTellWhoHasTheYearOpenIsRefused) {
                 << r.hiba;
             EXPECT_NE(r.hiba.find(e.nevezett.string()), std::string::npos) << r.hiba;
             EXPECT_NE(r.hiba.find(e.ok), std::string::npos) << r.hiba;
-            EXPECT_NE(r.hiba.find(std::string("\r") + VisszatoltesElmarad), std::string::npos) << r.hiba;
+            EXPECT_EQ(VisszatoltesUzenet(r), r.hiba + "\r" + VisszatoltesElmarad);
             EXPECT_EQ(Dump(db()), valtozott);
             EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
         }
@@ -1297,7 +1314,10 @@ TEST_F(MentesTest, ARestoredYearCarriesItsBackupsVersion) {
                                                   ar.filename().string() +
                                                   "\rEzzel a változattal nem nyitható meg. Frissítse a "
                                                   "programot a legújabb változatra!");
+            EXPECT_FALSE(r.kicsomagolasKezdodott);
             EXPECT_TRUE(dialogs->shown.empty());
+            // Told as the refusal it is: nothing was unpacked, nothing changed.
+            EXPECT_EQ(VisszatoltesUzenet(r), r.hiba + "\r" + VisszatoltesElmarad);
             EXPECT_EQ(Dump(db()), valtozott);
             EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
             masik.Kilep();
@@ -1481,8 +1501,7 @@ TEST_F(MentesTest, ARestoreSeesTheWorkstationsOfEveryAccountOnASharedYear) {
             EXPECT_EQ(visszatolto.Eredmeny(),
                       eredmeny(MuveletAllapot::Hiba,
                                "Nem állapítható meg, mely munkaállomásokon van megnyitva az év: " +
-                                   (dir / ".pelonar" / "jelenlet").string() + " (nincs hozzá jogosultság)\r" +
-                                   VisszatoltesElmarad,
+                                   (dir / ".pelonar" / "jelenlet").string() + " (nincs hozzá jogosultság)",
                                ""));
             visszatolto.Kilep();
         }

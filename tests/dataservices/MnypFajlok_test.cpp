@@ -2,6 +2,8 @@
 
 #include "../support/KeszletLepesek.h"
 
+#include "common/EvSajatFajlok.h"
+#include "common/ScopeGuard.h"
 #include "dataservices/MnypBevallas.h"
 #include "dataservices/MnypLista.h"
 #include "engine/Table.h"
@@ -461,7 +463,11 @@ TEST_F(MnypFajlokTest, AMemberWithoutTajOrPassportNumberWritesNothing) {
 // once the new one was marked done, finish it, so the three files read back are those of one run and
 // no hidden file stays, wherever they were written.
 TEST_F(MnypFajlokTest, AKillAtAnyStepOfTheWriteLeavesOneWholeSet) {
-    std::filesystem::create_directories(dir_ / "2015"); // the year's data directory of the program
+    // The year's data directory of the program, opened as a start opens it: the record of unfinished
+    // writes is kept in its program's folder.
+    std::filesystem::create_directories(dir_ / "2015");
+    common::ProgramEvSajatMappaNyit((dir_ / "2015").string());
+    const common::ScopeGuard elenged([] { common::ProgramEvSajatMappaNyit({}); });
     const std::string valasztott = (dir_ / "Dokumentumok" / "nyugdijpenztar").string() + "/";
     std::filesystem::create_directories(valasztott);
     const struct {

@@ -475,8 +475,8 @@ TEST(DatabaseOpen, WhatIsLaidAtTheYearsWalIsNeverReadButNamed) {
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(wal.c_str(), 0666), 0); },
          "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
         {"a folder", [&] { fs::create_directories(wal / "benne"); },
-         "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
-         "helyezze át a mappát, vagy kérje meg erre a rendszergazdát"},
+         "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy helyezze "
+         "át a mappát, vagy kérje meg erre a rendszergazdát"},
     };
     const std::string db0 = Tartalom(db), kesz0 = Tartalom(kesz);
     for (const auto& e : esetek) {

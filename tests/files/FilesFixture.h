@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/EvSajatFajlok.h"
 #include "common/ProgramAdatok.h"
 
 #include "../support/KulsoParancs.h"
@@ -39,11 +40,19 @@ class FilesTest : public ::testing::Test {
         common::Clock::Set({2015, 3, 17, 10, 30, 0});
     }
     void TearDown() override {
+        common::ProgramEvSajatMappaNyit({});
         common::Clock::Reset();
         common::SetDialogs(previous_);
         common::SetProgramAdatok(regiAdatok_);
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(dir_);
+    }
+
+    // The program year's folder made and opened as a start opens it (common::ProgramEvSajatMappaNyit):
+    // the record of unfinished writes is kept in its program's folder from then on.
+    void EvMegnyitas() {
+        std::filesystem::create_directories(dir_ / "2015");
+        common::ProgramEvSajatMappaNyit((dir_ / "2015").string());
     }
 
     std::vector<std::string> Messages() const { return dialogs_->Messages(); }

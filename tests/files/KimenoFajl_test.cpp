@@ -247,7 +247,7 @@ TEST_F(KimenoFajlTest, NextWriteRemovesStaleTemporariesButNotLiveOnes) {
 // in) is never waited on, followed or taken for the mark: the write is refused naming the record, and
 // what was laid stays as it was.
 TEST_F(KimenoFajlTest, TheRecordOfWritesKeepsToItsOwnFolder) {
-    fs::create_directories(dir_ / "2015");
+    EvMegnyitas();
     const fs::path nyilv = dir_ / "2015/.pelonar/fajlirasok", regi = dir_ / "2015/.pelonar/regi",
                    kint = dir_ / "kint";
     fs::create_directories(kint);
@@ -328,6 +328,24 @@ TEST_F(KimenoFajlTest, TheRecordOfWritesKeepsToItsOwnFolder) {
         fs::remove_all(jel);
         EXPECT_EQ(Fajlok(nyilv), std::vector<std::string>{});
     }
+}
+
+// The program's folder of the year is opened once, by the start, and every write's record is made
+// from what it opened: a link laid at `.pelonar` afterwards (the folder moved aside) is never walked
+// through, nothing is made where it points, and the entry goes into the folder the start opened.
+TEST_F(KimenoFajlTest, TheRecordOfWritesKeepsToTheFolderTheStartOpened) {
+    EvMegnyitas();
+    const fs::path ev = dir_ / "2015", felre = ev / "felre", kint = dir_ / "kint";
+    fs::create_directories(kint);
+    fs::rename(ev / ".pelonar", felre);
+    fs::create_directory_symlink(kint, ev / ".pelonar");
+    {
+        files::detail::NyitottIras iras({dir_.string() + "/"});
+        ASSERT_EQ(Fajlok(felre / "fajlirasok").size(), 1u);
+        EXPECT_EQ(Fajlok(kint), std::vector<std::string>{});
+    }
+    EXPECT_EQ(Fajlok(felre / "fajlirasok"), std::vector<std::string>{});
+    EXPECT_EQ(Fajlok(kint), std::vector<std::string>{});
 }
 
 TEST_F(KimenoFajlTest, TwoWritesAtOnceInOneFolder) {
@@ -561,7 +579,7 @@ TEST_F(FajlKeszletTest, TheStartSettlesTheOutputFolders) {
 // cannot be reached at the start (a removable disk taken out) stays on record and is settled by the
 // start after it is back.
 TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
-    fs::create_directories(dir_ / "2015"); // the year's data directory
+    EvMegnyitas(); // the year's data directory
     const fs::path valasztott = dir_ / "Asztal" / "penztar";
     fs::create_directories(valasztott / "ceg");
     nevek_ = {(valasztott / "ceg/tetel").string(), (valasztott / "ceg/fej").string(),
@@ -621,7 +639,7 @@ TEST_F(FajlKeszletTest, TheStartSettlesASetKilledInAChosenFolder) {
 TEST_F(FajlKeszletTest, AnotherAccountsEntryOfTheRecordIsNeverReadAtTheStart) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another account's file needs a test run as root";
-    fs::create_directories(dir_ / "2015");
+    EvMegnyitas();
     const fs::path valasztott = dir_ / "Asztal" / "penztar";
     fs::create_directories(valasztott);
     const fs::path nyilvantartas = dir_ / "2015/.pelonar/fajlirasok";
@@ -702,7 +720,7 @@ class CsakOlvashato {
 // which was renamed in before the kill goes on to the new files where the subfolder holds them and
 // cannot be written, since putting the control file back would mix it.
 TEST_F(FajlKeszletTest, TheStartNamesAFolderWhoseSetItCouldNotSettleUntilItCan) {
-    fs::create_directories(dir_ / "2015");
+    EvMegnyitas();
     const fs::path valasztott = dir_ / "Asztal" / "penztar";
     fs::create_directories(valasztott / "ceg");
     nevek_ = {(valasztott / "ceg/tetel").string(), (valasztott / "ceg/fej").string(),
