@@ -222,9 +222,13 @@ std::vector<std::string> EvetHasznalok(const common::EvSajatMappa& mappa, const 
         throw JelenletHiba(HibaSzoveg(k.string(), h));
     }
     const std::unique_ptr<DIR, int (*)(DIR*)> lista(d, ::closedir);
-    // The asking workstation's own presence, by its file.
+    // The asking workstation's own presence, by its file, looked up by its name in the folder listed
+    // here: its path would walk whatever stands at the program's folder now, and a link laid there
+    // since the start would make this workstation count itself as another and wait on itself.
     struct stat sajat {};
-    const bool sajatVan = !kiveve.empty() && ::lstat(kiveve.c_str(), &sajat) == 0 && S_ISREG(sajat.st_mode);
+    const bool sajatVan = !kiveve.empty() &&
+                          ::fstatat(dfd, kiveve.filename().c_str(), &sajat, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISREG(sajat.st_mode);
     const auto most = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     errno = 0;
     while (const dirent* e = ::readdir(d)) {

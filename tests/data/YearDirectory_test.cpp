@@ -614,4 +614,7 @@ TEST_F(YearDirectoryTest, TheOpeningUsesTheProgramsFolderTheStartOpened) {
     EXPECT_EQ(std::distance(fs::directory_iterator(felre / "jelenlet"), fs::directory_iterator()), 1);
     EXPECT_TRUE(fs::is_empty(kint)) << "made where the link points";
     EXPECT_EQ(data::EvetHasznalok(sajat).size(), 1u); // its own, read from the folder it is in
+    // Asked for the others (a restore's wait), it does not count itself: its presence's path now
+    // walks the link, its name in the folder it is in does not.
+    EXPECT_TRUE(data::EvetHasznalok(sajat, jelenlet->Fajl()).empty());
 }
