@@ -1,6 +1,8 @@
 #include "payroll/TavolletiNapok.h"
 
 #include "common/Datum.h"
+#include "engine/Database.h"
+#include "engine/Names.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/OsszegSzamitas.h"
@@ -133,31 +135,157 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
            "Javítsa a napok számát vagy a tól-ig dátumot!";
 }
 
-std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+FizetettNapok& FizetettNapok::operator+=(const FizetettNapok& o) {
+    munkanap += o.munkanap;
+    fizUnnep += o.fizUnnep;
+    naptari += o.naptari;
+    return *this;
+}
+
+namespace {
+
+// An absence counted in calendar days: its days are the month's calendar days.
+bool NaptariTavollet(const Tetel& t) {
+    const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+    return tj && !tj->munkanapban;
+}
+
+// The days the items of `l` (but `kiveve`) and `uj` pay. `kovet`: the first base wage and paid holiday
+// item of the list, its days not typed, follows the absences, as the recalculation gives it; a stored
+// payment's rows (false) pay the days they hold.
+FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve, const Tetel* uj,
+                     bool kovet) {
+    TetelLista egy;
+    if (uj)
+        egy.Hozzaad(*uj);
+    TavolletiNapok tav = TavolletiNapokOsszesen(k, l, kiveve);
+    const TavolletiNapok sajat = TavolletiNapokOsszesen(k, egy);
+    tav.munkanap += sajat.munkanap;
+    tav.fizUnnep += sajat.fizUnnep;
+    FizetettNapok o{tav.munkanap, tav.fizUnnep, 0};
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    const auto szamol = [&](const Tetel& t, bool elso) {
+        if (NaptariTavollet(t))
+            o.naptari += std::max(0, Szam(t.SF_NAP));
+        if (!kodok)
+            return;
+        const bool alap = t.SF_JCKOD == kodok->alapber;
+        if (!alap && t.SF_JCKOD != kodok->unnepnap)
+            return;
+        int& napok = alap ? o.munkanap : o.fizUnnep;
+        if (elso && !Beirt(t, BeirtMezo::Nap))
+            napok += std::max(0, alap ? k.MunkaviszonyMunkanapSzam() - tav.munkanap
+                                      : k.MunkaviszonyFizUnnepSzam() - tav.fizUnnep);
+        else
+            napok += std::max(0, Szam(t.SF_NAP));
+    };
+    for (const Tetel& t : l)
+        if (&t != kiveve)
+            szamol(t, kovet && &t == l.Elso(t.SF_JCKOD));
+    if (uj)
+        szamol(*uj, false);
+    return o;
+}
+
+} // namespace
+
+FizetettNapok ListaNapjai(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve, const Tetel* uj) {
+    return Napjai(k, l, kiveve, uj, true);
+}
+
+FizetettNapok HonapTobbiNapjai(const Kornyezet& k) {
+    if (!k.honapbanVolt || !k.ceg.db)
+        return {};
+    engine::Statement st = k.ceg.db->Cached(
+        "SELECT SF_JCKOD, SF_NAP, SF_TOL, SF_IG FROM " + engine::QuoteTableName(k.ceg.Tabla("Szamfejt")) +
+        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3 AND SF_NAP > 0");
+    st.Bind(1, engine::Value(k.Torzsszam()));
+    st.Bind(2, engine::Value(k.honap));
+    st.Bind(3, engine::Value(k.kifizDat));
+    using FT = engine::FieldType;
+    TetelLista l;
+    while (st.Step()) {
+        Tetel t;
+        t.SF_JCKOD = st.Column(0, FT::String).AsString();
+        t.SF_NAP = static_cast<int>(st.Column(1, FT::SmallInt).AsInteger());
+        if (const engine::Value v = st.Column(2, FT::Date); v.IsDate())
+            t.SF_TOL = v.Dt();
+        if (const engine::Value v = st.Column(3, FT::Date); v.IsDate())
+            t.SF_IG = v.Dt();
+        l.Hozzaad(std::move(t));
+    }
+    return Napjai(k, l, nullptr, nullptr, false);
+}
+
+namespace {
+
+// The days of a kind in the refusal's words: "munkanapot", "munkanapon".
+struct NapFajta {
+    const char* targy;
+    const char* ahany;
+    const char* masok; // the other items' days of the kind
+};
+constexpr NapFajta kMunkanap{"munkanapot", "munkanapon", "tételének munkanapjai"};
+constexpr NapFajta kFizUnnep{"fizetett ünnepnapot", "fizetett ünnepnapon", "tételének fizetett ünnepnapjai"};
+constexpr NapFajta kNaptari{"napot", "naptári napon", "naptári napokban számolt távollétének napjai"};
+
+// The refusal's words: `eleje` the item's days, `masok` the days the month's other items pay with them,
+// `tobbi` those of them the month's other payments pay, `honap` the days of the month in employment.
+std::string TulNapUzenet(const std::string& eleje, int masok, int tobbi, int honap, const NapFajta& f) {
+    std::string s =
+        eleje +
+        (masok > 0 ? " és a hónap többi " + std::string(f.masok) + " (" + std::to_string(masok) + ") együtt"
+                   : "") +
+        " több " + f.targy + " tesznek ki, mint ahány " + f.ahany +
+        " a dolgozó a hónapban munkaviszonyban áll (" + std::to_string(honap) + ")!";
+    if (tobbi > 0)
+        s += "\rEbből a hónap többi kifizetésében tárolt tételek " + std::to_string(tobbi) + " " + f.targy +
+             " fizetnek.";
+    return s;
+}
+
+} // namespace
+
+std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott) {
+    if (!t.SF_NAP || *t.SF_NAP <= 0)
+        return std::nullopt;
     const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
     const Rekord* jc = k.Jogcim(t.SF_JCKOD);
-    if (!tj || !jc || !t.SF_NAP || *t.SF_NAP <= 0)
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    const bool alapber = kodok && t.SF_JCKOD == kodok->alapber;
+    const bool unnepnap = kodok && t.SF_JCKOD == kodok->unnepnap;
+    if (!alapber && !unnepnap && (!tj || !jc))
         return std::nullopt;
     const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(*t.SF_NAP) + ")";
-    if (!tj->munkanapban) {
-        if (*t.SF_NAP <= k.MunkaviszonyNapjai())
+    // A supplement over the wage pays no day in place of the base: its days are the month's workdays at most.
+    if (tj && tj->munkanapban && !AlaptolLevonja(*jc)) {
+        if (*t.SF_NAP <= k.MunkaviszonyMunkanapSzam())
             return std::nullopt;
-        return eleje +
-               " több napot tesznek ki, mint ahány naptári napon a dolgozó a hónapban "
-               "munkaviszonyban áll (" +
-               std::to_string(k.MunkaviszonyNapjai()) + ")!";
+        return TulNapUzenet(eleje, 0, 0, k.MunkaviszonyMunkanapSzam(), kMunkanap);
     }
-    // The workdays the month's other absences take off the base, when this one takes its days off too.
-    const int masok = AlaptolLevonja(*jc) ? TavolletiNapokOsszesen(k, l, modositott).munkanap : 0;
-    const int honap = k.MunkaviszonyMunkanapSzam();
-    if (*t.SF_NAP + masok <= honap)
-        return std::nullopt;
-    return eleje +
-           (masok > 0 ? " és a hónap többi távollétének munkanapjai (" + std::to_string(masok) + ") együtt"
-                      : "") +
-           " több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (" +
-           std::to_string(honap) + ")!";
+    FizetettNapok honap = ListaNapjai(k, l, modositott, &t);
+    const FizetettNapok tobbi = HonapTobbiNapjai(k);
+    honap += tobbi;
+    TetelLista egy;
+    egy.Hozzaad(t);
+    const FizetettNapok sajat = Napjai(k, egy, nullptr, nullptr, false);
+    if (tj && !tj->munkanapban && honap.naptari > k.MunkaviszonyNapjai())
+        return TulNapUzenet(eleje, honap.naptari - sajat.naptari, tobbi.naptari, k.MunkaviszonyNapjai(),
+                            kNaptari);
+    // An absence counted in calendar days takes its period's workdays off the base.
+    const std::string munkanapjai =
+        tj && !tj->munkanapban
+            ? "A(z) " + t.SF_JCKOD + " jogcím időszakának munkanapjai (" + std::to_string(sajat.munkanap) +
+                  ")"
+            : "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(sajat.munkanap) + ")";
+    if (sajat.munkanap > 0 && honap.munkanap > k.MunkaviszonyMunkanapSzam())
+        return TulNapUzenet(munkanapjai, honap.munkanap - sajat.munkanap, tobbi.munkanap,
+                            k.MunkaviszonyMunkanapSzam(), kMunkanap);
+    if (sajat.fizUnnep > 0 && honap.fizUnnep > k.MunkaviszonyFizUnnepSzam())
+        return TulNapUzenet(eleje, honap.fizUnnep - sajat.fizUnnep, tobbi.fizUnnep,
+                            k.MunkaviszonyFizUnnepSzam(), kFizUnnep);
+    return std::nullopt;
 }
 
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
@@ -199,6 +327,39 @@ std::string AlapValtozasUzenet(std::string_view ok, std::string_view kod,
     return s + "\rHa más értéket kér, írja át a tételt!";
 }
 
+namespace {
+
+// The notice when the month's payments together pay more days than the employee is employed in it, the
+// month's other payments paying some of them: stored before the dialog refused it, or the employment
+// shortened since. nullopt when the month holds them, or the other payments pay no day.
+std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelLista& l) {
+    const FizetettNapok tobbi = HonapTobbiNapjai(k);
+    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0)
+        return std::nullopt;
+    FizetettNapok honap = ListaNapjai(k, l);
+    honap += tobbi;
+    struct Fajta {
+        int fizetett, tobbi, honap;
+        const NapFajta& f;
+    };
+    std::string s;
+    for (const Fajta& a : {Fajta{honap.munkanap, tobbi.munkanap, k.MunkaviszonyMunkanapSzam(), kMunkanap},
+                           Fajta{honap.fizUnnep, tobbi.fizUnnep, k.MunkaviszonyFizUnnepSzam(), kFizUnnep},
+                           Fajta{honap.naptari, tobbi.naptari, k.MunkaviszonyNapjai(), kNaptari}})
+        if (a.tobbi > 0 && a.fizetett > a.honap)
+            s += "\rA hónap kifizetéseinek tételei együtt " + std::to_string(a.fizetett) + " " + a.f.targy +
+                 " fizetnek (ebből a hónap többi kifizetése " + std::to_string(a.tobbi) + "), több " +
+                 a.f.targy + ", mint ahány " + a.f.ahany + " a dolgozó a hónapban munkaviszonyban áll (" +
+                 std::to_string(a.honap) + ")!";
+    if (s.empty())
+        return std::nullopt;
+    return "Figyelem!" + s +
+           "\rA hónap minden napját egyszer kell kifizetni: javítsa az alapbér vagy a távollétek "
+           "napjait abban a kifizetésben, amelyik többet fizet!";
+}
+
+} // namespace
+
 void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo) {
     for (const Tetel& t : l)
         if (const std::optional<std::string> elteres = IdoszakNapElteres(k, t))
@@ -219,6 +380,8 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
         k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
                        "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
                        "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!");
+    if (const std::optional<std::string> u = HonapTulNapUzenet(k, l))
+        k.Figyelmeztet(*u);
     // The absences' days before the change, only when the change touched them.
     std::optional<TavolletiNapok> korabbi;
     if (elozo)

@@ -65,13 +65,36 @@ struct TavolletiNapok {
 // `l` left out (the one the entry dialog is changing).
 TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve = nullptr);
 
-// The entry dialog's refusal of an absence's days (SF_NAP of `t`, its code) beyond the month the
-// employee is employed in: an absence counted in workdays beyond the workdays of his employment in the
-// month (MunkaviszonyMunkanapSzam), with the workdays the month's other absences of `l` take off the
-// base when it takes its own off too (`modositott`, the item of `l` being changed, not counted twice);
-// one counted in calendar days beyond the calendar days of his employment. nullopt for days the month
-// holds, and for any other item.
-std::optional<std::string> TavolletNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+// The days a month's items pay: the base wage item (AlapTetelKodok, AlapberTetel.h) and the absences
+// that take their days off it, in workdays (an absence counted in calendar days by the workdays of its
+// period); the paid holiday item and the paid holidays inside calendar-day absences' periods; the days
+// of the absences counted in calendar days. A month pays each of its days once, over all its payments:
+// at most the workdays, paid holidays and calendar days of the employee's employment in the month.
+struct FizetettNapok {
+    int munkanap = 0;
+    int fizUnnep = 0;
+    int naptari = 0;
+    FizetettNapok& operator+=(const FizetettNapok& o);
+};
+
+// The days the payment's list `l` pays: a base wage or paid holiday item whose days the clerk did not
+// type, the first of its code, follows the absences (AlapNapokTavolletUtan), so it pays what they leave
+// of the month; any other counts its own days. `kiveve`, an item of `l` left out, and `uj`, an item
+// counted with its own days in its place (the entry dialog's item).
+FizetettNapok ListaNapjai(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve = nullptr,
+                          const Tetel* uj = nullptr);
+
+// The days the month's other payments of the employee (any payment date but k.kifizDat) pay, by their
+// stored rows' days, read from the store; none without a store or when the employee had no stored item
+// in the month.
+FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
+
+// The entry dialog's refusal of the days (SF_NAP of `t`, its code) of an item that pays days, when the
+// month would pay more days than the employee is employed in it: those of the list `l` with `t` in place
+// of `modositott` (the item of `l` being changed; adding, nullptr), with the days the month's other
+// payments pay (HonapTobbiNapjai). An absence that leaves the base whole (a supplement) is refused only
+// beyond the month's workdays on its own. nullopt for days the month holds, and for any other item.
+std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences

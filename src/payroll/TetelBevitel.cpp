@@ -301,7 +301,7 @@ std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) 
         return std::nullopt;
     Tetel t = tetel;
     t.SF_NAP = nap;
-    return TavolletNapHiba(k_, l_, t, modositott_);
+    return FizetettNapHiba(k_, l_, t, modositott_);
 }
 
 } // namespace payroll

@@ -85,9 +85,10 @@ class TetelBevitel {
     // routine marks them first).
     void Lezaras();
 
-    // The refusal of the days `nap` typed for the item at "OK": beyond the calendar month (NapSzamHiba),
-    // or, for an absence, beyond the month the employee is employed in (TavolletNapHiba,
-    // TavolletiNapok.h). nullopt when the days are allowed.
+    // The refusal of the days `nap` typed for the item, on leaving "Nap" and at "OK": beyond the calendar
+    // month (NapSzamHiba), or, for an item that pays days (the base wage and paid holiday items, an
+    // absence), days the month would pay beyond those the employee is employed in, over all the month's
+    // payments (FizetettNapHiba, TavolletiNapok.h). nullopt when the days are allowed.
     std::optional<std::string> NapHiba(const std::optional<int>& nap) const;
 
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind

@@ -42,6 +42,15 @@ class TetelBevitelTest : public payrolltest::SzamfejtesTest {
         return b.tetel;
     }
 
+    // An absence of `nap` days added to the list through the dialog: its code, then its days typed.
+    static void TavolletHozzaad(const payroll::Kornyezet& k, TetelLista& l, const char* kod, int nap) {
+        TetelBevitel m(k, l);
+        m.KodKilepes(kod);
+        m.tetel.SF_NAP = nap;
+        m.NapKilepes();
+        l.Hozzaad(m.tetel);
+    }
+
     // One item typed into the entry dialog: the code, the amount, then the days and the period when
     // given (the days left as the dialog filled them otherwise).
     struct Bevitel {
@@ -664,6 +673,129 @@ TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     }
 }
 
+// A month pays each of its days once over all its payments: the base wage item's days, typed or not,
+// and the absences' together are at most March's 22 workdays, the days the month's other stored payment
+// pays counted (the first payment's base wage, its leave), whichever of the two is dated first; unpaid
+// leave ("230", calendar days) at most March's 31 calendar days over both. The dialog refuses more,
+// naming what the other payment pays; an item that pays no day is not refused; the run names a month
+// that holds more all the same (stored before the dialog refused it).
+TEST_F(TetelBevitelTest, TheMonthsDaysArePaidOnceOverAllItsPayments) {
+    struct Eset {
+        std::vector<std::pair<const char*, int>> tarolt; // the other payment's items (code, days)
+        const char* taroltDatum;
+        const char* datum; // the payment whose item the clerk types
+        int szabadsag;     // days of leave ("111") already in its list
+        const char* kod;   // the item typed: the list's base wage item ("100") or a new one
+        int nap;
+        const char* hiba;
+    };
+    const Eset esetek[] = {
+        {{}, "", "2015.04.10", 0, "100", 22, nullptr},
+        {{},
+         "",
+         "2015.04.10",
+         0,
+         "100",
+         23,
+         "A(z) 100 jogcím napjai (23) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
+         "munkaviszonyban áll (22)!"},
+        {{}, "", "2015.04.10", 2, "100", 20, nullptr},
+        {{},
+         "",
+         "2015.04.10",
+         2,
+         "100",
+         21,
+         "A(z) 100 jogcím napjai (21) és a hónap többi tételének munkanapjai (2) együtt több munkanapot "
+         "tesznek "
+         "ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!"},
+        {{{"100", 22}},
+         "2015.04.05",
+         "2015.04.10",
+         0,
+         "103",
+         2,
+         "A(z) 103 jogcím napjai (2) és a hónap többi tételének munkanapjai (22) együtt több munkanapot "
+         "tesznek "
+         "ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!\rEbből a hónap többi "
+         "kifizetésében tárolt tételek 22 munkanapot fizetnek."},
+        {{{"100", 22}},
+         "2015.04.10",
+         "2015.04.05",
+         0,
+         "111",
+         1,
+         "A(z) 111 jogcím napjai (1) és a hónap többi tételének munkanapjai (22) együtt több munkanapot "
+         "tesznek "
+         "ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!\rEbből a hónap többi "
+         "kifizetésében tárolt tételek 22 munkanapot fizetnek."},
+        {{{"100", 20}, {"111", 2}},
+         "2015.04.05",
+         "2015.04.10",
+         0,
+         "100",
+         1,
+         "A(z) 100 jogcím napjai (1) és a hónap többi tételének munkanapjai (22) együtt több munkanapot "
+         "tesznek "
+         "ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!\rEbből a hónap többi "
+         "kifizetésében tárolt tételek 22 munkanapot fizetnek."},
+        {{{"100", 22}}, "2015.04.05", "2015.04.10", 0, "120", 5, nullptr},
+        {{{"230", 20}}, "2015.04.05", "2015.04.10", 0, "230", 11, nullptr},
+        {{{"230", 20}},
+         "2015.04.05",
+         "2015.04.10",
+         0,
+         "230",
+         12,
+         "A(z) 230 jogcím napjai (12) és a hónap többi naptári napokban számolt távollétének napjai (20) "
+         "együtt "
+         "több napot tesznek ki, mint ahány naptári napon a dolgozó a hónapban munkaviszonyban áll "
+         "(31)!\rEbből "
+         "a hónap többi kifizetésében tárolt tételek 20 napot fizetnek."},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.datum) + " " + e.kod + " " + std::to_string(e.nap));
+        db_->Exec("DELETE FROM " + engine::QuoteTableName(Tabla("Szamfejt")));
+        if (!e.tarolt.empty()) {
+            std::vector<Tetel> tarolt;
+            for (const auto& [kod, nap] : e.tarolt) {
+                tarolt.push_back(TaroltTetel(kHavibe, 3, e.taroltDatum, kod, 1000));
+                tarolt.back().SF_NAP = nap;
+            }
+            Rogzit(tarolt);
+        }
+        payroll::Kornyezet k = K(kHavibe, 3, e.datum);
+        TetelLista l;
+        payroll::Szamf(k, l);
+        if (e.szabadsag > 0) {
+            TavolletHozzaad(k, l, "111", e.szabadsag);
+            payroll::UjraSzamol(k, l, "111");
+        }
+        const Tetel* alap = l.Elso(e.kod);
+        std::optional<TetelBevitel> b;
+        if (alap)
+            b.emplace(k, l, *alap);
+        else {
+            b.emplace(k, l);
+            b->KodKilepes(e.kod);
+        }
+        EXPECT_EQ(b->NapHiba(e.nap).value_or(""), e.hiba ? e.hiba : "");
+        if (!e.hiba || e.tarolt.empty())
+            continue;
+        // Stored past the dialog, the month is named at every recalculation.
+        b->tetel.SF_NAP = e.nap;
+        if (alap)
+            *l.Elso(e.kod) = b->tetel;
+        else
+            l.Hozzaad(b->tetel);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(k, l, e.kod);
+        EXPECT_TRUE(
+            std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [](const std::string& u) {
+                return u.find("A hónap kifizetéseinek tételei együtt") != u.npos;
+            }));
+    }
+}
+
 // An absence's days are at most the days of the month the employee is employed in: leave ("111",
 // counted in workdays) at most March's 22 workdays, with the month's other absences taken off the base
 // (sick leave, "103"); at most 16 for Belépő Benedek, who enters on 10 March, and 15 for Kilépő Klára,
@@ -685,7 +817,7 @@ TEST_F(TetelBevitelTest, AnAbsencesDaysAreAtMostTheDaysOfTheMonthInEmployment) {
          "munkaviszonyban áll (22)!"},
         {kHavibe, "111", 10, 12, nullptr},
         {kHavibe, "111", 11, 12,
-         "A(z) 111 jogcím napjai (11) és a hónap többi távollétének munkanapjai (12) együtt több munkanapot "
+         "A(z) 111 jogcím napjai (11) és a hónap többi tételének munkanapjai (12) együtt több munkanapot "
          "tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!"},
         {"10000000006", "111", 16, 0, nullptr},
         {"10000000006", "111", 17, 0,
@@ -704,13 +836,8 @@ TEST_F(TetelBevitelTest, AnAbsencesDaysAreAtMostTheDaysOfTheMonthInEmployment) {
         payroll::Kornyezet k = K(e.id, 3, "2015.04.10");
         TetelLista l;
         payroll::Szamf(k, l);
-        if (e.masik > 0) {
-            TetelBevitel m(k, l);
-            m.KodKilepes("103");
-            m.tetel.SF_NAP = e.masik;
-            m.NapKilepes();
-            l.Hozzaad(m.tetel);
-        }
+        if (e.masik > 0)
+            TavolletHozzaad(k, l, "103", e.masik);
         TetelBevitel b(k, l);
         b.KodKilepes(e.kod);
         const std::optional<std::string> hiba = b.NapHiba(e.nap);

@@ -466,7 +466,9 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             payroll::TetelBevitel b(k, lista);
             b.KodKilepes(m.kod);
             if (m.kod == "111" || m.kod == "103") {
-                if (payroll::NapSzamHiba(k, m.ertek))
+                // The dialog refuses days on leaving "Nap" (TUjJogcimForm::NapokRendben): the clerk's
+                // entry is refused, nothing stored.
+                if (b.NapHiba(m.ertek))
                     return;
                 b.tetel.SF_NAP = m.ertek;
                 b.NapKilepes();
@@ -479,6 +481,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             }
             if (m.szamla)
                 b.tetel.SF_SZAMLA = kSzamlak[1];
+            if (!Elfogadja(b))
+                return;
             b.Lezaras();
             Doboz(b.FelulirasUzenet());
             payroll::TetelLista uj = lista;
@@ -510,7 +514,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             b.SzazalekKilepes();
             break;
         case Muvelet::Nap:
-            if (payroll::NapSzamHiba(k, m.ertek))
+            if (b.NapHiba(m.ertek))
                 return;
             b.tetel.SF_NAP = m.ertek;
             b.NapKilepes();
@@ -519,11 +523,17 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             b.OsszegKilepes();
             break;
         }
+        if (!Elfogadja(b))
+            return;
         b.Lezaras();
         Doboz(b.FelulirasUzenet());
         uj[i] = b.tetel;
         Futtat(k, lista, std::move(uj), kod);
     }
+
+    // The dialog's "OK" checks the days as they stand again (TUjJogcimForm::FormCloseQuery): refused, the
+    // clerk leaves it with "Mégsem" and the list stays.
+    static bool Elfogadja(const payroll::TetelBevitel& b) { return !b.NapHiba(b.tetel.SF_NAP); }
 
     // The window's "Rögzítés" (TSzamfejtForm::Rogzites, the questions answered yes): the store's box.
     std::vector<payroll::KifizetesValtozas> Rogzit(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
