@@ -376,10 +376,14 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                        "munkaviszonyban áll (" +
                        std::to_string(k.MunkaviszonyMunkanapSzam()) +
                        ")!\rA távollétek díja ennél több napot fizet. Javítsa a távollétek napjait!");
-    if (most.datumNelkul > 0)
-        k.Figyelmeztet("Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
-                       "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
-                       "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!");
+    if (most.datumNelkul > 0) {
+        // Held as a constant: gcc 12 takes the move of so long a temporary for a read past its end.
+        static const std::string kDatumNelkul =
+            "Figyelem!\rNaptári napokban számolt távollét (táppénz, gyermekgondozási díj, fizetés "
+            "nélküli szabadság) tól-ig dátum nélkül: a munkanapjait a program nem vonta le az "
+            "alapbér napjaiból. Adja meg a távollét tól-ig dátumát!";
+        k.Figyelmeztet(kDatumNelkul);
+    }
     if (const std::optional<std::string> u = HonapTulNapUzenet(k, l))
         k.Figyelmeztet(*u);
     // The absences' days before the change, only when the change touched them.
