@@ -122,6 +122,7 @@ bool KifizetesNelkul(Kornyezet& k, const TetelLista& l) {
 template <class Lepesek>
 SzamfejtesEredmeny Keret(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat, Lepesek&& lepesek) {
     k.figyelmeztetesek.clear();
+    k.taroltMozdult = false;
     TetelLista munka = l;
     SzamfejtesEredmeny e;
     try {
