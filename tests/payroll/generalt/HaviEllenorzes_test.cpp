@@ -421,6 +421,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         dolgozok_ = kezdet.dolgozok;
         dobozok_.clear();
+        nyitva_.clear();
         Ujratolt();
     }
 
@@ -534,6 +535,19 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return v;
     }
 
+    // The payroll window's opening of a payment (TSzamfejtForm::SzamfejtesMehet): its notices in one box,
+    // whatever the clerk does next (adds, deletes the payment, stores it unchanged).
+    payroll::NyitottSzamfejtes Nyitas(int dolgozo, const std::string& kifiz) {
+        payroll::NyitottSzamfejtes n =
+            payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kifiz)}, kDolgozok[dolgozo].torzsszam);
+        if (n.k) {
+            nyitva_[dolgozo] = lepes_;
+            if (!n.hiba)
+                Dobozok(n.figyelmeztetesek);
+        }
+        return n;
+    }
+
     // --- the checks; each returns what failed, "" when it holds
 
     std::string LepesVegrehajtas(const haviellenorzes::Lepes& l) {
@@ -567,7 +581,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         case haviellenorzes::Lepes::Torles: {
             const std::vector<Sor> elotte = Sorok();
-            payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kDatumok[l.datum])}, id);
+            payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k || !n.tarolt)
                 return "";
             const auto v = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
@@ -575,11 +589,9 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         case haviellenorzes::Lepes::Kifizetes: {
             const std::vector<Sor> elotte = Sorok();
-            payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kDatumok[l.datum])}, id);
+            payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k)
                 return "";
-            if (!n.hiba)
-                Dobozok(n.figyelmeztetesek);
             payroll::TetelLista lista = std::move(n.lista);
             for (const Muvelet& m : l.muveletek)
                 Muvel(*n.k, lista, m);
@@ -789,8 +801,12 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 if (!tul && honap > vart)
                     continue;
                 // An amount changed after a payment took it: named since, with the month's figure or the
-                // difference.
-                if (valtozott >= 0 && Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)}))
+                // difference, by the first opening of a payment of the month since the change (a payment
+                // of the month opens with what its stored items hold of the item); a month the program
+                // has not opened since holds what its payments took as the amount then stood.
+                const auto nyitva = nyitva_.find(d);
+                if (valtozott >= 0 && ((nyitva == nyitva_.end() ? -1 : nyitva->second) < valtozott ||
+                                       Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)})))
                     continue;
                 os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
                    << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
@@ -883,10 +899,10 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             const std::string id = kDolgozok[d].torzsszam;
             for (const std::string& kifiz : Kifizetesek(id)) {
                 const std::vector<Sor> elotte = Sorok();
-                payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kifiz)}, id);
+                const size_t doboz = dobozok_.size();
+                payroll::NyitottSzamfejtes n = Nyitas(d, kifiz);
                 if (!n.k || !n.tarolt)
                     continue;
-                const size_t doboz = dobozok_.size();
                 payroll::TetelLista lista = std::move(n.lista);
                 Muvel(*n.k, lista, {Muvelet::Ujranyitas, "", 0, 0, false, false});
                 const std::vector<payroll::KifizetesValtozas> v = Rogzit(*n.k, lista, n.alap);
@@ -970,6 +986,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         double legtobb = 0; // the highest amount it had in the run
     };
     std::vector<IsmetlodoAllapot> ismetlodok_;
+    std::map<int, int> nyitva_; // employee -> the last step that opened a payment of his month
     int dolgozok_ = 2;
     int lepes_ = 0;
     std::vector<std::pair<int, std::string>> dobozok_;
