@@ -444,8 +444,9 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, std::nullopt);
         TorlesValtozas(ceg, kulcs, elotte, valtozasok);
     } else {
-        // A payment stored before others of the month was calculated on their shares of a month that
-        // no longer stands: it and they are given their shares again, in date order. The latest one
+        // A payment stored before others of the month was calculated on its share of the month up to
+        // it, as the window showed it, and is stored so; those after it were calculated on a month
+        // that no longer stands: they are given their shares again, in date order. The latest one
         // stored needs nothing, unless it left a month's amount it took (its row deleted or lowered):
         // as the delete of a payment does, the month's other payments are then given their shares of
         // it again, whatever their dates.
@@ -454,9 +455,9 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
         const bool mind = !utanaIs && datumok.size() > 1 && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
         if (utanaIs || mind) {
-            // From this one on, or every payment of the month.
+            // Those after this one, or every payment of the month.
             const std::optional<engine::Date> utan =
-                mind ? std::nullopt : std::optional<engine::Date>(engine::Date(kulcs.kifizDat.days - 1));
+                mind ? std::nullopt : std::optional<engine::Date>(kulcs.kifizDat);
             valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
             SajatValtozas(ceg, kulcs, elotte, valtozasok);
         }

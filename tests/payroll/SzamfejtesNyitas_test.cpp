@@ -1193,6 +1193,34 @@ TEST_F(HaviOsszegTest, TheMonthsReShareNamesAFigureTheMasterDataMovedSinceThePay
         << testing::PrintToString(tizedike->figyelmeztetesek);
 }
 
+// A recurring payment of 5 000 taken by the wage of 10 April, none left to the bonus of 5 April stored
+// after it; the item raised to 15 000. The bonus opened and stored as it was shown is stored so: its
+// figures stand until it is recalculated. The payment after it, given its share again, takes the 10 000
+// more, and the store's box names it with both figures.
+TEST_F(HaviOsszegTest, APaymentStoredAsShownAfterItsRecurringItemChangedIsStoredAsShown) {
+    Ismetlodo("130", std::string("5000"));
+    Ber("2015.04.10");
+    Bonusz("2015.04.05", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "130"), std::nullopt);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    ASSERT_TRUE(n.tarolt);
+    const std::vector<payroll::KifizetesValtozas> v =
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) == n.alap)
+        << "what the window showed is stored";
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 15000);
+    EXPECT_EQ(Honap("130"), 15000);
+    const auto tizedike = std::find_if(v.begin(), v.end(), [&](const payroll::KifizetesValtozas& x) {
+        return x.kifizDat == Datum("2015.04.10");
+    });
+    ASSERT_NE(tizedike, v.end());
+    EXPECT_TRUE(
+        Nevezi(tizedike->figyelmeztetesek, "\n\"Összeg\": 5\u00a0000\u00a0Ft helyett 15\u00a0000\u00a0Ft"))
+        << testing::PrintToString(tizedike->figyelmeztetesek);
+}
+
 // A garnishment of two recurring items of one code ("400": #1 20 000 to the court, #2 10 000): on the
 // wage of 10 April the clerk deletes #1's row and enters 20 000 by hand. The hand row is the month's
 // taking of #1, the item the payment lacks: a bonus of 20 April takes neither, and a bonus of 5 April
