@@ -740,7 +740,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 // which counts as the month's taking: an amount typed over an item's row takes that item's
                 // month; a row entered by hand where the clerk deleted recurring rows of the code (his way
                 // of typing another figure) takes those items' months. A row entered by hand beside the
-                // recurring rows is an item of its own.
+                // recurring rows is an item of its own, and so is one given by a percentage (a garnishment
+                // at 20 % of this payment's base), which takes no month's amount.
                 std::map<std::string, std::set<int>> toroltek; // payment -> the code's serials deleted
                 for (const Sor& s : sorok) {
                     if (s.dolgozo != id)
@@ -769,7 +770,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         sajat = true;
                     } else if (s.rj != 0)
                         program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz)) {
+                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) {
                         kezzel[s.kifiz] += s.osszeg;
                         kezi += s.osszeg;
                         sajat = true;
