@@ -10,6 +10,7 @@
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -267,7 +268,9 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
                 : "a program a tételt a mostani adatokból számolta:");
     const std::string tarolt = nyitas ? "a tárolt " : "";
     if (Kerek(volt.osszeg) != Kerek(lett.osszeg))
-        s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg);
+        s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg) + " (" +
+             Ft(std::abs(lett.osszeg - volt.osszeg)) + "-tal " +
+             (lett.osszeg > volt.osszeg ? "több" : "kevesebb") + ")";
     if (volt.szazalek && lett.szazalek && !SzamEgyezik(volt.szazalek, lett.szazalek))
         s += "\n\"Százalék\": " + tarolt + SzamIrasa(volt.szazalek) + " % helyett " +
              SzamIrasa(lett.szazalek) + " %";

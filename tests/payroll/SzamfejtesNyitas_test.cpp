@@ -1189,7 +1189,8 @@ TEST_F(HaviOsszegTest, TheMonthsReShareNamesAFigureTheMasterDataMovedSinceThePay
                "Figyelem!\rA(z) 400 jogcím (Letiltás) ismétlődő tételének adatai a kifizetés tárolása "
                "óta megváltoztak (az ismétlődő tétel a törzsadatokban, vagy a hónap többi "
                "kifizetése): a program a tételt a mostani adatokból számolta:\n\"Összeg\": "
-               "9\u00a0825\u00a0Ft helyett 0\u00a0Ft\n\"Százalék\": 5 % helyett 0 %"))
+               "9\u00a0825\u00a0Ft helyett 0\u00a0Ft (9\u00a0825\u00a0Ft-tal kevesebb)\n\"Százalék\": 5 % "
+               "helyett 0 %"))
         << testing::PrintToString(tizedike->figyelmeztetesek);
 }
 
