@@ -1,10 +1,14 @@
 #include "payroll/KeziTetelek.h"
 
+#include "common/SzamSzoveg.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/ProgramSzerint.h"
+#include "payroll/Tetelfelvitel.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace payroll {
 
@@ -14,6 +18,25 @@ namespace {
 bool KeziTipus(const Rekord& jc) {
     const std::string tipus = jc.Szoveg("JC_TIPUS");
     return tipus.size() == 1 && std::string_view("1234").find(tipus[0]) != std::string_view::npos;
+}
+
+// The notice of the item `t` whose amount moves to `osszeg` in a run that named a recurring item moved
+// since the payment was stored (Kornyezet::taroltMozdult): its base moved with it, not by the clerk's
+// change. Once while the payment is open unless it moves again.
+std::string MozdulasUzenet(Kornyezet& k, const Tetel& t, double osszeg) {
+    const std::pair<double, double> allas{Kerek(osszeg), Szam(t.SF_SZAZALEK)};
+    const auto [hely, uj] = k.nevezettMozdulasok.try_emplace({t.SF_JCKOD, -1}, allas);
+    if (!uj && hely->second == allas)
+        return {};
+    hely->second = allas;
+    const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(Kerek(v))); };
+    return "Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV +
+           ") kézzel felvett tételének alapja a " +
+           "fenti, a kifizetés tárolása óta megváltozott ismétlődő tétellel együtt mozdult: a program a "
+           "tétel " +
+           SzamIrasa(t.SF_SZAZALEK) +
+           " százalékát a mostani alapból számolta:\n\"Összeg\": " + ft(Szam(t.SF_OSSZEG)) + " helyett " +
+           ft(osszeg) + "\rHa a tárolt értéket kéri, írja át a tételt!";
 }
 
 } // namespace
@@ -52,6 +75,9 @@ void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod) {
                                             {{"Összeg", t->SF_OSSZEG, osszeg}}));
             continue;
         }
+        if (k.taroltMozdult)
+            if (const std::string u = MozdulasUzenet(k, *t, osszeg); !u.empty())
+                k.Figyelmeztet(u);
         t->SF_OSSZEG = osszeg;
         const TetelAlapok a = AlapokOsszegbol(k, *t);
         if (a.ado && !Beirt(*t, BeirtMezo::Adoalap))

@@ -28,8 +28,10 @@ bool ListabolSzazalek(const Kornyezet& k, const Tetel& t);
 // bases that amount gives, those typed kept; a typed amount named, once while the payment is open
 // (Kornyezet::beirtMellettNevezett), beside a formula's figure other than it. Every such item of the
 // range, whatever code a recalculation was for: one below the edited code may stand on it (a
-// percentage of the items marked "Alap 1"), and one whose base did not move keeps its amount. The
-// formula's errors (SzamfejtesHiba).
+// percentage of the items marked "Alap 1"), and one whose base did not move keeps its amount. One that
+// moves in a run that named a recurring item moved since the payment was stored (Kornyezet::taroltMozdult,
+// RJogcimFelvitel.h) moved with it, not by the clerk's change: named with both amounts, once while the
+// payment is open unless it moves again. The formula's errors (SzamfejtesHiba).
 void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod);
 
 } // namespace payroll

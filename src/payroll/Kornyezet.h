@@ -21,6 +21,7 @@
 #include "payroll/Hibak.h"
 #include "payroll/Osszesen.h"
 #include "payroll/Rekord.h"
+#include "payroll/TetelLista.h"
 
 #include <exception>
 #include <functional>
@@ -82,6 +83,17 @@ class Kornyezet {
         std::map<std::pair<std::string, int>, double> fuggo;
     };
     std::optional<Ujraosztas> ujraosztas;
+    // The payment as it was stored, for a stored one opened or recalculated by the month's re-share
+    // (SzamfejtesNyitas.h): a recurring item's figure the data as they stand no longer give over it (the
+    // master data or the month's other payments moved since it was stored) is named with both figures
+    // by the recalculation that moves it (RJogcimFelvitel.h). Empty for a payment not stored.
+    std::optional<TetelLista> tarolt;
+    // Set by a run that so named a recurring item's figure: the items after it that moved with it (a
+    // transfer of the net after a deduction) are named too.
+    bool taroltMozdult = false;
+    // The figures (amount, percentage) each recurring item's item (code, RJ_SORSZAM) was last named with
+    // as moved since the payment was stored (TaroltMozdulasok): named again only when they move again.
+    std::map<std::pair<std::string, int>, std::pair<double, double>> nevezettMozdulasok;
     // "Today" for a step that needs it; tests set their own.
     std::function<common::DateTime()> most = common::Clock::Now;
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They

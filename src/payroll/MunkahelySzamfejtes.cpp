@@ -113,7 +113,7 @@ bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord
     d.figyelmeztetesek.insert(d.figyelmeztetesek.end(), n.figyelmeztetesek.begin(), n.figyelmeztetesek.end());
 
     try {
-        // A payment dated before others of the month gives itself and them their shares again: the
+        // A payment dated before others of the month gives them their shares again: the
         // clerk is told, and the totals are those of the payment as stored.
         const std::vector<KifizetesValtozas> valtozasok = SzamfejtesRogzitese(ceg, kulcs, n.lista, n.alap);
         if (!valtozasok.empty()) {

@@ -10,7 +10,9 @@
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +198,108 @@ std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc
     return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének" + ok + ".", nevezett);
 }
 
+// The figures the recurring item `rj` gives its item `uj` over the list, `havi` the month's share it
+// carries (HaviReszSzamitas), its percentage set already: the amount where the clerk typed none, the
+// beneficiary's account, the bases. True when it gives no item at all: the month's amount its other
+// payments carried whole, or a transfer of the net (kind 7) of 0, the month's amount carried or no net
+// to take it from (a transfer of nothing is no bank item, and no line of the payslip to be read as
+// money); one the clerk typed stays.
+bool IsmetlodoAdatai(const Kornyezet& k, const TetelLista& l, RJogcimMod mod, const Rekord& jc,
+                     const Rekord& rj, const std::optional<double>& havi, Tetel& uj) {
+    if (!Beirt(uj, BeirtMezo::Osszeg))
+        uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
+    uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
+    uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
+    RJogcimAlapok(k, uj, mod);
+    return !Beirt(uj, BeirtMezo::Osszeg) &&
+           ((havi && *havi == 0) || (SzamitasiKeplet(jc) == 7 && Kerek(Szam(uj.SF_OSSZEG)) == 0));
+}
+
+// The figures of an item of a recurring item: its amount and percentage, both none when there is no item.
+struct IsmetlodoAllas {
+    double osszeg = 0;
+    std::optional<double> szazalek;
+    bool operator==(const IsmetlodoAllas& o) const {
+        return Kerek(osszeg) == Kerek(o.osszeg) && SzamEgyezik(Szam(szazalek), Szam(o.szazalek));
+    }
+};
+IsmetlodoAllas Allasa(const Tetel* t) {
+    return t ? IsmetlodoAllas{Szam(t->SF_OSSZEG), t->SF_SZAZALEK} : IsmetlodoAllas{};
+}
+
+RJogcimMod Tartomanya(std::string_view kod) {
+    if (masterdata::LevonasKod(kod))
+        return RJogcimMod::Levonas;
+    return masterdata::EgyebJuttatasKod(kod) ? RJogcimMod::Egyeb : RJogcimMod::Kifizetes;
+}
+
+// What the recurring item gives its item over the payment as it was stored (k.tarolt), the data as they
+// stand.
+IsmetlodoAllas TaroltraAdott(const Kornyezet& k, const Rekord& jc, const Rekord& rj) {
+    const std::string kod = rj.Szoveg("RJ_JCKOD");
+    const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+    const Tetel* tarolt = k.tarolt->Keres(kod, sorszam);
+    Tetel p = tarolt ? *tarolt : UjTetel(k, kod);
+    p.SF_RJSORSZAM = sorszam;
+    if (!Beirt(p, BeirtMezo::Szazalek))
+        p.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
+    const RJogcimMod mod = Tartomanya(kod);
+    const std::optional<double> havi = SzabalyHaviResz(k, *k.tarolt, mod, jc, rj, p);
+    if (IsmetlodoAdatai(k, *k.tarolt, mod, jc, rj, havi, p))
+        return {};
+    return Allasa(&p);
+}
+
+// The notice of the item `t` of a recurring item whose figures move from `volt` to `lett` because the
+// data it follows moved since the payment was stored, `nyitas` at the stored payment's opening, before
+// any recalculation gives them; once while the payment is open unless they move again ("" then).
+std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, const std::string& nev,
+                           const IsmetlodoAllas& volt, const IsmetlodoAllas& lett, bool nyitas) {
+    const std::pair<double, double> allas{Kerek(lett.osszeg), Szam(lett.szazalek)};
+    const auto [hely, uj] = k.nevezettMozdulasok.try_emplace({kod, sorszam}, allas);
+    if (!uj && hely->second == allas)
+        return {};
+    hely->second = allas;
+    std::string s =
+        "Figyelem!\rA(z) " + kod + " jogcím (" + nev +
+        ") ismétlődő tételének adatai a kifizetés tárolása óta megváltoztak (az ismétlődő tétel a "
+        "törzsadatokban, vagy a hónap többi kifizetése): " +
+        (nyitas ? "újraszámolva a program a tételt a mostani adatokból számolja:"
+                : "a program a tételt a mostani adatokból számolta:");
+    const std::string tarolt = nyitas ? "a tárolt " : "";
+    if (Kerek(volt.osszeg) != Kerek(lett.osszeg))
+        s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg) + " (" +
+             Ft(std::abs(lett.osszeg - volt.osszeg)) + "-tal " +
+             (lett.osszeg > volt.osszeg ? "több" : "kevesebb") + ")";
+    if (volt.szazalek && lett.szazalek && !SzamEgyezik(volt.szazalek, lett.szazalek))
+        s += "\n\"Százalék\": " + tarolt + SzamIrasa(volt.szazalek) + " % helyett " +
+             SzamIrasa(lett.szazalek) + " %";
+    return s + (nyitas ? "\rHa a tárolt értéket kéri, újraszámolás után írja át a tételt!"
+                       : "\rHa a tárolt értéket kéri, írja át a tételt!");
+}
+
+// The notice of a stored payment's item of the recurring item that the recalculation moves from `elotte`
+// (nullptr: the payment had none) to `uj` (`nincs`: none) because the data it follows moved since the
+// payment was stored (the recurring item in the master data, the month's other payments): what the data
+// as they stand give over the payment as stored is not what was stored, or an item before it in the run
+// so moved (a transfer of the net after a deduction). A figure the clerk's change moved (the net a
+// deduction is covered by, the base of a percentage) is his to see in the list; an amount he typed is
+// named beside the program's figure instead (BeirtOsszegMarad). "" when nothing so moved.
+std::string TaroltMozdulas(Kornyezet& k, const Rekord& jc, const Rekord& rj, const Tetel* elotte,
+                           const Tetel& uj, bool nincs) {
+    if (!k.tarolt || Beirt(uj, BeirtMezo::Osszeg))
+        return {};
+    const IsmetlodoAllas volt = Allasa(elotte);
+    const IsmetlodoAllas lett = Allasa(nincs ? nullptr : &uj);
+    if (volt == lett)
+        return {};
+    const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+    if (!k.taroltMozdult && TaroltraAdott(k, jc, rj) == Allasa(k.tarolt->Keres(uj.SF_JCKOD, sorszam)))
+        return {};
+    k.taroltMozdult = true;
+    return MozdulasUzenet(k, uj.SF_JCKOD, sorszam, uj.SF_JCNEV, volt, lett, false);
+}
+
 } // namespace
 
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
@@ -227,21 +331,13 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         // A typed amount stands beside what the program would take with none typed.
         const std::optional<double> szabalyHavi =
             Beirt(uj, BeirtMezo::Osszeg) ? SzabalyHaviResz(k, l, mod, jc, rj, uj) : havi;
-        if (!Beirt(uj, BeirtMezo::Osszeg))
-            uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
-        uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
-        uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
-        RJogcimAlapok(k, uj, mod);
+        const bool nincs = IsmetlodoAdatai(k, l, mod, jc, rj, havi, uj);
         if (t) {
             if (const std::string u = BeirtOsszegMarad(k, l, jc, rj, szabalyHavi, *t, uj); !u.empty())
                 k.Figyelmeztet(u);
         }
-        // The month's amount its other payments carried whole: none here (one the clerk typed stays).
-        // Nor a transfer of the net (kind 7) of 0, the month's amount carried or no net to take it
-        // from: a transfer of nothing is no bank item, and no line of the payslip to be read as money.
-        const bool nincs =
-            !Beirt(uj, BeirtMezo::Osszeg) &&
-            ((havi && *havi == 0) || (SzamitasiKeplet(jc) == 7 && Kerek(Szam(uj.SF_OSSZEG)) == 0));
+        if (const std::string u = TaroltMozdulas(k, jc, rj, t, uj, nincs); !u.empty())
+            k.Figyelmeztet(u);
         const bool beirt = Beirt(uj, BeirtMezo::Osszeg);
         const std::string nev = uj.SF_JCNEV;
         if (t && nincs)
@@ -254,6 +350,33 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
         // calculated (a typed amount is named beside the program's figure instead).
         if (!beirt)
             HaviTobbletNevezese(k, l, rj, nev);
+    }
+}
+
+void TaroltMozdulasok(Kornyezet& k) {
+    if (!k.tarolt)
+        return;
+    for (const Rekord& rj : k.rjogcimek) {
+        const std::string kod = rj.Szoveg("RJ_JCKOD");
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        const Rekord* jc = k.Jogcim(kod);
+        if (!jc || !RJogcimHonapban(k, rj) || k.tarolt->IsmetlodoTorolve(kod, sorszam))
+            continue;
+        const Tetel* t = k.tarolt->Keres(kod, sorszam);
+        if (t && Beirt(*t, BeirtMezo::Osszeg))
+            continue;
+        IsmetlodoAllas most;
+        try {
+            most = TaroltraAdott(k, *jc, rj);
+        } catch (const std::exception&) {
+            continue; // the recalculation names the formula that cannot be read
+        }
+        if (most == Allasa(t))
+            continue;
+        if (const std::string u = MozdulasUzenet(k, kod, sorszam, t ? t->SF_JCNEV : jc->Szoveg("JC_NEV"),
+                                                 Allasa(t), most, true);
+            !u.empty())
+            k.Figyelmeztet(u);
     }
 }
 

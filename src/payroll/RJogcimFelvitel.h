@@ -46,6 +46,16 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 // Items written before an error stay in the list.
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {});
 
+// A stored payment's opening (Kornyezet::tarolt, the payment as stored): each item of a recurring item
+// whose figures in the payment are not what the data as they stand give it over the payment as stored
+// (the recurring item changed in the master data since, or the month's other payments: an amount raised
+// or lowered, a percentage changed, an item now given none or given one) is named, through
+// k.Figyelmeztet, with its stored figures and those its recalculation will give; an amount the clerk
+// typed is named beside the program's by the recalculation instead. The recalculation that moves an
+// item's figures so (RJogcimFelvitel) names them with both figures too, once while the payment is open
+// unless they move again (Kornyezet::nevezettMozdulasok), and so does the month's re-share of a payment.
+void TaroltMozdulasok(Kornyezet& k);
+
 // The figures the recurring item that made the item `t` gives it in this payment when the clerk types
 // none: its amount, by the formula over the item as it stands (with its percentage), from the month's
 // share of an amount (as RJogcimFelvitel gives it), and its percentage (RJ_SZAZ; 0 for a code of kind

@@ -78,17 +78,22 @@ void Osszesites(Kornyezet& k, TetelLista&) {
 }
 // The recurring items of each range (RJogcimFelvitel.h), and the items of the range entered by hand
 // as a percentage of a base the list sums, which follow it as the recurring ones do (KeziTetelek.h).
+// Either may stand on the other: a transfer of the net before it on a garnishment entered by hand, a
+// supplement entered by hand on a recurring item marked for its base. The hand items follow their
+// base before the recurring items are given theirs and again after.
+void Tartomany(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {}) {
+    KeziSzazalekosTetelek(k, l, mod);
+    RJogcimFelvitel(k, l, mod, kod);
+    KeziSzazalekosTetelek(k, l, mod);
+}
 void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
-    RJogcimFelvitel(k, l, RJogcimMod::Kifizetes, kod);
-    KeziSzazalekosTetelek(k, l, RJogcimMod::Kifizetes);
+    Tartomany(k, l, RJogcimMod::Kifizetes, kod);
 }
 void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
-    RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
-    KeziSzazalekosTetelek(k, l, RJogcimMod::Egyeb);
+    Tartomany(k, l, RJogcimMod::Egyeb);
 }
 void Levonasok(Kornyezet& k, TetelLista& l) {
-    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
-    KeziSzazalekosTetelek(k, l, RJogcimMod::Levonas);
+    Tartomany(k, l, RJogcimMod::Levonas);
 }
 void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);
@@ -117,6 +122,7 @@ bool KifizetesNelkul(Kornyezet& k, const TetelLista& l) {
 template <class Lepesek>
 SzamfejtesEredmeny Keret(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folyamat, Lepesek&& lepesek) {
     k.figyelmeztetesek.clear();
+    k.taroltMozdult = false;
     TetelLista munka = l;
     SzamfejtesEredmeny e;
     try {

@@ -117,6 +117,20 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
            "többé nem veszi fel.";
 }
 
+namespace {
+
+// A stored payment read to be recalculated (opened in the window, or given its share again by the
+// month's re-share): its rows an earlier build stored read as that build meant them (KorabbiJelolesek,
+// whose notices it returns), and the payment as stored kept in the context, against which a
+// recalculation names a figure the data moved since (Kornyezet::tarolt).
+std::vector<std::string> TaroltKifizetesOlvasasa(Kornyezet& k, TetelLista& l) {
+    std::vector<std::string> korabbiak = KorabbiJelolesek(k, l);
+    k.tarolt = l;
+    return korabbiak;
+}
+
+} // namespace
+
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
                                     const FolyamatJelzo& folyamat) {
     NyitottSzamfejtes n;
@@ -141,13 +155,14 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // A payment stored before the typed figures were marked: read as the build that stored it read
         // it, each figure taken for typed named now, before any recalculation could change it. `alap`
         // stays the rows as stored, which the store compares with the table.
-        n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
+        n.figyelmeztetesek = TaroltKifizetesOlvasasa(k, n.lista);
         // A debt another payment of the month left is named when this one is opened, as when it is
         // calculated: the clerk paying it out must know what the employee still owes. So is a month's
         // amount its payments carry beyond what it gives now.
         k.figyelmeztetesek.clear();
         HonapTartozasok(k, n.lista);
         HaviTobbletek(k, n.lista);
+        TaroltMozdulasok(k);
         for (std::string& f : k.figyelmeztetesek)
             n.figyelmeztetesek.push_back(std::move(f));
         k.figyelmeztetesek.clear();
@@ -368,7 +383,7 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         // A payment stored before the typed figures were marked is read as the build that stored it
         // read it (its figures taken for typed are named with the run's notices); what it is compared
         // with below is read the same way, so that the marks alone are no change.
-        std::vector<std::string> korabbiak = KorabbiJelolesek(kor, k.tarolt.tetelek);
+        std::vector<std::string> korabbiak = TaroltKifizetesOlvasasa(kor, k.tarolt.tetelek);
         TetelLista lista = k.tarolt.tetelek;
         // Every step of the month-wide amounts runs, every recurring item is given its share of the
         // month again, and the payment's own items (its wage, bonus) stay as stored, save one entered at a
@@ -429,8 +444,9 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, std::nullopt);
         TorlesValtozas(ceg, kulcs, elotte, valtozasok);
     } else {
-        // A payment stored before others of the month was calculated on their shares of a month that
-        // no longer stands: it and they are given their shares again, in date order. The latest one
+        // A payment stored before others of the month was calculated on its share of the month up to
+        // it, as the window showed it, and is stored so; those after it were calculated on a month
+        // that no longer stands: they are given their shares again, in date order. The latest one
         // stored needs nothing, unless it left a month's amount it took (its row deleted or lowered):
         // as the delete of a payment does, the month's other payments are then given their shares of
         // it again, whatever their dates.
@@ -439,9 +455,9 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
         const bool mind = !utanaIs && datumok.size() > 1 && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
         if (utanaIs || mind) {
-            // From this one on, or every payment of the month.
+            // Those after this one, or every payment of the month.
             const std::optional<engine::Date> utan =
-                mind ? std::nullopt : std::optional<engine::Date>(engine::Date(kulcs.kifizDat.days - 1));
+                mind ? std::nullopt : std::optional<engine::Date>(kulcs.kifizDat);
             valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
             SajatValtozas(ceg, kulcs, elotte, valtozasok);
         }

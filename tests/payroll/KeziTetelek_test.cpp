@@ -156,3 +156,49 @@ TEST_F(KeziTetelTest, AnItemBelowTheChangedCodeFollowsItsBase) {
     Felvitel(n, "120", 50000);
     EXPECT_EQ(n.lista.Elso("110")->SF_OSSZEG, 35000);
 }
+
+// A transfer of the net (a recurring "420" of 250 000, beyond the net: it takes what the net before it
+// leaves) after a garnishment entered by hand at 10 %: a 100 000 bonus added moves the garnishment to
+// 26 200, and the transfer takes the net its new figure leaves, 235 800, not the net of the garnishment's
+// old figure, so the employee is left neither cash nor a debt.
+TEST_F(KeziTetelTest, ATransferOfTheNetFollowsAGarnishmentEnteredByHandBeforeIt) {
+    data::FillTable(*db_, Tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ"},
+                    {{std::string(kHavibe), std::string("420"), std::string("1"), std::string("250000"),
+                      std::string("11773016-11111018")}});
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit("2015.04.10");
+    ASSERT_TRUE(n.k);
+    Felvitel(n, "400", std::nullopt, 10);
+    ASSERT_EQ(n.lista.Elso("400")->SF_OSSZEG, 19650);
+    ASSERT_EQ(n.lista.Elso("420")->SF_OSSZEG, 176850);
+    Felvitel(n, "120", 100000);
+    EXPECT_EQ(n.lista.Elso("400")->SF_OSSZEG, 26200);
+    EXPECT_EQ(n.lista.Elso("420")->SF_OSSZEG, 235800);
+    EXPECT_EQ(n.lista.Elso("750")->SF_OSSZEG.value_or(0), 0);
+}
+
+// A recurring payment ("130", 10 000) beside a garnishment entered at 10 % on the wage of 10 April, raised
+// to 30 000 in the master data since: the payment recalculated (F2 and Enter, nothing typed) takes 30 000
+// and the garnishment follows its base, 10 % of 216 150, and both moves are named: the garnishment's with
+// the 20 305 it was stored with.
+TEST_F(KeziTetelTest, AGarnishmentMovedWithARecurringItemChangedSinceItsPaymentIsNamed) {
+    data::FillTable(*db_, Tabla("RJogcim"), {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG"},
+                    {{std::string(kHavibe), std::string("130"), std::string("1"), std::string("10000")}});
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit("2015.04.10");
+    ASSERT_TRUE(n.k);
+    Felvitel(n, "400", std::nullopt, 10);
+    ASSERT_EQ(n.lista.Elso("400")->SF_OSSZEG, 20305);
+    Rogzites(n, "2015.04.10", kHavibe);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 30000");
+    Ujratolt();
+    NyitottSzamfejtes m = Nyit("2015.04.10");
+    const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*m.k, m.lista, "100");
+    EXPECT_EQ(m.lista.Elso("130")->SF_OSSZEG, 30000);
+    EXPECT_EQ(m.lista.Elso("400")->SF_OSSZEG, 21615);
+    const std::string u = payroll::FigyelmeztetesekEgyben(r.figyelmeztetesek);
+    EXPECT_NE(u.find("A(z) 400 jogcím (Letiltás) kézzel felvett tételének alapja"), std::string::npos) << u;
+    EXPECT_NE(u.find("\n\"Összeg\": 20\u00a0305\u00a0Ft helyett 21\u00a0615\u00a0Ft"), std::string::npos)
+        << u;
+}

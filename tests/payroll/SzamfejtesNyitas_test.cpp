@@ -1108,6 +1108,120 @@ TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalcu
     }
 }
 
+// A recurring item changed in the master data after the wage of 10 April took it: a deduction raised
+// (10 000 to 15 000), a payment lowered (40 000 to 15 000), a garnishment at 5 % set to 0 %. Opened as
+// stored, the payment names the item with its stored figures and those its recalculation gives; the
+// recalculation (F2 and Enter through a row, nothing typed) gives them and does not name them again.
+TEST_F(HaviOsszegTest, ARecurringItemChangedSinceAPaymentIsNamedWithBothFiguresAtItsOpening) {
+    struct Eset {
+        const char* kod;
+        const char* mezo;
+        std::optional<std::string> osszeg, szazalek;
+        const char* uj;
+        double elotte, utana;
+        std::vector<std::string> sorok; // the notice's lines, "a tárolt " before the stored figure
+    };
+    const Eset esetek[] = {
+        {"410",
+         "RJ_OSSZEG",
+         std::string("10000"),
+         std::nullopt,
+         "15000",
+         10000,
+         15000,
+         {"\n\"Összeg\": a tárolt 10\u00a0000\u00a0Ft helyett 15\u00a0000\u00a0Ft"}},
+        {"130",
+         "RJ_OSSZEG",
+         std::string("40000"),
+         std::nullopt,
+         "15000",
+         40000,
+         15000,
+         {"\n\"Összeg\": a tárolt 40\u00a0000\u00a0Ft helyett 15\u00a0000\u00a0Ft"}},
+        {"400",
+         "RJ_SZAZ",
+         std::nullopt,
+         std::string("5"),
+         "0",
+         9825,
+         0,
+         {"\n\"Összeg\": a tárolt 9\u00a0825\u00a0Ft helyett 0\u00a0Ft",
+          "\n\"Százalék\": a tárolt 5 % helyett 0 %"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.kod) + " " + e.mezo + " := " + e.uj);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, e.osszeg, e.szazalek);
+        Ber("2015.04.10");
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), e.elotte);
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET " + e.mezo + " = " + e.uj);
+        Ujratolt();
+
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_TRUE(n.tarolt);
+        EXPECT_EQ(Osszeg(n.lista, e.kod), e.elotte) << "opened as stored";
+        for (const std::string& sor : e.sorok)
+            EXPECT_TRUE(Nevezi(n.figyelmeztetesek, sor)) << testing::PrintToString(n.figyelmeztetesek);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "100");
+        EXPECT_EQ(Osszeg(n.lista, e.kod), e.utana);
+        EXPECT_FALSE(Nevezi(r.figyelmeztetesek, "tárolása óta")) << "named once while the payment is open";
+    }
+}
+
+// The same garnishment at 5 % set to 0 %, the payment of 10 April then given its share of the month again
+// by the store of a bonus dated before it: the re-share gives it 0 and its notice, which the store's box
+// shows, names the 9 825 it held.
+TEST_F(HaviOsszegTest, TheMonthsReShareNamesAFigureTheMasterDataMovedSinceThePaymentWasStored) {
+    Ismetlodo("400", std::nullopt, std::string("5"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "400"), 9825);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_SZAZ = 0");
+    Ujratolt();
+    const std::vector<payroll::KifizetesValtozas> v = Bonusz("2015.04.05", 50000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "400"), 0);
+    const auto tizedike = std::find_if(v.begin(), v.end(), [&](const payroll::KifizetesValtozas& x) {
+        return x.kifizDat == Datum("2015.04.10");
+    });
+    ASSERT_NE(tizedike, v.end());
+    EXPECT_TRUE(
+        Nevezi(tizedike->figyelmeztetesek,
+               "Figyelem!\rA(z) 400 jogcím (Letiltás) ismétlődő tételének adatai a kifizetés tárolása "
+               "óta megváltoztak (az ismétlődő tétel a törzsadatokban, vagy a hónap többi "
+               "kifizetése): a program a tételt a mostani adatokból számolta:\n\"Összeg\": "
+               "9\u00a0825\u00a0Ft helyett 0\u00a0Ft (9\u00a0825\u00a0Ft-tal kevesebb)\n\"Százalék\": 5 % "
+               "helyett 0 %"))
+        << testing::PrintToString(tizedike->figyelmeztetesek);
+}
+
+// A recurring payment of 5 000 taken by the wage of 10 April, none left to the bonus of 5 April stored
+// after it; the item raised to 15 000. The bonus opened and stored as it was shown is stored so: its
+// figures stand until it is recalculated. The payment after it, given its share again, takes the 10 000
+// more, and the store's box names it with both figures.
+TEST_F(HaviOsszegTest, APaymentStoredAsShownAfterItsRecurringItemChangedIsStoredAsShown) {
+    Ismetlodo("130", std::string("5000"));
+    Ber("2015.04.10");
+    Bonusz("2015.04.05", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "130"), std::nullopt);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    ASSERT_TRUE(n.tarolt);
+    const std::vector<payroll::KifizetesValtozas> v =
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) == n.alap)
+        << "what the window showed is stored";
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 15000);
+    EXPECT_EQ(Honap("130"), 15000);
+    const auto tizedike = std::find_if(v.begin(), v.end(), [&](const payroll::KifizetesValtozas& x) {
+        return x.kifizDat == Datum("2015.04.10");
+    });
+    ASSERT_NE(tizedike, v.end());
+    EXPECT_TRUE(
+        Nevezi(tizedike->figyelmeztetesek, "\n\"Összeg\": 5\u00a0000\u00a0Ft helyett 15\u00a0000\u00a0Ft"))
+        << testing::PrintToString(tizedike->figyelmeztetesek);
+}
+
 // A garnishment of two recurring items of one code ("400": #1 20 000 to the court, #2 10 000): on the
 // wage of 10 April the clerk deletes #1's row and enters 20 000 by hand. The hand row is the month's
 // taking of #1, the item the payment lacks: a bonus of 20 April takes neither, and a bonus of 5 April

@@ -421,6 +421,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         dolgozok_ = kezdet.dolgozok;
         dobozok_.clear();
+        nyitva_.clear();
         Ujratolt();
     }
 
@@ -544,6 +545,19 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return v;
     }
 
+    // The payroll window's opening of a payment (TSzamfejtForm::SzamfejtesMehet): its notices in one box,
+    // whatever the clerk does next (adds, deletes the payment, stores it unchanged).
+    payroll::NyitottSzamfejtes Nyitas(int dolgozo, const std::string& kifiz) {
+        payroll::NyitottSzamfejtes n =
+            payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kifiz)}, kDolgozok[dolgozo].torzsszam);
+        if (n.k) {
+            nyitva_[dolgozo] = lepes_;
+            if (!n.hiba)
+                Dobozok(n.figyelmeztetesek);
+        }
+        return n;
+    }
+
     // --- the checks; each returns what failed, "" when it holds
 
     std::string LepesVegrehajtas(const haviellenorzes::Lepes& l) {
@@ -577,7 +591,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         case haviellenorzes::Lepes::Torles: {
             const std::vector<Sor> elotte = Sorok();
-            payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kDatumok[l.datum])}, id);
+            payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k || !n.tarolt)
                 return "";
             const auto v = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
@@ -585,11 +599,9 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         case haviellenorzes::Lepes::Kifizetes: {
             const std::vector<Sor> elotte = Sorok();
-            payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kDatumok[l.datum])}, id);
+            payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k)
                 return "";
-            if (!n.hiba)
-                Dobozok(n.figyelmeztetesek);
             payroll::TetelLista lista = std::move(n.lista);
             for (const Muvelet& m : l.muveletek)
                 Muvel(*n.k, lista, m);
@@ -738,7 +750,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 // which counts as the month's taking: an amount typed over an item's row takes that item's
                 // month; a row entered by hand where the clerk deleted recurring rows of the code (his way
                 // of typing another figure) takes those items' months. A row entered by hand beside the
-                // recurring rows is an item of its own.
+                // recurring rows is an item of its own, and so is one given by a percentage (a garnishment
+                // at 20 % of this payment's base), which takes no month's amount.
                 std::map<std::string, std::set<int>> toroltek; // payment -> the code's serials deleted
                 for (const Sor& s : sorok) {
                     if (s.dolgozo != id)
@@ -767,7 +780,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         sajat = true;
                     } else if (s.rj != 0)
                         program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz)) {
+                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) {
                         kezzel[s.kifiz] += s.osszeg;
                         kezi += s.osszeg;
                         sajat = true;
@@ -799,8 +812,12 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 if (!tul && honap > vart)
                     continue;
                 // An amount changed after a payment took it: named since, with the month's figure or the
-                // difference.
-                if (valtozott >= 0 && Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)}))
+                // difference, by the first opening of a payment of the month since the change (a payment
+                // of the month opens with what its stored items hold of the item); a month the program
+                // has not opened since holds what its payments took as the amount then stood.
+                const auto nyitva = nyitva_.find(d);
+                if (valtozott >= 0 && ((nyitva == nyitva_.end() ? -1 : nyitva->second) < valtozott ||
+                                       Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)})))
                     continue;
                 os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
                    << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
@@ -893,10 +910,10 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             const std::string id = kDolgozok[d].torzsszam;
             for (const std::string& kifiz : Kifizetesek(id)) {
                 const std::vector<Sor> elotte = Sorok();
-                payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, kHonap, Datum(kifiz)}, id);
+                const size_t doboz = dobozok_.size();
+                payroll::NyitottSzamfejtes n = Nyitas(d, kifiz);
                 if (!n.k || !n.tarolt)
                     continue;
-                const size_t doboz = dobozok_.size();
                 payroll::TetelLista lista = std::move(n.lista);
                 Muvel(*n.k, lista, {Muvelet::Ujranyitas, "", 0, 0, false, false});
                 const std::vector<payroll::KifizetesValtozas> v = Rogzit(*n.k, lista, n.alap);
@@ -980,6 +997,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         double legtobb = 0; // the highest amount it had in the run
     };
     std::vector<IsmetlodoAllapot> ismetlodok_;
+    std::map<int, int> nyitva_; // employee -> the last step that opened a payment of his month
     int dolgozok_ = 2;
     int lepes_ = 0;
     std::vector<std::pair<int, std::string>> dobozok_;
