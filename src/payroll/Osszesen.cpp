@@ -8,7 +8,9 @@
 #include "payroll/Kornyezet.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,12 +75,12 @@ void OsszesenSzamol(Kornyezet& k) {
     // Read straight from the store: the employee's rows up to the month paid before the payment date
     // (selection A), and the month's rows of any other payment date (selections B and C). The employee is the
     // first key field, so this is a range of the key.
-    engine::Statement st =
-        k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM, SF_SZAZALEK FROM " +
-                         engine::QuoteTableName(tabla) +
-                         " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
-                         "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
+    engine::Statement st = k.ceg.db->Cached(
+        "SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
+        "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM, SF_SZAZALEK, SF_TOROLTRJ FROM " +
+        engine::QuoteTableName(tabla) +
+        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
+        "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
     st.Bind(1, engine::Value(k.Torzsszam()));
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));
@@ -92,6 +94,8 @@ void OsszesenSzamol(Kornyezet& k) {
         bool szazalekos;
     };
     std::vector<HonapSor> honapSorai;
+    // The recurring items the clerk deleted from each of them (on a payment's first row).
+    std::map<int, std::set<TetelLista::IsmetlodoKulcs>> toroltek;
     while (st.Step()) {
         const std::string kod = st.Column(2, FT::String).AsString();
         const Rekord* jc = k.Jogcim(kod);
@@ -113,6 +117,8 @@ void OsszesenSzamol(Kornyezet& k) {
                     {napSzam, kod,
                      rj.IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(rj.AsInteger())),
                      Num(osszeg), Num(st.Column(12, FT::Float)) != 0});
+                if (const engine::Value t = st.Column(13, FT::String); !t.IsNull())
+                    toroltek[napSzam].merge(TetelLista::ToroltIsmetlodokSzovegbol(t.AsString()));
             }
             if (kod == "750" && nap.IsDate())
                 o.HonapKifizetendo[napSzam] += Num(osszeg);
@@ -210,11 +216,14 @@ void OsszesenSzamol(Kornyezet& k) {
     std::stable_sort(honapSorai.begin(), honapSorai.end(),
                      [](const HonapSor& a, const HonapSor& b) { return a.nap < b.nap; });
     std::vector<HaviSor> kifizetes;
+    static const std::set<TetelLista::IsmetlodoKulcs> kNincsTorolt;
     for (size_t i = 0; i < honapSorai.size(); ++i) {
         const HonapSor& s = honapSorai[i];
         kifizetes.push_back({s.kod, s.rjSorszam, s.osszeg, s.szazalekos});
         if (i + 1 == honapSorai.size() || honapSorai[i + 1].nap != s.nap) {
-            KifizetesHaviReszei(k, kifizetes, o.OsszIsmetlodo);
+            const auto t = toroltek.find(s.nap);
+            KifizetesHaviReszei(k, kifizetes, t == toroltek.end() ? kNincsTorolt : t->second,
+                                o.OsszIsmetlodo);
             kifizetes.clear();
         }
     }

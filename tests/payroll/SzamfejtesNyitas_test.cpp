@@ -1180,3 +1180,68 @@ TEST_F(HaviOsszegTest, ARowTypedInPlaceOfADeletedOneBeyondTheMonthsAmountIsNamed
                        Tobblet("410", "Egyéb levonás", "20\u00a0000", "25\u00a0000", "5\u00a0000")))
         << testing::PrintToString(n.k->figyelmeztetesek);
 }
+
+namespace {
+
+// What the month's rows of the recurring item (serial 1) carry, over the stored payments of the dates.
+double IsmetlodoHonapja(const std::vector<TetelLista>& kifizetesek, const char* kod) {
+    double s = 0;
+    for (const TetelLista& l : kifizetesek)
+        if (const Tetel* t = l.Keres(kod, 1))
+            s += t->SF_OSSZEG.value_or(0);
+    return s;
+}
+
+} // namespace
+
+// A row the clerk adds by hand beside the recurring row of its code (here a correction of -50 000) is
+// an item of his own: it takes nothing of the month's amount and gives nothing back to it. The month's
+// next payment (20 April) and one dated before both, stored last (the month shared again), take none
+// of the amount the wage's payment carries; the beneficiary's bank items send the month's amount once.
+TEST_F(HaviOsszegTest, AHandRowBesideTheRecurringRowIsTheClerksOwn) {
+    struct Eset {
+        const char* kod;
+        double havi;
+    };
+    for (const Eset& e : {Eset{"130", 5000}, Eset{"410", 10000}, Eset{"420", 40000}}) {
+        SCOPED_TRACE(e.kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, std::to_string(static_cast<int>(e.havi)));
+        {
+            NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+            ASSERT_NE(n.lista.Keres(e.kod, 1), nullptr);
+            KezzelFelvesz(n, e.kod, -50000);
+            ASSERT_EQ(n.lista.Keres(e.kod, 1)->SF_OSSZEG, e.havi);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        }
+        Bonusz("2015.04.20", 100000);
+        EXPECT_EQ(Tarolt(kHonapos, 3, "2015.04.20").Elso(e.kod), nullptr);
+        Bonusz("2015.04.05", 100000);
+        const std::vector<TetelLista> honap = {Tarolt(kHonapos, 3, "2015.04.05"),
+                                               Tarolt(kHonapos, 3, "2015.04.10"),
+                                               Tarolt(kHonapos, 3, "2015.04.20")};
+        EXPECT_EQ(IsmetlodoHonapja(honap, e.kod), e.havi);
+        EXPECT_EQ(Honap(e.kod), e.havi - 50000);
+    }
+}
+
+// The wage of 10 April took a recurring 10 000 ("130"); a payment of 5 April, which the month's amount
+// left none of it, gets 20 000 of the code by hand. The 10 April payment recalculated and stored
+// again keeps its 10 000: the clerk's row is his own item, and what a stored payment took stays on it;
+// the month carries the amount once beside the clerk's 20 000.
+TEST_F(HaviOsszegTest, AStoredPaymentKeepsItsShareBesideAHandRowOfAnotherPayment) {
+    Ismetlodo("130", std::string("10000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    testsupport::KifizetesRogzitese(Ceg(), kHonapos, 3, Datum("2015.04.05"),
+                                    {{"120", 50000}, {"130", 20000}});
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    ASSERT_TRUE(n.tarolt);
+    payroll::UjraSzamol(*n.k, n.lista, "100"); // the wage's row opened and closed (F2, Enter)
+    EXPECT_EQ(Osszeg(n.lista, "130"), 10000) << "the window's recalculation";
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    EXPECT_EQ(Honap("130"), 30000);
+}
