@@ -117,6 +117,20 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l) {
            "többé nem veszi fel.";
 }
 
+namespace {
+
+// What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share and a
+// stored payment's recalculation in the window keep on its row of it.
+IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
+    IsmetlodoOsszegek m;
+    for (const Tetel& t : l)
+        if (t.SF_RJSORSZAM)
+            m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
+    return m;
+}
+
+} // namespace
+
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
                                     const FolyamatJelzo& folyamat) {
     NyitottSzamfejtes n;
@@ -142,6 +156,7 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // it, each figure taken for typed named now, before any recalculation could change it. `alap`
         // stays the rows as stored, which the store compares with the table.
         n.figyelmeztetesek = KorabbiJelolesek(k, n.lista);
+        k.taroltReszek = IsmetlodoSorai(n.lista);
         // A debt another payment of the month left is named when this one is opened, as when it is
         // calculated: the clerk paying it out must know what the employee still owes. So is a month's
         // amount its payments carry beyond what it gives now.
@@ -240,16 +255,6 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
         v.push_back({t.SF_JCKOD, t.SF_JCNEV, kinek, common::Trim(t.SF_SZAMLA), osszeg});
     }
     return v;
-}
-
-// What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share keeps
-// on a stored payment's row of it.
-IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
-    IsmetlodoOsszegek m;
-    for (const Tetel& t : l)
-        if (t.SF_RJSORSZAM)
-            m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
-    return m;
 }
 
 // Whether the list takes less than `elotte` took of a recurring item's month's amount, by the one rule of

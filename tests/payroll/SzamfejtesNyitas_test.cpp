@@ -1245,3 +1245,35 @@ TEST_F(HaviOsszegTest, AStoredPaymentKeepsItsShareBesideAHandRowOfAnotherPayment
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
     EXPECT_EQ(Honap("130"), 30000);
 }
+
+// A "273" of 10 000 a month: the clerk deletes its row from the wage of 10 April, so a bonus of 5 April
+// stored next takes the 10 000; he then enters 10 000 of the code by hand on 10 April, in place of the
+// deleted row, and is told that the month carries 20 000. The 5 April payment recalculated in the window
+// and stored again keeps its 10 000, as the month's re-share keeps it: what a stored payment took moves
+// only when its row or the payment is deleted.
+TEST_F(HaviOsszegTest, ARowEnteredInPlaceOfADeletedOneLeavesAnotherPaymentsShare) {
+    Ismetlodo("273", std::string("10000"));
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        n.lista.KeziTorles(*n.lista.Elso("273"));
+        payroll::UjraSzamol(*n.k, n.lista, "273");
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.05", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "273", 10000);
+        EXPECT_TRUE(Nevezi(n.k->figyelmeztetesek,
+                           Tobblet("273", "SZÉP kártya", "10\u00a0000", "20\u00a0000", "10\u00a0000")))
+            << testing::PrintToString(n.k->figyelmeztetesek);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    payroll::UjraSzamol(*n.k, n.lista, "120"); // the bonus's row opened and closed (F2, Enter)
+    EXPECT_EQ(Osszeg(n.lista, "273"), 10000) << "the window's recalculation";
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    EXPECT_EQ(Honap("273"), 20000);
+}
