@@ -436,13 +436,15 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
     } else {
         // A payment stored before others of the month was calculated on their shares of a month that
         // no longer stands: it and they are given their shares again, in date order. The latest one
-        // stored needs nothing, unless it left a month's amount it took (its row deleted or lowered):
-        // as the delete of a payment does, the month's other payments are then given their shares of
-        // it again, whatever their dates.
+        // stored needs nothing. One that left a month's amount it took (its row deleted or lowered, its
+        // net gone), whatever its date: as the delete of a payment does, the month's other payments are
+        // then given their shares of it again, those dated before it too (none before it: from this
+        // one on is every one).
         const std::vector<engine::Date> datumok =
             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap);
         const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
-        const bool mind = !utanaIs && datumok.size() > 1 && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+        const bool elotteIs = !datumok.empty() && datumok.front().days < kulcs.kifizDat.days;
+        const bool mind = elotteIs && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
         if (utanaIs || mind) {
             // From this one on, or every payment of the month.
             const std::optional<engine::Date> utan =

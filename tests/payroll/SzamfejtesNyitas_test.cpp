@@ -1277,3 +1277,26 @@ TEST_F(HaviOsszegTest, ARowEnteredInPlaceOfADeletedOneLeavesAnotherPaymentsShare
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
     EXPECT_EQ(Honap("273"), 20000);
 }
+
+// The wage of 15 April, stored first, took a deduction of 5 000 a month; bonuses of 5 and 20 April took
+// none. The clerk deletes the wage's row from 15 April: its net no longer bears the 5 000, which the
+// month's other payments are given again whatever their dates, the one dated before it too, and the
+// store's notice names the payment that now takes it.
+TEST_F(HaviOsszegTest, AnAmountAPaymentLeavesGoesToTheMonthsEarlierPaymentToo) {
+    Ismetlodo("410", std::string("5000"));
+    Ber("2015.04.15");
+    Bonusz("2015.04.05", 100000);
+    Bonusz("2015.04.20", 100000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "410"), 5000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+    n.lista.KeziTorles(*n.lista.Elso("100"));
+    payroll::UjraSzamol(*n.k, n.lista, "100");
+    ASSERT_EQ(Osszeg(n.lista, "410"), std::nullopt);
+    const std::vector<payroll::KifizetesValtozas> v =
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.15")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "410"), 5000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), std::nullopt);
+    EXPECT_EQ(Honap("410"), 5000);
+    EXPECT_TRUE(
+        std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.kifizDat == Datum("2015.04.05"); }));
+}
