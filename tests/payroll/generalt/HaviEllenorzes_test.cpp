@@ -701,6 +701,17 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return false;
     }
 
+    // Whether one box shown in the run names the code and each of the figures.
+    bool MindetMegnevezte(const std::string& kod, std::initializer_list<double> osszegek) const {
+        return std::any_of(dobozok_.begin(), dobozok_.end(), [&](const auto& d) {
+            return d.second.find(kod) != std::string::npos &&
+                   std::all_of(osszegek.begin(), osszegek.end(), [&](double o) {
+                       return d.second.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) !=
+                              std::string::npos;
+                   });
+        });
+    }
+
     // A recurring item given as an amount is the month's: its rows over the month come to the master
     // amount as it stands. Rows the clerk typed, items deleted from a payment, a payment that pays no
     // cash (its net too small) and a box naming the difference excuse it.
@@ -791,6 +802,11 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 // An amount changed after a payment took it: named since, with the month's figure or the
                 // difference.
                 if (valtozott >= 0 && Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)}))
+                    continue;
+                // Taken beyond it by a row the clerk entered in place of a deleted one after another
+                // payment had taken the amount (what a stored payment took stays on it): named with
+                // both the month's figure and the surplus.
+                if (sajat && honap > vart && MindetMegnevezte(kod, {honap, honap - vart}))
                     continue;
                 os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
                    << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
