@@ -201,9 +201,15 @@ void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, co
 
 void HaviTobbletek(Kornyezet& k, const TetelLista& l) {
     for (const Rekord& rj : k.rjogcimek) {
-        const Tetel* t = l.Keres(rj.Szoveg("RJ_JCKOD"), static_cast<int>(rj.Szam("RJ_SORSZAM")));
-        // A typed amount is named beside the program's figure by the recalculation instead.
-        if (!t || !Beirt(*t, BeirtMezo::Osszeg))
+        const std::string kod = rj.Szoveg("RJ_JCKOD");
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        const Tetel* t = l.Keres(kod, sorszam);
+        // A typed amount is named beside the program's figure by the recalculation instead, unless the
+        // month's other payments carry some of the item too: the month beyond its amount is then not
+        // the clerk's figure alone, and what the others carry is told here only.
+        const auto masok = k.osszesen.OsszIsmetlodo.find({kod, sorszam});
+        if (!t || !Beirt(*t, BeirtMezo::Osszeg) ||
+            (masok != k.osszesen.OsszIsmetlodo.end() && Kerek(masok->second) > 0))
             HaviTobbletNevezese(k, l, rj, t ? t->SF_JCNEV : std::string());
     }
 }

@@ -6,6 +6,7 @@
 #include "payroll/AdoelolegSzamitas.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/EhoTagdij.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/Kedvezmenyek.h"
 #include "payroll/KeziTetelek.h"
@@ -230,6 +231,9 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
         f.Futtat("LevonasNettoFelett", [](Kornyezet& k, TetelLista& l) { LevonasNettoFelett(k, l); });
+        // A month's amount its payments carry beyond what it gives, whichever item the clerk changed:
+        // the recurring step names only those of the codes it ran for.
+        f.Futtat("HaviTobbletek", [](Kornyezet& k, TetelLista& l) { HaviTobbletek(k, l); });
         f.Lepes("VegosszegKiir",
                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);

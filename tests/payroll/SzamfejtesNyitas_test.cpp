@@ -1300,3 +1300,33 @@ TEST_F(HaviOsszegTest, AnAmountAPaymentLeavesGoesToTheMonthsEarlierPaymentToo) {
     EXPECT_TRUE(
         std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.kifizDat == Datum("2015.04.05"); }));
 }
+
+// A "130" of 20 000 a month typed 12 000 on the wage of 5 April; a bonus of 10 April takes the 8 000
+// left. The clerk then types 100 000 over the 5 April row: his figure stays, and the recalculation
+// names the month's 108 000 of the 20 000 amount, the 10 April payment's 8 000 among them, which the
+// figure he typed alone does not show.
+TEST_F(HaviOsszegTest, AnAmountTypedOverAShareOthersCarryPartOfNamesTheMonth) {
+    Ismetlodo("130", std::string("20000"));
+    const auto beir = [&](NyitottSzamfejtes& n, double osszeg) {
+        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("130"));
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        b.Lezaras();
+        const TetelLista elozo = n.lista;
+        *n.lista.Elso("130") = b.tetel;
+        return payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
+    };
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+        beir(n, 12000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.10", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 8000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    const payroll::SzamfejtesEredmeny r = beir(n, 100000);
+    EXPECT_EQ(Osszeg(n.lista, "130"), 100000);
+    EXPECT_TRUE(
+        Nevezi(r.figyelmeztetesek, Tobblet("130", "Bérpótlék", "20\u00a0000", "108\u00a0000", "88\u00a0000")))
+        << testing::PrintToString(r.figyelmeztetesek);
+}
