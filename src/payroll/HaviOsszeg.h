@@ -71,8 +71,9 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
 // (HaviOsszegu), `nev` the item's name ("": the code's): RJogcimFelvitel names each item so as it gives
 // it, or passes one deleted from the payment.
 void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev);
-// The same of each of the employee's recurring items but one whose amount the clerk typed: a stored
-// payment's opening names them as its recalculation would.
+// The same of each of the employee's recurring items but one whose amount the clerk typed and of which
+// the month's other payments carry nothing: a stored payment's opening and every recalculation name
+// them.
 void HaviTobbletek(Kornyezet& k, const TetelLista& l);
 
 } // namespace payroll
