@@ -87,9 +87,12 @@ void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
     RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
     KeziSzazalekosTetelek(k, l, RJogcimMod::Egyeb);
 }
+// A deduction entered by hand at a percentage stands on payments and taxes alone, while a recurring
+// one given as an amount or a transfer takes what the net before it bears, the hand ones among it: the
+// hand ones first, so that it sees them as they now stand.
 void Levonasok(Kornyezet& k, TetelLista& l) {
-    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
     KeziSzazalekosTetelek(k, l, RJogcimMod::Levonas);
+    RJogcimFelvitel(k, l, RJogcimMod::Levonas);
 }
 void SzabadsagKeret(Kornyezet& k, TetelLista& l) {
     SzabadsagKeretEllenoriz(k, l);

@@ -795,12 +795,18 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
     double Honap(const char* kod) {
         return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHonapos, 3)[kod][0];
     }
-    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it.
-    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double osszeg) {
+    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it:
+    // its amount typed, or its percentage.
+    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double ertek, bool szazalek = false) {
         payroll::TetelBevitel b(*n.k, n.lista);
         b.KodKilepes(kod);
-        b.tetel.SF_OSSZEG = osszeg;
-        b.OsszegKilepes();
+        if (szazalek) {
+            b.tetel.SF_SZAZALEK = ertek;
+            b.SzazalekKilepes();
+        } else {
+            b.tetel.SF_OSSZEG = ertek;
+            b.OsszegKilepes();
+        }
         n.lista.Hozzaad(b.tetel);
         payroll::UjraSzamol(*n.k, n.lista, kod);
     }
@@ -1329,4 +1335,24 @@ TEST_F(HaviOsszegTest, AnAmountTypedOverAShareOthersCarryPartOfNamesTheMonth) {
     EXPECT_TRUE(
         Nevezi(r.figyelmeztetesek, Tobblet("130", "Bérpótlék", "20\u00a0000", "108\u00a0000", "88\u00a0000")))
         << testing::PrintToString(r.figyelmeztetesek);
+}
+
+// A transfer of 250 000 a month ("420", given as an amount: what the net before it bears) beside a
+// garnishment the clerk entered at 10 %, on the wage of 10 April. A bonus added raises the garnishment
+// with its base, and the transfer takes the net left after the garnishment as it now stands: nothing
+// is left in cash, and the window's figures are the ones the store writes.
+TEST_F(HaviOsszegTest, ARecurringDeductionTakesTheNetLeftByAHandPercentageAsItNowStands) {
+    Ismetlodo("420", std::string("250000"));
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    KezzelFelvesz(n, "400", 10, true);
+    ASSERT_EQ(Osszeg(n.lista, "400"), 19650);
+    ASSERT_EQ(Osszeg(n.lista, "750"), 0);
+    KezzelFelvesz(n, "120", 100000);
+    ASSERT_NE(Osszeg(n.lista, "400"), 19650);
+    EXPECT_EQ(Osszeg(n.lista, "750"), 0) << "the transfer takes the net the garnishment leaves";
+    const TetelLista mutatott = n.lista;
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    const TetelLista tarolt = Tarolt(kHonapos, 3, "2015.04.10");
+    for (const char* kod : {"400", "420", "750"})
+        EXPECT_EQ(Osszeg(tarolt, kod), Osszeg(mutatott, kod)) << kod;
 }
