@@ -75,12 +75,12 @@ void OsszesenSzamol(Kornyezet& k) {
     // Read straight from the store: the employee's rows up to the month paid before the payment date
     // (selection A), and the month's rows of any other payment date (selections B and C). The employee is the
     // first key field, so this is a range of the key.
-    engine::Statement st = k.ceg.db->Cached(
-        "SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
-        "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM, SF_SZAZALEK, SF_TOROLTRJ FROM " +
-        engine::QuoteTableName(tabla) +
-        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
-        "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
+    engine::Statement st =
+        k.ceg.db->Cached("SELECT SF_HONAP, SF_KIFIZDAT, SF_JCKOD, SF_SORSZAM, SF_OSSZEG, SF_NAP, SF_ADOALAP, "
+                         "SF_JARALAP, SF_TOL, SF_IG, SF_KIFIZDAT < ?3, SF_RJSORSZAM, SF_SZAZALEK FROM " +
+                         engine::QuoteTableName(tabla) +
+                         " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP <= ?2 AND "
+                         "(SF_KIFIZDAT < ?3 OR (SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3))");
     st.Bind(1, engine::Value(k.Torzsszam()));
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));
@@ -94,8 +94,6 @@ void OsszesenSzamol(Kornyezet& k) {
         bool szazalekos;
     };
     std::vector<HonapSor> honapSorai;
-    // The recurring items the clerk deleted from each of them (on a payment's first row).
-    std::map<int, std::set<TetelLista::IsmetlodoKulcs>> toroltek;
     while (st.Step()) {
         const std::string kod = st.Column(2, FT::String).AsString();
         const Rekord* jc = k.Jogcim(kod);
@@ -117,8 +115,6 @@ void OsszesenSzamol(Kornyezet& k) {
                     {napSzam, kod,
                      rj.IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(rj.AsInteger())),
                      Num(osszeg), Num(st.Column(12, FT::Float)) != 0});
-                if (const engine::Value t = st.Column(13, FT::String); !t.IsNull())
-                    toroltek[napSzam].merge(TetelLista::ToroltIsmetlodokSzovegbol(t.AsString()));
             }
             if (kod == "750" && nap.IsDate())
                 o.HonapKifizetendo[napSzam] += Num(osszeg);
@@ -212,7 +208,23 @@ void OsszesenSzamol(Kornyezet& k) {
             BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
         }
     }
-    // Each other payment of the month by the one rule of what a payment carries of a month's amount.
+    // Each other payment of the month by the one rule of what a payment carries of a month's amount,
+    // with the recurring items the clerk deleted from it (on its first row): read apart, and only when
+    // the month has other payments, as the field stands at the row's end, dear to reach on every row.
+    std::map<int, std::set<TetelLista::IsmetlodoKulcs>> toroltek;
+    if (!honapSorai.empty()) {
+        engine::Statement t =
+            k.ceg.db->Cached("SELECT SF_KIFIZDAT, SF_TOROLTRJ FROM " + engine::QuoteTableName(tabla) +
+                             " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3 "
+                             "AND SF_TOROLTRJ IS NOT NULL AND SF_TOROLTRJ <> ''");
+        t.Bind(1, engine::Value(k.Torzsszam()));
+        t.Bind(2, engine::Value(k.honap));
+        t.Bind(3, engine::Value(k.kifizDat));
+        while (t.Step())
+            if (const engine::Value nap = t.Column(0, FT::Date); nap.IsDate())
+                toroltek[nap.Dt().days].merge(
+                    TetelLista::ToroltIsmetlodokSzovegbol(t.Column(1, FT::String).AsString()));
+    }
     std::stable_sort(honapSorai.begin(), honapSorai.end(),
                      [](const HonapSor& a, const HonapSor& b) { return a.nap < b.nap; });
     std::vector<HaviSor> kifizetes;
