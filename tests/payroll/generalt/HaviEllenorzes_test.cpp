@@ -828,27 +828,52 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
     // Each beneficiary's bank items over the month's payments send the month's amount once: what the
     // program sends of a recurring item's account is no more than the highest amount the master data gave
-    // the item in the run, less what the clerk typed over its rows or entered by hand to the account where
-    // he deleted a recurring row of the code (his own figures, which he sends as typed).
+    // the items of the account in the run, less what the clerk's own figures (which he sends as typed)
+    // took of them: an amount typed over an item's row takes that item's, a row entered by hand to the
+    // account where he deleted the account's recurring rows of the code takes those items', each up to
+    // the item's amount. One entered by hand to another beneficiary's account takes none of it.
     std::string BankEgyszer() {
         std::ostringstream os;
         const std::vector<Sor> sorok = Sorok();
         std::map<std::pair<std::string, std::string>, std::string> toroltek;
         for (const Sor& s : sorok)
             toroltek[{s.dolgozo, s.kifiz}] += " " + s.torolt;
+        // The recurring item (employee, code, serial) to an account, if it is one of the run's.
+        const auto ismetlodo = [&](const std::string& dolgozo, const std::string& kod, int sorszam,
+                                   const std::string& szamla) -> const IsmetlodoAllapot* {
+            for (const IsmetlodoAllapot& r : ismetlodok_)
+                if (kDolgozok[r.r.dolgozo].torzsszam == dolgozo && r.r.kod == kod && r.r.sorszam == sorszam &&
+                    r.r.szamla && szamla == kSzamlak[sorszam % 2])
+                    return &r;
+            return nullptr;
+        };
         struct Kuldes {
             double program = 0, sajat = 0;
+            std::set<const IsmetlodoAllapot*> sajatTetelek; // the items the clerk's figures stand for
         };
         std::map<std::pair<std::string, std::string>, Kuldes> kuldott;
         for (const Sor& s : sorok) {
             if (s.szamla.empty() || s.kod == "750")
                 continue;
             Kuldes& k = kuldott[{s.dolgozo, s.kod + " " + s.szamla}];
-            if (s.rj != 0 && s.beirt.find('O') == std::string::npos)
+            if (s.rj != 0 && s.beirt.find('O') == std::string::npos) {
                 k.program += s.osszeg;
-            else if (s.rj != 0 ||
-                     toroltek[{s.dolgozo, s.kifiz}].find(" " + s.kod + "/") != std::string::npos)
-                k.sajat += s.osszeg;
+                continue;
+            }
+            std::set<const IsmetlodoAllapot*> helyett;
+            if (s.rj != 0) {
+                helyett.insert(ismetlodo(s.dolgozo, s.kod, static_cast<int>(s.rj), s.szamla));
+            } else {
+                std::istringstream t(toroltek[{s.dolgozo, s.kifiz}]);
+                for (std::string x; t >> x;)
+                    if (x.rfind(s.kod + "/", 0) == 0)
+                        helyett.insert(ismetlodo(s.dolgozo, s.kod, std::stoi(x.substr(s.kod.size() + 1)), s.szamla));
+            }
+            helyett.erase(nullptr);
+            if (helyett.empty())
+                continue;
+            k.sajat += s.osszeg;
+            k.sajatTetelek.insert(helyett.begin(), helyett.end());
         }
         for (const auto& [kulcs, k] : kuldott) {
             double honap = 0;
@@ -862,7 +887,10 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 }
             if (!van || szazalekos)
                 continue; // an account only the clerk's items go to, or a percentage, each payment's own
-            if (k.program > std::max(0.0, honap - k.sajat) + 0.5)
+            double fedett = 0;
+            for (const IsmetlodoAllapot* r : k.sajatTetelek)
+                fedett += std::max(r->legtobb, r->osszeg);
+            if (k.program > std::max(0.0, honap - std::min(k.sajat, fedett)) + 0.5)
                 os << "A(z) " << kulcs.first.substr(9) << " dolgozó " << kulcs.second
                    << " kedvezményezettjének a program a hónapban " << common::SzamSzoveg(k.program)
                    << " banki tételt küld a kézzel beírt " << common::SzamSzoveg(k.sajat) << " mellett, a havi összeg "
