@@ -768,7 +768,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         sajat = true;
                     } else if (s.rj != 0)
                         program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz)) {
+                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) { // a percentage is the payment's own
                         kezzel[s.kifiz] += s.osszeg;
                         kezi += s.osszeg;
                         sajat = true;
@@ -863,7 +863,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             std::set<const IsmetlodoAllapot*> helyett;
             if (s.rj != 0) {
                 helyett.insert(ismetlodo(s.dolgozo, s.kod, static_cast<int>(s.rj), s.szamla));
-            } else {
+            } else if (s.szazalek == 0) { // a row by hand at a percentage is the payment's own
                 std::istringstream t(toroltek[{s.dolgozo, s.kifiz}]);
                 for (std::string x; t >> x;)
                     if (x.rfind(s.kod + "/", 0) == 0)
@@ -890,6 +890,13 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             double fedett = 0;
             for (const IsmetlodoAllapot* r : k.sajatTetelek)
                 fedett += std::max(r->legtobb, r->osszeg);
+            // Beyond it by a row the clerk entered in place of a deleted one after another payment had
+            // sent part of the amount (what a stored payment took stays on it): named with both the
+            // month's figure and the surplus.
+            const std::string kod = kulcs.second.substr(0, kulcs.second.find(' '));
+            const double kuldve = k.program + k.sajat;
+            if (k.sajat > 0 && kuldve > honap && MindetMegnevezte(kod, {kuldve, kuldve - honap}))
+                continue;
             if (k.program > std::max(0.0, honap - std::min(k.sajat, fedett)) + 0.5)
                 os << "A(z) " << kulcs.first.substr(9) << " dolgozó " << kulcs.second
                    << " kedvezményezettjének a program a hónapban " << common::SzamSzoveg(k.program)
