@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace payroll {
@@ -32,25 +33,44 @@ const Rekord* HonapIsmetlodoja(const Kornyezet& k, std::string_view kod, int sor
     return nullptr;
 }
 
-// The rows of one payment carrying no recurring item of the month, by code: what they carry of the
-// code's month's amounts is shared out over its items given as an amount.
-void KodResztOszt(const Kornyezet& k, std::string_view kod, double osszeg, IsmetlodoOsszegek& sajat) {
+// What rows of one payment carrying no recurring item of the month take of the code's month's amounts
+// (`osszeg`, never below 0: a negative row takes nothing and gives nothing back), shared out over the
+// code's items given as an amount: first over those of `elsok` (the items the clerk deleted from the
+// payment, in whose place his rows came); else (none given, or one deleted since from the master data
+// too and entered again under another serial) over those the payment carries no row of, then the
+// others; in serial order, each up to its month's amount less what the payment carries of it; what is
+// left over counts on the first.
+void KodResztOszt(const Kornyezet& k, std::string_view kod, double osszeg, const std::set<int>& elsok,
+                  IsmetlodoOsszegek& sajat) {
     struct Jelolt {
         IsmetlodoKulcs kulcs;
         double havi;
     };
-    std::vector<Jelolt> nincsSora, vanSora;
+    std::vector<Jelolt> toroltek, nincsSora, vanSora;
+    size_t elsokMegvannak = 0;
     for (const Rekord& rj : k.rjogcimek) {
-        if (rj.Szoveg("RJ_JCKOD") != kod || !HaviOsszegu(k, rj))
+        if (rj.Szoveg("RJ_JCKOD") != kod)
             continue;
-        IsmetlodoKulcs kulcs{std::string(kod), static_cast<int>(rj.Szam("RJ_SORSZAM"))};
-        (sajat.count(kulcs) ? vanSora : nincsSora).push_back({std::move(kulcs), rj.Szam("RJ_OSSZEG")});
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        elsokMegvannak += elsok.count(sorszam);
+        if (!HaviOsszegu(k, rj))
+            continue;
+        IsmetlodoKulcs kulcs{std::string(kod), sorszam};
+        (elsok.count(sorszam)      ? toroltek
+         : sajat.count(kulcs) != 0 ? vanSora
+                                   : nincsSora)
+            .push_back({std::move(kulcs), rj.Szam("RJ_OSSZEG")});
     }
-    nincsSora.insert(nincsSora.end(), vanSora.begin(), vanSora.end());
-    if (nincsSora.empty())
+    // The rows in place of an item given as a percentage are the clerk's own.
+    if (toroltek.empty() && !elsok.empty() && elsokMegvannak == elsok.size())
+        return;
+    std::vector<Jelolt>& jeloltek = toroltek.empty() ? nincsSora : toroltek;
+    if (toroltek.empty())
+        nincsSora.insert(nincsSora.end(), vanSora.begin(), vanSora.end());
+    if (jeloltek.empty() || osszeg <= 0)
         return;
     double marad = osszeg;
-    for (const Jelolt& j : nincsSora) {
+    for (const Jelolt& j : jeloltek) {
         if (marad <= 0)
             break;
         double& ebben = sajat[j.kulcs];
@@ -58,14 +78,21 @@ void KodResztOszt(const Kornyezet& k, std::string_view kod, double osszeg, Ismet
         ebben += resz;
         marad -= resz;
     }
-    sajat[nincsSora.front().kulcs] += marad;
+    sajat[jeloltek.front().kulcs] += marad;
 }
 
 } // namespace
 
-void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, IsmetlodoOsszegek& ide) {
+void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok,
+                         const std::set<TetelLista::IsmetlodoKulcs>& toroltek, IsmetlodoOsszegek& ide) {
     IsmetlodoOsszegek sajat;
-    std::vector<std::pair<std::string_view, double>> kodonkent;
+    // By code: the rows of a recurring item no longer in the master data (entered again under another
+    // serial), and the rows the clerk added by hand.
+    struct KodSorai {
+        std::string_view kod;
+        double arva = 0, kezi = 0;
+    };
+    std::vector<KodSorai> kodonkent;
     for (const HaviSor& s : sorok) {
         if (const Rekord* rj = s.rjSorszam ? HonapIsmetlodoja(k, s.kod, *s.rjSorszam) : nullptr) {
             // A recurring percentage is each payment's own.
@@ -75,18 +102,29 @@ void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, Ism
         }
         if (s.szazalekos)
             continue;
-        const auto hely =
-            std::find_if(kodonkent.begin(), kodonkent.end(), [&](const auto& p) { return p.first == s.kod; });
+        auto hely = std::find_if(kodonkent.begin(), kodonkent.end(),
+                                 [&](const KodSorai& p) { return p.kod == s.kod; });
         if (hely == kodonkent.end())
-            kodonkent.emplace_back(s.kod, s.osszeg);
-        else
-            hely->second += s.osszeg;
+            hely = kodonkent.insert(kodonkent.end(), {s.kod});
+        (s.rjSorszam ? hely->arva : hely->kezi) += s.osszeg;
     }
     // A code without any recurring item needs nothing shared out: most rows of a payment are such.
-    for (const auto& [kod, osszeg] : kodonkent)
-        if (std::any_of(k.rjogcimek.begin(), k.rjogcimek.end(),
-                        [&](const Rekord& rj) { return rj.Szoveg("RJ_JCKOD") == kod; }))
-            KodResztOszt(k, kod, osszeg, sajat);
+    for (const KodSorai& ks : kodonkent) {
+        if (std::none_of(k.rjogcimek.begin(), k.rjogcimek.end(),
+                         [&](const Rekord& rj) { return rj.Szoveg("RJ_JCKOD") == ks.kod; }))
+            continue;
+        KodResztOszt(k, ks.kod, ks.arva, {}, sajat);
+        // A row the clerk added is the month's taking only in place of a recurring row of the code he
+        // deleted from the payment (his way of typing another figure for it); beside the item's row, or
+        // in a payment the month's amount left none to, it is an item of his own, never a share of the
+        // month's amount.
+        std::set<int> helyett;
+        for (const TetelLista::IsmetlodoKulcs& t : toroltek)
+            if (t.kod == ks.kod)
+                helyett.insert(t.sorszam);
+        if (!helyett.empty())
+            KodResztOszt(k, ks.kod, ks.kezi, helyett, sajat);
+    }
     for (const auto& [kulcs, osszeg] : sajat)
         ide[kulcs] += osszeg;
 }
@@ -97,7 +135,7 @@ IsmetlodoOsszegek KifizetesHaviReszei(const Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l)
         sorok.push_back({t.SF_JCKOD, t.SF_RJSORSZAM, Szam(t.SF_OSSZEG), Szam(t.SF_SZAZALEK) != 0});
     IsmetlodoOsszegek m;
-    KifizetesHaviReszei(k, sorok, m);
+    KifizetesHaviReszei(k, sorok, l.ToroltIsmetlodok(), m);
     return m;
 }
 
@@ -163,9 +201,15 @@ void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, co
 
 void HaviTobbletek(Kornyezet& k, const TetelLista& l) {
     for (const Rekord& rj : k.rjogcimek) {
-        const Tetel* t = l.Keres(rj.Szoveg("RJ_JCKOD"), static_cast<int>(rj.Szam("RJ_SORSZAM")));
-        // A typed amount is named beside the program's figure by the recalculation instead.
-        if (!t || !Beirt(*t, BeirtMezo::Osszeg))
+        const std::string kod = rj.Szoveg("RJ_JCKOD");
+        const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
+        const Tetel* t = l.Keres(kod, sorszam);
+        // A typed amount is named beside the program's figure by the recalculation instead, unless the
+        // month's other payments carry some of the item too: the month beyond its amount is then not
+        // the clerk's figure alone, and what the others carry is told here only.
+        const auto masok = k.osszesen.OsszIsmetlodo.find({kod, sorszam});
+        if (!t || !Beirt(*t, BeirtMezo::Osszeg) ||
+            (masok != k.osszesen.OsszIsmetlodo.end() && Kerek(masok->second) > 0))
             HaviTobbletNevezese(k, l, rj, t ? t->SF_JCNEV : std::string());
     }
 }

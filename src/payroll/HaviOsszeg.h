@@ -7,11 +7,14 @@
 // OsszegSzamitas.h), so that what the payroll window shows before the store is what the store writes.
 //
 // A payment's row of the code that came from a recurring item of the month (its SF_RJSORSZAM) is that
-// item's taking. Any other row of the code given as an amount (one the clerk added by hand, say in
-// place of the recurring row he deleted; one of a recurring item since deleted from the master data
-// and entered again under another serial) is the month's taking of the code's month's amounts all the
-// same: first of those the payment carries no row of, in serial order, each up to its month's amount,
-// then of the others up to what their rows left of theirs; what is left over counts on the first.
+// item's taking. A row of a recurring item since deleted from the master data and entered again under
+// another serial is the month's taking of the code's month's amounts all the same: first of those the
+// payment carries no row of, in serial order, each up to its month's amount, then of the others up to
+// what their rows left of theirs; what is left over counts on the first. A row the clerk added by hand
+// is the month's taking only in a payment he deleted a recurring row of the code from (his way of
+// typing another figure for it): of the items deleted, the same way. Beside the item's row, or where
+// the month's amount left the payment none, it is his own item: it takes nothing of the month, and a
+// negative one (a correction) gives nothing back to it.
 // A row of a percentage is each payment's own and counts for no month's amount.
 #pragma once
 
@@ -20,6 +23,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,7 +51,9 @@ struct HaviSor {
 // Adds to `ide` what the rows of ONE payment carry of each of the employee's recurring items given as a
 // month's amount (the rule above). A row of a recurring percentage, or of a code with no such item, adds
 // nothing.
-void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok, IsmetlodoOsszegek& ide);
+// `toroltek`: the recurring items the clerk deleted from the payment (TetelLista::ToroltIsmetlodok).
+void KifizetesHaviReszei(const Kornyezet& k, std::span<const HaviSor> sorok,
+                         const std::set<TetelLista::IsmetlodoKulcs>& toroltek, IsmetlodoOsszegek& ide);
 // The same over a payment's list.
 IsmetlodoOsszegek KifizetesHaviReszei(const Kornyezet& k, const TetelLista& l);
 
@@ -65,8 +71,9 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
 // (HaviOsszegu), `nev` the item's name ("": the code's): RJogcimFelvitel names each item so as it gives
 // it, or passes one deleted from the payment.
 void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev);
-// The same of each of the employee's recurring items but one whose amount the clerk typed: a stored
-// payment's opening names them as its recalculation would.
+// The same of each of the employee's recurring items but one whose amount the clerk typed and of which
+// the month's other payments carry nothing: a stored payment's opening and every recalculation name
+// them.
 void HaviTobbletek(Kornyezet& k, const TetelLista& l);
 
 } // namespace payroll

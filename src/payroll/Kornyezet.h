@@ -94,6 +94,10 @@ class Kornyezet {
     // The figures (amount, percentage) each recurring item's item (code, RJ_SORSZAM) was last named with
     // as moved since the payment was stored (TaroltMozdulasok): named again only when they move again.
     std::map<std::pair<std::string, int>, std::pair<double, double>> nevezettMozdulasok;
+    // Set when a stored payment is opened (SzamfejtesNyitasa): what its stored rows of each recurring
+    // item carried (code, RJ_SORSZAM). Its recalculation keeps that against the shares of the month's
+    // other payments, up to the item's amount as it stands (HaviMaradek), as the re-share keeps it.
+    std::map<std::pair<std::string, int>, double> taroltReszek;
     // "Today" for a step that needs it; tests set their own.
     std::function<common::DateTime()> most = common::Clock::Now;
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They

@@ -83,6 +83,10 @@ double HaviMaradek(const Kornyezet& k, const TetelLista& l, std::string_view kod
         const auto sajat = k.ujraosztas->sajat.find(kulcs);
         if (sajat != k.ujraosztas->sajat.end())
             resz = std::max(resz, sajat->second);
+    } else if (const auto tarolt = k.taroltReszek.find(kulcs); tarolt != k.taroltReszek.end()) {
+        // A stored payment recalculated: a row the clerk entered on another payment since takes
+        // nothing of what this one took, but the amount lowered since is followed.
+        resz = std::max(resz, std::min(tarolt->second, adott));
     }
     return std::max(0.0, Kerek(resz));
 }

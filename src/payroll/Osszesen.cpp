@@ -8,7 +8,9 @@
 #include "payroll/Kornyezet.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,15 +208,34 @@ void OsszesenSzamol(Kornyezet& k) {
             BiztositasiNapok(o, honap, st.Column(8, FT::Date), st.Column(9, FT::Date));
         }
     }
-    // Each other payment of the month by the one rule of what a payment carries of a month's amount.
+    // Each other payment of the month by the one rule of what a payment carries of a month's amount,
+    // with the recurring items the clerk deleted from it (on its first row): read apart, and only when
+    // the month has other payments, as the field stands at the row's end, dear to reach on every row.
+    std::map<int, std::set<TetelLista::IsmetlodoKulcs>> toroltek;
+    if (!honapSorai.empty()) {
+        engine::Statement t =
+            k.ceg.db->Cached("SELECT SF_KIFIZDAT, SF_TOROLTRJ FROM " + engine::QuoteTableName(tabla) +
+                             " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3 "
+                             "AND SF_TOROLTRJ IS NOT NULL AND SF_TOROLTRJ <> ''");
+        t.Bind(1, engine::Value(k.Torzsszam()));
+        t.Bind(2, engine::Value(k.honap));
+        t.Bind(3, engine::Value(k.kifizDat));
+        while (t.Step())
+            if (const engine::Value nap = t.Column(0, FT::Date); nap.IsDate())
+                toroltek[nap.Dt().days].merge(
+                    TetelLista::ToroltIsmetlodokSzovegbol(t.Column(1, FT::String).AsString()));
+    }
     std::stable_sort(honapSorai.begin(), honapSorai.end(),
                      [](const HonapSor& a, const HonapSor& b) { return a.nap < b.nap; });
     std::vector<HaviSor> kifizetes;
+    static const std::set<TetelLista::IsmetlodoKulcs> kNincsTorolt;
     for (size_t i = 0; i < honapSorai.size(); ++i) {
         const HonapSor& s = honapSorai[i];
         kifizetes.push_back({s.kod, s.rjSorszam, s.osszeg, s.szazalekos});
         if (i + 1 == honapSorai.size() || honapSorai[i + 1].nap != s.nap) {
-            KifizetesHaviReszei(k, kifizetes, o.OsszIsmetlodo);
+            const auto t = toroltek.find(s.nap);
+            KifizetesHaviReszei(k, kifizetes, t == toroltek.end() ? kNincsTorolt : t->second,
+                                o.OsszIsmetlodo);
             kifizetes.clear();
         }
     }

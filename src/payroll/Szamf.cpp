@@ -6,6 +6,7 @@
 #include "payroll/AdoelolegSzamitas.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/EhoTagdij.h"
+#include "payroll/HaviOsszeg.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/Kedvezmenyek.h"
 #include "payroll/KeziTetelek.h"
@@ -92,6 +93,9 @@ void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
 void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
     Tartomany(k, l, RJogcimMod::Egyeb);
 }
+// A deduction entered by hand at a percentage stands on payments and taxes alone, while a recurring
+// one given as an amount or a transfer takes what the net before it bears, the hand ones among it: the
+// hand ones first, so that it sees them as they now stand.
 void Levonasok(Kornyezet& k, TetelLista& l) {
     Tartomany(k, l, RJogcimMod::Levonas);
 }
@@ -236,6 +240,9 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Lepes("NettoSzamitas", NettoSzamitas);
         f.Lepes("NemKifizetendo", NemKifizetendo);
         f.Futtat("LevonasNettoFelett", [](Kornyezet& k, TetelLista& l) { LevonasNettoFelett(k, l); });
+        // A month's amount its payments carry beyond what it gives, whichever item the clerk changed:
+        // the recurring step names only those of the codes it ran for.
+        f.Futtat("HaviTobbletek", [](Kornyezet& k, TetelLista& l) { HaviTobbletek(k, l); });
         f.Lepes("VegosszegKiir",
                 [&](Kornyezet& k, TetelLista& l) { e.vegosszegek = VegosszegKiir(k.ceg, l); });
         f.Lepes("SzabadsagKeretEllenoriz", SzabadsagKeret);

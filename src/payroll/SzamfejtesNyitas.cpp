@@ -129,6 +129,16 @@ std::vector<std::string> TaroltKifizetesOlvasasa(Kornyezet& k, TetelLista& l) {
     return korabbiak;
 }
 
+// What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share and a
+// stored payment's recalculation in the window keep on its row of it.
+IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
+    IsmetlodoOsszegek m;
+    for (const Tetel& t : l)
+        if (t.SF_RJSORSZAM)
+            m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
+    return m;
+}
+
 } // namespace
 
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
@@ -156,6 +166,7 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         // it, each figure taken for typed named now, before any recalculation could change it. `alap`
         // stays the rows as stored, which the store compares with the table.
         n.figyelmeztetesek = TaroltKifizetesOlvasasa(k, n.lista);
+        k.taroltReszek = IsmetlodoSorai(n.lista);
         // A debt another payment of the month left is named when this one is opened, as when it is
         // calculated: the clerk paying it out must know what the employee still owes. So is a month's
         // amount its payments carry beyond what it gives now.
@@ -255,16 +266,6 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
         v.push_back({t.SF_JCKOD, t.SF_JCNEV, kinek, common::Trim(t.SF_SZAMLA), osszeg});
     }
     return v;
-}
-
-// What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share keeps
-// on a stored payment's row of it.
-IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
-    IsmetlodoOsszegek m;
-    for (const Tetel& t : l)
-        if (t.SF_RJSORSZAM)
-            m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
-    return m;
 }
 
 // Whether the list takes less than `elotte` took of a recurring item's month's amount, by the one rule of
@@ -447,13 +448,15 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         // A payment stored before others of the month was calculated on its share of the month up to
         // it, as the window showed it, and is stored so; those after it were calculated on a month
         // that no longer stands: they are given their shares again, in date order. The latest one
-        // stored needs nothing, unless it left a month's amount it took (its row deleted or lowered):
-        // as the delete of a payment does, the month's other payments are then given their shares of
-        // it again, whatever their dates.
+        // stored needs nothing. One that left a month's amount it took (its row deleted or lowered, its
+        // net gone), whatever its date: as the delete of a payment does, the month's other payments are
+        // then given their shares of it again, those dated before it too (none before it: those after
+        // it are every other one).
         const std::vector<engine::Date> datumok =
             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap);
         const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
-        const bool mind = !utanaIs && datumok.size() > 1 && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+        const bool elotteIs = !datumok.empty() && datumok.front().days < kulcs.kifizDat.days;
+        const bool mind = elotteIs && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
         if (utanaIs || mind) {
             // Those after this one, or every payment of the month.
             const std::optional<engine::Date> utan =

@@ -63,6 +63,11 @@ std::string TetelLista::ToroltIsmetlodokSzovege() const {
 }
 
 void TetelLista::ToroltIsmetlodokOlvasasa(std::string_view szoveg) {
+    toroltIsmetlodok_.merge(ToroltIsmetlodokSzovegbol(szoveg));
+}
+
+std::set<TetelLista::IsmetlodoKulcs> TetelLista::ToroltIsmetlodokSzovegbol(std::string_view szoveg) {
+    std::set<IsmetlodoKulcs> v;
     size_t i = 0;
     while (i < szoveg.size()) {
         size_t vege = szoveg.find(' ', i);
@@ -76,8 +81,9 @@ void TetelLista::ToroltIsmetlodokOlvasasa(std::string_view szoveg) {
         int n = 0;
         const auto [p, ec] = std::from_chars(resz.data() + per + 1, resz.data() + resz.size(), n);
         if (ec == std::errc() && p == resz.data() + resz.size())
-            toroltIsmetlodok_.insert({std::string(resz.substr(0, per)), n});
+            v.insert({std::string(resz.substr(0, per)), n});
     }
+    return v;
 }
 
 void TetelLista::Rendez() const {

@@ -129,6 +129,7 @@ class TetelLista {
     // As stored: "410/1 130/2"; and read back from that text (parts that are not such a pair are left).
     std::string ToroltIsmetlodokSzovege() const;
     void ToroltIsmetlodokOlvasasa(std::string_view szoveg);
+    static std::set<IsmetlodoKulcs> ToroltIsmetlodokSzovegbol(std::string_view szoveg);
 
     // Puts the list in its order (after a key field was changed in place; every read does it too).
     void Rendez() const;

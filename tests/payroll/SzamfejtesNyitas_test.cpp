@@ -795,12 +795,18 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
     double Honap(const char* kod) {
         return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHonapos, 3)[kod][0];
     }
-    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it.
-    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double osszeg) {
+    // An item of the code added by hand through the entry dialog's rules, and the recalculation after it:
+    // its amount typed, or its percentage.
+    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double ertek, bool szazalek = false) {
         payroll::TetelBevitel b(*n.k, n.lista);
         b.KodKilepes(kod);
-        b.tetel.SF_OSSZEG = osszeg;
-        b.OsszegKilepes();
+        if (szazalek) {
+            b.tetel.SF_SZAZALEK = ertek;
+            b.SzazalekKilepes();
+        } else {
+            b.tetel.SF_OSSZEG = ertek;
+            b.OsszegKilepes();
+        }
         n.lista.Hozzaad(b.tetel);
         payroll::UjraSzamol(*n.k, n.lista, kod);
     }
@@ -1293,4 +1299,174 @@ TEST_F(HaviOsszegTest, ARowTypedInPlaceOfADeletedOneBeyondTheMonthsAmountIsNamed
     EXPECT_TRUE(Nevezi(n.k->figyelmeztetesek,
                        Tobblet("410", "Egyéb levonás", "20\u00a0000", "25\u00a0000", "5\u00a0000")))
         << testing::PrintToString(n.k->figyelmeztetesek);
+}
+
+namespace {
+
+// What the month's rows of the recurring item (serial 1) carry, over the stored payments of the dates.
+double IsmetlodoHonapja(const std::vector<TetelLista>& kifizetesek, const char* kod) {
+    double s = 0;
+    for (const TetelLista& l : kifizetesek)
+        if (const Tetel* t = l.Keres(kod, 1))
+            s += t->SF_OSSZEG.value_or(0);
+    return s;
+}
+
+} // namespace
+
+// A row the clerk adds by hand beside the recurring row of its code (here a correction of -50 000) is
+// an item of his own: it takes nothing of the month's amount and gives nothing back to it. The month's
+// next payment (20 April) and one dated before both, stored last (the month shared again), take none
+// of the amount the wage's payment carries; the beneficiary's bank items send the month's amount once.
+TEST_F(HaviOsszegTest, AHandRowBesideTheRecurringRowIsTheClerksOwn) {
+    struct Eset {
+        const char* kod;
+        double havi;
+    };
+    for (const Eset& e : {Eset{"130", 5000}, Eset{"410", 10000}, Eset{"420", 40000}}) {
+        SCOPED_TRACE(e.kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, std::to_string(static_cast<int>(e.havi)));
+        {
+            NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+            ASSERT_NE(n.lista.Keres(e.kod, 1), nullptr);
+            KezzelFelvesz(n, e.kod, -50000);
+            ASSERT_EQ(n.lista.Keres(e.kod, 1)->SF_OSSZEG, e.havi);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        }
+        Bonusz("2015.04.20", 100000);
+        EXPECT_EQ(Tarolt(kHonapos, 3, "2015.04.20").Elso(e.kod), nullptr);
+        Bonusz("2015.04.05", 100000);
+        const std::vector<TetelLista> honap = {Tarolt(kHonapos, 3, "2015.04.05"),
+                                               Tarolt(kHonapos, 3, "2015.04.10"),
+                                               Tarolt(kHonapos, 3, "2015.04.20")};
+        EXPECT_EQ(IsmetlodoHonapja(honap, e.kod), e.havi);
+        EXPECT_EQ(Honap(e.kod), e.havi - 50000);
+    }
+}
+
+// The wage of 10 April took a recurring 10 000 ("130"); a payment of 5 April, which the month's amount
+// left none of it, gets 20 000 of the code by hand. The 10 April payment recalculated and stored
+// again keeps its 10 000: the clerk's row is his own item, and what a stored payment took stays on it;
+// the month carries the amount once beside the clerk's 20 000.
+TEST_F(HaviOsszegTest, AStoredPaymentKeepsItsShareBesideAHandRowOfAnotherPayment) {
+    Ismetlodo("130", std::string("10000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    testsupport::KifizetesRogzitese(Ceg(), kHonapos, 3, Datum("2015.04.05"),
+                                    {{"120", 50000}, {"130", 20000}});
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    ASSERT_TRUE(n.tarolt);
+    payroll::UjraSzamol(*n.k, n.lista, "100"); // the wage's row opened and closed (F2, Enter)
+    EXPECT_EQ(Osszeg(n.lista, "130"), 10000) << "the window's recalculation";
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 10000);
+    EXPECT_EQ(Honap("130"), 30000);
+}
+
+// A "273" of 10 000 a month: the clerk deletes its row from the wage of 10 April, so a bonus of 5 April
+// stored next takes the 10 000; he then enters 10 000 of the code by hand on 10 April, in place of the
+// deleted row, and is told that the month carries 20 000. The 5 April payment recalculated in the window
+// and stored again keeps its 10 000, as the month's re-share keeps it: what a stored payment took moves
+// only when its row or the payment is deleted.
+TEST_F(HaviOsszegTest, ARowEnteredInPlaceOfADeletedOneLeavesAnotherPaymentsShare) {
+    Ismetlodo("273", std::string("10000"));
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        n.lista.KeziTorles(*n.lista.Elso("273"));
+        payroll::UjraSzamol(*n.k, n.lista, "273");
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.05", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "273", 10000);
+        EXPECT_TRUE(Nevezi(n.k->figyelmeztetesek,
+                           Tobblet("273", "SZÉP kártya", "10\u00a0000", "20\u00a0000", "10\u00a0000")))
+            << testing::PrintToString(n.k->figyelmeztetesek);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    }
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    payroll::UjraSzamol(*n.k, n.lista, "120"); // the bonus's row opened and closed (F2, Enter)
+    EXPECT_EQ(Osszeg(n.lista, "273"), 10000) << "the window's recalculation";
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "273"), 10000);
+    EXPECT_EQ(Honap("273"), 20000);
+}
+
+// The wage of 15 April, stored first, took a deduction of 5 000 a month; bonuses of 5 and 20 April took
+// none. The clerk deletes the wage's row from 15 April: its net no longer bears the 5 000, which the
+// month's other payments are given again whatever their dates, the one dated before it too, and the
+// store's notice names the payment that now takes it.
+TEST_F(HaviOsszegTest, AnAmountAPaymentLeavesGoesToTheMonthsEarlierPaymentToo) {
+    Ismetlodo("410", std::string("5000"));
+    Ber("2015.04.15");
+    Bonusz("2015.04.05", 100000);
+    Bonusz("2015.04.20", 100000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "410"), 5000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+    n.lista.KeziTorles(*n.lista.Elso("100"));
+    payroll::UjraSzamol(*n.k, n.lista, "100");
+    ASSERT_EQ(Osszeg(n.lista, "410"), std::nullopt);
+    const std::vector<payroll::KifizetesValtozas> v =
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.15")}, n.lista, n.alap);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "410"), 5000);
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), "410"), std::nullopt);
+    EXPECT_EQ(Honap("410"), 5000);
+    EXPECT_TRUE(
+        std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.kifizDat == Datum("2015.04.05"); }));
+}
+
+// A "130" of 20 000 a month typed 12 000 on the wage of 5 April; a bonus of 10 April takes the 8 000
+// left. The clerk then types 100 000 over the 5 April row: his figure stays, and the recalculation
+// names the month's 108 000 of the 20 000 amount, the 10 April payment's 8 000 among them, which the
+// figure he typed alone does not show.
+TEST_F(HaviOsszegTest, AnAmountTypedOverAShareOthersCarryPartOfNamesTheMonth) {
+    Ismetlodo("130", std::string("20000"));
+    const auto beir = [&](NyitottSzamfejtes& n, double osszeg) {
+        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("130"));
+        b.tetel.SF_OSSZEG = osszeg;
+        b.OsszegKilepes();
+        b.Lezaras();
+        const TetelLista elozo = n.lista;
+        *n.lista.Elso("130") = b.tetel;
+        return payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
+    };
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+        beir(n, 12000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    }
+    Bonusz("2015.04.10", 50000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "130"), 8000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+    const payroll::SzamfejtesEredmeny r = beir(n, 100000);
+    EXPECT_EQ(Osszeg(n.lista, "130"), 100000);
+    EXPECT_TRUE(
+        Nevezi(r.figyelmeztetesek, Tobblet("130", "Bérpótlék", "20\u00a0000", "108\u00a0000", "88\u00a0000")))
+        << testing::PrintToString(r.figyelmeztetesek);
+}
+
+// A transfer of 250 000 a month ("420", given as an amount: what the net before it bears) beside a
+// garnishment the clerk entered at 10 %, on the wage of 10 April. A bonus added raises the garnishment
+// with its base, and the transfer takes the net left after the garnishment as it now stands: nothing
+// is left in cash, and the window's figures are the ones the store writes.
+TEST_F(HaviOsszegTest, ARecurringDeductionTakesTheNetLeftByAHandPercentageAsItNowStands) {
+    Ismetlodo("420", std::string("250000"));
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    KezzelFelvesz(n, "400", 10, true);
+    ASSERT_EQ(Osszeg(n.lista, "400"), 19650);
+    ASSERT_EQ(Osszeg(n.lista, "750"), 0);
+    KezzelFelvesz(n, "120", 100000);
+    ASSERT_NE(Osszeg(n.lista, "400"), 19650);
+    EXPECT_EQ(Osszeg(n.lista, "750"), 0) << "the transfer takes the net the garnishment leaves";
+    const TetelLista mutatott = n.lista;
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    const TetelLista tarolt = Tarolt(kHonapos, 3, "2015.04.10");
+    for (const char* kod : {"400", "420", "750"})
+        EXPECT_EQ(Osszeg(tarolt, kod), Osszeg(mutatott, kod)) << kod;
 }

@@ -723,6 +723,17 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return false;
     }
 
+    // Whether one box shown in the run names the code and each of the figures.
+    bool MindetMegnevezte(const std::string& kod, std::initializer_list<double> osszegek) const {
+        return std::any_of(dobozok_.begin(), dobozok_.end(), [&](const auto& d) {
+            return d.second.find(kod) != std::string::npos &&
+                   std::all_of(osszegek.begin(), osszegek.end(), [&](double o) {
+                       return d.second.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) !=
+                              std::string::npos;
+                   });
+        });
+    }
+
     // A recurring item given as an amount is the month's: its rows over the month come to the master
     // amount as it stands. Rows the clerk typed, items deleted from a payment, a payment that pays no
     // cash (its net too small) and a box naming the difference excuse it.
@@ -780,7 +791,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         sajat = true;
                     } else if (s.rj != 0)
                         program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) {
+                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) { // a percentage is the payment's own
                         kezzel[s.kifiz] += s.osszeg;
                         kezi += s.osszeg;
                         sajat = true;
@@ -819,6 +830,11 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 if (valtozott >= 0 && ((nyitva == nyitva_.end() ? -1 : nyitva->second) < valtozott ||
                                        Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)})))
                     continue;
+                // Taken beyond it by a row the clerk entered in place of a deleted one after another
+                // payment had taken the amount (what a stored payment took stays on it): named with
+                // both the month's figure and the surplus.
+                if (sajat && honap > vart && MindetMegnevezte(kod, {honap, honap - vart}))
+                    continue;
                 os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
                    << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
                    << " (ebből kézzel beírt " << common::SzamSzoveg(kezi)
@@ -839,27 +855,52 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
     // Each beneficiary's bank items over the month's payments send the month's amount once: what the
     // program sends of a recurring item's account is no more than the highest amount the master data gave
-    // the item in the run, less what the clerk typed over its rows or entered by hand to the account where
-    // he deleted a recurring row of the code (his own figures, which he sends as typed).
+    // the items of the account in the run, less what the clerk's own figures (which he sends as typed)
+    // took of them: an amount typed over an item's row takes that item's, a row entered by hand to the
+    // account where he deleted the account's recurring rows of the code takes those items', each up to
+    // the item's amount. One entered by hand to another beneficiary's account takes none of it.
     std::string BankEgyszer() {
         std::ostringstream os;
         const std::vector<Sor> sorok = Sorok();
         std::map<std::pair<std::string, std::string>, std::string> toroltek;
         for (const Sor& s : sorok)
             toroltek[{s.dolgozo, s.kifiz}] += " " + s.torolt;
+        // The recurring item (employee, code, serial) to an account, if it is one of the run's.
+        const auto ismetlodo = [&](const std::string& dolgozo, const std::string& kod, int sorszam,
+                                   const std::string& szamla) -> const IsmetlodoAllapot* {
+            for (const IsmetlodoAllapot& r : ismetlodok_)
+                if (kDolgozok[r.r.dolgozo].torzsszam == dolgozo && r.r.kod == kod && r.r.sorszam == sorszam &&
+                    r.r.szamla && szamla == kSzamlak[sorszam % 2])
+                    return &r;
+            return nullptr;
+        };
         struct Kuldes {
             double program = 0, sajat = 0;
+            std::set<const IsmetlodoAllapot*> sajatTetelek; // the items the clerk's figures stand for
         };
         std::map<std::pair<std::string, std::string>, Kuldes> kuldott;
         for (const Sor& s : sorok) {
             if (s.szamla.empty() || s.kod == "750")
                 continue;
             Kuldes& k = kuldott[{s.dolgozo, s.kod + " " + s.szamla}];
-            if (s.rj != 0 && s.beirt.find('O') == std::string::npos)
+            if (s.rj != 0 && s.beirt.find('O') == std::string::npos) {
                 k.program += s.osszeg;
-            else if (s.rj != 0 ||
-                     toroltek[{s.dolgozo, s.kifiz}].find(" " + s.kod + "/") != std::string::npos)
-                k.sajat += s.osszeg;
+                continue;
+            }
+            std::set<const IsmetlodoAllapot*> helyett;
+            if (s.rj != 0) {
+                helyett.insert(ismetlodo(s.dolgozo, s.kod, static_cast<int>(s.rj), s.szamla));
+            } else if (s.szazalek == 0) { // a row by hand at a percentage is the payment's own
+                std::istringstream t(toroltek[{s.dolgozo, s.kifiz}]);
+                for (std::string x; t >> x;)
+                    if (x.rfind(s.kod + "/", 0) == 0)
+                        helyett.insert(ismetlodo(s.dolgozo, s.kod, std::stoi(x.substr(s.kod.size() + 1)), s.szamla));
+            }
+            helyett.erase(nullptr);
+            if (helyett.empty())
+                continue;
+            k.sajat += s.osszeg;
+            k.sajatTetelek.insert(helyett.begin(), helyett.end());
         }
         for (const auto& [kulcs, k] : kuldott) {
             double honap = 0;
@@ -873,7 +914,17 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 }
             if (!van || szazalekos)
                 continue; // an account only the clerk's items go to, or a percentage, each payment's own
-            if (k.program > std::max(0.0, honap - k.sajat) + 0.5)
+            double fedett = 0;
+            for (const IsmetlodoAllapot* r : k.sajatTetelek)
+                fedett += std::max(r->legtobb, r->osszeg);
+            // Beyond it by a row the clerk entered in place of a deleted one after another payment had
+            // sent part of the amount (what a stored payment took stays on it): named with both the
+            // month's figure and the surplus.
+            const std::string kod = kulcs.second.substr(0, kulcs.second.find(' '));
+            const double kuldve = k.program + k.sajat;
+            if (k.sajat > 0 && kuldve > honap && MindetMegnevezte(kod, {kuldve, kuldve - honap}))
+                continue;
+            if (k.program > std::max(0.0, honap - std::min(k.sajat, fedett)) + 0.5)
                 os << "A(z) " << kulcs.first.substr(9) << " dolgozó " << kulcs.second
                    << " kedvezményezettjének a program a hónapban " << common::SzamSzoveg(k.program)
                    << " banki tételt küld a kézzel beírt " << common::SzamSzoveg(k.sajat) << " mellett, a havi összeg "
