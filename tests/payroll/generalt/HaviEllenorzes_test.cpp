@@ -17,14 +17,14 @@
 //
 // The checks read the database's rows with SQL of their own, never the calculation's sums. A failure
 // prints RapidCheck's seed and the shortest run of steps it found that still fails (the steps read as
-// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs is RapidCheck's:
-// RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok), which the test run bears.
-// scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
+// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs is
+// RapidCheck's: RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok), which the test run
+// bears. scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
 #include "../SzamfejtesFixture.h"
 
 #include "common/SzamSzoveg.h"
-#include "engine/Names.h"
 #include "engine/Database.h"
+#include "engine/Names.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/KifizetesValtozas.h"
 #include "payroll/Szamf.h"
@@ -81,9 +81,9 @@ struct Ismetlodo {
 // What the clerk does in the open payment.
 struct Muvelet {
     enum Fajta { Uj, Osszeg, Szazalek, Nap, Torles, Ujranyitas } fajta = Uj;
-    std::string kod; // Uj: the code of the item added
-    int sor = 0;     // the others: which of the list's editable rows (modulo their number)
-    int ertek = 0;   // the amount, percentage or days typed
+    std::string kod;          // Uj: the code of the item added
+    int sor = 0;              // the others: which of the list's editable rows (modulo their number)
+    int ertek = 0;            // the amount, percentage or days typed
     bool szazalekkal = false; // Uj of "400": a percentage typed instead of an amount
     bool szamla = false;      // Uj of "400", "410", "420": the beneficiary's account typed
 };
@@ -120,7 +120,9 @@ void showValue(const Muvelet& m, std::ostream& os) {
     switch (m.fajta) {
     case Muvelet::Uj:
         os << "+" << m.kod << " " << m.ertek
-           << (m.szazalekkal ? "%" : (m.kod == "111" || m.kod == "103") ? " nap" : "")
+           << (m.szazalekkal                        ? "%"
+               : (m.kod == "111" || m.kod == "103") ? " nap"
+                                                    : "")
            << (m.szamla ? std::string(" -> ") + kSzamlak[1] : "");
         break;
     case Muvelet::Osszeg:
@@ -201,12 +203,13 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
 rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
     return rc::gen::exec([ismetlodoKodok] {
         Muvelet m;
-        m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek, Muvelet::Nap,
-                                    Muvelet::Torles, Muvelet::Ujranyitas);
+        m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek,
+                                    Muvelet::Nap, Muvelet::Torles, Muvelet::Ujranyitas);
         m.sor = *Tartomany(0, 12);
         switch (m.fajta) {
         case Muvelet::Uj:
-            m.kod = *rc::gen::element<std::string>("120", "120", "130", "273", "400", "410", "420", "111", "103");
+            m.kod =
+                *rc::gen::element<std::string>("120", "120", "130", "273", "400", "410", "420", "111", "103");
             if (!ismetlodoKodok.empty() && *rc::gen::element(false, true))
                 m.kod = *rc::gen::elementOf(ismetlodoKodok);
             if (m.kod == "111" || m.kod == "103")
@@ -248,7 +251,8 @@ rc::Gen<Lepes> LepesGen(const std::vector<std::string>& ismetlodoKodok) {
                 *rc::gen::resize(4, rc::gen::container<std::vector<Muvelet>>(MuveletGen(ismetlodoKodok)));
             break;
         case Lepes::Alapber:
-            l.ertek = l.dolgozo == 2 ? *rc::gen::element(1000, 1200) : *rc::gen::element(200000, 250000, 330000);
+            l.ertek =
+                l.dolgozo == 2 ? *rc::gen::element(1000, 1200) : *rc::gen::element(200000, 250000, 330000);
             break;
         case Lepes::Oraszam:
             l.ertek = *rc::gen::element(6, 8);
@@ -272,8 +276,11 @@ struct Sor {
     long long rj = 0;
     double osszeg = 0, nap = 0, ora = 0, szazalek = 0, adoalap = 0, jaralap = 0;
     std::string szamla, beirt;
-    std::string torolt; // the recurring items the clerk deleted from the payment ("400/1 410/2"), on its first row
-    auto Kulcs() const { return std::tie(dolgozo, kifiz, kod, rj, osszeg, nap, ora, szazalek, adoalap, jaralap, szamla); }
+    std::string
+        torolt; // the recurring items the clerk deleted from the payment ("400/1 410/2"), on its first row
+    auto Kulcs() const {
+        return std::tie(dolgozo, kifiz, kod, rj, osszeg, nap, ora, szazalek, adoalap, jaralap, szamla);
+    }
     bool operator<(const Sor& o) const { return Kulcs() < o.Kulcs(); }
     bool operator==(const Sor& o) const { return Kulcs() == o.Kulcs(); }
 };
@@ -313,11 +320,12 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
     // The month's stored rows (the totals 748-757 but the cash 750 left out), in key order.
     std::vector<Sor> Sorok() {
-        engine::Statement st(*db_, "SELECT SF_DGTORZSSZAM, SF_KIFIZDAT, SF_JCKOD, SF_RJSORSZAM, SF_OSSZEG, SF_NAP, "
-                                   "SF_ORA, SF_SZAZALEK, SF_ADOALAP, SF_JARALAP, SF_SZAMLA, SF_BEIRT, SF_TOROLTRJ FROM " +
-                                       engine::QuoteTableName(SzamfejtTabla()) +
-                                       " WHERE SF_HONAP = 3 AND (SF_JCKOD = '750' OR SF_JCKOD NOT BETWEEN "
-                                       "'748' AND '757') ORDER BY 1, 2, 3, 4, 5");
+        engine::Statement st(
+            *db_, "SELECT SF_DGTORZSSZAM, SF_KIFIZDAT, SF_JCKOD, SF_RJSORSZAM, SF_OSSZEG, SF_NAP, "
+                  "SF_ORA, SF_SZAZALEK, SF_ADOALAP, SF_JARALAP, SF_SZAMLA, SF_BEIRT, SF_TOROLTRJ FROM " +
+                      engine::QuoteTableName(SzamfejtTabla()) +
+                      " WHERE SF_HONAP = 3 AND (SF_JCKOD = '750' OR SF_JCKOD NOT BETWEEN "
+                      "'748' AND '757') ORDER BY 1, 2, 3, 4, 5");
         std::vector<Sor> v;
         while (st.Step()) {
             Sor s;
@@ -409,7 +417,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 continue;
             r.sorszam = ++sorszamok[{r.dolgozo, r.kod}];
             db_->Exec("INSERT INTO " + engine::QuoteTableName(Tabla("RJogcim")) +
-                          " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVNEV, RJ_KEDVSZAMLASZ) "
+                          " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_SZAZ, RJ_KEDVNEV, "
+                          "RJ_KEDVSZAMLASZ) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)",
                       {engine::Value(std::string(kDolgozok[r.dolgozo].torzsszam)), engine::Value(r.kod),
                        engine::Value(r.sorszam),
@@ -450,7 +459,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
     // The window's recalculation after the dialog's "OK" (TSzamfejtForm::Futtat): on a step's error
     // the list shown stays.
-    void Futtat(payroll::Kornyezet& k, payroll::TetelLista& lista, payroll::TetelLista uj, const std::string& kod) {
+    void Futtat(payroll::Kornyezet& k, payroll::TetelLista& lista, payroll::TetelLista uj,
+                const std::string& kod) {
         try {
             const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(k, uj, kod, {}, &lista);
             lista = std::move(uj);
@@ -537,7 +547,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
     static bool Elfogadja(const payroll::TetelBevitel& b) { return !b.NapHiba(b.tetel.SF_NAP); }
 
     // The window's "Rögzítés" (TSzamfejtForm::Rogzites, the questions answered yes): the store's box.
-    std::vector<payroll::KifizetesValtozas> Rogzit(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
+    std::vector<payroll::KifizetesValtozas> Rogzit(const payroll::Kornyezet& k,
+                                                   const payroll::TetelLista& lista,
                                                    const payroll::TaroltAllapot& alap) {
         const std::vector<payroll::KifizetesValtozas> v =
             payroll::SzamfejtesRogzitese(Ceg(), {k.Torzsszam(), k.honap, k.kifizDat}, lista, alap);
@@ -652,8 +663,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
     // The payments of the month other than the one the clerk stored whose cash (750) or bank items the
     // store moved are named in its box.
     std::string MegnevezettValtozasok(const std::vector<Sor>& elotte,
-                                      const std::vector<payroll::KifizetesValtozas>& valtozasok, const std::string& id,
-                                      const std::string& kifiz) {
+                                      const std::vector<payroll::KifizetesValtozas>& valtozasok,
+                                      const std::string& id, const std::string& kifiz) {
         const auto penz = [&](const std::vector<Sor>& sorok, const std::string& datum) {
             std::vector<std::pair<std::string, double>> v;
             for (const Sor& s : sorok)
@@ -685,15 +696,16 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
     // unless its amount was typed.
     std::string SzazalekEllenorzes() {
         engine::Statement st(
-            *db_, "SELECT s.SF_DGTORZSSZAM, s.SF_KIFIZDAT, s.SF_OSSZEG, s.SF_SZAZALEK, s.SF_BEIRT, "
-                  "(SELECT TOTAL(CASE WHEN j.JC_LETILT = 'I' THEN a.SF_OSSZEG ELSE 0 END) - "
-                  "TOTAL(CASE WHEN j.JC_TIPUS IN ('8', '9', 'A', 'D', 'E') THEN a.SF_OSSZEG ELSE 0 END) FROM " +
-                      engine::QuoteTableName(SzamfejtTabla()) + " a JOIN " +
-                      engine::QuoteTableName(Tabla("Jogcim")) +
-                      " j ON j.JC_KOD = a.SF_JCKOD WHERE a.SF_DGTORZSSZAM = s.SF_DGTORZSSZAM AND "
-                      "a.SF_HONAP = s.SF_HONAP AND a.SF_KIFIZDAT = s.SF_KIFIZDAT) FROM " +
-                      engine::QuoteTableName(SzamfejtTabla()) +
-                      " s WHERE s.SF_HONAP = 3 AND s.SF_JCKOD = '400' AND s.SF_SZAZALEK > 0");
+            *db_,
+            "SELECT s.SF_DGTORZSSZAM, s.SF_KIFIZDAT, s.SF_OSSZEG, s.SF_SZAZALEK, s.SF_BEIRT, "
+            "(SELECT TOTAL(CASE WHEN j.JC_LETILT = 'I' THEN a.SF_OSSZEG ELSE 0 END) - "
+            "TOTAL(CASE WHEN j.JC_TIPUS IN ('8', '9', 'A', 'D', 'E') THEN a.SF_OSSZEG ELSE 0 END) FROM " +
+                engine::QuoteTableName(SzamfejtTabla()) + " a JOIN " +
+                engine::QuoteTableName(Tabla("Jogcim")) +
+                " j ON j.JC_KOD = a.SF_JCKOD WHERE a.SF_DGTORZSSZAM = s.SF_DGTORZSSZAM AND "
+                "a.SF_HONAP = s.SF_HONAP AND a.SF_KIFIZDAT = s.SF_KIFIZDAT) FROM " +
+                engine::QuoteTableName(SzamfejtTabla()) +
+                " s WHERE s.SF_HONAP = 3 AND s.SF_JCKOD = '400' AND s.SF_SZAZALEK > 0");
         std::ostringstream os;
         while (st.Step()) {
             const std::string beirt = st.Column(4).AsString();
@@ -717,7 +729,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             if (lepes < tol || szoveg.find(kod) == std::string::npos)
                 continue;
             for (double o : osszegek)
-                if (szoveg.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) != std::string::npos)
+                if (szoveg.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) !=
+                    std::string::npos)
                     return true;
         }
         return false;
@@ -755,7 +768,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             if (!vanKifizetes)
                 continue;
             for (const auto& [kod, tetelek] : kodonkent) {
-                if (std::any_of(tetelek.begin(), tetelek.end(), [](const auto* r) { return r->r.szazalek.has_value(); }))
+                if (std::any_of(tetelek.begin(), tetelek.end(),
+                                [](const auto* r) { return r->r.szazalek.has_value(); }))
                     continue;
                 // What the program took of each item's month, and what the clerk typed or entered by hand,
                 // which counts as the month's taking: an amount typed over an item's row takes that item's
@@ -791,7 +805,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         sajat = true;
                     } else if (s.rj != 0)
                         program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz) && s.szazalek == 0) { // a percentage is the payment's own
+                    else if (toroltek.count(s.kifiz) &&
+                             s.szazalek == 0) { // a percentage is the payment's own
                         kezzel[s.kifiz] += s.osszeg;
                         kezi += s.osszeg;
                         sajat = true;
@@ -894,7 +909,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 std::istringstream t(toroltek[{s.dolgozo, s.kifiz}]);
                 for (std::string x; t >> x;)
                     if (x.rfind(s.kod + "/", 0) == 0)
-                        helyett.insert(ismetlodo(s.dolgozo, s.kod, std::stoi(x.substr(s.kod.size() + 1)), s.szamla));
+                        helyett.insert(
+                            ismetlodo(s.dolgozo, s.kod, std::stoi(x.substr(s.kod.size() + 1)), s.szamla));
             }
             helyett.erase(nullptr);
             if (helyett.empty())
@@ -927,8 +943,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             if (k.program > std::max(0.0, honap - std::min(k.sajat, fedett)) + 0.5)
                 os << "A(z) " << kulcs.first.substr(9) << " dolgozó " << kulcs.second
                    << " kedvezményezettjének a program a hónapban " << common::SzamSzoveg(k.program)
-                   << " banki tételt küld a kézzel beírt " << common::SzamSzoveg(k.sajat) << " mellett, a havi összeg "
-                   << common::SzamSzoveg(honap) << ".\n";
+                   << " banki tételt küld a kézzel beírt " << common::SzamSzoveg(k.sajat)
+                   << " mellett, a havi összeg " << common::SzamSzoveg(honap) << ".\n";
         }
         return os.str();
     }
@@ -943,11 +959,11 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         std::ostringstream os;
         for (const auto& [id, nap] : napok)
             if (const int munkanap = K(id, kHonap, kDatumok[0]).MunkanapSzam();
-                nap > munkanap &&
-                !std::any_of(dobozok_.begin(), dobozok_.end(),
-                             [](const auto& d) { return d.second.find("munkanap") != std::string::npos; }))
-                os << "A(z) " << id.substr(9) << " dolgozó márciusa " << nap << " munkanapot fizet (a hónapban "
-                   << munkanap << " van), üzenet nélkül.\n";
+                nap > munkanap && !std::any_of(dobozok_.begin(), dobozok_.end(), [](const auto& d) {
+                    return d.second.find("munkanap") != std::string::npos;
+                }))
+                os << "A(z) " << id.substr(9) << " dolgozó márciusa " << nap
+                   << " munkanapot fizet (a hónapban " << munkanap << " van), üzenet nélkül.\n";
         return os.str();
     }
 
@@ -979,12 +995,13 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                     const bool kifizetes = std::any_of(v.begin(), v.end(), [&](const auto& x) {
                         return DatumSzoveg(x.kifizDat) == s.kifiz;
                     });
-                    const bool tetel = !Szerkesztheto(s.kod) ||
-                                       std::any_of(dobozok_.begin() + static_cast<std::ptrdiff_t>(doboz),
-                                                   dobozok_.end(), [&](const auto& b) {
-                                                       return b.second.find(s.kod) != std::string::npos ||
-                                                              b.second.find(JogcimNev(s.kod)) != std::string::npos;
-                                                   });
+                    const bool tetel =
+                        !Szerkesztheto(s.kod) ||
+                        std::any_of(dobozok_.begin() + static_cast<std::ptrdiff_t>(doboz), dobozok_.end(),
+                                    [&](const auto& b) {
+                                        return b.second.find(s.kod) != std::string::npos ||
+                                               b.second.find(JogcimNev(s.kod)) != std::string::npos;
+                                    });
                     // The payment recalculated is the window's own: its rows are in the list shown, and
                     // only an item moved without the clerk's word needs a box.
                     if ((s.kifiz != DatumSzoveg(Datum(kifiz)) && !kifizetes) || !tetel) {
@@ -995,8 +1012,10 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 }
                 if (!nevezetlen.empty())
                     return "A(z) " + kifiz + " napi kifizetés (" + kDolgozok[d].nev +
-                           ") változatlanul újraszámolva és rögzítve megváltoztatta a hónapot, üzenet nélkül:\n" +
-                           Kulonbseg(elotte, utana, "előtte", "utána") + "  nem megnevezett sorok:\n" + nevezetlen;
+                           ") változatlanul újraszámolva és rögzítve megváltoztatta a hónapot, üzenet "
+                           "nélkül:\n" +
+                           Kulonbseg(elotte, utana, "előtte", "utána") + "  nem megnevezett sorok:\n" +
+                           nevezetlen;
             }
         }
         return "";
@@ -1052,14 +1071,14 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
     int dolgozok_ = 2;
     int lepes_ = 0;
     std::vector<std::pair<int, std::string>> dobozok_;
-
 };
 
 } // namespace
 
 TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps) {
     // RapidCheck reads its parameters from RC_PARAMS; the runs are ours when it names none.
-    if (const char* p = std::getenv("RC_PARAMS"); !p || std::string(p).find("max_success") == std::string::npos) {
+    if (const char* p = std::getenv("RC_PARAMS");
+        !p || std::string(p).find("max_success") == std::string::npos) {
         const std::string params = std::string(p ? p : "") + " max_success=" + std::to_string(kFutasok);
         ::setenv("RC_PARAMS", params.c_str(), 1);
     }
