@@ -736,6 +736,19 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return false;
     }
 
+    // Whether every item of the code its payments carry beyond its amount (`keret`, the amount less what
+    // the clerk typed) was named since step `tol` with what they carry of it or the surplus.
+    bool TobbletenkentNevezte(int tol, const std::string& kod, const std::map<int, double>& program,
+                              const std::map<int, double>& keret) const {
+        for (const auto& [sorszam, osszeg] : program) {
+            const auto k = keret.find(sorszam);
+            const double havi = std::max(0.0, k == keret.end() ? 0.0 : k->second);
+            if (osszeg > havi + 0.5 && !Megnevezte(tol, kod, {osszeg, osszeg - havi}))
+                return false;
+        }
+        return true;
+    }
+
     // Whether one box shown in the run names the code and each of the figures.
     bool MindetMegnevezte(const std::string& kod, std::initializer_list<double> osszegek) const {
         return std::any_of(dobozok_.begin(), dobozok_.end(), [&](const auto& d) {
@@ -845,6 +858,19 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 if (valtozott >= 0 && ((nyitva == nyitva_.end() ? -1 : nyitva->second) < valtozott ||
                                        Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)})))
                     continue;
+                // Of two items of one code, one taken beyond its amount as it now stands: the program names
+                // that item's month, with what the month's payments carry of it and the surplus. Another
+                // item of the code left short of its amount is excused as above.
+                if (valtozott >= 0 && tul && TobbletenkentNevezte(valtozott, kod, program, keret)) {
+                    double hiany = 0;
+                    for (const auto& [sorszam, osszeg] : keret) {
+                        const auto p = program.find(sorszam);
+                        hiany +=
+                            std::max(0.0, std::max(0.0, osszeg) - (p == program.end() ? 0.0 : p->second));
+                    }
+                    if (hiany < 0.5 || kevesNetto || Torolt(id, kod) || sajat)
+                        continue;
+                }
                 // Taken beyond it by a row the clerk entered in place of a deleted one after another
                 // payment had taken the amount (what a stored payment took stays on it): named with
                 // both the month's figure and the surplus.
