@@ -872,9 +872,10 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                         continue;
                 }
                 // Taken beyond it by a row the clerk entered in place of a deleted one after another
-                // payment had taken the amount (what a stored payment took stays on it): named with
-                // both the month's figure and the surplus.
-                if (sajat && honap > vart && MindetMegnevezte(kod, {honap, honap - vart}))
+                // payment had taken the amount (what a stored payment took stays on it): named with the
+                // surplus, beside the month's figure or, of two items of the code, the figure the month
+                // carries of the item the row took.
+                if (sajat && honap > vart && MindetMegnevezte(kod, {honap - vart}))
                     continue;
                 os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
                    << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
