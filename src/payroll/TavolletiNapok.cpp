@@ -437,8 +437,12 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
             // differs moved with the data since the item was calculated, named with both figures.
             const bool adatValtozott = AdatMozdult(k, l, elotte);
             megtartott = AlapTetelUjNapokkal(k, l, *t, cel);
-            if (adatValtozott)
+            if (adatValtozott) {
                 mozdult = SzamitottValtozas(elotte, *t);
+                // Named with the data's move: the items entered by hand at a percentage that move
+                // with it are named too (KeziTetelek.h), as beside a recurring item the data moved.
+                k.taroltMozdult = k.taroltMozdult || !mozdult.empty();
+            }
             ok = "A távollétek miatt a(z) " + a.kod + " jogcím napjai " + std::to_string(napok) +
                  " helyett " + std::to_string(cel) + " lettek.";
         }

@@ -8,6 +8,7 @@
 
 #include "../support/Kifizetes.h"
 
+#include "common/SzamSzoveg.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Szamf.h"
@@ -200,5 +201,35 @@ TEST_F(KeziTetelTest, AGarnishmentMovedWithARecurringItemChangedSinceItsPaymentI
     const std::string u = payroll::FigyelmeztetesekEgyben(r.figyelmeztetesek);
     EXPECT_NE(u.find("A(z) 400 jogcím (Letiltás) kézzel felvett tételének alapja"), std::string::npos) << u;
     EXPECT_NE(u.find("\n\"Összeg\": 20\u00a0305\u00a0Ft helyett 21\u00a0615\u00a0Ft"), std::string::npos)
+        << u;
+}
+
+// The wage raised to 330 000 after the payment with the garnishment entered at 10 % was stored; 5 days
+// of leave then added give the base item its new days by the wage as it stands, named with both
+// figures, and the garnishment that moves with that base is named too, no figure moving unnamed.
+TEST_F(KeziTetelTest, AGarnishmentMovedWithABaseTheRaiseRepricedIsNamed) {
+    NyitottSzamfejtes n = Nyit("2015.04.10");
+    ASSERT_TRUE(n.k);
+    Felvitel(n, "400", std::nullopt, 10);
+    ASSERT_EQ(n.lista.Elso("400")->SF_OSSZEG, 19650);
+    Rogzites(n, "2015.04.10", kHavibe);
+    DolgozoMezo(kHavibe, "DG_ALAPBER", "330000");
+    Ujratolt();
+    NyitottSzamfejtes m = Nyit("2015.04.10");
+    payroll::TetelBevitel b(*m.k, m.lista);
+    b.KodKilepes("111");
+    b.tetel.SF_NAP = 5;
+    b.NapKilepes();
+    b.Lezaras();
+    m.lista.Hozzaad(b.tetel);
+    const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*m.k, m.lista, "111");
+    const double most = *m.lista.Elso("400")->SF_OSSZEG;
+    EXPECT_EQ(most, TizSzazalek(m.lista, "2015.04.10", kHavibe));
+    ASSERT_NE(most, 19650);
+    const std::string u = payroll::FigyelmeztetesekEgyben(r.figyelmeztetesek);
+    EXPECT_NE(u.find("A(z) 400 jogcím (Letiltás) kézzel felvett tételének alapja"), std::string::npos) << u;
+    EXPECT_NE(
+        u.find("\"Összeg\": 19\u00a0650\u00a0Ft helyett " + common::ForintSzoveg(static_cast<int64_t>(most))),
+        std::string::npos)
         << u;
 }
