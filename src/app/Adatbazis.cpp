@@ -175,6 +175,19 @@ std::string NyitottMappaUzenet(const std::string& adatkonyvtar) {
                nem + "A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. " +
                IrodanakAdas(adatkonyvtar, {FiokNeve(::geteuid())});
     const std::string p = Parancsban(m->mappa);
+    if (m->csoport) {
+        const group* g = ::getgrgid(m->csoportGid);
+        const std::string csoport = g ? g->gr_name : std::to_string(m->csoportGid);
+        return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +
+               "), amelybe a(z) " + csoport +
+               " csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük átnevezheti az év "
+               "mappáját, és a helyére a sajátját teheti. " +
+               nem + "A rendszergazda (root) vegye el a csoport írási jogát attól a mappától:\rchmod g-w " +
+               p +
+               "\rvagy, ha abba a mappába a csoportnak is írnia kell, adja meg neki a ragadós bitet, "
+               "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
+               p;
+    }
     return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +
            "), amelybe a számítógép minden felhasználója írhat, így bármelyikük átnevezheti az év mappáját, "
            "és a helyére a sajátját teheti. " +

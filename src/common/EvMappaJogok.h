@@ -17,10 +17,15 @@ namespace common {
 // whose others' write bit opens it with or without the sticky bit, or a folder above it whose others'
 // write bit has no sticky bit beside it (/tmp, 1777, is no such folder: only a file's owner may
 // rename or remove it there).
+// A folder above the year's is open to the accounts outside the office as well where its group may
+// write in it without the sticky bit, its group not the year folder's and with a member besides the
+// folder's owner (`csoport` true, `csoportGid` that group).
 struct NyitottMappa {
     std::string mappa;
     bool ev = false;
     mode_t mod = 0;
+    bool csoport = false;
+    gid_t csoportGid = 0;
 };
 
 // The first such folder of the year's folder `evKonyvtar`, looked at from the year's folder upwards,

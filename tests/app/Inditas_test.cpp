@@ -166,6 +166,20 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
         "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
         "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
         k;
+    // A folder above it its group may write in: "nogroup" has an account besides root, "nobody", as
+    // its primary group; root's own group none but root.
+    const struct group* nogroup = ::getgrnam("nogroup");
+    const gid_t idegenCsoport = nogroup ? nogroup->gr_gid : static_cast<gid_t>(-1);
+    const std::string csoportbolNyitott =
+        "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + kozos.string() +
+        "), amelybe a(z) nogroup csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük "
+        "átnevezheti az év mappáját, és a helyére a sajátját teheti. A program ebben a mappában nem nyitja "
+        "meg az évet, és semmit sem ír bele.\rA rendszergazda (root) vegye el a csoport írási jogát attól a "
+        "mappától:\rchmod g-w " +
+        k +
+        "\rvagy, ha abba a mappába a csoportnak is írnia kell, adja meg neki a ragadós bitet, amellyel "
+        "mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
+        k;
     const auto olvas = [](const fs::path& f) {
         std::ifstream in(f, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -173,14 +187,27 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
     const struct {
         mode_t ev, felette;
         const std::string* uzenet; // nullptr: the year opens
+        gid_t felettCsoport = 0;   // the group of the folder above
     } esetek[] = {
-        {0777, 0755, &evNyitott},  {01777, 0755, &evNyitott},     {0757, 0755, &evNyitott},
-        {02777, 0755, &evNyitott}, {0700, 0777, &feljebbNyitott}, {02770, 0757, &feljebbNyitott},
-        {0700, 01777, nullptr},    {0700, 0755, nullptr},         {0755, 0755, nullptr},
+        {0777, 0755, &evNyitott},
+        {01777, 0755, &evNyitott},
+        {0757, 0755, &evNyitott},
+        {02777, 0755, &evNyitott},
+        {0700, 0777, &feljebbNyitott},
+        {02770, 0757, &feljebbNyitott},
+        {0700, 0775, &csoportbolNyitott, idegenCsoport},
+        {0700, 01777, nullptr},
+        {0700, 0755, nullptr},
+        {0755, 0755, nullptr},
         {02770, 0755, nullptr},
+        {0700, 0775, nullptr, 0},
+        {0700, 01775, nullptr, idegenCsoport},
     };
     for (const auto& e : esetek) {
-        SCOPED_TRACE("year folder " + std::to_string(e.ev) + " in " + std::to_string(e.felette));
+        if (e.felettCsoport == static_cast<gid_t>(-1))
+            continue; // no group "nogroup" on this machine
+        SCOPED_TRACE("year folder " + std::to_string(e.ev) + " in " + std::to_string(e.felette) +
+                     " of group " + std::to_string(e.felettCsoport));
         for (const bool evVolt : {false, true}) {
             SCOPED_TRACE(evVolt ? "a year there" : "an empty folder");
             UjraIndit();
@@ -195,6 +222,7 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
                        "EK_ERTEK = '02'");
             }
             ASSERT_EQ(::chmod(ev.c_str(), e.ev), 0);
+            ASSERT_EQ(::chown(kozos.c_str(), static_cast<uid_t>(-1), e.felettCsoport), 0);
             ASSERT_EQ(::chmod(kozos.c_str(), e.felette), 0);
             std::map<std::string, std::string> elotte;
             for (const auto& f : fs::recursive_directory_iterator(ev))
