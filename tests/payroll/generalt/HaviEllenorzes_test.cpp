@@ -18,8 +18,8 @@
 // The checks read the database's rows with SQL of their own, never the calculation's sums. A failure
 // prints RapidCheck's seed and the shortest run of steps it found that still fails (the steps read as
 // the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs is
-// RapidCheck's: RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok), which the test run
-// bears. scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
+// RapidCheck's: RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok) of one seed
+// (kMag), which the test run bears. scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
 #include "../SzamfejtesFixture.h"
 
 #include "common/SzamSzoveg.h"
@@ -313,6 +313,10 @@ using namespace haviellenorzes;
 // the ordinary build and under a minute under AddressSanitizer, where CI runs the plain tests
 // (scripts/sanitize.sh), so it stays among them; ten thousand runs are the script's.
 constexpr int kFutasok = 200;
+// The seed of those runs when RC_PARAMS names none: the test suite runs the same steps each time, so
+// that its verdict does not change from one run of the suite to the next; new seeds are the script's
+// (scripts/havi-ellenorzes.sh), which prints any failing one to repeat here.
+constexpr const char* kMag = "2015";
 
 class HaviEllenorzes : public payrolltest::SzamfejtesTest {
   protected:
@@ -1109,6 +1113,8 @@ TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps
         const std::string params = std::string(p ? p : "") + " max_success=" + std::to_string(kFutasok);
         ::setenv("RC_PARAMS", params.c_str(), 1);
     }
+    if (const std::string p = std::getenv("RC_PARAMS"); p.find("seed") == std::string::npos)
+        ::setenv("RC_PARAMS", (p + " seed=" + kMag).c_str(), 1);
     rc::detail::checkGTest([this] {
         Kezdet kezdet;
         kezdet.dolgozok = *Tartomany(2, 4);
