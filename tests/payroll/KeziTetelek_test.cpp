@@ -42,10 +42,16 @@ class KeziTetelTest : public payrolltest::SzamfejtesTest {
     }
     // An item typed into the entry dialog (its code, then its percentage or its amount), added and the
     // list recalculated for its code, as the payroll window does.
-    static void Felvitel(NyitottSzamfejtes& n, const char* kod, std::optional<double> osszeg,
-                         std::optional<double> szazalek = std::nullopt) {
+    static payroll::SzamfejtesEredmeny Felvitel(NyitottSzamfejtes& n, const char* kod,
+                                                std::optional<double> osszeg,
+                                                std::optional<double> szazalek = std::nullopt,
+                                                std::optional<int> nap = std::nullopt) {
         payroll::TetelBevitel b(*n.k, n.lista);
         b.KodKilepes(kod);
+        if (nap) {
+            b.tetel.SF_NAP = nap;
+            b.NapKilepes();
+        }
         if (szazalek) {
             b.tetel.SF_SZAZALEK = szazalek;
             b.SzazalekKilepes();
@@ -56,7 +62,7 @@ class KeziTetelTest : public payrolltest::SzamfejtesTest {
         }
         b.Lezaras();
         n.lista.Hozzaad(b.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, kod);
+        return payroll::UjraSzamol(*n.k, n.lista, kod);
     }
     void Rogzites(NyitottSzamfejtes& n, const std::string& kifiz, const char* id) {
         payroll::SzamfejtesRogzitese(Ceg(), {id, 3, Datum(kifiz)}, n.lista, n.alap);
@@ -216,13 +222,7 @@ TEST_F(KeziTetelTest, AGarnishmentMovedWithABaseTheRaiseRepricedIsNamed) {
     DolgozoMezo(kHavibe, "DG_ALAPBER", "330000");
     Ujratolt();
     NyitottSzamfejtes m = Nyit("2015.04.10");
-    payroll::TetelBevitel b(*m.k, m.lista);
-    b.KodKilepes("111");
-    b.tetel.SF_NAP = 5;
-    b.NapKilepes();
-    b.Lezaras();
-    m.lista.Hozzaad(b.tetel);
-    const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*m.k, m.lista, "111");
+    const payroll::SzamfejtesEredmeny r = Felvitel(m, "111", std::nullopt, std::nullopt, 5);
     const double most = *m.lista.Elso("400")->SF_OSSZEG;
     EXPECT_EQ(most, TizSzazalek(m.lista, "2015.04.10", kHavibe));
     ASSERT_NE(most, 19650);
