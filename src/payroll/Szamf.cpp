@@ -18,6 +18,7 @@
 #include "payroll/RJogcimFelvitel.h"
 #include "payroll/Sorszam.h"
 #include "payroll/SzabadsagKeret.h"
+#include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TavolletiNapok.h"
 
 #include <algorithm>
@@ -134,6 +135,13 @@ SzamfejtesEredmeny Keret(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
         Futas futas(k, munka, folyamat);
         lepesek(futas, e);
         SorszamKiosztas(munka);
+        // A stored payment that now leaves part of a month's amount it took: the store gives the
+        // month's payments dated before it their shares again, and this one's month-wide figures move
+        // with theirs. Shown as the store writes them.
+        if (std::optional<TetelLista> tarolva = ElobbiekUtanTarolva(k, munka)) {
+            munka = std::move(*tarolva);
+            e.vegosszegek = VegosszegKiir(k.ceg, munka);
+        }
     } catch (...) {
         if (folyamat)
             folyamat(0);

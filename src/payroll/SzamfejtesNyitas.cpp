@@ -130,11 +130,13 @@ std::vector<std::string> TaroltKifizetesOlvasasa(Kornyezet& k, TetelLista& l) {
 }
 
 // What the rows of each recurring item (code, SF_RJSORSZAM) carry in the list: what the re-share and a
-// stored payment's recalculation in the window keep on its row of it.
+// stored payment's recalculation in the window keep on its row of it. An amount the clerk typed is his
+// figure, not a share the program took: the program's figure beside it, and the one it gives when the
+// clerk's figure goes, is what the month's other payments leave.
 IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
     IsmetlodoOsszegek m;
     for (const Tetel& t : l)
-        if (t.SF_RJSORSZAM)
+        if (t.SF_RJSORSZAM && !Beirt(t, BeirtMezo::Osszeg))
             m[{t.SF_JCKOD, *t.SF_RJSORSZAM}] += Szam(t.SF_OSSZEG);
     return m;
 }
@@ -287,7 +289,18 @@ bool HaviOsszegetEngedett(const CegAdatok& ceg, const TetelKulcs& kulcs, const T
     return false;
 }
 
+// Whether the store of `lista` over `elotte` (what was stored of the payment) gives every payment of the
+// month its share again, those dated before it too: the month has a payment dated before it (`datumok`,
+// its payment dates in order), and the list left part of a month's amount it took, which those may take
+// up.
+bool ElobbiekUjraosztasa(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
+                         const TetelLista& lista, const std::vector<engine::Date>& datumok) {
+    return !datumok.empty() && datumok.front().days < kulcs.kifizDat.days &&
+           HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+}
+
 // The payment dates of the employee's month, in order (a range of the table's key).
+
 std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std::string& tabla,
                                                 const std::string& torzsszam, int honap) {
     engine::Statement st = db.Cached("SELECT DISTINCT SF_KIFIZDAT FROM " + engine::QuoteTableName(tabla) +
@@ -455,8 +468,7 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
         const std::vector<engine::Date> datumok =
             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap);
         const bool utanaIs = !datumok.empty() && datumok.back().days > kulcs.kifizDat.days;
-        const bool elotteIs = !datumok.empty() && datumok.front().days < kulcs.kifizDat.days;
-        const bool mind = elotteIs && HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+        const bool mind = ElobbiekUjraosztasa(ceg, kulcs, elotte, lista, datumok);
         if (utanaIs || mind) {
             // Those after this one, or every payment of the month.
             const std::optional<engine::Date> utan =
@@ -470,6 +482,35 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
 }
 
 } // namespace
+
+std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLista& lista) {
+    if (!k.tarolt || k.ujraosztas)
+        return std::nullopt;
+    const TetelKulcs kulcs{k.Torzsszam(), k.honap, k.kifizDat};
+    engine::Database& db = *k.ceg.db;
+    const std::string tabla = k.ceg.Tabla("Szamfejt");
+    // Read outside any transaction: most recalculations of a stored payment leave its shares as they
+    // were, and those take no lock of the year.
+    if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
+                             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap)))
+        return std::nullopt;
+    try {
+        engine::Database::Transaction tx(db);
+        const TaroltAllapot alap = SzamfejtettAllapot(KifizetesBetoltese(db, tabla, kulcs).tetelek);
+        Rogzites(k.ceg, kulcs, lista, alap);
+        TetelLista tarolva = KifizetesBetoltese(db, tabla, kulcs).tetelek;
+        tx.Rollback();
+        return tarolva;
+    } catch (const engine::EngineError&) {
+        // The year read-only, or held by another workstation's store: the window keeps its own figures,
+        // and "Rögzítés" tells what stands in the way.
+        return std::nullopt;
+    } catch (const SzamfejtesHiba&) {
+        // Another payment of the month cannot be calculated again: the clerk's change stands in the
+        // window, and "Rögzítés", which then stores nothing, tells why.
+        return std::nullopt;
+    }
+}
 
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
                                                    const TetelLista& lista, const TaroltAllapot& alap) {

@@ -90,6 +90,15 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
                                                               const std::string& torzsszam, int honap,
                                                               std::optional<engine::Date> utan);
 
+// What the store (SzamfejtesRogzitese) writes of the open stored payment `lista` when it gives the
+// month's payments dated before it their shares again (the list takes less of a month's amount than was
+// stored of it, which those take up): their figures move, and this payment's month-wide figures (its
+// tax, its contributions) with them. The store is run in a transaction rolled back, so that what the
+// window shows before "Rögzítés" is what the store writes. nullopt when the store keeps the list as it
+// stands, for a payment not stored, inside the re-share, and when the store cannot be tried now (the
+// year read-only, or another workstation's store holding it).
+std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLista& lista);
+
 // The question the payroll window asks before storing a list that pays nothing (JuttatasNelkul): every
 // pay item deleted leaves the month's contributions of an entrepreneur's minimum base, which storing
 // would withhold with nothing to withhold them from. Names what the employee then owes, and how the

@@ -1421,6 +1421,95 @@ TEST_F(HaviOsszegTest, AnAmountAPaymentLeavesGoesToTheMonthsEarlierPaymentToo) {
         std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.kifizDat == Datum("2015.04.05"); }));
 }
 
+// A "130" of 40 000 a month taken by the wage of 15 April (300 000), stored first; a payment of 5 April
+// then holds only a correction of -50 000 the clerk entered (its tax base below 0, no tax). The clerk
+// types 0 over the 15 April row, or deletes it: the 5 April payment takes the 40 000 when it is stored,
+// its base becomes -10 000, and the 15 April tax is 16 % of the month's 290 000, 46 400, not the 40 000
+// of a month whose 5 April base stayed at -50 000. The window shows before "Rögzítés" what the store
+// writes, and nothing is stored until then.
+TEST_F(HaviOsszegTest, AShareLeftToAnEarlierPaymentIsShownWithTheFiguresItMoves) {
+    for (const bool torles : {false, true}) {
+        SCOPED_TRACE(torles ? "the row deleted" : "0 typed over the row");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("130", std::string("40000"));
+        Ber("2015.04.15");
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.15"), "130"), 40000);
+        {
+            NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+            KezzelFelvesz(n, "130", -50000);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+        }
+        ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.05").Keres("130", 1), nullptr);
+        const TetelLista otodikeElotte = Tarolt(kHonapos, 3, "2015.04.05");
+
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+        const TetelLista elozo = n.lista;
+        if (torles) {
+            n.lista.KeziTorles(*n.lista.Keres("130", 1));
+        } else {
+            payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Keres("130", 1));
+            b.tetel.SF_OSSZEG = 0;
+            b.OsszegKilepes();
+            b.Lezaras();
+            *n.lista.Keres("130", 1) = b.tetel;
+        }
+        payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
+        EXPECT_EQ(Osszeg(n.lista, "320"), 46400) << "the window";
+        EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) ==
+                    payroll::SzamfejtettAllapot(otodikeElotte))
+            << "nothing stored before \"Rögzítés\"";
+
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.15")}, n.lista, n.alap);
+        EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                    payroll::SzamfejtettAllapot(n.lista))
+            << "stored as shown";
+        const TetelLista otodike = Tarolt(kHonapos, 3, "2015.04.05");
+        ASSERT_NE(otodike.Keres("130", 1), nullptr);
+        EXPECT_EQ(otodike.Keres("130", 1)->SF_OSSZEG, 40000);
+    }
+}
+
+// A transfer of 10 000 a month ("420", given as an amount) of which a 10 000 bonus of 5 April sends what
+// its net of 6 550 bears. On a 100 000 bonus of 10 April the clerk types 12 000 over it, stored. Opened
+// again, days typed over the row give its amount back to the program: the 3 450 the month leaves, not
+// the 10 000 the clerk's stored figure would keep of the month, so the month sends 10 000 in all.
+TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
+    Ismetlodo("420", std::string("10000"));
+    Bonusz("2015.04.05", 10000);
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "420"), 6550);
+    const auto beir = [&](NyitottSzamfejtes& n, std::optional<double> osszeg, std::optional<int> nap) {
+        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Keres("420", 1));
+        if (osszeg) {
+            b.tetel.SF_OSSZEG = osszeg;
+            b.OsszegKilepes();
+        } else {
+            b.tetel.SF_NAP = nap;
+            b.NapKilepes();
+        }
+        b.Lezaras();
+        const std::string uzenet = b.FelulirasUzenet();
+        const TetelLista elozo = n.lista;
+        *n.lista.Keres("420", 1) = b.tetel;
+        payroll::UjraSzamol(*n.k, n.lista, "420", {}, &elozo);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        return uzenet;
+    };
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "120", 100000);
+        ASSERT_EQ(Osszeg(n.lista, "420"), 3450);
+        beir(n, 12000, std::nullopt);
+    }
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 12000);
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    EXPECT_EQ(beir(n, std::nullopt, 22),
+              "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a beírt "
+              "12\u00a0000 helyett 3\u00a0450.");
+    EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 3450);
+    EXPECT_EQ(Honap("420"), 10000);
+}
+
 // A "130" of 20 000 a month typed 12 000 on the wage of 5 April; a bonus of 10 April takes the 8 000
 // left. The clerk then types 100 000 over the 5 April row: his figure stays, and the recalculation
 // names the month's 108 000 of the 20 000 amount, the 10 April payment's 8 000 among them, which the

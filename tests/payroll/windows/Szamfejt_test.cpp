@@ -2565,6 +2565,45 @@ TEST_F(HaviOsszegAblakTest, TheWindowShowsWhatTheStoreWritesAfterAHandRowOnALate
     }
 }
 
+// A "130" of 40 000 a month, taken by the wage of 15 April (300 000), stored first; the 5 April payment
+// holds only a correction of -50 000 (no tax on a base below 0). The clerk types 0 over the 15 April
+// row: the 5 April payment will take the 40 000, so the window shows the 15 April tax as 16 % of the
+// month's 290 000 (46 400), which "Rögzítés" stores.
+TEST_F(HaviOsszegAblakTest, TheWindowShowsTheTaxOfAShareLeftToAnEarlierPayment) {
+    Ismetlodo("130", "40000");
+    Fizet(kHavibe, {"2015.04.15", nullptr});
+    ASSERT_EQ(Kod(kHavibe, "2015.04.15", "130"), 40000);
+    {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150405");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        QTest::keyClick(w->BitBtn12, Qt::Key_Return); // "Számf. törlés"
+        {
+            auto s = Bevitel("130", "-50000");
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_EQ(Osszeg(*w, "130"), -50000);
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe, "3", "20150415");
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    Sorra(*w, "130");
+    {
+        auto s = Bevitel({}, "0");
+        QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+    }
+    EXPECT_EQ(Osszeg(*w, "320"), 46400);
+    payrolltest::Kepernyokep(*w, "ElobbiekUtan");
+    const payroll::TetelLista mutatott = w->Lista();
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    ASSERT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(mutatott));
+    EXPECT_EQ(Honapban("130"), -10000) << "the 40 000 on 5 April beside the correction";
+}
+
 // The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the
 // month's payments together, by the one stored first, in either order of storing.
 TEST_F(HaviOsszegAblakTest, TheMonthsAmountIsCarriedOnceByThePaymentStoredFirst) {
