@@ -271,9 +271,10 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
         s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg) + " (" +
              Ft(std::abs(lett.osszeg - volt.osszeg)) + "-tal " +
              (lett.osszeg > volt.osszeg ? "több" : "kevesebb") + ")";
-    if (volt.szazalek && lett.szazalek && !SzamEgyezik(volt.szazalek, lett.szazalek))
-        s += "\n\"Százalék\": " + tarolt + SzamIrasa(volt.szazalek) + " % helyett " +
-             SzamIrasa(lett.szazalek) + " %";
+    // A percentage given up in the master data is the item's 0 %.
+    if (!SzamEgyezik(Szam(volt.szazalek), Szam(lett.szazalek)))
+        s += "\n\"Százalék\": " + tarolt + SzamIrasa(Szam(volt.szazalek)) + " % helyett " +
+             SzamIrasa(Szam(lett.szazalek)) + " %";
     return s + (nyitas ? "\rHa a tárolt értéket kéri, újraszámolás után írja át a tételt!"
                        : "\rHa a tárolt értéket kéri, írja át a tételt!");
 }
@@ -284,13 +285,16 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
 // as they stand give over the payment as stored is not what was stored, or an item before it in the run
 // so moved (a transfer of the net after a deduction). A figure the clerk's change moved (the net a
 // deduction is covered by, the base of a percentage) is his to see in the list; an amount he typed is
-// named beside the program's figure instead (BeirtOsszegMarad). "" when nothing so moved.
+// named beside the program's figure instead (BeirtOsszegMarad), and the percentage beside it here when
+// it is the program's. "" when nothing so moved.
 std::string TaroltMozdulas(Kornyezet& k, const Rekord& jc, const Rekord& rj, const Tetel* elotte,
                            const Tetel& uj, bool nincs) {
-    if (!k.tarolt || Beirt(uj, BeirtMezo::Osszeg))
+    if (!k.tarolt)
         return {};
     const IsmetlodoAllas volt = Allasa(elotte);
-    const IsmetlodoAllas lett = Allasa(nincs ? nullptr : &uj);
+    IsmetlodoAllas lett = Allasa(nincs ? nullptr : &uj);
+    if (Beirt(uj, BeirtMezo::Osszeg))
+        lett.osszeg = volt.osszeg;
     if (volt == lett)
         return {};
     const int sorszam = static_cast<int>(rj.Szam("RJ_SORSZAM"));
@@ -363,14 +367,16 @@ void TaroltMozdulasok(Kornyezet& k) {
         if (!jc || !RJogcimHonapban(k, rj) || k.tarolt->IsmetlodoTorolve(kod, sorszam))
             continue;
         const Tetel* t = k.tarolt->Keres(kod, sorszam);
-        if (t && Beirt(*t, BeirtMezo::Osszeg))
-            continue;
         IsmetlodoAllas most;
         try {
             most = TaroltraAdott(k, *jc, rj);
         } catch (const std::exception&) {
             continue; // the recalculation names the formula that cannot be read
         }
+        // A typed amount stays as typed, named beside the program's figure by the recalculation: only a
+        // percentage of the program's beside it is named here.
+        if (t && Beirt(*t, BeirtMezo::Osszeg))
+            most.osszeg = Szam(t->SF_OSSZEG);
         if (most == Allasa(t))
             continue;
         if (const std::string u = MozdulasUzenet(k, kod, sorszam, t ? t->SF_JCNEV : jc->Szoveg("JC_NEV"),

@@ -111,8 +111,11 @@ void TetelBevitel::AdatValtozasJegyzes(bool adatMozdult) {
         mozdultak_ = SzamitottValtozas(*modositott_, tetel);
 }
 
-bool TetelBevitel::OsszegKovet(bool valtozott) const {
-    return valtozott || (!Beirt(tetel, BeirtMezo::Osszeg) && ListabolSzazalek(k_, tetel));
+bool TetelBevitel::OsszegKovet(bool valtozott, const std::optional<double>& szabaly) const {
+    // A field the item's rule does not price by (days or hours of a transfer, say) changes no figure:
+    // a typed amount is not the program's again for it.
+    return (valtozott && !Egyenlo(szabaly, SzabalyOsszeg(elozo_))) ||
+           (!Beirt(tetel, BeirtMezo::Osszeg) && ListabolSzazalek(k_, tetel));
 }
 
 void TetelBevitel::Vege() {
@@ -202,8 +205,10 @@ void TetelBevitel::NapSzamitas() {
     if (tetel.SF_NAP)
         Beallit(&Tetel::SF_ORA, OraNapokbol(k_, tetel), valtozott, BeirtMezo::Ora, "Óra");
     // An amount of its own follows neither the days nor the hours.
-    if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
+    if (!SajatOsszeg(tetel)) {
+        const std::optional<double> o = SzabalyOsszeg(tetel);
+        Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
+    }
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
 }
@@ -218,8 +223,10 @@ void TetelBevitel::OraKilepes() {
     Kezdet(Bemenet::Ora);
     const bool valtozott = !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA);
     const bool adatMozdult = valtozott && AdatMozdult();
-    if (!SajatOsszeg(tetel))
-        Beallit(&Tetel::SF_OSSZEG, SzabalyOsszeg(tetel), OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
+    if (!SajatOsszeg(tetel)) {
+        const std::optional<double> o = SzabalyOsszeg(tetel);
+        Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
+    }
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -233,7 +240,7 @@ void TetelBevitel::SzazalekKilepes() {
     // that the percentage leaves to its own amount stays as it is.
     if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
         if (const std::optional<double> o = SzabalyOsszeg(tetel))
-            Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott), BeirtMezo::Osszeg, "Összeg");
+            Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();

@@ -119,11 +119,13 @@ class TetelBevitel {
     // After a recomputation: when the data had moved, the computed figures that differ from the item as
     // the dialog opened it (what the employee was paid) are listed (mozdultak_) for the notice.
     void AdatValtozasJegyzes(bool adatMozdult);
-    // Whether the amount computed anew replaces the one standing, `valtozott` what it follows from
-    // having changed since the field was last left: also, for an amount the clerk did not type that is
+    // Whether the amount computed anew (`szabaly`) replaces the one standing, `valtozott` what it
+    // follows from having changed since the field was last left, and the rule's figure moving with it
+    // (days typed over a transfer leave a typed amount the clerk's): also, for an amount the clerk did
+    // not type that is
     // a percentage of a base the list sums (ListabolSzazalek, KeziTetelek.h), when it has not; such an
     // amount is never the wage the payment was paid on, and the recalculation would give it anyway.
-    bool OsszegKovet(bool valtozott) const;
+    bool OsszegKovet(bool valtozott, const std::optional<double>& szabaly) const;
     // Whether the item's formula takes its own amount (SajatOsszegbol, OsszegSzamitas.h).
     bool SajatOsszeg(const Tetel& t) const;
     // The amount the program gives the item `t` as it stands: a recurring item's as the recalculation

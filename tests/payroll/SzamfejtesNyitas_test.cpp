@@ -1115,7 +1115,8 @@ TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalcu
 }
 
 // A recurring item changed in the master data after the wage of 10 April took it: a deduction raised
-// (10 000 to 15 000), a payment lowered (40 000 to 15 000), a garnishment at 5 % set to 0 %. Opened as
+// (10 000 to 15 000), a payment lowered (40 000 to 15 000), a garnishment at 5 % set to 0 %, and one whose
+// amount the clerk typed (3 000), which stays his while its percentage, the program's, moves. Opened as
 // stored, the payment names the item with its stored figures and those its recalculation gives; the
 // recalculation (F2 and Enter through a row, nothing typed) gives them and does not name them again.
 TEST_F(HaviOsszegTest, ARecurringItemChangedSinceAPaymentIsNamedWithBothFiguresAtItsOpening) {
@@ -1126,6 +1127,7 @@ TEST_F(HaviOsszegTest, ARecurringItemChangedSinceAPaymentIsNamedWithBothFiguresA
         const char* uj;
         double elotte, utana;
         std::vector<std::string> sorok; // the notice's lines, "a tárolt " before the stored figure
+        std::optional<double> beirt = std::nullopt; // the amount the clerk typed on the wage
     };
     const Eset esetek[] = {
         {"410",
@@ -1153,13 +1155,34 @@ TEST_F(HaviOsszegTest, ARecurringItemChangedSinceAPaymentIsNamedWithBothFiguresA
          0,
          {"\n\"Összeg\": a tárolt 9\u00a0825\u00a0Ft helyett 0\u00a0Ft",
           "\n\"Százalék\": a tárolt 5 % helyett 0 %"}},
+        {"400",
+         "RJ_SZAZ",
+         std::nullopt,
+         std::string("5"),
+         "0",
+         3000,
+         3000,
+         {"\n\"Százalék\": a tárolt 5 % helyett 0 %"},
+         3000},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(std::string(e.kod) + " " + e.mezo + " := " + e.uj);
         db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
         db_->Exec("DELETE FROM " + Tabla("RJogcim"));
         Ismetlodo(e.kod, e.osszeg, e.szazalek);
-        Ber("2015.04.10");
+        if (e.beirt) {
+            NyitottSzamfejtes b = Nyit(kHonapos, 3, "2015.04.10");
+            payroll::TetelBevitel d(*b.k, b.lista, *b.lista.Elso(e.kod));
+            d.tetel.SF_OSSZEG = e.beirt;
+            d.OsszegKilepes();
+            d.Lezaras();
+            const TetelLista elozo = b.lista;
+            *b.lista.Elso(e.kod) = d.tetel;
+            payroll::UjraSzamol(*b.k, b.lista, e.kod, {}, &elozo);
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, b.lista, b.alap);
+        } else {
+            Ber("2015.04.10");
+        }
         ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), e.elotte);
         db_->Exec("UPDATE " + Tabla("RJogcim") + " SET " + e.mezo + " = " + e.uj);
         Ujratolt();
@@ -1472,12 +1495,14 @@ TEST_F(HaviOsszegTest, AShareLeftToAnEarlierPaymentIsShownWithTheFiguresItMoves)
 
 // A transfer of 10 000 a month ("420", given as an amount) of which a 10 000 bonus of 5 April sends what
 // its net of 6 550 bears. On a 100 000 bonus of 10 April the clerk types 12 000 over it, stored. Opened
-// again, days typed over the row give its amount back to the program: the 3 450 the month leaves, not
-// the 10 000 the clerk's stored figure would keep of the month, so the month sends 10 000 in all.
+// again, the program's figure named beside his is the 3 450 the month leaves, not the 10 000 his stored
+// figure would keep of the month; typing the days over the row, which the transfer's amount does not
+// follow, leaves his 12 000 as it is; typing the 3 450 gives the row back to the program.
 TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
     Ismetlodo("420", std::string("10000"));
     Bonusz("2015.04.05", 10000);
     ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "420"), 6550);
+    // The entry dialog over the row, and the recalculation after it: its box, and the run's notices.
     const auto beir = [&](NyitottSzamfejtes& n, std::optional<double> osszeg, std::optional<int> nap) {
         payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Keres("420", 1));
         if (osszeg) {
@@ -1488,24 +1513,34 @@ TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
             b.NapKilepes();
         }
         b.Lezaras();
-        const std::string uzenet = b.FelulirasUzenet();
+        std::vector<std::string> uzenetek{b.FelulirasUzenet()};
         const TetelLista elozo = n.lista;
         *n.lista.Keres("420", 1) = b.tetel;
-        payroll::UjraSzamol(*n.k, n.lista, "420", {}, &elozo);
+        const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(*n.k, n.lista, "420", {}, &elozo);
+        uzenetek.insert(uzenetek.end(), e.figyelmeztetesek.begin(), e.figyelmeztetesek.end());
+        return uzenetek;
+    };
+    const auto tarol = [&](NyitottSzamfejtes& n) {
         payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
-        return uzenet;
     };
     {
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
         KezzelFelvesz(n, "120", 100000);
         ASSERT_EQ(Osszeg(n.lista, "420"), 3450);
         beir(n, 12000, std::nullopt);
+        tarol(n);
     }
     ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 12000);
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-    EXPECT_EQ(beir(n, std::nullopt, 22),
-              "A \"Nap\" megváltozott, ezért a program újraszámolta az \"Összeg\" értékét: a beírt "
-              "12\u00a0000 helyett 3\u00a0450.");
+    const std::vector<std::string> u = beir(n, std::nullopt, 22);
+    EXPECT_EQ(u.front(), "") << "the days move no figure of a transfer";
+    EXPECT_EQ(Osszeg(n.lista, "420"), 12000);
+    EXPECT_TRUE(Nevezi(u, "A(z) 420 jogcím ismétlődő tételének képlet szerinti összege 3\u00a0450."))
+        << testing::PrintToString(u);
+    beir(n, 3450, std::nullopt);
+    EXPECT_FALSE(payroll::Beirt(*n.lista.Keres("420", 1), payroll::BeirtMezo::Osszeg))
+        << "the program's figure typed is the program's";
+    tarol(n);
     EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 3450);
     EXPECT_EQ(Honap("420"), 10000);
 }
