@@ -46,23 +46,7 @@ class KeziTetelTest : public payrolltest::SzamfejtesTest {
                                                 std::optional<double> osszeg,
                                                 std::optional<double> szazalek = std::nullopt,
                                                 std::optional<int> nap = std::nullopt) {
-        payroll::TetelBevitel b(*n.k, n.lista);
-        b.KodKilepes(kod);
-        if (nap) {
-            b.tetel.SF_NAP = nap;
-            b.NapKilepes();
-        }
-        if (szazalek) {
-            b.tetel.SF_SZAZALEK = szazalek;
-            b.SzazalekKilepes();
-        }
-        if (osszeg) {
-            b.tetel.SF_OSSZEG = osszeg;
-            b.OsszegKilepes();
-        }
-        b.Lezaras();
-        n.lista.Hozzaad(b.tetel);
-        return payroll::UjraSzamol(*n.k, n.lista, kod);
+        return testsupport::TetelFelvitele(n, kod, {osszeg, szazalek, nap});
     }
     void Rogzites(NyitottSzamfejtes& n, const std::string& kifiz, const char* id) {
         payroll::SzamfejtesRogzitese(Ceg(), {id, 3, Datum(kifiz)}, n.lista, n.alap);
@@ -134,12 +118,7 @@ TEST_F(KeziTetelTest, AnAmountTypedOverThePercentageStaysNamedBesideThePercentag
     ASSERT_TRUE(n.k);
     Felvitel(n, "400", 15000, 10);
     ASSERT_TRUE(payroll::Beirt(*n.lista.Elso("400"), payroll::BeirtMezo::Osszeg));
-    payroll::TetelBevitel b(*n.k, n.lista);
-    b.KodKilepes("120");
-    b.tetel.SF_OSSZEG = 10000;
-    b.OsszegKilepes();
-    n.lista.Hozzaad(b.tetel);
-    const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(*n.k, n.lista, "120");
+    const payroll::SzamfejtesEredmeny e = Felvitel(n, "120", 10000);
     EXPECT_EQ(n.lista.Elso("400")->SF_OSSZEG, 15000);
     EXPECT_NE(
         std::find(e.figyelmeztetesek.begin(), e.figyelmeztetesek.end(),

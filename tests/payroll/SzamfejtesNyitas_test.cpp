@@ -797,18 +797,10 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
     }
     // An item of the code added by hand through the entry dialog's rules, and the recalculation after it:
     // its amount typed, or its percentage.
-    static void KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double ertek, bool szazalek = false) {
-        payroll::TetelBevitel b(*n.k, n.lista);
-        b.KodKilepes(kod);
-        if (szazalek) {
-            b.tetel.SF_SZAZALEK = ertek;
-            b.SzazalekKilepes();
-        } else {
-            b.tetel.SF_OSSZEG = ertek;
-            b.OsszegKilepes();
-        }
-        n.lista.Hozzaad(b.tetel);
-        payroll::UjraSzamol(*n.k, n.lista, kod);
+    static payroll::SzamfejtesEredmeny KezzelFelvesz(NyitottSzamfejtes& n, const char* kod, double ertek,
+                                                     bool szazalek = false) {
+        return testsupport::TetelFelvitele(
+            n, kod, szazalek ? testsupport::Beiras{std::nullopt, ertek} : testsupport::Beiras{ertek});
     }
     std::vector<std::string> figyelmeztetesek;
 };
@@ -999,12 +991,7 @@ TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMont
     {
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
         ASSERT_EQ(Osszeg(n.lista, "410"), 20000);
-        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("410"));
-        b.tetel.SF_OSSZEG = 250000;
-        b.OsszegKilepes();
-        b.Lezaras();
-        *n.lista.Elso("410") = b.tetel;
-        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "410");
+        const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(n, *n.lista.Elso("410"), {250000});
         EXPECT_EQ(Osszeg(n.lista, "410"), 250000);
         EXPECT_EQ(Osszeg(n.lista, "750"), -53500);
         const std::vector<std::string> nevezo = [&] {
@@ -1028,12 +1015,7 @@ TEST_F(HaviOsszegTest, ADeductionTypedBeyondTheNetIsKeptAndItsDebtNamedAtTheMont
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
         ASSERT_TRUE(n.k);
         EXPECT_EQ(std::count(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(), tartozas), 1);
-        payroll::TetelBevitel b(*n.k, n.lista);
-        b.KodKilepes("120");
-        b.tetel.SF_OSSZEG = 100000;
-        b.OsszegKilepes();
-        n.lista.Hozzaad(b.tetel);
-        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "120");
+        const payroll::SzamfejtesEredmeny r = KezzelFelvesz(n, "120", 100000);
         EXPECT_EQ(std::count(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), tartozas), 0)
             << "named once while the payment is open";
         EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt) << "the month's 410 is taken";
@@ -1172,13 +1154,7 @@ TEST_F(HaviOsszegTest, ARecurringItemChangedSinceAPaymentIsNamedWithBothFiguresA
         Ismetlodo(e.kod, e.osszeg, e.szazalek);
         if (e.beirt) {
             NyitottSzamfejtes b = Nyit(kHonapos, 3, "2015.04.10");
-            payroll::TetelBevitel d(*b.k, b.lista, *b.lista.Elso(e.kod));
-            d.tetel.SF_OSSZEG = e.beirt;
-            d.OsszegKilepes();
-            d.Lezaras();
-            const TetelLista elozo = b.lista;
-            *b.lista.Elso(e.kod) = d.tetel;
-            payroll::UjraSzamol(*b.k, b.lista, e.kod, {}, &elozo);
+            testsupport::SorBeirasa(b, *b.lista.Elso(e.kod), {e.beirt});
             payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, b.lista, b.alap);
         } else {
             Ber("2015.04.10");
@@ -1467,17 +1443,13 @@ TEST_F(HaviOsszegTest, AShareLeftToAnEarlierPaymentIsShownWithTheFiguresItMoves)
         const TetelLista otodikeElotte = Tarolt(kHonapos, 3, "2015.04.05");
 
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
-        const TetelLista elozo = n.lista;
         if (torles) {
+            const TetelLista elozo = n.lista;
             n.lista.KeziTorles(*n.lista.Keres("130", 1));
+            payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
         } else {
-            payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Keres("130", 1));
-            b.tetel.SF_OSSZEG = 0;
-            b.OsszegKilepes();
-            b.Lezaras();
-            *n.lista.Keres("130", 1) = b.tetel;
+            testsupport::SorBeirasa(n, *n.lista.Keres("130", 1), {0.0});
         }
-        payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
         EXPECT_EQ(Osszeg(n.lista, "320"), 46400) << "the window";
         EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) ==
                     payroll::SzamfejtettAllapot(otodikeElotte))
@@ -1503,20 +1475,10 @@ TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
     Bonusz("2015.04.05", 10000);
     ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.05"), "420"), 6550);
     // The entry dialog over the row, and the recalculation after it: its box, and the run's notices.
-    const auto beir = [&](NyitottSzamfejtes& n, std::optional<double> osszeg, std::optional<int> nap) {
-        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Keres("420", 1));
-        if (osszeg) {
-            b.tetel.SF_OSSZEG = osszeg;
-            b.OsszegKilepes();
-        } else {
-            b.tetel.SF_NAP = nap;
-            b.NapKilepes();
-        }
-        b.Lezaras();
-        std::vector<std::string> uzenetek{b.FelulirasUzenet()};
-        const TetelLista elozo = n.lista;
-        *n.lista.Keres("420", 1) = b.tetel;
-        const payroll::SzamfejtesEredmeny e = payroll::UjraSzamol(*n.k, n.lista, "420", {}, &elozo);
+    const auto beir = [&](NyitottSzamfejtes& n, const testsupport::Beiras& m) {
+        std::vector<std::string> uzenetek(1);
+        const payroll::SzamfejtesEredmeny e =
+            testsupport::SorBeirasa(n, *n.lista.Keres("420", 1), m, &uzenetek[0]);
         uzenetek.insert(uzenetek.end(), e.figyelmeztetesek.begin(), e.figyelmeztetesek.end());
         return uzenetek;
     };
@@ -1527,17 +1489,17 @@ TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
         KezzelFelvesz(n, "120", 100000);
         ASSERT_EQ(Osszeg(n.lista, "420"), 3450);
-        beir(n, 12000, std::nullopt);
+        beir(n, {12000});
         tarol(n);
     }
     ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "420"), 12000);
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-    const std::vector<std::string> u = beir(n, std::nullopt, 22);
+    const std::vector<std::string> u = beir(n, {.nap = 22});
     EXPECT_EQ(u.front(), "") << "the days move no figure of a transfer";
     EXPECT_EQ(Osszeg(n.lista, "420"), 12000);
     EXPECT_TRUE(Nevezi(u, "A(z) 420 jogcím ismétlődő tételének képlet szerinti összege 3\u00a0450."))
         << testing::PrintToString(u);
-    beir(n, 3450, std::nullopt);
+    beir(n, {3450});
     EXPECT_FALSE(payroll::Beirt(*n.lista.Keres("420", 1), payroll::BeirtMezo::Osszeg))
         << "the program's figure typed is the program's";
     tarol(n);
@@ -1552,13 +1514,7 @@ TEST_F(HaviOsszegTest, AnAmountTypedOverAShareIsNoShareTheProgramKeeps) {
 TEST_F(HaviOsszegTest, AnAmountTypedOverAShareOthersCarryPartOfNamesTheMonth) {
     Ismetlodo("130", std::string("20000"));
     const auto beir = [&](NyitottSzamfejtes& n, double osszeg) {
-        payroll::TetelBevitel b(*n.k, n.lista, *n.lista.Elso("130"));
-        b.tetel.SF_OSSZEG = osszeg;
-        b.OsszegKilepes();
-        b.Lezaras();
-        const TetelLista elozo = n.lista;
-        *n.lista.Elso("130") = b.tetel;
-        return payroll::UjraSzamol(*n.k, n.lista, "130", {}, &elozo);
+        return testsupport::SorBeirasa(n, *n.lista.Elso("130"), {osszeg});
     };
     {
         NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");

@@ -14,12 +14,63 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
+
+// What the clerk types in the entry dialog: each figure given typed into its field and the field left
+// (the days first, then the percentage, then the amount), then "OK".
+struct Beiras {
+    std::optional<double> osszeg;
+    std::optional<double> szazalek;
+    std::optional<int> nap;
+};
+
+inline void Beirja(payroll::TetelBevitel& b, const Beiras& m) {
+    if (m.nap) {
+        b.tetel.SF_NAP = m.nap;
+        b.NapKilepes();
+    }
+    if (m.szazalek) {
+        b.tetel.SF_SZAZALEK = m.szazalek;
+        b.SzazalekKilepes();
+    }
+    if (m.osszeg) {
+        b.tetel.SF_OSSZEG = m.osszeg;
+        b.OsszegKilepes();
+    }
+    b.Lezaras();
+}
+
+// A new item of the code added to the open payment through the entry dialog ("Felvitel"), `m` typed,
+// and the window's recalculation after it.
+inline payroll::SzamfejtesEredmeny TetelFelvitele(payroll::NyitottSzamfejtes& n, const std::string& kod,
+                                                  const Beiras& m) {
+    payroll::TetelBevitel b(*n.k, n.lista);
+    b.KodKilepes(kod);
+    Beirja(b, m);
+    n.lista.Hozzaad(b.tetel);
+    return payroll::UjraSzamol(*n.k, n.lista, kod);
+}
+
+// The entry dialog opened over the row `sor` of the open payment (F2), `m` typed, and the window's
+// recalculation after it, with the list as it stood before (TSzamfejtForm::Futtat). `doboz`: the
+// dialog's box, when asked for.
+inline payroll::SzamfejtesEredmeny SorBeirasa(payroll::NyitottSzamfejtes& n, payroll::Tetel& sor,
+                                              const Beiras& m, std::string* doboz = nullptr) {
+    payroll::TetelBevitel b(*n.k, n.lista, sor);
+    Beirja(b, m);
+    if (doboz)
+        *doboz = b.FelulirasUzenet();
+    const payroll::TetelLista elozo = n.lista;
+    const std::string kod = sor.SF_JCKOD;
+    sor = b.tetel;
+    return payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
+}
 
 // An item the clerk types into a payment: its code and amount.
 using BeirtTetel = std::pair<std::string, double>;
@@ -44,7 +95,6 @@ inline std::vector<payroll::KifizetesValtozas> KifizetesRogzitese(const payroll:
         e.KodKilepes(kod);
         e.tetel.SF_OSSZEG = osszeg;
         e.OsszegKilepes();
-        const payroll::TetelLista elozo = n.lista;
         n.lista.Hozzaad(e.tetel);
         payroll::UjraSzamol(*n.k, n.lista, kod);
     }
