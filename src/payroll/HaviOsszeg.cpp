@@ -27,10 +27,8 @@ namespace {
 
 // The employee's recurring item (code, serial) applying in the month, if there is one.
 const Rekord* HonapIsmetlodoja(const Kornyezet& k, std::string_view kod, int sorszam) {
-    for (const Rekord& rj : k.rjogcimek)
-        if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
-            return RJogcimHonapban(k, rj) ? &rj : nullptr;
-    return nullptr;
+    const Rekord* rj = k.RJogcim(kod, sorszam);
+    return rj && RJogcimHonapban(k, *rj) ? rj : nullptr;
 }
 
 // What rows of one payment carrying no recurring item of the month take of the code's month's amounts

@@ -4,6 +4,7 @@
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/ProgramSzerint.h"
+#include "payroll/RJogcimFelvitel.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <cstdint>
@@ -13,12 +14,6 @@
 namespace payroll {
 
 namespace {
-
-// A payment or a deduction: an item the clerk enters, not one a step writes.
-bool KeziTipus(const Rekord& jc) {
-    const std::string tipus = jc.Szoveg("JC_TIPUS");
-    return tipus.size() == 1 && std::string_view("1234").find(tipus[0]) != std::string_view::npos;
-}
 
 // The notice of the item `t` whose amount moves to `osszeg` in a run that named a recurring item moved
 // since the payment was stored (Kornyezet::taroltMozdult): its base moved with it, not by the clerk's
@@ -54,8 +49,9 @@ void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod) {
         // Run at every step of the recurring items: the cheap tests first.
         if (t->SF_RJSORSZAM || !RJogcimTartomanyban(mod, {}, t->SF_JCKOD))
             continue;
+        // A payment or a deduction: an item the clerk enters, not one a step writes.
         const Rekord* jc = k.Jogcim(t->SF_JCKOD);
-        if (!jc || !KeziTipus(*jc) || !ListabolSzazalek(k, *t))
+        if (!jc || !TipusEgyike(*jc, "1234") || !ListabolSzazalek(k, *t))
             continue;
         const double osszeg = OsszegSzamitas(k, l, *t);
         if (SzamEgyezik(t->SF_OSSZEG, osszeg))
@@ -63,11 +59,8 @@ void KeziSzazalekosTetelek(Kornyezet& k, TetelLista& l, RJogcimMod mod) {
         if (Beirt(*t, BeirtMezo::Osszeg)) {
             // Kept while its base moves: named beside its percentage of the base, once while the
             // payment is open unless that moves again.
-            const auto [hely, uj] =
-                k.beirtMellettNevezett.try_emplace({t->SF_JCKOD, 0, BeirtMezo::Osszeg}, osszeg);
-            if (!uj && SzamEgyezik(hely->second, osszeg))
+            if (!UjraNevezendo(k, *t, BeirtMezo::Osszeg, osszeg))
                 continue;
-            hely->second = osszeg;
             k.Figyelmeztet(MegtartottUzenet("A(z) " + t->SF_JCKOD + " jogcím tételének alapja " +
                                                 SzamIrasa(SzazalekAlapSzamitas(k, l, *t)) + ", " +
                                                 SzamIrasa(t->SF_SZAZALEK) + " százaléka " +

@@ -20,11 +20,8 @@ namespace {
 const Rekord* Ismetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
         return nullptr;
-    for (const Rekord& rj : k.rjogcimek)
-        if (rj.Szoveg("RJ_JCKOD") == t.SF_JCKOD &&
-            static_cast<int>(rj.Szam("RJ_SORSZAM")) == *t.SF_RJSORSZAM && RJogcimHonapban(k, rj))
-            return &rj;
-    return nullptr;
+    const Rekord* rj = k.RJogcim(t.SF_JCKOD, *t.SF_RJSORSZAM);
+    return rj && RJogcimHonapban(k, *rj) ? rj : nullptr;
 }
 
 } // namespace

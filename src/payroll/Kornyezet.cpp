@@ -63,6 +63,13 @@ Kornyezet Kornyezet::Betolt(const CegAdatok& ceg, const Fejadatok& fej, std::str
     return Kornyezet(ceg, fej, std::move(*dolgozo), std::move(rjogcimek), honapbanVolt);
 }
 
+const Rekord* Kornyezet::RJogcim(std::string_view kod, int sorszam) const {
+    for (const Rekord& rj : rjogcimek)
+        if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
+            return &rj;
+    return nullptr;
+}
+
 int Kornyezet::MunkanapSzam() const {
     return ceg.naptar.MunkanapSzam(honap, dolgozo.Szoveg("DG_MUNKAREND"));
 }

@@ -124,6 +124,8 @@ class Kornyezet {
     const Rekord* Jogcim(std::string_view kod) const { return ceg.jogcimek.Keres(kod); }
     // The pay item code; IsmeretlenJogcim when the company has no such code.
     const Rekord& JogcimKell(std::string_view kod) const { return ceg.jogcimek.Kell(kod); }
+    // The employee's recurring item (code, RJ_SORSZAM), whatever its dates; nullptr when he has none.
+    const Rekord* RJogcim(std::string_view kod, int sorszam) const;
     // The workdays / paid holidays of the payroll month in the employee's work schedule.
     int MunkanapSzam() const;
     int FizUnnepSzam() const;

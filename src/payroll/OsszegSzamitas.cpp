@@ -26,30 +26,17 @@ bool AlapberKod(std::string_view kod) {
     return false;
 }
 
-bool TipusEgyike(const Rekord& jc, std::string_view tipusok) {
-    const std::string t = jc.Szoveg("JC_TIPUS");
-    return t.size() == 1 && tipusok.find(t[0]) != std::string_view::npos;
-}
-
-// The employee's recurring item (code, serial), if he has it. Kind 7 then counts the same code's items
-// of smaller serials as before it.
-const Rekord* RJogcim(const Kornyezet& k, std::string_view kod, int sorszam) {
-    for (const Rekord& rj : k.rjogcimek)
-        if (rj.Szoveg("RJ_JCKOD") == kod && static_cast<int>(rj.Szam("RJ_SORSZAM")) == sorszam)
-            return &rj;
-    return nullptr;
-}
-
 // The amount the item's recurring item gives (`RJ_OSSZEG`), if it gives one.
 std::optional<double> AdottOsszeg(const Kornyezet& k, const Tetel& t) {
-    const Rekord* rj = RJogcim(k, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)));
+    const Rekord* rj = k.RJogcim(t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)));
     return rj ? rj->SzamHaVan("RJ_OSSZEG") : std::nullopt;
 }
 
 } // namespace
 
 double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod, int sorszam) {
-    const bool vanRj = RJogcim(k, kod, sorszam) != nullptr;
+    // Of a recurring item's, kind 7 counts the same code's items of smaller serials as before it.
+    const bool vanRj = k.RJogcim(kod, sorszam) != nullptr;
     double p = 0, le = 0, tag = 0, jar = 0;
     for (const Tetel& t : l) {
         const bool elotte =
@@ -255,6 +242,11 @@ int SzamitasiKeplet(const Rekord& jc) {
         n = n * 10 + (s[i] - '0');
     }
     return negativ ? -n : n;
+}
+
+bool TipusEgyike(const Rekord& jc, std::string_view tipusok) {
+    const std::string t = jc.Szoveg("JC_TIPUS");
+    return t.size() == 1 && tipusok.find(t[0]) != std::string_view::npos;
 }
 
 bool SzazalekosKeplet(int keplet) {

@@ -43,6 +43,9 @@ int SzamitasiKeplet(const Rekord& jc);
 // True for the kinds whose amount is a percentage of a base summed from the list: 5, 6, 7, 9, 11, 12.
 bool SzazalekosKeplet(int keplet);
 
+// True when the code's type (JC_TIPUS, one character) is one of `tipusok` ("12": a payment).
+bool TipusEgyike(const Rekord& jc, std::string_view tipusok);
+
 // True when the item's formula takes its amount from its own amount (kinds 0 and 8, 6 without a
 // percentage, and 7 without a percentage where its recurring item gives no amount): the amount is the
 // clerk's figure whoever wrote it, and never counts as typed over a computed one. A transfer given as an

@@ -147,17 +147,6 @@ std::optional<double> IsmetlodoSzazalek(const Rekord& jc, const Rekord& rj) {
     return rj.SzamHaVan("RJ_SZAZ");
 }
 
-// Whether the figure `szamitott` a typed figure (`jel`) of the item `t` stands beside is to be named: the
-// first time while the payment is open, and again only when it moved since.
-bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott) {
-    const auto [hely, uj] =
-        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM), jel}, szamitott);
-    if (!uj && SzamEgyezik(hely->second, szamitott))
-        return false;
-    hely->second = szamitott;
-    return true;
-}
-
 // The amount and the percentage the clerk typed (their marks, BeirtErtek.h) stay in `uj`, the item `t`
 // refreshed: an amount of its own as its formula takes the typed one (rounded, for kind 8), with the
 // bases it gives; another with the bases it stands beside. The notice when the recurring item gives
@@ -306,6 +295,15 @@ std::string TaroltMozdulas(Kornyezet& k, const Rekord& jc, const Rekord& rj, con
 
 } // namespace
 
+bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott) {
+    const auto [hely, uj] =
+        k.beirtMellettNevezett.try_emplace({t.SF_JCKOD, Szam(t.SF_RJSORSZAM), jel}, szamitott);
+    if (!uj && SzamEgyezik(hely->second, szamitott))
+        return false;
+    hely->second = szamitott;
+    return true;
+}
+
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
     for (const Rekord& rj : k.rjogcimek) {
         const std::string rjKod = rj.Szoveg("RJ_JCKOD");
@@ -389,19 +387,14 @@ void TaroltMozdulasok(Kornyezet& k) {
 std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
         return std::nullopt;
-    for (const Rekord& rj : k.rjogcimek) {
-        if (rj.Szoveg("RJ_JCKOD") != t.SF_JCKOD ||
-            static_cast<int>(rj.Szam("RJ_SORSZAM")) != *t.SF_RJSORSZAM || !RJogcimHonapban(k, rj))
-            continue;
-        const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
-        Tetel uj = t;
-        const RJogcimMod mod =
-            masterdata::LevonasKod(t.SF_JCKOD) ? RJogcimMod::Levonas : RJogcimMod::Kifizetes;
-        const std::optional<double> havi = SzabalyHaviResz(k, l, mod, jc, rj, uj);
-        uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
-        return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, rj)};
-    }
-    return std::nullopt;
+    const Rekord* rj = k.RJogcim(t.SF_JCKOD, *t.SF_RJSORSZAM);
+    if (!rj || !RJogcimHonapban(k, *rj))
+        return std::nullopt;
+    const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
+    Tetel uj = t;
+    const std::optional<double> havi = SzabalyHaviResz(k, l, Tartomanya(t.SF_JCKOD), jc, *rj, uj);
+    uj.SF_OSSZEG = havi ? havi : rj->SzamHaVan("RJ_OSSZEG");
+    return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, *rj)};
 }
 
 void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {

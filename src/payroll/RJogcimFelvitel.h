@@ -56,6 +56,10 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
 // unless they move again (Kornyezet::nevezettMozdulasok), and so does the month's re-share of a payment.
 void TaroltMozdulasok(Kornyezet& k);
 
+// Whether the figure `szamitott` a typed figure (`jel`) of the item `t` stands beside is to be named: the
+// first time while the payment is open, and again only when it moved since (Kornyezet::beirtMellettNevezett).
+bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott);
+
 // The figures the recurring item that made the item `t` gives it in this payment when the clerk types
 // none: its amount, by the formula over the item as it stands (with its percentage), from the month's
 // share of an amount (as RJogcimFelvitel gives it), and its percentage (RJ_SZAZ; 0 for a code of kind

@@ -274,14 +274,14 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
 // what a payment carries of it (HaviOsszeg.h): its row deleted or lowered, and not taken by a row the
 // clerk added in its place. What it took then is the month's again, which its other payments are to be
 // given their shares of.
-bool HaviOsszegetEngedett(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
-                          const TetelLista& lista) {
-    const Kornyezet k =
-        Kornyezet::Betolt(ceg, Fejadatok{common::ev::kEv, kulcs.honap, kulcs.kifizDat}, kulcs.torzsszam);
+bool HaviOsszegetEngedett(const Kornyezet& k, const TetelLista& elotte, const TetelLista& lista) {
     if (k.rjogcimek.empty())
         return false;
+    const IsmetlodoOsszegek voltak = KifizetesHaviReszei(k, elotte);
+    if (voltak.empty())
+        return false;
     const IsmetlodoOsszegek most = KifizetesHaviReszei(k, lista);
-    for (const auto& [ism, osszeg] : KifizetesHaviReszei(k, elotte)) {
+    for (const auto& [ism, osszeg] : voltak) {
         const auto m = most.find(ism);
         if (Kerek(osszeg) > Kerek(m == most.end() ? 0.0 : m->second))
             return true;
@@ -292,11 +292,18 @@ bool HaviOsszegetEngedett(const CegAdatok& ceg, const TetelKulcs& kulcs, const T
 // Whether the store of `lista` over `elotte` (what was stored of the payment) gives every payment of the
 // month its share again, those dated before it too: the month has a payment dated before it (`datumok`,
 // its payment dates in order), and the list left part of a month's amount it took, which those may take
-// up.
+// up. Read over the employee's context `k` of the payment when the caller has one; else one is loaded,
+// only when the payment was stored and is not the month's first.
 bool ElobbiekUjraosztasa(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
-                         const TetelLista& lista, const std::vector<engine::Date>& datumok) {
-    return !datumok.empty() && datumok.front().days < kulcs.kifizDat.days &&
-           HaviOsszegetEngedett(ceg, kulcs, elotte, lista);
+                         const TetelLista& lista, const std::vector<engine::Date>& datumok,
+                         const Kornyezet* k = nullptr) {
+    if (elotte.Ures() || datumok.empty() || datumok.front().days >= kulcs.kifizDat.days)
+        return false;
+    if (k)
+        return HaviOsszegetEngedett(*k, elotte, lista);
+    return HaviOsszegetEngedett(
+        Kornyezet::Betolt(ceg, Fejadatok{common::ev::kEv, kulcs.honap, kulcs.kifizDat}, kulcs.torzsszam),
+        elotte, lista);
 }
 
 // The payment dates of the employee's month, in order (a range of the table's key).
@@ -492,7 +499,7 @@ std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLis
     // Read outside any transaction: most recalculations of a stored payment leave its shares as they
     // were, and those take no lock of the year.
     if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
-                             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap)))
+                             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap), &k))
         return std::nullopt;
     try {
         engine::Database::Transaction tx(db);

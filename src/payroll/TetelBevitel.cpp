@@ -111,6 +111,11 @@ void TetelBevitel::AdatValtozasJegyzes(bool adatMozdult) {
         mozdultak_ = SzamitottValtozas(*modositott_, tetel);
 }
 
+void TetelBevitel::OsszegSzabalySzerint(bool valtozott) {
+    if (const std::optional<double> o = SzabalyOsszeg(tetel))
+        Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
+}
+
 bool TetelBevitel::OsszegKovet(bool valtozott, const std::optional<double>& szabaly) const {
     // A field the item's rule does not price by (days or hours of a transfer, say) changes no figure:
     // a typed amount is not the program's again for it.
@@ -205,10 +210,8 @@ void TetelBevitel::NapSzamitas() {
     if (tetel.SF_NAP)
         Beallit(&Tetel::SF_ORA, OraNapokbol(k_, tetel), valtozott, BeirtMezo::Ora, "Óra");
     // An amount of its own follows neither the days nor the hours.
-    if (!SajatOsszeg(tetel)) {
-        const std::optional<double> o = SzabalyOsszeg(tetel);
-        Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
-    }
+    if (!SajatOsszeg(tetel))
+        OsszegSzabalySzerint(valtozott);
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
 }
@@ -223,10 +226,8 @@ void TetelBevitel::OraKilepes() {
     Kezdet(Bemenet::Ora);
     const bool valtozott = !Egyenlo(tetel.SF_ORA, elozo_.SF_ORA);
     const bool adatMozdult = valtozott && AdatMozdult();
-    if (!SajatOsszeg(tetel)) {
-        const std::optional<double> o = SzabalyOsszeg(tetel);
-        Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
-    }
+    if (!SajatOsszeg(tetel))
+        OsszegSzabalySzerint(valtozott);
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();
@@ -239,8 +240,7 @@ void TetelBevitel::SzazalekKilepes() {
     // An amount of its own before and after does not follow the percentage; one of no recurring item
     // that the percentage leaves to its own amount stays as it is.
     if (!SajatOsszeg(tetel) || !SajatOsszeg(elozo_))
-        if (const std::optional<double> o = SzabalyOsszeg(tetel))
-            Beallit(&Tetel::SF_OSSZEG, o, OsszegKovet(valtozott, o), BeirtMezo::Osszeg, "Összeg");
+        OsszegSzabalySzerint(valtozott);
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
     Vege();

@@ -126,6 +126,9 @@ class TetelBevitel {
     // a percentage of a base the list sums (ListabolSzazalek, KeziTetelek.h), when it has not; such an
     // amount is never the wage the payment was paid on, and the recalculation would give it anyway.
     bool OsszegKovet(bool valtozott, const std::optional<double>& szabaly) const;
+    // The amount the rule gives the item now (SzabalyOsszeg), into it as OsszegKovet says; none given
+    // (an amount of its own of no recurring item) leaves it.
+    void OsszegSzabalySzerint(bool valtozott);
     // Whether the item's formula takes its own amount (SajatOsszegbol, OsszegSzamitas.h).
     bool SajatOsszeg(const Tetel& t) const;
     // The amount the program gives the item `t` as it stands: a recurring item's as the recalculation
