@@ -29,13 +29,11 @@ void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_vi
 } // namespace
 
 void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod,
-              std::max(0, k.MunkaviszonyMunkanapSzam() - TavolletiNapokOsszesen(k, l).munkanap));
+    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, true, TavolletiNapokOsszesen(k, l)));
 }
 
 void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod,
-              std::max(0, k.MunkaviszonyFizUnnepSzam() - TavolletiNapokOsszesen(k, l).fizUnnep));
+    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, false, TavolletiNapokOsszesen(k, l)));
 }
 
 std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLista& l, Tetel& t, int napok) {

@@ -76,9 +76,7 @@ std::vector<std::string> KorabbiJelolesek(Kornyezet& k, TetelLista& l) {
                 // they are the program's, kept while the days are (a stored payment keeps the wage it
                 // was paid on), and computed anew when they change, named with both figures
                 // (AlapNapokTavolletUtan).
-                const int napok = std::max(0, t->SF_JCKOD == kodok->alapber
-                                                  ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
-                                                  : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+                const int napok = AlapTetelNapjai(k, t->SF_JCKOD == kodok->alapber, tavollet);
                 jelol(BeirtMezo::Nap, "Nap",
                       t->SF_NAP ? std::optional<double>(*t->SF_NAP) : std::optional<double>(0.0), napok);
                 jelol(BeirtMezo::Adoalap, "Adóalap", t->SF_ADOALAP, t->SF_OSSZEG);

@@ -8,6 +8,7 @@
 #include "payroll/Kornyezet.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -94,6 +95,10 @@ void OsszesenSzamol(Kornyezet& k) {
         bool szazalekos;
     };
     std::vector<HonapSor> honapSorai;
+    // Only a row of a code the employee has a recurring item of can carry a month's amount.
+    std::set<std::string, std::less<>> ismetlodoKodok;
+    for (const Rekord& rj : k.rjogcimek)
+        ismetlodoKodok.insert(rj.Szoveg("RJ_JCKOD"));
     while (st.Step()) {
         const std::string kod = st.Column(2, FT::String).AsString();
         const Rekord* jc = k.Jogcim(kod);
@@ -109,7 +114,7 @@ void OsszesenSzamol(Kornyezet& k) {
         if (honap == k.honap) {
             const engine::Value nap = st.Column(1, FT::Date);
             const int napSzam = nap.IsDate() ? nap.Dt().days : 0;
-            if (!k.rjogcimek.empty()) {
+            if (ismetlodoKodok.count(kod) != 0) {
                 const engine::Value rj = st.Column(11, FT::SmallInt);
                 honapSorai.push_back(
                     {napSzam, kod,

@@ -90,10 +90,7 @@ void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tet
     if (VallalkozoTag(k)) {
         s.SF_NAP = k.MunkanapSzam();
     } else if (kodok && (t.SF_JCKOD == kodok->alapber || t.SF_JCKOD == kodok->unnepnap)) {
-        const TavolletiNapok tavollet = TavolletiNapokOsszesen(k, l);
-        s.SF_NAP =
-            std::max(0, t.SF_JCKOD == kodok->alapber ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
-                                                     : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+        s.SF_NAP = AlapTetelNapjai(k, t.SF_JCKOD == kodok->alapber, TavolletiNapokOsszesen(k, l));
     } else if (const std::optional<int> napok = IdoszakNapSzam(k, t)) {
         s.SF_NAP = napok;
     }

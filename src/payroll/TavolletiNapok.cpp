@@ -56,32 +56,43 @@ bool AlaptolLevonja(const Rekord& jc) {
     return keplet == 0 || keplet == 2 || keplet == 10;
 }
 
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve) {
-    TavolletiNapok o;
-    for (const Tetel& t : l) {
-        if (&t == kiveve)
-            continue;
-        const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
-        if (!tj)
-            continue;
-        const Rekord* jc = k.Jogcim(t.SF_JCKOD);
-        if (!jc || !AlaptolLevonja(*jc))
-            continue;
-        if (t.SF_TOL && t.SF_IG) {
-            const TavolletiNapok n = IdoszakNapjai(k, *t.SF_TOL, *t.SF_IG);
-            o.munkanap += n.munkanap;
-            // An absence counted in workdays pays its workdays only: a paid holiday inside its period
-            // is no day of it, and the monthly wage's holiday item keeps paying it. An absence counted
-            // in calendar days (sick pay, child-care fee, unpaid leave) holds the holiday too.
-            if (!tj->munkanapban)
-                o.fizUnnep += n.fizUnnep;
-        } else if (tj->munkanapban) {
-            o.munkanap += std::max(0, Szam(t.SF_NAP));
-        } else if (Szam(t.SF_NAP) > 0) {
-            ++o.datumNelkul;
-        }
+namespace {
+
+// Adds to `o` the days the absence item `t` takes off the base wage and paid holiday items.
+void TavolletHozzaad(const Kornyezet& k, const Tetel& t, TavolletiNapok& o) {
+    const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
+    if (!tj)
+        return;
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc || !AlaptolLevonja(*jc))
+        return;
+    if (t.SF_TOL && t.SF_IG) {
+        const TavolletiNapok n = IdoszakNapjai(k, *t.SF_TOL, *t.SF_IG);
+        o.munkanap += n.munkanap;
+        // An absence counted in workdays pays its workdays only: a paid holiday inside its period
+        // is no day of it, and the monthly wage's holiday item keeps paying it. An absence counted
+        // in calendar days (sick pay, child-care fee, unpaid leave) holds the holiday too.
+        if (!tj->munkanapban)
+            o.fizUnnep += n.fizUnnep;
+    } else if (tj->munkanapban) {
+        o.munkanap += std::max(0, Szam(t.SF_NAP));
+    } else if (Szam(t.SF_NAP) > 0) {
+        ++o.datumNelkul;
     }
+}
+
+} // namespace
+
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
+    TavolletiNapok o;
+    for (const Tetel& t : l)
+        TavolletHozzaad(k, t, o);
     return o;
+}
+
+int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavollet) {
+    return std::max(0, alapber ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
+                               : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
 }
 
 namespace {
@@ -155,13 +166,12 @@ bool NaptariTavollet(const Tetel& t) {
 // payment's rows (false) pay the days they hold.
 FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve, const Tetel* uj,
                      bool kovet) {
-    TetelLista egy;
+    TavolletiNapok tav;
+    for (const Tetel& t : l)
+        if (&t != kiveve)
+            TavolletHozzaad(k, t, tav);
     if (uj)
-        egy.Hozzaad(*uj);
-    TavolletiNapok tav = TavolletiNapokOsszesen(k, l, kiveve);
-    const TavolletiNapok sajat = TavolletiNapokOsszesen(k, egy);
-    tav.munkanap += sajat.munkanap;
-    tav.fizUnnep += sajat.fizUnnep;
+        TavolletHozzaad(k, *uj, tav);
     FizetettNapok o{tav.munkanap, tav.fizUnnep, 0};
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     const auto szamol = [&](const Tetel& t, bool elso) {
@@ -174,8 +184,7 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
             return;
         int& napok = alap ? o.munkanap : o.fizUnnep;
         if (elso && !Beirt(t, BeirtMezo::Nap))
-            napok += std::max(0, alap ? k.MunkaviszonyMunkanapSzam() - tav.munkanap
-                                      : k.MunkaviszonyFizUnnepSzam() - tav.fizUnnep);
+            napok += AlapTetelNapjai(k, alap, tav);
         else
             napok += std::max(0, Szam(t.SF_NAP));
     };
@@ -267,9 +276,7 @@ std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista&
     FizetettNapok honap = ListaNapjai(k, l, modositott, &t);
     const FizetettNapok tobbi = HonapTobbiNapjai(k);
     honap += tobbi;
-    TetelLista egy;
-    egy.Hozzaad(t);
-    const FizetettNapok sajat = Napjai(k, egy, nullptr, nullptr, false);
+    const FizetettNapok sajat = Napjai(k, TetelLista{}, nullptr, &t, false);
     if (tj && !tj->munkanapban && honap.naptari > k.MunkaviszonyNapjai())
         return TulNapUzenet(eleje, honap.naptari - sajat.naptari, tobbi.naptari, k.MunkaviszonyNapjai(),
                             kNaptari);

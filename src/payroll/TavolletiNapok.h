@@ -61,9 +61,12 @@ struct TavolletiNapok {
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
 };
 
-// The days the absence items of `l` take off the base wage and paid holiday items; `kiveve`, an item of
-// `l` left out (the one the entry dialog is changing).
-TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l, const Tetel* kiveve = nullptr);
+// The days the absence items of `l` take off the base wage and paid holiday items.
+TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
+
+// The days the base wage item (`alapber`) or the paid holiday item gets beside the absences `tavollet`:
+// the month's workdays or paid holidays in employment less theirs, never below 0.
+int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavollet);
 
 // The days a month's items pay: the base wage item (AlapTetelKodok, AlapberTetel.h) and the absences
 // that take their days off it, in workdays (an absence counted in calendar days by the workdays of its
