@@ -11,6 +11,7 @@
 #include "common/EvSajatFajlok.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
+#include "engine/Errors.h"
 #include "ui/Feliratok.h"
 #include "ui/Forditas.h"
 #include "ui/Vedett.h"
@@ -140,12 +141,13 @@ void Naplozas(const std::string& uzenet) {
     const int fd = common::EvAdatFajlNyit(QFileInfo(QString::fromStdString(fajl)).path().toStdString(), fajl,
                                           O_WRONLY | O_APPEND | O_CREAT);
     if (fd < 0)
-        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + common::FajlHibaOka(errno) + ".");
+        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + engine::SajatFajlHibaOka(errno) +
+                        ".");
     std::FILE* f = ::fdopen(fd, "ab");
     if (!f) {
         const int e = errno;
         ::close(fd);
-        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + common::FajlHibaOka(e) + ".");
+        throw NaploHiba("A(z) " + fajl + " naplófájl nem nyitható meg: " + engine::SajatFajlHibaOka(e) + ".");
     }
     const size_t irt = std::fwrite(szoveg.data(), 1, szoveg.size(), f);
     const int irasHiba = (irt != szoveg.size()) ? (errno ? errno : EIO) : 0;
@@ -153,7 +155,7 @@ void Naplozas(const std::string& uzenet) {
     const int zarHiba = std::fclose(f) != 0 ? (errno ? errno : EIO) : 0;
     if (irasHiba || zarHiba) {
         const int e = irasHiba ? irasHiba : zarHiba;
-        throw NaploHiba("A(z) " + fajl + " naplófájl nem írható: " + common::FajlHibaOka(e) + ".");
+        throw NaploHiba("A(z) " + fajl + " naplófájl nem írható: " + engine::SajatFajlHibaOka(e) + ".");
     }
 }
 

@@ -93,7 +93,7 @@ std::string Ok(int hibaszam) {
     case ENXIO:
     case EISDIR:
     case engine::kIdegenFajl:
-        return engine::FajlHibaOka(hibaszam);
+        return engine::SajatFajlHibaOka(hibaszam);
     case ENOLCK:
     case EINVAL:
     case ENOSYS:

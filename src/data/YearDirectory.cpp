@@ -2,7 +2,6 @@
 
 #include "common/Dialogs.h"
 #include "common/EvSajatFajlok.h"
-#include "common/ProgramAdatok.h"
 #include "data/HatarKivonat.h"
 #include "data/Jelenlet.h"
 #include "data/Mentes.h"
@@ -298,7 +297,7 @@ class EvNyitasZar {
     static std::string Uzenet(const common::EvSajatMappa& sajat, int hiba) {
         const bool aMappa = sajat.Fd() < 0;
         return "Az év nem nyitható meg, mert a megnyitás zárja nem használható: " +
-               (aMappa ? sajat.Ut() : EvNyitasZarFajl(sajat.Ev())) + " (" + engine::FajlHibaOka(hiba) +
+               (aMappa ? sajat.Ut() : EvNyitasZarFajl(sajat.Ev())) + " (" + engine::SajatFajlHibaOka(hiba) +
                (hiba == EACCES || hiba == EPERM ? "; a fájlt egy másik felhasználó hozta létre: ő, vagy a "
                                                   "rendszergazda (root) törölje, a "
                                                   "program a következő megnyitáskor újra létrehozza"

@@ -443,10 +443,11 @@ std::string NyitasiOk(const std::string& path, sqlite3* db, int rc) {
     if (!db || (rc & 0xFF) == SQLITE_NOMEM)
         return "elfogyott a memória";
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return FajlHibaOka(S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+    if (::lstat(path.c_str(), &st) == 0)
+        if (const int hiba = NemFajlOka(st.st_mode))
+            return SajatFajlHibaOka(hiba);
     const int hibaszam = sqlite3_system_errno(db);
-    return hibaszam != 0 ? FajlHibaOka(hibaszam) : std::string();
+    return hibaszam != 0 ? SajatFajlHibaOka(hibaszam) : std::string();
 }
 
 } // namespace
@@ -566,11 +567,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
                                   : utotag.empty()     ? "Az adatbázis"
                                                        : "Az adatbázis egyik fájlja") +
                       " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
-                      FajlHibaOka(ok) + ")";
+                      SajatFajlHibaOka(ok) + ")";
                 break;
             }
             msg = "Az adatbázis nem nyitható meg: " + path_ +
-                  (hibaszam ? " (" + FajlHibaOka(hibaszam) + ")" : "");
+                  (hibaszam ? " (" + SajatFajlHibaOka(hibaszam) + ")" : "");
             break;
         }
         case SQLITE_NOMEM:

@@ -24,11 +24,8 @@ std::string FajlHibaOka(int err) {
         return "a mappa nem létezik";
     case EEXIST:
         return "ezen a néven már áll egy fájl";
-    // A folder where the program keeps a file of its own (the journal, the log): renamed or moved, it
-    // loses nothing it holds.
     case EISDIR:
-        return "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
-               "helyezze át a mappát, vagy kérje meg erre a rendszergazdát";
+        return "ezen a néven egy mappa áll";
     case EIO:
         return "lemezhiba (írási vagy olvasási hiba)";
     case ENAMETOOLONG:
@@ -49,6 +46,13 @@ std::string FajlHibaOka(int err) {
     default:
         return "a rendszer hibakódja " + std::to_string(err);
     }
+}
+
+std::string SajatFajlHibaOka(int err) {
+    if (err == EISDIR)
+        return "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy "
+               "helyezze át a mappát, vagy kérje meg erre a rendszergazdát";
+    return FajlHibaOka(err);
 }
 
 } // namespace engine

@@ -32,6 +32,10 @@ enum EngineErrorCode : int {
 // errno: the one list of the system's causes, for the store's own files (the database that cannot be
 // opened) as for every file the program writes (common::FajlHibaOka, files::RendszerHibaSzoveg).
 std::string FajlHibaOka(int err);
+// The same for a file the program keeps for itself at a name of its own choosing (the database and its
+// journal, the log, the record of unfinished writes, the opening lock, a presence): a folder at its
+// name is told with what to do, as renamed or moved it loses nothing it holds.
+std::string SajatFajlHibaOka(int err);
 
 // The store ran out of memory (SQLITE_NOMEM); std::bad_alloc is told in the same words.
 inline constexpr const char* kNincsMemoria = "Nincs elég memória a művelethez!";

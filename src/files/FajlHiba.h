@@ -16,5 +16,7 @@ struct FajlHiba : std::runtime_error {
 
 // The user's words for a system error number ("Nincs elég hely a lemezen.").
 std::string RendszerHibaSzoveg(int hibaszam);
+// The same of a file the program keeps for itself (engine::SajatFajlHibaOka).
+std::string SajatFajlHibaSzoveg(int hibaszam);
 
 } // namespace files

@@ -143,7 +143,7 @@ void NyitottIras::CsereVege() noexcept {
 
 std::string NyitottIras::Szoveg(const std::string& nyilv, int hibaszam) {
     return "A befejezetlen fájlírások nyilvántartása (" + nyilv +
-           ") nem írható: " + RendszerHibaSzoveg(hibaszam);
+           ") nem írható: " + SajatFajlHibaSzoveg(hibaszam);
 }
 
 void NyitottIras::Hiba(const std::string& nyilv, int hibaszam) {

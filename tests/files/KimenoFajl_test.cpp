@@ -133,6 +133,17 @@ TEST_F(KimenoFajlTest, MissingFolderIsAFailureOfTheFile) {
                                                    " fájl írása során...\nA mappa nem létezik."});
 }
 
+// A folder the clerk has at the name he gave the file is his own: told as a folder standing there, not
+// as one where the program keeps a file of its own, and left as it is.
+TEST_F(KimenoFajlTest, AFolderAtTheNameIsToldAsAFolder) {
+    const std::string nev = Ut("e.txt");
+    fs::create_directories(fs::path(nev) / "benne");
+    EXPECT_FALSE(files::FajlIrasa(nev, [](KimenoFajl& f, files::Ertesitesek&) { f.Ir("x"); }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Hiba történt a(z) " + nev +
+                                                   " fájl írása során...\nEzen a néven egy mappa áll."});
+    EXPECT_TRUE(fs::is_directory(fs::path(nev) / "benne"));
+}
+
 TEST_F(KimenoFajlTest, NoticesShownOnceAfterTheFile) {
     ASSERT_TRUE(files::FajlIrasa(Ut("e.txt"), [](KimenoFajl& f, files::Ertesitesek& e) {
         f.Ir("x");
