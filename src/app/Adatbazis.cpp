@@ -159,11 +159,13 @@ std::string MappaJogHianyUzenet(const std::string& adatkonyvtar) {
            IrodanakAdas(adatkonyvtar, {felhasznalo});
 }
 
+} // namespace
+
 // A year's folder that lies open to every account of the machine (common::EvMappaNyitott): the
 // program will not work in it. Named, with why, and with what root types to close it: the year's
 // folder handed to the office's group, a folder above it closed to the others (or given the sticky
 // bit, where the others must still write in it). Empty where the folder is closed.
-std::string NyitottMappaUzenet(const std::string& adatkonyvtar) {
+std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
     const std::optional<common::NyitottMappa> m = common::EvMappaNyitott(adatkonyvtar);
     if (!m)
         return {};
@@ -176,8 +178,7 @@ std::string NyitottMappaUzenet(const std::string& adatkonyvtar) {
                IrodanakAdas(adatkonyvtar, {FiokNeve(::geteuid())});
     const std::string p = Parancsban(m->mappa);
     if (m->csoport) {
-        const group* g = ::getgrgid(m->csoportGid);
-        const std::string csoport = g ? g->gr_name : std::to_string(m->csoportGid);
+        const std::string csoport = CsoportNeve(m->csoportGid);
         return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +
                "), amelybe a(z) " + csoport +
                " csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük átnevezheti az év "
@@ -197,17 +198,11 @@ std::string NyitottMappaUzenet(const std::string& adatkonyvtar) {
            p;
 }
 
-} // namespace
-
-std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
-    return NyitottMappaUzenet(adatkonyvtar);
-}
-
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {
     if (!g_db || g_db->Path() != engine::DatabasePathInFolder(adatkonyvtar)) {
         // Nothing is opened or made in a folder another account of the machine may write in, or
         // replace: the start refuses it before (EvMappaElutasitas), this holds for any other opening.
-        if (const std::string nyitott = NyitottMappaUzenet(adatkonyvtar); !nyitott.empty())
+        if (const std::string nyitott = EvMappaElutasitas(adatkonyvtar); !nyitott.empty())
             throw engine::EngineError(engine::ecCannotOpen, nyitott);
         // A fresh directory gets the year's tables and shipped rows, as an installer would lay them down.
         // A folder this account may not use is told with what root types.

@@ -84,14 +84,13 @@ std::optional<NyitottMappa> EvMappaNyitott(const std::string& evKonyvtar) {
         if (::stat(m.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             continue;
         const bool ev = m == irott || m == valodi;
-        const mode_t mod = static_cast<mode_t>(st.st_mode & 07777);
         if ((st.st_mode & S_IWOTH) && (ev || !(st.st_mode & S_ISVTX)))
-            return NyitottMappa{m.string(), ev, mod};
+            return NyitottMappa{m.string(), ev};
         // The year folder's own group is the office; above it, a group of other accounts may rename
         // the year's folder as the others could.
         if (!ev && (st.st_mode & S_IWGRP) && !(st.st_mode & S_ISVTX) && st.st_gid != evCsoport &&
             MasTagjaIsVan(st.st_gid, st.st_uid))
-            return NyitottMappa{m.string(), false, mod, true, st.st_gid};
+            return NyitottMappa{m.string(), false, true, st.st_gid};
     }
     return std::nullopt;
 }

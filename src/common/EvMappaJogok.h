@@ -23,7 +23,6 @@ namespace common {
 struct NyitottMappa {
     std::string mappa;
     bool ev = false;
-    mode_t mod = 0;
     bool csoport = false;
     gid_t csoportGid = 0;
 };

@@ -16,13 +16,6 @@ const ProgramAdatok& GetProgramAdatok() {
     return Adatok();
 }
 
-std::string ProgramEvKonyvtar() {
-    const ProgramAdatok& p = Adatok();
-    if (p.AlapKonyvtar.empty() || p.TargyEv == 0)
-        return {};
-    return p.AlapKonyvtar + "/" + std::to_string(p.TargyEv);
-}
-
 std::string EvSajatKonyvtar(const std::string& evKonyvtar) {
     std::string k = evKonyvtar.empty() ? std::string(".") : evKonyvtar;
     if (k.back() != '/')

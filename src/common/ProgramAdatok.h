@@ -17,9 +17,6 @@ struct ProgramAdatok {
 void SetProgramAdatok(ProgramAdatok p);
 const ProgramAdatok& GetProgramAdatok();
 
-// The program year's data directory, AlapKonyvtar/<TargyEv> (no "/" at the end); "" before the
-// program set its data.
-std::string ProgramEvKonyvtar();
 // The program's own folder in a year's data directory, without a "/" at its end (with one the system
 // would follow a link laid at its place; common::EvKozosKonyvtar opens it never through one): the
 // locks and records it keeps between runs and between workstations (the year's opening lock, the

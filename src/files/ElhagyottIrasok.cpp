@@ -99,9 +99,10 @@ namespace {
 
 // The entry `nev` of the record's folder `dfd`, opened from it and locked, where it is a file of this
 // account's made as an entry is (its owner's alone) and no running write holds it; -1 otherwise.
-int SajatBejegyzes(const std::string& ev, int dfd, const std::string& nev) {
+int SajatBejegyzes(int dfd, const std::string& nev) {
     struct stat st {};
-    const int fd = engine::HasznalhatoFajlNyit(dfd, nev.c_str(), O_RDONLY, 0, ev, &st);
+    // No folder to judge another account's file against: only this account's own is opened.
+    const int fd = engine::HasznalhatoFajlNyit(dfd, nev.c_str(), O_RDONLY, 0, std::string(), &st);
     if (fd < 0)
         return -1;
     // Another clerk's entry (of the office's group) names writes of that clerk's.
@@ -156,7 +157,7 @@ void NyitottIrasokRendezese(std::vector<Felbemaradt>& felbemaradt) {
         {
             // An entry being made is locked under the folder's lock.
             KonyvtarZar zar(dfd);
-            fd = SajatBejegyzes(sajat->Ev(), dfd, nev);
+            fd = SajatBejegyzes(dfd, nev);
         }
         if (fd < 0)
             continue;
