@@ -291,11 +291,13 @@ int EvHelyeIdegen(const std::string& utvonal) {
     return ::lstat(utvonal.c_str(), &st) != 0 ? 0 : engine::NemFajlOka(st.st_mode);
 }
 
-int EvMappaHelyeIdegen(const std::string& utvonal) {
+int EvMappaHelyeIdegen(const std::string& utvonal, const std::string& evKonyvtar) {
     struct stat st {};
-    if (::lstat(utvonal.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (::lstat(utvonal.c_str(), &st) != 0)
         return 0;
-    return S_ISLNK(st.st_mode) ? ELOOP : ENXIO;
+    if (!S_ISDIR(st.st_mode))
+        return S_ISLNK(st.st_mode) ? ELOOP : ENXIO;
+    return evKonyvtar.empty() || engine::HasznalhatoFajl(evKonyvtar, st) ? 0 : engine::kIdegenFajl;
 }
 
 void EvAdatFajlok(const std::string& evKonyvtar, const std::string& konyvtar) {

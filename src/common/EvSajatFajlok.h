@@ -111,9 +111,11 @@ int EvAdatFajlNyit(const std::string& evKonyvtar, const std::string& fajl, int j
 // What stands at the place of a file the program is about to put in the year's folder (a backup):
 // 0 where nothing or a regular file stands there, otherwise ELOOP for a link, EISDIR for a folder,
 // ENXIO for anything else. And the same for the place of a folder of the year (its backup folder): 0
-// where nothing or a folder stands there, ELOOP for a link, ENXIO for anything else.
+// where nothing or a folder stands there, ELOOP for a link, ENXIO for anything else; given the year's
+// folder `evKonyvtar`, engine::kIdegenFajl for a folder another account's that its rules do not let
+// through (engine::HasznalhatoFajl).
 int EvHelyeIdegen(const std::string& utvonal);
-int EvMappaHelyeIdegen(const std::string& utvonal);
+int EvMappaHelyeIdegen(const std::string& utvonal, const std::string& evKonyvtar = {});
 
 // The same for the folder `konyvtar` of the year (its backup folder), as EvKozosKonyvtar gives it, and
 // for every file of this account's in it: what an earlier build made otherwise is mended at the next

@@ -192,12 +192,7 @@ class RestoreJelenlet {
 // clerk's backups, and a restore would load a replaced one). 0 where the folder may be used or is
 // missing. Only looked at: nothing is made or given rights.
 int MentesKonyvtarIdegen(const fs::path& adatkonyvtar) {
-    struct stat st {};
-    if (::lstat(MentesKonyvtar(adatkonyvtar).c_str(), &st) != 0)
-        return 0;
-    if (!S_ISDIR(st.st_mode))
-        return S_ISLNK(st.st_mode) ? ELOOP : ENXIO;
-    return engine::HasznalhatoFajl(adatkonyvtar.string(), st) ? 0 : engine::kIdegenFajl;
+    return common::EvMappaHelyeIdegen(MentesKonyvtar(adatkonyvtar).string(), adatkonyvtar.string());
 }
 
 std::string MentesKonyvtarHiba(const fs::path& ment, int hiba) {
