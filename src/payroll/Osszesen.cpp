@@ -95,10 +95,17 @@ void OsszesenSzamol(Kornyezet& k) {
         bool szazalekos;
     };
     std::vector<HonapSor> honapSorai;
-    // Only a row of a code the employee has a recurring item of can carry a month's amount.
-    std::set<std::string, std::less<>> ismetlodoKodok;
-    for (const Rekord& rj : k.rjogcimek)
-        ismetlodoKodok.insert(rj.Szoveg("RJ_JCKOD"));
+    // Only a row of a code the employee has a recurring item of can carry a month's amount: the codes
+    // read at the month's first other row, most runs having none.
+    std::optional<std::set<std::string, std::less<>>> ismetlodoKodok;
+    const auto ismetlodoKod = [&](const std::string& kod) {
+        if (!ismetlodoKodok) {
+            ismetlodoKodok.emplace();
+            for (const Rekord& rj : k.rjogcimek)
+                ismetlodoKodok->insert(rj.Szoveg("RJ_JCKOD"));
+        }
+        return ismetlodoKodok->count(kod) != 0;
+    };
     while (st.Step()) {
         const std::string kod = st.Column(2, FT::String).AsString();
         const Rekord* jc = k.Jogcim(kod);
@@ -114,7 +121,7 @@ void OsszesenSzamol(Kornyezet& k) {
         if (honap == k.honap) {
             const engine::Value nap = st.Column(1, FT::Date);
             const int napSzam = nap.IsDate() ? nap.Dt().days : 0;
-            if (ismetlodoKodok.count(kod) != 0) {
+            if (!k.rjogcimek.empty() && ismetlodoKod(kod)) {
                 const engine::Value rj = st.Column(11, FT::SmallInt);
                 honapSorai.push_back(
                     {napSzam, kod,
