@@ -11,13 +11,16 @@ namespace payroll {
 
 namespace {
 
-void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod, int napok) {
+// `tavollet`: the absences of the base wage item, whose hours given alone it loses; none for the paid
+// holiday item.
+void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod, int napok,
+               const TavolletiNapok& tavollet) {
     const Rekord& jc = k.JogcimKell(kod);
     // Filled on a copy, so that an error of the formula leaves the item as it was.
     Tetel uj = t;
     TetelFejBeallit(k, uj);
     uj.SF_NAP = napok;
-    uj.SF_ORA = k.dolgozo.Szam("DG_NAPIKOTORA") * napok;
+    uj.SF_ORA = AlapTetelOrai(k, napok, tavollet);
     JogcimAdatok(uj, jc);
     const double osszeg = OsszegSzamitas(k, l, uj);
     uj.SF_OSSZEG = osszeg;
@@ -29,11 +32,12 @@ void NapiTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_vi
 } // namespace
 
 void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, true, TavolletiNapokOsszesen(k, l)));
+    const TavolletiNapok tavollet = TavolletiNapokOsszesen(k, l);
+    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, true, tavollet), tavollet);
 }
 
 void UnnepnapTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod) {
-    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, false, TavolletiNapokOsszesen(k, l)));
+    NapiTetel(k, l, t, kod, AlapTetelNapjai(k, false, TavolletiNapokOsszesen(k, l)), {});
 }
 
 std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLista& l, Tetel& t, int napok) {
@@ -41,7 +45,9 @@ std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLis
     const bool oraBeirt = Beirt(t, BeirtMezo::Ora);
     const bool osszegBeirt = Beirt(t, BeirtMezo::Osszeg);
     Tetel uj = t;
-    NapiTetel(k, l, uj, t.SF_JCKOD, napok);
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    NapiTetel(k, l, uj, t.SF_JCKOD, napok,
+              kodok && t.SF_JCKOD == kodok->alapber ? TavolletiNapokOsszesen(k, l) : TavolletiNapok{});
     std::vector<FelulirtAdat> megtartott;
     if (oraBeirt) {
         if (!SzamEgyezik(t.SF_ORA, uj.SF_ORA))
@@ -88,6 +94,10 @@ std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
             return AlapKodok{"106", "107F"};
     }
     return std::nullopt;
+}
+
+bool OraberesAlap(const Kornyezet& k) {
+    return AlapTetelKodok(k) && k.dolgozo.Szoveg("DG_BERFORM") == "2";
 }
 
 void AlapTetelek(const Kornyezet& k, TetelLista& l) {

@@ -279,6 +279,12 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     // The base of a percentage kind, summed now from this list: no base outlives its amount.
     const long double alap =
         SzazalekosKeplet(keplet) ? Alap(k, l, keplet, t.SF_JCKOD, Szam(t.SF_RJSORSZAM)) : 0;
+    // A deduction never pays the employee: its percentage of a base below 0 (the garnishment base of a
+    // correction that leaves the payment's net below 0) takes nothing, as a transfer of the net does.
+    const auto szazaleka = [&](long double a, long double p) {
+        const double o = Szazaleka(a, static_cast<double>(p));
+        return o < 0 && TipusEgyike(jc, "34") ? 0.0 : o;
+    };
     switch (keplet) {
     case 0:
         return Szam(t.SF_OSSZEG);
@@ -302,19 +308,19 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 5:
     case 11:
     case 12:
-        return Szazaleka(alap, szazalek);
+        return szazaleka(alap, szazalek);
     case 7:
         if (!t.SF_RJSORSZAM)
             return 0;
         return NettoReszlet(k, l, t, alap, szazalek);
     case 6:
         if (szazalek != 0)
-            return Szazaleka(alap, szazalek);
+            return szazaleka(alap, szazalek);
         return Kerek(Szam(t.SF_OSSZEG));
     case 8:
         return Kerek(Szam(t.SF_OSSZEG));
     case 9:
-        return Szazaleka(alap, k.Parameter("46"));
+        return szazaleka(alap, k.Parameter("46"));
     default:
         return 0;
     }

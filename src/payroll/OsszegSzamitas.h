@@ -22,6 +22,8 @@
 //   9     parameter "46" % of the tax base of the items liable to income tax, not taxed apart
 //   11/12 SF_SZAZALEK % of the items marked "Alap 1" / "Alap 2"
 //   other 0
+// A deduction's (types "3", "4") percentage of a base below 0 (kinds 5, 6, 9, 11, 12) is 0: a deduction
+// never pays the employee.
 // Every amount but kind 0 is rounded to whole forints (halves away from zero).
 #pragma once
 

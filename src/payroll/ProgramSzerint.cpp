@@ -70,6 +70,14 @@ std::optional<double> OraNapokbol(const Kornyezet& k, const Tetel& t) {
     return *t.SF_NAP * k.dolgozo.Szam("DG_NAPIKOTORA");
 }
 
+std::optional<double> ProgramOra(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    if (!t.SF_NAP)
+        return std::nullopt;
+    if (const std::optional<AlapKodok> kodok = AlapTetelKodok(k); kodok && t.SF_JCKOD == kodok->alapber)
+        return AlapTetelOrai(k, *t.SF_NAP, TavolletiNapokOsszesen(k, l));
+    return OraNapokbol(k, t);
+}
+
 std::optional<double> ProgramOsszeg(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     // A recurring item's: what the recalculation gives it, the month's share of an amount included.
     if (const std::optional<IsmetlodoErtekek> rj = IsmetlodoSzerint(k, l, t))
@@ -80,7 +88,7 @@ std::optional<double> ProgramOsszeg(const Kornyezet& k, const TetelLista& l, con
 }
 
 void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tetel& s) {
-    if (const std::optional<double> ora = OraNapokbol(k, t))
+    if (const std::optional<double> ora = ProgramOra(k, l, t))
         s.SF_ORA = ora;
     if (const std::optional<double> o = ProgramOsszeg(k, l, t))
         s.SF_OSSZEG = o;
@@ -104,7 +112,10 @@ void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tet
 bool AdatMozdult(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     try {
         Tetel most = t;
-        if (const std::optional<double> ora = OraNapokbol(k, t))
+        // A base wage item paid by the hour that absences given in hours left below its days' hours
+        // follows them, not the data: its amount still tells a wage that moved.
+        if (const std::optional<double> ora = OraNapokbol(k, t);
+            ora && !(OraberesAlap(k) && Szam(t.SF_ORA) < *ora && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
             most.SF_ORA = ora;
         // A recurring item's amount is the month's share, which other payments move, not the data;
         // nor does a percentage of a base the list sums follow the data: it follows the list.

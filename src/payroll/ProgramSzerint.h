@@ -4,7 +4,8 @@
 // (TetelBevitel.h), and both the dialog and the recalculation to tell whether a stored item's computed
 // figures are what the data as they stand give: the data moved since it was calculated (AdatMozdult).
 //
-//   hours        the days x the daily hours (DG_NAPIKOTORA), for an item with days
+//   hours        the days x the daily hours (DG_NAPIKOTORA), for an item with days; a base wage item
+//                paid by the hour less the hours of the absences given in hours (ProgramOra)
 //   amount       a recurring item's as the recalculation gives it (IsmetlodoSzerint, RJogcimFelvitel.h:
 //                the month's share of an amount given), otherwise by its formula over the list
 //                (OsszegSzamitas.h); none for an amount of its own of no recurring item
@@ -42,6 +43,10 @@ TetelAlapok AlapokOsszegbol(const Kornyezet& k, const Tetel& t);
 
 // The hours the days of `t` give (above); nullopt for an item without days.
 std::optional<double> OraNapokbol(const Kornyezet& k, const Tetel& t);
+// The hours the program gives `t` over the list `l`: its days' (OraNapokbol), for the base wage item
+// of a wage paid by the hour less those of the list's absences given in hours (AlapTetelOrai,
+// TavolletiNapok.h); nullopt for an item without days.
+std::optional<double> ProgramOra(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 
 // The amount the program gives the item `t` as it stands (above); nullopt for an amount of its own of
 // no recurring item. The formula's errors.

@@ -397,8 +397,30 @@ std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const Tetel
     return IsmetlodoErtekek{OsszegSzamitas(k, l, uj), IsmetlodoSzazalek(jc, *rj)};
 }
 
+namespace {
+
+// A deduction's percentage (types "3", "4") that takes 0 because its base in the payment is below 0 (a
+// correction left the net below 0): the base, nullopt for any other item.
+std::optional<double> AlapNelkuliLevonas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    // Run for every item of every payment: the cheap tests first.
+    if (Szam(t.SF_SZAZALEK) <= 0 || Kerek(Szam(t.SF_OSSZEG)) != 0)
+        return std::nullopt;
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc || !TipusEgyike(*jc, "34") || !SzazalekosKeplet(SzamitasiKeplet(*jc)))
+        return std::nullopt;
+    const double alap = SzazalekAlapSzamitas(k, l, t);
+    return alap < 0 ? std::optional<double>(alap) : std::nullopt;
+}
+
+} // namespace
+
 void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l) {
+        if (const std::optional<double> alap = AlapNelkuliLevonas(k, l, t))
+            k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " +
+                           SzamIrasa(t.SF_SZAZALEK) + " %-a ebben a kifizetésben 0 Ft: a levonás alapja " +
+                           Ft(*alap) +
+                           ", a dolgozónak nincs kifizethető nettója, ezért a program nem von le belőle.");
         const std::optional<double> netto = NettoFelett(k, l, t);
         if (!netto)
             continue;

@@ -75,7 +75,8 @@ std::optional<IsmetlodoErtekek> IsmetlodoSzerint(const Kornyezet& k, const Tetel
 // among them) beyond the net before it (NettoElotte), which only a typed amount or a formula over
 // another base can be, is named in a warning with its amount, the net and the debt it leaves the
 // employee, before the payment is stored; a typed amount also with the program's figure when that
-// differs (the one notice of it: RJogcimFelvitel does not name it again).
+// differs (the one notice of it: RJogcimFelvitel does not name it again). A deduction's percentage that
+// takes 0 because its base in the payment is below 0 (OsszegSzamitas.h) is named with the base.
 void LevonasNettoFelett(Kornyezet& k, const TetelLista& l);
 
 // The debt another payment of the month, dated before this one or after it, left the employee (its

@@ -75,7 +75,11 @@ void TavolletHozzaad(const Kornyezet& k, const Tetel& t, TavolletiNapok& o) {
         if (!tj->munkanapban)
             o.fizUnnep += n.fizUnnep;
     } else if (tj->munkanapban) {
-        o.munkanap += std::max(0, Szam(t.SF_NAP));
+        // Given in hours alone (an hourly wage's leave of 16 hours), its hours come off the base.
+        if (Szam(t.SF_NAP) > 0)
+            o.munkanap += Szam(t.SF_NAP);
+        else
+            o.ora += std::max(0.0, Szam(t.SF_ORA));
     } else if (Szam(t.SF_NAP) > 0) {
         ++o.datumNelkul;
     }
@@ -93,6 +97,11 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l) {
 int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavollet) {
     return std::max(0, alapber ? k.MunkaviszonyMunkanapSzam() - tavollet.munkanap
                                : k.MunkaviszonyFizUnnepSzam() - tavollet.fizUnnep);
+}
+
+double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavollet) {
+    const double ora = k.dolgozo.Szam("DG_NAPIKOTORA") * napok;
+    return OraberesAlap(k) ? std::max(0.0, ora - tavollet.ora) : ora;
 }
 
 namespace {
@@ -150,6 +159,7 @@ FizetettNapok& FizetettNapok::operator+=(const FizetettNapok& o) {
     munkanap += o.munkanap;
     fizUnnep += o.fizUnnep;
     naptari += o.naptari;
+    ora += o.ora;
     return *this;
 }
 
@@ -172,21 +182,27 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
             TavolletHozzaad(k, t, tav);
     if (uj)
         TavolletHozzaad(k, *uj, tav);
-    FizetettNapok o{tav.munkanap, tav.fizUnnep, 0};
+    FizetettNapok o{tav.munkanap, tav.fizUnnep, 0, 0};
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    const bool oraber = OraberesAlap(k);
     const auto szamol = [&](const Tetel& t, bool elso) {
         if (NaptariTavollet(t))
             o.naptari += std::max(0, Szam(t.SF_NAP));
+        // An hourly wage's absence pays its hours, whether given as days or as hours.
+        if (oraber && MunkanapIdoszak(k, t))
+            o.ora += std::max(0.0, Szam(t.SF_ORA));
         if (!kodok)
             return;
         const bool alap = t.SF_JCKOD == kodok->alapber;
         if (!alap && t.SF_JCKOD != kodok->unnepnap)
             return;
         int& napok = alap ? o.munkanap : o.fizUnnep;
-        if (elso && !Beirt(t, BeirtMezo::Nap))
-            napok += AlapTetelNapjai(k, alap, tav);
-        else
-            napok += std::max(0, Szam(t.SF_NAP));
+        const bool koveti = elso && !Beirt(t, BeirtMezo::Nap);
+        const int sajat = koveti ? AlapTetelNapjai(k, alap, tav) : std::max(0, Szam(t.SF_NAP));
+        napok += sajat;
+        if (oraber && alap)
+            o.ora += koveti && !Beirt(t, BeirtMezo::Ora) ? AlapTetelOrai(k, sajat, tav)
+                                                         : std::max(0.0, Szam(t.SF_ORA));
     };
     for (const Tetel& t : l)
         if (&t != kiveve)
@@ -206,8 +222,9 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k) {
     if (!k.honapbanVolt || !k.ceg.db)
         return {};
     engine::Statement st = k.ceg.db->Cached(
-        "SELECT SF_JCKOD, SF_NAP, SF_TOL, SF_IG FROM " + engine::QuoteTableName(k.ceg.Tabla("Szamfejt")) +
-        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3 AND SF_NAP > 0");
+        "SELECT SF_JCKOD, SF_NAP, SF_TOL, SF_IG, SF_ORA FROM " +
+        engine::QuoteTableName(k.ceg.Tabla("Szamfejt")) +
+        " WHERE SF_DGTORZSSZAM = ?1 AND SF_HONAP = ?2 AND SF_KIFIZDAT <> ?3 AND (SF_NAP > 0 OR SF_ORA > 0)");
     st.Bind(1, engine::Value(k.Torzsszam()));
     st.Bind(2, engine::Value(k.honap));
     st.Bind(3, engine::Value(k.kifizDat));
@@ -216,7 +233,10 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k) {
     while (st.Step()) {
         Tetel t;
         t.SF_JCKOD = st.Column(0, FT::String).AsString();
-        t.SF_NAP = static_cast<int>(st.Column(1, FT::SmallInt).AsInteger());
+        if (const engine::Value v = st.Column(1, FT::SmallInt); !v.IsNull())
+            t.SF_NAP = static_cast<int>(v.AsInteger());
+        if (const engine::Value v = st.Column(4, FT::Float); !v.IsNull())
+            t.SF_ORA = v.AsFloat();
         if (const engine::Value v = st.Column(2, FT::Date); v.IsDate())
             t.SF_TOL = v.Dt();
         if (const engine::Value v = st.Column(3, FT::Date); v.IsDate())
@@ -293,6 +313,61 @@ std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista&
         return TulNapUzenet(eleje, honap.fizUnnep - sajat.fizUnnep, tobbi.fizUnnep,
                             k.MunkaviszonyFizUnnepSzam(), kFizUnnep);
     return std::nullopt;
+}
+
+namespace {
+
+// The month's hours in employment of an employee paid by the hour.
+double HonapOrai(const Kornyezet& k) {
+    return k.MunkaviszonyMunkanapSzam() * k.dolgozo.Szam("DG_NAPIKOTORA");
+}
+
+// The item's hours count against the month's hours in employment: the base wage item and an absence
+// counted in workdays that takes them off it, of an employee paid by the hour.
+bool OraraFizet(const Kornyezet& k, const Tetel& t) {
+    if (!OraberesAlap(k))
+        return false;
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    return (kodok && t.SF_JCKOD == kodok->alapber) || MunkanapIdoszak(k, t);
+}
+
+} // namespace
+
+std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott) {
+    if (Szam(t.SF_ORA) <= 0 || !OraraFizet(k, t))
+        return std::nullopt;
+    FizetettNapok honap = ListaNapjai(k, l, modositott, &t);
+    const FizetettNapok tobbi = HonapTobbiNapjai(k);
+    honap += tobbi;
+    const double korlat = HonapOrai(k);
+    if (honap.ora <= korlat + 0.005) // hours are typed to hundredths
+        return std::nullopt;
+    const double sajat = Szam(t.SF_ORA);
+    const double masok = honap.ora - sajat;
+    std::string s = "A(z) " + t.SF_JCKOD + " jogcím órái (" + SzamIrasa(sajat) + ")" +
+                    (masok > 0 ? " és a hónap többi tételének órái (" + SzamIrasa(masok) + ") együtt" : "") +
+                    " több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában "
+                    "van (" +
+                    SzamIrasa(korlat) + ")!";
+    if (tobbi.ora > 0)
+        s += "\rEbből a hónap többi kifizetésében tárolt tételek " + SzamIrasa(tobbi.ora) + " órát fizetnek.";
+    return s;
+}
+
+int NapKorlat(const Kornyezet& k, const Tetel& t) {
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    if (kodok && t.SF_JCKOD == kodok->alapber)
+        return k.MunkaviszonyMunkanapSzam();
+    if (kodok && t.SF_JCKOD == kodok->unnepnap)
+        return k.MunkaviszonyFizUnnepSzam();
+    if (const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD))
+        return tj->munkanapban ? k.MunkaviszonyMunkanapSzam() : k.MunkaviszonyNapjai();
+    return k.HonapHossza();
+}
+
+double OraKorlat(const Kornyezet& k, const Tetel& t) {
+    return OraraFizet(k, t) ? HonapOrai(k) : k.HonapHossza() * 24.0;
 }
 
 std::string TulSokNapUzenet(std::string_view kod, int napok, int tavollet, int honap, bool munkanap) {
@@ -397,18 +472,24 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
     std::optional<TavolletiNapok> korabbi;
     if (elozo)
         korabbi = TavolletiNapokOsszesen(k, *elozo);
+    // The hours of the absences given in hours alone, which a wage paid by the hour loses (AlapTetelOrai).
+    const bool oraber = OraberesAlap(k);
     struct Alap {
         const std::string& kod;
         int honapNapjai;
         int tavollet;
         std::optional<int> korabbiTavollet;
         bool munkanap;
+        double ora;
+        std::optional<double> korabbiOra;
     };
     const Alap alapok[] = {
         {kodok->alapber, k.MunkaviszonyMunkanapSzam(), most.munkanap,
-         korabbi ? std::optional<int>(korabbi->munkanap) : std::nullopt, true},
+         korabbi ? std::optional<int>(korabbi->munkanap) : std::nullopt, true, oraber ? most.ora : 0,
+         korabbi ? std::optional<double>(oraber ? korabbi->ora : 0) : std::nullopt},
         {kodok->unnepnap, k.MunkaviszonyFizUnnepSzam(), most.fizUnnep,
-         korabbi ? std::optional<int>(korabbi->fizUnnep) : std::nullopt, false},
+         korabbi ? std::optional<int>(korabbi->fizUnnep) : std::nullopt, false, 0,
+         korabbi ? std::optional<double>(0) : std::nullopt},
     };
     for (const Alap& a : alapok) {
         Tetel* t = l.Elso(a.kod);
@@ -425,7 +506,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
             // The typed days stay; the absences changed by the clerk's change recalculate the payment,
             // so the figures computed from the days follow the data as they stand, as an item whose
             // days follow does.
-            if (!a.korabbiTavollet || *a.korabbiTavollet == a.tavollet)
+            if (!a.korabbiTavollet || (*a.korabbiTavollet == a.tavollet && *a.korabbiOra == a.ora))
                 continue;
             megtartott = AlapTetelUjNapokkal(k, l, *t, napok);
             mozdult = SzamitottValtozas(elotte, *t);
@@ -436,9 +517,15 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                  std::to_string(std::max(0, a.honapNapjai - a.tavollet)) + " helyett.";
         } else {
             const int cel = std::max(0, a.honapNapjai - a.tavollet);
+            // The hours of absences given in hours come off an hourly wage's hours, as days do off its
+            // days: given again when those hours changed (before the change, or with none known, when
+            // the item's hours are not what they leave).
+            const double celOra = AlapTetelOrai(k, cel, most);
+            const bool orak = a.ora != a.korabbiOra.value_or(0) && !Beirt(*t, BeirtMezo::Ora) &&
+                              !SzamEgyezik(t->SF_ORA, celOra);
             // A stored payment keeps the wage it was paid on: the item is given again only when its
             // days change, then by the data as they stand.
-            if (napok == cel)
+            if (napok == cel && !orak)
                 continue;
             // What the data as they stand give for the days the item had: a computed figure that
             // differs moved with the data since the item was calculated, named with both figures.
@@ -450,8 +537,10 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                 // with it are named too (KeziTetelek.h), as beside a recurring item the data moved.
                 k.taroltMozdult = k.taroltMozdult || !mozdult.empty();
             }
-            ok = "A távollétek miatt a(z) " + a.kod + " jogcím napjai " + std::to_string(napok) +
-                 " helyett " + std::to_string(cel) + " lettek.";
+            ok = napok == cel ? "A távollétek miatt a(z) " + a.kod + " jogcím órái " +
+                                    SzamIrasa(elotte.SF_ORA) + " helyett " + SzamIrasa(t->SF_ORA) + " lettek."
+                              : "A távollétek miatt a(z) " + a.kod + " jogcím napjai " +
+                                    std::to_string(napok) + " helyett " + std::to_string(cel) + " lettek.";
         }
         if (const std::string u = AlapValtozasUzenet(ok, a.kod, mozdult, megtartott); !u.empty())
             k.Figyelmeztet(u);

@@ -59,6 +59,9 @@ struct TavolletiNapok {
     int munkanap = 0;    // workdays of the schedule
     int fizUnnep = 0;    // paid holidays of the schedule inside a calendar-day absence's period
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
+    // The hours of the absences counted in workdays given in hours alone (no days, no period): an
+    // hourly wage's base item loses them (AlapTetelOrai).
+    double ora = 0;
 };
 
 // The days the absence items of `l` take off the base wage and paid holiday items.
@@ -68,15 +71,24 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
 // the month's workdays or paid holidays in employment less theirs, never below 0.
 int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavollet);
 
+// The hours the base wage item of `napok` days gets beside the absences `tavollet`: the days x the daily
+// hours (DG_NAPIKOTORA), less, for a wage paid by the hour (OraberesAlap, AlapberTetel.h), the hours of
+// the absences given in hours alone, as an absence's days come off its days; never below 0.
+double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavollet);
+
 // The days a month's items pay: the base wage item (AlapTetelKodok, AlapberTetel.h) and the absences
 // that take their days off it, in workdays (an absence counted in calendar days by the workdays of its
 // period); the paid holiday item and the paid holidays inside calendar-day absences' periods; the days
 // of the absences counted in calendar days. A month pays each of its days once, over all its payments:
 // at most the workdays, paid holidays and calendar days of the employee's employment in the month.
+// A wage paid by the hour (OraberesAlap, AlapberTetel.h) pays hours as well: those of the base wage item
+// and of the absences that take theirs off it, at most the month's workdays in employment x the daily
+// hours.
 struct FizetettNapok {
     int munkanap = 0;
     int fizUnnep = 0;
     int naptari = 0;
+    double ora = 0; // a wage paid by the hour only
     FizetettNapok& operator+=(const FizetettNapok& o);
 };
 
@@ -88,8 +100,8 @@ FizetettNapok ListaNapjai(const Kornyezet& k, const TetelLista& l, const Tetel* 
                           const Tetel* uj = nullptr);
 
 // The days the month's other payments of the employee (any payment date but k.kifizDat) pay, by their
-// stored rows' days, read from the store; none without a store or when the employee had no stored item
-// in the month.
+// stored rows' days and hours, read from the store; none without a store or when the employee had no
+// stored item in the month.
 FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
 
 // The entry dialog's refusal of the days (SF_NAP of `t`, its code) of an item that pays days, when the
@@ -99,6 +111,25 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
 // beyond the month's workdays on its own. nullopt for days the month holds, and for any other item.
 std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
+
+// The same for the hours (SF_ORA of `t`) of an employee paid by the hour: the base wage item's and those
+// of an absence counted in workdays that takes its days off the base, when the month would pay more
+// hours than the employee's workdays in employment hold (the month's hours in employment: its workdays
+// x the daily hours), the month's other payments counted. nullopt for hours the month holds, for any
+// other item, and for an employee paid by the month (his base pays days, FizetettNapHiba).
+std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
+                                           const Tetel* modositott);
+
+// The most the month lets an item's days be (the entry dialog's refusal of its days names it): the
+// month's workdays in employment for the base wage item and an absence counted in workdays, its paid
+// holidays in employment for the paid holiday item, its calendar days in employment for an absence
+// counted in calendar days; the month's length for any other item.
+int NapKorlat(const Kornyezet& k, const Tetel& t);
+
+// The most the month lets an item's hours be: for the base wage item and an absence counted in
+// workdays of an employee paid by the hour, the month's hours in employment (its workdays in employment
+// x the daily hours); the month's hours by the clock for any other item.
+double OraKorlat(const Kornyezet& k, const Tetel& t);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences
 // together hold more days than the month's employment: `kod` the item's code, `napok` its days,

@@ -66,9 +66,13 @@ void TetelBevitel::Jelolesek() {
     }
 }
 
-void TetelBevitel::Lezaras() {
-    if (KodMegadva())
-        Jelolesek();
+std::optional<std::string> TetelBevitel::Lezaras() {
+    if (!KodMegadva())
+        return std::nullopt;
+    if (std::optional<std::string> hiba = Hiba())
+        return hiba;
+    Jelolesek();
+    return std::nullopt;
 }
 
 bool TetelBevitel::SajatOsszeg(const Tetel& t) const {
@@ -97,6 +101,7 @@ void TetelBevitel::Kezdet(Bemenet b) {
     bemenet_ = b;
     felulirtak_.clear();
     mozdultak_.clear();
+    hatastalan_.clear();
     Jelolesek();
 }
 
@@ -171,6 +176,11 @@ std::string TetelBevitel::FelulirasUzenet() const {
             s += "\r\r";
         s += AlapValtozasUzenet(ok + " megváltozott.", tetel.SF_JCKOD, mozdultak_, {});
     }
+    if (!hatastalan_.empty()) {
+        if (!s.empty())
+            s += "\r\r";
+        s += hatastalan_;
+    }
     return s;
 }
 
@@ -208,7 +218,7 @@ void TetelBevitel::NapSzamitas() {
     const bool adatMozdult = valtozott && AdatMozdult();
     // Empty days give no hours: the hours of an item paid by the hour stay as they were entered.
     if (tetel.SF_NAP)
-        Beallit(&Tetel::SF_ORA, OraNapokbol(k_, tetel), valtozott, BeirtMezo::Ora, "Óra");
+        Beallit(&Tetel::SF_ORA, ProgramOra(k_, l_, tetel), valtozott, BeirtMezo::Ora, "Óra");
     // An amount of its own follows neither the days nor the hours.
     if (!SajatOsszeg(tetel))
         OsszegSzabalySzerint(valtozott);
@@ -243,7 +253,49 @@ void TetelBevitel::SzazalekKilepes() {
         OsszegSzabalySzerint(valtozott);
     AlapSzamitas();
     AdatValtozasJegyzes(adatMozdult);
+    if (valtozott)
+        HatastalanJegyzes();
     Vege();
+}
+
+void TetelBevitel::HatastalanJegyzes() {
+    const Rekord* jc = k_.Jogcim(tetel.SF_JCKOD);
+    if (!jc)
+        return;
+    int keplet = 0;
+    try {
+        keplet = SzamitasiKeplet(*jc);
+    } catch (const std::exception&) {
+        return; // the field routines tell a formula that cannot be read
+    }
+    const bool levonas = TipusEgyike(*jc, "34");
+    const double osszeg = Kerek(Szam(tetel.SF_OSSZEG));
+    const double szazalek = Szam(tetel.SF_SZAZALEK);
+    const std::string tetele = "A(z) " + tetel.SF_JCKOD + " jogcím (" + tetel.SF_JCNEV + ")";
+    if (szazalek == 0) {
+        // The kind's rule: a percentage of 0 leaves the item to its own amount, which stands.
+        if (osszeg != 0 && SajatOsszeg(tetel) && (keplet == 6 || keplet == 7))
+            hatastalan_ = "Figyelem!\r" + tetele + " százaléka 0 %: a tétel a saját összegével (" +
+                          SzamIrasa(osszeg) + " Ft) marad, " +
+                          (levonas ? "a levonás folytatódik." : "a program ezt számfejti.") +
+                          "\rHa nem kéri, törölje a tételt!";
+        return;
+    }
+    if (osszeg != 0)
+        return;
+    if (keplet == 7 && !tetel.SF_RJSORSZAM) {
+        hatastalan_ = "Figyelem!\r" + tetele + " kézzel felvitt tételének " + SzamIrasa(szazalek) +
+                      " %-a 0 Ft: a nettó átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt "
+                      "tétel nem utal semmit.";
+        return;
+    }
+    if (!SzazalekosKeplet(keplet))
+        return;
+    const double alap = SzazalekAlapSzamitas(k_, l_, tetel);
+    hatastalan_ = "Figyelem!\r" + tetele + " " + SzamIrasa(szazalek) + " %-a 0 Ft: az alapja ebben a " +
+                  "kifizetésben " + SzamIrasa(alap) + " Ft, a tétel " +
+                  (levonas ? "nem von le semmit." : "nem fizet semmit.") +
+                  (alap == 0 ? "\rAz alapjába számító tételek nincsenek ebben a kifizetésben." : "");
 }
 
 void TetelBevitel::AdoalapKilepes() {
@@ -301,6 +353,28 @@ std::optional<std::string> NapSzamHiba(const Kornyezet& k, const std::optional<i
            ")!";
 }
 
+namespace {
+
+// The refusal of a negative figure of the item `t`: its days or hours below 0 and the month's `korlat`.
+std::string NegativHiba(const Tetel& t, const char* mik, double ertek, double korlat) {
+    return "A(z) " + t.SF_JCKOD + " jogcím " + mik + " (" + SzamIrasa(ertek) +
+           ") nem lehetnek negatívak: 0 és " + SzamIrasa(korlat) + " közötti érték adható meg!";
+}
+
+// A deduction's figure below 0 would pay the employee.
+std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t, const char* mi,
+                                              const std::optional<double>& ertek, const char* egyseg) {
+    if (!ertek || *ertek >= 0)
+        return std::nullopt;
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc || !TipusEgyike(*jc, "34"))
+        return std::nullopt;
+    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi + " (" + SzamIrasa(ertek) + egyseg +
+           ") nem lehet negatív: a levonás nem fizethet a dolgozónak!";
+}
+
+} // namespace
+
 std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) const {
     if (std::optional<std::string> hiba = NapSzamHiba(k_, nap))
         return hiba;
@@ -308,7 +382,37 @@ std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) 
         return std::nullopt;
     Tetel t = tetel;
     t.SF_NAP = nap;
+    if (nap && *nap < 0)
+        return NegativHiba(t, "napjai", *nap, NapKorlat(k_, t));
     return FizetettNapHiba(k_, l_, t, modositott_);
+}
+
+std::optional<std::string> TetelBevitel::OraHiba(const std::optional<double>& ora) const {
+    if (!KodMegadva())
+        return std::nullopt;
+    Tetel t = tetel;
+    t.SF_ORA = ora;
+    if (ora && *ora < 0)
+        return NegativHiba(t, "órái", *ora, OraKorlat(k_, t));
+    return FizetettOraHiba(k_, l_, t, modositott_);
+}
+
+std::optional<std::string> TetelBevitel::SzazalekHiba(const std::optional<double>& szazalek) const {
+    return KodMegadva() ? LevonasNegativHiba(k_, tetel, "százaléka", szazalek, " %") : std::nullopt;
+}
+
+std::optional<std::string> TetelBevitel::OsszegHiba(const std::optional<double>& osszeg) const {
+    return KodMegadva() ? LevonasNegativHiba(k_, tetel, "összege", osszeg, " Ft") : std::nullopt;
+}
+
+std::optional<std::string> TetelBevitel::Hiba() const {
+    if (std::optional<std::string> h = OsszegHiba(tetel.SF_OSSZEG))
+        return h;
+    if (std::optional<std::string> h = NapHiba(tetel.SF_NAP))
+        return h;
+    if (std::optional<std::string> h = OraHiba(tetel.SF_ORA))
+        return h;
+    return SzazalekHiba(tetel.SF_SZAZALEK);
 }
 
 } // namespace payroll

@@ -81,15 +81,31 @@ class TetelBevitel {
     void AdoalapKilepes();
     // Leaving "Tól" or "Ig" with both dates in order: see above. True when the days changed.
     bool IdoszakKilepes();
-    // "OK": the figures typed since the last field was left are marked as the clerk's (as each field
-    // routine marks them first).
-    void Lezaras();
+    // "OK": the item's figures held to the bounds below (Hiba); refused, the refusal in the clerk's words
+    // and nothing marked, the item not to be taken. Otherwise nullopt, and the figures typed since the
+    // last field was left are marked as the clerk's (as each field routine marks them first). Every path
+    // that takes a typed item (the dialog, the program's own entry of an item) closes it so.
+    std::optional<std::string> Lezaras();
 
-    // The refusal of the days `nap` typed for the item, on leaving "Nap" and at "OK": beyond the calendar
-    // month (NapSzamHiba), or, for an item that pays days (the base wage and paid holiday items, an
-    // absence), days the month would pay beyond those the employee is employed in, over all the month's
-    // payments (FizetettNapHiba, TavolletiNapok.h). nullopt when the days are allowed.
+    // The bounds of what the clerk may type, one set for every path: each the refusal of the figure
+    // given for the item, on leaving its field and at "OK", naming the item, the figure and the month's
+    // limit; nullopt when it is allowed.
+    //
+    // Days: never negative (NapKorlat, TavolletiNapok.h, the limit named); beyond the calendar month
+    // (NapSzamHiba); for an item that pays days (the base wage and paid holiday items, an absence), days
+    // the month would pay beyond those the employee is employed in, over all the month's payments
+    // (FizetettNapHiba).
     std::optional<std::string> NapHiba(const std::optional<int>& nap) const;
+    // Hours: never negative; for an employee paid by the hour, the base wage item's and an absence's
+    // hours beyond the month's hours in employment, over all the month's payments (FizetettOraHiba).
+    std::optional<std::string> OraHiba(const std::optional<double>& ora) const;
+    // A deduction's percentage (a garnishment, another deduction: types "3", "4"): never negative, as a
+    // deduction never pays the employee.
+    std::optional<std::string> SzazalekHiba(const std::optional<double>& szazalek) const;
+    // A deduction's amount: never negative, likewise.
+    std::optional<std::string> OsszegHiba(const std::optional<double>& osszeg) const;
+    // All of them over the item as it stands, in the order of the fields.
+    std::optional<std::string> Hiba() const;
 
     // The bases of the item from its amount. SzamfejtesHiba naming the employee for an employment kind
     // (DG_ALKMIN) that is empty or not a number, when the item's code needs it.
@@ -99,7 +115,8 @@ class TetelBevitel {
     const std::vector<FelulirtAdat>& Felulirtak() const { return felulirtak_; }
     // Their notice in the clerk's words, naming the field that changed, each figure typed and computed;
     // then, in the same text, the computed figures that moved with the master data since the item was
-    // calculated, each with both (AlapValtozasUzenet, TavolletiNapok.h). "" when there is neither.
+    // calculated, each with both (AlapValtozasUzenet, TavolletiNapok.h); then what a figure the clerk
+    // typed there gives nothing by (HatastalanUzenet). "" when there is none of them.
     std::string FelulirasUzenet() const;
 
   private:
@@ -146,9 +163,16 @@ class TetelBevitel {
     void Beallit(std::optional<T> Tetel::*mezo, const std::optional<T>& ertek, bool valtozott, BeirtMezo jel,
                  const char* felirat, bool szamitott = true);
 
+    // The notice of a figure the clerk typed in the field just left that gives nothing (left by the
+    // field routine, "" when there is none): a percentage of a base the payment does not hold (its
+    // amount 0), a transfer of the net typed by hand (no recurring item gives it one), or a deduction's
+    // percentage of 0 beside which its own amount goes on being deducted.
+    void HatastalanJegyzes();
+
     const Kornyezet& k_;
     const TetelLista& l_;
     const Tetel* modositott_ = nullptr;
+    std::string hatastalan_;
     bool kodMegadva_ = false;
     bool vallalkozo_ = false; // an entrepreneur member (VallalkozoTag, MinJaralap.h)
     // The figures as the dialog last showed them: as it wrote them, or as the clerk's marked (one that

@@ -23,17 +23,28 @@
 namespace testsupport {
 
 // What the clerk types in the entry dialog: each figure given typed into its field and the field left
-// (the days first, then the percentage, then the amount), then "OK".
+// (the days first, then the hours, then the percentage, then the amount), then "OK".
 struct Beiras {
     std::optional<double> osszeg;
     std::optional<double> szazalek;
     std::optional<int> nap;
+    std::optional<double> ora; // "Óra", typed after the days
+};
+
+// "OK" refused by the entry dialog's rules (TetelBevitel::Lezaras): the item is not taken, the list is
+// as it was; what() is the refusal the dialog shows.
+struct BevitelElutasitva : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 inline void Beirja(payroll::TetelBevitel& b, const Beiras& m) {
     if (m.nap) {
         b.tetel.SF_NAP = m.nap;
         b.NapKilepes();
+    }
+    if (m.ora) {
+        b.tetel.SF_ORA = m.ora;
+        b.OraKilepes();
     }
     if (m.szazalek) {
         b.tetel.SF_SZAZALEK = m.szazalek;
@@ -43,23 +54,26 @@ inline void Beirja(payroll::TetelBevitel& b, const Beiras& m) {
         b.tetel.SF_OSSZEG = m.osszeg;
         b.OsszegKilepes();
     }
-    b.Lezaras();
+    if (const std::optional<std::string> hiba = b.Lezaras())
+        throw BevitelElutasitva(*hiba);
 }
 
 // A new item of the code added to the open payment through the entry dialog ("Felvitel"), `m` typed,
-// and the window's recalculation after it.
+// and the window's recalculation after it, with the list as it stood before (TSzamfejtForm::Futtat).
+// BevitelElutasitva, the list unchanged, when the dialog refuses "OK".
 inline payroll::SzamfejtesEredmeny TetelFelvitele(payroll::NyitottSzamfejtes& n, const std::string& kod,
                                                   const Beiras& m) {
     payroll::TetelBevitel b(*n.k, n.lista);
     b.KodKilepes(kod);
     Beirja(b, m);
+    const payroll::TetelLista elozo = n.lista;
     n.lista.Hozzaad(b.tetel);
-    return payroll::UjraSzamol(*n.k, n.lista, kod);
+    return payroll::UjraSzamol(*n.k, n.lista, kod, {}, &elozo);
 }
 
 // The entry dialog opened over the row `sor` of the open payment (F2), `m` typed, and the window's
 // recalculation after it, with the list as it stood before (TSzamfejtForm::Futtat). `doboz`: the
-// dialog's box, when asked for.
+// dialog's box, when asked for. BevitelElutasitva, the row unchanged, when the dialog refuses "OK".
 inline payroll::SzamfejtesEredmeny SorBeirasa(payroll::NyitottSzamfejtes& n, payroll::Tetel& sor,
                                               const Beiras& m, std::string* doboz = nullptr) {
     payroll::TetelBevitel b(*n.k, n.lista, sor);

@@ -370,6 +370,8 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         return;
     switch (ui::TagOf(w)) {
     case 2:
+        if (!KorlatRendben(DBEdit2))
+            break;
         Beolvas();
         bevitel_->OsszegKilepes();
         Kiir();
@@ -384,12 +386,16 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         FelulirasTudatas();
         break;
     case 4:
+        if (!KorlatRendben(DBEdit4))
+            break;
         Beolvas();
         bevitel_->OraKilepes();
         Kiir();
         FelulirasTudatas();
         break;
     case 7:
+        if (!KorlatRendben(DBEdit7))
+            break;
         Beolvas();
         bevitel_->SzazalekKilepes();
         Kiir();
@@ -476,6 +482,21 @@ bool TUjJogcimForm::NapokRendben() {
     return true;
 }
 
+bool TUjJogcimForm::KorlatRendben(ui::NumEdit* e) {
+    const std::optional<double> v = SzamBevitel(e).ertek;
+    std::optional<std::string> hiba;
+    if (e == DBEdit2)
+        hiba = bevitel_->OsszegHiba(v);
+    else if (e == DBEdit4)
+        hiba = bevitel_->OraHiba(v);
+    else if (e == DBEdit7)
+        hiba = bevitel_->SzazalekHiba(v);
+    if (!hiba)
+        return true;
+    ui::Elutasitas(e, *hiba);
+    return false;
+}
+
 bool TUjJogcimForm::SzamlaRendben() {
     // An account that cannot exist would reach the bank's file; the transfer run would refuse it.
     const std::string hiba = common::BankszamlaHiba(DBEdit12->IsBlank() ? std::string() : DBEdit12->Value());
@@ -501,7 +522,8 @@ void TUjJogcimForm::KodElutasit(ui::MaskEdit* e) {
 }
 
 bool TUjJogcimForm::FormCloseQuery() {
-    if (!NapokRendben() || !MunkahelyRendben() || !SzamlaRendben())
+    if (!KorlatRendben(DBEdit2) || !NapokRendben() || !KorlatRendben(DBEdit4) || !KorlatRendben(DBEdit7) ||
+        !MunkahelyRendben() || !SzamlaRendben())
         return false;
     // A period's day refused on leaving stays in its edit for mending; the item keeps the day it
     // had, so it is not saved as "no day" either.
@@ -543,7 +565,11 @@ void TUjJogcimForm::accept() {
         if (!SzamokRendben() || !FormCloseQuery())
             return;
         Beolvas();
-        bevitel_->Lezaras();
+        // The entry rules' bounds over the item as it stands, as every path that takes an item closes it.
+        if (const std::optional<std::string> hiba = bevitel_->Lezaras()) {
+            common::Dlg().ShowMessage(*hiba);
+            return;
+        }
         QDialog::accept();
     });
 }

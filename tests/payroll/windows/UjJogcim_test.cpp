@@ -10,6 +10,7 @@
 #include "common/SzamMezo.h"
 #include "common/Szoveg.h"
 #include "data/tables/Tables.h"
+#include "payroll/Szamf.h"
 #include "payroll/Tetelfelvitel.h"
 #include "payroll/windows/UjJogcim.h"
 
@@ -822,4 +823,72 @@ TEST_F(UjJogcimTest, TypedBasesAndHoursStayUntilWhatTheyFollowChanges) {
     EXPECT_EQ(g->DBEdit4->Value(), 80);
     EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"A \"Nap\" megváltozott, ezért a program újraszámolta az "
                                                     "\"Óra\" értékét: a beírt 100 helyett 80."}));
+}
+
+// Days and hours below 0 and a deduction's percentage below 0 are refused in words when the field is
+// left and again at "OK", naming the item, the figure and the month's limit, and nothing is taken;
+// so is an hourly wage's leave of more hours than March's 176 in employment (Órabéres Ödön, 8 hours a
+// day). The figure corrected, the item is taken.
+TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAndAtOk) {
+    constexpr const char* kOrabere = "10000000003";
+    struct Eset {
+        const char* id;
+        const char* kod;
+        ui::NumEdit* TUjJogcimForm::*mezo;
+        const char* gepelt;
+        const char* uzenet;
+        double jo;
+    };
+    const Eset esetek[] = {
+        {kHavibe, "108", &TUjJogcimForm::DBEdit3, "-3",
+         "A(z) 108 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!", 2},
+        {kHavibe, "200", &TUjJogcimForm::DBEdit3, "-3",
+         "A(z) 200 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!", 3},
+        {kHavibe, "110", &TUjJogcimForm::DBEdit4, "-5",
+         "A(z) 110 jogcím órái (-5) nem lehetnek negatívak: 0 és 744 közötti érték adható meg!", 5},
+        {kHavibe, "400", &TUjJogcimForm::DBEdit7, "-10",
+         "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a "
+         "dolgozónak!",
+         10},
+        {kOrabere, "111", &TUjJogcimForm::DBEdit4, "200",
+         "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
+         "munkaviszonyában van (176)!",
+         16},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.kod) + " " + e.gepelt);
+        k_.emplace(K(e.id, 3, "2015.04.10"));
+        l_ = payroll::TetelLista();
+        payroll::Szamf(*k_, l_);
+        auto f = std::make_unique<TUjJogcimForm>(*k_, l_);
+        f->UjJogcimBeallit(0);
+        testsupport::ShowActive(*f);
+        QTest::keyClicks(f->MaskEdit1, e.kod);
+        Enter();
+        ui::NumEdit* mezo = (*f).*e.mezo;
+        mezo->setFocus();
+        Gepel(QString::fromUtf8(e.gepelt));
+        UzenetekTorlese();
+        Enter();
+        EXPECT_EQ(Uzenetek(), std::vector<std::string>{e.uzenet});
+        EXPECT_EQ(Fokusz(), mezo) << "back to the field";
+        UzenetekTorlese();
+        QCoreApplication::processEvents(); // the box closed: "OK" is an action of its own
+        f->BitBtn1->click();
+        EXPECT_EQ(Uzenetek(), std::vector<std::string>{e.uzenet}) << "OK refused too";
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_NE(f->result(), QDialog::Accepted);
+
+        UzenetekTorlese();
+        Gepel(QString::number(e.jo));
+        Enter();
+        QCoreApplication::processEvents();
+        f->BitBtn1->click();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        const payroll::Tetel& t = f->tetel();
+        EXPECT_EQ(e.mezo == &TUjJogcimForm::DBEdit3   ? payroll::Szam(t.SF_NAP)
+                  : e.mezo == &TUjJogcimForm::DBEdit4 ? payroll::Szam(t.SF_ORA)
+                                                      : payroll::Szam(t.SF_SZAZALEK),
+                  e.jo);
+    }
 }

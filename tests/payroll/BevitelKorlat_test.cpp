@@ -1,0 +1,304 @@
+// What a clerk may type into an item is held to what the month can pay, on every path that takes a
+// typed figure (the entry dialog's rules, TetelBevitel): an hourly wage's absence given in hours comes
+// off the base wage item's hours; days and hours are never negative, nor a deduction's percentage or
+// amount; a deduction on a payment whose net is below 0 takes nothing there; a figure typed that gives
+// nothing is told.
+//
+// Figures by hand. Órabéres Ödön earns 1 000 an hour, 8 hours a day: March's 22 workdays are 176 hours,
+// 176 000. Havibéres Henrik earns 300 000 a month: his garnishment base is his net, 196 500, so a
+// garnishment ("400") at 10 % is 19 650; a correction paid later in March (a 10 000 bonus and a "130" of
+// -50 000) has a net of -26 200. A 100 000 bonus raises his base to 262 000: 10 % is 26 200.
+#include "SzamfejtesFixture.h"
+
+#include "../support/Kifizetes.h"
+
+#include "payroll/BeirtErtek.h"
+#include "payroll/Szamf.h"
+#include "payroll/SzamfejtesNyitas.h"
+#include "payroll/TetelBevitel.h"
+#include "payroll/TetelTarolas.h"
+#include "payroll/Tetelfelvitel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+using payroll::NyitottSzamfejtes;
+using payroll::TetelLista;
+using testsupport::BevitelElutasitva;
+using testsupport::Beiras;
+
+namespace {
+
+constexpr const char* kHavibe = "10000000002";  // monthly 300 000
+constexpr const char* kOrabere = "10000000003"; // hourly 1 000, 8 hours a day
+constexpr const char* kBirosag = "11773016-11111111-00000000";
+
+class BevitelKorlatTest : public payrolltest::SzamfejtesTest {
+  protected:
+    NyitottSzamfejtes Nyit(const char* id, const std::string& kifiz) {
+        NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, 3, Datum(kifiz)}, id);
+        EXPECT_TRUE(n.k && !n.hiba) << n.hiba.value_or("");
+        return n;
+    }
+    void Rogzites(NyitottSzamfejtes& n, const char* id, const std::string& kifiz) {
+        payroll::SzamfejtesRogzitese(Ceg(), {id, 3, Datum(kifiz)}, n.lista, n.alap);
+    }
+    // The stored rows of the code over the month's payments.
+    std::vector<double> HonapSorai(const char* id, const char* kod) {
+        engine::Statement st(*db_, "SELECT SF_OSSZEG FROM " + Tabla("Szamfejt") +
+                                       " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 3 AND SF_JCKOD = ?");
+        st.Bind(1, engine::Value(id));
+        st.Bind(2, engine::Value(kod));
+        std::vector<double> v;
+        while (st.Step())
+            v.push_back(st.Column(0).AsFloat());
+        return v;
+    }
+    // The month's books of a deduction and what its bank items send: every row whose amount rounds to
+    // more than 0 is sent (dataservices::UtalasiTetelek), a row of 0 or below is not.
+    static std::pair<double, double> KonyvEsBank(const std::vector<double>& sorok) {
+        double konyv = 0, bank = 0;
+        for (double o : sorok) {
+            konyv += o;
+            if (payroll::Kerek(o) > 0)
+                bank += o;
+        }
+        return {konyv, bank};
+    }
+    static bool Nevezi(const payroll::SzamfejtesEredmeny& r, const std::string& szoveg) {
+        return std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                           [&](const std::string& u) { return u.find(szoveg) != u.npos; });
+    }
+    // Henrik's correction of 20 March over his stored wage of 10 March: its net -26 200.
+    NyitottSzamfejtes Helyesbites() {
+        NyitottSzamfejtes elso = Nyit(kHavibe, "2015.04.10");
+        Rogzites(elso, kHavibe, "2015.04.10");
+        NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.20");
+        testsupport::TetelFelvitele(n, "120", {.osszeg = 10000});
+        testsupport::TetelFelvitele(n, "130", {.osszeg = -50000});
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), -26200);
+        return n;
+    }
+};
+
+// An hourly wage's leave given in hours: 16 hours take the base wage item ("101") to 160 hours, so the
+// month is 176 000 as with 2 days; 176 hours leave it none; 200 are refused in words, beyond the month's
+// 176 hours, and so are 16 more once the month's other payment paid all 176. The item deleted, the base
+// gets its hours back; stored and opened again, nothing moves.
+TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) {
+    struct Eset {
+        Beiras beiras;
+        double alapOra, tavollet;
+    };
+    for (const Eset& e : {Eset{{.nap = 2}, 160, 16000}, Eset{{.ora = 16}, 160, 16000},
+                          Eset{{.ora = 176}, 0, 176000}}) {
+        SCOPED_TRACE(e.alapOra);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        NyitottSzamfejtes n = Nyit(kOrabere, "2015.04.10");
+        ASSERT_EQ(payroll::KodOsszeg(n.lista, "101", &payroll::Tetel::SF_ORA), 176);
+        testsupport::TetelFelvitele(n, "111", e.beiras);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "101", &payroll::Tetel::SF_ORA), e.alapOra);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "111"), e.tavollet);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "101") + payroll::KodOsszeg(n.lista, "111"), 176000);
+        Rogzites(n, kOrabere, "2015.04.10");
+        NyitottSzamfejtes ujra = Nyit(kOrabere, "2015.04.10");
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "101"), 176000 - e.tavollet) << "opened again";
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "111"), e.tavollet);
+        // Deleted as the window deletes it, the base wage item is whole again.
+        const TetelLista elozo = ujra.lista;
+        ujra.lista.KeziTorles(*ujra.lista.Elso("111"));
+        payroll::UjraSzamol(*ujra.k, ujra.lista, "111", {}, &elozo);
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "101"), 176000);
+    }
+
+    db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    NyitottSzamfejtes n = Nyit(kOrabere, "2015.04.10");
+    const TetelLista elotte = n.lista;
+    try {
+        testsupport::TetelFelvitele(n, "111", {.ora = 200});
+        ADD_FAILURE() << "200 hours taken";
+    } catch (const BevitelElutasitva& h) {
+        EXPECT_STREQ(h.what(), "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a "
+                               "dolgozónak a hónapban a munkaviszonyában van (176)!");
+    }
+    EXPECT_EQ(n.lista.Meret(), elotte.Meret());
+    EXPECT_EQ(n.lista.Elso("111"), nullptr);
+    // The dialog refuses it on leaving "Óra" too.
+    payroll::TetelBevitel b(*n.k, n.lista);
+    b.KodKilepes("111");
+    EXPECT_TRUE(b.OraHiba(200));
+    EXPECT_FALSE(b.OraHiba(176));
+
+    // The month's other payment paid the 176 hours: 16 more on 20 April are beyond the month.
+    Rogzites(n, kOrabere, "2015.04.10");
+    NyitottSzamfejtes masik = Nyit(kOrabere, "2015.04.20");
+    try {
+        testsupport::TetelFelvitele(masik, "111", {.ora = 16});
+        ADD_FAILURE() << "16 hours beyond the month taken";
+    } catch (const BevitelElutasitva& h) {
+        EXPECT_STREQ(h.what(), "A(z) 111 jogcím órái (16) és a hónap többi tételének órái (176) együtt több órát "
+                               "tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van "
+                               "(176)!\rEbből a hónap többi kifizetésében tárolt tételek 176 órát fizetnek.");
+    }
+}
+
+// Days and hours below 0, and a deduction's percentage or amount below 0, are refused in words by the
+// entry dialog's rules for every kind, nothing taken: never the calculation's error over a row of
+// negative days, never a row that pays more than the month or a deduction that pays the employee.
+TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativeFiguresAreRefused) {
+    struct Eset {
+        const char* kod;
+        Beiras beiras;
+        const char* hiba;
+    };
+    const Eset esetek[] = {
+        {"108", {.nap = -3}, "A(z) 108 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"111", {.nap = -3}, "A(z) 111 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"103", {.nap = -3}, "A(z) 103 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"200", {.nap = -3}, "A(z) 200 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"204", {.nap = -30}, "A(z) 204 jogcím napjai (-30) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"210", {.nap = -3}, "A(z) 210 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"120", {.nap = -1}, "A(z) 120 jogcím napjai (-1) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"110", {.ora = -5}, "A(z) 110 jogcím órái (-5) nem lehetnek negatívak: 0 és 744 közötti érték adható meg!"},
+        {"400", {.szazalek = -10},
+         "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a dolgozónak!"},
+        {"410", {.osszeg = -5000},
+         "A(z) 410 jogcím (Egyéb levonás) összege (-5\u00A0000 Ft) nem lehet negatív: a levonás nem fizethet a "
+         "dolgozónak!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+        const double netto = payroll::KodOsszeg(n.lista, "750");
+        const size_t meret = n.lista.Meret();
+        try {
+            testsupport::TetelFelvitele(n, e.kod, e.beiras);
+            ADD_FAILURE() << "taken";
+        } catch (const BevitelElutasitva& h) {
+            EXPECT_EQ(std::string(h.what()), e.hiba);
+        }
+        EXPECT_EQ(n.lista.Meret(), meret);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), netto);
+    }
+
+    // F2 on a stored garnishment at 10 %: "-10" typed over it is refused, the row as it was.
+    NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+    testsupport::TetelFelvitele(n, "400", {.szazalek = 10});
+    Rogzites(n, kHavibe, "2015.04.10");
+    NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
+    payroll::Tetel& sor = *ujra.lista.Elso("400");
+    ASSERT_EQ(sor.SF_OSSZEG, 19650);
+    EXPECT_THROW(testsupport::SorBeirasa(ujra, sor, {.szazalek = -10}), BevitelElutasitva);
+    EXPECT_EQ(sor.SF_OSSZEG, 19650);
+    EXPECT_EQ(sor.SF_SZAZALEK, 10);
+    payroll::TetelBevitel b(*ujra.k, ujra.lista, sor);
+    EXPECT_TRUE(b.SzazalekHiba(-10)) << "on leaving \"Százalék\"";
+    EXPECT_FALSE(b.SzazalekHiba(0));
+}
+
+// A garnishment at 10 % on the correction whose net is -26 200 takes 0 there, by hand or recurring to a
+// court, and the run says so: the cash stays -26 200, and the month's books of the 400 are what its
+// bank items send (19 650 of the wage's payment with the recurring one, nothing by hand).
+TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingThere) {
+    for (const bool ismetlodo : {false, true}) {
+        SCOPED_TRACE(ismetlodo ? "recurring" : "by hand");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        if (ismetlodo) {
+            db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+                      " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
+                      "', '400', 1, 10, '" + kBirosag + "')");
+            Ujratolt();
+        }
+        NyitottSzamfejtes n = Helyesbites();
+        payroll::SzamfejtesEredmeny r;
+        if (ismetlodo) {
+            r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
+        } else {
+            payroll::TetelBevitel b(*n.k, n.lista);
+            b.KodKilepes("400");
+            b.tetel.SF_SZAZALEK = 10;
+            b.SzazalekKilepes();
+            EXPECT_EQ(b.tetel.SF_OSSZEG, 0);
+            EXPECT_EQ(b.FelulirasUzenet(), "Figyelem!\rA(z) 400 jogcím (Letiltás) 10 %-a 0 Ft: az alapja ebben a "
+                                           "kifizetésben -26\u00A0200 Ft, a tétel nem von le semmit.");
+            r = testsupport::TetelFelvitele(n, "400", {.szazalek = 10});
+        }
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 0);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), -26200);
+        EXPECT_TRUE(Nevezi(r, "A(z) 400 jogcím (Letiltás) 10 %-a ebben a kifizetésben 0 Ft: a levonás alapja "
+                              "-26\u00A0200\u00A0Ft, a dolgozónak nincs kifizethető nettója"));
+        Rogzites(n, kHavibe, "2015.04.20");
+        const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, "400"));
+        EXPECT_EQ(konyv, ismetlodo ? 19650 : 0);
+        EXPECT_EQ(konyv, bank);
+    }
+}
+
+// A garnishment of a month's amount (20 000 to a court) on the correction stored first takes nothing
+// of it there; the wage's payment stored after takes the month's 20 000, which its bank item sends.
+TEST_F(BevitelKorlatTest, AMonthsGarnishmentNotTakenOnANetBelowZeroStaysForTheMonthsOtherPayment) {
+    db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+              " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
+              "', '400', 1, 20000, '" + kBirosag + "')");
+    Ujratolt();
+    testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.05"), {{"120", 10000}, {"130", -50000}});
+    testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.10"), {{"100", 300000}});
+    const std::vector<double> sorok = HonapSorai(kHavibe, "400");
+    const auto [konyv, bank] = KonyvEsBank(sorok);
+    EXPECT_EQ(konyv, 20000);
+    EXPECT_EQ(konyv, bank);
+    EXPECT_TRUE(std::all_of(sorok.begin(), sorok.end(), [](double o) { return o >= 0; }));
+}
+
+// A figure typed that gives nothing is told when its field is left: 0 % over a stored garnishment typed
+// by hand leaves its 26 200 deducted; a transfer of the net ("420") typed by hand at 50 % transfers
+// nothing; a supplement at 10 % of the base wage items on the month's second payment, which holds none,
+// pays nothing.
+TEST_F(BevitelKorlatTest, AFigureTypedThatGivesNothingIsTold) {
+    NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+    testsupport::TetelFelvitele(n, "120", {.osszeg = 100000});
+    testsupport::TetelFelvitele(n, "400", {.szazalek = 10});
+    ASSERT_EQ(payroll::KodOsszeg(n.lista, "400"), 26200);
+    Rogzites(n, kHavibe, "2015.04.10");
+    NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
+    std::string doboz;
+    testsupport::SorBeirasa(ujra, *ujra.lista.Elso("400"), {.szazalek = 0}, &doboz);
+    EXPECT_EQ(doboz, "Figyelem!\rA(z) 400 jogcím (Letiltás) százaléka 0 %: a tétel a saját összegével (26\u00A0200 Ft) "
+                     "marad, a levonás folytatódik.\rHa nem kéri, törölje a tételt!");
+    EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "400"), 26200) << "the kind's rule: the amount stands";
+
+    payroll::TetelBevitel atutalas(*ujra.k, ujra.lista);
+    atutalas.KodKilepes("420");
+    atutalas.tetel.SF_SZAZALEK = 50;
+    atutalas.SzazalekKilepes();
+    EXPECT_EQ(atutalas.tetel.SF_OSSZEG, 0);
+    EXPECT_EQ(atutalas.FelulirasUzenet(),
+              "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel felvitt tételének 50 %-a 0 Ft: a nettó "
+              "átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt tétel nem utal semmit.");
+
+    // A percentage that gives an amount says nothing.
+    payroll::TetelBevitel levonas(*ujra.k, ujra.lista);
+    levonas.KodKilepes("400");
+    levonas.tetel.SF_SZAZALEK = 5;
+    levonas.SzazalekKilepes();
+    EXPECT_EQ(levonas.FelulirasUzenet(), "");
+
+    JogcimMezo("121", "JC_SZAMKEP", "05"); // the company reloaded: the payments above are done with
+    NyitottSzamfejtes masodik = Nyit(kHavibe, "2015.04.20");
+    ASSERT_EQ(masodik.lista.Elso("100"), nullptr);
+    payroll::TetelBevitel potlek(*masodik.k, masodik.lista);
+    potlek.KodKilepes("121");
+    potlek.tetel.SF_SZAZALEK = 10;
+    potlek.SzazalekKilepes();
+    EXPECT_EQ(potlek.tetel.SF_OSSZEG, 0);
+    EXPECT_EQ(potlek.FelulirasUzenet(), "Figyelem!\rA(z) 121 jogcím (Jutalom) 10 %-a 0 Ft: az alapja ebben a "
+                                        "kifizetésben 0 Ft, a tétel nem fizet semmit.\rAz alapjába számító "
+                                        "tételek nincsenek ebben a kifizetésben.");
+}
+
+} // namespace
