@@ -115,7 +115,7 @@ bool AdatMozdult(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
         // A base wage item paid by the hour that absences given in hours left below its days' hours
         // follows them, not the data: its amount still tells a wage that moved.
         if (const std::optional<double> ora = OraNapokbol(k, t);
-            ora && !(OraberesAlap(k) && Szam(t.SF_ORA) < *ora && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
+            ora && !(Szam(t.SF_ORA) < *ora && OraberesAlap(k) && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
             most.SF_ORA = ora;
         // A recurring item's amount is the month's share, which other payments move, not the data;
         // nor does a percentage of a base the list sums follow the data: it follows the list.

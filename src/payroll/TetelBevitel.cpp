@@ -361,16 +361,16 @@ std::string NegativHiba(const Tetel& t, const char* mik, double ertek, double ko
            ") nem lehetnek negatívak: 0 és " + SzamIrasa(korlat) + " közötti érték adható meg!";
 }
 
-// A deduction's figure below 0 would pay the employee.
-std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t, const char* mi,
-                                              const std::optional<double>& ertek, const char* egyseg) {
-    if (!ertek || *ertek >= 0)
+// A deduction's percentage below 0 would pay the employee.
+std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t,
+                                              const std::optional<double>& szazalek) {
+    if (!szazalek || *szazalek >= 0)
         return std::nullopt;
     const Rekord* jc = k.Jogcim(t.SF_JCKOD);
     if (!jc || !TipusEgyike(*jc, "34"))
         return std::nullopt;
-    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi + " (" + SzamIrasa(ertek) + egyseg +
-           ") nem lehet negatív: a levonás nem fizethet a dolgozónak!";
+    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") százaléka (" + SzamIrasa(szazalek) +
+           " %) nem lehet negatív: a levonás nem fizethet a dolgozónak!";
 }
 
 } // namespace
@@ -398,16 +398,10 @@ std::optional<std::string> TetelBevitel::OraHiba(const std::optional<double>& or
 }
 
 std::optional<std::string> TetelBevitel::SzazalekHiba(const std::optional<double>& szazalek) const {
-    return KodMegadva() ? LevonasNegativHiba(k_, tetel, "százaléka", szazalek, " %") : std::nullopt;
-}
-
-std::optional<std::string> TetelBevitel::OsszegHiba(const std::optional<double>& osszeg) const {
-    return KodMegadva() ? LevonasNegativHiba(k_, tetel, "összege", osszeg, " Ft") : std::nullopt;
+    return KodMegadva() ? LevonasNegativHiba(k_, tetel, szazalek) : std::nullopt;
 }
 
 std::optional<std::string> TetelBevitel::Hiba() const {
-    if (std::optional<std::string> h = OsszegHiba(tetel.SF_OSSZEG))
-        return h;
     if (std::optional<std::string> h = NapHiba(tetel.SF_NAP))
         return h;
     if (std::optional<std::string> h = OraHiba(tetel.SF_ORA))

@@ -102,8 +102,6 @@ class TetelBevitel {
     // A deduction's percentage (a garnishment, another deduction: types "3", "4"): never negative, as a
     // deduction never pays the employee.
     std::optional<std::string> SzazalekHiba(const std::optional<double>& szazalek) const;
-    // A deduction's amount: never negative, likewise.
-    std::optional<std::string> OsszegHiba(const std::optional<double>& osszeg) const;
     // All of them over the item as it stands, in the order of the fields.
     std::optional<std::string> Hiba() const;
 

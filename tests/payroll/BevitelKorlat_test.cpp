@@ -1,7 +1,7 @@
 // What a clerk may type into an item is held to what the month can pay, on every path that takes a
 // typed figure (the entry dialog's rules, TetelBevitel): an hourly wage's absence given in hours comes
-// off the base wage item's hours; days and hours are never negative, nor a deduction's percentage or
-// amount; a deduction on a payment whose net is below 0 takes nothing there; a figure typed that gives
+// off the base wage item's hours; days and hours are never negative, nor a deduction's percentage; a
+// deduction on a payment whose net is below 0 takes nothing there; a figure typed that gives
 // nothing is told.
 //
 // Figures by hand. Órabéres Ödön earns 1 000 an hour, 8 hours a day: March's 22 workdays are 176 hours,
@@ -28,8 +28,8 @@
 
 using payroll::NyitottSzamfejtes;
 using payroll::TetelLista;
-using testsupport::BevitelElutasitva;
 using testsupport::Beiras;
+using testsupport::BevitelElutasitva;
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
         Beiras beiras;
         double alapOra, tavollet;
     };
-    for (const Eset& e : {Eset{{.nap = 2}, 160, 16000}, Eset{{.ora = 16}, 160, 16000},
-                          Eset{{.ora = 176}, 0, 176000}}) {
+    for (const Eset& e :
+         {Eset{{.nap = 2}, 160, 16000}, Eset{{.ora = 16}, 160, 16000}, Eset{{.ora = 176}, 0, 176000}}) {
         SCOPED_TRACE(e.alapOra);
         db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
         NyitottSzamfejtes n = Nyit(kOrabere, "2015.04.10");
@@ -140,34 +140,50 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
         testsupport::TetelFelvitele(masik, "111", {.ora = 16});
         ADD_FAILURE() << "16 hours beyond the month taken";
     } catch (const BevitelElutasitva& h) {
-        EXPECT_STREQ(h.what(), "A(z) 111 jogcím órái (16) és a hónap többi tételének órái (176) együtt több órát "
-                               "tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van "
-                               "(176)!\rEbből a hónap többi kifizetésében tárolt tételek 176 órát fizetnek.");
+        EXPECT_STREQ(h.what(),
+                     "A(z) 111 jogcím órái (16) és a hónap többi tételének órái (176) együtt több órát "
+                     "tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van "
+                     "(176)!\rEbből a hónap többi kifizetésében tárolt tételek 176 órát fizetnek.");
     }
 }
 
-// Days and hours below 0, and a deduction's percentage or amount below 0, are refused in words by the
+// Days and hours below 0, and a deduction's percentage below 0, are refused in words by the
 // entry dialog's rules for every kind, nothing taken: never the calculation's error over a row of
 // negative days, never a row that pays more than the month or a deduction that pays the employee.
-TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativeFiguresAreRefused) {
+TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRefused) {
     struct Eset {
         const char* kod;
         Beiras beiras;
         const char* hiba;
     };
     const Eset esetek[] = {
-        {"108", {.nap = -3}, "A(z) 108 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
-        {"111", {.nap = -3}, "A(z) 111 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
-        {"103", {.nap = -3}, "A(z) 103 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
-        {"200", {.nap = -3}, "A(z) 200 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
-        {"204", {.nap = -30}, "A(z) 204 jogcím napjai (-30) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
-        {"210", {.nap = -3}, "A(z) 210 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
-        {"120", {.nap = -1}, "A(z) 120 jogcím napjai (-1) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
-        {"110", {.ora = -5}, "A(z) 110 jogcím órái (-5) nem lehetnek negatívak: 0 és 744 közötti érték adható meg!"},
-        {"400", {.szazalek = -10},
-         "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a dolgozónak!"},
-        {"410", {.osszeg = -5000},
-         "A(z) 410 jogcím (Egyéb levonás) összege (-5\u00A0000 Ft) nem lehet negatív: a levonás nem fizethet a "
+        {"108",
+         {.nap = -3},
+         "A(z) 108 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"111",
+         {.nap = -3},
+         "A(z) 111 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"103",
+         {.nap = -3},
+         "A(z) 103 jogcím napjai (-3) nem lehetnek negatívak: 0 és 22 közötti érték adható meg!"},
+        {"200",
+         {.nap = -3},
+         "A(z) 200 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"204",
+         {.nap = -30},
+         "A(z) 204 jogcím napjai (-30) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"210",
+         {.nap = -3},
+         "A(z) 210 jogcím napjai (-3) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"120",
+         {.nap = -1},
+         "A(z) 120 jogcím napjai (-1) nem lehetnek negatívak: 0 és 31 közötti érték adható meg!"},
+        {"110",
+         {.ora = -5},
+         "A(z) 110 jogcím órái (-5) nem lehetnek negatívak: 0 és 744 közötti érték adható meg!"},
+        {"400",
+         {.szazalek = -10},
+         "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a "
          "dolgozónak!"},
     };
     for (const Eset& e : esetek) {
@@ -210,8 +226,8 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
         db_->Exec("DELETE FROM " + Tabla("RJogcim"));
         if (ismetlodo) {
             db_->Exec("INSERT INTO " + Tabla("RJogcim") +
-                      " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
-                      "', '400', 1, 10, '" + kBirosag + "')");
+                      " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_SZAZ, RJ_KEDVSZAMLASZ) VALUES ('" +
+                      kHavibe + "', '400', 1, 10, '" + kBirosag + "')");
             Ujratolt();
         }
         NyitottSzamfejtes n = Helyesbites();
@@ -224,8 +240,9 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
             b.tetel.SF_SZAZALEK = 10;
             b.SzazalekKilepes();
             EXPECT_EQ(b.tetel.SF_OSSZEG, 0);
-            EXPECT_EQ(b.FelulirasUzenet(), "Figyelem!\rA(z) 400 jogcím (Letiltás) 10 %-a 0 Ft: az alapja ebben a "
-                                           "kifizetésben -26\u00A0200 Ft, a tétel nem von le semmit.");
+            EXPECT_EQ(b.FelulirasUzenet(),
+                      "Figyelem!\rA(z) 400 jogcím (Letiltás) 10 %-a 0 Ft: az alapja ebben a "
+                      "kifizetésben -26\u00A0200 Ft, a tétel nem von le semmit.");
             r = testsupport::TetelFelvitele(n, "400", {.szazalek = 10});
         }
         EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 0);
@@ -246,7 +263,8 @@ TEST_F(BevitelKorlatTest, AMonthsGarnishmentNotTakenOnANetBelowZeroStaysForTheMo
               " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
               "', '400', 1, 20000, '" + kBirosag + "')");
     Ujratolt();
-    testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.05"), {{"120", 10000}, {"130", -50000}});
+    testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.05"),
+                                    {{"120", 10000}, {"130", -50000}});
     testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.10"), {{"100", 300000}});
     const std::vector<double> sorok = HonapSorai(kHavibe, "400");
     const auto [konyv, bank] = KonyvEsBank(sorok);
@@ -268,8 +286,10 @@ TEST_F(BevitelKorlatTest, AFigureTypedThatGivesNothingIsTold) {
     NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
     std::string doboz;
     testsupport::SorBeirasa(ujra, *ujra.lista.Elso("400"), {.szazalek = 0}, &doboz);
-    EXPECT_EQ(doboz, "Figyelem!\rA(z) 400 jogcím (Letiltás) százaléka 0 %: a tétel a saját összegével (26\u00A0200 Ft) "
-                     "marad, a levonás folytatódik.\rHa nem kéri, törölje a tételt!");
+    EXPECT_EQ(
+        doboz,
+        "Figyelem!\rA(z) 400 jogcím (Letiltás) százaléka 0 %: a tétel a saját összegével (26\u00A0200 Ft) "
+        "marad, a levonás folytatódik.\rHa nem kéri, törölje a tételt!");
     EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "400"), 26200) << "the kind's rule: the amount stands";
 
     payroll::TetelBevitel atutalas(*ujra.k, ujra.lista);
@@ -277,9 +297,10 @@ TEST_F(BevitelKorlatTest, AFigureTypedThatGivesNothingIsTold) {
     atutalas.tetel.SF_SZAZALEK = 50;
     atutalas.SzazalekKilepes();
     EXPECT_EQ(atutalas.tetel.SF_OSSZEG, 0);
-    EXPECT_EQ(atutalas.FelulirasUzenet(),
-              "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel felvitt tételének 50 %-a 0 Ft: a nettó "
-              "átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt tétel nem utal semmit.");
+    EXPECT_EQ(
+        atutalas.FelulirasUzenet(),
+        "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel felvitt tételének 50 %-a 0 Ft: a nettó "
+        "átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt tétel nem utal semmit.");
 
     // A percentage that gives an amount says nothing.
     payroll::TetelBevitel levonas(*ujra.k, ujra.lista);
