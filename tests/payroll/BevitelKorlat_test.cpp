@@ -218,7 +218,8 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
 
 // A garnishment at 10 % on the correction whose net is -26 200 takes 0 there, by hand or recurring to a
 // court, and the run says so: the cash stays -26 200, and the month's books of the 400 are what its
-// bank items send (19 650 of the wage's payment with the recurring one, nothing by hand).
+// bank items send (19 650 of the wage's payment with the recurring one, nothing by hand). A month's
+// amount not taken on such a payment stays for the month's other payment.
 TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingThere) {
     for (const bool ismetlodo : {false, true}) {
         SCOPED_TRACE(ismetlodo ? "recurring" : "by hand");
@@ -254,23 +255,22 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
         EXPECT_EQ(konyv, ismetlodo ? 19650 : 0);
         EXPECT_EQ(konyv, bank);
     }
-}
 
-// A garnishment of a month's amount (20 000 to a court) on the correction stored first takes nothing
-// of it there; the wage's payment stored after takes the month's 20 000, which its bank item sends.
-TEST_F(BevitelKorlatTest, AMonthsGarnishmentNotTakenOnANetBelowZeroStaysForTheMonthsOtherPayment) {
+    // A month's amount (20 000 to a court) on the correction stored first: it takes nothing of it
+    // there, and the wage's payment stored after takes the month's 20 000, which its bank item sends.
+    db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    db_->Exec("DELETE FROM " + Tabla("RJogcim"));
     db_->Exec("INSERT INTO " + Tabla("RJogcim") +
               " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
               "', '400', 1, 20000, '" + kBirosag + "')");
     Ujratolt();
     testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.05"),
                                     {{"120", 10000}, {"130", -50000}});
+    EXPECT_EQ(HonapSorai(kHavibe, "400"), std::vector<double>{}) << "nothing of it on the correction";
     testsupport::KifizetesRogzitese(Ceg(), kHavibe, 3, Datum("2015.04.10"), {{"100", 300000}});
-    const std::vector<double> sorok = HonapSorai(kHavibe, "400");
-    const auto [konyv, bank] = KonyvEsBank(sorok);
+    const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, "400"));
     EXPECT_EQ(konyv, 20000);
     EXPECT_EQ(konyv, bank);
-    EXPECT_TRUE(std::all_of(sorok.begin(), sorok.end(), [](double o) { return o >= 0; }));
 }
 
 // A figure typed that gives nothing is told when its field is left: 0 % over a stored garnishment typed
