@@ -414,12 +414,21 @@ namespace {
 // The notice when the month's payments together pay more days than the employee is employed in it, the
 // month's other payments paying some of them: stored before the dialog refused it, or the employment
 // shortened since. nullopt when the month holds them, or the other payments pay no day.
+// An hourly wage's hours are named so too when this payment alone pays more than the month's hours in
+// employment (rows stored before the dialog refused them).
 std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelLista& l) {
     const FizetettNapok tobbi = HonapTobbiNapjai(k);
-    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0)
+    const bool oraber = OraberesAlap(k);
+    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber)
         return std::nullopt;
     FizetettNapok honap = ListaNapjai(k, l);
     honap += tobbi;
+    std::string orak;
+    if (oraber && honap.ora > HonapOrai(k) + 0.005)
+        orak = "\rA hónap kifizetéseinek tételei együtt " + SzamIrasa(honap.ora) + " órát fizetnek" +
+               (tobbi.ora > 0 ? " (ebből a hónap többi kifizetése " + SzamIrasa(tobbi.ora) + ")" : "") +
+               ", több órát, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van (" +
+               SzamIrasa(HonapOrai(k)) + ")!";
     struct Fajta {
         int fizetett, tobbi, honap;
         const NapFajta& f;
@@ -433,11 +442,11 @@ std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelList
                  " fizetnek (ebből a hónap többi kifizetése " + std::to_string(a.tobbi) + "), több " +
                  a.f.targy + ", mint ahány " + a.f.ahany + " a dolgozó a hónapban munkaviszonyban áll (" +
                  std::to_string(a.honap) + ")!";
-    if (s.empty())
+    if (s.empty() && orak.empty())
         return std::nullopt;
-    return "Figyelem!" + s +
-           "\rA hónap minden napját egyszer kell kifizetni: javítsa az alapbér vagy a távollétek "
-           "napjait abban a kifizetésben, amelyik többet fizet!";
+    return "Figyelem!" + s + orak +
+           "\rA hónap minden napját egyszer kell kifizetni: javítsa az alapbér vagy a távollétek " +
+           (orak.empty() ? "napjait" : "napjait, óráit") + " abban a kifizetésben, amelyik többet fizet!";
 }
 
 } // namespace

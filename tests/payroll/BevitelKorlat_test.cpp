@@ -87,8 +87,9 @@ class BevitelKorlatTest : public payrolltest::SzamfejtesTest {
 
 // An hourly wage's leave given in hours: 16 hours take the base wage item ("101") to 160 hours, so the
 // month is 176 000 as with 2 days; 176 hours leave it none; 200 are refused in words, beyond the month's
-// 176 hours, and so are 16 more once the month's other payment paid all 176. The item deleted, the base
-// gets its hours back; stored and opened again, nothing moves.
+// 176 hours, and so are 16 more once the month's other payment paid all 176; stored past the dialog, the
+// run names the month. The item deleted, the base gets its hours back; stored and opened again, nothing
+// moves.
 TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) {
     struct Eset {
         Beiras beiras;
@@ -132,6 +133,17 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
     b.KodKilepes("111");
     EXPECT_TRUE(b.OraHiba(200));
     EXPECT_FALSE(b.OraHiba(176));
+    // Stored past the dialog (by an earlier build), the run names the month.
+    {
+        NyitottSzamfejtes regi = Nyit(kOrabere, "2015.04.10");
+        b.tetel.SF_ORA = 200;
+        b.OraKilepes();
+        regi.lista.Hozzaad(b.tetel);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*regi.k, regi.lista, "111");
+        EXPECT_TRUE(Nevezi(r,
+                           "A hónap kifizetéseinek tételei együtt 200 órát fizetnek, több órát, mint ahány "
+                           "munkaórája a dolgozónak a hónapban a munkaviszonyában van (176)!"));
+    }
 
     // The month's other payment paid the 176 hours: 16 more on 20 April are beyond the month.
     Rogzites(n, kOrabere, "2015.04.10");
