@@ -550,6 +550,13 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                                     SzamIrasa(elotte.SF_ORA) + " helyett " + SzamIrasa(t->SF_ORA) + " lettek."
                               : "A távollétek miatt a(z) " + a.kod + " jogcím napjai " +
                                     std::to_string(napok) + " helyett " + std::to_string(cel) + " lettek.";
+            // A stored payment whose base paid the hours of an absence given in hours as well (stored
+            // so before): the month's figure moves with no change of the clerk's, so it is named.
+            if (orak && !a.korabbiOra && mozdult.empty() && megtartott.empty())
+                k.Figyelmeztet("Figyelem!\r" + ok + " Az órákban megadott távollétek (" + SzamIrasa(a.ora) +
+                               " óra) órái az alapbér óráiból vonódnak le: a(z) " + a.kod +
+                               " jogcím összege " + SzamIrasa(elotte.SF_OSSZEG) + " Ft helyett " +
+                               SzamIrasa(t->SF_OSSZEG) + " Ft.");
         }
         if (const std::string u = AlapValtozasUzenet(ok, a.kod, mozdult, megtartott); !u.empty())
             k.Figyelmeztet(u);

@@ -133,6 +133,27 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
     b.KodKilepes("111");
     EXPECT_TRUE(b.OraHiba(200));
     EXPECT_FALSE(b.OraHiba(176));
+    // A payment stored by an earlier build with the base whole beside 16 hours of leave: its
+    // recalculation takes the hours off the base, named with both figures.
+    {
+        NyitottSzamfejtes regi = Nyit(kOrabere, "2015.04.10");
+        payroll::TetelBevitel szabadsag(*regi.k, regi.lista);
+        szabadsag.KodKilepes("111");
+        szabadsag.tetel.SF_ORA = 16;
+        szabadsag.OraKilepes();
+        regi.lista.Hozzaad(szabadsag.tetel);
+        Rogzites(regi, kOrabere, "2015.04.10");
+        NyitottSzamfejtes ujra = Nyit(kOrabere, "2015.04.10");
+        ASSERT_EQ(payroll::KodOsszeg(ujra.lista, "101"), 176000);
+        const payroll::SzamfejtesEredmeny r =
+            payroll::UjraSzamol(*ujra.k, ujra.lista, payroll::kHaviUjraszamolas);
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "101"), 160000);
+        EXPECT_TRUE(
+            Nevezi(r, "A távollétek miatt a(z) 101 jogcím órái 176 helyett 160 lettek. Az órákban megadott "
+                      "távollétek (16 óra) órái az alapbér óráiból vonódnak le: a(z) 101 jogcím összege "
+                      "176\u00A0000 Ft helyett 160\u00A0000 Ft."));
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    }
     // Stored past the dialog (by an earlier build), the run names the month.
     {
         NyitottSzamfejtes regi = Nyit(kOrabere, "2015.04.10");
