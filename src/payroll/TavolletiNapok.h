@@ -29,7 +29,9 @@
 // An absence's workdays come from its period (SF_TOL .. SF_IG: the workdays and paid holidays of the
 // employee's schedule inside the month's employment) where it has one; otherwise from its days
 // (SF_NAP) when its code counts workdays. A calendar-day absence without a period takes nothing off,
-// and the run says so.
+// and the run says so. An absence counted in workdays given in hours alone (no days, no period) takes
+// its hours off the base wage item's hours where those price it (a wage paid by the hour, OraberesAlap,
+// AlapberTetel.h), as days come off its days: the month pays its hours in employment once.
 #pragma once
 
 #include "payroll/BeirtErtek.h"
@@ -154,7 +156,9 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
 // count the month's days less the absences'. A stored payment keeps the wage it was paid on: an item
 // is given again, by the rule over the master data as it stands, only when its days change (the
-// absences, the month's employment), or, for an item whose days the clerk typed (marked, BeirtErtek.h)
+// absences, the month's employment; for a wage paid by the hour the hours of the absences given in hours,
+// named when no change of the clerk's moved them: a payment stored so before), or, for an item whose
+// days the clerk typed (marked, BeirtErtek.h)
 // and which keeps them, when the clerk's change altered the absences' days (`elozo`, the list before
 // the change; without it, as in the month's re-share, no absence changed). Given again, it keeps an
 // amount, hours or a base the clerk typed (AlapTetelUjNapokkal, AlapberTetel.h). A typed-days item
