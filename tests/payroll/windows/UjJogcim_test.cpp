@@ -892,3 +892,54 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
                   e.jo);
     }
 }
+
+// A figure typed that gives nothing is told when its field is left: 0 % over a garnishment entered by
+// hand at 10 % leaves its 26 200 deducted (the kind's rule: the amount stands), and a transfer of the
+// net typed by hand at 50 % transfers nothing.
+TEST_F(UjJogcimTest, APercentageThatGivesNothingIsToldOnLeavingItsField) {
+    k_.emplace(K(kHavibe, 3, "2015.04.10"));
+    payroll::Szamf(*k_, l_);
+    for (const std::pair<const char*, double> t : {std::pair{"120", 100000.0}, std::pair{"400", 10.0}}) {
+        payroll::TetelBevitel b(*k_, l_);
+        b.KodKilepes(t.first);
+        if (std::string(t.first) == "400") {
+            b.tetel.SF_SZAZALEK = t.second;
+            b.SzazalekKilepes();
+        } else {
+            b.tetel.SF_OSSZEG = t.second;
+            b.OsszegKilepes();
+        }
+        ASSERT_FALSE(b.Lezaras());
+        l_.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*k_, l_, t.first);
+    }
+    ASSERT_EQ(payroll::KodOsszeg(l_, "400"), 26200);
+
+    auto f = std::make_unique<TUjJogcimForm>(*k_, l_);
+    f->UjJogcimBeallit(1, l_.Elso("400"));
+    testsupport::ShowActive(*f);
+    f->DBEdit7->setFocus();
+    Gepel("0");
+    UzenetekTorlese();
+    Enter();
+    EXPECT_EQ(Uzenetek(),
+              std::vector<std::string>{"Figyelem!\rA(z) 400 jogcím (Letiltás) százaléka 0 %: a tétel a "
+                                       "saját összegével (26\u00A0200 Ft) marad, a levonás "
+                                       "folytatódik.\rHa nem kéri, törölje a tételt!"});
+    EXPECT_EQ(f->DBEdit2->Value(), 26200);
+
+    auto g = std::make_unique<TUjJogcimForm>(*k_, l_);
+    g->UjJogcimBeallit(0);
+    testsupport::ShowActive(*g);
+    QTest::keyClicks(g->MaskEdit1, "420");
+    Enter();
+    g->DBEdit7->setFocus();
+    Gepel("50");
+    UzenetekTorlese();
+    Enter();
+    EXPECT_EQ(Uzenetek(),
+              std::vector<std::string>{
+                  "Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) kézzel felvitt tételének 50 %-a 0 "
+                  "Ft: a nettó átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt tétel "
+                  "nem utal semmit."});
+}
