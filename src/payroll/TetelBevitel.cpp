@@ -361,16 +361,18 @@ std::string NegativHiba(const Tetel& t, const char* mik, double ertek, double ko
            ") nem lehetnek negatívak: 0 és " + SzamIrasa(korlat) + " közötti érték adható meg!";
 }
 
-// A deduction's percentage below 0 would pay the employee.
+// A deduction's amount or percentage (`szazalek`) below 0 would pay the employee: a garnishment or
+// another deduction (types "3", "4") never does.
 std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t,
-                                              const std::optional<double>& szazalek) {
-    if (!szazalek || *szazalek >= 0)
+                                              const std::optional<double>& ertek, bool szazalek) {
+    if (!ertek || *ertek >= 0)
         return std::nullopt;
     const Rekord* jc = k.Jogcim(t.SF_JCKOD);
     if (!jc || !TipusEgyike(*jc, "34"))
         return std::nullopt;
-    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") százaléka (" + SzamIrasa(szazalek) +
-           " %) nem lehet negatív: a levonás nem fizethet a dolgozónak!";
+    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + (szazalek ? "százaléka" : "összege") +
+           " (" + SzamIrasa(ertek) + (szazalek ? " %" : " Ft") +
+           ") nem lehet negatív: a levonás nem fizethet a dolgozónak!";
 }
 
 } // namespace
@@ -398,10 +400,16 @@ std::optional<std::string> TetelBevitel::OraHiba(const std::optional<double>& or
 }
 
 std::optional<std::string> TetelBevitel::SzazalekHiba(const std::optional<double>& szazalek) const {
-    return KodMegadva() ? LevonasNegativHiba(k_, tetel, szazalek) : std::nullopt;
+    return KodMegadva() ? LevonasNegativHiba(k_, tetel, szazalek, true) : std::nullopt;
+}
+
+std::optional<std::string> TetelBevitel::OsszegHiba(const std::optional<double>& osszeg) const {
+    return KodMegadva() ? LevonasNegativHiba(k_, tetel, osszeg, false) : std::nullopt;
 }
 
 std::optional<std::string> TetelBevitel::Hiba() const {
+    if (std::optional<std::string> h = OsszegHiba(tetel.SF_OSSZEG))
+        return h;
     if (std::optional<std::string> h = NapHiba(tetel.SF_NAP))
         return h;
     if (std::optional<std::string> h = OraHiba(tetel.SF_ORA))

@@ -102,6 +102,10 @@ class TetelBevitel {
     // A deduction's percentage (a garnishment, another deduction: types "3", "4"): never negative, as a
     // deduction never pays the employee.
     std::optional<std::string> SzazalekHiba(const std::optional<double>& szazalek) const;
+    // A deduction's amount: never negative, likewise (a negative transfer or garnishment reaches no bank
+    // item, so it would leave the month's books apart from what is sent). An earning's amount may be
+    // negative: a correction the clerk means.
+    std::optional<std::string> OsszegHiba(const std::optional<double>& osszeg) const;
     // All of them over the item as it stands, in the order of the fields.
     std::optional<std::string> Hiba() const;
 

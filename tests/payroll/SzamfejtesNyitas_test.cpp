@@ -1313,16 +1313,26 @@ double IsmetlodoHonapja(const std::vector<TetelLista>& kifizetesek, const char* 
 
 } // namespace
 
-// A row the clerk adds by hand beside the recurring row of its code (here a correction of -50 000) is
-// an item of his own: it takes nothing of the month's amount and gives nothing back to it. The month's
-// next payment (20 April) and one dated before both, stored last (the month shared again), take none
-// of the amount the wage's payment carries; the beneficiary's bank items send the month's amount once.
+// A row the clerk adds by hand beside the recurring row of its code (here a correction of -50 000 of
+// an earning) is an item of his own: it takes nothing of the month's amount and gives nothing back to
+// it. The month's next payment (20 April) and one dated before both, stored last (the month shared
+// again), take none of the amount the wage's payment carries; the beneficiary's bank items send the
+// month's amount once. A deduction's hand row of -50 000 (a deduction, a transfer) would pay the
+// employee: the dialog refuses it in words, nothing taken, and the month carries its amount alone.
 TEST_F(HaviOsszegTest, AHandRowBesideTheRecurringRowIsTheClerksOwn) {
     struct Eset {
         const char* kod;
         double havi;
+        const char* elutasitas; // the dialog's refusal of the -50 000; nullptr: taken
     };
-    for (const Eset& e : {Eset{"130", 5000}, Eset{"410", 10000}, Eset{"420", 40000}}) {
+    for (const Eset& e :
+         {Eset{"130", 5000, nullptr},
+          Eset{"410", 10000,
+               "A(z) 410 jogcím (Egyéb levonás) összege (-50\u00A0000 Ft) nem lehet negatív: a levonás nem "
+               "fizethet a dolgozónak!"},
+          Eset{"420", 40000,
+               "A(z) 420 jogcím (Bankszámlára utalás) összege (-50\u00A0000 Ft) nem lehet negatív: a levonás "
+               "nem fizethet a dolgozónak!"}}) {
         SCOPED_TRACE(e.kod);
         db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
         db_->Exec("DELETE FROM " + Tabla("RJogcim"));
@@ -1330,7 +1340,18 @@ TEST_F(HaviOsszegTest, AHandRowBesideTheRecurringRowIsTheClerksOwn) {
         {
             NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
             ASSERT_NE(n.lista.Keres(e.kod, 1), nullptr);
-            KezzelFelvesz(n, e.kod, -50000);
+            const size_t meret = n.lista.Meret();
+            if (e.elutasitas) {
+                try {
+                    KezzelFelvesz(n, e.kod, -50000);
+                    ADD_FAILURE() << "a deduction of -50 000 taken";
+                } catch (const testsupport::BevitelElutasitva& h) {
+                    EXPECT_EQ(std::string(h.what()), e.elutasitas);
+                }
+                EXPECT_EQ(n.lista.Meret(), meret);
+            } else {
+                KezzelFelvesz(n, e.kod, -50000);
+            }
             ASSERT_EQ(n.lista.Keres(e.kod, 1)->SF_OSSZEG, e.havi);
             payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
         }
@@ -1341,7 +1362,7 @@ TEST_F(HaviOsszegTest, AHandRowBesideTheRecurringRowIsTheClerksOwn) {
                                                Tarolt(kHonapos, 3, "2015.04.10"),
                                                Tarolt(kHonapos, 3, "2015.04.20")};
         EXPECT_EQ(IsmetlodoHonapja(honap, e.kod), e.havi);
-        EXPECT_EQ(Honap(e.kod), e.havi - 50000);
+        EXPECT_EQ(Honap(e.kod), e.elutasitas ? e.havi : e.havi - 50000);
     }
 }
 

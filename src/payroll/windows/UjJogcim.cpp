@@ -370,6 +370,8 @@ void TUjJogcimForm::SzerkesztesExit(QWidget* w) {
         return;
     switch (ui::TagOf(w)) {
     case 2:
+        if (!KorlatRendben(DBEdit2))
+            break;
         Beolvas();
         bevitel_->OsszegKilepes();
         Kiir();
@@ -483,7 +485,9 @@ bool TUjJogcimForm::NapokRendben() {
 bool TUjJogcimForm::KorlatRendben(ui::NumEdit* e) {
     const std::optional<double> v = SzamBevitel(e).ertek;
     std::optional<std::string> hiba;
-    if (e == DBEdit4)
+    if (e == DBEdit2)
+        hiba = bevitel_->OsszegHiba(v);
+    else if (e == DBEdit4)
         hiba = bevitel_->OraHiba(v);
     else if (e == DBEdit7)
         hiba = bevitel_->SzazalekHiba(v);
@@ -518,8 +522,8 @@ void TUjJogcimForm::KodElutasit(ui::MaskEdit* e) {
 }
 
 bool TUjJogcimForm::FormCloseQuery() {
-    if (!NapokRendben() || !KorlatRendben(DBEdit4) || !KorlatRendben(DBEdit7) || !MunkahelyRendben() ||
-        !SzamlaRendben())
+    if (!KorlatRendben(DBEdit2) || !NapokRendben() || !KorlatRendben(DBEdit4) || !KorlatRendben(DBEdit7) ||
+        !MunkahelyRendben() || !SzamlaRendben())
         return false;
     // A period's day refused on leaving stays in its edit for mending; the item keeps the day it
     // had, so it is not saved as "no day" either.

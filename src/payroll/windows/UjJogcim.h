@@ -70,8 +70,8 @@ class TUjJogcimForm : public QDialog {
     bool SzamokRendben();
     // The days field holds no more days than the month has; otherwise says so and goes back to it.
     bool NapokRendben();
-    // The figure in the hours or percentage edit `e` within the entry rules' bounds
-    // (TetelBevitel::OraHiba, SzazalekHiba); otherwise says so and goes back to it.
+    // The figure in the amount, hours or percentage edit `e` within the entry rules' bounds
+    // (TetelBevitel::OsszegHiba, OraHiba, SzazalekHiba); otherwise says so and goes back to it.
     bool KorlatRendben(ui::NumEdit* e);
     // The item's account ("Számla :"), when one is given, is one that can exist; else says why.
     bool SzamlaRendben();

@@ -825,8 +825,8 @@ TEST_F(UjJogcimTest, TypedBasesAndHoursStayUntilWhatTheyFollowChanges) {
                                                     "\"Óra\" értékét: a beírt 100 helyett 80."}));
 }
 
-// Days and hours below 0 and a deduction's percentage below 0 are refused in words when the field is
-// left and again at "OK", naming the item, the figure and the month's limit, and nothing is taken;
+// Days and hours below 0 and a deduction's amount or percentage below 0 are refused in words when the
+// field is left and again at "OK", naming the item, the figure and the month's limit, and nothing is taken;
 // so is an hourly wage's leave of more hours than March's 176 in employment (Órabéres Ödön, 8 hours a
 // day). The figure corrected, the item is taken.
 TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAndAtOk) {
@@ -850,6 +850,10 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
          "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a "
          "dolgozónak!",
          10},
+        {kHavibe, "410", &TUjJogcimForm::DBEdit2, "-50000",
+         "A(z) 410 jogcím (Egyéb levonás) összege (-50\u00A0000 Ft) nem lehet negatív: a levonás nem "
+         "fizethet a dolgozónak!",
+         5000},
         {kOrabere, "111", &TUjJogcimForm::DBEdit4, "200",
          "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
          "munkaviszonyában van (176)!",
@@ -888,6 +892,7 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
         const payroll::Tetel& t = f->tetel();
         EXPECT_EQ(e.mezo == &TUjJogcimForm::DBEdit3   ? payroll::Szam(t.SF_NAP)
                   : e.mezo == &TUjJogcimForm::DBEdit4 ? payroll::Szam(t.SF_ORA)
+                  : e.mezo == &TUjJogcimForm::DBEdit2 ? payroll::Szam(t.SF_OSSZEG)
                                                       : payroll::Szam(t.SF_SZAZALEK),
                   e.jo);
     }
