@@ -198,11 +198,16 @@ void OsszesenSzamol(Kornyezet& k) {
         // selection A
         if (kod == "108")
             o.Ossz108Osszeg += Num(osszeg);
+        // A leave row's days below 0 (stored past the entry dialog by an earlier build) take no leave,
+        // as the leave-limit check counts them and names the row (SzabadsagKeret.h).
         const std::string szabTip = jc->Szoveg("JC_SZABTIP");
+        const engine::Value szabNap = st.Column(5, FT::SmallInt);
+        const engine::Value szabNapjai =
+            !szabNap.IsNull() && szabNap.AsInteger() < 0 ? engine::Value() : szabNap;
         if (szabTip == "1")
-            NapHozzaad(o.OsszSzabNap1, st.Column(5, FT::SmallInt), "OsszSzabNap1");
+            NapHozzaad(o.OsszSzabNap1, szabNapjai, "OsszSzabNap1");
         if (szabTip == "2")
-            NapHozzaad(o.OsszSzabNap2, st.Column(5, FT::SmallInt), "OsszSzabNap2");
+            NapHozzaad(o.OsszSzabNap2, szabNapjai, "OsszSzabNap2");
         if (jc->Igen("JC_NYJKOT")) {
             o.OsszNyjJaralap += Num(jaralap);
             o.OsszNyjOsszeg += Num(osszeg);

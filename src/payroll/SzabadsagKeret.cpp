@@ -38,16 +38,28 @@ double Keret(const Rekord& dolgozo, const char* mezo) {
 std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista& l) {
     int szabadsag = 0;
     int betegszabadsag = 0;
+    std::vector<std::string> negativak;
     for (const Tetel& t : l) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
         if (!jc)
             continue;
         const std::string tipus = jc->Szoveg("JC_SZABTIP");
-        if (tipus == "1")
-            Hozzaad(szabadsag, Szam(t.SF_NAP));
-        else if (tipus == "2")
-            Hozzaad(betegszabadsag, Szam(t.SF_NAP));
+        if (tipus != "1" && tipus != "2")
+            continue;
+        // Days below 0 (a row an earlier build stored past the dialog, which now refuses them) take no
+        // leave: the row stays as it was stored, and the clerk is told to mend it.
+        if (Szam(t.SF_NAP) < 0) {
+            negativak.push_back("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV +
+                                ") tárolt napjai (" + std::to_string(Szam(t.SF_NAP)) + ") negatívak: a " +
+                                (tipus == "1" ? "szabadság" : "betegszabadság") +
+                                "keretbe nem számítanak. Negatív nap nem adható meg: javítsa vagy törölje a "
+                                "tételt!");
+            continue;
+        }
+        Hozzaad(tipus == "1" ? szabadsag : betegszabadsag, Szam(t.SF_NAP));
     }
+    for (const std::string& u : negativak)
+        k.Figyelmeztet(u);
     Hozzaad(szabadsag, k.osszesen.OsszSzabNap1);
     Hozzaad(betegszabadsag, k.osszesen.OsszSzabNap2);
 
