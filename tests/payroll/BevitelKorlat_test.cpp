@@ -249,6 +249,98 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
     EXPECT_FALSE(b.SzazalekHiba(0));
 }
 
+// A leave row of -3 days an earlier build stored past the dialog ("111" on a March payment, "103" on
+// February's): recalculated, the month is told of the row by its code and days, never stopped by the
+// leave-limit check's range error, and the row stays as stored; February's row takes no leave from the
+// year's count either. F2 over it refuses the days until they are mended.
+TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
+    // Stored as an earlier build stored it: the item taken without the dialog's "OK".
+    const auto regiSor = [&](const char* kifiz, int honap, const char* kod) {
+        NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, honap, Datum(kifiz)}, kHavibe);
+        ASSERT_TRUE(n.k && !n.hiba) << n.hiba.value_or("");
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes(kod);
+        b.tetel.SF_NAP = -3;
+        b.NapKilepes();
+        n.lista.Hozzaad(b.tetel);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, honap, Datum(kifiz)}, n.lista, n.alap);
+    };
+    regiSor("2015.03.10", 2, "103");
+    regiSor("2015.04.10", 3, "111");
+    NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+    ASSERT_TRUE(n.tarolt);
+    const size_t meret = n.lista.Meret();
+    payroll::SzamfejtesEredmeny r;
+    ASSERT_NO_THROW(r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas));
+    EXPECT_TRUE(Nevezi(r,
+                       "A(z) 111 jogcím (Szabadság (távolléti díj)) tárolt napjai (-3) negatívak: a "
+                       "szabadságkeretbe nem számítanak. Negatív nap nem adható meg: javítsa vagy törölje a "
+                       "tételt!"))
+        << testing::PrintToString(r.figyelmeztetesek);
+    EXPECT_EQ(n.lista.Meret(), meret);
+    ASSERT_NE(n.lista.Elso("111"), nullptr);
+    EXPECT_EQ(n.lista.Elso("111")->SF_NAP, -3);
+    EXPECT_EQ(n.k->osszesen.OsszSzabNap2, 0) << "February's -3 take no sick leave";
+    // F2 on it: "OK" refuses the days as they stand.
+    payroll::Tetel& sor = *n.lista.Elso("111");
+    EXPECT_THROW(testsupport::SorBeirasa(n, sor, {}), BevitelElutasitva);
+}
+
+// A deduction's amount below 0 would pay the employee, and its bank item, never sent below 0, would
+// leave the month's books apart from what reaches the bank: every code of a deduction's kind ("3", "4")
+// refuses it in words, by hand and by F2 over a stored row, on leaving "Összeg" and at "OK", nothing
+// taken. An earning's negative amount is a correction the clerk means, and stays his.
+TEST_F(BevitelKorlatTest, ADeductionsNegativeAmountIsRefused) {
+    std::vector<std::pair<std::string, std::string>> levonasok; // code, name
+    {
+        engine::Statement st(*db_, "SELECT JC_KOD, JC_NEV FROM " + Tabla("Jogcim") +
+                                       " WHERE JC_TIPUS IN ('3', '4') ORDER BY JC_KOD");
+        while (st.Step())
+            levonasok.emplace_back(st.Column(0).AsString(), st.Column(1).AsString());
+    }
+    for (const char* kod : {"400", "410", "420"})
+        ASSERT_TRUE(std::any_of(levonasok.begin(), levonasok.end(), [&](const auto& l) {
+            return l.first == kod;
+        })) << kod;
+    for (const auto& [kod, nev] : levonasok) {
+        SCOPED_TRACE(kod);
+        NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+        const double netto = payroll::KodOsszeg(n.lista, "750");
+        const size_t meret = n.lista.Meret();
+        try {
+            testsupport::TetelFelvitele(n, kod, {.osszeg = -50000});
+            ADD_FAILURE() << "taken";
+        } catch (const BevitelElutasitva& h) {
+            EXPECT_EQ(std::string(h.what()), "A(z) " + kod + " jogcím (" + nev +
+                                                 ") összege (-50\u00A0000 Ft) nem lehet negatív: a levonás "
+                                                 "nem fizethet a dolgozónak!");
+        }
+        EXPECT_EQ(n.lista.Meret(), meret);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), netto);
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes(kod);
+        EXPECT_TRUE(b.OsszegHiba(-1)) << "on leaving \"Összeg\"";
+        EXPECT_FALSE(b.OsszegHiba(0));
+        EXPECT_FALSE(b.OsszegHiba(5000));
+    }
+
+    // F2 on a stored hand 410 of 20 000: "-5000" typed over it is refused, the row as it was.
+    NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+    testsupport::TetelFelvitele(n, "410", {.osszeg = 20000});
+    Rogzites(n, kHavibe, "2015.04.10");
+    NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
+    payroll::Tetel& sor = *ujra.lista.Elso("410");
+    ASSERT_EQ(sor.SF_OSSZEG, 20000);
+    EXPECT_THROW(testsupport::SorBeirasa(ujra, sor, {.osszeg = -5000}), BevitelElutasitva);
+    EXPECT_EQ(sor.SF_OSSZEG, 20000);
+    EXPECT_EQ(HonapSorai(kHavibe, "410"), std::vector<double>{20000});
+
+    // An earning corrected below 0 is taken.
+    NyitottSzamfejtes kereset = Nyit(kHavibe, "2015.04.20");
+    EXPECT_NO_THROW(testsupport::TetelFelvitele(kereset, "130", {.osszeg = -50000}));
+    EXPECT_EQ(payroll::KodOsszeg(kereset.lista, "130"), -50000);
+}
+
 // A garnishment at 10 % on the correction whose net is -26 200 takes 0 there, by hand or recurring to a
 // court, and the run says so: the cash stays -26 200, and the month's books of the 400 are what its
 // bank items send (19 650 of the wage's payment with the recurring one, nothing by hand). A month's
