@@ -96,10 +96,6 @@ std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
     return std::nullopt;
 }
 
-bool OraberesAlap(const Kornyezet& k) {
-    return AlapTetelKodok(k) && k.dolgozo.Szoveg("DG_BERFORM") == "2";
-}
-
 void AlapTetelek(const Kornyezet& k, TetelLista& l) {
     // A month without a day of employment pays no base wage.
     if (k.honapbanVolt || k.MunkaviszonyNapjai() == 0)

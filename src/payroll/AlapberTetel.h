@@ -25,12 +25,11 @@ namespace payroll {
 
 // Fill the item `t` as the base wage item of code `kod`: the head, SF_NAP = the month's workdays in
 // employment in the employee's schedule less those of the absences in `l` (TavolletiNapok.h), SF_ORA =
-// DG_NAPIKOTORA x SF_NAP (for a wage paid by the hour less the hours of the absences given in hours,
-// AlapTetelOrai), SF_OSSZEG by the code's formula (OsszegSzamitas over `l`), SF_ADOALAP = SF_JARALAP
-// = SF_OSSZEG, and the code's SF_JCKOD, SF_JCTIPUS, SF_JCNEV. The item's workplace, job number and cost
-// collector are not touched: a new item takes the employee's from UjTetel, an edited one keeps its own. `t`
-// need not be in `l` (the caller adds it). IsmeretlenJogcim, with `t` unchanged, when the company has no such
-// code; the formula's errors.
+// DG_NAPIKOTORA x SF_NAP (less the hours of the absences given in hours alone, AlapTetelOrai), SF_OSSZEG by
+// the code's formula (OsszegSzamitas over `l`), SF_ADOALAP = SF_JARALAP = SF_OSSZEG, and the code's SF_JCKOD,
+// SF_JCTIPUS, SF_JCNEV. The item's workplace, job number and cost collector are not touched: a new item takes
+// the employee's from UjTetel, an edited one keeps its own. `t` need not be in `l` (the caller adds it).
+// IsmeretlenJogcim, with `t` unchanged, when the company has no such code; the formula's errors.
 void AlapberTetel(const Kornyezet& k, const TetelLista& l, Tetel& t, std::string_view kod);
 // The same with SF_NAP = the month's paid holidays in employment in the employee's schedule less those
 // the absences in `l` cover.
@@ -50,10 +49,6 @@ struct AlapKodok {
     std::string unnepnap;
 };
 std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k);
-
-// The employee's base wage item is paid by its hours (DG_BERFORM "2": "101", "106"): its hours, not its
-// days, give its amount, so an absence given in hours takes them off it (AlapTetelOrai, TavolletiNapok.h).
-bool OraberesAlap(const Kornyezet& k);
 
 // The base item step of a full calculation: when the employee had no stored item in the month yet
 // (k.honapbanVolt false), has codes by the table above and at least one day of employment in the

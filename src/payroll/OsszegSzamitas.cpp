@@ -3,8 +3,10 @@
 #include "common/Ev2015.h"
 #include "common/SegedUnit.h"
 #include "data/TableDefs.h"
+#include "payroll/AlapberTetel.h"
 #include "payroll/HaviOsszeg.h"
 #include "payroll/TavolletiDij.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -181,6 +183,24 @@ long double TavolletiDij(const Kornyezet& k, const Tetel& t) {
     return 0;
 }
 
+// What a monthly wage's base item (AlapTetelKodok, AlapberTetel.h) of days loses for the absences of
+// the list given in hours alone (their hours as they pay them, TavolletiNapok.h): each hour at the
+// wage's hourly share, the share the absence's own pay holds (kinds 2, 10: the daily rate over the
+// daily hours), never more than the item's wage, so the month pays each hour once. 0 for any other
+// item and for a wage paid by the hour, whose base item's hours price it.
+long double HaviberOraLevonas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    if (Szam(t.SF_NAP) <= 0 || k.dolgozo.Szoveg("DG_BERFORM") != "1")
+        return 0;
+    const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+    if (!kodok || t.SF_JCKOD != kodok->alapber)
+        return 0;
+    const double ora = TavolletiNapokOsszesen(k, l).ora;
+    if (ora <= 0)
+        return 0;
+    const long double oraber = k.dolgozo.Szam("DG_ALAPBER") / (HonapNapjai(k) * NapiOra(k));
+    return std::min(Ber(k, t), ora * oraber);
+}
+
 // Kind 3: the wage plus the daily average.
 long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
     const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
@@ -289,7 +309,7 @@ double OsszegSzamitas(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     case 0:
         return Szam(t.SF_OSSZEG);
     case 1:
-        return Szazaleka(Ber(k, t), jcSzaz);
+        return Szazaleka(Ber(k, t) - HaviberOraLevonas(k, l, t), jcSzaz);
     case 2:
     case 10:
         return Szazaleka(TavolletiDij(k, t), jcSzaz);

@@ -7,7 +7,8 @@
 //
 //   kind  amount
 //   0     SF_OSSZEG as it is, not rounded (empty: 0)
-//   1     JC_SZAZ % of the wage for the item's days or hours
+//   1     JC_SZAZ % of the wage for the item's days or hours; a monthly wage's base wage item less the
+//         hours of the list's absences given in hours alone, at the wage's hourly share
 //   2, 10 JC_SZAZ % of the absence pay for the item's days or hours (with the hourly correction)
 //   3     JC_SZAZ % of the wage plus the daily average for the item's days or hours
 //   4     SF_SZAZALEK % of the base wage (monthly), or of the hours' wage (hourly)

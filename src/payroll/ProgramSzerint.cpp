@@ -112,10 +112,10 @@ void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tet
 bool AdatMozdult(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     try {
         Tetel most = t;
-        // A base wage item paid by the hour that absences given in hours left below its days' hours
-        // follows them, not the data: its amount still tells a wage that moved.
+        // A base wage item that absences given in hours left below its days' hours follows them, not
+        // the data: its amount still tells a wage that moved.
         if (const std::optional<double> ora = OraNapokbol(k, t);
-            ora && !(Szam(t.SF_ORA) < *ora && OraberesAlap(k) && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
+            ora && !(Szam(t.SF_ORA) < *ora && AlapTetelKodok(k) && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
             most.SF_ORA = ora;
         // A recurring item's amount is the month's share, which other payments move, not the data;
         // nor does a percentage of a base the list sums follow the data: it follows the list.

@@ -9,6 +9,7 @@
 #include "payroll/ProgramSzerint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ bool AlaptolLevonja(const Rekord& jc) {
 
 namespace {
 
+// The hours an absence given in hours pays by: a monthly wage's absence pay takes whole hours, halves
+// to the even number (TavolletiDij, OsszegSzamitas.h: 6.5 hours pay 6), an hourly wage's its hours.
+double TavolletOrai(const Kornyezet& k, const Tetel& t) {
+    const double ora = std::max(0.0, Szam(t.SF_ORA));
+    return k.dolgozo.Szoveg("DG_BERFORM") == "1" ? std::nearbyint(ora) : ora;
+}
+
 // Adds to `o` the days the absence item `t` takes off the base wage and paid holiday items.
 void TavolletHozzaad(const Kornyezet& k, const Tetel& t, TavolletiNapok& o) {
     const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD);
@@ -75,11 +83,11 @@ void TavolletHozzaad(const Kornyezet& k, const Tetel& t, TavolletiNapok& o) {
         if (!tj->munkanapban)
             o.fizUnnep += n.fizUnnep;
     } else if (tj->munkanapban) {
-        // Given in hours alone (an hourly wage's leave of 16 hours), its hours come off the base.
+        // Given in hours alone (a leave of 16 hours), the hours it pays by come off the base.
         if (Szam(t.SF_NAP) > 0)
             o.munkanap += Szam(t.SF_NAP);
         else
-            o.ora += std::max(0.0, Szam(t.SF_ORA));
+            o.ora += TavolletOrai(k, t);
     } else if (Szam(t.SF_NAP) > 0) {
         ++o.datumNelkul;
     }
@@ -101,7 +109,7 @@ int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavo
 
 double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavollet) {
     const double ora = k.dolgozo.Szam("DG_NAPIKOTORA") * napok;
-    return OraberesAlap(k) ? std::max(0.0, ora - tavollet.ora) : ora;
+    return AlapTetelKodok(k) ? std::max(0.0, ora - tavollet.ora) : ora;
 }
 
 namespace {
@@ -184,13 +192,13 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
         TavolletHozzaad(k, *uj, tav);
     FizetettNapok o{tav.munkanap, tav.fizUnnep, 0, 0};
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
-    const bool oraber = OraberesAlap(k);
+    const bool oraber = kodok.has_value();
     const auto szamol = [&](const Tetel& t, bool elso) {
         if (NaptariTavollet(t))
             o.naptari += std::max(0, Szam(t.SF_NAP));
-        // An hourly wage's absence pays its hours, whether given as days or as hours.
+        // An absence counted in workdays pays its hours, whether given as days or as hours.
         if (oraber && MunkanapIdoszak(k, t))
-            o.ora += std::max(0.0, Szam(t.SF_ORA));
+            o.ora += TavolletOrai(k, t);
         if (!kodok)
             return;
         const bool alap = t.SF_JCKOD == kodok->alapber;
@@ -317,18 +325,18 @@ std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista&
 
 namespace {
 
-// The month's hours in employment of an employee paid by the hour.
+// The month's hours in employment of an employee with a base wage item.
 double HonapOrai(const Kornyezet& k) {
     return k.MunkaviszonyMunkanapSzam() * k.dolgozo.Szam("DG_NAPIKOTORA");
 }
 
 // The item's hours count against the month's hours in employment: the base wage item and an absence
-// counted in workdays that takes them off it, of an employee paid by the hour.
+// counted in workdays that takes them off it, of an employee with a base wage item.
 bool OraraFizet(const Kornyezet& k, const Tetel& t) {
-    if (!OraberesAlap(k))
-        return false;
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
-    return (kodok && t.SF_JCKOD == kodok->alapber) || MunkanapIdoszak(k, t);
+    if (!kodok)
+        return false;
+    return t.SF_JCKOD == kodok->alapber || MunkanapIdoszak(k, t);
 }
 
 } // namespace
@@ -414,17 +422,19 @@ namespace {
 // The notice when the month's payments together pay more days than the employee is employed in it, the
 // month's other payments paying some of them: stored before the dialog refused it, or the employment
 // shortened since. nullopt when the month holds them, or the other payments pay no day.
-// An hourly wage's hours are named so too when this payment alone pays more than the month's hours in
-// employment (rows stored before the dialog refused them).
+// The base wage's hours (a wage paid by the hour or by the month) are named so too when this payment
+// alone pays more than the month's hours in employment (rows stored before the dialog refused them).
 std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelLista& l) {
     const FizetettNapok tobbi = HonapTobbiNapjai(k);
-    const bool oraber = OraberesAlap(k);
+    const bool oraber = AlapTetelKodok(k).has_value(); // its base item pays hours
     if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber)
         return std::nullopt;
     FizetettNapok honap = ListaNapjai(k, l);
     honap += tobbi;
+    // Hours beyond the month whose days are beyond it too are the days' fault, named as such (here or
+    // by the base item's own notice, TulSokNapUzenet): the hours are named when the days hold.
     std::string orak;
-    if (oraber && honap.ora > HonapOrai(k) + 0.005)
+    if (oraber && honap.ora > HonapOrai(k) + 0.005 && honap.munkanap <= k.MunkaviszonyMunkanapSzam())
         orak = "\rA hónap kifizetéseinek tételei együtt " + SzamIrasa(honap.ora) + " órát fizetnek" +
                (tobbi.ora > 0 ? " (ebből a hónap többi kifizetése " + SzamIrasa(tobbi.ora) + ")" : "") +
                ", több órát, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van (" +
@@ -481,8 +491,8 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
     std::optional<TavolletiNapok> korabbi;
     if (elozo)
         korabbi = TavolletiNapokOsszesen(k, *elozo);
-    // The hours of the absences given in hours alone, which a wage paid by the hour loses (AlapTetelOrai).
-    const bool oraber = OraberesAlap(k);
+    // The hours of the absences given in hours alone, which the base wage item loses (AlapTetelOrai).
+    const bool oraber = AlapTetelKodok(k).has_value();
     struct Alap {
         const std::string& kod;
         int honapNapjai;
@@ -526,7 +536,7 @@ void AlapNapokTavolletUtan(Kornyezet& k, TetelLista& l, const TetelLista* elozo)
                  std::to_string(std::max(0, a.honapNapjai - a.tavollet)) + " helyett.";
         } else {
             const int cel = std::max(0, a.honapNapjai - a.tavollet);
-            // The hours of absences given in hours come off an hourly wage's hours, as days do off its
+            // The hours of absences given in hours come off the base wage's hours, as days do off its
             // days: given again when those hours changed (before the change, or with none known, when
             // the item's hours are not what they leave).
             const double celOra = AlapTetelOrai(k, cel, most);

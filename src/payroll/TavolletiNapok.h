@@ -30,8 +30,10 @@
 // employee's schedule inside the month's employment) where it has one; otherwise from its days
 // (SF_NAP) when its code counts workdays. A calendar-day absence without a period takes nothing off,
 // and the run says so. An absence counted in workdays given in hours alone (no days, no period) takes
-// its hours off the base wage item's hours where those price it (a wage paid by the hour, OraberesAlap,
-// AlapberTetel.h), as days come off its days: the month pays its hours in employment once.
+// the hours it pays by off the base wage item's hours, as days come off its days: a wage paid by the
+// hour is priced by them; a monthly wage's base item loses each such hour at the wage's hourly share
+// (OsszegSzamitas.h, kind 1), counted as the absence's pay counts it, in whole hours, halves to the even
+// number (6.5 hours count 6). The month pays its hours in employment once.
 #pragma once
 
 #include "payroll/BeirtErtek.h"
@@ -61,8 +63,8 @@ struct TavolletiNapok {
     int munkanap = 0;    // workdays of the schedule
     int fizUnnep = 0;    // paid holidays of the schedule inside a calendar-day absence's period
     int datumNelkul = 0; // calendar-day items without a period, whose days could not be placed
-    // The hours of the absences counted in workdays given in hours alone (no days, no period): an
-    // hourly wage's base item loses them (AlapTetelOrai).
+    // The hours of the absences counted in workdays given in hours alone (no days, no period), as their
+    // pay counts them: the base wage item loses them (AlapTetelOrai).
     double ora = 0;
 };
 
@@ -74,8 +76,8 @@ TavolletiNapok TavolletiNapokOsszesen(const Kornyezet& k, const TetelLista& l);
 int AlapTetelNapjai(const Kornyezet& k, bool alapber, const TavolletiNapok& tavollet);
 
 // The hours the base wage item of `napok` days gets beside the absences `tavollet`: the days x the daily
-// hours (DG_NAPIKOTORA), less, for a wage paid by the hour (OraberesAlap, AlapberTetel.h), the hours of
-// the absences given in hours alone, as an absence's days come off its days; never below 0.
+// hours (DG_NAPIKOTORA), less, for an employee with a base wage item (AlapTetelKodok, AlapberTetel.h),
+// the hours of the absences given in hours alone, as an absence's days come off its days; never below 0.
 double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavollet);
 
 // The days a month's items pay: the base wage item (AlapTetelKodok, AlapberTetel.h) and the absences
@@ -83,14 +85,13 @@ double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavoll
 // period); the paid holiday item and the paid holidays inside calendar-day absences' periods; the days
 // of the absences counted in calendar days. A month pays each of its days once, over all its payments:
 // at most the workdays, paid holidays and calendar days of the employee's employment in the month.
-// A wage paid by the hour (OraberesAlap, AlapberTetel.h) pays hours as well: those of the base wage item
-// and of the absences that take theirs off it, at most the month's workdays in employment x the daily
-// hours.
+// An employee with a base wage item pays hours as well: those of the base wage item and of the
+// absences that take theirs off it, at most the month's workdays in employment x the daily hours.
 struct FizetettNapok {
     int munkanap = 0;
     int fizUnnep = 0;
     int naptari = 0;
-    double ora = 0; // a wage paid by the hour only
+    double ora = 0; // an employee with a base wage item only
     FizetettNapok& operator+=(const FizetettNapok& o);
 };
 
@@ -114,11 +115,11 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
 std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
-// The same for the hours (SF_ORA of `t`) of an employee paid by the hour: the base wage item's and those
+// The same for the hours (SF_ORA of `t`) of an employee with a base wage item: the base wage item's and those
 // of an absence counted in workdays that takes its days off the base, when the month would pay more
 // hours than the employee's workdays in employment hold (the month's hours in employment: its workdays
 // x the daily hours), the month's other payments counted. nullopt for hours the month holds, for any
-// other item, and for an employee paid by the month (his base pays days, FizetettNapHiba).
+// other item, and for an employee with no base wage item.
 std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
@@ -129,7 +130,7 @@ std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista&
 int NapKorlat(const Kornyezet& k, const Tetel& t);
 
 // The most the month lets an item's hours be: for the base wage item and an absence counted in
-// workdays of an employee paid by the hour, the month's hours in employment (its workdays in employment
+// workdays of an employee with a base wage item, the month's hours in employment (its workdays in employment
 // x the daily hours); the month's hours by the clock for any other item.
 double OraKorlat(const Kornyezet& k, const Tetel& t);
 
@@ -156,7 +157,7 @@ std::optional<std::string> IdoszakNapElteres(const Kornyezet& k, const Tetel& t)
 // The step: the base wage and paid holiday items of the list (the employee's codes, AlapberTetel.h)
 // count the month's days less the absences'. A stored payment keeps the wage it was paid on: an item
 // is given again, by the rule over the master data as it stands, only when its days change (the
-// absences, the month's employment; for a wage paid by the hour the hours of the absences given in hours,
+// absences, the month's employment; the hours of the absences given in hours alone,
 // named when no change of the clerk's moved them: a payment stored so before), or, for an item whose
 // days the clerk typed (marked, BeirtErtek.h)
 // and which keeps them, when the clerk's change altered the absences' days (`elozo`, the list before

@@ -180,6 +180,57 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
     }
 }
 
+// A monthly wage's leave given in hours alone. Minimál Márta earns 105 000 a month; March has 22
+// workdays of 8 hours, so an hour's share of her wage is 105 000 / 176 = 596.59 and her leave pays the
+// same (no correction from earlier months). 16 hours of "111" pay 9 545 and take the same 9 545 off her
+// base wage ("100": 95 455, 160 hours): the month pays 105 000, as with "Nap" 2. The leave pays whole
+// hours, halves to the even number: 6.5 hours pay 6 (3 580) and take 6 off the base (101 420, 170 hours);
+// 7.5 pay 8 (4 773; 100 227). 200 hours, beyond the month's 176, are refused in words. Stored and
+// opened again, nothing moves; the leave deleted, the base is whole again.
+TEST_F(BevitelKorlatTest, AMonthlyWagesAbsenceInHoursComesOffTheBaseWage) {
+    constexpr const char* kMarta = "10000000001";
+    struct Eset {
+        Beiras beiras;
+        double alapOra, alap, tavollet;
+    };
+    for (const Eset& e : {Eset{{.nap = 2}, 160, 95455, 9545}, Eset{{.ora = 16}, 160, 95455, 9545},
+                          Eset{{.ora = 6.5}, 170, 101420, 3580}, Eset{{.ora = 7.5}, 168, 100227, 4773}}) {
+        SCOPED_TRACE(e.alap);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        NyitottSzamfejtes n = Nyit(kMarta, "2015.04.10");
+        ASSERT_EQ(payroll::KodOsszeg(n.lista, "100"), 105000);
+        ASSERT_EQ(payroll::KodOsszeg(n.lista, "100", &payroll::Tetel::SF_ORA), 176);
+        testsupport::TetelFelvitele(n, "111", e.beiras);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "100", &payroll::Tetel::SF_ORA), e.alapOra);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "100"), e.alap);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "111"), e.tavollet);
+        Rogzites(n, kMarta, "2015.04.10");
+        NyitottSzamfejtes ujra = Nyit(kMarta, "2015.04.10");
+        const payroll::SzamfejtesEredmeny r =
+            payroll::UjraSzamol(*ujra.k, ujra.lista, payroll::kHaviUjraszamolas);
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "100"), e.alap) << "opened again";
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "111"), e.tavollet);
+        EXPECT_FALSE(Nevezi(r, "100 jogcím")) << testing::PrintToString(r.figyelmeztetesek);
+        const TetelLista elozo = ujra.lista;
+        ujra.lista.KeziTorles(*ujra.lista.Elso("111"));
+        payroll::UjraSzamol(*ujra.k, ujra.lista, "111", {}, &elozo);
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "100"), 105000);
+        EXPECT_EQ(payroll::KodOsszeg(ujra.lista, "100", &payroll::Tetel::SF_ORA), 176);
+    }
+
+    db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    NyitottSzamfejtes n = Nyit(kMarta, "2015.04.10");
+    try {
+        testsupport::TetelFelvitele(n, "111", {.ora = 200});
+        ADD_FAILURE() << "200 hours taken";
+    } catch (const BevitelElutasitva& h) {
+        EXPECT_STREQ(h.what(), "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a "
+                               "dolgozónak a hónapban a munkaviszonyában van (176)!");
+    }
+    EXPECT_EQ(n.lista.Elso("111"), nullptr);
+    EXPECT_EQ(payroll::KodOsszeg(n.lista, "100"), 105000);
+}
+
 // Days and hours below 0, and a deduction's percentage below 0, are refused in words by the
 // entry dialog's rules for every kind, nothing taken: never the calculation's error over a row of
 // negative days, never a row that pays more than the month or a deduction that pays the employee.

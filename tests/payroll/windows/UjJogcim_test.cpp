@@ -827,8 +827,8 @@ TEST_F(UjJogcimTest, TypedBasesAndHoursStayUntilWhatTheyFollowChanges) {
 
 // Days and hours below 0 and a deduction's amount or percentage below 0 are refused in words when the
 // field is left and again at "OK", naming the item, the figure and the month's limit, and nothing is taken;
-// so is an hourly wage's leave of more hours than March's 176 in employment (Órabéres Ödön, 8 hours a
-// day). The figure corrected, the item is taken.
+// so is a leave of more hours than March's 176 in employment, of an hourly wage (Órabéres Ödön, 8 hours
+// a day) and of a monthly one. The figure corrected, the item is taken.
 TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAndAtOk) {
     constexpr const char* kOrabere = "10000000003";
     struct Eset {
@@ -855,6 +855,10 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
          "fizethet a dolgozónak!",
          5000},
         {kOrabere, "111", &TUjJogcimForm::DBEdit4, "200",
+         "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
+         "munkaviszonyában van (176)!",
+         16},
+        {kHavibe, "111", &TUjJogcimForm::DBEdit4, "200",
          "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
          "munkaviszonyában van (176)!",
          16},
