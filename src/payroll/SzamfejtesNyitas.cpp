@@ -1,6 +1,7 @@
 #include "payroll/SzamfejtesNyitas.h"
 
 #include "common/Datum.h"
+#include "common/Errors.h"
 #include "common/Ev2015.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
@@ -399,8 +400,11 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         kor.ujraosztas->sajat = IsmetlodoSorai(k.tarolt.tetelek);
         // Read by the rule the calculation reads the stored ones by (Osszesen.h), hand rows included.
         for (size_t j = i + 1; j < kifizetesek.size(); ++j)
-            for (const auto& [kulcs, osszeg] : KifizetesHaviReszei(kor, kifizetesek[j].tarolt.tetelek))
+            for (const auto& [kulcs, osszeg] : KifizetesHaviReszei(kor, kifizetesek[j].tarolt.tetelek)) {
                 kor.ujraosztas->fuggo[kulcs] += osszeg;
+                if (osszeg > 0)
+                    kor.ujraosztas->fuggoNap[kulcs] = kifizetesek[j].kulcs.kifizDat.days;
+            }
         // A payment stored before the typed figures were marked is read as the build that stored it
         // read it (its figures taken for typed are named with the run's notices); what it is compared
         // with below is read the same way, so that the marks alone are no change.
@@ -490,33 +494,123 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
 
 } // namespace
 
-std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLista& lista) {
+namespace {
+
+// The trial of ElobbiekUtanTarolva: nullopt when the store keeps the list as it stands; else what the
+// store writes of the payment, or why it could not be tried (`elmaradt`). `varakozik`: with the
+// connection's wait for another workstation's store, else none.
+std::optional<TetelLista> Probatarolas(const Kornyezet& k, const TetelLista& lista, bool varakozik,
+                                       std::optional<std::string>& elmaradt) {
+    elmaradt.reset();
     if (!k.tarolt || k.ujraosztas)
         return std::nullopt;
     const TetelKulcs kulcs{k.Torzsszam(), k.honap, k.kifizDat};
     engine::Database& db = *k.ceg.db;
     const std::string tabla = k.ceg.Tabla("Szamfejt");
-    // Read outside any transaction: most recalculations of a stored payment leave its shares as they
-    // were, and those take no lock of the year.
-    if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
-                             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap), &k))
-        return std::nullopt;
+    struct Varakozas {
+        engine::Database& db;
+        const int korabbi = db.BusyTimeout();
+        ~Varakozas() { db.SetBusyTimeout(korabbi); }
+    } varakozas{db};
+    if (!varakozik)
+        db.SetBusyTimeout(0);
     try {
+        // Read outside any transaction: most recalculations of a stored payment leave its shares as they
+        // were, and those take no lock of the year.
+        if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
+                                 HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap), &k))
+            return std::nullopt;
         engine::Database::Transaction tx(db);
         const TaroltAllapot alap = SzamfejtettAllapot(KifizetesBetoltese(db, tabla, kulcs).tetelek);
         Rogzites(k.ceg, kulcs, lista, alap);
         TetelLista tarolva = KifizetesBetoltese(db, tabla, kulcs).tetelek;
         tx.Rollback();
         return tarolva;
-    } catch (const engine::EngineError&) {
-        // The year read-only, or held by another workstation's store: the window keeps its own figures,
-        // and "Rögzítés" tells what stands in the way.
-        return std::nullopt;
-    } catch (const SzamfejtesHiba&) {
-        // Another payment of the month cannot be calculated again: the clerk's change stands in the
-        // window, and "Rögzítés", which then stores nothing, tells why.
-        return std::nullopt;
+    } catch (const engine::EngineError& e) {
+        // The year read-only, or held by another workstation's store past the wait, which is told
+        // with the data it waited for, as the store's own refusal is.
+        elmaradt = common::HibaSzoveg(e);
+        if (const std::string adat = data::AdatMegnevezes(tabla);
+            e.Code() == engine::ecLocked && !adat.empty())
+            *elmaradt += " (" + adat + ")";
+    } catch (const SzamfejtesHiba& h) {
+        // Another payment of the month cannot be calculated again: the store, which then stores
+        // nothing, tells why too.
+        elmaradt = h.what();
     }
+    return std::nullopt;
+}
+
+std::string Ft(double v) {
+    return ForintSzoveg(static_cast<int64_t>(Kerek(v)));
+}
+
+// Each code whose amount differs between what the window showed and what the store writes, with both
+// figures; the cash line in the payslip's words.
+std::string ElteroTetelek(const TetelLista& mutatott, const TetelLista& tarolando) {
+    std::map<std::string, std::pair<std::string, std::pair<double, double>>> kodok;
+    for (const Tetel& t : mutatott) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.first += Szam(t.SF_OSSZEG);
+    }
+    for (const Tetel& t : tarolando) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.second += Szam(t.SF_OSSZEG);
+    }
+    const auto keszpenz = [](double v) {
+        return v < 0 ? std::string(kTartozasFelirat) + " " + Ft(-v)
+                     : std::string(kKifizetendoFelirat) + " " + Ft(v);
+    };
+    std::string s, vege;
+    for (const auto& [kod, e] : kodok) {
+        const auto [volt, lesz] = e.second;
+        if (Kerek(volt) == Kerek(lesz))
+            continue;
+        if (kod == "750")
+            vege = "\n" + keszpenz(volt) + " helyett " + keszpenz(lesz);
+        else
+            s += "\n" + kod + " " + e.first + ": " + Ft(volt) + " helyett " + Ft(lesz);
+    }
+    return s + vege;
+}
+
+} // namespace
+
+std::optional<TetelLista> ElobbiekUtanTarolva(Kornyezet& k, const TetelLista& lista) {
+    const bool korabban = k.elobbiekUtanElmaradt.has_value();
+    std::optional<TetelLista> tarolva = Probatarolas(k, lista, !korabban, k.elobbiekUtanElmaradt);
+    // Told once, when the trial is first refused: a later key tries without a wait, untold.
+    if (k.elobbiekUtanElmaradt && !korabban)
+        k.Figyelmeztet("Figyelem!\rA rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
+                       "kifizetésnek a havi összegei is változhatnak, de a program ezt most nem tudta "
+                       "kipróbálni: " +
+                       *k.elobbiekUtanElmaradt +
+                       "\rAz ablak a kifizetés saját számítását mutatja. A \"Rögzítés\" előbb újra "
+                       "kipróbálja: ha a tárolandó tételek eltérnek az ablakban láthatóktól, megmutatja "
+                       "őket, és csak a kérdésére rögzít.");
+    return tarolva;
+}
+
+ElmaradtProba ElmaradtProbatarolas(Kornyezet& k, const TetelLista& mutatott) {
+    ElmaradtProba p;
+    if (!k.elobbiekUtanElmaradt)
+        return p;
+    std::optional<TetelLista> tarolva = Probatarolas(k, mutatott, true, k.elobbiekUtanElmaradt);
+    if (k.elobbiekUtanElmaradt) {
+        p.hiba = *k.elobbiekUtanElmaradt;
+        return p;
+    }
+    if (!tarolva || SzamfejtettAllapot(*tarolva) == SzamfejtettAllapot(mutatott))
+        return p;
+    p.kerdes = "Figyelem!\rA rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
+               "kifizetésnek a tételei is megváltoznak: a program most ezt tárolná, nem azt, amit az ablak "
+               "eddig mutatott:" +
+               ElteroTetelek(mutatott, *tarolva) +
+               "\rAz ablak most a tárolandó tételeket mutatja. Így rögzíti?";
+    p.tarolando = std::move(tarolva);
+    return p;
 }
 
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
