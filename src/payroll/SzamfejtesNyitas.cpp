@@ -589,7 +589,7 @@ std::optional<TetelLista> ElobbiekUtanTarolva(Kornyezet& k, const TetelLista& li
                        *k.elobbiekUtanElmaradt +
                        "\rAz ablak a kifizetés saját számítását mutatja. A \"Rögzítés\" előbb újra "
                        "kipróbálja: ha a tárolandó tételek eltérnek az ablakban láthatóktól, megmutatja "
-                       "őket, és csak a kérdésére rögzít.");
+                       "őket, és megkérdezi, rögzítse-e így.");
     return tarolva;
 }
 
