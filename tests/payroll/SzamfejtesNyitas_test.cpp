@@ -1137,7 +1137,13 @@ TEST_F(HaviOsszegTest, ALoweredAmountSharedByTwoPaymentsIsBroughtToItByThePaymen
             << testing::PrintToString(n.figyelmeztetesek);
         payroll::UjraSzamol(*n.k, n.lista, "120"); // the bonus's row opened and closed (F2, Enter)
         const double mutatott = Osszeg(n.lista, e.kod).value_or(0);
-        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap);
+        const std::string uzenet = payroll::KifizetesValtozasUzenet(
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap));
+        // The court's bank item of the month's latest payment follows: the month sends 15 000.
+        EXPECT_EQ(uzenet.find(std::string(e.kod) + " " + e.nev + ", ") != std::string::npos &&
+                      uzenet.find("10\u00a0175\u00a0Ft helyett 5\u00a0175\u00a0Ft.") != std::string::npos,
+                  e.huszadika == 5175)
+            << uzenet;
         EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), e.tizedike);
         EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), e.kod), e.huszadika);
         EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.ujraszamolt), e.kod), mutatott) << "stored as shown";
