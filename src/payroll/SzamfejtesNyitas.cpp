@@ -328,7 +328,7 @@ std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std:
 // paid: the payment being stored is told against what was stored of it before (nothing when it is
 // new) instead, and not at all when that is what is stored now; in its place among the payment dates.
 void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
-                   std::vector<KifizetesValtozas>& valtozasok) {
+                   const TetelLista& utana, std::vector<KifizetesValtozas>& valtozasok) {
     std::vector<std::string> figyelmeztetesek;
     const auto sajat = std::find_if(valtozasok.begin(), valtozasok.end(),
                                     [&](const KifizetesValtozas& v) { return v.kifizDat == kulcs.kifizDat; });
@@ -336,7 +336,6 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
         figyelmeztetesek = std::move(sajat->figyelmeztetesek);
         valtozasok.erase(sajat);
     }
-    const TetelLista utana = KifizetesBetoltese(*ceg.db, ceg.Tabla("Szamfejt"), kulcs).tetelek;
     if (SzamfejtettAllapot(utana) == SzamfejtettAllapot(elotte))
         return;
     const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
@@ -441,8 +440,52 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 
 namespace {
 
+std::string Ft(double v) {
+    return ForintSzoveg(static_cast<int64_t>(Kerek(v)));
+}
+
+// Each code whose amount differs between what the window showed and what the store writes, with both
+// figures; the cash line in the payslip's words.
+std::string ElteroTetelek(const TetelLista& mutatott, const TetelLista& tarolando) {
+    std::map<std::string, std::pair<std::string, std::pair<double, double>>> kodok;
+    for (const Tetel& t : mutatott) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.first += Szam(t.SF_OSSZEG);
+    }
+    for (const Tetel& t : tarolando) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.second += Szam(t.SF_OSSZEG);
+    }
+    const auto keszpenz = [](double v) {
+        return v < 0 ? std::string(kTartozasFelirat) + " " + Ft(-v)
+                     : std::string(kKifizetendoFelirat) + " " + Ft(v);
+    };
+    std::string s, vege;
+    for (const auto& [kod, e] : kodok) {
+        const auto [volt, lesz] = e.second;
+        if (Kerek(volt) == Kerek(lesz))
+            continue;
+        if (kod == "750")
+            vege = "\n" + keszpenz(volt) + " helyett " + keszpenz(lesz);
+        else
+            s += "\n" + kod + " " + e.first + ": " + Ft(volt) + " helyett " + Ft(lesz);
+    }
+    return s + vege;
+}
+
+// The question asked when the store would write the payment other than the window showed it, `miert`
+// saying why: each figure that differs, the window showing what is to be stored.
+std::string TarolandoKerdes(const std::string& miert, const TetelLista& mutatott,
+                            const TetelLista& tarolando) {
+    return "Figyelem!\r" + miert + ": a program most ezt tárolná, nem azt, amit az ablak eddig mutatott:" +
+           ElteroTetelek(mutatott, tarolando) + "\rAz ablak most a tárolandó tételeket mutatja. Így rögzíti?";
+}
+
 std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                        const TetelLista& lista, const TaroltAllapot& alap) {
+                                        const TetelLista& lista, const TaroltAllapot& alap,
+                                        const TetelLista* mutatott) {
     engine::Database& db = *ceg.db;
     const std::string tabla = ceg.Tabla("Szamfejt");
     engine::Database::Transaction tx(db);
@@ -485,7 +528,18 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
             const std::optional<engine::Date> utan =
                 mind ? std::nullopt : std::optional<engine::Date>(kulcs.kifizDat);
             valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
-            SajatValtozas(ceg, kulcs, elotte, valtozasok);
+            const TetelLista utana = KifizetesBetoltese(db, tabla, kulcs).tetelek;
+            // The re-share of every payment recalculates this one too, over the month as it stands
+            // now: another workstation's store of another of its payments since the window's
+            // calculation moves its figures. Nothing is stored other than what the clerk was shown.
+            if (mutatott && !(SzamfejtettAllapot(utana) == SzamfejtettAllapot(*mutatott)))
+                throw TarolasEltert(
+                    utana, TarolandoKerdes("A hónap többi kifizetése az ablak számítása óta megváltozott "
+                                           "(például egy másik munkaállomáson), és a rögzítés ezzel ennek "
+                                           "a kifizetésnek a tételeit is megváltoztatja. A program semmit "
+                                           "nem rögzített",
+                                           *mutatott, utana));
+            SajatValtozas(ceg, kulcs, elotte, utana, valtozasok);
         }
     }
     tx.Commit();
@@ -522,7 +576,7 @@ std::optional<TetelLista> Probatarolas(const Kornyezet& k, const TetelLista& lis
             return std::nullopt;
         engine::Database::Transaction tx(db);
         const TaroltAllapot alap = SzamfejtettAllapot(KifizetesBetoltese(db, tabla, kulcs).tetelek);
-        Rogzites(k.ceg, kulcs, lista, alap);
+        Rogzites(k.ceg, kulcs, lista, alap, nullptr);
         TetelLista tarolva = KifizetesBetoltese(db, tabla, kulcs).tetelek;
         tx.Rollback();
         return tarolva;
@@ -539,41 +593,6 @@ std::optional<TetelLista> Probatarolas(const Kornyezet& k, const TetelLista& lis
         elmaradt = h.what();
     }
     return std::nullopt;
-}
-
-std::string Ft(double v) {
-    return ForintSzoveg(static_cast<int64_t>(Kerek(v)));
-}
-
-// Each code whose amount differs between what the window showed and what the store writes, with both
-// figures; the cash line in the payslip's words.
-std::string ElteroTetelek(const TetelLista& mutatott, const TetelLista& tarolando) {
-    std::map<std::string, std::pair<std::string, std::pair<double, double>>> kodok;
-    for (const Tetel& t : mutatott) {
-        auto& e = kodok[t.SF_JCKOD];
-        e.first = t.SF_JCNEV;
-        e.second.first += Szam(t.SF_OSSZEG);
-    }
-    for (const Tetel& t : tarolando) {
-        auto& e = kodok[t.SF_JCKOD];
-        e.first = t.SF_JCNEV;
-        e.second.second += Szam(t.SF_OSSZEG);
-    }
-    const auto keszpenz = [](double v) {
-        return v < 0 ? std::string(kTartozasFelirat) + " " + Ft(-v)
-                     : std::string(kKifizetendoFelirat) + " " + Ft(v);
-    };
-    std::string s, vege;
-    for (const auto& [kod, e] : kodok) {
-        const auto [volt, lesz] = e.second;
-        if (Kerek(volt) == Kerek(lesz))
-            continue;
-        if (kod == "750")
-            vege = "\n" + keszpenz(volt) + " helyett " + keszpenz(lesz);
-        else
-            s += "\n" + kod + " " + e.first + ": " + Ft(volt) + " helyett " + Ft(lesz);
-    }
-    return s + vege;
 }
 
 } // namespace
@@ -604,19 +623,21 @@ ElmaradtProba ElmaradtProbatarolas(Kornyezet& k, const TetelLista& mutatott) {
     }
     if (!tarolva || SzamfejtettAllapot(*tarolva) == SzamfejtettAllapot(mutatott))
         return p;
-    p.kerdes = "Figyelem!\rA rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
-               "kifizetésnek a tételei is megváltoznak: a program most ezt tárolná, nem azt, amit az ablak "
-               "eddig mutatott:" +
-               ElteroTetelek(mutatott, *tarolva) +
-               "\rAz ablak most a tárolandó tételeket mutatja. Így rögzíti?";
+    p.kerdes = TarolandoKerdes("A rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
+                               "kifizetésnek a tételei is megváltoznak",
+                               mutatott, *tarolva);
     p.tarolando = std::move(tarolva);
     return p;
 }
 
+TarolasEltert::TarolasEltert(TetelLista t, std::string k)
+    : std::runtime_error(k), tarolando(std::move(t)), kerdes(std::move(k)) {}
+
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                                   const TetelLista& lista, const TaroltAllapot& alap) {
+                                                   const TetelLista& lista, const TaroltAllapot& alap,
+                                                   const TetelLista* mutatott) {
     try {
-        return Rogzites(ceg, kulcs, lista, alap);
+        return Rogzites(ceg, kulcs, lista, alap, mutatott);
     } catch (const engine::EngineError& e) {
         // A statement that no longer fits the year's structure (a column gone, say), because another
         // workstation updated the year to a later build's meanwhile: rolled back, and said so in

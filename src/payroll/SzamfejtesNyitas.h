@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,7 +139,26 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 // that handed the employee anything, or withheld what he owes, is told among them (`torolt`) whether
 // or not others changed (the month's only payment too), so that the notice names what it paid or
 // what he owed.
+//
+// `mutatott`, the list the caller showed the clerk (the payroll window's; a caller that shows nothing
+// passes none): when the month's re-share writes this payment other than it, the month's other payments
+// having changed since the window's calculation (another workstation's store), nothing is stored and
+// TarolasEltert says what the store would write, for the window to show and ask about. Compared in
+// memory with the rows the re-share reads back anyway: the store that gives no re-share reads nothing
+// more.
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                                   const TetelLista& lista, const TaroltAllapot& alap);
+                                                   const TetelLista& lista, const TaroltAllapot& alap,
+                                                   const TetelLista* mutatott = nullptr);
+
+// The store's refusal when what it writes of the payment is not what the caller showed
+// (SzamfejtesRogzitese's `mutatott`): rolled back, `tarolando` is what it would write, and `kerdes` the
+// question naming each figure that differs from the one shown, which the window asks after it shows
+// them; the list so shown, stored again, is compared again.
+class TarolasEltert : public std::runtime_error {
+  public:
+    TarolasEltert(TetelLista tarolando, std::string kerdes);
+    TetelLista tarolando;
+    std::string kerdes;
+};
 
 } // namespace payroll

@@ -1721,3 +1721,60 @@ TEST_F(HaviOsszegTest, ATrialOfTheStoreAnotherWorkstationRefusedIsRunAgainBefore
         << "stored as shown";
     db_->SetBusyWaitNotifier({});
 }
+
+// The same month: the clerk types 0 over the 15 April "130" and the window's trial runs, showing what
+// the store writes (5 April then takes the 40 000: 320 46 400). Before "Rögzítés", another workstation
+// makes the 5 April correction -60 000 (its bases too). The store, given the list shown, recalculates the
+// month over it and would write other figures of 15 April: it stores nothing and says what it would write,
+// naming the figures with both amounts; that list, stored as the one shown, is stored so.
+TEST_F(HaviOsszegTest, AStoreOtherThanTheWindowShowedSinceAnotherWorkstationWroteIsRefusedAndShown) {
+    Ismetlodo("130", std::string("40000"));
+    Ber("2015.04.15");
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+        KezzelFelvesz(n, "130", -50000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    }
+    const TetelLista tizenotodike = Tarolt(kHonapos, 3, "2015.04.15");
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+    ASSERT_TRUE(n.tarolt);
+    testsupport::SorBeirasa(n, *n.lista.Keres("130", 1), {0.0});
+    ASSERT_FALSE(n.k->elobbiekUtanElmaradt);
+    ASSERT_EQ(Osszeg(n.lista, "320"), 46400) << "the trial's figures";
+    const TetelLista mutatott = n.lista;
+    {
+        engine::Database masik(db_->Path());
+        masik.Exec("UPDATE " + Tabla("Szamfejt") +
+                   " SET SF_OSSZEG = -60000, SF_ADOALAP = -60000, SF_JARALAP = -60000 WHERE SF_JCKOD = '130' "
+                   "AND SF_OSSZEG = -50000");
+    }
+    const TetelLista otodike = Tarolt(kHonapos, 3, "2015.04.05");
+    const payroll::TetelKulcs kulcs{kHonapos, 3, Datum("2015.04.15")};
+    std::optional<payroll::TarolasEltert> eltert;
+    try {
+        payroll::SzamfejtesRogzitese(Ceg(), kulcs, n.lista, n.alap, &mutatott);
+    } catch (const payroll::TarolasEltert& e) {
+        eltert = e;
+    }
+    ASSERT_TRUE(eltert) << "stored other than shown, silently";
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(tizenotodike))
+        << "nothing stored";
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) ==
+                payroll::SzamfejtettAllapot(otodike));
+    // The month's tax: 16 % of 300 000 + 40 000 - 60 000, none of it on the correction's payment; the
+    // cash 1 600 more.
+    EXPECT_EQ(Osszeg(eltert->tarolando, "320"), 44800);
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "\n320 Személyi jövedelemadó-előleg: 46\u00a0400\u00a0Ft helyett "
+                                         "44\u00a0800\u00a0Ft"))
+        << eltert->kerdes;
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "\nKifizetendő 198\u00a0100\u00a0Ft helyett Kifizetendő "
+                                         "199\u00a0700\u00a0Ft"))
+        << eltert->kerdes;
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "Így rögzíti?"));
+    // The clerk, shown those, says yes.
+    payroll::SzamfejtesRogzitese(Ceg(), kulcs, eltert->tarolando, n.alap, &eltert->tarolando);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(eltert->tarolando))
+        << "stored as shown";
+}

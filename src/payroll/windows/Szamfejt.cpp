@@ -852,7 +852,17 @@ void TSzamfejtForm::Rogzites() {
     std::vector<KifizetesValtozas> valtozasok;
     try {
         ui::WaitCursor homokora;
-        valtozasok = SzamfejtesRogzitese(*ceg_, kulcs, lista_, alap_);
+        valtozasok = SzamfejtesRogzitese(*ceg_, kulcs, lista_, alap_, &lista_);
+    } catch (const TarolasEltert& e) {
+        // The month's other payments changed since the window's calculation, and with them what the
+        // store writes of this one: nothing stored, the figures it writes shown and asked for; "Igen"
+        // stores them (compared again), "Nem" leaves them on the screen.
+        lista_ = e.tarolando;
+        ListaMutat();
+        VegosszegMutat(VegosszegKiir(*ceg_, lista_));
+        if (Kerdes(e.kerdes, true))
+            Rogzites();
+        return;
     } catch (const std::exception& e) {
         // One transaction, the month's other payments with it: the stored rows are as they were, and
         // the list is still here. The store writes the payroll through statements of its own, not a

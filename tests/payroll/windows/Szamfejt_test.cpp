@@ -2704,6 +2704,62 @@ TEST_F(HaviOsszegAblakTest, WhatAnotherWorkstationKeptFromTheWindowIsShownAndAsk
     }
 }
 
+// The same month, the year free: F2 and 0 over the 15 April "130" shows what the store writes (5 April
+// then takes the 40 000: 320 46 400). Before "Rögzítés" another workstation makes the 5 April correction
+// -60 000 (its bases too): the store would now write 320 44 800 (16 % of 300 000 + 40 000 - 60 000) and
+// 1 600 more cash. Nothing is stored then: the window shows those figures and asks, naming both; "Nem"
+// leaves them on the screen, nothing stored; "Igen" stores them as shown.
+TEST_F(HaviOsszegAblakTest, WhatTheStoreWritesOtherThanShownAfterAnotherWorkstationWroteIsShownAndAsked) {
+    for (const bool igen : {true, false}) {
+        SCOPED_TRACE(igen ? "Igen" : "Nem");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("130", "40000");
+        Fizet(kHavibe, {"2015.04.15", nullptr});
+        Korrekcio("-50000");
+        if (HasFatalFailure())
+            return;
+        const payroll::TetelLista tizenotodike = Tarolt(kHavibe, 3, "2015.04.15");
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150415");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "130");
+        {
+            auto s = Bevitel({}, "0");
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        ASSERT_EQ(Osszeg(*w, "320"), 46400) << "what the store writes, tried";
+        const double keszpenz = Osszeg(*w, "750");
+        {
+            engine::Database masik(db_->Path());
+            masik.Exec("UPDATE " + Tabla("Szamfejt") +
+                       " SET SF_OSSZEG = -60000, SF_ADOALAP = -60000, SF_JARALAP = -60000 WHERE SF_JCKOD = "
+                       "'130' AND SF_OSSZEG = -50000");
+        }
+        UzenetekTorlese();
+        Answer({igen ? MsgButton::Yes : MsgButton::No});
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(Uzenetek().empty()) << "stored other than shown, silently";
+        EXPECT_NE(Uzenetek()[0].find("\n320 Személyi jövedelemadó-előleg: 46\u00a0400\u00a0Ft helyett "
+                                     "44\u00a0800\u00a0Ft"),
+                  std::string::npos)
+            << Uzenetek()[0];
+        EXPECT_NE(Uzenetek()[0].find("Így rögzíti?"), std::string::npos) << Uzenetek()[0];
+        if (igen) {
+            EXPECT_FALSE(w->SzamfejtesNyitott);
+            EXPECT_EQ(Kod(kHavibe, "2015.04.15", "320"), 44800);
+            EXPECT_EQ(Kod(kHavibe, "2015.04.15", "750"), keszpenz + 1600);
+        } else {
+            EXPECT_TRUE(w->SzamfejtesNyitott);
+            EXPECT_EQ(Osszeg(*w, "320"), 44800) << "the figures the store writes, on the screen";
+            EXPECT_EQ(Osszeg(*w, "750"), keszpenz + 1600);
+            EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                        payroll::SzamfejtettAllapot(tizenotodike))
+                << "nothing stored";
+        }
+    }
+}
+
 // The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the
 // month's payments together, by the one stored first, in either order of storing.
 TEST_F(HaviOsszegAblakTest, TheMonthsAmountIsCarriedOnceByThePaymentStoredFirst) {
