@@ -1,5 +1,6 @@
 #include "payroll/HaviOsszeg.h"
 
+#include "common/Datum.h"
 #include "common/SzamSzoveg.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
@@ -77,6 +78,22 @@ void KodResztOszt(const Kornyezet& k, std::string_view kod, double osszeg, const
         marad -= resz;
     }
     sajat[jeloltek.front().kulcs] += marad;
+}
+
+// What the clerk does of a month carrying more of a recurring item than its amount: the month's latest
+// payment carrying some of it (this one, `ebben` being what it carries) recalculated keeps no more than
+// the payments dated before it leave of the amount (HaviMaradek), or its row typed over.
+std::string TobbletTeendo(const Kornyezet& k, const IsmetlodoKulcs& kulcs, double ebben) {
+    const auto masik = k.osszesen.IsmetlodoUtolsoNap.find(kulcs);
+    const bool ez =
+        Kerek(ebben) > 0 && (masik == k.osszesen.IsmetlodoUtolsoNap.end() || masik->second < k.kifizDat.days);
+    const std::string hol =
+        ez || masik == k.osszesen.IsmetlodoUtolsoNap.end()
+            ? std::string("ennél a kifizetésnél")
+            : "a hónap " + common::FormatDate(engine::Date(masik->second)) + ". napi kifizetésénél";
+    return "\rHa nem így kéri, " + hol +
+           " számolja újra vagy írja át a tételt: újraszámolva a kifizetés a tételből legfeljebb annyit vesz "
+           "fel, amennyit a havi összegből a hónap előtte kelt kifizetései meghagynak.";
 }
 
 } // namespace
@@ -166,10 +183,12 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
     for (const Tetel& t : l)
         if (t.SF_JCKOD == kod)
             kodSorai += std::max(0.0, Szam(t.SF_OSSZEG));
+    double ebben = 0;
     if (Kerek(honapban + kodSorai) > havi) {
         const IsmetlodoOsszegek m = KifizetesHaviReszei(k, l);
         if (const auto e = m.find(kulcs); e != m.end())
-            honapban += e->second;
+            ebben = e->second;
+        honapban += ebben;
     }
     honapban = Kerek(honapban);
     if (honapban <= havi) {
@@ -183,9 +202,7 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
     const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(v)); };
     return "Figyelem!\rA(z) " + kod + " jogcím (" + nev + ") ismétlődő tételének havi összege most " +
            ft(havi) + ", a hónap kifizetéseiben viszont " + ft(honapban) +
-           " van belőle: " + ft(honapban - havi) +
-           "-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy írja át a tételt, amelyik "
-           "többet vett fel belőle: újraszámolva a tétel mostani havi összegéig vesz fel.";
+           " van belőle: " + ft(honapban - havi) + "-tal több." + TobbletTeendo(k, kulcs, ebben);
 }
 
 void HaviTobbletNevezese(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev) {

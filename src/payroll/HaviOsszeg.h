@@ -64,7 +64,9 @@ double SajatSorokResze(const Kornyezet& k, const TetelLista& l, std::string_view
 // The notice of a recurring item given as a month's amount whose month's payments carry more of it than
 // it gives now (lowered after a payment took it, or taken again by a row the clerk added): the other
 // payments' (Osszesenek::OsszIsmetlodo) and this one's as `l` stands, with both figures and the
-// difference, and where it is settled. Once while the payment is open unless the figure moves; "" when
+// difference, and the payment whose recalculation settles it: the month's latest carrying some of it,
+// which keeps no more than the payments before it leave (HaviMaradek). Once while the payment is open
+// unless the figure moves; "" when
 // the month carries no more than the amount. `nev` is the code's name as the item shows it.
 std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& rj, const std::string& nev);
 // That notice, through k.Figyelmeztet, of the recurring item when it gives a month's amount

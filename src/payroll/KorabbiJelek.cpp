@@ -1,13 +1,17 @@
 #include "payroll/KorabbiJelek.h"
 
+#include "common/SzamSzoveg.h"
 #include "payroll/AlapberTetel.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
+#include "payroll/ProgramSzerint.h"
 #include "payroll/RJogcimFelvitel.h"
 #include "payroll/TavolletiNapok.h"
+#include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -17,11 +21,38 @@ namespace {
 
 // The recurring item of the list's item `t`, when it applies to the payment (as RJogcimFelvitel
 // refreshes the item); nullptr otherwise.
+std::string Ft(double v) {
+    return common::ForintSzoveg(static_cast<int64_t>(Kerek(v)));
+}
+
 const Rekord* Ismetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     if (!t.SF_RJSORSZAM || l.IsmetlodoTorolve(t.SF_JCKOD, *t.SF_RJSORSZAM))
         return nullptr;
     const Rekord* rj = k.RJogcim(t.SF_JCKOD, *t.SF_RJSORSZAM);
     return rj && RJogcimHonapban(k, *rj) ? rj : nullptr;
+}
+
+// The notice of a recurring item's row of an amount of its own whose stored tax or contribution base is
+// not what its amount gives it (AlapokOsszegbol): both figures, and what the clerk types for either. ""
+// when they agree, or when the row holds none (a recurring item's row of a code whose bases the
+// recalculation leaves empty).
+std::string ElteroAlapok(const Kornyezet& k, const Tetel& t) {
+    const TetelAlapok a = AlapokOsszegbol(k, t);
+    std::string s;
+    const auto alap = [&](const char* felirat, const std::optional<double>& tarolt,
+                          const std::optional<double>& osszegbol) {
+        if (tarolt && osszegbol && Kerek(*tarolt) != Kerek(*osszegbol))
+            s += "\n\"" + std::string(felirat) + "\": " + Ft(*tarolt) + " (az összegből " + Ft(*osszegbol) +
+                 ")";
+    };
+    alap("Adóalap", t.SF_ADOALAP, a.ado);
+    alap("Járulék alap", t.SF_JARALAP, a.jar);
+    if (s.empty())
+        return {};
+    return "Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV +
+           ") tételét a program előző változata tárolta: összege " + Ft(Szam(t.SF_OSSZEG)) +
+           ", alapjai viszont más összeghez tartoznak:" + s +
+           "\rHa az összeg a helyes, írja át a tétel alapjait; ha az alapok, írja át a tétel összegét!";
 }
 
 } // namespace
@@ -88,9 +119,14 @@ std::vector<std::string> KorabbiJelolesek(Kornyezet& k, TetelLista& l) {
                 // An empty percentage and 0 are one (a kind "08" item's is written 0).
                 jelol(BeirtMezo::Szazalek, "Százalék", Szam(t->SF_SZAZALEK), Szam(szazalek));
                 if (SajatOsszegbol(k, *jc, *t)) {
-                    Tetel egesz = *t;
-                    egesz.SF_OSSZEG = rj->SzamHaVan("RJ_OSSZEG");
-                    jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, egesz));
+                    // An amount of its own was no one's typed figure there: the build before the mark
+                    // kept the row's amount as the item's own, the first marking build gave it the
+                    // recurring item's figure at every recalculation, one the clerk had typed too. It is
+                    // the program's: a recalculation gives it what the data as they stand give, named
+                    // beside the stored figure when they moved since (RJogcimFelvitel.h). Bases left
+                    // beside another amount (one typed, put back by that build) are named.
+                    if (const std::string u = ElteroAlapok(k, *t); !u.empty())
+                        uzenetek.push_back(u);
                 } else if (SzamitasiKeplet(*jc) != 7 || Szam(t->SF_OSSZEG) >= 0) {
                     jelol(BeirtMezo::Osszeg, "Összeg", t->SF_OSSZEG, OsszegSzamitas(k, tarolt, *t));
                 }

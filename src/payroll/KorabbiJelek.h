@@ -1,9 +1,10 @@
 // The figures of a payment stored before the mark of the typed figures existed (BeirtErtek.h): rows
 // whose mark is absent (SF_BEIRT NULL, as the year's step 8 leaves a row of an earlier build, or as a
-// table restored from an earlier backup holds it), or empty, as the first build of the mark wrote it
-// where it could not tell a typed figure: an amount typed over a recurring item's whose formula takes
-// its own amount carried no mark there. A row of this build always carries its mark, "-" when the clerk
-// typed nothing (TetelTarolas.cpp), so both are read here.
+// table restored from an earlier backup holds it), or empty; the first build of the mark wrote an empty
+// mark, which its store kept as NULL, on every row where the clerk typed nothing it could tell (an
+// amount typed over a recurring item's whose formula takes its own amount carried none). A row of this
+// build always carries its mark, "-" when the clerk typed nothing (TetelTarolas.cpp), so both are read
+// here, alike.
 //
 // The builds before the mark took a figure for the clerk's when it differed from the one its rule gave
 // over the payment as stored, kept it at every recalculation and named it beside the rule's when the
@@ -21,10 +22,15 @@
 //     a stored payment keeps the wage it was paid on, and given anew, named with both figures, when the
 //     days change: AlapNapokTavolletUtan, TavolletiNapok.h)
 //   items of a recurring item the payment brings in (IsmetlodoSzerint, RJogcimFelvitel.h)
-//     amount        against the formula over the item, for one given as an amount over the recurring
-//                   item's whole amount less what the month's other payments took (those builds knew
-//                   no re-share); a negative transfer (kind 7) is an earlier build's debt handed over,
-//                   no one's figure
+//     amount        against the formula over the item; a negative transfer (kind 7) is an earlier
+//                   build's debt handed over, no one's figure. An amount of its own (SajatOsszegbol:
+//                   kinds 0 and 8, 6 and 7 given as an amount) is the program's: the build before the
+//                   mark kept it as the item's own, the first marking build (which wrote its mark NULL
+//                   on every row) gave it the recurring item's figure at every recalculation, a typed
+//                   one too; a recalculation gives it what the data give now, named beside the stored
+//                   figure. Its tax and contribution bases, where the row holds them and they are not
+//                   what its amount gives (AlapokOsszegbol: that build put a typed amount back and left
+//                   the bases typed beside it), are named with both figures.
 //     percentage    against the recurring item's (RJ_SZAZ; 0 for a kind "08" code below 100 %)
 // The month's re-share tells a payment whose rows it so read even when none of its figures changed.
 #pragma once

@@ -77,10 +77,12 @@ class Kornyezet {
     // month's amount a stored payment took stays on it (RJogcimFelvitel.h): `sajat` is what this
     // payment's stored items of each recurring item carried (code, RJ_SORSZAM), `fuggo` what the month's
     // payments the re-share took away to store again after this one carried, which the month's other
-    // payments still hold (OsszesenSzamol adds it to Osszesenek::OsszIsmetlodo).
+    // payments still hold (OsszesenSzamol adds it to Osszesenek::OsszIsmetlodo), and `fuggoNap` the
+    // payment date (days) of the latest of them carrying some of each (Osszesenek::IsmetlodoUtolsoNap).
     struct Ujraosztas {
         std::map<std::pair<std::string, int>, double> sajat;
         std::map<std::pair<std::string, int>, double> fuggo;
+        std::map<std::pair<std::string, int>, int> fuggoNap;
     };
     std::optional<Ujraosztas> ujraosztas;
     // The payment as it was stored, for a stored one opened or recalculated by the month's re-share
@@ -96,8 +98,15 @@ class Kornyezet {
     std::map<std::pair<std::string, int>, std::pair<double, double>> nevezettMozdulasok;
     // Set when a stored payment is opened (SzamfejtesNyitasa): what its stored rows of each recurring
     // item carried (code, RJ_SORSZAM). Its recalculation keeps that against the shares of the month's
-    // other payments, up to the item's amount as it stands (HaviMaradek), as the re-share keeps it.
+    // other payments, up to what the payments dated before it leave of the item's amount as it stands
+    // (HaviMaradek).
     std::map<std::pair<std::string, int>, double> taroltReszek;
+    // Why the window's trial of what the store writes (ElobbiekUtanTarolva) could not be run at the last
+    // recalculation (the year held by another workstation's store, opened read-only, another payment of
+    // the month that cannot be calculated), in the clerk's words; nullopt when it ran or was not needed.
+    // While it is set, a recalculation tries it again without waiting, and "Rögzítés" runs it with the
+    // wait before it stores (ElmaradtProbatarolas).
+    std::optional<std::string> elobbiekUtanElmaradt;
     // "Today" for a step that needs it; tests set their own.
     std::function<common::DateTime()> most = common::Clock::Now;
     // Warnings for the user (the leave-limit check, skipped reliefs), in the order they arose. They

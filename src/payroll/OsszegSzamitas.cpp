@@ -73,9 +73,13 @@ double HaviMaradek(const Kornyezet& k, const TetelLista& l, std::string_view kod
         if (sajat != k.ujraosztas->sajat.end())
             resz = std::max(resz, sajat->second);
     } else if (const auto tarolt = k.taroltReszek.find(kulcs); tarolt != k.taroltReszek.end()) {
-        // A stored payment recalculated: a row the clerk entered on another payment since takes
-        // nothing of what this one took, but the amount lowered since is followed.
-        resz = std::max(resz, std::min(tarolt->second, adott));
+        // A stored payment recalculated: a row the clerk entered on a payment dated after it since takes
+        // nothing of what this one took. An amount lowered since is the month's in date order: this one
+        // keeps no more than the payments dated before it leave of it, so that the recalculation of the
+        // month's latest payment carrying it brings the month to the amount.
+        const auto elotte = k.osszesen.OsszIsmetlodoElotte.find(kulcs);
+        const double hagy = adott - (elotte == k.osszesen.OsszIsmetlodoElotte.end() ? 0.0 : elotte->second);
+        resz = std::max(resz, std::min(tarolt->second, hagy));
     }
     return std::max(0.0, Kerek(resz));
 }

@@ -74,8 +74,9 @@ double NettoElotte(const Kornyezet& k, const TetelLista& l, std::string_view kod
 // (Osszesenek::OsszIsmetlodo, whatever their dates) nor this payment's other rows of the code in `l`
 // (SajatSorokResze), read by the one rule of HaviOsszeg.h, never below 0; in the month's re-share never
 // below what this payment's stored row of it carried (Kornyezet::Ujraosztas), so that a month's amount a
-// stored payment took stays on it, and in a stored payment's recalculation not below that up to the
-// amount as it stands (Kornyezet::taroltReszek); rounded. The payroll window's calculation, the entry dialog
+// stored payment took stays on it, and in a stored payment's recalculation not below that up to what the
+// month's payments dated before it leave of the amount as it stands (Kornyezet::taroltReszek,
+// Osszesenek::OsszIsmetlodoElotte); rounded. The payroll window's calculation, the entry dialog
 // and the store's re-share all take a month's amount through it.
 double HaviMaradek(const Kornyezet& k, const TetelLista& l, std::string_view kod, int rjSorszam,
                    double adott);

@@ -245,21 +245,35 @@ void OsszesenSzamol(Kornyezet& k) {
     std::stable_sort(honapSorai.begin(), honapSorai.end(),
                      [](const HonapSor& a, const HonapSor& b) { return a.nap < b.nap; });
     std::vector<HaviSor> kifizetes;
+    IsmetlodoOsszegek egy;
     static const std::set<TetelLista::IsmetlodoKulcs> kNincsTorolt;
     for (size_t i = 0; i < honapSorai.size(); ++i) {
         const HonapSor& s = honapSorai[i];
         kifizetes.push_back({s.kod, s.rjSorszam, s.osszeg, s.szazalekos});
         if (i + 1 == honapSorai.size() || honapSorai[i + 1].nap != s.nap) {
             const auto t = toroltek.find(s.nap);
-            KifizetesHaviReszei(k, kifizetes, t == toroltek.end() ? kNincsTorolt : t->second,
-                                o.OsszIsmetlodo);
+            egy.clear();
+            KifizetesHaviReszei(k, kifizetes, t == toroltek.end() ? kNincsTorolt : t->second, egy);
+            const bool elotte = s.nap < k.kifizDat.days;
+            for (const auto& [kulcs, osszeg] : egy) {
+                o.OsszIsmetlodo[kulcs] += osszeg;
+                if (elotte)
+                    o.OsszIsmetlodoElotte[kulcs] += osszeg;
+                if (osszeg > 0)
+                    o.IsmetlodoUtolsoNap[kulcs] = s.nap; // in date order: the latest stays
+            }
             kifizetes.clear();
         }
     }
     // The month's payments the re-share stores again after this one hold what they took meanwhile.
-    if (k.ujraosztas)
+    if (k.ujraosztas) {
         for (const auto& [kulcs, osszeg] : k.ujraosztas->fuggo)
             o.OsszIsmetlodo[kulcs] += osszeg;
+        for (const auto& [kulcs, nap] : k.ujraosztas->fuggoNap) {
+            int& utolso = o.IsmetlodoUtolsoNap[kulcs];
+            utolso = std::max(utolso, nap);
+        }
+    }
     k.osszesen = o;
 }
 

@@ -55,6 +55,13 @@ struct Osszesenek {
     // as an amount is the month's, which its payments carry once together, and what a stored payment
     // took stays on it (RJogcimFelvitel.h).
     std::map<std::pair<std::string, int>, double> OsszIsmetlodo;
+    // Of those, what the month's payments dated before this one carried: a stored payment recalculated
+    // keeps what it took of an amount only up to what these leave of it as it stands (HaviMaradek), so
+    // that an amount lowered since is given back by the month's latest payments, in date order.
+    std::map<std::pair<std::string, int>, double> OsszIsmetlodoElotte;
+    // The payment date (engine::Date::days) of the month's latest other payment carrying some of each
+    // recurring item: where the month gives back what it carries beyond the amount (HaviTobbletUzenet).
+    std::map<std::pair<std::string, int>, int> IsmetlodoUtolsoNap;
     // What each other payment of the month, before this one or after it, hands the employee ("750", by
     // its payment date's day number, engine::Date::days): one below 0 is a debt the month left him,
     // which this payment names (HonapTartozasok).

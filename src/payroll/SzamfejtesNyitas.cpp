@@ -1,6 +1,7 @@
 #include "payroll/SzamfejtesNyitas.h"
 
 #include "common/Datum.h"
+#include "common/Errors.h"
 #include "common/Ev2015.h"
 #include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
@@ -327,7 +328,7 @@ std::vector<engine::Date> HonapKifizetesDatumai(engine::Database& db, const std:
 // paid: the payment being stored is told against what was stored of it before (nothing when it is
 // new) instead, and not at all when that is what is stored now; in its place among the payment dates.
 void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLista& elotte,
-                   std::vector<KifizetesValtozas>& valtozasok) {
+                   const TetelLista& utana, std::vector<KifizetesValtozas>& valtozasok) {
     std::vector<std::string> figyelmeztetesek;
     const auto sajat = std::find_if(valtozasok.begin(), valtozasok.end(),
                                     [&](const KifizetesValtozas& v) { return v.kifizDat == kulcs.kifizDat; });
@@ -335,7 +336,6 @@ void SajatValtozas(const CegAdatok& ceg, const TetelKulcs& kulcs, const TetelLis
         figyelmeztetesek = std::move(sajat->figyelmeztetesek);
         valtozasok.erase(sajat);
     }
-    const TetelLista utana = KifizetesBetoltese(*ceg.db, ceg.Tabla("Szamfejt"), kulcs).tetelek;
     if (SzamfejtettAllapot(utana) == SzamfejtettAllapot(elotte))
         return;
     const auto hely = std::find_if(valtozasok.begin(), valtozasok.end(), [&](const KifizetesValtozas& v) {
@@ -399,8 +399,11 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
         kor.ujraosztas->sajat = IsmetlodoSorai(k.tarolt.tetelek);
         // Read by the rule the calculation reads the stored ones by (Osszesen.h), hand rows included.
         for (size_t j = i + 1; j < kifizetesek.size(); ++j)
-            for (const auto& [kulcs, osszeg] : KifizetesHaviReszei(kor, kifizetesek[j].tarolt.tetelek))
+            for (const auto& [kulcs, osszeg] : KifizetesHaviReszei(kor, kifizetesek[j].tarolt.tetelek)) {
                 kor.ujraosztas->fuggo[kulcs] += osszeg;
+                if (osszeg > 0)
+                    kor.ujraosztas->fuggoNap[kulcs] = kifizetesek[j].kulcs.kifizDat.days;
+            }
         // A payment stored before the typed figures were marked is read as the build that stored it
         // read it (its figures taken for typed are named with the run's notices); what it is compared
         // with below is read the same way, so that the marks alone are no change.
@@ -437,8 +440,52 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 
 namespace {
 
+std::string Ft(double v) {
+    return ForintSzoveg(static_cast<int64_t>(Kerek(v)));
+}
+
+// Each code whose amount differs between what the window showed and what the store writes, with both
+// figures; the cash line in the payslip's words.
+std::string ElteroTetelek(const TetelLista& mutatott, const TetelLista& tarolando) {
+    std::map<std::string, std::pair<std::string, std::pair<double, double>>> kodok;
+    for (const Tetel& t : mutatott) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.first += Szam(t.SF_OSSZEG);
+    }
+    for (const Tetel& t : tarolando) {
+        auto& e = kodok[t.SF_JCKOD];
+        e.first = t.SF_JCNEV;
+        e.second.second += Szam(t.SF_OSSZEG);
+    }
+    const auto keszpenz = [](double v) {
+        return v < 0 ? std::string(kTartozasFelirat) + " " + Ft(-v)
+                     : std::string(kKifizetendoFelirat) + " " + Ft(v);
+    };
+    std::string s, vege;
+    for (const auto& [kod, e] : kodok) {
+        const auto [volt, lesz] = e.second;
+        if (Kerek(volt) == Kerek(lesz))
+            continue;
+        if (kod == "750")
+            vege = "\n" + keszpenz(volt) + " helyett " + keszpenz(lesz);
+        else
+            s += "\n" + kod + " " + e.first + ": " + Ft(volt) + " helyett " + Ft(lesz);
+    }
+    return s + vege;
+}
+
+// The question asked when the store would write the payment other than the window showed it, `miert`
+// saying why: each figure that differs, the window showing what is to be stored.
+std::string TarolandoKerdes(const std::string& miert, const TetelLista& mutatott,
+                            const TetelLista& tarolando) {
+    return "Figyelem!\r" + miert + ": a program most ezt tárolná, nem azt, amit az ablak eddig mutatott:" +
+           ElteroTetelek(mutatott, tarolando) + "\rAz ablak most a tárolandó tételeket mutatja. Így rögzíti?";
+}
+
 std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                        const TetelLista& lista, const TaroltAllapot& alap) {
+                                        const TetelLista& lista, const TaroltAllapot& alap,
+                                        const TetelLista* mutatott) {
     engine::Database& db = *ceg.db;
     const std::string tabla = ceg.Tabla("Szamfejt");
     engine::Database::Transaction tx(db);
@@ -481,7 +528,18 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
             const std::optional<engine::Date> utan =
                 mind ? std::nullopt : std::optional<engine::Date>(kulcs.kifizDat);
             valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
-            SajatValtozas(ceg, kulcs, elotte, valtozasok);
+            const TetelLista utana = KifizetesBetoltese(db, tabla, kulcs).tetelek;
+            // The re-share of every payment recalculates this one too, over the month as it stands
+            // now: another workstation's store of another of its payments since the window's
+            // calculation moves its figures. Nothing is stored other than what the clerk was shown.
+            if (mutatott && !(SzamfejtettAllapot(utana) == SzamfejtettAllapot(*mutatott)))
+                throw TarolasEltert(
+                    utana, TarolandoKerdes("A hónap többi kifizetése az ablak számítása óta megváltozott "
+                                           "(például egy másik munkaállomáson), és a rögzítés ezzel ennek "
+                                           "a kifizetésnek a tételeit is megváltoztatja. A program semmit "
+                                           "nem rögzített",
+                                           *mutatott, utana));
+            SajatValtozas(ceg, kulcs, elotte, utana, valtozasok);
         }
     }
     tx.Commit();
@@ -490,39 +548,96 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
 
 } // namespace
 
-std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLista& lista) {
+namespace {
+
+// The trial of ElobbiekUtanTarolva: nullopt when the store keeps the list as it stands; else what the
+// store writes of the payment, or why it could not be tried (`elmaradt`). `varakozik`: with the
+// connection's wait for another workstation's store, else none.
+std::optional<TetelLista> Probatarolas(const Kornyezet& k, const TetelLista& lista, bool varakozik,
+                                       std::optional<std::string>& elmaradt) {
+    elmaradt.reset();
     if (!k.tarolt || k.ujraosztas)
         return std::nullopt;
     const TetelKulcs kulcs{k.Torzsszam(), k.honap, k.kifizDat};
     engine::Database& db = *k.ceg.db;
     const std::string tabla = k.ceg.Tabla("Szamfejt");
-    // Read outside any transaction: most recalculations of a stored payment leave its shares as they
-    // were, and those take no lock of the year.
-    if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
-                             HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap), &k))
-        return std::nullopt;
+    struct Varakozas {
+        engine::Database& db;
+        const int korabbi = db.BusyTimeout();
+        ~Varakozas() { db.SetBusyTimeout(korabbi); }
+    } varakozas{db};
+    if (!varakozik)
+        db.SetBusyTimeout(0);
     try {
+        // Read outside any transaction: most recalculations of a stored payment leave its shares as they
+        // were, and those take no lock of the year.
+        if (!ElobbiekUjraosztasa(k.ceg, kulcs, *k.tarolt, lista,
+                                 HonapKifizetesDatumai(db, tabla, kulcs.torzsszam, kulcs.honap), &k))
+            return std::nullopt;
         engine::Database::Transaction tx(db);
         const TaroltAllapot alap = SzamfejtettAllapot(KifizetesBetoltese(db, tabla, kulcs).tetelek);
-        Rogzites(k.ceg, kulcs, lista, alap);
+        Rogzites(k.ceg, kulcs, lista, alap, nullptr);
         TetelLista tarolva = KifizetesBetoltese(db, tabla, kulcs).tetelek;
         tx.Rollback();
         return tarolva;
-    } catch (const engine::EngineError&) {
-        // The year read-only, or held by another workstation's store: the window keeps its own figures,
-        // and "Rögzítés" tells what stands in the way.
-        return std::nullopt;
-    } catch (const SzamfejtesHiba&) {
-        // Another payment of the month cannot be calculated again: the clerk's change stands in the
-        // window, and "Rögzítés", which then stores nothing, tells why.
-        return std::nullopt;
+    } catch (const engine::EngineError& e) {
+        // The year read-only, or held by another workstation's store past the wait, which is told
+        // with the data it waited for, as the store's own refusal is.
+        elmaradt = common::HibaSzoveg(e);
+        if (const std::string adat = data::AdatMegnevezes(tabla);
+            e.Code() == engine::ecLocked && !adat.empty())
+            *elmaradt += " (" + adat + ")";
+    } catch (const SzamfejtesHiba& h) {
+        // Another payment of the month cannot be calculated again: the store, which then stores
+        // nothing, tells why too.
+        elmaradt = h.what();
     }
+    return std::nullopt;
 }
 
+} // namespace
+
+std::optional<TetelLista> ElobbiekUtanTarolva(Kornyezet& k, const TetelLista& lista) {
+    const bool korabban = k.elobbiekUtanElmaradt.has_value();
+    std::optional<TetelLista> tarolva = Probatarolas(k, lista, !korabban, k.elobbiekUtanElmaradt);
+    // Told once, when the trial is first refused: a later key tries without a wait, untold.
+    if (k.elobbiekUtanElmaradt && !korabban)
+        k.Figyelmeztet("Figyelem!\rA rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
+                       "kifizetésnek a havi összegei is változhatnak, de a program ezt most nem tudta "
+                       "kipróbálni: " +
+                       *k.elobbiekUtanElmaradt +
+                       "\rAz ablak a kifizetés saját számítását mutatja. A \"Rögzítés\" előbb újra "
+                       "kipróbálja: ha a tárolandó tételek eltérnek az ablakban láthatóktól, megmutatja "
+                       "őket, és megkérdezi, rögzítse-e így.");
+    return tarolva;
+}
+
+ElmaradtProba ElmaradtProbatarolas(Kornyezet& k, const TetelLista& mutatott) {
+    ElmaradtProba p;
+    if (!k.elobbiekUtanElmaradt)
+        return p;
+    std::optional<TetelLista> tarolva = Probatarolas(k, mutatott, true, k.elobbiekUtanElmaradt);
+    if (k.elobbiekUtanElmaradt) {
+        p.hiba = *k.elobbiekUtanElmaradt;
+        return p;
+    }
+    if (!tarolva || SzamfejtettAllapot(*tarolva) == SzamfejtettAllapot(mutatott))
+        return p;
+    p.kerdes = TarolandoKerdes("A rögzítés a hónap korábbi kifizetéseit is újraszámolja, és ezzel ennek a "
+                               "kifizetésnek a tételei is megváltoznak",
+                               mutatott, *tarolva);
+    p.tarolando = std::move(tarolva);
+    return p;
+}
+
+TarolasEltert::TarolasEltert(TetelLista t, std::string k)
+    : std::runtime_error(k), tarolando(std::move(t)), kerdes(std::move(k)) {}
+
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                                   const TetelLista& lista, const TaroltAllapot& alap) {
+                                                   const TetelLista& lista, const TaroltAllapot& alap,
+                                                   const TetelLista* mutatott) {
     try {
-        return Rogzites(ceg, kulcs, lista, alap);
+        return Rogzites(ceg, kulcs, lista, alap, mutatott);
     } catch (const engine::EngineError& e) {
         // A statement that no longer fits the year's structure (a column gone, say), because another
         // workstation updated the year to a later build's meanwhile: rolled back, and said so in

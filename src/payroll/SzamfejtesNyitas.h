@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,25 @@ std::vector<KifizetesValtozas> HonapKifizeteseinekUjraosztasa(const CegAdatok& c
 // tax, its contributions) with them. The store is run in a transaction rolled back, so that what the
 // window shows before "Rögzítés" is what the store writes. nullopt when the store keeps the list as it
 // stands, for a payment not stored, inside the re-share, and when the store cannot be tried now (the
-// year read-only, or another workstation's store holding it).
-std::optional<TetelLista> ElobbiekUtanTarolva(const Kornyezet& k, const TetelLista& lista);
+// year read-only, another workstation's store holding it past the wait, another payment of the month
+// that cannot be calculated): then k.elobbiekUtanElmaradt says why, and the run's notices tell the clerk
+// once that the window shows the payment's own figures and that "Rögzítés" tries again first. While it
+// is so, a recalculation tries without waiting for another workstation, so that no key of the window
+// waits again; a trial run, or not needed, clears it.
+std::optional<TetelLista> ElobbiekUtanTarolva(Kornyezet& k, const TetelLista& lista);
+
+// What "Rögzítés" does first when the window's trial (ElobbiekUtanTarolva) was refused at the last
+// recalculation (k.elobbiekUtanElmaradt): the trial again over the list the window shows (`mutatott`),
+// with the connection's wait. Nothing to do (all empty) when it was not refused, when the store needs no
+// trial now, or when the store writes what the window shows; else `tarolando`, what the store writes of
+// the payment, and `kerdes`, the question naming each figure that differs from the window's, which the
+// window shows before it asks; or `hiba`, refused again: why, in words, and nothing may be stored.
+struct ElmaradtProba {
+    std::optional<TetelLista> tarolando;
+    std::string kerdes;
+    std::optional<std::string> hiba;
+};
+ElmaradtProba ElmaradtProbatarolas(Kornyezet& k, const TetelLista& mutatott);
 
 // The question the payroll window asks before storing a list that pays nothing (JuttatasNelkul): every
 // pay item deleted leaves the month's contributions of an entrepreneur's minimum base, which storing
@@ -121,7 +139,26 @@ std::optional<std::string> JuttatasNelkuliKerdes(const CegAdatok& ceg, const Tet
 // that handed the employee anything, or withheld what he owes, is told among them (`torolt`) whether
 // or not others changed (the month's only payment too), so that the notice names what it paid or
 // what he owed.
+//
+// `mutatott`, the list the caller showed the clerk (the payroll window's; a caller that shows nothing
+// passes none): when the month's re-share writes this payment other than it, the month's other payments
+// having changed since the window's calculation (another workstation's store), nothing is stored and
+// TarolasEltert says what the store would write, for the window to show and ask about. Compared in
+// memory with the rows the re-share reads back anyway: the store that gives no re-share reads nothing
+// more.
 std::vector<KifizetesValtozas> SzamfejtesRogzitese(const CegAdatok& ceg, const TetelKulcs& kulcs,
-                                                   const TetelLista& lista, const TaroltAllapot& alap);
+                                                   const TetelLista& lista, const TaroltAllapot& alap,
+                                                   const TetelLista* mutatott = nullptr);
+
+// The store's refusal when what it writes of the payment is not what the caller showed
+// (SzamfejtesRogzitese's `mutatott`): rolled back, `tarolando` is what it would write, and `kerdes` the
+// question naming each figure that differs from the one shown, which the window asks after it shows
+// them; the list so shown, stored again, is compared again.
+class TarolasEltert : public std::runtime_error {
+  public:
+    TarolasEltert(TetelLista tarolando, std::string kerdes);
+    TetelLista tarolando;
+    std::string kerdes;
+};
 
 } // namespace payroll

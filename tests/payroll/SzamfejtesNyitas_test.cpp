@@ -850,12 +850,13 @@ TEST_F(HaviOsszegTest, ALoweredRecurringAmountIsToldAndThePaidOneStays) {
               1)
         << testing::PrintToString(n.figyelmeztetesek);
     EXPECT_NE(
-        std::find(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
-                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
-                  "15\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont 20\u00a0000\u00a0Ft van belőle: "
-                  "5\u00a0000\u00a0Ft-tal több.\rHa nem így kéri, annál a kifizetésnél számolja újra vagy "
-                  "írja át a tételt, amelyik többet vett fel belőle: újraszámolva a tétel mostani havi "
-                  "összegéig vesz fel."),
+        std::find(
+            n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+            "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
+            "15\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont 20\u00a0000\u00a0Ft van belőle: "
+            "5\u00a0000\u00a0Ft-tal több.\rHa nem így kéri, a hónap 2015.04.10. napi kifizetésénél "
+            "számolja újra vagy írja át a tételt: újraszámolva a kifizetés a tételből legfeljebb annyit "
+            "vesz fel, amennyit a havi összegből a hónap előtte kelt kifizetései meghagynak."),
         n.figyelmeztetesek.end())
         << testing::PrintToString(n.figyelmeztetesek);
     EXPECT_EQ(Osszeg(n.lista, "410"), std::nullopt);
@@ -1093,6 +1094,63 @@ TEST_F(HaviOsszegTest, ALoweredAmountIsTheMonthsOrNamedWhicheverPaymentIsRecalcu
         EXPECT_FALSE(Nevezi(r.figyelmeztetesek, tobblet)) << "named once while the payment is open";
         // Opened again, a month still beyond the amount is named again.
         EXPECT_EQ(Nevezi(Nyit(kHonapos, 3, e.ujraszamolt).figyelmeztetesek, tobblet), e.nevezve);
+    }
+}
+
+// A garnishment of 20 000 a month to a court's account ("400") and a deduction of 20 000 ("410"), each
+// taken 9 825 by a 15 000 bonus of 10 April (its whole net) and 10 175 by a 100 000 bonus of 20 April,
+// then lowered to 15 000 in the master data. Either payment opened names the 5 000 more and the 20 April
+// payment as the one to recalculate; the 10 April one recalculated keeps its 9 825, which no payment
+// before it leaves short, and the month stays named; the 20 April one recalculated keeps only the
+// 5 175 the 10 April one leaves, and the month, its bank items with it, is 15 000.
+TEST_F(HaviOsszegTest, ALoweredAmountSharedByTwoPaymentsIsBroughtToItByThePaymentTheBoxNames) {
+    const std::string teendo = "\rHa nem így kéri, a hónap 2015.04.20. napi kifizetésénél számolja újra";
+    const std::string ennel = "\rHa nem így kéri, ennél a kifizetésnél számolja újra";
+    struct Eset {
+        const char* kod;
+        const char* nev;
+        const char* ujraszamolt;
+        double tizedike, huszadika;
+        const std::string& megnevezes; // how the box at the recalculated payment's opening names it
+    };
+    for (const Eset& e : {Eset{"400", "Letiltás", "2015.04.10", 9825, 10175, teendo},
+                          Eset{"400", "Letiltás", "2015.04.20", 9825, 5175, ennel},
+                          Eset{"410", "Egyéb levonás", "2015.04.10", 9825, 10175, teendo},
+                          Eset{"410", "Egyéb levonás", "2015.04.20", 9825, 5175, ennel}}) {
+        SCOPED_TRACE(std::string(e.kod) + ", " + e.ujraszamolt + " recalculated");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo(e.kod, std::string("20000"));
+        Bonusz("2015.04.10", 15000);
+        Bonusz("2015.04.20", 100000);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), 9825);
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), e.kod), 10175);
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+        Ujratolt();
+
+        const std::string tobblet = Tobblet(e.kod, e.nev, "15\u00a0000", "20\u00a0000", "5\u00a0000");
+        EXPECT_TRUE(Nevezi(Nyit(kHonapos, 3, "2015.04.10").figyelmeztetesek, tobblet + teendo))
+            << testing::PrintToString(Nyit(kHonapos, 3, "2015.04.10").figyelmeztetesek);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, e.ujraszamolt);
+        ASSERT_TRUE(n.tarolt);
+        EXPECT_TRUE(Nevezi(n.figyelmeztetesek, tobblet + e.megnevezes))
+            << testing::PrintToString(n.figyelmeztetesek);
+        payroll::UjraSzamol(*n.k, n.lista, "120"); // the bonus's row opened and closed (F2, Enter)
+        const double mutatott = Osszeg(n.lista, e.kod).value_or(0);
+        const std::string uzenet = payroll::KifizetesValtozasUzenet(
+            payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.ujraszamolt)}, n.lista, n.alap));
+        // The court's bank item of the month's latest payment follows: the month sends 15 000.
+        EXPECT_EQ(uzenet.find(std::string(e.kod) + " " + e.nev + ", ") != std::string::npos &&
+                      uzenet.find("10\u00a0175\u00a0Ft helyett 5\u00a0175\u00a0Ft.") != std::string::npos,
+                  e.huszadika == 5175)
+            << uzenet;
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod), e.tizedike);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.20"), e.kod), e.huszadika);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, e.ujraszamolt), e.kod), mutatott) << "stored as shown";
+        EXPECT_EQ(Honap(e.kod), e.tizedike + e.huszadika);
+        // The month beyond its amount is named at its next opening, with the step that settles it.
+        EXPECT_EQ(Nevezi(Nyit(kHonapos, 3, "2015.04.10").figyelmeztetesek, tobblet + teendo),
+                  e.tizedike + e.huszadika > 15000);
     }
 }
 
@@ -1570,4 +1628,174 @@ TEST_F(HaviOsszegTest, ARecurringDeductionTakesTheNetLeftByAHandPercentageAsItNo
     const TetelLista tarolt = Tarolt(kHonapos, 3, "2015.04.10");
     for (const char* kod : {"400", "420", "750"})
         EXPECT_EQ(Osszeg(tarolt, kod), Osszeg(mutatott, kod)) << kod;
+}
+
+// A payment stored by the first build that marked typed figures, which wrote an empty mark as NULL on
+// every row (a row of this build carries "-" when nothing was typed). A SZÉP card ("273") given as
+// 5 000 a month, raised to 7 500 in the master data since, is the program's figure of its day, not a
+// typed one: opened, the payment names it with the stored figure and the one its recalculation gives,
+// and recalculated it takes the 7 500, stored unmarked. A row whose 3 000 typed by the clerk that build
+// put back to 5 000, leaving the bases at 3 000, is named with both figures.
+TEST_F(HaviOsszegTest, RowsOfTheFirstMarkingBuildAreReadAsItMeantThem) {
+    Ismetlodo("273", std::string("5000"));
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "273"), 5000);
+    db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = NULL");
+    {
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 7500");
+        Ujratolt();
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_TRUE(n.tarolt);
+        EXPECT_FALSE(Nevezi(n.figyelmeztetesek, "kézzel beírt"))
+            << testing::PrintToString(n.figyelmeztetesek);
+        EXPECT_TRUE(Nevezi(n.figyelmeztetesek,
+                           "\n\"Összeg\": a tárolt 5\u00a0000\u00a0Ft helyett 7\u00a0500\u00a0Ft"))
+            << testing::PrintToString(n.figyelmeztetesek);
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, "100");
+        EXPECT_FALSE(Nevezi(r.figyelmeztetesek, "kézzel beírt"))
+            << testing::PrintToString(r.figyelmeztetesek);
+        EXPECT_EQ(Osszeg(n.lista, "273"), 7500);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        const TetelLista tarolt = Tarolt(kHonapos, 3, "2015.04.10");
+        EXPECT_EQ(Osszeg(tarolt, "273"), 7500);
+        EXPECT_FALSE(payroll::Beirt(*tarolt.Elso("273"), payroll::BeirtMezo::Osszeg));
+    }
+    db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 5000");
+    Ujratolt();
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("Szamfejt") + " SET SF_BEIRT = NULL");
+    db_->Exec("UPDATE " + Tabla("Szamfejt") +
+              " SET SF_ADOALAP = 3000, SF_JARALAP = 3000 WHERE SF_JCKOD = '273'");
+    const NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    EXPECT_TRUE(
+        Nevezi(n.figyelmeztetesek,
+               "Figyelem!\rA(z) 273 jogcím (SZÉP kártya) tételét a program előző változata tárolta: "
+               "összege 5\u00a0000\u00a0Ft, alapjai viszont más összeghez tartoznak:\n\"Adóalap\": "
+               "3\u00a0000\u00a0Ft (az összegből 5\u00a0000\u00a0Ft)\n\"Járulék alap\": 3\u00a0000\u00a0Ft "
+               "(az összegből 5\u00a0000\u00a0Ft)\rHa az összeg a helyes, írja át a tétel alapjait; ha az "
+               "alapok, írja át a tétel összegét!"))
+        << testing::PrintToString(n.figyelmeztetesek);
+}
+
+// A "130" of 40 000 a month taken by the wage of 15 April, stored first; a correction of -50 000 on
+// 5 April. The clerk types 0 over the 15 April row while another workstation holds the year: the
+// window's trial of the store waits its limit (telling the wait's end), is refused, and the window keeps
+// its own figures (320 40 000), told so once; a further change tries again without waiting. At
+// "Rögzítés", the other workstation still writing, the trial is refused in words and nothing may be
+// stored; once it has finished, the trial runs: the store writes 320 46 400 (5 April then takes the
+// 40 000), which is shown and asked for with both figures, and stored as shown.
+TEST_F(HaviOsszegTest, ATrialOfTheStoreAnotherWorkstationRefusedIsRunAgainBeforeTheStore) {
+    Ismetlodo("130", std::string("40000"));
+    Ber("2015.04.15");
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+        KezzelFelvesz(n, "130", -50000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    }
+    const TetelLista otodike = Tarolt(kHonapos, 3, "2015.04.05");
+    int kezdet = 0, vege = 0;
+    db_->SetBusyWaitNotifier({[&] { ++kezdet; }, {}, [&] { ++vege; }});
+    // Past the second after which a wait is told; the lock is held throughout, so it is refused.
+    db_->SetBusyTimeout(1300);
+    engine::Database masik(db_->Path());
+    masik.Exec("BEGIN IMMEDIATE");
+
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+    ASSERT_TRUE(n.tarolt);
+    const std::string nemProbalt = "de a program ezt most nem tudta kipróbálni: Az adatbázist egy másik "
+                                   "munkaállomás foglalja!";
+    const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(n, *n.lista.Keres("130", 1), {0.0});
+    EXPECT_TRUE(Nevezi(r.figyelmeztetesek, nemProbalt)) << testing::PrintToString(r.figyelmeztetesek);
+    EXPECT_EQ(kezdet, 1);
+    EXPECT_EQ(vege, 1) << "the wait's end told when it gives up";
+    EXPECT_EQ(Osszeg(n.lista, "320"), 40000) << "the window's own figures";
+    ASSERT_TRUE(n.k->elobbiekUtanElmaradt);
+    // Another key while the year is held: no wait, no second notice.
+    const payroll::SzamfejtesEredmeny r2 = payroll::UjraSzamol(*n.k, n.lista, "100");
+    EXPECT_FALSE(Nevezi(r2.figyelmeztetesek, nemProbalt));
+    EXPECT_EQ(kezdet, 1) << "no second wait";
+    const TetelLista mutatott = n.lista;
+
+    db_->SetBusyTimeout(200);
+    payroll::ElmaradtProba p = payroll::ElmaradtProbatarolas(*n.k, mutatott);
+    ASSERT_TRUE(p.hiba);
+    EXPECT_EQ(p.hiba->rfind("Az adatbázist egy másik munkaállomás foglalja!", 0), 0u) << *p.hiba;
+    EXPECT_FALSE(p.tarolando);
+
+    masik.Exec("ROLLBACK");
+    p = payroll::ElmaradtProbatarolas(*n.k, mutatott);
+    EXPECT_FALSE(p.hiba);
+    ASSERT_TRUE(p.tarolando);
+    EXPECT_EQ(Osszeg(*p.tarolando, "320"), 46400);
+    EXPECT_TRUE(Nevezi({p.kerdes},
+                       "\n320 Személyi jövedelemadó-előleg: 40\u00a0000\u00a0Ft helyett 46\u00a0400\u00a0Ft"))
+        << p.kerdes;
+    EXPECT_TRUE(Nevezi({p.kerdes}, "\nKifizetendő "));
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) ==
+                payroll::SzamfejtettAllapot(otodike))
+        << "nothing stored before the clerk's answer";
+    EXPECT_FALSE(n.k->elobbiekUtanElmaradt);
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.15")}, *p.tarolando, n.alap);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(*p.tarolando))
+        << "stored as shown";
+    db_->SetBusyWaitNotifier({});
+}
+
+// The same month: the clerk types 0 over the 15 April "130" and the window's trial runs, showing what
+// the store writes (5 April then takes the 40 000: 320 46 400). Before "Rögzítés", another workstation
+// makes the 5 April correction -60 000 (its bases too). The store, given the list shown, recalculates the
+// month over it and would write other figures of 15 April: it stores nothing and says what it would write,
+// naming the figures with both amounts; that list, stored as the one shown, is stored so.
+TEST_F(HaviOsszegTest, AStoreOtherThanTheWindowShowedSinceAnotherWorkstationWroteIsRefusedAndShown) {
+    Ismetlodo("130", std::string("40000"));
+    Ber("2015.04.15");
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.05");
+        KezzelFelvesz(n, "130", -50000);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.05")}, n.lista, n.alap);
+    }
+    const TetelLista tizenotodike = Tarolt(kHonapos, 3, "2015.04.15");
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.15");
+    ASSERT_TRUE(n.tarolt);
+    testsupport::SorBeirasa(n, *n.lista.Keres("130", 1), {0.0});
+    ASSERT_FALSE(n.k->elobbiekUtanElmaradt);
+    ASSERT_EQ(Osszeg(n.lista, "320"), 46400) << "the trial's figures";
+    const TetelLista mutatott = n.lista;
+    {
+        engine::Database masik(db_->Path());
+        masik.Exec("UPDATE " + Tabla("Szamfejt") +
+                   " SET SF_OSSZEG = -60000, SF_ADOALAP = -60000, SF_JARALAP = -60000 WHERE SF_JCKOD = '130' "
+                   "AND SF_OSSZEG = -50000");
+    }
+    const TetelLista otodike = Tarolt(kHonapos, 3, "2015.04.05");
+    const payroll::TetelKulcs kulcs{kHonapos, 3, Datum("2015.04.15")};
+    std::optional<payroll::TarolasEltert> eltert;
+    try {
+        payroll::SzamfejtesRogzitese(Ceg(), kulcs, n.lista, n.alap, &mutatott);
+    } catch (const payroll::TarolasEltert& e) {
+        eltert = e;
+    }
+    ASSERT_TRUE(eltert) << "stored other than shown, silently";
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(tizenotodike))
+        << "nothing stored";
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.05")) ==
+                payroll::SzamfejtettAllapot(otodike));
+    // The month's tax: 16 % of 300 000 + 40 000 - 60 000, none of it on the correction's payment; the
+    // cash 1 600 more.
+    EXPECT_EQ(Osszeg(eltert->tarolando, "320"), 44800);
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "\n320 Személyi jövedelemadó-előleg: 46\u00a0400\u00a0Ft helyett "
+                                         "44\u00a0800\u00a0Ft"))
+        << eltert->kerdes;
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "\nKifizetendő 198\u00a0100\u00a0Ft helyett Kifizetendő "
+                                         "199\u00a0700\u00a0Ft"))
+        << eltert->kerdes;
+    EXPECT_TRUE(Nevezi({eltert->kerdes}, "Így rögzíti?"));
+    // The clerk, shown those, says yes.
+    payroll::SzamfejtesRogzitese(Ceg(), kulcs, eltert->tarolando, n.alap, &eltert->tarolando);
+    EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHonapos, 3, "2015.04.15")) ==
+                payroll::SzamfejtettAllapot(eltert->tarolando))
+        << "stored as shown";
 }

@@ -819,6 +819,30 @@ void TSzamfejtForm::Rogzites() {
         return;
     const TetelKulcs kulcs{k_->Torzsszam(), k_->honap, k_->kifizDat};
     const std::string tabla = ceg_->Tabla("Szamfejt");
+    // The trial of what the store writes, refused at the last recalculation (another workstation held
+    // the year): run again now, so that what is stored is what the window shows, or what the clerk was
+    // shown and said yes to.
+    if (!lista_.Ures() && k_->elobbiekUtanElmaradt) {
+        ElmaradtProba p;
+        {
+            ui::WaitCursor homokora;
+            p = ElmaradtProbatarolas(*k_, lista_);
+        }
+        if (p.hiba) {
+            common::Dlg().Error(
+                std::string("A számfejtés rögzítése nem sikerült, a tárolt tételek nem változtak!\r") +
+                    *p.hiba,
+                "Üzenet");
+            return;
+        }
+        if (p.tarolando) {
+            lista_ = std::move(*p.tarolando);
+            ListaMutat();
+            VegosszegMutat(VegosszegKiir(*ceg_, lista_));
+            if (!Kerdes(p.kerdes, true))
+                return;
+        }
+    }
     if (lista_.Ures() && !KifizetesBetoltese(*ceg_->db, tabla, kulcs).tetelek.Ures() &&
         !Kerdes("Valóban törli a tárgyhavi számfejtést?", true))
         return;
@@ -828,7 +852,17 @@ void TSzamfejtForm::Rogzites() {
     std::vector<KifizetesValtozas> valtozasok;
     try {
         ui::WaitCursor homokora;
-        valtozasok = SzamfejtesRogzitese(*ceg_, kulcs, lista_, alap_);
+        valtozasok = SzamfejtesRogzitese(*ceg_, kulcs, lista_, alap_, &lista_);
+    } catch (const TarolasEltert& e) {
+        // The month's other payments changed since the window's calculation, and with them what the
+        // store writes of this one: nothing stored, the figures it writes shown and asked for; "Igen"
+        // stores them (compared again), "Nem" leaves them on the screen.
+        lista_ = e.tarolando;
+        ListaMutat();
+        VegosszegMutat(VegosszegKiir(*ceg_, lista_));
+        if (Kerdes(e.kerdes, true))
+            Rogzites();
+        return;
     } catch (const std::exception& e) {
         // One transaction, the month's other payments with it: the stored rows are as they were, and
         // the list is still here. The store writes the payroll through statements of its own, not a

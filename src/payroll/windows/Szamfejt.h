@@ -7,7 +7,12 @@
 // none, runs the full calculation (payroll::Szamf); then Ins, F2 and Del add, change and delete items
 // through the entry dialog (TUjJogcimForm) with the partial recalculation (payroll::UjraSzamol), and
 // "Rögzítés" stores the list in one transaction, with the month's other payments whose shares of the
-// month the store or delete changed (payroll::SzamfejtesRogzitese), and names those. In workplace mode
+// month the store or delete changed (payroll::SzamfejtesRogzitese), and names those; when the window's
+// trial of what the store writes was refused at the last recalculation (another workstation held the
+// year), it runs it again first and shows and asks for figures other than those shown, or refuses in
+// words (payroll::ElmaradtProbatarolas); when the store would write the payment other than the window
+// shows it (another workstation changed the month's other payments since), nothing is stored and the
+// window shows those figures and asks (payroll::TarolasEltert). In workplace mode
 // "Rögzítés" and "Mégsem" go on to the next employee of the workplace until "Nincs több dolgozó!".
 //
 // The calculation works on the window's own list (payroll::TetelLista); the grid shows it through the

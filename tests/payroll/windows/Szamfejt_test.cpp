@@ -13,6 +13,7 @@
 #include "engine/Names.h"
 #include "forms/KivalasztSQL.h"
 #include "masterdata/DolgozoSzabalyok.h"
+#include "masterdata/JogcimSzabalyok.h"
 #include "monthlydecl/MabLapok.h"
 #include "monthlydecl/MabOsszesites.h"
 #include "payroll/MunkahelySzamfejtes.h"
@@ -920,13 +921,17 @@ TEST_F(SzamfejtTest, TheProgramsFigureTypedBackFollowsItsRuleAndATypedPercentage
 }
 
 // A payment stored by the build before the mark of the typed figures, its rows as the year's step 8
-// leaves them (the mark's field empty), or by the build whose mark was empty where it could not tell a
-// typed figure (an amount typed over a recurring item's of its own formula): a tax base typed 240 000
-// over 300 000, a transfer given as 20 000 typed 25 000, a bonus ("130", kind 08) given as 10 000
-// typed 12 000, a SZÉP card ("273") given as 5 000 typed 3 000. Each is read as that build read it:
-// named beside the program's figure when the payment opens, before anything is changed, and kept
-// through a bonus added, 5 days of leave, F2 and "OK" with nothing typed, and the store, which stores
-// its mark; and through the re-share when a payment dated before it is stored.
+// leaves them (the mark's field empty), or by the first build of the mark, which left it empty where
+// the clerk typed nothing and where it could not tell a typed figure: a tax base typed 240 000 over
+// 300 000 and a transfer given as 20 000 typed 25 000 are read as that build read them: named beside
+// the program's figure when the payment opens, before anything is changed, and kept through a bonus
+// added, 5 days of leave, F2 and "OK" with nothing typed, and the store, which stores its mark; and
+// through the re-share when a payment dated before it is stored. An amount of its own of a recurring
+// item (a bonus "130", kind 08, given as 10 000 and stored as 12 000; a SZÉP card "273" given as 5 000
+// stored as 3 000) was no typed figure there (the build before the mark kept the row's amount as the
+// item's own, the first marking one gave it the recurring item's at every recalculation): it is named
+// at the opening with the figure its recalculation gives, which each of those steps gives it; the
+// re-share keeps what the stored payment took.
 // A base wage's amount and hours that build computed over the wage and daily hours as they stood then,
 // which the row cannot tell from typed ones (250 000 and 150 hours over today's 300 000 and 176): the
 // program's, kept while its days are, given anew by 5 days of leave and named then with both figures.
@@ -940,12 +945,15 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
         const char* jel;                     // the mark the earlier build stored: nullptr for none (NULL)
         bool programe = false;               // the base wage's figure the earlier build computed
         const char* szabadsagUtan = nullptr; // with 5 days of leave
+        bool kovet = false;                  // an amount of its own: the recurring item's
     };
     const Eset esetek[] = {
         {"100", &TUjJogcimForm::DBEdit11, &payroll::Tetel::SF_ADOALAP, "240000", 300000, nullptr},
         {"420", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "25000", 20000, nullptr},
-        {"130", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "12000", 10000, ""},
-        {"273", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "3000", 5000, ""},
+        {"130", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "12000", 10000, "", false, nullptr,
+         true},
+        {"273", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "3000", 5000, nullptr, false, nullptr,
+         true},
         {"100", &TUjJogcimForm::DBEdit2, &payroll::Tetel::SF_OSSZEG, "250000", 300000, nullptr, true,
          "231818"},
         {"100", &TUjJogcimForm::DBEdit4, &payroll::Tetel::SF_ORA, "150", 176, nullptr, true, "136"},
@@ -982,7 +990,7 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
                 // Named by the store whose re-share stored its mark, whether or not a figure moved.
                 EXPECT_EQ(Uzente(Mellette(common::TagoltSzam(std::stoll(e.beirt)),
                                           common::TagoltSzam(e.szamitott))),
-                          !e.programe)
+                          !e.programe && !e.kovet)
                     << (Uzenetek().empty() ? "no message" : Uzenetek().back());
                 continue;
             }
@@ -991,9 +999,13 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
             Dolgozora(*w, kHavibe);
             ASSERT_TRUE(w->SzamfejtesNyitott);
             const std::string beirtSzoveg = common::TagoltSzam(std::stoll(e.beirt));
-            EXPECT_EQ(Uzente(Mellette(beirtSzoveg, common::TagoltSzam(e.szamitott))), !e.programe)
+            EXPECT_EQ(Uzente(Mellette(beirtSzoveg, common::TagoltSzam(e.szamitott))), !e.programe && !e.kovet)
                 << (Uzenetek().empty() ? "no message" : Uzenetek().back());
-            EXPECT_FALSE(e.programe && Uzente("kézzel beírt")) << Uzenetek().back();
+            EXPECT_FALSE((e.programe || e.kovet) && Uzente("kézzel beírt")) << Uzenetek().back();
+            EXPECT_EQ(Uzente("a tárolt " + beirtSzoveg + "\u00a0Ft helyett " +
+                             common::TagoltSzam(e.szamitott) + "\u00a0Ft"),
+                      e.kovet)
+                << (Uzenetek().empty() ? "no message" : Uzenetek().back());
             ASSERT_EQ(Tetel(*w, e.kod)->*e.ertek, beirt) << "as stored";
             if (lepes == Premium) {
                 auto s = Bevitel("120", "1000");
@@ -1007,9 +1019,14 @@ TEST_F(SzamfejtTest, AFigureTypedUnderTheBuildBeforeTheMarkIsKeptAndNamed) {
                 QTest::keyClick(w->DBGrid1, Qt::Key_F2);
             }
             ASSERT_NE(Tetel(*w, e.kod), nullptr);
-            const double utana = lepes == Szabadsag && e.szabadsagUtan ? std::stod(e.szabadsagUtan) : beirt;
+            // F2 and "OK" over a payment's row run the steps after its code: the row stands as the
+            // dialog gave it back.
+            const bool sajatSora = lepes == SemmiBeirva && masterdata::KifizetesKod(e.kod);
+            const double utana = e.kovet && !sajatSora                   ? static_cast<double>(e.szamitott)
+                                 : lepes == Szabadsag && e.szabadsagUtan ? std::stod(e.szabadsagUtan)
+                                                                         : beirt;
             EXPECT_EQ(Tetel(*w, e.kod)->*e.ertek, utana);
-            if (utana != beirt) {
+            if (utana != beirt && !e.kovet) {
                 EXPECT_TRUE(
                     Uzente(beirtSzoveg + " helyett " + common::TagoltSzam(static_cast<int64_t>(utana))))
                     << (Uzenetek().empty() ? "no message" : Uzenetek().back());
@@ -2484,6 +2501,20 @@ class HaviOsszegAblakTest : public HonapTorlesTest {
     double Honapban(const char* kod) {
         return testsupport::HonapKodonkent(*db_, Tabla("Szamfejt"), kHavibe, 3)[kod][0];
     }
+    // The 5 April payment holding only the clerk's "130" of `osszeg` (the list cleared first), stored.
+    void Korrekcio(const QString& osszeg) {
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150405");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        QTest::keyClick(w->BitBtn12, Qt::Key_Return); // "Számf. törlés"
+        {
+            auto s = Bevitel("130", osszeg);
+            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+        }
+        ASSERT_EQ(Osszeg(*w, "130"), osszeg.toDouble());
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(w->SzamfejtesNyitott);
+    }
     static bool Tartalmazza(const std::vector<std::string>& uzenetek, const std::string& s) {
         return std::any_of(uzenetek.begin(), uzenetek.end(),
                            [&](const std::string& u) { return u.find(s) != std::string::npos; });
@@ -2573,19 +2604,9 @@ TEST_F(HaviOsszegAblakTest, TheWindowShowsTheTaxOfAShareLeftToAnEarlierPayment) 
     Ismetlodo("130", "40000");
     Fizet(kHavibe, {"2015.04.15", nullptr});
     ASSERT_EQ(Kod(kHavibe, "2015.04.15", "130"), 40000);
-    {
-        auto w = Nyit();
-        Dolgozora(*w, kHavibe, "3", "20150405");
-        ASSERT_TRUE(w->SzamfejtesNyitott);
-        QTest::keyClick(w->BitBtn12, Qt::Key_Return); // "Számf. törlés"
-        {
-            auto s = Bevitel("130", "-50000");
-            QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
-        }
-        ASSERT_EQ(Osszeg(*w, "130"), -50000);
-        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
-        ASSERT_FALSE(w->SzamfejtesNyitott);
-    }
+    Korrekcio("-50000");
+    if (HasFatalFailure())
+        return;
     auto w = Nyit();
     Dolgozora(*w, kHavibe, "3", "20150415");
     ASSERT_TRUE(w->SzamfejtesNyitott);
@@ -2602,6 +2623,141 @@ TEST_F(HaviOsszegAblakTest, TheWindowShowsTheTaxOfAShareLeftToAnEarlierPayment) 
     EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
                 payroll::SzamfejtettAllapot(mutatott));
     EXPECT_EQ(Honapban("130"), -10000) << "the 40 000 on 5 April beside the correction";
+}
+
+// The same month while another workstation holds the year: F2 and 0 over the 15 April "130" waits its
+// limit and is told, and the window shows its own figures (320 40 000). "Rögzítés" while the other
+// workstation still writes is refused in words, nothing stored; once it has finished, "Rögzítés" shows
+// the figures the store writes (320 46 400) and asks: "Nem" stores nothing and leaves them on the screen,
+// which the next "Rögzítés" stores without asking; "Igen" stores them.
+TEST_F(HaviOsszegAblakTest, WhatAnotherWorkstationKeptFromTheWindowIsShownAndAskedBeforeTheStore) {
+    for (const bool igen : {true, false}) {
+        SCOPED_TRACE(igen ? "Igen" : "Nem");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("130", "40000");
+        Fizet(kHavibe, {"2015.04.15", nullptr});
+        Korrekcio("-50000");
+        if (HasFatalFailure())
+            return;
+        const payroll::TetelLista tizenotodike = Tarolt(kHavibe, 3, "2015.04.15");
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150415");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        // The other workstation's write lasts as long as the test holds it: the wait is refused.
+        db_->SetBusyTimeout(300);
+        auto masik = std::make_unique<engine::Database>(db_->Path());
+        masik->Exec("BEGIN IMMEDIATE");
+        UzenetekTorlese();
+        Sorra(*w, "130");
+        {
+            auto s = Bevitel({}, "0");
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        EXPECT_TRUE(Uzente("de a program ezt most nem tudta kipróbálni: Az adatbázist egy másik munkaállomás "
+                           "foglalja!"))
+            << (Uzenetek().empty() ? "no message" : Uzenetek().back());
+        EXPECT_EQ(Osszeg(*w, "320"), 40000) << "the window's own figures";
+
+        UzenetekTorlese();
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés", the year still held
+        ASSERT_EQ(Uzenetek().size(), 1u);
+        EXPECT_EQ(
+            Uzenetek()[0].rfind("A számfejtés rögzítése nem sikerült, a tárolt tételek nem változtak!\rAz "
+                                "adatbázist egy másik munkaállomás foglalja!",
+                                0),
+            0u)
+            << Uzenetek()[0];
+        EXPECT_TRUE(w->SzamfejtesNyitott);
+        masik->Exec("ROLLBACK");
+        masik.reset();
+        EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                    payroll::SzamfejtettAllapot(tizenotodike));
+
+        UzenetekTorlese();
+        Answer({igen ? MsgButton::Yes : MsgButton::No});
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés", the other workstation done
+        ASSERT_FALSE(Uzenetek().empty());
+        EXPECT_NE(Uzenetek()[0].find("\n320 Személyi jövedelemadó-előleg: 40\u00a0000\u00a0Ft helyett "
+                                     "46\u00a0400\u00a0Ft"),
+                  std::string::npos)
+            << Uzenetek()[0];
+        EXPECT_NE(Uzenetek()[0].find("Így rögzíti?"), std::string::npos) << Uzenetek()[0];
+        if (!igen) {
+            EXPECT_TRUE(w->SzamfejtesNyitott);
+            EXPECT_EQ(Osszeg(*w, "320"), 46400) << "the figures the store writes, on the screen";
+            EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                        payroll::SzamfejtettAllapot(tizenotodike))
+                << "nothing stored";
+            const payroll::TetelLista mutatott = w->Lista();
+            UzenetekTorlese();
+            QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+            EXPECT_FALSE(Uzente("Így rögzíti?"));
+            EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                        payroll::SzamfejtettAllapot(mutatott))
+                << "stored as shown";
+        }
+        EXPECT_FALSE(w->SzamfejtesNyitott);
+        EXPECT_EQ(Kod(kHavibe, "2015.04.15", "320"), 46400);
+        EXPECT_EQ(Honapban("130"), -10000) << "the 40 000 on 5 April beside the correction";
+        db_->SetBusyTimeout(10000);
+    }
+}
+
+// The same month, the year free: F2 and 0 over the 15 April "130" shows what the store writes (5 April
+// then takes the 40 000: 320 46 400). Before "Rögzítés" another workstation makes the 5 April correction
+// -60 000 (its bases too): the store would now write 320 44 800 (16 % of 300 000 + 40 000 - 60 000) and
+// 1 600 more cash. Nothing is stored then: the window shows those figures and asks, naming both; "Nem"
+// leaves them on the screen, nothing stored; "Igen" stores them as shown.
+TEST_F(HaviOsszegAblakTest, WhatTheStoreWritesOtherThanShownAfterAnotherWorkstationWroteIsShownAndAsked) {
+    for (const bool igen : {true, false}) {
+        SCOPED_TRACE(igen ? "Igen" : "Nem");
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("130", "40000");
+        Fizet(kHavibe, {"2015.04.15", nullptr});
+        Korrekcio("-50000");
+        if (HasFatalFailure())
+            return;
+        const payroll::TetelLista tizenotodike = Tarolt(kHavibe, 3, "2015.04.15");
+        auto w = Nyit();
+        Dolgozora(*w, kHavibe, "3", "20150415");
+        ASSERT_TRUE(w->SzamfejtesNyitott);
+        Sorra(*w, "130");
+        {
+            auto s = Bevitel({}, "0");
+            QTest::keyClick(w->DBGrid1, Qt::Key_F2);
+        }
+        ASSERT_EQ(Osszeg(*w, "320"), 46400) << "what the store writes, tried";
+        const double keszpenz = Osszeg(*w, "750");
+        {
+            engine::Database masik(db_->Path());
+            masik.Exec("UPDATE " + Tabla("Szamfejt") +
+                       " SET SF_OSSZEG = -60000, SF_ADOALAP = -60000, SF_JARALAP = -60000 WHERE SF_JCKOD = "
+                       "'130' AND SF_OSSZEG = -50000");
+        }
+        UzenetekTorlese();
+        Answer({igen ? MsgButton::Yes : MsgButton::No});
+        QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+        ASSERT_FALSE(Uzenetek().empty()) << "stored other than shown, silently";
+        EXPECT_NE(Uzenetek()[0].find("\n320 Személyi jövedelemadó-előleg: 46\u00a0400\u00a0Ft helyett "
+                                     "44\u00a0800\u00a0Ft"),
+                  std::string::npos)
+            << Uzenetek()[0];
+        EXPECT_NE(Uzenetek()[0].find("Így rögzíti?"), std::string::npos) << Uzenetek()[0];
+        if (igen) {
+            EXPECT_FALSE(w->SzamfejtesNyitott);
+            EXPECT_EQ(Kod(kHavibe, "2015.04.15", "320"), 44800);
+            EXPECT_EQ(Kod(kHavibe, "2015.04.15", "750"), keszpenz + 1600);
+        } else {
+            EXPECT_TRUE(w->SzamfejtesNyitott);
+            EXPECT_EQ(Osszeg(*w, "320"), 44800) << "the figures the store writes, on the screen";
+            EXPECT_EQ(Osszeg(*w, "750"), keszpenz + 1600);
+            EXPECT_TRUE(payroll::SzamfejtettAllapot(Tarolt(kHavibe, 3, "2015.04.15")) ==
+                        payroll::SzamfejtettAllapot(tizenotodike))
+                << "nothing stored";
+        }
+    }
 }
 
 // The month's amounts (a deduction of 20 000, a payment of 10 000 a month) are carried once by the
