@@ -556,12 +556,33 @@ TEST_F(MentesTest, BackupResultMessages) {
     EXPECT_EQ(dialogs->shown.at(2).request.icon, common::MsgIcon::Error);
 }
 
-// A folder without the year database holds nothing a restore could take back: no archive is written.
-TEST_F(MentesTest, BackupWithoutTheYearDatabaseIsNotFinished) {
+// A folder without the year database holds nothing a restore could take back: no archive is written,
+// and the clerk is told why, naming the database: nothing at its name, or what was put there in its
+// place (a link to the year put away, a pipe, a folder), as while the program has the year open.
+TEST_F(MentesTest, BackupWithoutTheYearDatabaseIsToldWhy) {
     fs::rename(db(), root / "elrakva.db");
-    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
-    EXPECT_EQ(e.allapot, MuveletAllapot::NemFejezodottBe);
-    EXPECT_FALSE(fs::exists(Archive()));
+    const struct {
+        const char* mi;
+        std::function<void()> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"nothing", [] {}, "a fájl nincs meg a helyén"},
+        {"a link", [&] { fs::create_symlink(root / "elrakva.db", db()); },
+         "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; törölje a "
+         "hivatkozást, vagy kérje meg erre a rendszergazdát"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(db().c_str(), 0600), 0); },
+         "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a folder", [&] { fs::create_directory(db()); }, "ezen a néven egy mappa áll"},
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.mi);
+        fs::remove_all(db());
+        c.lerak();
+        MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+        EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(e.hiba, "Az év adatbázisa nem menthető: " + db().string() + " (" + c.ok + ").");
+        EXPECT_FALSE(fs::exists(Archive()));
+    }
 }
 
 TEST_F(MentesTest, CancelledBackupLeavesNothing) {
