@@ -23,6 +23,11 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
 // Why the program will not work in the year's folder `adatkonyvtar`: the folder open to every
 // account, named, with what root types to close it; empty where it may.
 std::string EvMappaElutasitas(const std::string& adatkonyvtar);
+// Where the system empties the year's folder `adatkonyvtar` of its own accord (common::RendszerUriti:
+// /tmp at every restart, a memory file system, old files of /var/tmp): why the year is lost there,
+// where it belongs and what root types to move it, the configuration file `beallitoFajl`'s PATH line
+// to write. Empty where the system keeps the folder.
+std::string EvMappaUrul(const std::string& adatkonyvtar, const std::string& beallitoFajl);
 engine::Database* Adatbazis();
 // Closes the connection (the data module's tables must be closed, or the module gone).
 void AdatbazisZar();
