@@ -14,10 +14,10 @@ namespace common {
 namespace {
 
 // The file systems' magic numbers (linux/magic.h), spelt out: the header is the kernel's.
-constexpr long kMsdos = 0x4d44;         // MSDOS_SUPER_MAGIC: FAT, vfat
-constexpr long kExfat = 0x2011BAB0;     // EXFAT_SUPER_MAGIC
-constexpr long kNtfs = 0x5346544e;      // NTFS_SB_MAGIC: ntfs, ntfs3
-constexpr long kFuse = 0x65735546;      // FUSE_SUPER_MAGIC
+constexpr long kMsdos = 0x4d44;     // MSDOS_SUPER_MAGIC: FAT, vfat
+constexpr long kExfat = 0x2011BAB0; // EXFAT_SUPER_MAGIC
+constexpr long kNtfs = 0x5346544e;  // NTFS_SB_MAGIC: ntfs, ntfs3
+constexpr long kFuse = 0x65735546;  // FUSE_SUPER_MAGIC
 
 // A field of the mount table with its blanks, tabs, new lines and backslashes as the kernel escapes
 // them (\040, \011, \012, \134).
@@ -156,8 +156,8 @@ UrulesOka RendszerUriti(const std::string& mappa) {
     if (ut.empty())
         return {};
     const long tipus = static_cast<long>(fs.f_type);
-    return UrulesOkaSzerint(ut, tipus,
-                            tipus == kTmpfs || tipus == kRamfs ? Csatolasa(ut).hely : std::string(), Urulok());
+    return UrulesOkaSzerint(
+        ut, tipus, tipus == kTmpfs || tipus == kRamfs ? Csatolasa(ut).hely : std::string(), Urulok());
 }
 
 } // namespace common

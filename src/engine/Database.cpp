@@ -582,6 +582,16 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_FULL:
             msg = "Betelt a lemez, az adatbázis nem írható: " + path_;
             break;
+        case SQLITE_IOERR: {
+            // The system refused a read or a write of one of the database's files (the disk, a file
+            // or folder put away meanwhile): its cause in the program's words, never SQLite's English.
+            const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
+            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + path_ + " (" +
+                  (hibaszam ? SajatFajlHibaOka(hibaszam)
+                            : std::string("lemezhiba (írási vagy olvasási hiba)")) +
+                  ")";
+            break;
+        }
         case SQLITE_ERROR:
             // A statement on a table that is not there (a company table lost from the file).
             if (msg.rfind("no such table: ", 0) == 0) {

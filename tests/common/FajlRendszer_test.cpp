@@ -21,9 +21,9 @@ TEST(FajlRendszer, AFileSystemWithoutOwnersIsToldByItsKind) {
         const char* csatolas;
         bool nelkul;
     } esetek[] = {
-        {0x4d44, "vfat", true},           {0x2011BAB0, "exfat", true}, {0x5346544e, "ntfs3", true},
-        {0x65735546, "fuseblk", true},    {0x65735546, "fuse.sshfs", false},
-        {0xEF53, "ext4", false},          {0x58465342, "xfs", false},  {0x01021994, "tmpfs", false},
+        {0x4d44, "vfat", true},        {0x2011BAB0, "exfat", true},       {0x5346544e, "ntfs3", true},
+        {0x65735546, "fuseblk", true}, {0x65735546, "fuse.sshfs", false}, {0xEF53, "ext4", false},
+        {0x58465342, "xfs", false},    {0x01021994, "tmpfs", false},
     };
     for (const auto& e : esetek)
         EXPECT_EQ(common::TulajdonosNelkuliTipus(e.tipus, e.csatolas), e.nelkul) << e.csatolas;
