@@ -9,6 +9,7 @@
 // holds about 200 MB of rows. Run: build-bench/bench/bench_mentes
 // (PELONAR_BENCH_MB sets another size; the year is built once in the temporary folder, in about a
 // minute, and removed at the end.)
+#include "common/EvSajatFajlok.h"
 #include "data/HatarKivonat.h"
 #include "data/Mentes.h"
 #include "data/MentesAdatbazis.h"
@@ -61,7 +62,7 @@ void BuildYear(std::uintmax_t megabytes) {
 
 void BM_QuickCheckAtStart(benchmark::State& state) {
     for (auto _ : state) {
-        auto db = data::OpenYearDatabase(Folder().string());
+        auto db = data::OpenYearDatabase(common::EvSajatMappa(Folder().string()));
         benchmark::DoNotOptimize(db.get());
     }
     state.counters["MB"] =
@@ -79,7 +80,7 @@ void BM_QuickCheckAtStartCold(benchmark::State& state) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         ::close(fd);
         state.ResumeTiming();
-        auto db = data::OpenYearDatabase(Folder().string());
+        auto db = data::OpenYearDatabase(common::EvSajatMappa(Folder().string()));
         benchmark::DoNotOptimize(db.get());
     }
 }
