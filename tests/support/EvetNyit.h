@@ -23,7 +23,8 @@ inline std::unique_ptr<engine::Database> EvetNyit(const std::string& ev,
 }
 
 // data::EvetHasznalok of the year `ev`: its program's folder looked at, nothing made.
-inline std::vector<std::string> EvetHasznalok(const std::string& ev, const std::filesystem::path& kiveve = {}) {
+inline std::vector<std::string> EvetHasznalok(const std::string& ev,
+                                              const std::filesystem::path& kiveve = {}) {
     return data::EvetHasznalok(common::EvSajatMappa(ev, false), kiveve);
 }
 
