@@ -173,34 +173,39 @@ std::string UjHelye(const std::string& adatkonyvtar) {
     return "/srv/pelonar/" + p.filename().string();
 }
 
+// Why a year's folder is refused, after what is wrong with it.
+constexpr const char* kNemNyitjaMeg =
+    "A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\r";
+
+} // namespace
+
 // A year's folder open to every account on a file system that keeps no Unix owners and rights
 // (common::TulajdonosNelkuliLemez): the commands that work there. The device mounted again as the
 // clerk's and the office's group's, nothing for the others (the group's gid looked up by root's shell,
 // as the group is made by its name), or the year copied to a Linux folder that outlives a restart,
 // then handed to the office's group as any year folder is.
-std::string TulajdonosNelkuliLemezUzenet(const std::string& adatkonyvtar,
-                                         const common::TulajdonosNelkuliCsatolas& lemez,
-                                         const std::string& nem) {
+std::string TulajdonosNelkuliLemezElutasitas(const std::string& adatkonyvtar,
+                                             const common::TulajdonosNelkuliCsatolas& lemez) {
     const std::string hely = lemez.hely.empty() ? std::string("<csatolási mappa>") : Parancsban(lemez.hely);
     const std::string eszkoz = lemez.eszkoz.empty() ? std::string("<eszköz>") : Parancsban(lemez.eszkoz);
     const std::string cel = UjHelye(adatkonyvtar);
-    return "Az év mappája (" + adatkonyvtar + ") olyan lemezen van (" + lemez.tipus +
-           (lemez.eszkoz.empty() ? "" : ": " + lemez.eszkoz) +
-           "), amely nem tárolja a fájlok tulajdonosát és jogait: rajta mindent a számítógép minden "
+    const std::string lemezNeve = lemez.tipus + (lemez.eszkoz.empty() ? "" : ": " + lemez.eszkoz);
+    return "Az év mappája (" + adatkonyvtar + ") olyan lemezen van" +
+           (lemezNeve.empty() ? std::string() : " (" + lemezNeve + ")") +
+           ", amely nem tárolja a fájlok tulajdonosát és jogait: rajta mindent a számítógép minden "
            "felhasználója írhat, a chgrp és a chmod parancs pedig nem működik rajta. " +
-           nem + "A rendszergazda (root) csatolja újra a lemezt úgy, hogy ennek a felhasználónak (" +
+           kNemNyitjaMeg +
+           "A rendszergazda (root) csatolja újra a lemezt úgy, hogy ennek a felhasználónak (" +
            FiokNeve(::geteuid()) +
-           ") és az iroda csoportjának legyen, a többieknek semmi joguk ne legyen rajta:\r" + "umount " +
-           hely + "\rmount -o uid=" + std::to_string(::geteuid()) +
+           ") és az iroda csoportjának legyen, a többieknek semmi joguk ne legyen rajta:\rumount " + hely +
+           "\rmount -o uid=" + std::to_string(::geteuid()) +
            ",gid=$(getent group iroda | cut -d: -f3),umask=007 " + eszkoz + " " + hely +
-           "\rvagy másolja az évet a számítógép egy Linux-mappájába, amely újraindítás után is megmarad, "
-           "adja "
-           "az iroda csoportjának (README.md), és a beállítófájl PATH sorába azt írja:\rmkdir -p "
-           "/srv/pelonar && cp -r " +
-           Parancsban(adatkonyvtar) + " " + cel + "\r" + CsoportnakAdas("iroda", cel);
+           "\rvagy másolja az évet a számítógép egy mappájába, amely újraindítás után is megmarad, és "
+           "adja az iroda csoportjának:\rmkdir -p /srv/pelonar && cp -r " +
+           Parancsban(adatkonyvtar) + " " + Parancsban(cel) + "\r" + CsoportnakAdas("iroda", cel) +
+           "\rés a program beállítófájljában (" + engine::EngineConfig::DefaultPath() +
+           ") a PATH sor legyen:\rPATH=" + cel;
 }
-
-} // namespace
 
 // A year's folder that lies open to every account of the machine (common::EvMappaNyitott): the
 // program will not work in it. Named, with why, and with what root types to close it: the year's
@@ -210,10 +215,10 @@ std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
     const std::optional<common::NyitottMappa> m = common::EvMappaNyitott(adatkonyvtar);
     if (!m)
         return {};
-    const std::string nem = "A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\r";
+    const std::string nem = kNemNyitjaMeg;
     // On a stick or a Windows disk the rights are the mount's: chgrp and chmod fail there.
     if (const auto lemez = common::TulajdonosNelkuliLemez(m->mappa))
-        return TulajdonosNelkuliLemezUzenet(adatkonyvtar, *lemez, nem);
+        return TulajdonosNelkuliLemezElutasitas(adatkonyvtar, *lemez);
     // Where the system empties the folder the year is not to be handed to the office, but moved.
     if (const std::string urul = EvMappaUrul(adatkonyvtar, engine::EngineConfig::DefaultPath());
         !urul.empty())
@@ -281,8 +286,8 @@ std::string EvMappaUrul(const std::string& adatkonyvtar, const std::string& beal
            ". Miután minden ügyintéző kilépett a programból, a rendszergazda (root) helyezze át oda az "
            "évet:\r"
            "mkdir -p /srv/pelonar && mv " +
-           Parancsban(adatkonyvtar) + " " + cel + "\rés a program beállítófájljában (" + beallitoFajl +
-           ") a PATH sor legyen:\rPATH=" + cel;
+           Parancsban(adatkonyvtar) + " " + Parancsban(cel) + "\rés a program beállítófájljában (" +
+           beallitoFajl + ") a PATH sor legyen:\rPATH=" + cel;
 }
 
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {

@@ -184,6 +184,36 @@ TEST_F(AppTest, AYearWhereTheSystemEmptiesItIsToldAtEveryStart) {
     EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{});
 }
 
+// A year on a stick or a Windows disk, which keeps no owners or rights (every account may write
+// there, and chgrp and chmod fail), is given the commands that work there: the disk mounted again as
+// the clerk's and the office's, nothing for the others, or the year copied to the machine and handed
+// to the office; never a chgrp or chmod on the disk.
+TEST_F(AppTest, AYearOnADiskWithoutOwnersIsGivenTheMountsOptions) {
+    const std::string ev = "/media/pendrive/pelonar 2015";
+    const std::string uzenet =
+        app::TulajdonosNelkuliLemezElutasitas(ev, {"vfat", "/dev/sdb1", "/media/pendrive"});
+    const struct passwd* en = ::getpwuid(::geteuid());
+    const std::string uid = std::to_string(::geteuid());
+    EXPECT_EQ(
+        uzenet,
+        "Az év mappája (" + ev +
+            ") olyan lemezen van (vfat: /dev/sdb1), amely nem tárolja a fájlok tulajdonosát és jogait: rajta "
+            "mindent a számítógép minden felhasználója írhat, a chgrp és a chmod parancs pedig nem működik "
+            "rajta. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+            "rendszergazda (root) csatolja újra a lemezt úgy, hogy ennek a felhasználónak (" +
+            (en ? std::string(en->pw_name) : uid) +
+            ") és az iroda csoportjának legyen, a többieknek semmi joguk ne legyen rajta:\rumount "
+            "/media/pendrive\rmount -o uid=" +
+            uid +
+            ",gid=$(getent group iroda | cut -d: -f3),umask=007 /dev/sdb1 /media/pendrive\rvagy másolja "
+            "az évet a számítógép egy mappájába, amely újraindítás után is megmarad, és adja az iroda "
+            "csoportjának:\rmkdir -p /srv/pelonar && cp -r '/media/pendrive/pelonar 2015' "
+            "'/srv/pelonar/pelonar "
+            "2015'\rchgrp -R iroda '/srv/pelonar/pelonar 2015' && chmod -R g+rwX,o-rwx '/srv/pelonar/pelonar "
+            "2015' && chmod g+s '/srv/pelonar/pelonar 2015'\rés a program beállítófájljában (" +
+            (tmp_ / "engine.cfg").string() + ") a PATH sor legyen:\rPATH=/srv/pelonar/pelonar 2015");
+}
+
 // A year the program refuses to open (a link laid at the database's place, another clerk's file
 // the clerk may not read) is no damage of its data: the heading says the year's data cannot be
 // opened, the text names the file and why; damage keeps its own heading (DamagedYearDatabase...).
