@@ -585,6 +585,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_IOERR: {
             // The system refused a read or a write of one of the database's files (the disk, a file
             // or folder put away meanwhile): its cause in the program's words, never SQLite's English.
+            code = ecIoError;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
             msg = "Az adatbázis olvasása vagy írása nem sikerült: " + path_ + " (" +
                   (hibaszam ? SajatFajlHibaOka(hibaszam)

@@ -16,6 +16,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +217,38 @@ TEST(DatabaseOpen, AFileJudgedWithoutAFolderIsUsedOnlyWhereItIsTheClerksOwn) {
     EXPECT_FALSE(engine::HasznalhatoFajl(std::string(), st)) << "judged against the working folder";
     fs::current_path(munka);
     EXPECT_TRUE(engine::HasznalhatoFajl(mappa.string(), st));
+    fs::remove_all(mappa);
+}
+
+// A write the system refuses midway (here the largest file an account may write, as a quota or a full
+// share refuses it) is told in the program's words with the system's cause, naming the database, never
+// in SQLite's English ("disk I/O error").
+TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-iohiba-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path fajl = mappa / "pelonar.db";
+    const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_IGN);
+        try {
+            engine::Database db(fajl.string());
+            db.Exec("CREATE TABLE t (a)");
+            const rlimit hatar{256 * 1024, 256 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &hatar);
+            for (int i = 0; i < 100; ++i)
+                db.Exec("INSERT INTO t VALUES (zeroblob(65536))");
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "írva";
+    });
+    // The cause as the system gave it: the size refused, or, where the system said nothing more of a
+    // write cut short, a failed write.
+    EXPECT_TRUE(uzenet == "Az adatbázis olvasása vagy írása nem sikerült: " + fajl.string() +
+                              " (a fájl túllépte a megengedett méretet)" ||
+                uzenet == "Az adatbázis olvasása vagy írása nem sikerült: " + fajl.string() +
+                              " (lemezhiba (írási vagy olvasási hiba))")
+        << uzenet;
     fs::remove_all(mappa);
 }
 
