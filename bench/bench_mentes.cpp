@@ -9,6 +9,7 @@
 // holds about 200 MB of rows. Run: build-bench/bench/bench_mentes
 // (PELONAR_BENCH_MB sets another size; the year is built once in the temporary folder, in about a
 // minute, and removed at the end.)
+#include "common/EvSajatFajlok.h"
 #include "data/HatarKivonat.h"
 #include "data/Mentes.h"
 #include "data/MentesAdatbazis.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -59,9 +61,19 @@ void BuildYear(std::uintmax_t megabytes) {
     }
 }
 
+// The year opened as the start opens it: the program's folder of the year opened once and checked,
+// the year's database through it. One function, never inlined, that a count of instructions can
+// take whole (docs/PERFORMANCE.md).
+namespace {
+[[gnu::noinline]] std::unique_ptr<engine::Database> EvNyitasaInditaskor(const std::string& ev) {
+    const common::EvSajatMappa sajat(ev);
+    return data::OpenYearDatabase(sajat);
+}
+} // namespace
+
 void BM_QuickCheckAtStart(benchmark::State& state) {
     for (auto _ : state) {
-        auto db = data::OpenYearDatabase(Folder().string());
+        auto db = EvNyitasaInditaskor(Folder().string());
         benchmark::DoNotOptimize(db.get());
     }
     state.counters["MB"] =
@@ -79,7 +91,7 @@ void BM_QuickCheckAtStartCold(benchmark::State& state) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         ::close(fd);
         state.ResumeTiming();
-        auto db = data::OpenYearDatabase(Folder().string());
+        auto db = EvNyitasaInditaskor(Folder().string());
         benchmark::DoNotOptimize(db.get());
     }
 }

@@ -6,14 +6,17 @@
 #include "common/Dialogs.h"
 #include "common/EvMappaJogok.h"
 #include "common/EvSajatFajlok.h"
+#include "common/FajlRendszer.h"
 #include "data/DataModule1.h"
 #include "data/Jelenlet.h"
 #include "data/Mentes.h"
 #include "data/YearDirectory.h"
 #include "engine/Database.h"
+#include "engine/EngineConfig.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +29,8 @@
 namespace app {
 
 namespace {
+namespace fs = std::filesystem;
+
 std::unique_ptr<engine::Database> g_db;
 // This workstation's presence in the year of g_db, for as long as it is open.
 std::unique_ptr<data::EvJelenlet> g_jelenlet;
@@ -159,7 +164,48 @@ std::string MappaJogHianyUzenet(const std::string& adatkonyvtar) {
            IrodanakAdas(adatkonyvtar, {felhasznalo});
 }
 
+// Where a year kept on a stick or in a folder the system empties belongs: the README's folder of the
+// office's year, under the year's own name.
+std::string UjHelye(const std::string& adatkonyvtar) {
+    fs::path p = fs::path(adatkonyvtar).lexically_normal();
+    if (!p.has_filename())
+        p = p.parent_path();
+    return "/srv/pelonar/" + p.filename().string();
+}
+
+// Why a year's folder is refused, after what is wrong with it.
+constexpr const char* kNemNyitjaMeg =
+    "A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\r";
+
 } // namespace
+
+// A year's folder open to every account on a file system that keeps no Unix owners and rights
+// (common::TulajdonosNelkuliLemez): the commands that work there. The device mounted again as the
+// clerk's and the office's group's, nothing for the others (the group's gid looked up by root's shell,
+// as the group is made by its name), or the year copied to a Linux folder that outlives a restart,
+// then handed to the office's group as any year folder is.
+std::string TulajdonosNelkuliLemezElutasitas(const std::string& adatkonyvtar,
+                                             const common::TulajdonosNelkuliCsatolas& lemez) {
+    const std::string hely = lemez.hely.empty() ? std::string("<csatolási mappa>") : Parancsban(lemez.hely);
+    const std::string eszkoz = lemez.eszkoz.empty() ? std::string("<eszköz>") : Parancsban(lemez.eszkoz);
+    const std::string cel = UjHelye(adatkonyvtar);
+    const std::string lemezNeve = lemez.tipus + (lemez.eszkoz.empty() ? "" : ": " + lemez.eszkoz);
+    return "Az év mappája (" + adatkonyvtar + ") olyan lemezen van" +
+           (lemezNeve.empty() ? std::string() : " (" + lemezNeve + ")") +
+           ", amely nem tárolja a fájlok tulajdonosát és jogait: rajta mindent a számítógép minden "
+           "felhasználója írhat, a chgrp és a chmod parancs pedig nem működik rajta. " +
+           kNemNyitjaMeg +
+           "A rendszergazda (root) csatolja újra a lemezt úgy, hogy ennek a felhasználónak (" +
+           FiokNeve(::geteuid()) +
+           ") és az iroda csoportjának legyen, a többieknek semmi joguk ne legyen rajta:\rumount " + hely +
+           "\rmount -o uid=" + std::to_string(::geteuid()) +
+           ",gid=$(getent group iroda | cut -d: -f3),umask=007 " + eszkoz + " " + hely +
+           "\rvagy másolja az évet a számítógép egy mappájába, amely újraindítás után is megmarad, és "
+           "adja az iroda csoportjának:\rmkdir -p /srv/pelonar && cp -r " +
+           Parancsban(adatkonyvtar) + " " + Parancsban(cel) + "\r" + CsoportnakAdas("iroda", cel) +
+           "\rés a program beállítófájljában (" + engine::EngineConfig::DefaultPath() +
+           ") a PATH sor legyen:\rPATH=" + cel;
+}
 
 // A year's folder that lies open to every account of the machine (common::EvMappaNyitott): the
 // program will not work in it. Named, with why, and with what root types to close it: the year's
@@ -169,7 +215,20 @@ std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
     const std::optional<common::NyitottMappa> m = common::EvMappaNyitott(adatkonyvtar);
     if (!m)
         return {};
-    const std::string nem = "A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\r";
+    const std::string nem = kNemNyitjaMeg;
+    // On a stick or a Windows disk the rights are the mount's: chgrp and chmod fail there.
+    if (const auto lemez = common::TulajdonosNelkuliLemez(m->mappa))
+        return TulajdonosNelkuliLemezElutasitas(adatkonyvtar, *lemez);
+    // Where the system empties the folder the year is not to be handed to the office, but moved.
+    if (const std::string urul = EvMappaUrul(adatkonyvtar, engine::EngineConfig::DefaultPath());
+        !urul.empty())
+        return "A(z) " + m->mappa +
+               " mappába az irodán kívüli felhasználók is írhatnak, így kicserélhetik vagy törölhetik az év "
+               "adatait. " +
+               nem + urul +
+               "\rAz új helyén a rendszergazda adja a mappát és a benne levő fájlokat az iroda "
+               "csoportjának. " +
+               IrodanakAdas(UjHelye(adatkonyvtar), {FiokNeve(::geteuid())});
     if (m->ev)
         return "Az év mappájába (" + adatkonyvtar +
                ") a számítógép minden felhasználója írhat, így bármelyikük törölheti, kicserélheti vagy a "
@@ -196,6 +255,39 @@ std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
            "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
            "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
            p;
+}
+
+std::string EvMappaUrul(const std::string& adatkonyvtar, const std::string& beallitoFajl) {
+    const common::UrulesOka u = common::RendszerUriti(adatkonyvtar);
+    std::string miert;
+    switch (u.mod) {
+    case common::UrulesModja::Nem:
+        return {};
+    case common::UrulesModja::Memoria:
+        miert =
+            "a gép memóriájában tartott lemezen van (" + (u.mappa.empty() ? std::string("tmpfs") : u.mappa) +
+            "), amelynek a tartalma a számítógép minden újraindításakor elvész: az év adatai és mentései a "
+            "következő újraindításkor elvesznek.";
+        break;
+    case common::UrulesModja::Ujrainditaskor:
+        miert = "a(z) " + u.mappa +
+                " mappában van, amelyet a rendszer a számítógép minden újraindításakor kiürít: az év adatai "
+                "és mentései a következő újraindításkor elvesznek.";
+        break;
+    case common::UrulesModja::Regi:
+        miert = "a(z) " + u.mappa +
+                " mappában van, amely az ideiglenes fájloké: a rendszer törölheti belőle a régóta nem "
+                "használt fájlokat, így az év régebbi mentéseit is.";
+        break;
+    }
+    const std::string cel = UjHelye(adatkonyvtar);
+    return "Az év mappája (" + adatkonyvtar + ") " + miert +
+           "\rAz év helye olyan mappa, amely újraindítás után is megmarad, például a(z) " + cel +
+           ". Miután minden ügyintéző kilépett a programból, a rendszergazda (root) helyezze át oda az "
+           "évet:\r"
+           "mkdir -p /srv/pelonar && mv " +
+           Parancsban(adatkonyvtar) + " " + Parancsban(cel) + "\rés a program beállítófájljában (" +
+           beallitoFajl + ") a PATH sor legyen:\rPATH=" + cel;
 }
 
 engine::Database& AdatbazisNyit(const std::string& adatkonyvtar) {

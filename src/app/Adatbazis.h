@@ -9,6 +9,10 @@ namespace engine {
 class Database;
 }
 
+namespace common {
+struct TulajdonosNelkuliCsatolas;
+}
+
 namespace app {
 
 // Sets up the year's data directory when needed, opens its database, checks that it is whole
@@ -23,6 +27,17 @@ engine::Database& AdatbazisNyit(const std::string& adatkonyvtar);
 // Why the program will not work in the year's folder `adatkonyvtar`: the folder open to every
 // account, named, with what root types to close it; empty where it may.
 std::string EvMappaElutasitas(const std::string& adatkonyvtar);
+// The same for a year's folder open to every account on the disk `lemez` that keeps no Unix owners
+// and rights (common::TulajdonosNelkuliLemez: a stick, a Windows disk), where chgrp and chmod fail:
+// root's commands that mount it again as the clerk's and the office group's with nothing for the
+// others, or that copy the year to a folder of the machine and hand it to the office.
+std::string TulajdonosNelkuliLemezElutasitas(const std::string& adatkonyvtar,
+                                             const common::TulajdonosNelkuliCsatolas& lemez);
+// Where the system empties the year's folder `adatkonyvtar` of its own accord (common::RendszerUriti:
+// /tmp at every restart, a memory file system, old files of /var/tmp): why the year is lost there,
+// where it belongs and what root types to move it, the configuration file `beallitoFajl`'s PATH line
+// to write. Empty where the system keeps the folder.
+std::string EvMappaUrul(const std::string& adatkonyvtar, const std::string& beallitoFajl);
 engine::Database* Adatbazis();
 // Closes the connection (the data module's tables must be closed, or the module gone).
 void AdatbazisZar();

@@ -40,6 +40,9 @@ void CsokkentettHiba(TFomenuForm& w, const std::string& elso, const std::string&
     w.CsokkentettMod();
 }
 
+// The heading of a refusal to open the year that is no damage of its data.
+constexpr const char* kNemNyithato = "Az év adatai nem nyithatók meg!";
+
 void ErtekkeszletZar(data::TDM1& d) {
     d.TableErtekkeszlet.Close();
     d.TableErtekkeszlet.ReadOnly = true;
@@ -88,6 +91,14 @@ bool TFomenuForm::FormShow() {
         return false;
     }
 
+    // A year where the system empties it goes with the next restart, or its old backups do: the
+    // clerk is told at every start where the year belongs and how it is moved. Opened all the same:
+    // refused, the year could not even be backed up from the program before it is moved.
+    if (const std::string urul =
+            EvMappaUrul(common::AliasUtvonal(AliasNev), engine::EngineConfig::DefaultPath());
+        !urul.empty())
+        common::Dlg().Warning(urul);
+
     // 3.-4. Every dataset on the alias's database; every table opened once.
     try {
         AdatbazisNyit(common::AliasUtvonal(AliasNev));
@@ -111,13 +122,21 @@ bool TFomenuForm::FormShow() {
             t->SetTableName("");
     } catch (const engine::EngineError& e) {
         // A year another workstation holds past the wait is busy, not damaged: the refusal says so
-        // and names it.
+        // and names it. A file the program refuses to open (no rights, a link or another account's
+        // file at its place, a file replaced since the opening) is no damage either: the heading says
+        // what happened, the text names the file and why.
         if (e.Code() == engine::ecLocked)
             CsokkentettHiba(*this, e.what(), {});
+        else if (e.Code() == engine::ecCannotOpen || e.Code() == engine::ecReadOnlyDatabase)
+            CsokkentettHiba(*this, kNemNyithato, common::HibaSzoveg(e));
         else
             CsokkentettHiba(*this, "Hiba az adatállományban!", common::HibaSzoveg(e));
-    } catch (const std::exception& e) {
+    } catch (const engine::DatabaseError& e) {
+        // A table that lacks what the program declares.
         CsokkentettHiba(*this, "Hiba az adatállományban!", common::HibaSzoveg(e));
+    } catch (const std::exception& e) {
+        // The year's folder or the program's own files in it refused by the system or by the program.
+        CsokkentettHiba(*this, kNemNyithato, common::HibaSzoveg(e));
     }
 
     // Files a kill interrupted, in the output folders and wherever the clerk chose to write them: a

@@ -7,11 +7,19 @@
 #include "engine/EngineConfig.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -57,10 +65,14 @@ bool LocalShareVizsgal() {
 
 namespace {
 
-// What the clerk writes in the file for the office's year (README.md, step 4), a line of the box each.
-std::string IrodaSorai(const std::string& aliasNev) {
-    return "[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r[ALIAS " + aliasNev +
-           "]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
+// What the clerk writes at the end of the file for the office's year (README.md, step 4), a line of
+// the box each: only what the file lacks. The system section a file already holds is never listed
+// again, nor its shared-access setting (the start switches that on itself where the file lacks it):
+// pasted at the end, after an alias's section, the setting would fall into the alias's section, and a
+// second system section would be the one told as already there, on every start.
+std::string IrodaSorai(const engine::EngineConfig& cfg, const std::string& aliasNev) {
+    return (cfg.HasSection("\\SYSTEM\\INIT") ? std::string() : "[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r") +
+           "[ALIAS " + aliasNev + "]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
 }
 
 constexpr const char* kVege = "\rA program ezt a fájlt nem írja át, évet nem hoz létre, és most befejeződik.";
@@ -85,23 +97,77 @@ std::string NincsEvUzenet(const engine::EngineConfig& cfg, const std::string& al
                    : " (a fájlban más adatbázisnév áll: " + mas + ")";
     }
     return s +
-           ".\rHa az iroda közös évén dolgozik, írja a fájlba ezeket a sorokat (ami már benne van, azt "
-           "nem kell megismételni), a PATH után az év mappájával, ahogy a rendszergazda létrehozta:\r" +
-           IrodaSorai(aliasNev) +
+           ".\rHa az iroda közös évén dolgozik, írja a fájl végére ezeket a sorokat, a PATH után az év "
+           "mappájával, ahogy a rendszergazda létrehozta:\r" +
+           IrodaSorai(cfg, aliasNev) +
            "\rHa egyedül, a saját évén dolgozik, törölje a fájlt: a program akkor a(z) " + sajatEv +
            " mappában hozza létre az évet." + kVege;
 }
 
-// A file whose PATH names a folder that is not there (a typo, a folder not made yet).
+// Whose an account or group is, by its name where it has one.
+std::string FiokNeve(uid_t uid) {
+    const passwd* p = ::getpwuid(uid);
+    return p ? p->pw_name : std::to_string(uid);
+}
+std::string CsoportNeve(gid_t gid) {
+    const group* g = ::getgrgid(gid);
+    return g ? g->gr_name : std::to_string(gid);
+}
+
+// What stands at the year's folder's full path: a folder the clerk may reach (`hianya` empty), or why
+// not, in words: no folder at all, something else than a folder, or a folder on the way that the
+// clerk's account may not enter (`jog`: the folder may well be there, only the rights keep the
+// clerk out, and the words name the folder and whose it is).
+struct MappaAllapot {
+    std::string hianya;
+    bool jog = false;
+};
+
+MappaAllapot MappaHianya(const std::string& ut) {
+    struct stat st {};
+    if (::stat(ut.c_str(), &st) == 0)
+        return {S_ISDIR(st.st_mode) ? std::string() : "Ezen a néven nem mappa áll (" + ut + ")."};
+    if (errno != EACCES)
+        return {"Ez a mappa nem létezik (" + ut + ")."};
+    // The first folder of the path the account may not enter: the one whose rights keep the clerk out.
+    std::string tiltott;
+    for (std::size_t per = 0; per != std::string::npos; per = ut.find('/', per + 1)) {
+        const std::string eddig = per == 0 ? std::string("/") : ut.substr(0, per);
+        if (::faccessat(AT_FDCWD, eddig.c_str(), X_OK, AT_EACCESS) != 0) {
+            tiltott = eddig;
+            break;
+        }
+    }
+    std::string s = "Ehhez a mappához (" + ut + ") ennek a felhasználónak (" + FiokNeve(::geteuid()) +
+                    ") nincs hozzáférése";
+    if (!tiltott.empty()) {
+        s += ": a(z) " + tiltott + " mappába nem léphet be";
+        if (::stat(tiltott.c_str(), &st) == 0) {
+            char jogok[8];
+            std::snprintf(jogok, sizeof jogok, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+            s += " (tulajdonosa " + FiokNeve(st.st_uid) + ", csoportja " + CsoportNeve(st.st_gid) +
+                 ", jogai " + jogok + ")";
+        }
+    }
+    return {s + ". Ha ez az iroda közös évének mappája, a rendszergazda (root) vegye fel a felhasználót a "
+                "mappa csoportjába, vagy adja meg a csoportnak a belépés jogát a mappába (README.md); a "
+                "felhasználó utána jelentkezzen be újra.",
+            true};
+}
+
+// A file whose PATH names a folder that is not there (a typo, a folder not made yet), or one the
+// clerk's account may not reach.
 std::string NincsMappaUzenet(const engine::EngineConfig& cfg, const std::string& aliasNev,
-                             const std::string& ut, bool nemMappa) {
+                             const MappaAllapot& m) {
     const auto [sor, szoveg] = cfg.AliasPathSora(aliasNev);
     return "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(sor) +
-           ". sora az év mappáját adja meg:\r" + szoveg + "\r" +
-           (nemMappa ? "Ezen a néven nem mappa áll (" : "Ez a mappa nem létezik (") + ut +
-           "). Javítsa ki a sort: a PATH után az iroda közös évének mappája álljon, ahogy a rendszergazda "
-           "létrehozta, például:\rPATH=/srv/pelonar/2015\rHa a mappa még nincs meg, a rendszergazda (root) "
-           "hozza létre (README.md). A beállítófájl szerinti mappát a program nem hozza létre maga." +
+           ". sora az év mappáját adja meg:\r" + szoveg + "\r" + m.hianya +
+           (m.jog ? " Ha a sor elírás, javítsa ki: a PATH után az iroda közös évének mappája álljon, ahogy a "
+                    "rendszergazda létrehozta."
+                  : " Javítsa ki a sort: a PATH után az iroda közös évének mappája álljon, ahogy a "
+                    "rendszergazda létrehozta, például:\rPATH=/srv/pelonar/2015\rHa a mappa még nincs meg, a "
+                    "rendszergazda (root) hozza létre (README.md). A beállítófájl szerinti mappát a program "
+                    "nem hozza létre maga.") +
            kVege;
 }
 
@@ -130,7 +196,8 @@ BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector
     } catch (const engine::DatabaseError&) {
     }
     const bool teljes = ut.rfind('/', 0) == 0;
-    const bool mappa = teljes && std::filesystem::is_directory(ut, ec);
+    const MappaAllapot hely = teljes ? MappaHianya(ut) : MappaAllapot{};
+    const bool mappa = teljes && hely.hianya.empty();
     a.evMegvan = mappa;
     int sor = cfg.HibasSor();
     std::string szoveg = cfg.HibasSorSzovege(), ok = cfg.HibasSorOka();
@@ -154,7 +221,7 @@ BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector
         if (!cfg.AliasExists(aliasNev))
             a.hiba = NincsEvUzenet(cfg, aliasNev, ismertAliasok, sajatEv);
         else if (!mappa)
-            a.hiba = NincsMappaUzenet(cfg, aliasNev, ut, std::filesystem::exists(ut, ec));
+            a.hiba = NincsMappaUzenet(cfg, aliasNev, hely);
         return a;
     }
     a.hiba = "A program beállítófájljának (" + cfg.Path() + ") " + std::to_string(sor) +
@@ -164,10 +231,9 @@ BeallitasAllapot BeallitasVizsgal(const std::string& aliasNev, const std::vector
         a.hiba += ", a beállításait most csak erre a futásra jegyzi meg. Javítsa ki a sort, és indítsa "
                   "újra a programot.";
     else if (teljes && cfg.AliasPathSora(aliasNev).first != sor)
-        a.hiba += ", és az év mappája, amelyet a(z) " + std::to_string(cfg.AliasPathSora(aliasNev).first) +
-                  ". sor ad meg (" + ut +
-                  "), nem létezik, ezért most befejeződik. Javítsa ki a sorokat, és "
-                  "indítsa újra a programot.";
+        a.hiba += ", és az év mappáját, amelyet a(z) " + std::to_string(cfg.AliasPathSora(aliasNev).first) +
+                  ". sor ad meg, nem használhatja, ezért most befejeződik. " + hely.hianya +
+                  " Javítsa ki a sorokat, és indítsa újra a programot.";
     else
         a.hiba += ", és az év mappáját (a(z) " + aliasNev +
                   " adatbázisnév PATH beállítását) nem találja "

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace common {
 
@@ -38,6 +39,13 @@ std::string HibaSzoveg(const std::exception& e) {
     if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
         return "A művelet nem sikerült a(z) " + f->path1().string() +
                " útvonalon: " + FajlHibaOka(f->code().value()) + ".";
+    // Any other refusal of the system (a stream's, a thread's, a lock's): the library's words are
+    // English, the system's cause is told in the program's.
+    if (const auto* r = dynamic_cast<const std::system_error*>(&e))
+        return r->code().category() == std::generic_category() ||
+                       r->code().category() == std::system_category()
+                   ? "A művelet nem sikerült: " + FajlHibaOka(r->code().value()) + "."
+                   : std::string("A fájl olvasása vagy írása nem sikerült.");
     if (dynamic_cast<const std::out_of_range*>(&e) || dynamic_cast<const std::length_error*>(&e) ||
         dynamic_cast<const std::range_error*>(&e))
         return WithContext(kTartomanyon, e.what());

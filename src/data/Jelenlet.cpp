@@ -141,8 +141,6 @@ int Atnevez(int konyvtar, const std::string& regi, const std::string& uj) {
 
 } // namespace
 
-EvJelenlet::EvJelenlet(const std::string& evKonyvtar) : EvJelenlet(common::EvSajatMappa(evKonyvtar)) {}
-
 EvJelenlet::EvJelenlet(const common::EvSajatMappa& sajat) {
     const std::string& evKonyvtar = sajat.Ev();
     const fs::path k = JelenletKonyvtar(sajat);
@@ -199,10 +197,6 @@ void EvJelenlet::Bezar() {
     if (konyvtar_ >= 0)
         ::close(konyvtar_);
     konyvtar_ = -1;
-}
-
-std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar, const fs::path& kiveve) {
-    return EvetHasznalok(common::EvSajatMappa(evKonyvtar, false), kiveve);
 }
 
 std::vector<std::string> EvetHasznalok(const common::EvSajatMappa& mappa, const fs::path& kiveve) {
@@ -299,9 +293,6 @@ int EvNyitasZarNyitas(const common::EvSajatMappa& sajat) {
     common::EvKozosFajl(sajat.Ev(), fd);
     return fd;
 }
-
-EvNyitasTiltas::EvNyitasTiltas(const std::string& evKonyvtar)
-    : EvNyitasTiltas(common::EvSajatMappa(evKonyvtar)) {}
 
 EvNyitasTiltas::EvNyitasTiltas(const common::EvSajatMappa& sajat) {
     // Made when missing, so that a workstation that starts to open the year meanwhile waits for it.

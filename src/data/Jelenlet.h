@@ -28,11 +28,10 @@ class JelenletHiba : public std::runtime_error {
 // The presence of this workstation in a year, for as long as the object lives. A folder where the
 // file cannot be made (read only) leaves no presence, as it leaves the year's opening lock unheld.
 // Made in the presence folder opened from the program's folder of the year `sajat` (the one the
-// opening holds); the year's folder's path opens one for it.
+// opening holds).
 class EvJelenlet {
   public:
     explicit EvJelenlet(const common::EvSajatMappa& sajat);
-    explicit EvJelenlet(const std::string& evKonyvtar);
     ~EvJelenlet();
     EvJelenlet(const EvJelenlet&) = delete;
     EvJelenlet& operator=(const EvJelenlet&) = delete;
@@ -60,8 +59,6 @@ class EvJelenlet {
 // account, say, which this one cannot tell from a crashed one. A year without the folder has none.
 std::vector<std::string> EvetHasznalok(const common::EvSajatMappa& sajat,
                                        const std::filesystem::path& kiveve = {});
-std::vector<std::string> EvetHasznalok(const std::string& evKonyvtar,
-                                       const std::filesystem::path& kiveve = {});
 
 // The name of the year's opening lock in the program's folder of the year.
 inline constexpr const char* kEvNyitasZarNev = "evnyitas.zar";
@@ -81,7 +78,6 @@ int EvNyitasZarNyitas(const common::EvSajatMappa& sajat);
 class EvNyitasTiltas {
   public:
     explicit EvNyitasTiltas(const common::EvSajatMappa& sajat);
-    explicit EvNyitasTiltas(const std::string& evKonyvtar);
     ~EvNyitasTiltas();
     EvNyitasTiltas(const EvNyitasTiltas&) = delete;
     EvNyitasTiltas& operator=(const EvNyitasTiltas&) = delete;

@@ -342,9 +342,20 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
             }
         }
         // Without the year database there is nothing a restore could take back: no archive. The
-        // count told is the files the archive holds.
-        if (tablak < 1)
+        // count told is the files the archive holds. Where the database's name holds no file of the
+        // year's (nothing, a link, a pipe, a folder or another account's file put there, also while
+        // the program had the year open) the clerk is told so, naming it.
+        if (tablak < 1) {
+            const int fd = engine::HasznalhatoFajlNyit(evFd, k.adatbazisNev.c_str(), O_RDONLY, 0, ev);
+            if (fd >= 0)
+                ::close(fd);
+            else
+                throw std::runtime_error(
+                    "Az év adatbázisa nem menthető: " + (k.adatkonyvtar / k.adatbazisNev).string() + " (" +
+                    (fd == -ENOENT ? std::string("a fájl nincs meg a helyén") : common::FajlHibaOka(-fd)) +
+                    ").");
             return 0;
+        }
         const int fajlok = zip.Zip();
         if (evMentese)
             common::EvAdatFajl(ev, celFajl.string());

@@ -601,12 +601,6 @@ void NemSikerult(const char* mit, const engine::DatabaseError& e) {
 
 } // namespace
 
-std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
-                                                   std::unique_ptr<EvJelenlet>* jelenlet) {
-    const common::EvSajatMappa sajat(folder);
-    return OpenYearDatabase(sajat, jelenlet);
-}
-
 std::unique_ptr<engine::Database> OpenYearDatabase(const common::EvSajatMappa& sajat,
                                                    std::unique_ptr<EvJelenlet>* jelenlet) {
     const std::string& folder = sajat.Ev();

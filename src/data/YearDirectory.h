@@ -67,10 +67,8 @@ std::string MasikFrissitetteUzenet(const std::string& path);
 // this version waits for nobody. `jelenlet`, when given, receives this workstation's presence in the
 // year, made at the end of the opening while its lock is held.
 // The program's folder of the year (its lock, its presences, the upgrade's wait) is the one `sajat`
-// the start holds; given the folder's path, the opening opens it for itself.
+// the start holds: nothing walks the year's path again.
 std::unique_ptr<engine::Database> OpenYearDatabase(const common::EvSajatMappa& sajat,
-                                                   std::unique_ptr<EvJelenlet>* jelenlet = nullptr);
-std::unique_ptr<engine::Database> OpenYearDatabase(const std::string& folder,
                                                    std::unique_ptr<EvJelenlet>* jelenlet = nullptr);
 
 // Brings a year of an earlier build up to this one, by the steps of one upgrade, each run once, in a

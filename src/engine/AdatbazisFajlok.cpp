@@ -35,11 +35,6 @@ thread_local const char* t_vartNev = nullptr;
 thread_local std::string t_elutasitottFajl;
 thread_local int t_elutasitas = 0;
 
-std::string Mappaja(const char* nev) {
-    const char* per = std::strrchr(nev, '/');
-    return !per ? std::string(".") : per == nev ? std::string("/") : std::string(nev, per);
-}
-
 int Elutasit(const char* nev, int hiba) {
     t_elutasitottFajl = nev;
     t_elutasitas = hiba;

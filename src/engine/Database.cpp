@@ -422,11 +422,6 @@ void SqliteIndulasElott() {
 // not followed. SQLite refuses a link anywhere in the name it is given; a link laid down in the
 // year's folder in place of the database would make a restore write the year into whatever file it
 // names.
-std::string Mappaja(const std::string& path) {
-    const auto per = path.rfind('/');
-    return per == std::string::npos ? "." : per == 0 ? "/" : path.substr(0, per);
-}
-
 std::string NyitasiUt(const std::string& path) {
     const auto per = path.rfind('/');
     const std::string mappa = Mappaja(path);
@@ -547,7 +542,14 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             break;
         case SQLITE_READONLY:
             code = ecReadOnlyDatabase;
-            msg = "Az adatbázis csak olvasható, nem írható: " + path_;
+            // The file the connection opened is no longer at its name (renamed, removed, replaced by
+            // another): SQLite writes into none of the two.
+            msg = rc == SQLITE_READONLY_DBMOVED
+                      ? "Az adatbázis nem írható: " + path_ +
+                            " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, "
+                            "ezért a program nem ír bele; lépjen ki a programból, és indítsa újra, és ha "
+                            "ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le)"
+                      : "Az adatbázis csak olvasható, nem írható: " + path_;
             break;
         case SQLITE_CANTOPEN: {
             // A journal the folder refuses, say: the system's cause in the program's words.
@@ -580,6 +582,17 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_FULL:
             msg = "Betelt a lemez, az adatbázis nem írható: " + path_;
             break;
+        case SQLITE_IOERR: {
+            // The system refused a read or a write of one of the database's files (the disk, a file
+            // or folder put away meanwhile): its cause in the program's words, never SQLite's English.
+            code = ecIoError;
+            const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
+            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + path_ + " (" +
+                  (hibaszam ? SajatFajlHibaOka(hibaszam)
+                            : std::string("lemezhiba (írási vagy olvasási hiba)")) +
+                  ")";
+            break;
+        }
         case SQLITE_ERROR:
             // A statement on a table that is not there (a company table lost from the file).
             if (msg.rfind("no such table: ", 0) == 0) {
@@ -846,17 +859,40 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
         }))
         throw EngineError(ecInvalidStructure, "Érvénytelen adatbázisnév: '" + schemaName + "'");
+    // The attached file is told by its own name, never by the name of the database attached to: SQLite
+    // refuses a link at its place (the connection's no-follow holds for what it attaches) before it
+    // opens anything, and its words would name the connection's file with a stale system error.
+    const auto nemNyithato = [&](const std::string& ok) {
+        return EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (" + ok + ")");
+    };
+    const auto helyeIdegen = [&]() {
+        struct stat l {};
+        return ::lstat(path.c_str(), &l) == 0 ? NemFajlOka(l.st_mode) : 0;
+    };
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (nincs ilyen fájl)");
+    if (::lstat(path.c_str(), &st) != 0)
+        throw nemNyithato(errno == ENOENT ? "nincs ilyen fájl" : SajatFajlHibaOka(errno));
+    if (const int ok = NemFajlOka(st.st_mode))
+        throw nemNyithato(SajatFajlHibaOka(ok));
     Statement a(*this, "ATTACH DATABASE ? AS " + QuoteIdentifier(schemaName));
     a.Bind(1, Value("file:" + PercentEncode(NyitasiUt(path)) + "?mode=ro"));
-    a.Exec();
+    bool csatolva = false;
     try {
+        a.Exec();
+        csatolva = true;
         Exec("SELECT count(*) FROM " + QuoteIdentifier(schemaName) + ".sqlite_master");
-    } catch (...) {
-        Exec("DETACH DATABASE " + QuoteIdentifier(schemaName));
-        throw;
+    } catch (const EngineError& e) {
+        if (csatolva)
+            Exec("DETACH DATABASE " + QuoteIdentifier(schemaName));
+        // Laid at its place since the look above.
+        if (const int ok = helyeIdegen())
+            throw nemNyithato(SajatFajlHibaOka(ok));
+        // What the store said of the attached file, under the attached file's name.
+        std::string uzenet = e.what();
+        if (const auto hol = uzenet.find(path_);
+            hol != std::string::npos && uzenet.find(path) == std::string::npos)
+            uzenet.replace(hol, path_.size(), path);
+        throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName());
     }
 }
 

@@ -25,6 +25,7 @@ enum EngineErrorCode : int {
     ecFieldNotFound = 10025,       // the stored table lacks a field the program declares
     ecInvalidStructure = 10030,    // bad table definition (duplicate field, key on unknown field...)
     ecReadOnlyDatabase = 10253,    // writing into a read-only (attached) database
+    ecIoError = 10254,             // the system refused a read or a write of the database's files
     ecSql = 10500,                 // any other error reported by the store
 };
 

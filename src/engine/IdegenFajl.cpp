@@ -17,8 +17,12 @@ bool HasznalhatoFajl(const std::string& mappa, const struct stat& f) {
     if (f.st_uid == ::geteuid())
         return true; // the folder need not be looked at: the common case costs nothing more
     struct stat m {};
-    return ::stat(mappa.empty() ? "." : mappa.c_str(), &m) == 0 && S_ISDIR(m.st_mode) &&
-           HasznalhatoFajl(m, f);
+    return !mappa.empty() && ::stat(mappa.c_str(), &m) == 0 && S_ISDIR(m.st_mode) && HasznalhatoFajl(m, f);
+}
+
+std::string Mappaja(const std::string& nev) {
+    const auto per = nev.rfind('/');
+    return per == std::string::npos ? "." : per == 0 ? "/" : nev.substr(0, per);
 }
 
 int NemFajlOka(mode_t mod) {

@@ -30,8 +30,13 @@ inline constexpr int kCsereltFajl = ENOTRECOVERABLE;
 // group to anyone's file).
 bool HasznalhatoFajl(const struct stat& mappa, const struct stat& f);
 // The same against the folder at the path `mappa`, looked at only where `f` is not this account's
-// own; where no folder can be looked at there, only this account's own may be used.
+// own; where no folder is named (`mappa` empty) or none can be looked at there, only this account's
+// own may be used.
 bool HasznalhatoFajl(const std::string& mappa, const struct stat& f);
+
+// The folder of the file at the path `nev`, as the path names it: what stands before its last "/",
+// "/" for a file of the root, "." for a bare name (a file of the working folder).
+std::string Mappaja(const std::string& nev);
 
 // What stands at a name, by its mode (an lstat's, or the fstat of what was opened): 0 for a regular
 // file, ELOOP a link, EISDIR a folder, ENXIO anything else (a pipe, a socket, a device).

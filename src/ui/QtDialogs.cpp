@@ -1,9 +1,12 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +57,49 @@ std::optional<std::string> Chosen(const QString& s) {
     return s.toStdString();
 }
 
+// A line of a box that is a command or a line of a file the clerk types as shown ("chmod g-w
+// /srv/pelonar", "PATH=/srv/pelonar/2015"): no sentence's end after it, and a hyphen or a slash in it,
+// after which the box's line breaking would break a word.
+bool GepelendoSor(const QString& sor) {
+    static const QString mondatVege = QStringLiteral(".:!?,;)");
+    const QString t = sor.trimmed();
+    return !t.isEmpty() && !mondatVege.contains(t.back()) &&
+           (t.contains(QLatin1Char('-')) || t.contains(QLatin1Char('/')));
+}
+
+// The box's text with every line to type kept whole between its blanks: a word joiner (U+2060, shown
+// as nothing) after each hyphen and slash of such a line, where the box would otherwise break it. A
+// long command still breaks, at a blank, never inside a word: broken at "/srv/" it reads as two.
+QString BeirhatoSzoveg(const QString& text) {
+    QStringList sorok = text.split(QLatin1Char('\n'));
+    for (QString& sor : sorok)
+        if (GepelendoSor(sor)) {
+            sor.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+            sor.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+        }
+    return sorok.join(QLatin1Char('\n'));
+}
+
+// A box with lines to type: what Ctrl+C copies is the text as the program gave it, without the word
+// joiners, which a shell would take for part of a command.
+class SorosDoboz : public QMessageBox {
+  public:
+    SorosDoboz(QWidget* parent, QString sima) : QMessageBox(parent), sima_(std::move(sima)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e == QKeySequence::Copy) {
+            QGuiApplication::clipboard()->setText(sima_);
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+
+  private:
+    QString sima_;
+};
+
 } // namespace
 
 common::MsgButton ToMsgButton(QMessageBox::StandardButton b) {
@@ -70,15 +116,16 @@ common::MsgButton ToMsgButton(QMessageBox::StandardButton b) {
 }
 
 QMessageBox* BuildMessageBox(const common::MessageRequest& r, QWidget* parent) {
-    auto* box = new QMessageBox(parent);
-    // An empty caption means the program's title, as the platform's plain message box showed it.
-    box->setWindowTitle(r.caption.empty() ? QApplication::applicationName() : Q(r.caption));
     // The program's texts break their lines with "\r" (the old platform's line break); Qt's plain
     // text would show it as a blank.
     QString text = Q(r.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box->setText(text);
+    const QString beirhato = BeirhatoSzoveg(text);
+    QMessageBox* box = beirhato != text ? new SorosDoboz(parent, text) : new QMessageBox(parent);
+    // An empty caption means the program's title, as the platform's plain message box showed it.
+    box->setWindowTitle(r.caption.empty() ? QApplication::applicationName() : Q(r.caption));
+    box->setText(beirhato);
     box->setIcon(ToIcon(r.icon));
     QMessageBox::StandardButtons buttons;
     for (auto b : r.buttons)

@@ -9,6 +9,7 @@
 #include "app/Fomenu.h"
 #include "app/Program.h"
 #include "common/Dialogs.h"
+#include "common/FajlRendszer.h"
 #include "data/DataModule1.h"
 #include "data/TableDefs.h"
 #include "data/YearDirectory.h"
@@ -86,6 +87,9 @@ class AppTest : public ::testing::Test {
         setenv("PELONAR_CONFIG", (tmp_ / "engine.cfg").c_str(), 1);
         dialogs_ = std::make_shared<common::ScriptedDialogs>();
         previous_ = common::SetDialogs(dialogs_);
+        // The folders the system empties are the test's own: its years lie in the machine's temporary
+        // folder, whatever that is (a memory file system, say), and would be warned of at every start.
+        common::UruloMappakBeallit({{UruloMappa().string()}, {RegiUruloMappa().string()}, false});
         Uj();
     }
     void TearDown() override {
@@ -94,8 +98,13 @@ class AppTest : public ::testing::Test {
         common::SetDialogs(previous_);
         setenv("HOME", oldHome_.c_str(), 1);
         unsetenv("PELONAR_CONFIG");
+        common::UruloMappakBeallit({});
         fs::remove_all(tmp_);
     }
+
+    // The test's stand-ins for /tmp, which the system empties at every restart, and /var/tmp.
+    fs::path UruloMappa() const { return tmp_ / "tmp"; }
+    fs::path RegiUruloMappa() const { return tmp_ / "var" / "tmp"; }
 
     // A new run of the program: the data module and the main window.
     void Uj() {

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -108,6 +109,133 @@ TEST_F(AppTest, AYearHeldByAnotherWorkstationIsToldAsBusyNotDamaged) {
     EXPECT_EQ(dialogs_->varakozasok,
               std::vector<std::string>{
                   "Egy másik munkaállomás most ír az év adatbázisába; a program megvárja, amíg befejezi."});
+}
+
+// A year in a folder the system empties (/tmp at every restart, old files of /var/tmp) is told at
+// every start, with where it belongs and the root's commands that move it there, and the PATH line to
+// write; the year opens all the same, so that nothing of it is out of the clerk's reach.
+TEST_F(AppTest, AYearWhereTheSystemEmptiesItIsToldAtEveryStart) {
+    const fs::path cfg = tmp_ / "engine.cfg";
+    const struct {
+        fs::path ev;
+        std::string miert;
+    } esetek[] = {
+        {UruloMappa() / "pelonar" / "2015",
+         " mappában van, amelyet a rendszer a számítógép minden újraindításakor kiürít: az év adatai és "
+         "mentései a következő újraindításkor elvesznek."},
+        {RegiUruloMappa() / "pelonar" / "2015",
+         " mappában van, amely az ideiglenes fájloké: a rendszer törölheti belőle a régóta nem használt "
+         "fájlokat, így az év régebbi mentéseit is."},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.ev);
+        fs::create_directories(e.ev);
+        ASSERT_EQ(::chmod(e.ev.c_str(), 0700), 0);
+        std::ofstream(cfg, std::ios::binary)
+            << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << e.ev.string()
+            << "\n";
+        const std::string uzenet =
+            "Az év mappája (" + e.ev.string() + ") a(z) " + e.ev.parent_path().parent_path().string() +
+            e.miert +
+            "\rAz év helye olyan mappa, amely újraindítás után is megmarad, például a(z) /srv/pelonar/2015. "
+            "Miután minden ügyintéző kilépett a programból, a rendszergazda (root) helyezze át oda az évet:\r"
+            "mkdir -p /srv/pelonar && mv " +
+            e.ev.string() + " /srv/pelonar/2015\rés a program beállítófájljában (" + cfg.string() +
+            ") a PATH sor legyen:\rPATH=/srv/pelonar/2015";
+        for (int indulas = 0; indulas < 2; ++indulas) {
+            UjraIndit();
+            dialogs_->shown.clear();
+            dialogs_->textAnswers = {std::string("Kovács Éva")};
+            EXPECT_TRUE(w_->FormShow());
+            EXPECT_FALSE(w_->Csokkentett());
+            ASSERT_FALSE(dialogs_->shown.empty());
+            EXPECT_EQ(dialogs_->shown[0].request.icon, common::MsgIcon::Warning);
+            EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{uzenet}) << "start " << indulas + 1;
+        }
+    }
+    // Refused there as open to every account, the year is to be moved, not handed to the office where
+    // it is: the box's commands never leave it there.
+    const fs::path ev = esetek[0].ev;
+    ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
+    std::ofstream(cfg, std::ios::binary)
+        << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << ev.string() << "\n";
+    UjraIndit();
+    dialogs_->shown.clear();
+    EXPECT_FALSE(w_->FormShow());
+    ASSERT_EQ(dialogs_->Messages().size(), 1u);
+    const std::string elutasitas = dialogs_->Messages()[0];
+    EXPECT_NE(elutasitas.find("\rmkdir -p /srv/pelonar && mv " + ev.string() + " /srv/pelonar/2015\r"),
+              std::string::npos)
+        << elutasitas;
+    EXPECT_NE(elutasitas.find("chgrp -R iroda /srv/pelonar/2015 && chmod -R g+rwX,o-rwx /srv/pelonar/2015"),
+              std::string::npos)
+        << elutasitas;
+    EXPECT_EQ(elutasitas.find("chgrp -R iroda " + ev.string()), std::string::npos) << elutasitas;
+    EXPECT_EQ(elutasitas.find("chmod o-w"), std::string::npos) << elutasitas;
+
+    // A year the system keeps is told nothing of.
+    std::ofstream(cfg, std::ios::binary)
+        << "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" << Adatkonyvtar() << "\n";
+    Ceg("001", "Egy Kft.");
+    db_.reset();
+    UjraIndit();
+    dialogs_->shown.clear();
+    EXPECT_TRUE(w_->FormShow());
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{});
+}
+
+// A year on a stick or a Windows disk, which keeps no owners or rights (every account may write
+// there, and chgrp and chmod fail), is given the commands that work there: the disk mounted again as
+// the clerk's and the office's, nothing for the others, or the year copied to the machine and handed
+// to the office; never a chgrp or chmod on the disk.
+TEST_F(AppTest, AYearOnADiskWithoutOwnersIsGivenTheMountsOptions) {
+    const std::string ev = "/media/pendrive/pelonar 2015";
+    const std::string uzenet =
+        app::TulajdonosNelkuliLemezElutasitas(ev, {"vfat", "/dev/sdb1", "/media/pendrive"});
+    const struct passwd* en = ::getpwuid(::geteuid());
+    const std::string uid = std::to_string(::geteuid());
+    EXPECT_EQ(
+        uzenet,
+        "Az év mappája (" + ev +
+            ") olyan lemezen van (vfat: /dev/sdb1), amely nem tárolja a fájlok tulajdonosát és jogait: rajta "
+            "mindent a számítógép minden felhasználója írhat, a chgrp és a chmod parancs pedig nem működik "
+            "rajta. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+            "rendszergazda (root) csatolja újra a lemezt úgy, hogy ennek a felhasználónak (" +
+            (en ? std::string(en->pw_name) : uid) +
+            ") és az iroda csoportjának legyen, a többieknek semmi joguk ne legyen rajta:\rumount "
+            "/media/pendrive\rmount -o uid=" +
+            uid +
+            ",gid=$(getent group iroda | cut -d: -f3),umask=007 /dev/sdb1 /media/pendrive\rvagy másolja "
+            "az évet a számítógép egy mappájába, amely újraindítás után is megmarad, és adja az iroda "
+            "csoportjának:\rmkdir -p /srv/pelonar && cp -r '/media/pendrive/pelonar 2015' "
+            "'/srv/pelonar/pelonar "
+            "2015'\rchgrp -R iroda '/srv/pelonar/pelonar 2015' && chmod -R g+rwX,o-rwx '/srv/pelonar/pelonar "
+            "2015' && chmod g+s '/srv/pelonar/pelonar 2015'\rés a program beállítófájljában (" +
+            (tmp_ / "engine.cfg").string() + ") a PATH sor legyen:\rPATH=/srv/pelonar/pelonar 2015");
+}
+
+// A year the program refuses to open (a link laid at the database's place, another clerk's file
+// the clerk may not read) is no damage of its data: the heading says the year's data cannot be
+// opened, the text names the file and why; damage keeps its own heading (DamagedYearDatabase...).
+TEST_F(AppTest, ARefusalToOpenTheYearIsHeadedAsSuchNotAsDamage) {
+    Ceg("001", "Egy Kft.");
+    db_.reset();
+    const fs::path adatbazis = engine::DatabasePathInFolder(Adatkonyvtar()), felre = tmp_ / "felre.db";
+    fs::rename(adatbazis, felre);
+    fs::create_symlink(felre, adatbazis);
+    UjraIndit();
+    dialogs_->shown.clear();
+    ASSERT_TRUE(w_->FormShow());
+    EXPECT_TRUE(w_->Csokkentett());
+    ASSERT_FALSE(dialogs_->shown.empty());
+    const auto& r = dialogs_->shown[0].request;
+    EXPECT_EQ(r.icon, common::MsgIcon::Error);
+    EXPECT_EQ(
+        r.text.rfind("Az év adatai nem nyithatók meg!\rA program csökkentett módban fog elindulni!\r", 0), 0u)
+        << r.text;
+    EXPECT_NE(r.text.find(adatbazis.string()), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("szimbolikus hivatkozás"), std::string::npos) << r.text;
+    EXPECT_TRUE(fs::is_symlink(adatbazis));
 }
 
 // A workstation that cannot leave its presence in the year's folder is unseen by another one's
@@ -386,17 +514,17 @@ TEST_F(AppTest, AConfigurationThatNamesNoFolderForTheYearEndsTheProgramWithWhatT
     const fs::path iroda = tmp_ / "iroda2", ev = iroda / "2015";
     fs::create_directories(ev);
     const fs::path cfg = tmp_ / "engine.cfg";
-    const std::string sorok =
-        "[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r[ALIAS QX15]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
+    // Only what the file lacks: the system section a file holds is not listed again.
+    const std::string alias = "[ALIAS QX15]\rTYPE=PARADOX\rPATH=/srv/pelonar/2015";
     const std::string rendszer = "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n";
     const std::string nincsEv =
         "A program beállítófájljában (" + cfg.string() + ") nincs meg az év mappája: ";
-    const std::string irjaBe =
-        ".\rHa az iroda közös évén dolgozik, írja a fájlba ezeket a sorokat (ami már benne "
-        "van, azt nem kell megismételni), a PATH után az év mappájával, ahogy a "
-        "rendszergazda létrehozta:\r" +
-        sorok + "\rHa egyedül, a saját évén dolgozik, törölje a fájlt: a program akkor a(z) " +
-        Adatkonyvtar() + " mappában hozza létre az évet.";
+    const auto irjaBe = [&](const std::string& sorok) {
+        return ".\rHa az iroda közös évén dolgozik, írja a fájl végére ezeket a sorokat, a PATH után az év "
+               "mappájával, ahogy a rendszergazda létrehozta:\r" +
+               sorok + "\rHa egyedül, a saját évén dolgozik, törölje a fájlt: a program akkor a(z) " +
+               Adatkonyvtar() + " mappában hozza létre az évet.";
+    };
     const std::string vege = "\rA program ezt a fájlt nem írja át, évet nem hoz létre, és most befejeződik.";
     // The box of a PATH (the file's fifth line) that names a folder that is not there.
     const auto nincsMappa = [&](const fs::path& ut) {
@@ -419,14 +547,14 @@ TEST_F(AppTest, AConfigurationThatNamesNoFolderForTheYearEndsTheProgramWithWhatT
          nincsEv +
              "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással (a fájlban csak az előző év "
              "adatbázisneve áll: 3. sor: [ALIAS QX14])" +
-             irjaBe + vege},
+             irjaBe(alias) + vege},
         {"the system settings only", rendszer,
-         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe + vege},
+         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe(alias) + vege},
         {"the system section's header only", "[\\SYSTEM\\INIT]\n",
-         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe + vege},
+         nincsEv + "hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe(alias) + vege},
         {"an empty file", "",
-         nincsEv + "a fájl üres, hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" + irjaBe +
-             vege},
+         nincsEv + "a fájl üres, hiányzik belőle a(z) [ALIAS QX15] szakasz a PATH beállítással" +
+             irjaBe("[\\SYSTEM\\INIT]\rLOCAL SHARE=TRUE\r" + alias) + vege},
         {"a folder mistyped",
          rendszer + "[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + (iroda / "2051").string() + "\n",
          nincsMappa(iroda / "2051")},
@@ -461,6 +589,46 @@ TEST_F(AppTest, AConfigurationThatNamesNoFolderForTheYearEndsTheProgramWithWhatT
         EXPECT_FALSE(fs::exists(iroda / "2051"));
         EXPECT_FALSE(fs::exists(ev / "2015"));
         EXPECT_TRUE(fs::is_empty(ev)) << "the office's folder";
+    }
+}
+
+// The lines the box lists, pasted at the end of the file as shown (with the year's folder after
+// PATH), give a file the next start reads without a box: the box lists only what the file lacks, never
+// a section or a setting the file holds already (which would be told as there twice, on every start).
+TEST_F(AppTest, TheLinesTheBoxListsPastedAsShownOpenTheYearWithoutAnotherBox) {
+    Ceg("001", "Egy Kft.");
+    db_.reset();
+    const fs::path cfg = tmp_ / "engine.cfg";
+    ::setenv("PELONAR_CONFIG", cfg.c_str(), 1);
+    for (const std::string& eleje :
+         {std::string(
+              "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX14]\nTYPE=PARADOX\nPATH=/srv/pelonar/2014\n"),
+          std::string()}) {
+        SCOPED_TRACE(eleje);
+        std::ofstream(cfg, std::ios::binary) << eleje;
+        UjraIndit();
+        dialogs_->shown.clear();
+        EXPECT_FALSE(w_->FormShow());
+        ASSERT_EQ(dialogs_->Messages().size(), 1u);
+        const std::string m = dialogs_->Messages()[0];
+        const std::string elotte = "ahogy a rendszergazda létrehozta:\r", utana = "\rHa egyedül";
+        const auto tol = m.find(elotte), ig = m.find(utana);
+        ASSERT_NE(tol, std::string::npos) << m;
+        ASSERT_NE(ig, std::string::npos) << m;
+        std::string sorok = m.substr(tol + elotte.size(), ig - tol - elotte.size());
+        // The clerk's year's folder after PATH, as the box says; each line of the box a line of the file.
+        sorok.replace(sorok.find("PATH=/srv/pelonar/2015"), std::string("PATH=/srv/pelonar/2015").size(),
+                      "PATH=" + Adatkonyvtar());
+        std::replace(sorok.begin(), sorok.end(), '\r', '\n');
+        std::ofstream(cfg, std::ios::binary | std::ios::app) << sorok << "\n";
+        for (int indulas = 0; indulas < 2; ++indulas) {
+            UjraIndit();
+            dialogs_->shown.clear();
+            EXPECT_TRUE(w_->FormShow());
+            EXPECT_FALSE(w_->Csokkentett());
+            EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{}) << "start " << indulas + 1;
+        }
+        EXPECT_EQ(common::AliasUtvonal("QX15"), Adatkonyvtar());
     }
 }
 

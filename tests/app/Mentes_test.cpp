@@ -1,4 +1,5 @@
 // The backup window's settings of the program: a year directory backed up and restored through them.
+#include "../support/EvetNyit.h"
 #include "AppFixture.h"
 
 #include "app/Adatbazis.h"
@@ -34,9 +35,9 @@ TEST_F(AppTest, BackupAndRestoreOfAYearDirectoryWithOneCompany) {
     EXPECT_EQ(b.kornyezet.aliasNev, "QX15");
     // The other workstations know that this one has the year open; its own full restore below does
     // not wait for it.
-    EXPECT_EQ(data::EvetHasznalok(Adatkonyvtar()).size(), 1u);
+    EXPECT_EQ(testsupport::EvetHasznalok(Adatkonyvtar()).size(), 1u);
     EXPECT_EQ(b.kornyezet.sajatJelenlet, app::Jelenlet());
-    EXPECT_TRUE(data::EvetHasznalok(Adatkonyvtar(), b.kornyezet.sajatJelenlet).empty());
+    EXPECT_TRUE(testsupport::EvetHasznalok(Adatkonyvtar(), b.kornyezet.sajatJelenlet).empty());
     ASSERT_TRUE(b.cegKeres);
     b.cegekNyit();
     ASSERT_TRUE(b.cegKeres("001"));
@@ -65,7 +66,7 @@ TEST_F(AppTest, BackupAndRestoreOfAYearDirectoryWithOneCompany) {
     EXPECT_EQ(e.allapot, data::MuveletAllapot::Kesz) << e.hiba;
     // Closed, the year is no longer this workstation's.
     Vege();
-    EXPECT_TRUE(data::EvetHasznalok(Adatkonyvtar()).empty());
+    EXPECT_TRUE(testsupport::EvetHasznalok(Adatkonyvtar()).empty());
     Uj();
 }
 

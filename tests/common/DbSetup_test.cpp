@@ -1,6 +1,8 @@
 // The database set-up routines over a configuration file of the test's own.
 #include "common/DbSetup.h"
 
+#include "../support/MasikFiok.h"
+
 #include "common/Dialogs.h"
 #include "engine/Database.h"
 #include "engine/EngineConfig.h"
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 using namespace common;
 
@@ -97,30 +101,76 @@ TEST_F(DbSetup, AliasIsCreatedOnceAndItsFolderReadBack) {
 
 // What the program writes into a file it understood keeps the clerk's lines as they were: only the
 // value it changes is written anew in its line, an alias it adds comes at the end, in the file's
-// own line ends. The alias's folder is its PATH, wherever it stands, without its quotes.
+// own line ends. The alias's folder is its PATH, wherever it stands, without its quotes. Every folder
+// is the test's own, whatever the machine holds under /srv.
 TEST_F(DbSetup, SavingKeepsTheClerksLinesAndAliasFolderIsItsPath) {
-    const std::string eleje =
-        "; a Pelonar beállításai\r\n[\\system\\init]\r\n  local share = false  \r\n"
-        "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"/srv/pelonar/2014\"\r\n"
-        "type=PARADOX\r\n";
+    const std::string iroda = dir + "/srv/pelonar";
+    const std::string eleje = "; a Pelonar beállításai\r\n[\\system\\init]\r\n  local share = false  \r\n"
+                              "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"" +
+                              iroda + "/2014\"\r\ntype=PARADOX\r\n";
     WriteConfig(eleje);
     EXPECT_FALSE(LocalShareVizsgal());
     BdeKonfigBeallit("\\SYSTEM\\INIT\\;LOCAL SHARE", "TRUE");
-    AliasLetrehoz("QX15", "/srv/pelonar/2015");
+    AliasLetrehoz("QX15", iroda + "/2015");
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_TRUE(LocalShareVizsgal());
-    EXPECT_EQ(ReadConfig(),
-              "; a Pelonar beállításai\r\n[\\system\\init]\r\nlocal share=TRUE\r\n"
-              "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"/srv/pelonar/2014\"\r\n"
-              "type=PARADOX\r\n[ALIAS QX15]\r\nTYPE=PARADOX\r\nPATH=/srv/pelonar/2015\r\n");
-    EXPECT_EQ(AliasUtvonal("QX14"), "/srv/pelonar/2014");
-    EXPECT_EQ(AliasUtvonal("qx15"), "/srv/pelonar/2015");
+    EXPECT_EQ(ReadConfig(), "; a Pelonar beállításai\r\n[\\system\\init]\r\nlocal share=TRUE\r\n"
+                            "LANGDRIVER=ascii\r\n\r\n[alias QX14]\r\nenable bcd=FALSE\r\npath=\"" +
+                                iroda + "/2014\"\r\ntype=PARADOX\r\n[ALIAS QX15]\r\nTYPE=PARADOX\r\nPATH=" +
+                                iroda + "/2015\r\n");
+    EXPECT_EQ(AliasUtvonal("QX14"), iroda + "/2014");
+    EXPECT_EQ(AliasUtvonal("qx15"), iroda + "/2015");
     EXPECT_EQ(engine::EngineConfig::Load().HibasSor(), 0);
-    // Understood all of; only the year's folder, which no test makes under /srv, is not there.
+    // Understood all of; only the year's folder is not there, nor anything at its name.
     const std::string hiba = BeallitasVizsgal("QX15", {"QX15", "QX14"}, dir + "/2015").hiba;
-    EXPECT_NE(hiba.find("\rPATH=/srv/pelonar/2015\rEz a mappa nem létezik (/srv/pelonar/2015)."),
+    EXPECT_NE(hiba.find("\rPATH=" + iroda + "/2015\rEz a mappa nem létezik (" + iroda + "/2015)."),
               std::string::npos)
         << hiba;
+    // A file at the folder's name is told as no folder; the folder made, the file is all right.
+    std::filesystem::create_directories(iroda);
+    std::ofstream(iroda + "/2015") << "x";
+    EXPECT_NE(BeallitasVizsgal("QX15", {"QX15", "QX14"}, dir + "/2015")
+                  .hiba.find("\rEzen a néven nem mappa áll (" + iroda + "/2015)."),
+              std::string::npos);
+    std::filesystem::remove(iroda + "/2015");
+    std::filesystem::create_directory(iroda + "/2015");
+    const BeallitasAllapot jo = BeallitasVizsgal("QX15", {"QX15", "QX14"}, dir + "/2015");
+    EXPECT_EQ(jo.hiba, "");
+    EXPECT_TRUE(jo.evMegvan);
+}
+
+// A PATH to a folder the clerk's account may not enter is told as a matter of rights, naming the
+// folder that keeps the clerk out and whose it is: the year's folder may well be there.
+TEST_F(DbSetup, AFolderTheClerkMayNotEnterIsToldAsRightsNotAsMissing) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs a test run as root";
+    const uid_t ugyintezo = 61581;
+    const gid_t csoport = 61582;
+    const std::string zart = dir + "/zart", ev = zart + "/2015";
+    std::filesystem::create_directories(ev);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(zart.c_str(), 0750), 0);
+    WriteConfig("[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev + "\n");
+    ASSERT_EQ(::chmod(cfgPath.c_str(), 0644), 0);
+    const std::string hiba = testsupport::MasikFiokkent(ugyintezo, csoport, {}, [&] {
+        const BeallitasAllapot a = BeallitasVizsgal("QX15", {"QX15", "QX14"}, dir + "/sajat");
+        return std::string(a.evMegvan ? "megvan" : "nincs") + "|" + a.hiba;
+    });
+    EXPECT_EQ(
+        hiba.rfind("nincs|A program beállítófájljának (" + cfgPath +
+                       ") 5. sora az év mappáját adja "
+                       "meg:\rPATH=" +
+                       ev + "\rEhhez a mappához (" + ev +
+                       ") ennek a felhasználónak (61581) "
+                       "nincs hozzáférése: a(z) " +
+                       zart +
+                       " mappába nem léphet be (tulajdonosa root, "
+                       "csoportja root, jogai 0750). Ha ez az iroda közös évének mappája, a rendszergazda "
+                       "(root) vegye fel a felhasználót a mappa csoportjába",
+                   0),
+        0u)
+        << hiba;
+    EXPECT_EQ(hiba.find("nem létezik"), std::string::npos) << hiba;
 }
 
 // A file the program did not understand all of is never written over, whatever the program sets.

@@ -15,6 +15,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -102,6 +103,16 @@ TEST_F(HibaSzovegTest, OverflowRangeAndMemoryAreHungarian) {
              std::filesystem::create_directories(dir_ + "/fajl/mappa");
          }),
          "A művelet nem sikerült a(z) "},
+        // The system's refusal of a stream or a lock, never the library's English.
+        {Szoveg(
+             [] { throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "write"); }),
+         "A művelet nem sikerült: nincs elég hely a lemezen."},
+        {Szoveg([this] {
+             std::ifstream in;
+             in.exceptions(std::ios::failbit);
+             in.open(dir_ + "/nincs/fajl");
+         }),
+         "A fájl olvasása vagy írása nem sikerült."},
         // The program's own texts stay as they are.
         {Szoveg([] { throw std::runtime_error("Ilyen dátum nem létezik!"); }), "Ilyen dátum nem létezik!"},
     };

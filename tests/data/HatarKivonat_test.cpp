@@ -2,6 +2,7 @@
 // from it are exactly those of a pass over the rows, a payment's row follows the payment's rows, and a
 // year laid down before it (with the indexes the defaults were read from before, or before those)
 // gets it when opened, those indexes dropped.
+#include "../support/EvetNyit.h"
 #include "../support/YearDataFixture.h"
 
 #include "data/HatarKivonat.h"
@@ -268,7 +269,7 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
     KorabbiIndexek("Szamfejt");
     KorabbiIndexek("Szamfejt_001");
     ASSERT_EQ(Indexek("Szamfejt_001").size(), 9u);
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     for (const std::string t : {"Szamfejt", "Szamfejt_001", "Szamfejt_002"}) {
         EXPECT_TRUE(data::VanKivonat(*db_, t)) << t;
         EXPECT_EQ(Indexek(t), std::vector<std::string>{}) << t;
@@ -285,7 +286,7 @@ TEST_F(HatarKivonatTest, AYearLaidDownBeforeTheRecordGetsItWhenOpenedAndLosesThe
         engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
         engine::Database::Transaction ir(masik);
         masik.Exec("UPDATE Szamfejt_001 SET SF_OSSZEG = 1");
-        auto db = data::OpenYearDatabase(dir_.string());
+        auto db = testsupport::EvetNyit(dir_.string());
         std::vector<std::string> sql;
         sqlite3_trace_v2(
             db->Handle(), SQLITE_TRACE_STMT,
@@ -465,7 +466,7 @@ TEST_F(HatarKivonatTest, AYearOfTheBuildBeforeTheMarksGetsThemWhenOpened) {
     }
     db_->Exec("PRAGMA user_version = 3");
     EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_EQ(Valtozat(), data::kEvValtozat);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
@@ -514,7 +515,7 @@ TEST_F(HatarKivonatTest, AYearOfVersionFourOrFiveGetsTheRecordOfThisBuildWhenOpe
         }
         db_->Exec("PRAGMA user_version = " + std::to_string(valtozat));
         EXPECT_FALSE(data::KivonatRendben(*db_, "Szamfejt_001"));
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         EXPECT_EQ(Valtozat(), data::kEvValtozat);
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
@@ -612,12 +613,12 @@ TEST_F(HatarKivonatTest, AMonthsRangesFollowItsPaymentsAndAnEndTakenAwayIsReadFr
     {
         engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
         masik.Exec("BEGIN IMMEDIATE");
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         masik.Exec("ROLLBACK");
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(pontos(3), "'0' ");
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_EQ(pontos(3), "'1' ");
     EXPECT_EQ(HonapSorok(t).at("3"), marc.substr(0, 4) + HonapSorok(t).at("3").substr(4));
     EXPECT_EQ(Alapertekek(), Menet());
@@ -636,7 +637,7 @@ TEST_F(HatarKivonatTest, AMonthsRangesFollowItsPaymentsAndAnEndTakenAwayIsReadFr
     torles("10000000003", 4, "2015-04-10");
     EXPECT_EQ(pontos(4), "'0' ");
     EXPECT_EQ(Alapertekek(), Menet());
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_EQ(pontos(4), "<nincs>");
     EXPECT_EQ(data::Hatarok(t, "SF_JCKOD"), (P{"", ""}));
 }
@@ -685,7 +686,7 @@ TEST_F(HatarKivonatTest, AnUpgradeTheDatabaseCannotTakeNowIsToldAndDoneAtTheNext
     {
         engine::Database masik(engine::DatabasePathInFolder(dir_.string()));
         masik.Exec("BEGIN IMMEDIATE");
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         masik.Exec("ROLLBACK");
     }
     ASSERT_EQ(Messages().size(), 1u);
@@ -701,7 +702,7 @@ TEST_F(HatarKivonatTest, AnUpgradeTheDatabaseCannotTakeNowIsToldAndDoneAtTheNext
     EXPECT_FALSE(data::VanKivonat(*db_, "Szamfejt_001"));
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"100", "500"}));
 
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Valtozat(), data::kEvValtozat);
     EXPECT_EQ(Jc108("Jogcim_001"), "I");
@@ -711,10 +712,10 @@ TEST_F(HatarKivonatTest, AnUpgradeTheDatabaseCannotTakeNowIsToldAndDoneAtTheNext
     // The clerk makes 108 not wage-type; a program drops the record and writes past the store.
     db_->Exec("UPDATE Jogcim_001 SET JC_BERJELL = 'N' WHERE JC_KOD = '108'");
     data::KivonatTorlese(*db_, "Szamfejt_001");
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     db_->Exec("UPDATE Szamfejt_001 SET SF_JCKOD = '999' WHERE SF_JCKOD = '100'");
     EXPECT_FALSE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_TRUE(data::KivonatHasznalhato(*db_, "Szamfejt_001"));
     KivonatIgaz("Szamfejt_001");
     EXPECT_EQ(data::Hatarok("Szamfejt_001", "SF_JCKOD"), (P{"500", "999"}));
@@ -900,7 +901,7 @@ TEST_F(HatarKivonatTest, AWriteToTheMonthsRowsIsMendedByTheNextOpening) {
         s.replace(s.find("Szamfejt_001#HATAR#HONAPOK"), std::string_view("Szamfejt_001#HATAR#HONAPOK").size(),
                   h);
         db_->Exec(s);
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         EXPECT_EQ(Alapertekek(), jo);
         EXPECT_EQ(Alapertekek(), Menet());
@@ -952,7 +953,7 @@ TEST_F(HatarKivonatTest, ARecordDroppedEmptiedOrThatLostTheLastPaymentIsMadeAnew
         SCOPED_TRACE(e.mit);
         for (const std::string& sql : e.sql)
             db_->Exec(sql);
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         const std::vector<P> a = Alapertekek();
         EXPECT_EQ(a, Menet());
@@ -970,7 +971,7 @@ TEST_F(HatarKivonatTest, ARecordDroppedEmptiedOrThatLostTheLastPaymentIsMadeAnew
     EXPECT_EQ(sqlite3_exec(masik, "DROP TABLE \"Szamfejt_001#HATAR\"", nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(masik);
     sqlite3_close(masik);
-    data::OpenYearDatabase(dir_.string());
+    testsupport::EvetNyit(dir_.string());
     EXPECT_EQ(Alapertekek(), Menet());
     EXPECT_EQ(Alapertekek()[0], (P{"1", "4"}));
     KivonatIgaz(t);
@@ -1060,7 +1061,7 @@ TEST_F(HatarKivonatTest, ARecordThatLostRowsIsMadeAnewWhateverWasStoredBeforeThe
         }
         EXPECT_EQ(dialogs_->varakozasok, e.tarolaskor);
         dialogs_->varakozasok.clear();
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         EXPECT_EQ(dialogs_->varakozasok, e.nyitaskor);
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         const std::vector<P> a = Alapertekek();

@@ -1,3 +1,4 @@
+#include "../support/EvetNyit.h"
 #include "common/Dialogs.h"
 #include "common/EvSajatFajlok.h"
 #include "common/ScopeGuard.h"
@@ -196,7 +197,7 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
         lassu->jelzo = cso[1];
         common::SetDialogs(lassu);
         try {
-            data::OpenYearDatabase(year);
+            testsupport::EvetNyit(year);
         } catch (...) {
             ::_exit(1);
         }
@@ -210,7 +211,7 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
     if (!kezdte)
         ::kill(masikGep, SIGKILL);
     if (kezdte) {
-        data::OpenYearDatabase(year);
+        testsupport::EvetNyit(year);
         EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{masik});
         EXPECT_EQ(dlg->varakozikMost, std::vector<std::string>{});
     }
@@ -224,10 +225,10 @@ TEST_F(YearDirectoryTest, MakingTheYearReadyIsAWaitThatSaysWhyAlsoOnAnotherWorks
     // This workstation's own step, then an opening with nothing to make.
     dlg->varakozasok.clear();
     regiEv();
-    data::OpenYearDatabase(year);
+    testsupport::EvetNyit(year);
     EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
     EXPECT_TRUE(kesz());
-    data::OpenYearDatabase(year);
+    testsupport::EvetNyit(year);
     EXPECT_EQ(dlg->varakozasok, std::vector<std::string>{felkeszites});
 }
 
@@ -262,7 +263,7 @@ TEST_F(YearDirectoryTest, AnUpgradeWaitsForTheOtherWorkstationsNamingThemAndWrit
         SCOPED_TRACE(kivarja ? "the other workstation leaves" : "the clerk gives the wait up");
         regiEv();
         dlg->shown.clear();
-        auto masik = std::make_unique<data::EvJelenlet>(year);
+        auto masik = std::make_unique<data::EvJelenlet>(common::EvSajatMappa(year));
         ASSERT_FALSE(masik->Fajl().empty()) << masik->Hiba();
         const std::string elotte = tartalom();
         int nezett = 0;
@@ -276,7 +277,7 @@ TEST_F(YearDirectoryTest, AnUpgradeWaitsForTheOtherWorkstationsNamingThemAndWrit
         };
         std::string hiba;
         try {
-            data::OpenYearDatabase(year);
+            testsupport::EvetNyit(year);
         } catch (const engine::EngineError& e) {
             EXPECT_EQ(e.Code(), engine::ecLocked);
             hiba = e.what();
@@ -299,10 +300,10 @@ TEST_F(YearDirectoryTest, AnUpgradeWaitsForTheOtherWorkstationsNamingThemAndWrit
     }
 
     // A year of this version: the other workstation stays, and the opening waits for nobody.
-    const data::EvJelenlet masik(year);
+    const data::EvJelenlet masik(common::EvSajatMappa(year));
     dlg->shown.clear();
     dlg->varakozasAlatt = nullptr;
-    data::OpenYearDatabase(year);
+    testsupport::EvetNyit(year);
     EXPECT_TRUE(dlg->shown.empty());
 }
 
@@ -319,7 +320,7 @@ TEST_F(YearDirectoryTest, AYearOfALaterVersionIsRefusedAskingForAnUpdate) {
     }
     std::string uzenet;
     try {
-        data::OpenYearDatabase(year);
+        testsupport::EvetNyit(year);
     } catch (const engine::EngineError& e) {
         uzenet = e.what();
     }
@@ -337,7 +338,7 @@ TEST_F(YearDirectoryTest, AYearOfAVersionBelowZeroGetsEveryStep) {
     const std::string path = engine::DatabasePathInFolder(year);
     ASSERT_TRUE(data::EnsureYearDatabase(year));
     engine::Database(path).Exec("PRAGMA user_version = -5");
-    data::OpenYearDatabase(year);
+    testsupport::EvetNyit(year);
     engine::Database db(path);
     engine::Statement st(db, "PRAGMA user_version");
     ASSERT_TRUE(st.Step());
@@ -375,7 +376,7 @@ TEST_F(YearDirectoryTest, APayrollTableOfAnEarlierBuildGetsTheMarksItsRowsUnmark
                     "SF_OSSZEG) VALUES ('10000000002', 3, 42104, '100', 1, 300000)");
             db.Exec("PRAGMA user_version = " + std::to_string(valtozat));
         }
-        data::OpenYearDatabase(year);
+        testsupport::EvetNyit(year);
         EXPECT_EQ(oszlopok(), mind);
         engine::Database db(path);
         engine::Statement st(db, "SELECT SF_OSSZEG, SF_BEIRT IS NULL, SF_TOROLTRJ IS NULL FROM Szamfejt");
@@ -465,7 +466,7 @@ TEST_F(YearDirectoryTest, AWriteWaitingForAnotherWorkstationSaysWhyAfterASecond)
                           Eset{Tartja::HivasVegeIg, 2000, true, true}}) {
         SCOPED_TRACE(static_cast<int>(e.tartja));
         dlg->varakozasok.clear();
-        const auto db = data::OpenYearDatabase(year);
+        const auto db = testsupport::EvetNyit(year);
         if (e.hatarMs > 0)
             db->SetBusyTimeout(e.hatarMs);
         std::string uzenet;
@@ -509,7 +510,7 @@ TEST_F(YearDirectoryTest, AnOpeningWaitingForAnotherWorkstationSaysWhyAndARefusa
         std::string uzenet;
         MasikTartjaMikozben(path, "BEGIN EXCLUSIVE", e.tartja, *dlg, [&] {
             try {
-                data::OpenYearDatabase(year);
+                testsupport::EvetNyit(year);
             } catch (const engine::EngineError& hiba) {
                 EXPECT_EQ(hiba.Code(), engine::ecLocked);
                 uzenet = hiba.what();
@@ -533,8 +534,7 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
     const fs::path year = base_ / "2015", sajat = year / ".pelonar", zar = sajat / "evnyitas.zar";
     const fs::path kint = base_ / "kint", kintMappa = base_ / "kint mappa";
     ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
-    data::OpenYearDatabase(
-        year.string()); // the program's folder and the lock, as a first opening leaves them
+    testsupport::EvetNyit(year.string()); // the program's folder and the lock, as a first opening leaves them
     ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(zar)));
     const std::string vege = ").\rA zár nélkül a program nem veheti észre, ha egy másik munkaállomás éppen "
                              "megnyitja vagy felkészíti az évet, ezért addig nem nyitja meg.";
@@ -576,7 +576,7 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
         e.lerak();
         std::unique_ptr<data::EvJelenlet> jelenlet;
         try {
-            data::OpenYearDatabase(year.string(), &jelenlet);
+            testsupport::EvetNyit(year.string(), &jelenlet);
             ADD_FAILURE() << "opened without its lock";
         } catch (const engine::EngineError& h) {
             EXPECT_EQ(h.Code(), engine::ecCannotOpen);
@@ -584,7 +584,7 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
         }
         EXPECT_FALSE(jelenlet) << "a presence of an opening without its lock";
         if (!fs::is_symlink(sajat)) {
-            EXPECT_TRUE(data::EvetHasznalok(year.string()).empty());
+            EXPECT_TRUE(testsupport::EvetHasznalok(year.string()).empty());
         }
         if (fs::exists(kint)) {
             std::ifstream in(kint);

@@ -1,5 +1,6 @@
 // Backup and restore of the data directory: the name rule, the archive, the restore modes and the
 // safety of a restore from a damaged or hostile archive.
+#include "../support/EvetNyit.h"
 #include "MentesFixture.h"
 
 #include "common/ScopeGuard.h"
@@ -210,12 +211,12 @@ TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
             " (a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból "
             "nem követ; törölje a hivatkozást, vagy kérje meg erre a rendszergazdát)";
         {
-            EvJelenlet j(dir.string());
+            EvJelenlet j(common::EvSajatMappa(dir.string()));
             EXPECT_EQ(j.Hiba(), szoveg);
             EXPECT_TRUE(j.Fajl().empty());
         }
         try {
-            EvNyitasTiltas t(dir.string());
+            EvNyitasTiltas t(common::EvSajatMappa(dir.string()));
             ADD_FAILURE() << "taken";
         } catch (const JelenletHiba& h) {
             EXPECT_EQ(std::string(h.what()), szoveg);
@@ -234,7 +235,7 @@ TEST_F(MentesTest, ALinkAtTheProgramsOwnFolderIsToldNeverFollowed) {
     const std::string v = testsupport::GyermekbenFut([&] {
         std::string s = "taken";
         try {
-            EvNyitasTiltas t(dir.string());
+            EvNyitasTiltas t(common::EvSajatMappa(dir.string()));
         } catch (const JelenletHiba& h) {
             s = h.what();
         }
@@ -324,7 +325,7 @@ TEST_F(MentesTest, WhatAnotherAccountLaysAmongThePresencesIsNeverUsed) {
         const std::string v = testsupport::GyermekbenFut([&] {
             try {
                 std::string s;
-                for (const std::string& n : EvetHasznalok(dir.string()))
+                for (const std::string& n : testsupport::EvetHasznalok(dir.string()))
                     s += n + ";";
                 return s;
             } catch (const JelenletHiba& h) {
@@ -354,7 +355,7 @@ TEST_F(MentesTest, APresenceIsRemovedFromItsOwnFolderOnly) {
     fs::create_directories(kint);
     std::string nev;
     {
-        const EvJelenlet j(dir.string());
+        const EvJelenlet j(common::EvSajatMappa(dir.string()));
         ASSERT_EQ(j.Hiba(), "");
         nev = j.Fajl().filename().string();
         ASSERT_EQ(j.Fajl(), jelenlet / nev);
@@ -478,7 +479,7 @@ TEST_F(MentesTest, TheBackupsSnapshotIsOfTheDatabaseItsListingChecked) {
 // opened (another workstation's renaming) is never removed, and its workstation is still seen.
 TEST_F(MentesTest, APresencePutAtAGoneOnesNameMeanwhileIsKept) {
     const fs::path jelenlet = dir / ".pelonar" / "jelenlet";
-    EvJelenlet el(dir.string());
+    EvJelenlet el(common::EvSajatMappa(dir.string()));
     ASSERT_TRUE(el.Hiba().empty()) << el.Hiba();
     const fs::path halott = jelenlet / "halott";
     WriteFile(halott, "regi-gep\nregi\n1\n");
@@ -486,10 +487,10 @@ TEST_F(MentesTest, APresencePutAtAGoneOnesNameMeanwhileIsKept) {
     testsupport::MegnyitasKor csere(halott, [&] { fs::rename(elo, halott); });
     if (!csere.Kesz())
         GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
-    EvetHasznalok(dir.string(), {});
+    testsupport::EvetHasznalok(dir.string(), {});
     ASSERT_TRUE(csere.Megtortent());
     EXPECT_TRUE(fs::exists(halott)) << "the live presence was removed";
-    EXPECT_EQ(EvetHasznalok(dir.string(), {}).size(), 1u);
+    EXPECT_EQ(testsupport::EvetHasznalok(dir.string(), {}).size(), 1u);
 }
 
 // A backup's snapshot reads the very database file its listing checked through a descriptor: another
@@ -556,12 +557,33 @@ TEST_F(MentesTest, BackupResultMessages) {
     EXPECT_EQ(dialogs->shown.at(2).request.icon, common::MsgIcon::Error);
 }
 
-// A folder without the year database holds nothing a restore could take back: no archive is written.
-TEST_F(MentesTest, BackupWithoutTheYearDatabaseIsNotFinished) {
+// A folder without the year database holds nothing a restore could take back: no archive is written,
+// and the clerk is told why, naming the database: nothing at its name, or what was put there in its
+// place (a link to the year put away, a pipe, a folder), as while the program has the year open.
+TEST_F(MentesTest, BackupWithoutTheYearDatabaseIsToldWhy) {
     fs::rename(db(), root / "elrakva.db");
-    MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
-    EXPECT_EQ(e.allapot, MuveletAllapot::NemFejezodottBe);
-    EXPECT_FALSE(fs::exists(Archive()));
+    const struct {
+        const char* mi;
+        std::function<void()> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"nothing", [] {}, "a fájl nincs meg a helyén"},
+        {"a link", [&] { fs::create_symlink(root / "elrakva.db", db()); },
+         "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; törölje a "
+         "hivatkozást, vagy kérje meg erre a rendszergazdát"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(db().c_str(), 0600), 0); },
+         "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a folder", [&] { fs::create_directory(db()); }, "ezen a néven egy mappa áll"},
+    };
+    for (const auto& c : esetek) {
+        SCOPED_TRACE(c.mi);
+        fs::remove_all(db());
+        c.lerak();
+        MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+        EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+        EXPECT_EQ(e.hiba, "Az év adatbázisa nem menthető: " + db().string() + " (" + c.ok + ").");
+        EXPECT_FALSE(fs::exists(Archive()));
+    }
 }
 
 TEST_F(MentesTest, CancelledBackupLeavesNothing) {
@@ -1086,7 +1108,7 @@ struct MasikMunkaallomas {
             ::close(parancs[1]);
             ::close(kesz[0]);
             {
-                const EvJelenlet jelenlet(ev.string());
+                const EvJelenlet jelenlet(common::EvSajatMappa(ev.string()));
                 char c = jelenlet.Fajl().empty() ? 'n' : 'j';
                 if (::write(kesz[1], &c, 1) == 1)
                     while (::read(parancs[0], &c, 1) < 0 && errno == EINTR) {
@@ -1155,7 +1177,7 @@ TEST_F(MentesTest, EveryRestoreWaitsForTheWorkstationsThatHaveTheYearOpen) {
     const std::string valtozott = Dump(db());
     const fs::path valtozottFajl = root / "valtozott.db";
     fs::copy_file(db(), valtozottFajl);
-    const EvJelenlet sajat(dir.string());
+    const EvJelenlet sajat(common::EvSajatMappa(dir.string()));
     k.sajatJelenlet = sajat.Fajl();
 
     enum class Masik { Nincs, Kilep, Megolik, Osszeomlott, Marad };
@@ -1229,7 +1251,7 @@ TEST_F(MentesTest, EveryRestoreWaitsForTheWorkstationsThatHaveTheYearOpen) {
             }
             EXPECT_TRUE(NyitasZarSzabad(dir)) << "and let go after";
             masik.reset();
-            EXPECT_TRUE(EvetHasznalok(dir.string(), sajat.Fajl()).empty());
+            EXPECT_TRUE(testsupport::EvetHasznalok(dir.string(), sajat.Fajl()).empty());
         }
     // What crashed workstations left is gone; the own presence stays.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / ".pelonar" / "jelenlet"), fs::directory_iterator()),
@@ -1330,7 +1352,7 @@ TEST_F(MentesTest, ARestoredYearCarriesItsBackupsVersion) {
 
     const auto nyitas = [&] {
         dialogs->varakozasok.clear();
-        data::OpenYearDatabase(dir.string());
+        testsupport::EvetNyit(dir.string());
         return dialogs->varakozasok;
     };
     const std::vector<std::string> felkeszites{
@@ -1446,8 +1468,8 @@ TEST_F(MentesTest, ARestoreSeesTheWorkstationsOfEveryAccountOnASharedYear) {
     const common::ScopeGuard umaskVissza([&] { ::umask(regiUmask); });
 
     const auto megnyitja = [&] {
-        new EvJelenlet(dir.string());
-        return data::OpenYearDatabase(dir.string()).release() ? std::string("nyitva") : std::string();
+        new EvJelenlet(common::EvSajatMappa(dir.string()));
+        return testsupport::EvetNyit(dir.string()).release() ? std::string("nyitva") : std::string();
     };
     const auto visszatolti = [&] {
         dialogs->shown.clear();
@@ -1554,8 +1576,8 @@ TEST_F(MentesTest, ASecondAccountOpensStoresAndRestoresASharedYearWithNothingDon
         return [this, kod]() -> std::string {
             try {
                 EnsureYearDatabase(dir.string());
-                const EvJelenlet jelenlet(dir.string());
-                const std::unique_ptr<engine::Database> d = OpenYearDatabase(dir.string());
+                const EvJelenlet jelenlet(common::EvSajatMappa(dir.string()));
+                const std::unique_ptr<engine::Database> d = testsupport::EvetNyit(dir.string());
                 d->Exec("INSERT INTO KifHely (KH_KOD, KH_NEV) VALUES (?, 'Telep')", {engine::Value(kod)});
                 return "tárolva";
             } catch (const std::exception& e) {
@@ -1646,8 +1668,8 @@ TEST_F(MentesTest, AClerkOutsideTheFoldersGroupKeepsEveryPayrollFileToHimself) {
                     EnsureYearDatabase(dir.string());
                     std::string s = mod(db()) + "|";
                     {
-                        const EvJelenlet jelenlet(dir.string());
-                        const std::unique_ptr<engine::Database> d = OpenYearDatabase(dir.string());
+                        const EvJelenlet jelenlet(common::EvSajatMappa(dir.string()));
+                        const std::unique_ptr<engine::Database> d = testsupport::EvetNyit(dir.string());
                         d->Exec("BEGIN IMMEDIATE");
                         d->Exec("INSERT INTO KifHely (KH_KOD, KH_NEV) VALUES ('11', 'Telep')");
                         s += mod(db().string() + "-journal") + "|";

@@ -3,6 +3,7 @@
 #include "engine/AdatbazisFajlok.h"
 #include "engine/Database.h"
 #include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,6 +16,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +80,175 @@ TEST(DatabaseOpen, TheCauseIsToldInTheProgramsWords) {
     // file's place: the year opens through it.
     fs::create_symlink(mappa / "ev", mappa / "megosztas");
     EXPECT_NO_THROW(engine::Database((mappa / "megosztas" / "pelonar.db").string()));
+    fs::remove_all(mappa);
+}
+
+// The previous year's database attached to the year's: what stands at its place (a link to a file
+// of the clerk's, a pipe, a folder) is told by the attached file's own name and in the program's
+// words, never as the year's database with a stale system error; the year's own connection works on.
+TEST(DatabaseOpen, WhatStandsAtAnAttachedDatabasesPlaceIsToldByItsOwnName) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-csatolas-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "2014");
+    fs::create_directories(mappa / "2015");
+    const fs::path ev = mappa / "2015" / "pelonar.db", kint = mappa / "kint.db";
+    engine::Database db(ev.string());
+    db.Exec("CREATE TABLE ev (a)");
+    {
+        engine::Database d(kint.string());
+        d.Exec("CREATE TABLE sajat (a)");
+    }
+    const fs::path elozo = mappa / "2014" / "pelonar.db";
+    const struct {
+        const char* mi;
+        std::function<void()> lerak;
+        std::string ok;
+    } esetek[] = {
+        {"a link to a database of the clerk's", [&] { fs::create_symlink(kint, elozo); },
+         "a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból nem követ; törölje a "
+         "hivatkozást, vagy kérje meg erre a rendszergazdát"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(elozo.c_str(), 0600), 0); },
+         "a helyén nem közönséges fájl áll; távolítsa el, vagy kérje meg erre a rendszergazdát"},
+        {"a folder", [&] { fs::create_directory(elozo); },
+         "ezen a néven egy mappa áll, a program pedig itt a saját fájlját tartja; nevezze át vagy helyezze "
+         "át a mappát, vagy kérje meg erre a rendszergazdát"},
+        {"nothing", [] {}, "nincs ilyen fájl"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        fs::remove_all(elozo);
+        e.lerak();
+        try {
+            db.Attach(elozo.string(), "elozo");
+            ADD_FAILURE() << "attached";
+        } catch (const engine::EngineError& h) {
+            EXPECT_EQ(h.Code(), engine::ecCannotOpen);
+            EXPECT_EQ(std::string(h.what()),
+                      "Az adatbázis nem nyitható meg: " + elozo.string() + " (" + e.ok + ")");
+        }
+        EXPECT_NO_THROW(db.Exec("INSERT INTO ev VALUES (1)"));
+    }
+    // The previous year's own file attaches.
+    fs::remove_all(elozo);
+    fs::copy_file(kint, elozo);
+    db.Attach(elozo.string(), "elozo");
+    EXPECT_TRUE(db.TableExists("elozo.sajat"));
+    db.Detach("elozo");
+    fs::remove_all(mappa);
+}
+
+// The year's database put away while the program has it open (renamed, another file or a link put at
+// its name, removed): SQLite writes into neither, and the write is refused as a file replaced since
+// the opening, naming it, never as a read-only database.
+TEST(DatabaseOpen, ADatabaseReplacedWhileOpenIsToldAsReplaced) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-csere-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path ev = mappa / "pelonar.db", masik = mappa / "masik.db";
+    {
+        engine::Database d(masik.string());
+        d.Exec("CREATE TABLE t (a)");
+    }
+    const struct {
+        const char* mi;
+        std::function<void()> csere;
+    } esetek[] = {
+        {"another file renamed over it",
+         [&] {
+             fs::copy_file(masik, mappa / "x.db");
+             fs::rename(mappa / "x.db", ev);
+         }},
+        {"a link to another",
+         [&] {
+             fs::rename(ev, mappa / "regi.db");
+             fs::create_symlink(masik, ev);
+         }},
+        {"removed", [&] { fs::remove(ev); }},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        fs::remove(ev);
+        fs::remove(mappa / "regi.db");
+        engine::Database db(ev.string());
+        db.Exec("CREATE TABLE t (a)");
+        e.csere();
+        try {
+            db.Exec("INSERT INTO t VALUES (1)");
+            ADD_FAILURE() << "written";
+        } catch (const engine::EngineError& h) {
+            const std::string m = h.what();
+            EXPECT_EQ(m.rfind("Az adatbázis nem írható: " + ev.string() +
+                                  " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy "
+                                  "eltávolították",
+                              0),
+                      0u)
+                << m;
+        }
+    }
+    engine::Database m(masik.string());
+    engine::Statement st(m, "SELECT count(*) FROM t");
+    st.Step();
+    EXPECT_EQ(st.ColumnInt(0), 0) << "written through the replaced name";
+    st.Reset();
+    fs::remove_all(mappa);
+}
+
+// A file judged with no folder named is used only where it is the clerk's own, wherever the program
+// happens to run: the working folder is no folder of the year's. Against an office's folder (2770 of
+// its group) a member's file of the group with nothing for the others is the office's.
+TEST(DatabaseOpen, AFileJudgedWithoutAFolderIsUsedOnlyWhereItIsTheClerksOwn) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's file needs a test run as root";
+    const gid_t iroda = 61591;
+    const uid_t tag = 61592;
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-mappanelkul-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    ASSERT_EQ(::chown(mappa.c_str(), 0, iroda), 0);
+    ASSERT_EQ(::chmod(mappa.c_str(), 02770), 0);
+    const fs::path fajl = mappa / "bejegyzes";
+    std::ofstream(fajl) << "x";
+    ASSERT_EQ(::chown(fajl.c_str(), tag, iroda), 0);
+    ASSERT_EQ(::chmod(fajl.c_str(), 0660), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(fajl.c_str(), &st), 0);
+    const fs::path munka = fs::current_path();
+    fs::current_path(mappa);
+    EXPECT_FALSE(engine::HasznalhatoFajl(std::string(), st)) << "judged against the working folder";
+    fs::current_path(munka);
+    EXPECT_TRUE(engine::HasznalhatoFajl(mappa.string(), st));
+    fs::remove_all(mappa);
+}
+
+// A write the system refuses midway (here the largest file an account may write, as a quota or a full
+// share refuses it) is told in the program's words with the system's cause, naming the database, never
+// in SQLite's English ("disk I/O error").
+TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-iohiba-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path fajl = mappa / "pelonar.db";
+    const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_IGN);
+        try {
+            engine::Database db(fajl.string());
+            db.Exec("CREATE TABLE t (a)");
+            const rlimit hatar{256 * 1024, 256 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &hatar);
+            for (int i = 0; i < 100; ++i)
+                db.Exec("INSERT INTO t VALUES (zeroblob(65536))");
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "írva";
+    });
+    // The cause as the system gave it: the size refused, or, where the system said nothing more of a
+    // write cut short, a failed write.
+    EXPECT_TRUE(uzenet == "Az adatbázis olvasása vagy írása nem sikerült: " + fajl.string() +
+                              " (a fájl túllépte a megengedett méretet)" ||
+                uzenet == "Az adatbázis olvasása vagy írása nem sikerült: " + fajl.string() +
+                              " (lemezhiba (írási vagy olvasási hiba))")
+        << uzenet;
     fs::remove_all(mappa);
 }
 

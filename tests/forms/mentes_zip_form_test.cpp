@@ -1,5 +1,6 @@
 // The backup window driven as a clerk would: keys in the company code, the three buttons, the
 // dialogs answered by a script.
+#include "../support/EvetNyit.h"
 #include "common/Dialogs.h"
 #include "data/Jelenlet.h"
 #include "data/TableDefs.h"
@@ -279,13 +280,13 @@ TEST_F(MentesZipFormTest, CompanyRestoreAsksAndRestoresOneCompany) {
 // The company restore waits for another workstation that has the year open as the full one does,
 // naming it; given up with "Mégse", the company stays as it was and the window stays open.
 TEST_F(MentesZipFormTest, CompanyRestoreWaitsForTheOthersAndMegseChangesNothing) {
-    const data::EvJelenlet sajat((root / "2015").string());
+    const data::EvJelenlet sajat(common::EvSajatMappa((root / "2015").string()));
     b.kornyezet.sajatJelenlet = sajat.Fajl();
     auto f = Open();
     BackupThroughWindow(*f);
     Exec(db, "UPDATE KifHely_001 SET KH_NEV = 'uj';");
     dialogs->shown.clear();
-    const data::EvJelenlet masik((root / "2015").string());
+    const data::EvJelenlet masik(common::EvSajatMappa((root / "2015").string()));
     int nezesek = 0;
     dialogs->varakozasAlatt = [&] {
         EXPECT_FALSE(f->BitBtn5->isEnabled());
@@ -328,7 +329,7 @@ TEST_F(MentesZipFormTest, NoToTheQuestionRestoresNothing) {
 // has the year open holds it up, named in the wait, until it leaves: meanwhile the window stays
 // disabled and the year as it was. The window's own workstation never holds it up.
 TEST_F(MentesZipFormTest, FullRestoreWaitsForTheOthersAndEndsTheProgram) {
-    const data::EvJelenlet sajat((root / "2015").string());
+    const data::EvJelenlet sajat(common::EvSajatMappa((root / "2015").string()));
     b.kornyezet.sajatJelenlet = sajat.Fajl();
     for (const bool masikNyitva : {false, true}) {
         SCOPED_TRACE(masikNyitva ? "another workstation has the year open" : "only this workstation");
@@ -344,7 +345,9 @@ TEST_F(MentesZipFormTest, FullRestoreWaitsForTheOthersAndEndsTheProgram) {
         dialogs->shown.clear();
         log.clear();
 
-        auto masik = masikNyitva ? std::make_unique<data::EvJelenlet>((root / "2015").string()) : nullptr;
+        auto masik = masikNyitva
+                         ? std::make_unique<data::EvJelenlet>(common::EvSajatMappa((root / "2015").string()))
+                         : nullptr;
         int nezesek = 0;
         dialogs->varakozasAlatt = [&] {
             ++nezesek;
@@ -388,14 +391,14 @@ TEST_F(MentesZipFormTest, FullRestoreWaitsForTheOthersAndEndsTheProgram) {
 // the program goes on (it is not ended, the window stays open with the companies read again), and
 // the clerk is told so as information, not as a fault.
 TEST_F(MentesZipFormTest, FullRestoreGivenUpInItsWaitLeavesTheProgramRunning) {
-    const data::EvJelenlet sajat((root / "2015").string());
+    const data::EvJelenlet sajat(common::EvSajatMappa((root / "2015").string()));
     b.kornyezet.sajatJelenlet = sajat.Fajl();
     auto f = Open();
     BackupThroughWindow(*f);
     Exec(db, "UPDATE KifHely_001 SET KH_NEV = 'uj';");
     dialogs->shown.clear();
     log.clear();
-    const data::EvJelenlet masik((root / "2015").string());
+    const data::EvJelenlet masik(common::EvSajatMappa((root / "2015").string()));
     int nezesek = 0;
     dialogs->varakozasAlatt = [&] { return ++nezesek < 2; };
     f->PageControl1->setCurrentWidget(f->TabSheet3);

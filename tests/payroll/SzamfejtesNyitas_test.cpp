@@ -6,6 +6,7 @@
 // holiday on a workday (15 March is a Sunday); from 10 March on 16 workdays (10-13, 16-20, 23-27,
 // 30-31), up to 20 March 15 (2-6, 9-13, 16-20), 10 to 20 March 9. April has 21 workdays and Easter
 // Monday (6 April) as paid holiday; from 10 April on 15 workdays and no holiday.
+#include "../support/EvetNyit.h"
 #include "SzamfejtesFixture.h"
 
 #include "../support/Kifizetes.h"
@@ -376,7 +377,7 @@ TEST_F(SzamfejtesNyitasTest, AStoreAfterAnotherProgramTookRowsOfTheRecordMakesIt
                   std::vector<std::string>{"A számfejtés kifizetéseinek kivonata nem egyezik a számfejtés "
                                            "tételeivel, a program most elkészíti újra."});
         dialogs_->varakozasok.clear();
-        data::OpenYearDatabase(dir_.string());
+        testsupport::EvetNyit(dir_.string());
         EXPECT_EQ(dialogs_->varakozasok, std::vector<std::string>{}) << "the store left nothing to repair";
         const std::vector<P> a = alapertekek();
         EXPECT_EQ(a, menet());

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,51 @@ TEST(Dialogs, QtBoxCarriesCaptionIconButtonsAndDefault) {
     std::unique_ptr<QMessageBox> p(ui::BuildMessageBox(plain));
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Pelonar"));
     EXPECT_EQ(p->icon(), QMessageBox::NoIcon);
+}
+
+// A command the box gives to type is broken, where the box is narrower than it, only at its blanks,
+// never at the hyphens and slashes inside its words (broken at "/srv/" it reads as two); a line of
+// prose breaks as before. Copied from the box (Ctrl+C), the text comes as the program gave it.
+TEST(Dialogs, ACommandInABoxIsNeverBrokenInsideAWord) {
+    const std::string parancs = "chgrp -R iroda /srv/pelonar-iroda/2015-os-ev && chmod -R g+rwX,o-rwx "
+                                "/srv/pelonar-iroda/2015-os-ev && chmod g+s /srv/pelonar-iroda/2015-os-ev";
+    const std::string proza =
+        "Az év mappájába (/srv/pelonar-iroda/2015-os-ev) a számítógép minden "
+        "felhasználója írhat. A rendszergazda (root) adja a mappát az iroda csoportjának:";
+    std::unique_ptr<QMessageBox> box(ui::BuildMessageBox(
+        {"Üzenet", proza + "\r" + parancs + "\rusermod -aG iroda kovacs", common::MsgIcon::Error}));
+    const QStringList sorok = box->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(sorok.size(), 3);
+    // Where the box's line breaking may break each line, laid out as narrow as a word allows.
+    const auto toresek = [&](const QString& sor) {
+        QTextLayout l(sor, box->font());
+        QTextOption o;
+        o.setWrapMode(QTextOption::WordWrap);
+        l.setTextOption(o);
+        l.beginLayout();
+        QStringList eleje;
+        for (QTextLine s = l.createLine(); s.isValid(); s = l.createLine()) {
+            s.setLineWidth(10);
+            if (s.textStart() > 0)
+                eleje << sor.mid(s.textStart() - 1, 2);
+        }
+        l.endLayout();
+        return eleje;
+    };
+    for (int i = 1; i < 3; ++i)
+        for (const QString& hol : toresek(sorok[i]))
+            EXPECT_EQ(hol[0], QLatin1Char(' '))
+                << sorok[i].toStdString() << " broken at " << hol.toStdString();
+    // The prose keeps its breaks: a path in a sentence is no command.
+    EXPECT_EQ(sorok[0], QString::fromStdString(proza));
+    box->show();
+    QApplication::clipboard()->clear();
+    QKeyEvent masol(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(box.get(), &masol);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromStdString(proza + "\n" + parancs + "\nusermod -aG iroda kovacs"));
+    box->grab().save(QStringLiteral(PELONAR_UI_SHOTS "/parancs_doboz.png"));
+    box->hide();
 }
 
 TEST(Dialogs, QtBoxAnswersWithTheButtonClicked) {
