@@ -1778,3 +1778,43 @@ TEST_F(HaviOsszegTest, AStoreOtherThanTheWindowShowedSinceAnotherWorkstationWrot
                 payroll::SzamfejtettAllapot(eltert->tarolando))
         << "stored as shown";
 }
+
+// A SZÉP card ("273": an other benefit of formula kind 08 at 100 %, liable to neither the employee's
+// tax nor contributions; the employer's 16 % tax and 14 % EHO on 1.19 times its amount, 952 and 833 on
+// 5 000) carries one pair of bases however it comes onto the payment: typed in the entry dialog, brought
+// in by the recurring item at the calculation, and by the recalculation of the stored payment, each
+// 5 000 and 5 000, its amount.
+TEST_F(HaviOsszegTest, ASzepCardsBasesAreOneWhetherTypedOrRecurring) {
+    struct Alapok {
+        std::optional<double> ado, jar;
+        double szja, eho;
+    };
+    const auto alapok = [](const TetelLista& l) {
+        const Tetel* t = l.Elso("273");
+        return t ? Alapok{t->SF_ADOALAP, t->SF_JARALAP, Osszeg(l, "334").value_or(0),
+                          Osszeg(l, "334B").value_or(0)}
+                 : Alapok{};
+    };
+    const Alapok vart{5000.0, 5000.0, 952, 833};
+    const auto egyezik = [&](const Alapok& a) {
+        return a.ado == vart.ado && a.jar == vart.jar && a.szja == vart.szja && a.eho == vart.eho;
+    };
+    {
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "273", 5000);
+        const Alapok a = alapok(n.lista);
+        EXPECT_TRUE(egyezik(a)) << "typed: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
+                                << a.szja << " " << a.eho;
+    }
+    Ismetlodo("273", std::string("5000"));
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    Alapok a = alapok(n.lista);
+    EXPECT_TRUE(egyezik(a)) << "recurring: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
+                            << a.szja << " " << a.eho;
+    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+    NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
+    payroll::UjraSzamol(*ujra.k, ujra.lista, "100");
+    a = alapok(ujra.lista);
+    EXPECT_TRUE(egyezik(a)) << "recalculated: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
+                            << a.szja << " " << a.eho;
+}
