@@ -265,8 +265,14 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
         "Figyelem!\rA(z) " + kod + " jogcím (" + nev +
         ") ismétlődő tételének adatai a kifizetés tárolása óta megváltoztak (az ismétlődő tétel a "
         "törzsadatokban, vagy a hónap többi kifizetése): " +
-        (nyitas ? "újraszámolva a program a tételt a mostani adatokból számolja:"
-                : "a program a tételt a mostani adatokból számolta:");
+        (!nyitas ? "a program a tételt a mostani adatokból számolta:"
+         // A payment's recurring item is given again by the recalculation after a change of an item
+         // of a code below it (UjraSzamol); a change of its own row leaves it as the dialog gave it back.
+         : masterdata::KifizetesKod(kod)
+             ? "a program a tételt a mostani adatokból számolja, amint a kifizetés egy nála kisebb kódú "
+               "tételét felviszi, módosítja (F2, OK) vagy törli; a tétel saját sorának módosítása a tárolt "
+               "értékét hagyja:"
+             : "újraszámolva a program a tételt a mostani adatokból számolja:");
     const std::string tarolt = nyitas ? "a tárolt " : "";
     if (Kerek(volt.osszeg) != Kerek(lett.osszeg))
         s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg) + " (" +

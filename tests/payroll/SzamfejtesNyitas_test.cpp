@@ -1818,3 +1818,27 @@ TEST_F(HaviOsszegTest, ASzepCardsBasesAreOneWhetherTypedOrRecurring) {
     EXPECT_TRUE(egyezik(a)) << "recalculated: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
                             << a.szja << " " << a.eho;
 }
+
+// A bonus ("130", a payment's recurring item given as 10 000 a month) stored, raised to 12 000 in the
+// master data since. Opened, the payment names both figures and the step that gives the new one: F2
+// and "OK" over the bonus's own row leave the stored 10 000, as it says; F2 and "OK" over the base wage
+// (100, a code below it) give it the 12 000.
+TEST_F(HaviOsszegTest, APaymentItemsNoticeNamesTheStepThatGivesItAgain) {
+    Ismetlodo("130", std::string("10000"));
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 12000");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    ASSERT_TRUE(n.tarolt);
+    EXPECT_TRUE(
+        Nevezi(n.figyelmeztetesek,
+               "a program a tételt a mostani adatokból számolja, amint a kifizetés egy nála kisebb kódú "
+               "tételét felviszi, módosítja (F2, OK) vagy törli; a tétel saját sorának módosítása a "
+               "tárolt értékét hagyja:\n\"Összeg\": a tárolt 10\u00a0000\u00a0Ft helyett "
+               "12\u00a0000\u00a0Ft"))
+        << testing::PrintToString(n.figyelmeztetesek);
+    testsupport::SorBeirasa(n, *n.lista.Keres("130", 1), {});
+    EXPECT_EQ(Osszeg(n.lista, "130"), 10000) << "its own row: as stored";
+    testsupport::SorBeirasa(n, *n.lista.Elso("100"), {});
+    EXPECT_EQ(Osszeg(n.lista, "130"), 12000) << "a code below it: the data as they stand";
+}
