@@ -48,16 +48,18 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
     const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
     const long double szaz = jc.Szam("JC_SZAZ");
     const bool reszaranyos = jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100;
-    if (mod == RJogcimMod::Egyeb) {
-        // An other benefit (a SZÉP card, a voucher) carries the bases the entry dialog gives the same
-        // amount (AlapokOsszegbol, the share of a kind "08" code below 100 % among them), so that one
-        // recurring and one typed are one figure; a base the clerk typed stays.
+    if (mod != RJogcimMod::Levonas) {
+        // A payment (a standing allowance) and an other benefit (a SZÉP card, a voucher) carry the bases
+        // the entry dialog gives the same amount (AlapokOsszegbol): the share of a kind "08" code below
+        // 100 %, and the rules of the employment kind, a mandate with a cost share taxed on its share, an
+        // entrepreneur member's contribution base only on the codes liable to it. So one recurring and one
+        // typed are one figure; a base the clerk typed stays.
         const TetelAlapok a = AlapokOsszegbol(k, t);
         if (a.ado && !Beirt(t, BeirtMezo::Adoalap))
             t.SF_ADOALAP = a.ado;
         if (a.jar && !Beirt(t, BeirtMezo::Jaralap))
             t.SF_JARALAP = a.jar;
-    } else if (jc.Igen("JC_SZJAKOT") || mod == RJogcimMod::Kifizetes) {
+    } else if (jc.Igen("JC_SZJAKOT")) {
         t.SF_ADOALAP = t.SF_OSSZEG;
         t.SF_JARALAP = t.SF_OSSZEG;
         if (reszaranyos) {

@@ -1842,3 +1842,76 @@ TEST_F(HaviOsszegTest, APaymentItemsNoticeNamesTheStepThatGivesItAgain) {
     testsupport::SorBeirasa(n, *n.lista.Elso("100"), {});
     EXPECT_EQ(Osszeg(n.lista, "130"), 12000) << "a code below it: the data as they stand";
 }
+
+// A payment item below "270" carries the bases its employment kind gives it however it comes onto the
+// payment: typed in the entry dialog, brought in by the recurring item at the calculation, and by the
+// recalculation of the stored payment. "160" made an amount given (formula kind 00) of which 90 % is
+// the base (a mandate's 10 % cost share), 100 000 in March:
+//   a mandate with a cost share (kind 9): both bases 90 000, 90 % of it;
+//   an entrepreneur of kind 6 not paid as a member, the code taxed apart: both 90 000;
+//   an entrepreneur member, the code not liable to pension contribution: tax base 100 000, the amount,
+//   and no contribution base, the code bearing none of a member's contributions.
+// Every tax and contribution of the payment is then the same on both paths.
+TEST_F(HaviOsszegTest, APaymentItemsBasesFollowTheEmploymentKindWhetherTypedOrRecurring) {
+    struct Eset {
+        const char* nev;
+        std::vector<std::pair<const char*, const char*>> dolgozo;
+        std::vector<std::pair<const char*, const char*>> jogcim;
+        std::optional<double> ado, jar;
+    };
+    const std::vector<Eset> esetek = {
+        {"mandate with a cost share", {{"DG_ALKMIN", "9"}}, {}, 90000.0, 90000.0},
+        {"kind 6, not a member", {{"DG_ALKMIN", "6"}}, {{"JC_ELKULADO", "I"}}, 90000.0, 90000.0},
+        {"entrepreneur member",
+         {{"DG_ALKMIN", "6"}, {"DG_BERFORM", "0"}, {"DG_VALLALKMINBER", "105000"}},
+         {{"JC_NYJKOT", "N"}},
+         100000.0,
+         std::nullopt},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        if (&e != &esetek.front()) {
+            // Each case on a company of its own.
+            TearDown();
+            SetUp();
+        }
+        JogcimMezo("160", "JC_SZAMKEP", "00");
+        JogcimMezo("160", "JC_SZAZ", "90");
+        for (const auto& [mezo, ertek] : e.jogcim)
+            JogcimMezo("160", mezo, ertek);
+        for (const auto& [mezo, ertek] : e.dolgozo)
+            DolgozoMezo(kHonapos, mezo, ertek);
+        // Every item's amount by code: the taxes and contributions among them.
+        const auto kodonkent = [](TetelLista l) {
+            std::map<std::string, double> m;
+            for (const Tetel* t : l.Sorrendben())
+                m[t->SF_JCKOD] += payroll::Szam(t->SF_OSSZEG);
+            return m;
+        };
+        const auto alapok = [&](const TetelLista& l, const char* ut) {
+            const Tetel* t = l.Elso("160");
+            ASSERT_TRUE(t) << ut;
+            EXPECT_EQ(t->SF_OSSZEG, 100000) << ut;
+            EXPECT_EQ(t->SF_ADOALAP, e.ado) << ut;
+            EXPECT_EQ(t->SF_JARALAP, e.jar) << ut;
+        };
+        std::map<std::string, double> beirt;
+        {
+            NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+            ASSERT_TRUE(n.k) << n.hiba.value_or("");
+            KezzelFelvesz(n, "160", 100000);
+            alapok(n.lista, "typed");
+            beirt = kodonkent(n.lista);
+        }
+        Ismetlodo("160", std::string("100000"));
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_TRUE(n.k) << n.hiba.value_or("");
+        alapok(n.lista, "recurring");
+        EXPECT_EQ(kodonkent(n.lista), beirt) << "recurring";
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
+        payroll::UjraSzamol(*ujra.k, ujra.lista, "100");
+        alapok(ujra.lista, "recalculated");
+        EXPECT_EQ(kodonkent(ujra.lista), beirt) << "recalculated";
+    }
+}
