@@ -7,6 +7,7 @@
 #include "payroll/BeirtErtek.h"
 #include "payroll/HaviOsszeg.h"
 #include "payroll/OsszegSzamitas.h"
+#include "payroll/ProgramSzerint.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -45,19 +46,32 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj) {
 
 void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
     const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
-    if (jc.Igen("JC_SZJAKOT") || mod == RJogcimMod::Kifizetes) {
+    const long double szaz = jc.Szam("JC_SZAZ");
+    const bool reszaranyos = jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100;
+    if (mod != RJogcimMod::Levonas) {
+        // A payment (a standing allowance) and an other benefit (a SZÉP card, a voucher) carry the bases
+        // the entry dialog gives the same amount (AlapokOsszegbol): the share of a kind "08" code below
+        // 100 %, and the rules of the employment kind, a mandate with a cost share taxed on its share, an
+        // entrepreneur member's contribution base only on the codes liable to it. So one recurring and one
+        // typed are one figure; a base the clerk typed stays.
+        const TetelAlapok a = AlapokOsszegbol(k, t);
+        if (a.ado && !Beirt(t, BeirtMezo::Adoalap))
+            t.SF_ADOALAP = a.ado;
+        if (a.jar && !Beirt(t, BeirtMezo::Jaralap))
+            t.SF_JARALAP = a.jar;
+    } else if (jc.Igen("JC_SZJAKOT")) {
         t.SF_ADOALAP = t.SF_OSSZEG;
         t.SF_JARALAP = t.SF_OSSZEG;
+        if (reszaranyos) {
+            // Only that share of the amount is taxed and bears contributions.
+            t.SF_ADOALAP = Szazaleka(Szam(t.SF_ADOALAP), szaz);
+            t.SF_JARALAP = Szazaleka(Szam(t.SF_JARALAP), szaz);
+        }
     }
     if (jc.Igen("JC_EHOLEV"))
         t.SF_EHOSZAZLEV = k.Parameter("52");
-    const long double szaz = jc.Szam("JC_SZAZ");
-    if (jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100) {
-        // Only that share of the amount is taxed and bears contributions.
+    if (reszaranyos)
         t.SF_SZAZALEK = 0;
-        t.SF_ADOALAP = Szazaleka(Szam(t.SF_ADOALAP), szaz);
-        t.SF_JARALAP = Szazaleka(Szam(t.SF_JARALAP), szaz);
-    }
 }
 
 namespace {
@@ -253,8 +267,14 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
         "Figyelem!\rA(z) " + kod + " jogcím (" + nev +
         ") ismétlődő tételének adatai a kifizetés tárolása óta megváltoztak (az ismétlődő tétel a "
         "törzsadatokban, vagy a hónap többi kifizetése): " +
-        (nyitas ? "újraszámolva a program a tételt a mostani adatokból számolja:"
-                : "a program a tételt a mostani adatokból számolta:");
+        (!nyitas ? "a program a tételt a mostani adatokból számolta:"
+         // A payment's recurring item is given again by the recalculation after a change of an item
+         // of a code below it (UjraSzamol); a change of its own row leaves it as the dialog gave it back.
+         : masterdata::KifizetesKod(kod)
+             ? "a program a tételt a mostani adatokból számolja, amint a kifizetés egy nála kisebb kódú "
+               "tételét felviszi, módosítja (F2, OK) vagy törli; a tétel saját sorának módosítása a tárolt "
+               "értékét hagyja:"
+             : "újraszámolva a program a tételt a mostani adatokból számolja:");
     const std::string tarolt = nyitas ? "a tárolt " : "";
     if (Kerek(volt.osszeg) != Kerek(lett.osszeg))
         s += "\n\"Összeg\": " + tarolt + Ft(volt.osszeg) + " helyett " + Ft(lett.osszeg) + " (" +
