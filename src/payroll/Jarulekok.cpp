@@ -3,12 +3,17 @@
 #include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
+#include "data/TableDefs.h"
 #include "payroll/JarulekNapok.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/MinJaralap.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace payroll {
 
@@ -192,6 +197,41 @@ void Jarulek334(Kornyezet& k, TetelLista& l) {
     tetel("334B", bkj("JC_KEDVBKJEHO"), "60");
 }
 
+namespace {
+
+// A stored payment recalculated (Kornyezet::tarolt: opened in the window, or the month's re-share) whose
+// item of the code, due by the employee's master-data field `mezo`, moves from what was stored to
+// `lett`: named with both figures and the field as it stands now, once while the payment is open unless
+// it moves again, as a recurring item moved since the store is (RJogcimFelvitel.h).
+void TorzsadatMozdulas(Kornyezet& k, std::string_view kod, double lett, std::string_view mezo) {
+    if (!k.tarolt)
+        return;
+    double volt = 0;
+    for (const Tetel& t : *k.tarolt)
+        if (t.SF_JCKOD == kod)
+            volt += Szam(t.SF_OSSZEG);
+    if (Kerek(volt) == Kerek(lett))
+        return;
+    const std::pair<double, double> allas{Kerek(lett), 0};
+    const auto [hely, uj] = k.nevezettMozdulasok.try_emplace({std::string(kod), -2}, allas);
+    if (!uj && hely->second == allas)
+        return;
+    hely->second = allas;
+    const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(Kerek(v))); };
+    const Rekord* jc = k.Jogcim(kod);
+    k.Figyelmeztet(
+        "Figyelem!\rA(z) " + std::string(kod) + " jogcím (" + (jc ? jc->Szoveg("JC_NEV") : "") +
+        ") összege a kifizetés tárolása óta megváltozott (a dolgozó törzsadataiban \"" +
+        data::MezoFelirat("Dolgozo", mezo) + "\" most \"" + (k.dolgozo.Igen(mezo) ? "Igen" : "Nem") +
+        "\", vagy a hónap többi kifizetése): a program a mostani adatokból számolta:\n\"Összeg\": a "
+        "tárolt " +
+        ft(volt) + " helyett " + ft(lett) + " (" + ft(std::abs(lett - volt)) + "-tal " +
+        (lett > volt ? "több" : "kevesebb") +
+        ")\rHa nem így kéri, javítsa a dolgozó törzsadatait, és számolja újra a kifizetést!");
+}
+
+} // namespace
+
 void Jarulek342(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_BALJAR"))
         return;
@@ -202,6 +242,7 @@ void Jarulek342(Kornyezet& k, TetelLista& l) {
     const double havi = k.Parameter("28");
     const double osszeg = napok == k.HonapHossza() ? havi : havi / common::ev::k342Napok * napok;
     // Due once a month: a payment charges only what the month's other payments have not.
+    TorzsadatMozdulas(k, "342", Kerek(osszeg) - k.osszesen.Ossz342, "DG_BALJAR");
     JarulekTetel(k, l, "342", Kerek(osszeg) - k.osszesen.Ossz342, alap);
 }
 

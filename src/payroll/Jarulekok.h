@@ -109,7 +109,9 @@ void Jarulek334(Kornyezet& k, TetelLista& l);
 // 6 930 give 3 003), with the bases of the items liable (JC_BALJKOT) as its contribution base, with
 // employment kind "8" 10 % of the 360 base added; removed when no day of the month is in employment.
 // Due once a month: a payment charges what the month's other payments (whatever their payment date)
-// have not (usually nothing on all but one, and the item is removed).
+// have not (usually nothing on all but one, and the item is removed). A stored payment's recalculation
+// that moves it from what was stored (the liability set in the master data since) names it with both
+// figures and the field.
 void Jarulek342(Kornyezet& k, TetelLista& l);
 
 } // namespace payroll

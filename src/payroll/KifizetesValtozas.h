@@ -57,7 +57,9 @@ using common::ForintSzoveg;
 // as a debt of 0; a deleted payment is told as one changed to nothing. Then the payment's
 // recalculation warnings. Each bank item whose amount changed is told with whom it goes to, its
 // account and both figures; one lowered or gone also with what the payment date's bank file, if it was
-// made already, sent. Empty when no payment changed.
+// made already, sent, and the file that sends it again with the two files' total: another date's (the
+// amount moved; the row to type back names its account), or the same date's remade to the beneficiary's
+// other account (re-pointed). Empty when no payment changed.
 std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
 
 } // namespace payroll

@@ -234,8 +234,10 @@ void TarolasHozottakkal(engine::Database& db, const std::string& tabla, const Te
 }
 
 // The list's items the bank file of its payment date sends (dataservices::UtalasiTetelek): an amount of
-// a forint or more on an account, to the recurring item's beneficiary or to the employee. A way the
-// employee is paid (a transfer of kind 07, KifizetesModjai) is told among his ways already.
+// a forint or more on an account, to the recurring item's beneficiary or to the employee; a row of no
+// recurring item (one the clerk typed in place of it) to the beneficiary of the code's item whose
+// account it carries. A way the employee is paid (a transfer of kind 07, KifizetesModjai) is told among
+// his ways already.
 std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& torzsszam,
                                      const TetelLista& l) {
     const std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, l);
@@ -249,10 +251,13 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
         std::string kinek;
         engine::Statement rj =
             ceg.db->Cached("SELECT RJ_KEDVNEV FROM " + engine::QuoteTableName(ceg.Tabla("RJogcim")) +
-                           " WHERE RJ_DGTORZSSZAM = ?1 AND RJ_JCKOD = ?2 AND RJ_SORSZAM = ?3");
+                           " WHERE RJ_DGTORZSSZAM = ?1 AND RJ_JCKOD = ?2 AND (RJ_SORSZAM = ?3 OR (?4 = 0 AND"
+                           " TRIM(RJ_KEDVSZAMLASZ) = ?5)) ORDER BY RJ_SORSZAM <> ?3, RJ_SORSZAM LIMIT 1");
         rj.Bind(1, engine::Value(torzsszam));
         rj.Bind(2, engine::Value(t.SF_JCKOD));
         rj.Bind(3, engine::Value(t.SF_RJSORSZAM.value_or(0)));
+        rj.Bind(4, engine::Value(t.SF_RJSORSZAM ? 1 : 0));
+        rj.Bind(5, engine::Value(common::Trim(t.SF_SZAMLA)));
         if (rj.Step())
             kinek = common::Trim(rj.Column(0, engine::FieldType::String).AsString());
         rj.Reset();

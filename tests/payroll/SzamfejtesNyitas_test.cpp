@@ -17,6 +17,7 @@
 #include "engine/Errors.h"
 #include "engine/Names.h"
 
+#include "data/TableDefs.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/KifizetesValtozas.h"
 #include "payroll/MunkahelySzamfejtes.h"
@@ -24,6 +25,8 @@
 #include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TetelBevitel.h"
 #include "payroll/TetelTarolas.h"
+#include "payroll/Tetelfelvitel.h"
+#include "payroll/UtaltTetelek.h"
 
 #include <gtest/gtest.h>
 
@@ -878,9 +881,10 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
         std::find(figyelmeztetesek.begin(), figyelmeztetesek.end(),
                   "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
                   "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
-                  "196\u00a0500\u00a0Ft: a program "
-                  "196\u00a0500\u00a0Ft-ot von le, a maradék 53\u00a0500\u00a0Ft-ot a hónap további "
-                  "kifizetése vonja le."
+                  "196\u00a0500\u00a0Ft: a program most "
+                  "196\u00a0500\u00a0Ft-ot von le. A maradék 53\u00a0500\u00a0Ft-ot levonja, amint a nettó "
+                  "fedezi: ebben a kifizetésben, ha további tétel emeli a nettóját, különben a hónap további "
+                  "kifizetésében."
                   "\rHa ebben a kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó "
                   "tartozni fog."),
         figyelmeztetesek.end());
@@ -960,12 +964,21 @@ TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMont
                               ". napi fájl már elment, a két fájl együtt 40\u00a0000\u00a0Ft-ot küld."),
                   std::string::npos)
             << uzenet;
+        // The payment that takes it now is told as the month's share, with no step that would undo the
+        // move the bank lines tell how to settle.
+        EXPECT_EQ(uzenet.find("Ha a tárolt értéket kéri"), std::string::npos) << uzenet;
+        EXPECT_NE(uzenet.find("\rA tétel havi összegét a hónap kifizetései együtt egyszer veszik fel: ez a "
+                              "kifizetés a hónap többi kifizetése után rá jutó részt vette fel."),
+                  std::string::npos)
+            << uzenet;
 
         // What the notice asks for when the first file has gone keeps the month's 20 000 sent once: the
-        // row typed back by hand on the payment that sent it, and deleted from the other one.
+        // row typed back by hand on the payment that sent it, to the court's account, and deleted from
+        // the other one.
         {
             NyitottSzamfejtes vissza = Nyit(kHonapos, 3, e.torolt);
             KezzelFelvesz(vissza, "400", 20000);
+            EXPECT_EQ(vissza.lista.Elso("400")->SF_SZAMLA, "11773016-11111018");
             payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.torolt)}, vissza.lista, vissza.alap);
         }
         {
@@ -1549,4 +1562,155 @@ TEST_F(HaviOsszegTest, ARecurringDeductionTakesTheNetLeftByAHandPercentageAsItNo
     const TetelLista tarolt = Tarolt(kHonapos, 3, "2015.04.10");
     for (const char* kod : {"400", "420", "750"})
         EXPECT_EQ(Osszeg(tarolt, kod), Osszeg(mutatott, kod)) << kod;
+}
+
+// A deduction of 250 000 a month ("410") on the wage of 10 April, netting 196 500: the payment takes what
+// its net bears and says that it takes the rest as soon as the net bears it. A bonus of 100 000 typed into
+// the same payment raises its net to 262 000: the recalculation takes the whole 250 000 there, as said.
+TEST_F(HaviOsszegTest, TheRestOfADeductionShortOfTheNetIsTakenAsSoonAsTheNetBearsIt) {
+    Ismetlodo("410", std::string("250000"));
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    ASSERT_EQ(Osszeg(n.lista, "410"), 196500);
+    EXPECT_NE(
+        std::find(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
+                  "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
+                  "196\u00a0500\u00a0Ft: a program most 196\u00a0500\u00a0Ft-ot von le. A maradék "
+                  "53\u00a0500\u00a0Ft-ot levonja, amint a nettó fedezi: ebben a kifizetésben, ha további "
+                  "tétel emeli a nettóját, különben a hónap további kifizetésében.\rHa ebben a "
+                  "kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó tartozni "
+                  "fog."),
+        n.figyelmeztetesek.end())
+        << testing::PrintToString(n.figyelmeztetesek);
+    KezzelFelvesz(n, "120", 100000);
+    EXPECT_EQ(Osszeg(n.lista, "410"), 250000) << "taken once the net bears it";
+    EXPECT_EQ(Osszeg(n.lista, "750"), 12000);
+}
+
+// Two garnishments of one code ("400": 20 000 to a court, 10 000 to a bailiff's office) taken by the
+// wage of 10 April; the court's lowered to 6 000 since. The month's next payment names the one lowered by
+// its beneficiary, not by the code alone; an item of a code the employee has only one of keeps its name.
+TEST_F(HaviOsszegTest, TwoItemsOfOneCodeAreNamedByTheirBeneficiaries) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+        {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("Bírósági végrehajtó"), std::string("11773016-11111018")},
+         {std::string(kHonapos), std::string("400"), std::string("2"), std::string("10000"),
+          std::string("Végrehajtó Iroda"), std::string("11600006-00000000-12345676")},
+         {std::string(kHonapos), std::string("410"), std::string("1"), std::string("5000"), std::nullopt,
+          std::nullopt}});
+    Ujratolt();
+    Ber("2015.04.10");
+    ASSERT_EQ(payroll::KodOsszeg(Tarolt(kHonapos, 3, "2015.04.10"), "400"), 30000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") +
+              " SET RJ_OSSZEG = 6000 WHERE RJ_JCKOD = '400' AND RJ_SORSZAM = 1");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 3000 WHERE RJ_JCKOD = '410'");
+    Ujratolt();
+    const NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+    const auto nevezi = [&](const std::string& eleje) {
+        return std::any_of(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                           [&](const std::string& u) { return u.starts_with(eleje); });
+    };
+    EXPECT_TRUE(nevezi("Figyelem!\rA(z) 400 jogcím (Letiltás, Bírósági végrehajtó részére) ismétlődő "
+                       "tételének havi összege most 6\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont "
+                       "20\u00a0000\u00a0Ft van belőle"))
+        << testing::PrintToString(n.figyelmeztetesek);
+    EXPECT_TRUE(nevezi("Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
+                       "3\u00a0000\u00a0Ft"))
+        << testing::PrintToString(n.figyelmeztetesek);
+}
+
+// A deduction typed beyond the net: the debt the box names is the one the payment stores (its "750",
+// the net left rounded as cash is paid out), whatever the net's last digit. The wage of 10 April (net
+// 196 500) with a bonus of 1 001 (net 655.655 more: 197 156) and a "410" typed over it.
+TEST_F(HaviOsszegTest, TheDebtADeductionBeyondTheNetIsToldWithIsTheOneStored) {
+    Ismetlodo("410", std::string("20000"));
+    for (const double beirt : {250000.0, 250001.0, 250003.0, 250004.0}) {
+        SCOPED_TRACE(beirt);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "120", 1001);
+        const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(n, *n.lista.Elso("410"), {beirt});
+        const double tartozas = -*Osszeg(n.lista, "750");
+        ASSERT_GT(tartozas, 0);
+        const std::string mondja = "a dolgozó " + common::ForintSzoveg(static_cast<int64_t>(tartozas)) +
+                                   "-tal tartozik, amit készpénzben kell visszakérni.";
+        EXPECT_TRUE(std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                                [&](const std::string& u) { return u.find(mondja) != std::string::npos; }))
+            << mondja << "\n"
+            << testing::PrintToString(r.figyelmeztetesek);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "750"), -tartozas) << "as stored";
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    }
+}
+
+// The health service contribution ("342", 6 930 a month) set in the master data (DG_BALJAR) after the
+// month's wage was stored without it: the payment's recalculation charges it, named with both figures
+// and the field, once while the payment is open, as a recurring item moved since the store is.
+TEST_F(HaviOsszegTest, ALiabilitySetInTheMasterDataAfterTheStoreIsNamedWithBothFigures) {
+    Ber("2015.04.10");
+    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "342"), std::nullopt);
+    DolgozoMezo(kHonapos, "DG_BALJAR", "I");
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    const std::string nevezes =
+        "Figyelem!\rA(z) 342 jogcím (" + payroll::UjTetel(*n.k, "342").SF_JCNEV +
+        ") összege a kifizetés tárolása óta megváltozott (a dolgozó törzsadataiban \"" +
+        data::MezoFelirat("Dolgozo", "DG_BALJAR") +
+        "\" most \"Igen\", vagy a hónap többi kifizetése): a program a mostani "
+        "adatokból számolta:\n\"Összeg\": a tárolt 0\u00a0Ft helyett 6\u00a0930\u00a0Ft "
+        "(6\u00a0930\u00a0Ft-tal több)\rHa nem így kéri, javítsa a dolgozó törzsadatait, "
+        "és számolja újra a kifizetést!";
+    const payroll::SzamfejtesEredmeny r = KezzelFelvesz(n, "120", 10000);
+    EXPECT_EQ(Osszeg(n.lista, "342"), 6930);
+    EXPECT_EQ(std::count(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), nevezes), 1)
+        << testing::PrintToString(r.figyelmeztetesek);
+    const payroll::SzamfejtesEredmeny masodik = KezzelFelvesz(n, "120", 5000);
+    EXPECT_EQ(std::count(masodik.figyelmeztetesek.begin(), masodik.figyelmeztetesek.end(), nevezes), 0)
+        << "once while the payment is open";
+}
+
+// A row that sends money (a garnishment the employee's recurring item sends to a court, a transfer of
+// the net) without an account is withheld and reaches nobody: the store's question names each, and a row
+// typed in place of the recurring one the clerk deleted takes the item's account instead.
+TEST_F(HaviOsszegTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
+    struct Eset {
+        const char* nev;
+        std::function<void(NyitottSzamfejtes&)> beir;
+        const char* kerdezi; // the row the question names, none when nothing is asked
+    };
+    const std::vector<Eset> esetek = {
+        {"a garnishment beside the recurring row",
+         [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "400", 15000); },
+         "A(z) 400 jogcím (Letiltás) 15\u00a0000\u00a0Ft-os tételének nincs bankszámlaszáma"},
+        {"a garnishment in place of the recurring row",
+         [](NyitottSzamfejtes& n) {
+             n.lista.KeziTorles(*n.lista.Elso("400"));
+             payroll::UjraSzamol(*n.k, n.lista, "400");
+             KezzelFelvesz(n, "400", 15000);
+             EXPECT_EQ(n.lista.Elso("400")->SF_SZAMLA, "11773016-11111018");
+         },
+         nullptr},
+        {"a deduction no beneficiary is given", [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "410", 15000); },
+         nullptr},
+        {"a transfer of the net", [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "420", 50000); },
+         "A(z) 420 jogcím (Bankszámlára utalás) 50\u00a0000\u00a0Ft-os tételének nincs bankszámlaszáma"},
+    };
+    Ismetlodo("400", std::string("20000"));
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_EQ(payroll::SzamlaNelkuliKerdes(*n.k, n.lista), std::nullopt) << "the recurring row has one";
+        e.beir(n);
+        const std::optional<std::string> kerdes = payroll::SzamlaNelkuliKerdes(*n.k, n.lista);
+        if (!e.kerdezi) {
+            EXPECT_EQ(kerdes, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(kerdes);
+        EXPECT_NE(kerdes->find(e.kerdezi), std::string::npos) << *kerdes;
+        EXPECT_NE(kerdes->find("a(z) 2015.04.10. napi utalás fájlja nem küldi el"), std::string::npos)
+            << *kerdes;
+        EXPECT_TRUE(kerdes->ends_with("\rValóban így rögzíti a kifizetést?")) << *kerdes;
+    }
 }

@@ -10,6 +10,7 @@
 #include "forms/KodMezo.h"
 #include "payroll/Hibak.h"
 #include "payroll/TavolletiNapok.h"
+#include "payroll/UtaltTetelek.h"
 #include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
@@ -543,6 +544,13 @@ void TUjJogcimForm::accept() {
         if (!SzamokRendben() || !FormCloseQuery())
             return;
         Beolvas();
+        // A row that sends money without an account is withheld from the employee and reaches nobody:
+        // taken only when the clerk says so, else back to "Számla".
+        if (const std::optional<std::string> kerdes = SzamlaNelkuliTetelKerdes(k_, l_, bevitel_->tetel);
+            kerdes && !common::Dlg().Confirm(*kerdes, common::MsgIcon::Question, true)) {
+            DBEdit12->setFocus(Qt::TabFocusReason);
+            return;
+        }
         bevitel_->Lezaras();
         QDialog::accept();
     });

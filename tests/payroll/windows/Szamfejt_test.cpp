@@ -168,12 +168,15 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
         });
     }
     // The month's recurring items of Havibéres Henrik: code, amount and percentage (nullptr: empty).
+    // A transfer of the net ("420") goes to the employee's account: without one "Rögzítés" would ask.
     void Ismetlodo(const char* kod, const char* osszeg, const char* szazalek = nullptr) {
         db_->Exec("DELETE FROM " + Tabla("RJogcim"));
-        data::FillTable(*db_, Tabla("RJogcim"),
-                        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ"},
-                        {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
-                          szazalek ? std::optional<std::string>(szazalek) : std::nullopt}});
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ", "RJ_KEDVSZAMLASZ"},
+            {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
+              szazalek ? std::optional<std::string>(szazalek) : std::nullopt,
+              kod == std::string("420") ? std::optional<std::string>("11773016-11111111") : std::nullopt}});
     }
     // Havibéres Henrik's March as the window calculates it (a base wage of 300 000), stored.
     void HavibertRogzit() {
