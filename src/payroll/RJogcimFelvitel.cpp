@@ -447,9 +447,11 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
         }
         // The debt as the payment stores it: the net left, rounded as cash is paid out.
         const int64_t tartozas = -KifizetendoNettobol(static_cast<int64_t>(Kerek(*netto - osszeg)));
-        k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi +
-                       ", a dolgozónak kifizethető nettó csak " + Ft(*netto) + ": a dolgozó " +
-                       common::ForintSzoveg(tartozas) +
+        const std::string nev = t.SF_RJSORSZAM
+                                    ? IsmetlodoMegnevezes(k, t.SF_JCKOD, *t.SF_RJSORSZAM, t.SF_JCNEV)
+                                    : t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ")";
+        k.Figyelmeztet("Figyelem!\rA(z) " + nev + " " + mi + ", a dolgozónak kifizethető nettó csak " +
+                       Ft(*netto) + ": a dolgozó " + common::ForintSzoveg(tartozas) +
                        "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át a "
                        "tételt!");
     }

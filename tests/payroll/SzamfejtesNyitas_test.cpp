@@ -1619,6 +1619,14 @@ TEST_F(HaviOsszegTest, TwoItemsOfOneCodeAreNamedByTheirBeneficiaries) {
     EXPECT_TRUE(nevezi("Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
                        "3\u00a0000\u00a0Ft"))
         << testing::PrintToString(n.figyelmeztetesek);
+
+    // Typed beyond the net on the wage's payment: named by its beneficiary too.
+    NyitottSzamfejtes ber = Nyit(kHonapos, 3, "2015.04.10");
+    const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(ber, *ber.lista.Keres("400", 2), {250000});
+    EXPECT_TRUE(std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [](const std::string& u) {
+        return u.starts_with("Figyelem!\rA(z) 400 jogcím (Letiltás, Végrehajtó Iroda részére) kézzel beírt "
+                             "összege 250\u00a0000\u00a0Ft");
+    })) << testing::PrintToString(r.figyelmeztetesek);
 }
 
 // A deduction typed beyond the net: the debt the box names is the one the payment stores (its "750",
