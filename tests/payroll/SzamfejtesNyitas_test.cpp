@@ -1722,3 +1722,28 @@ TEST_F(HaviOsszegTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
         EXPECT_TRUE(kerdes->ends_with("\rValóban így rögzíti a kifizetést?")) << *kerdes;
     }
 }
+
+// The court's account changed in the master data after the wage of 10 April sent it 20 000; a bonus dated
+// 5 April stored then gives the month's payments their shares again, and the 10 April payment, its row
+// re-pointed to the new account, is told with both bank lines and what the date's two files send
+// together when the first has gone.
+TEST_F(HaviOsszegTest, AGarnishmentRePointedToTheCourtsNewAccountIsToldWithTheTwoFilesTotal) {
+    Ismetlodo("400", std::string("20000"));
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+    Ujratolt();
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
+    Ujratolt();
+    const std::string uzenet = payroll::KifizetesValtozasUzenet(Bonusz("2015.04.05", 50000));
+    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
+    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
+                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
+                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
+                          "40\u00a0000\u00a0Ft-ot küld."),
+              std::string::npos)
+        << uzenet;
+}
