@@ -1834,6 +1834,41 @@ TEST_F(SzamfejtTest, AnEmployeeWhoseDataCannotBeCalculatedIsNamedAndTheWorkplace
     EXPECT_TRUE(Tarolt(kBelepo, 3, "2015.04.10").Ures());
 }
 
+// A garnishment the recurring item sends to a court ("400", 20 000 a month), and 15 000 of it typed by
+// hand beside it with "Számla" left empty: the entry dialog's "OK" asks ("Igen"), and so does
+// "Rögzítés", naming the row: "Nem" stores nothing and the payment stays open, "Igen" stores it.
+TEST_F(SzamfejtTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ", "RJ_KEDVNEV"},
+        {{std::string(kHavibe), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("11773016-11111018"), std::string("Bírósági végrehajtó")}});
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    Answer({MsgButton::Yes});
+    {
+        auto s = Bevitel("400", "15000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_EQ(payroll::KodOsszeg(w->Lista(), "400"), 35000);
+    UzenetekTorlese();
+    Answer({MsgButton::No});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{
+                  "Figyelem!\rA(z) 400 jogcím (Letiltás) 15\u00a0000\u00a0Ft-os tételének nincs "
+                  "bankszámlaszáma (\"Számla\"): a program levonja a dolgozótól, de a(z) 2015.04.10. "
+                  "napi utalás fájlja nem küldi el, és amíg a tételnek nincs számlaszáma, a jogcím "
+                  "fájlja el sem készül.\rValóban így rögzíti a kifizetést?"}));
+    EXPECT_TRUE(w->SzamfejtesNyitott) << "\"Nem\": nothing stored";
+    EXPECT_TRUE(Tarolt(kHavibe, 3, "2015.04.10").Ures());
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_EQ(payroll::KodOsszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 35000);
+}
+
 TEST_F(SzamfejtTest, TheAmountColumnShowsEveryDigitOfASevenDigitAmount) {
     DolgozoMezo(kHavibe, "DG_ALAPBER", "1234567");
     auto w = Nyit();

@@ -876,6 +876,7 @@ TEST_F(UjJogcimTest, AGarnishmentWithoutAnAccountIsAskedAtOkAndOneInPlaceOfTheRe
     Enter();
     EXPECT_EQ(common::Trim(f->DBEdit12->Value()), "11773016-11111018")
         << "the item's account, shown as the code is given";
+    payrolltest::Kepernyokep(*f, "ujjogcim_helyettes_szamla");
     Gepel("15000");
     Enter();
     EnterAzOkig(*f);
