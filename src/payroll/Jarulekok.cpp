@@ -227,7 +227,7 @@ void TorzsadatMozdulas(Kornyezet& k, std::string_view kod, double lett, std::str
         "tárolt " +
         ft(volt) + " helyett " + ft(lett) + " (" + ft(std::abs(lett - volt)) + "-tal " +
         (lett > volt ? "több" : "kevesebb") +
-        ")\rHa nem így kéri, javítsa a dolgozó törzsadatait, és számolja újra a kifizetést!");
+        ")\rHa a törzsadat nem helyes, javítsa a dolgozó törzsadatait, és számolja újra a kifizetést!");
 }
 
 } // namespace

@@ -27,9 +27,9 @@ bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view 
 bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
 
 // A recurring item as the notices name it: "400 jogcím (Letiltás)", `nev` the name the item shows (""
-// gives "400 jogcím"); where
-// the employee has more than one item of the code in the month, each by its beneficiary (RJ_KEDVNEV:
-// "400 jogcím (Letiltás, Bírósági végrehajtó részére)"), or, without one, by its serial.
+// gives "400 jogcím"); where the employee has more than one item of the code in the month, each by its
+// beneficiary (RJ_KEDVNEV: "400 jogcím (Letiltás, Bírósági végrehajtó részére)"), or, without one, by
+// its serial ("400 jogcím (Letiltás, 2. ismétlődő tétel)").
 std::string IsmetlodoMegnevezes(const Kornyezet& k, std::string_view kod, int sorszam,
                                 const std::string& nev);
 std::string IsmetlodoMegnevezes(const Kornyezet& k, const Rekord& rj, const std::string& nev);

@@ -1667,7 +1667,7 @@ TEST_F(HaviOsszegTest, ALiabilitySetInTheMasterDataAfterTheStoreIsNamedWithBothF
         data::MezoFelirat("Dolgozo", "DG_BALJAR") +
         "\" most \"Igen\", vagy a hónap többi kifizetése): a program a mostani "
         "adatokból számolta:\n\"Összeg\": a tárolt 0\u00a0Ft helyett 6\u00a0930\u00a0Ft "
-        "(6\u00a0930\u00a0Ft-tal több)\rHa nem így kéri, javítsa a dolgozó törzsadatait, "
+        "(6\u00a0930\u00a0Ft-tal több)\rHa a törzsadat nem helyes, javítsa a dolgozó törzsadatait, "
         "és számolja újra a kifizetést!";
     const payroll::SzamfejtesEredmeny r = KezzelFelvesz(n, "120", 10000);
     EXPECT_EQ(Osszeg(n.lista, "342"), 6930);
