@@ -29,9 +29,16 @@
 #include "payroll/ParameterEllenorzes.h"
 #include "payroll/TetelLista.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace payroll {
+
+// A step whose item the employee does not owe (his master data clear its flag, the company is a KIVA
+// subject) removes it: a stored payment's item of an earlier calculation, the flag set then, does not
+// stay in the month when the payment is recalculated. An amount the clerk typed on the item is his and
+// stays.
+void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok);
 
 // The value-set parameters these steps read.
 inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32", "44",
@@ -109,9 +116,7 @@ void Jarulek334(Kornyezet& k, TetelLista& l);
 // 6 930 give 3 003), with the bases of the items liable (JC_BALJKOT) as its contribution base, with
 // employment kind "8" 10 % of the 360 base added; removed when no day of the month is in employment.
 // Due once a month: a payment charges what the month's other payments (whatever their payment date)
-// have not (usually nothing on all but one, and the item is removed). A stored payment's recalculation
-// that moves it from what was stored (the liability set in the master data since) names it with both
-// figures and the field.
+// have not (usually nothing on all but one, and the item is removed).
 void Jarulek342(Kornyezet& k, TetelLista& l);
 
 } // namespace payroll

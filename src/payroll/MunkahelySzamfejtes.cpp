@@ -94,7 +94,7 @@ bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord
 
     std::optional<NyitottSzamfejtes> nyitas;
     try {
-        nyitas.emplace(SzamfejtesNyitasa(ceg, fej, d.torzsszam));
+        nyitas.emplace(SzamfejtesNyitasa(ceg, fej, d.torzsszam, {}, TaroltOsszevetes::Nem));
     } catch (const std::exception& e) {
         d.eredmeny = E::Hiba;
         d.uzenet = common::HibaSzoveg(e);

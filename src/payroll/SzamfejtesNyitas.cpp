@@ -16,6 +16,7 @@
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
 #include "payroll/RJogcimFelvitel.h"
+#include "payroll/SzamitottMozdulasok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
 } // namespace
 
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
-                                    const FolyamatJelzo& folyamat) {
+                                    const FolyamatJelzo& folyamat, TaroltOsszevetes osszevetes) {
     NyitottSzamfejtes n;
     try {
         n.k.emplace(Kornyezet::Betolt(ceg, fej, torzsszam));
@@ -176,6 +177,9 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         HonapTartozasok(k, n.lista);
         HaviTobbletek(k, n.lista);
         TaroltMozdulasok(k);
+        if (osszevetes == TaroltOsszevetes::Igen)
+            if (std::string u = SzamitottMozdulasUzenet(k, n.lista); !u.empty())
+                k.figyelmeztetesek.push_back(std::move(u));
         for (std::string& f : k.figyelmeztetesek)
             n.figyelmeztetesek.push_back(std::move(f));
         k.figyelmeztetesek.clear();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace payroll {
 
@@ -24,14 +25,27 @@ std::string Szamlaja(const Rekord& rj) {
 
 } // namespace
 
-const Rekord* HelyetteIsmetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+std::vector<const Rekord*> HelyetteIsmetlodok(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    std::vector<const Rekord*> v;
     if (t.SF_RJSORSZAM || l.ToroltIsmetlodok().empty())
-        return nullptr;
+        return v;
     for (const Rekord& rj : k.rjogcimek)
         if (rj.Szoveg("RJ_JCKOD") == t.SF_JCKOD &&
             l.IsmetlodoTorolve(t.SF_JCKOD, static_cast<int>(rj.Szam("RJ_SORSZAM"))) && RJogcimHonapban(k, rj))
-            return &rj;
-    return nullptr;
+            v.push_back(&rj);
+    return v;
+}
+
+const Rekord* HelyetteIsmetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
+    const std::vector<const Rekord*> v = HelyetteIsmetlodok(k, l, t);
+    if (v.empty())
+        return nullptr;
+    // Which of the deleted items the row stands for is the clerk's to say when they send to different
+    // accounts: no guess.
+    for (const Rekord* rj : v)
+        if (Szamlaja(*rj) != Szamlaja(*v.front()))
+            return nullptr;
+    return v.front();
 }
 
 void HelyettesSzamla(const Kornyezet& k, const TetelLista& l, Tetel& t) {
@@ -71,12 +85,26 @@ std::string SzamlaNelkuliUzenet(const Kornyezet& k, const TetelLista& l, const T
         return {};
     if (const Rekord* rj = HelyetteIsmetlodo(k, l, t); rj && !Szamlaja(*rj).empty())
         return {};
-    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " +
-           common::ForintSzoveg(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)))) +
-           "-os tételének nincs bankszámlaszáma (\"Számla\"): a program levonja a dolgozótól, de a(z) " +
-           common::FormatDate(k.kifizDat) +
-           ". napi utalás fájlja nem küldi el, és amíg a tételnek nincs számlaszáma, a jogcím fájlja el sem "
-           "készül.";
+    std::string s =
+        "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " +
+        common::ForintSzoveg(static_cast<int64_t>(Kerek(Szam(t.SF_OSSZEG)))) +
+        "-os tételének nincs bankszámlaszáma (\"Számla\"): a program levonja a dolgozótól, de a(z) " +
+        common::FormatDate(k.kifizDat) +
+        ". napi utalás fájlja nem küldi el, és amíg a tételnek nincs számlaszáma, a jogcím fájlja el "
+        "sem készül.";
+    // In place of one of several deleted items sending to different accounts: the clerk picks the one.
+    std::string szamlak;
+    for (const Rekord* rj : HelyetteIsmetlodok(k, l, t)) {
+        if (Szamlaja(*rj).empty() || szamlak.find(Szamlaja(*rj)) != std::string::npos)
+            continue;
+        const std::string kinek = common::Trim(rj->Szoveg("RJ_KEDVNEV"));
+        szamlak +=
+            (szamlak.empty() ? "" : ", ") + Szamlaja(*rj) + (kinek.empty() ? "" : " (" + kinek + " részére)");
+    }
+    if (!szamlak.empty())
+        s += " A kifizetésből törölt ismétlődő " + t.SF_JCKOD + " tételek számlái: " + szamlak +
+             ": írja be a \"Számla\" mezőbe azt, amelyikre ez a tétel megy.";
+    return s;
 }
 
 std::optional<std::string> SzamlaNelkuliTetelKerdes(const Kornyezet& k, const TetelLista& l, const Tetel& t) {

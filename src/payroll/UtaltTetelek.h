@@ -15,12 +15,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace payroll {
 
-// The recurring item of the employee in whose place the row `t`, one the clerk entered by hand, stands:
-// the first in serial order of its code, applying in the month, that the clerk deleted from the payment
-// `l`. nullptr for a row of a recurring item, or of a code none of whose items the payment deleted.
+// The recurring items of the employee in whose place the row `t`, one the clerk entered by hand, may
+// stand: those of its code, applying in the month, that the clerk deleted from the payment `l`, in serial
+// order. Empty for a row of a recurring item, or of a code none of whose items the payment deleted.
+std::vector<const Rekord*> HelyetteIsmetlodok(const Kornyezet& k, const TetelLista& l, const Tetel& t);
+// The one it stands for: the first of them when they all send to one account (one item, or several to
+// the same beneficiary's account). nullptr when they send to different accounts: which one the row is,
+// is the clerk's to say by the account he types (the question at "OK" lists them).
 const Rekord* HelyetteIsmetlodo(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 
 // Gives the row `t` the clerk enters by hand in place of a recurring item of the payment `l`
@@ -36,8 +41,8 @@ void HelyettesSzamlak(const Kornyezet& k, TetelLista& l);
 bool UtalandoTetel(const Kornyezet& k, const Tetel& t);
 
 // The notice of a row that sends money (UtalandoTetel) but has no account and will get none from a
-// recurring item (HelyetteIsmetlodo): what is withheld and that the bank file will not send it. ""
-// for any other row.
+// recurring item (HelyetteIsmetlodo): what is withheld and that the bank file will not send it, and, in
+// place of deleted items of different accounts, those accounts to choose from. "" for any other row.
 std::string SzamlaNelkuliUzenet(const Kornyezet& k, const TetelLista& l, const Tetel& t);
 
 // The entry dialog's question at "OK" over the row it hands back: SzamlaNelkuliUzenet and whether to

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -1653,29 +1654,57 @@ TEST_F(HaviOsszegTest, TheDebtADeductionBeyondTheNetIsToldWithIsTheOneStored) {
     }
 }
 
-// The health service contribution ("342", 6 930 a month) set in the master data (DG_BALJAR) after the
-// month's wage was stored without it: the payment's recalculation charges it, named with both figures
-// and the field, once while the payment is open, as a recurring item moved since the store is.
-TEST_F(HaviOsszegTest, ALiabilitySetInTheMasterDataAfterTheStoreIsNamedWithBothFigures) {
-    Ber("2015.04.10");
-    ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "342"), std::nullopt);
-    DolgozoMezo(kHonapos, "DG_BALJAR", "I");
-    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-    const std::string nevezes =
-        "Figyelem!\rA(z) 342 jogcím (" + payroll::UjTetel(*n.k, "342").SF_JCNEV +
-        ") összege a kifizetés tárolása óta megváltozott (a dolgozó törzsadataiban \"" +
-        data::MezoFelirat("Dolgozo", "DG_BALJAR") +
-        "\" most \"Igen\", vagy a hónap többi kifizetése): a program a mostani "
-        "adatokból számolta:\n\"Összeg\": a tárolt 0\u00a0Ft helyett 6\u00a0930\u00a0Ft "
-        "(6\u00a0930\u00a0Ft-tal több)\rHa a törzsadat nem helyes, javítsa a dolgozó törzsadatait, "
-        "és számolja újra a kifizetést!";
-    const payroll::SzamfejtesEredmeny r = KezzelFelvesz(n, "120", 10000);
-    EXPECT_EQ(Osszeg(n.lista, "342"), 6930);
-    EXPECT_EQ(std::count(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), nevezes), 1)
-        << testing::PrintToString(r.figyelmeztetesek);
-    const payroll::SzamfejtesEredmeny masodik = KezzelFelvesz(n, "120", 5000);
-    EXPECT_EQ(std::count(masodik.figyelmeztetesek.begin(), masodik.figyelmeztetesek.end(), nevezes), 0)
-        << "once while the payment is open";
+// A master-data field that moves an item of a stored payment the program computes (a liability set or
+// cleared, a contribution the employee no longer owes) is named when the payment is opened, before the
+// clerk types anything, with both figures and the field; the stored figure stays on the screen until
+// the recalculation, which takes the one named, and an item no longer owed leaves the month (the step
+// that no longer writes it removes the row an earlier calculation left). Figures by hand over the wage
+// of 300 000: 342 6 930 for a whole month, 304 1.5 % = 4 500, 301 (a private pension fund's member)
+// 10 % = 30 000, 307 3 % = 9 000.
+TEST_F(HaviOsszegTest, AMasterDataFieldThatMovesAStoredItemIsNamedAtTheOpening) {
+    struct Eset {
+        const char* mezo;
+        const char* elotte;
+        const char* utana;
+        const char* kod;
+        int64_t volt, lett;
+    };
+    const Eset esetek[] = {
+        {"DG_BALJAR", "N", "I", "342", 0, 6930},       {"DG_BALJAR", "I", "N", "342", 6930, 0},
+        {"DG_MPJDOLG", "I", "N", "304", 4500, 0},      {"DG_NYUGJAR", "I", "N", "301", 30000, 0},
+        {"DG_EGBIZJARPENZ", "I", "N", "307", 9000, 0},
+    };
+    const auto ft = [](int64_t v) { return common::ForintSzoveg(v); };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + " " + e.utana);
+        DolgozoMezo(kHonapos, e.mezo, e.elotte);
+        Ber("2015.04.10");
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod).value_or(0), e.volt);
+        DolgozoMezo(kHonapos, e.mezo, e.utana);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        const std::string sor = "\n" + std::string(e.kod) + " jogcím (" +
+                                payroll::UjTetel(*n.k, e.kod).SF_JCNEV + "): a tárolt " + ft(e.volt) +
+                                " helyett " + ft(e.lett) + " (" + ft(std::abs(e.lett - e.volt)) + "-tal " +
+                                (e.lett > e.volt ? "több" : "kevesebb") + "; a dolgozó törzsadataiban \"" +
+                                data::MezoFelirat("Dolgozo", e.mezo) + "\" most \"" +
+                                (std::string(e.utana) == "I" ? "Igen" : "Nem") + "\")";
+        EXPECT_EQ(std::count_if(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                                [&](const std::string& f) { return f.find(sor) != std::string::npos; }),
+                  1)
+            << sor << "\n"
+            << testing::PrintToString(n.figyelmeztetesek);
+        EXPECT_EQ(Osszeg(n.lista, e.kod).value_or(0), e.volt) << "the screen shows the stored payment";
+        const payroll::SzamfejtesEredmeny r = payroll::Szamf(*n.k, n.lista);
+        EXPECT_EQ(Osszeg(n.lista, e.kod).value_or(0), e.lett);
+        if (e.lett == 0) {
+            EXPECT_EQ(n.lista.Elso(e.kod), nullptr) << "no row of 0 left from the earlier calculation";
+        }
+        EXPECT_TRUE(std::none_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                                 [&](const std::string& f) { return f.find(sor) != std::string::npos; }))
+            << "named once, at the opening";
+        testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
+        DolgozoMezo(kHonapos, e.mezo, e.elotte);
+    }
 }
 
 // A row that sends money (a garnishment the employee's recurring item sends to a court, a transfer of
