@@ -25,12 +25,12 @@ struct KodMezo {
     bool jelzo; // a flag, told "Igen" / "Nem"; otherwise the field's figure
 };
 constexpr KodMezo kKodMezok[] = {
-    {"280", "DG_ERDEKTAGD", true},      {"300", "DG_NYUGJAR", true},       {"301", "DG_NYUGJAR", true},
-    {"304", "DG_MPJDOLG", true},        {"306", "DG_EGBIZJARTERM", true},  {"307", "DG_EGBIZJARPENZ", true},
+    {"280", "DG_ERDEKTAGD", true},       {"300", "DG_NYUGJAR", true},      {"301", "DG_NYUGJAR", true},
+    {"304", "DG_MPJDOLG", true},         {"306", "DG_EGBIZJARTERM", true}, {"307", "DG_EGBIZJARPENZ", true},
     {"313A", "DG_ELSOHAZASOSSZ", false}, {"314A", "DG_CSALKEDV", false},   {"315", "DG_FOGYKEDV", true},
-    {"326", "DG_EHOLEV", true},         {"330", "DG_SZHA", true},          {"339", "DG_SZHA", true},
-    {"342", "DG_BALJAR", true},         {"360", "DG_EVA", true},           {"390", "DG_SZHA", true},
-    {"700A", "DG_NYUGJAR", true},       {"701A", "DG_NYUGJAR", true},      {"706A", "DG_EGBIZJARTERM", true},
+    {"326", "DG_EHOLEV", true},          {"330", "DG_SZHA", true},         {"339", "DG_SZHA", true},
+    {"342", "DG_BALJAR", true},          {"360", "DG_EVA", true},          {"390", "DG_SZHA", true},
+    {"700A", "DG_NYUGJAR", true},        {"701A", "DG_NYUGJAR", true},     {"706A", "DG_EGBIZJARTERM", true},
     {"707A", "DG_EGBIZJARPENZ", true},
 };
 

@@ -1752,6 +1752,52 @@ TEST_F(HaviOsszegTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
     }
 }
 
+// Two recurring garnishments of one code, both deleted from the payment, and 15 000 typed by hand in
+// their place: which of them the row is, is the clerk's to say where they send to different accounts
+// (the row is left without one and the question lists both); where they send to one, the row takes it.
+TEST_F(HaviOsszegTest, ARowInPlaceOfDeletedItemsOfDifferentAccountsIsLeftToTheClerk) {
+    struct Eset {
+        const char* nev;
+        const char* masodikSzamla;
+        const char* szamla; // the row's account after the entry
+    };
+    const Eset esetek[] = {
+        {"different accounts", "11773016-22222227", ""},
+        {"one account", "11773016-11111018", "11773016-11111018"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+            {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("10000"),
+              std::string("Bíróság"), std::string("11773016-11111018")},
+             {std::string(kHonapos), std::string("400"), std::string("2"), std::string("5000"),
+              std::string("Végrehajtó"), std::string(e.masodikSzamla)}});
+        Ujratolt();
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_EQ(n.lista.Mind("400").size(), 2U);
+        n.lista.KeziTorles(*n.lista.Keres("400", 1));
+        n.lista.KeziTorles(*n.lista.Keres("400", 2));
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        KezzelFelvesz(n, "400", 15000);
+        ASSERT_NE(n.lista.Elso("400"), nullptr);
+        EXPECT_EQ(n.lista.Elso("400")->SF_SZAMLA, e.szamla);
+        const std::optional<std::string> kerdes = payroll::SzamlaNelkuliKerdes(*n.k, n.lista);
+        if (*e.szamla) {
+            EXPECT_EQ(kerdes, std::nullopt);
+        } else {
+            ASSERT_TRUE(kerdes);
+            EXPECT_NE(kerdes->find("számlái: 11773016-11111018 (Bíróság részére), 11773016-22222227 "
+                                   "(Végrehajtó részére): írja be a \"Számla\" mezőbe azt, amelyikre ez a "
+                                   "tétel megy."),
+                      std::string::npos)
+                << *kerdes;
+        }
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+    }
+}
+
 // The court's account changed in the master data after the wage of 10 April sent it 20 000; a bonus dated
 // 5 April stored then gives the month's payments their shares again, and the 10 April payment, its row
 // re-pointed to the new account, is told with both bank lines and what the date's two files send
