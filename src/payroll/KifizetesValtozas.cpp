@@ -208,7 +208,7 @@ std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtoz
     // A deleted payment alone re-shared nothing: the month's other payments stand as they were.
     std::string s = "Figyelem!";
     if (std::any_of(valtozasok.begin(), valtozasok.end(),
-                    [](const KifizetesValtozas& v) { return !v.torolt; }))
+                    [](const KifizetesValtozas& v) { return !v.torolt && !v.sajat; }))
         s += "\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, járulékok) a "
              "hónap mostani kifizetései szerint újraszámolódtak.";
     for (const KifizetesValtozas& v : valtozasok) {

@@ -41,6 +41,8 @@ struct KifizetesValtozas {
     // with the payment date's bank file already, and a month's amount that moves is told with it.
     std::vector<BankiTetel> bankElotte;
     std::vector<BankiTetel> bankUtana;
+    // The payment the clerk stored, told by itself (a bank item of it changed, nothing re-shared).
+    bool sajat = false;
     bool operator==(const KifizetesValtozas&) const = default;
 };
 
@@ -48,7 +50,8 @@ struct KifizetesValtozas {
 // line by no-break spaces (common/SzamSzoveg.h).
 using common::ForintSzoveg;
 
-// The notice: the month's re-share said (not when the only payment told is a deleted one), then each
+// The notice: the month's re-share said (not when the only payment told is a deleted one or the one
+// stored itself), then each
 // payment by its payment date. A payment that paid before and after tells each way whose figure
 // changed by its payslip name with its figure before and after ("Bankszámlára utalás 50 400 Ft
 // helyett 26 512 Ft"; a way that stayed is not told) and the difference to pay or to ask back from

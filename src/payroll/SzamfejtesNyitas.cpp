@@ -491,6 +491,20 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
                 mind ? std::nullopt : std::optional<engine::Date>(kulcs.kifizDat);
             valtozasok = HonapKifizeteseinekUjraosztasa(ceg, kulcs.torzsszam, kulcs.honap, utan);
             SajatValtozas(ceg, kulcs, elotte, valtozasok);
+        } else if (!elotte.Ures()) {
+            // Nothing re-shared: a stored payment's row that sends money re-pointed to another account or
+            // changed is told as the re-share tells it, with both bank lines and the two files' total.
+            std::vector<BankiTetel> bankElotte = BankiTetelek(ceg, kulcs.torzsszam, elotte);
+            std::vector<BankiTetel> bankUtana = BankiTetelek(ceg, kulcs.torzsszam, lista);
+            if (!(bankElotte == bankUtana))
+                valtozasok.push_back({kulcs.kifizDat,
+                                      KifizetesModjai(ceg, elotte),
+                                      KifizetesModjai(ceg, lista),
+                                      false,
+                                      {},
+                                      std::move(bankElotte),
+                                      std::move(bankUtana),
+                                      true});
         }
     }
     tx.Commit();

@@ -1822,3 +1822,35 @@ TEST_F(HaviOsszegTest, AGarnishmentRePointedToTheCourtsNewAccountIsToldWithTheTw
               std::string::npos)
         << uzenet;
 }
+
+// The month's only payment, its garnishment re-pointed to the court's new account in the master data and
+// the payment recalculated and stored: no re-share runs, and the store tells the two bank lines and the
+// two files' total as the re-share does. Stored again unchanged, it tells nothing.
+TEST_F(HaviOsszegTest, AGarnishmentRePointedOnTheMonthsOnlyPaymentIsToldAtItsStore) {
+    Ismetlodo("400", std::string("20000"));
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+    Ujratolt();
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    payroll::Szamf(*n.k, n.lista);
+    const std::string uzenet = payroll::KifizetesValtozasUzenet(
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap));
+    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
+    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
+                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
+                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
+                          "40\u00a0000\u00a0Ft-ot küld."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_EQ(uzenet.find("újraszámolódtak"), std::string::npos) << "nothing was re-shared";
+    NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
+    payroll::Szamf(*ujra.k, ujra.lista);
+    EXPECT_TRUE(payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, ujra.lista, ujra.alap)
+                    .empty());
+}
