@@ -315,8 +315,16 @@ TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseIte
     QTest::keyClick(w->BitBtn9, Qt::Key_Return); // "Mégsem"
     UzenetekTorlese();
     Dolgozora(*w, kHavibe, "3", "20150410");
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Az adott hónapra már létezik számfejtés!\r\r"
-                                                    "A hónap számfejtései : \r2015.04.10"}));
+    // The fixture's stored payment is a lone bonus row: what its recalculation would add (the totals) is
+    // named after the month's dates.
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_TRUE(Uzenetek()[0].starts_with("Az adott hónapra már létezik számfejtés!\r\r"
+                                          "A hónap számfejtései : \r2015.04.10\r\rFigyelem!\r"))
+        << Uzenetek()[0];
+    EXPECT_NE(
+        Uzenetek()[0].find("\n750 jogcím (Kifizetendő): a tárolt 0\u00a0Ft helyett 10\u00a0000\u00a0Ft"),
+        std::string::npos)
+        << Uzenetek()[0];
     EXPECT_EQ(w->Lista().Masolat(), Tarolt(kHavibe, 3, "2015.04.10").Masolat());
 }
 
@@ -853,6 +861,13 @@ TEST_F(SzamfejtTest, AHandEnteredPercentageFollowsItsBaseInTheWindowAndThroughIt
     Dolgozora(*w, kHavibe);
     ASSERT_TRUE(w->SzamfejtesNyitott);
     ASSERT_EQ(Osszeg(*w, "400"), 19650);
+    // The opening names what the recalculation will take, before the clerk types anything.
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("\n400 jogcím (Letiltás): a tárolt 19\u00a0650\u00a0Ft helyett "
+                                 "20\u00a0305\u00a0Ft (655\u00a0Ft-tal több)"),
+              std::string::npos)
+        << Uzenetek()[0];
+    UzenetekTorlese();
     Sorra(*w, "400");
     {
         auto s = Beirasok({{&TUjJogcimForm::DBEdit7, "11"}, {&TUjJogcimForm::DBEdit7, "10"}});
