@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/FileKezelesUnit.h"
 #include "common/SegedUnit.h"
+#include "common/SzamSzoveg.h"
 #include "common/Szoveg.h"
 #include "data/AktualisCeg.h"
 #include "data/DataModule1.h"
@@ -30,17 +31,23 @@ std::vector<UtalasiTetel> UtalasiTetelek(const std::string& jogcim, engine::Date
     data::TDM1& dm = *data::DM1;
     engine::Query q(dm.GetDatabase());
     // The item's recurring item: the same employee, code and serial; an item of no recurring item
-    // has no serial and meets the recurring item of serial 0.
-    q.SetSQL("SELECT SF_DGTORZSSZAM, SF_OSSZEG, SF_SZAMLA, DG_NEV, DG_IRSZ, DG_VAROS, DG_KOZTER, DG_HAZSZ,"
-             " RJ_KEDVNEV"
+    // has no serial and meets the recurring item of serial 0, else (a row the clerk typed in place of a
+    // recurring item) the first of its code whose beneficiary's account it carries.
+    const std::string rj = engine::QuoteTableName(dm.TableRJogcim.TableName());
+    q.SetSQL("SELECT SF_DGTORZSSZAM, SF_JCKOD, SF_JCNEV, SF_OSSZEG, SF_SZAMLA, DG_NEV, DG_IRSZ, DG_VAROS,"
+             " DG_KOZTER, DG_HAZSZ, COALESCE((SELECT RJ_KEDVNEV FROM " +
+             rj +
+             " WHERE RJ_DGTORZSSZAM = SF_DGTORZSSZAM AND RJ_JCKOD = SF_JCKOD"
+             " AND RJ_SORSZAM = COALESCE(SF_RJSORSZAM, 0)),"
+             " (SELECT RJ_KEDVNEV FROM " +
+             rj +
+             " WHERE RJ_DGTORZSSZAM = SF_DGTORZSSZAM AND RJ_JCKOD = SF_JCKOD AND SF_RJSORSZAM IS NULL"
+             " AND TRIM(SF_SZAMLA) <> '' AND TRIM(RJ_KEDVSZAMLASZ) = TRIM(SF_SZAMLA)"
+             " ORDER BY RJ_SORSZAM LIMIT 1)) AS RJ_KEDVNEV"
              " FROM " +
              engine::QuoteTableName(dm.TableSzamfejt.TableName()) + " JOIN " +
              engine::QuoteTableName(dm.TableDolgozo.TableName()) +
              " ON SF_DGTORZSSZAM = DG_TORZSSZAM"
-             " LEFT JOIN " +
-             engine::QuoteTableName(dm.TableRJogcim.TableName()) +
-             " ON RJ_DGTORZSSZAM = SF_DGTORZSSZAM AND RJ_JCKOD = SF_JCKOD"
-             " AND RJ_SORSZAM = COALESCE(SF_RJSORSZAM, 0)"
              " WHERE SF_JCKOD = :jogcim AND SF_KIFIZDAT = :datum AND SF_OSSZEG IS NOT NULL AND SF_OSSZEG > 0"
              " ORDER BY SF_DGTORZSSZAM, SF_HONAP, SF_SORSZAM");
     q.ParamByName("jogcim") = engine::Value(common::Trim(jogcim));
@@ -54,6 +61,8 @@ std::vector<UtalasiTetel> UtalasiTetelek(const std::string& jogcim, engine::Date
         if (t.osszeg <= 0)
             continue;
         t.torzsszam = Mezo(q, "SF_DGTORZSSZAM");
+        t.jogcim = Mezo(q, "SF_JCKOD");
+        t.jogcimNev = Mezo(q, "SF_JCNEV");
         t.szamla = Mezo(q, "SF_SZAMLA");
         t.nev = Mezo(q, "DG_NEV");
         t.irsz = Mezo(q, "DG_IRSZ");
@@ -73,18 +82,32 @@ std::string SzamlaSzamjegyek(const std::string& szamla) {
     return common::SzamjegySzur(szamla);
 }
 
+namespace {
+
+// An item as a refusal names it: the employee, the row's code and amount, and a beneficiary's (a
+// garnishment's) whose money it is, so that the clerk finds the row to mend.
+std::string TetelNeve(const UtalasiTetel& t) {
+    std::string s = t.torzsszam + " " + t.nev + ", " + t.jogcim + " " + t.jogcimNev + " " +
+                    common::ForintSzoveg(t.osszeg);
+    if (t.kedvezmenyezett != t.nev)
+        s += ", " + t.kedvezmenyezett + " részére";
+    return s;
+}
+
+} // namespace
+
 void SzamlakEllenorzese(const std::vector<UtalasiTetel>& tetelek, int szelesseg) {
     std::vector<std::string> hibasak;
     for (const UtalasiTetel& t : tetelek) {
         const std::size_t n = SzamlaSzamjegyek(t.szamla).size();
         const std::string hiba = common::BankszamlaHiba(t.szamla);
         if (n == 0 && hiba.empty())
-            hibasak.push_back(t.torzsszam + " " + t.nev + ": nincs bankszámlaszám");
+            hibasak.push_back(TetelNeve(t) + ": nincs bankszámlaszám");
         else if (!hiba.empty())
-            hibasak.push_back(t.torzsszam + " " + t.nev + ": " + t.szamla + " - " + hiba);
+            hibasak.push_back(TetelNeve(t) + ": " + t.szamla + " - " + hiba);
         else if (n > static_cast<std::size_t>(szelesseg))
-            hibasak.push_back(t.torzsszam + " " + t.nev + ": a bankszámlaszám (" + t.szamla + ") " +
-                              std::to_string(n) + " számjegyű");
+            hibasak.push_back(TetelNeve(t) + ": a bankszámlaszám (" + t.szamla + ") " + std::to_string(n) +
+                              " számjegyű");
     }
     if (!hibasak.empty())
         throw UtalasHiba("A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n" +

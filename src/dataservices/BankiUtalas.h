@@ -33,6 +33,8 @@ struct UtalasHiba : std::runtime_error {
 // One item to transfer: a payroll item of the pay code on the payment date, with its employee.
 struct UtalasiTetel {
     std::string torzsszam;       // SF_DGTORZSSZAM
+    std::string jogcim;          // SF_JCKOD
+    std::string jogcimNev;       // SF_JCNEV
     int64_t osszeg = 0;          // SF_OSSZEG rounded to forints (halves away from zero), above 0
     std::string szamla;          // SF_SZAMLA as stored
     std::string nev;             // DG_NEV
@@ -47,16 +49,18 @@ struct UtalasiTetel {
 // with its employees, in employee-number order (an employee's items in their serial order). Only
 // items whose amount rounds to more than 0 forints are taken: they alone are written and counted.
 // The beneficiary is the trimmed RJ_KEDVNEV of the recurring item whose employee, code and serial
-// are the item's (an item of no recurring item counts as serial 0), when it is not empty.
+// are the item's (an item of no recurring item counts as serial 0, else meets the first item of its
+// code whose beneficiary's account it carries: one the clerk typed in place of it), when it is not
+// empty.
 std::vector<UtalasiTetel> UtalasiTetelek(const std::string& jogcim, engine::Date kifizetes);
 
 // The digits of an account number ("11773016-12345678" -> "1177301612345678").
 std::string SzamlaSzamjegyek(const std::string& szamla);
 
-// UtalasHiba listing the employees of the items whose account holds no digit, is no account that can
-// exist (common::BankszamlaHiba), or has more digits than the file's field of szelesseg takes (the
-// bank rejects the first two, the last would be cut). Accounts stored before they were checked
-// when typed are caught here.
+// UtalasHiba listing the items whose account holds no digit, is no account that can exist
+// (common::BankszamlaHiba), or has more digits than the file's field of szelesseg takes (the bank
+// rejects the first two, the last would be cut), each by its employee, code, amount and beneficiary
+// when that is not the employee. Accounts stored before they were checked when typed are caught here.
 void SzamlakEllenorzese(const std::vector<UtalasiTetel>& tetelek, int szelesseg);
 
 // The company's account (CG_BANKSZLA) for a field of szelesseg digits. UtalasHiba when it has fewer

@@ -2,6 +2,7 @@
 
 #include "common/Ev2015.h"
 #include "common/SegedUnit.h"
+#include "payroll/Jarulekok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <utility>
@@ -16,7 +17,7 @@ void Osszesen270(Kornyezet& k, TetelLista& l) {
 
 void Tagdij280(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_ERDEKTAGD"))
-        return;
+        return NemJaro(l, {"280"});
     const double alap = JelzoOsszeg(k, l, "JC_SZAKSZKOT", &Tetel::SF_OSSZEG);
     const double dij = Szazaleka(alap, k.Parameter("21"));
     JogcimFelvitelVagyTorles(k, l, "280", dij, Kerek(alap), -dij);

@@ -22,9 +22,9 @@ inline constexpr std::string_view kEhoTagdijParameterek[] = {"21", "26"};
 // (JC_KERESET), written also when 0.
 void Osszesen270(Kornyezet& k, TetelLista& l);
 
-// 280, for an employee who pays a union fee (DG_ERDEKTAGD; otherwise nothing): the rate "21" of the
-// amounts of the items in its base (JC_SZAKSZKOT), with that base as its contribution base and minus
-// the fee as its tax base; removed when 0.
+// 280, for an employee who pays a union fee (DG_ERDEKTAGD; otherwise its item removed, NemJaro): the rate
+// "21" of the amounts of the items in its base (JC_SZAKSZKOT), with that base as its contribution base and
+// minus the fee as its tax base; removed when 0.
 void Tagdij280(Kornyezet& k, TetelLista& l);
 
 // 320A, 320B, 320C (340C for a pensioner, DG_NYUGDIJAS), 340A, 340B: the EKHO parts of the amounts of

@@ -200,7 +200,7 @@ std::string HaviTobbletUzenet(Kornyezet& k, const TetelLista& l, const Rekord& r
         return {};
     hely->second = honapban;
     const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(v)); };
-    return "Figyelem!\rA(z) " + kod + " jogcím (" + nev + ") ismétlődő tételének havi összege most " +
+    return "Figyelem!\rA(z) " + IsmetlodoMegnevezes(k, rj, nev) + " ismétlődő tételének havi összege most " +
            ft(havi) + ", a hónap kifizetéseiben viszont " + ft(honapban) +
            " van belőle: " + ft(honapban - havi) + "-tal több." + TobbletTeendo(k, kulcs, ebben);
 }

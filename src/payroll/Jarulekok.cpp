@@ -3,6 +3,7 @@
 #include "common/Ev2015.h"
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/JarulekNapok.h"
 #include "payroll/Jogcimek.h"
 #include "payroll/MinJaralap.h"
@@ -52,13 +53,21 @@ double EvaAlap(const TetelLista& l) {
 // 390 and 394: the year's "108" amounts so far and this payment's, at the rate of the parameter.
 // Written only when this payment has a "108" item; also when the amount is 0.
 void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::string_view kulcs) {
-    if (!l.Elso("108"))
+    if (!l.Elso("108")) {
+        l.TorolElso(kod);
         return;
+    }
     const double s = KodOsszeg(l, "108") + k.osszesen.Ossz108Osszeg;
     JogcimFelvitel(k, l, kod, Szazaleka(s, k.Parameter(kulcs)), Kerek(s));
 }
 
 } // namespace
+
+void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok) {
+    for (std::string_view kod : kodok)
+        if (const Tetel* t = l.Elso(kod); t && !Beirt(*t, BeirtMezo::Osszeg))
+            l.Torol(*t);
+}
 
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, VallalkozoiPadlo padlo) {
     if (!VallalkozoTag(k))
@@ -101,7 +110,7 @@ double HaviVallalkozoiAlap(const Kornyezet& k, const TetelLista& l, double alap,
 
 void Jarulek304(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_MPJDOLG"))
-        return;
+        return NemJaro(l, {"304"});
     const Osszesenek& o = k.osszesen;
     const double alap = HaviVallalkozoiAlap(k, l, JelzoOsszeg(k, l, "JC_MPJDOLGKOT", &Tetel::SF_JARALAP),
                                             o.OsszHaviMpjJaralap,
@@ -111,10 +120,8 @@ void Jarulek304(Kornyezet& k, TetelLista& l) {
 }
 
 void Jarulek326(Kornyezet& k, TetelLista& l) {
-    if (!k.dolgozo.Igen("DG_EHOLEV")) {
-        l.TorolElso("326");
-        return;
-    }
+    if (!k.dolgozo.Igen("DG_EHOLEV"))
+        return NemJaro(l, {"326"});
     // Only the items that carry the 14 % deduction; an item without a percent carries none.
     const auto tizennegy = [&](const Tetel& t) {
         const Rekord* jc = k.Jogcim(t.SF_JCKOD);
@@ -128,7 +135,7 @@ void Jarulek326(Kornyezet& k, TetelLista& l) {
 
 void Jarulek330(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_SZHA") || KivaAlany(k))
-        return;
+        return NemJaro(l, {"330", "390"});
     double alap = JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP);
     if (k.dolgozo.Szoveg("DG_ALKMIN") == "7")
         alap += Pontosan(EvaAlap(l), common::ev::kEvaAlap7Szorzo);
@@ -142,13 +149,13 @@ void Jarulek330(Kornyezet& k, TetelLista& l) {
 
 void Jarulek339(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_SZHA") || k.dolgozo.Szoveg("DG_KORKEDVMKORKOD").empty())
-        return;
+        return NemJaro(l, {"339"});
     SzazalekosJarulek(k, l, "339", JelzoOsszeg(k, l, "JC_SZHAKOT", &Tetel::SF_JARALAP), "55");
 }
 
 void Jarulek351(Kornyezet& k, TetelLista& l) {
     if (KivaAlany(k))
-        return;
+        return NemJaro(l, {"351", "394"});
     double alap = JelzoOsszeg(k, l, "JC_SZAKKEPZES", &Tetel::SF_JARALAP);
     // The wage that earns these reliefs of the social contribution tax is free of this one too.
     for (std::string_view kedv : {"327T", "327V", "327X", "3271"})
@@ -170,10 +177,8 @@ void Jarulek351(Kornyezet& k, TetelLista& l) {
 }
 
 void Jarulek360(Kornyezet& k, TetelLista& l) {
-    if (!k.dolgozo.Igen("DG_EVA")) {
-        l.TorolElso("360");
-        return;
-    }
+    if (!k.dolgozo.Igen("DG_EVA"))
+        return NemJaro(l, {"360"});
     SzazalekosJarulek(k, l, "360", JelzoOsszeg(k, l, "JC_EVAKOT", &Tetel::SF_JARALAP), "45");
 }
 
@@ -194,7 +199,7 @@ void Jarulek334(Kornyezet& k, TetelLista& l) {
 
 void Jarulek342(Kornyezet& k, TetelLista& l) {
     if (!k.dolgozo.Igen("DG_BALJAR"))
-        return;
+        return NemJaro(l, {"342"});
     double alap = JelzoOsszeg(k, l, "JC_BALJKOT", &Tetel::SF_JARALAP);
     if (k.dolgozo.Szoveg("DG_ALKMIN") == "8")
         alap += Pontosan(EvaAlap(l), common::ev::kEvaAlap8Szorzo);

@@ -29,9 +29,16 @@
 #include "payroll/ParameterEllenorzes.h"
 #include "payroll/TetelLista.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace payroll {
+
+// A step whose item the employee does not owe (his master data clear its flag, the company is a KIVA
+// subject) removes it: a stored payment's item of an earlier calculation, the flag set then, does not
+// stay in the month when the payment is recalculated. An amount the clerk typed on the item is his and
+// stays.
+void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok);
 
 // The value-set parameters these steps read.
 inline constexpr std::string_view kJarulekParameterek[] = {"20", "23", "28", "32", "44",
@@ -69,7 +76,7 @@ double HaviVallalkozoiAlap(const Kornyezet& k, const TetelLista& l, double alap,
 
 // 304, when the employee pays it (DG_MPJDOLG): parameter "20" of the bases of the items liable
 // (JC_MPJDOLGKOT); an entrepreneur member's on the month's base, at least the floor times 1.5
-// (HaviVallalkozoiAlap). Removed when 0; left alone for an employee who does not pay it.
+// (HaviVallalkozoiAlap). Removed when 0, and for an employee who does not pay it.
 void Jarulek304(Kornyezet& k, TetelLista& l);
 
 // 326, when the employee has the EHO withheld (DG_EHOLEV; otherwise 326 is removed): 14 % of the tax
@@ -77,19 +84,18 @@ void Jarulek304(Kornyezet& k, TetelLista& l);
 void Jarulek326(Kornyezet& k, TetelLista& l);
 
 // 330 and 390, for an employee liable (DG_SZHA) of a company that does not pay KIVA (CG_KIVA);
-// otherwise nothing. 330: parameter "23" of the liable bases (JC_SZHAKOT), with employment kind "7"
-// 4 % of the 360 base added; an entrepreneur member's on the month's base, at least the floor times
-// 1.125 (HaviVallalkozoiAlap); removed when 0. 390, when
-// the list holds a "108" item: the rate of the year's 108 amounts so far and this payment's, written
-// also when 0.
+// otherwise their items removed, NemJaro. 330: parameter "23" of the liable bases (JC_SZHAKOT), with
+// employment kind "7" 4 % of the 360 base added; an entrepreneur member's on the month's base, at least the
+// floor times 1.125 (HaviVallalkozoiAlap); removed when 0. 390, when the list holds a "108" item: the rate of
+// the year's 108 amounts so far and this payment's, written also when 0.
 void Jarulek330(Kornyezet& k, TetelLista& l);
 
 // 339, for an employee liable (DG_SZHA) in an early-retirement job (DG_KORKEDVMKORKOD): parameter
-// "55" of the liable bases (JC_SZHAKOT); removed when 0.
+// "55" of the liable bases (JC_SZHAKOT); removed when 0, and for an employee not so liable.
 void Jarulek339(Kornyezet& k, TetelLista& l);
 
-// 351 and 394, for a company that does not pay KIVA (otherwise nothing). 351: parameter "44" of the
-// liable bases (JC_SZAKKEPZES) less the bases of the reliefs 327T, 327V, 327X and 3271, taken over the
+// 351 and 394, for a company that does not pay KIVA (otherwise their items removed). 351: parameter "44" of
+// the liable bases (JC_SZAKKEPZES) less the bases of the reliefs 327T, 327V, 327X and 3271, taken over the
 // month (the month's other payments, whatever their payment date, with this one, not below 0, at
 // least the entrepreneur's floor times 1.125 when DG_ALKMINADATSZ is "30") less the base the month's
 // other payments were charged on: a payment that takes pay back gives its share back; removed when 0.
@@ -104,8 +110,8 @@ void Jarulek360(Kornyezet& k, TetelLista& l);
 // "59" (those also marked JC_BKJEHO) and "60" (those also marked JC_KEDVBKJEHO); each removed when 0.
 void Jarulek334(Kornyezet& k, TetelLista& l);
 
-// 342, for an employee who pays it (DG_BALJAR; otherwise nothing): the monthly amount "28" for a whole
-// month in employment, a 30th of it a day for a part month (Kornyezet::MunkaviszonyNapjai: 13 days of
+// 342, for an employee who pays it (DG_BALJAR; otherwise its item removed): the monthly amount "28" for a
+// whole month in employment, a 30th of it a day for a part month (Kornyezet::MunkaviszonyNapjai: 13 days of
 // 6 930 give 3 003), with the bases of the items liable (JC_BALJKOT) as its contribution base, with
 // employment kind "8" 10 % of the 360 base added; removed when no day of the month is in employment.
 // Due once a month: a payment charges what the month's other payments (whatever their payment date)

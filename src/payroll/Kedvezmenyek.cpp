@@ -5,6 +5,7 @@
 #include "common/Kulcs.h"
 #include "common/SegedUnit.h"
 #include "masterdata/DolgozoSzabalyok.h"
+#include "payroll/Jarulekok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -139,11 +140,15 @@ void SzakaszSzamitas(Kornyezet& k, TetelLista& l, const char* nev, const Szakasz
     }
 }
 
-// One relief: nothing unless the employee's flag is "I"; then its phases, the first one first.
+// One relief: its phases, the first one first, when the employee's flag is "I"; otherwise its items
+// removed, so that a row of an earlier calculation (the flag set then) does not stay in the month.
 void Kedvezmeny(Kornyezet& k, TetelLista& l, const char* jelzo, const char* nev,
                 std::initializer_list<Szakasz> szakaszok) {
-    if (!k.dolgozo.Igen(jelzo))
+    if (!k.dolgozo.Igen(jelzo)) {
+        for (const Szakasz& sz : szakaszok)
+            NemJaro(l, {sz.alapKod, sz.kedvKod});
         return;
+    }
     for (const Szakasz& sz : szakaszok)
         SzakaszSzamitas(k, l, nev, sz);
 }

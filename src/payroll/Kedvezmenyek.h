@@ -11,7 +11,8 @@
 // holds the day before the change date is the last month of the first phase.
 //
 // The nine steps run in the order declared below (Kedvezmenyek runs them all). Each one:
-//  - does nothing when the employee's flag of the relief is not "I" (items of earlier runs stay);
+//  - removes its items when the employee's flag of the relief is not "I" (an amount the clerk typed
+//    on one stays, Jarulekok.h NemJaro);
 //  - skips a phase whose start date (for a second phase: change date or end date) is empty, with a
 //    warning naming the employee and the field (k.Figyelmeztet); the other reliefs go on;
 //  - otherwise writes the phase's two items (amount only, whole forints) when either is not 0, and

@@ -77,29 +77,53 @@ int64_t BankOsszeg(const std::vector<BankiTetel>& tetelek, const BankiTetel& b) 
     return s;
 }
 
+// The accounts the payment's bank items of the beneficiary's code went to other than `b`'s, after the
+// change, each once: where the item was re-pointed (the beneficiary's new account).
+std::vector<const BankiTetel*> MasSzamlak(const KifizetesValtozas& v, const BankiTetel& b) {
+    std::vector<const BankiTetel*> v2;
+    for (const BankiTetel& t : v.bankUtana)
+        if (t.kod == b.kod && t.kinek == b.kinek && t.szamla != b.szamla &&
+            std::none_of(v2.begin(), v2.end(), [&](const BankiTetel* x) { return UgyanOda(*x, t); }))
+            v2.push_back(&t);
+    return v2;
+}
+
 // A bank item lowered or gone on one payment that the same change raised on another payment of the month
-// (a month's amount moved with a row or a payment deleted): the receiving date's bank file sends it
-// again, on top of what the first one may have sent already. Each such receiving date told with its
-// figures and the two files' total, and, for a row moved, what the clerk does if the first file has
-// gone.
+// (a month's amount moved with a row or a payment deleted), or on the same payment to the beneficiary's
+// other account (the item re-pointed): the receiving file sends it again, on top of what the first one
+// may have sent already. Each such receiving file told with its figures and the two files' total, and,
+// for a row moved, what the clerk does if the first file has gone: the row typed back by hand with the
+// account it goes to.
 std::string Atkerult(const KifizetesValtozas& v, const BankiTetel& b, int64_t elkuldott, int64_t marad,
                      const std::vector<KifizetesValtozas>& valtozasok) {
     std::string s;
+    const std::string innen = common::FormatDate(v.kifizDat);
+    for (const BankiTetel* m : MasSzamlak(v, b)) {
+        const int64_t e = BankOsszeg(v.bankElotte, *m), u = BankOsszeg(v.bankUtana, *m);
+        if (u <= e)
+            continue;
+        s += " A(z) " + innen + ". napi utalás fájlja újra elkészítve " + ForintSzoveg(u) + "-ot küld " +
+             b.kinek + " részére a(z) " + m->szamla + " számlára (eddig " + ForintSzoveg(e) +
+             "-ot): ha a korábban elkészült fájl már elment, a két fájl együtt " +
+             ForintSzoveg(elkuldott + u) + "-ot küld.";
+    }
     for (const KifizetesValtozas& w : valtozasok) {
         if (&w == &v)
             continue;
         const int64_t e = BankOsszeg(w.bankElotte, b), u = BankOsszeg(w.bankUtana, b);
         if (u <= e)
             continue;
-        const std::string ide = common::FormatDate(w.kifizDat), innen = common::FormatDate(v.kifizDat);
+        const std::string ide = common::FormatDate(w.kifizDat);
         s += " A(z) " + ide + ". napi utalás fájlja most " + ForintSzoveg(u) + "-ot küld " + b.kinek +
              " részére (eddig " + ForintSzoveg(e) + "-ot): ha a(z) " + innen +
              ". napi fájl már elment, a két fájl együtt " + ForintSzoveg(elkuldott + u) + "-ot küld.";
         // What was sent stays the month's taking when the row is there to say so: typed back on the
-        // payment that sent it (the month's other payments then count it), and gone from the other.
+        // payment that sent it (the month's other payments then count it), with the account it went to
+        // (a row without one would be withheld and sent to nobody), and gone from the other.
         if (!v.torolt)
             s += " Ilyenkor vegye fel a tételt kézzel a(z) " + innen + ". napi kifizetésbe (" +
-                 ForintSzoveg(elkuldott - marad) + "), és törölje a(z) " + ide + ". napiból.";
+                 ForintSzoveg(elkuldott - marad) + ", a \"Számla\" mezőben a(z) " + b.szamla +
+                 " számlaszámmal), és törölje a(z) " + ide + ". napiból.";
     }
     return s;
 }
@@ -184,7 +208,7 @@ std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtoz
     // A deleted payment alone re-shared nothing: the month's other payments stand as they were.
     std::string s = "Figyelem!";
     if (std::any_of(valtozasok.begin(), valtozasok.end(),
-                    [](const KifizetesValtozas& v) { return !v.torolt; }))
+                    [](const KifizetesValtozas& v) { return !v.torolt && !v.sajat; }))
         s += "\rA hónap kifizetéseinek havi összegei (minimális járulékalapok, kedvezmények, járulékok) a "
              "hónap mostani kifizetései szerint újraszámolódtak.";
     for (const KifizetesValtozas& v : valtozasok) {

@@ -41,6 +41,8 @@ struct KifizetesValtozas {
     // with the payment date's bank file already, and a month's amount that moves is told with it.
     std::vector<BankiTetel> bankElotte;
     std::vector<BankiTetel> bankUtana;
+    // The payment the clerk stored, told by itself (a bank item of it changed, nothing re-shared).
+    bool sajat = false;
     bool operator==(const KifizetesValtozas&) const = default;
 };
 
@@ -48,7 +50,8 @@ struct KifizetesValtozas {
 // line by no-break spaces (common/SzamSzoveg.h).
 using common::ForintSzoveg;
 
-// The notice: the month's re-share said (not when the only payment told is a deleted one), then each
+// The notice: the month's re-share said (not when the only payment told is a deleted one or the one
+// stored itself), then each
 // payment by its payment date. A payment that paid before and after tells each way whose figure
 // changed by its payslip name with its figure before and after ("Bankszámlára utalás 50 400 Ft
 // helyett 26 512 Ft"; a way that stayed is not told) and the difference to pay or to ask back from
@@ -57,7 +60,9 @@ using common::ForintSzoveg;
 // as a debt of 0; a deleted payment is told as one changed to nothing. Then the payment's
 // recalculation warnings. Each bank item whose amount changed is told with whom it goes to, its
 // account and both figures; one lowered or gone also with what the payment date's bank file, if it was
-// made already, sent. Empty when no payment changed.
+// made already, sent, and the file that sends it again with the two files' total: another date's (the
+// amount moved; the row to type back names its account), or the same date's remade to the beneficiary's
+// other account (re-pointed). Empty when no payment changed.
 std::string KifizetesValtozasUzenet(const std::vector<KifizetesValtozas>& valtozasok);
 
 } // namespace payroll

@@ -5,6 +5,7 @@
 #include "engine/Names.h"
 #include "masterdata/DolgozoSzabalyok.h"
 #include "payroll/SzamfejtesNyitas.h"
+#include "payroll/UtaltTetelek.h"
 
 #include <algorithm>
 #include <exception>
@@ -93,7 +94,7 @@ bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord
 
     std::optional<NyitottSzamfejtes> nyitas;
     try {
-        nyitas.emplace(SzamfejtesNyitasa(ceg, fej, d.torzsszam));
+        nyitas.emplace(SzamfejtesNyitasa(ceg, fej, d.torzsszam, {}, TaroltOsszevetes::Nem));
     } catch (const std::exception& e) {
         d.eredmeny = E::Hiba;
         d.uzenet = common::HibaSzoveg(e);
@@ -111,6 +112,11 @@ bool DolgozoSzamfejtese(const CegAdatok& ceg, const Fejadatok& fej, const Rekord
         return true;
     }
     d.figyelmeztetesek.insert(d.figyelmeztetesek.end(), n.figyelmeztetesek.begin(), n.figyelmeztetesek.end());
+    // The run asks nothing: a row that sends money without an account is told in its list instead, as
+    // the window's store asks about it.
+    for (const Tetel& t : n.lista)
+        if (std::string u = SzamlaNelkuliUzenet(*n.k, n.lista, t); !u.empty())
+            d.figyelmeztetesek.push_back("Figyelem!\r" + std::move(u));
 
     try {
         // A payment dated before others of the month gives them their shares again: the

@@ -41,7 +41,8 @@ struct DolgozoSzamfejtes {
     std::string nev;
     Eredmeny eredmeny = Eredmeny::Kihagyva;
     std::string uzenet;
-    // The run's warnings (leave limit, skipped reliefs) and the notices on the employee's data.
+    // The run's warnings (leave limit, skipped reliefs), the notices on the employee's data, and each
+    // row stored that sends money without an account (SzamlaNelkuliUzenet, UtaltTetelek.h).
     std::vector<std::string> figyelmeztetesek;
     // The totals of the stored list (Rogzitve, MarSzamfejtett).
     Vegosszegek vegosszegek;

@@ -60,7 +60,7 @@ void Jarulek706A(Kornyezet& k, TetelLista& l) {
     const bool termeszetbeni = k.dolgozo.Igen("DG_EGBIZJARTERM");
     const bool penzbeli = k.dolgozo.Igen("DG_EGBIZJARPENZ");
     if (!termeszetbeni && !penzbeli)
-        return;
+        return NemJaro(l, {"706A", "707A"});
     const Osszesenek& o = k.osszesen;
     const double h = JelzoOsszeg(k, l, "JC_EBJKOT", &Tetel::SF_JARALAP);
     // Each on its own month: an entrepreneur member's other payments may have charged the two on

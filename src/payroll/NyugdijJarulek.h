@@ -47,7 +47,7 @@ void Jarulek700A(Kornyezet& k, TetelLista& l);
 void Levonas300A(Kornyezet& k, TetelLista& l);
 
 // 706A and 707A, for an employee liable to either (DG_EGBIZJARTERM, DG_EGBIZJARPENZ; otherwise
-// nothing): the rates "19" and "19p" of the liable bases (JC_EBJKOT); an entrepreneur member's each on
+// both removed): the rates "19" and "19p" of the liable bases (JC_EBJKOT); an entrepreneur member's each on
 // the month's base, at least the floor times 1.5 (HaviVallalkozoiAlap, Jarulekok.h); the item of a
 // contribution the employee does not pay, or of amount 0, is removed.
 void Jarulek706A(Kornyezet& k, TetelLista& l);

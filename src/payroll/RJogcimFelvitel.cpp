@@ -3,12 +3,14 @@
 #include "common/Datum.h"
 #include "common/SegedUnit.h"
 #include "common/SzamSzoveg.h"
+#include "common/Szoveg.h"
 #include "masterdata/JogcimSzabalyok.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/HaviOsszeg.h"
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/ProgramSzerint.h"
 #include "payroll/Tetelfelvitel.h"
+#include "payroll/Vegosszeg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +76,29 @@ void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
         t.SF_SZAZALEK = 0;
 }
 
+std::string IsmetlodoMegnevezes(const Kornyezet& k, std::string_view kod, int sorszam,
+                                const std::string& nev) {
+    std::string zarojel = nev;
+    const Rekord* rj = nullptr;
+    int kodon = 0;
+    for (const Rekord& r : k.rjogcimek)
+        if (r.Szoveg("RJ_JCKOD") == kod && RJogcimHonapban(k, r)) {
+            ++kodon;
+            if (static_cast<int>(r.Szam("RJ_SORSZAM")) == sorszam)
+                rj = &r;
+        }
+    if (rj && kodon > 1) {
+        const std::string kinek = common::Trim(rj->Szoveg("RJ_KEDVNEV"));
+        zarojel += (zarojel.empty() ? "" : ", ") +
+                   (kinek.empty() ? std::to_string(sorszam) + ". ismétlődő tétel" : kinek + " részére");
+    }
+    return std::string(kod) + " jogcím" + (zarojel.empty() ? "" : " (" + zarojel + ")");
+}
+
+std::string IsmetlodoMegnevezes(const Kornyezet& k, const Rekord& rj, const std::string& nev) {
+    return IsmetlodoMegnevezes(k, rj.Szoveg("RJ_JCKOD"), static_cast<int>(rj.Szam("RJ_SORSZAM")), nev);
+}
+
 namespace {
 
 std::string Ft(double v) {
@@ -127,7 +152,9 @@ std::optional<HaviReszek> HaviReszSzamitas(const Kornyezet& k, const TetelLista&
     return HaviReszek{resz, std::min(resz, fedezet)};
 }
 
-// HaviReszSzamitas's part, the rest a deduction leaves to the month's next payment told.
+// HaviReszSzamitas's part, the rest a deduction leaves told: the payment takes it as soon as its net
+// bears it (an item the clerk adds to it raises the net, and the recalculation takes more), else the
+// month's next payment does.
 std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod, const Rekord& jc,
                                const Rekord& rj, const Tetel& uj) {
     const std::optional<HaviReszek> h = HaviReszSzamitas(k, l, mod, jc, rj, uj);
@@ -136,11 +163,12 @@ std::optional<double> HaviResz(Kornyezet& k, const TetelLista& l, RJogcimMod mod
     const double fedezet = h->fedezet;
     const double resz = h->resz;
     k.Figyelmeztet(
-        "Figyelem!\rA(z) " + uj.SF_JCKOD + " jogcím (" + uj.SF_JCNEV + ") havi összegéből ebben " +
+        "Figyelem!\rA(z) " + IsmetlodoMegnevezes(k, rj, uj.SF_JCNEV) + " havi összegéből ebben " +
         "a kifizetésben " + Ft(resz) + " járna, de a dolgozó nettója e levonás előtt csak " + Ft(fedezet) +
-        ": a program " + (fedezet > 0 ? Ft(fedezet) + "-ot von le" : "nem von le belőle") + ", a maradék " +
-        Ft(resz - fedezet) +
-        "-ot a hónap további kifizetése vonja le.\rHa ebben a kifizetésben kéri az egészet, írja át "
+        ": a program most " + (fedezet > 0 ? Ft(fedezet) + "-ot von le" : "nem von le belőle") +
+        ". A maradék " + Ft(resz - fedezet) +
+        "-ot levonja, amint a nettó fedezi: ebben a kifizetésben, ha további tétel emeli a nettóját, "
+        "különben a hónap további kifizetésében.\rHa ebben a kifizetésben kéri az egészet, írja át "
         "a tételt: a különbözettel a dolgozó tartozni fog.");
     return fedezet;
 }
@@ -198,7 +226,8 @@ std::string BeirtOsszegMarad(Kornyezet& k, const TetelLista& l, const Rekord& jc
     }
     if (nevezett.empty())
         return {};
-    return MegtartottUzenet("A(z) " + t.SF_JCKOD + " jogcím ismétlődő tételének" + ok + ".", nevezett);
+    return MegtartottUzenet("A(z) " + IsmetlodoMegnevezes(k, rj, {}) + " ismétlődő tételének" + ok + ".",
+                            nevezett);
 }
 
 // The figures the recurring item `rj` gives its item `uj` over the list, `havi` the month's share it
@@ -264,8 +293,8 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
         return {};
     hely->second = allas;
     std::string s =
-        "Figyelem!\rA(z) " + kod + " jogcím (" + nev +
-        ") ismétlődő tételének adatai a kifizetés tárolása óta megváltoztak (az ismétlődő tétel a "
+        "Figyelem!\rA(z) " + IsmetlodoMegnevezes(k, kod, sorszam, nev) +
+        " ismétlődő tételének adatai a kifizetés tárolása óta megváltoztak (az ismétlődő tétel a "
         "törzsadatokban, vagy a hónap többi kifizetése): " +
         (!nyitas ? "a program a tételt a mostani adatokból számolta:"
          // A payment's recurring item is given again by the recalculation after a change of an item
@@ -284,6 +313,12 @@ std::string MozdulasUzenet(Kornyezet& k, const std::string& kod, int sorszam, co
     if (!SzamEgyezik(Szam(volt.szazalek), Szam(lett.szazalek)))
         s += "\n\"Százalék\": " + tarolt + SzamIrasa(Szam(volt.szazalek)) + " % helyett " +
              SzamIrasa(Szam(lett.szazalek)) + " %";
+    // The month's re-share moves a month's amount between its payments on purpose (a row or a payment
+    // that took it deleted, an earlier-dated payment stored): typing the stored figure back would undo
+    // the move its notice's bank lines tell how to settle, so none is asked.
+    if (const Rekord* rj = k.RJogcim(kod, sorszam); !nyitas && k.ujraosztas && rj && HaviOsszegu(k, *rj))
+        return s + "\rA tétel havi összegét a hónap kifizetései együtt egyszer veszik fel: ez a kifizetés a "
+                   "hónap többi kifizetése után rá jutó részt vette fel.";
     return s + (nyitas ? "\rHa a tárolt értéket kéri, újraszámolás után írja át a tételt!"
                        : "\rHa a tárolt értéket kéri, írja át a tételt!");
 }
@@ -453,9 +488,13 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
                 Kerek(szamitott) != osszeg)
                 mi = "kézzel beírt összege " + Ft(osszeg) + " (a program szerint " + Ft(szamitott) + ")";
         }
-        k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + mi +
-                       ", a dolgozónak kifizethető nettó csak " + Ft(*netto) + ": a dolgozó " +
-                       Ft(osszeg - *netto) +
+        // The debt as the payment stores it: the net left, rounded as cash is paid out.
+        const int64_t tartozas = -KifizetendoNettobol(static_cast<int64_t>(Kerek(*netto - osszeg)));
+        const std::string nev = t.SF_RJSORSZAM
+                                    ? IsmetlodoMegnevezes(k, t.SF_JCKOD, *t.SF_RJSORSZAM, t.SF_JCNEV)
+                                    : t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ")";
+        k.Figyelmeztet("Figyelem!\rA(z) " + nev + " " + mi + ", a dolgozónak kifizethető nettó csak " +
+                       Ft(*netto) + ": a dolgozó " + common::ForintSzoveg(tartozas) +
                        "-tal tartozik, amit készpénzben kell visszakérni.\rHa nem így akarja, írja át a "
                        "tételt!");
     }

@@ -14,6 +14,7 @@
 #include "payroll/TetelLista.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace payroll {
@@ -24,6 +25,14 @@ enum class RJogcimMod { Kifizetes = 0, Egyeb = 1, Levonas = 2 };
 bool RJogcimTartomanyban(RJogcimMod mod, std::string_view kod, std::string_view rjKod);
 // Does the recurring item apply to the payroll month by its start and end dates?
 bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj);
+
+// A recurring item as the notices name it: "400 jogcím (Letiltás)", `nev` the name the item shows (""
+// gives "400 jogcím"); where the employee has more than one item of the code in the month, each by its
+// beneficiary (RJ_KEDVNEV: "400 jogcím (Letiltás, Bírósági végrehajtó részére)"), or, without one, by
+// its serial ("400 jogcím (Letiltás, 2. ismétlődő tétel)").
+std::string IsmetlodoMegnevezes(const Kornyezet& k, std::string_view kod, int sorszam,
+                                const std::string& nev);
+std::string IsmetlodoMegnevezes(const Kornyezet& k, const Rekord& rj, const std::string& nev);
 
 // Brings the employee's recurring items of the range into the list, in their key order (code, serial),
 // each made anew from its recurring item or refreshing the item that came from it: head, the

@@ -20,6 +20,7 @@
 #include "payroll/SzabadsagKeret.h"
 #include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TavolletiNapok.h"
+#include "payroll/UtaltTetelek.h"
 
 #include <algorithm>
 #include <utility>
@@ -82,11 +83,13 @@ void Osszesites(Kornyezet& k, TetelLista&) {
 // as a percentage of a base the list sums, which follow it as the recurring ones do (KeziTetelek.h).
 // Either may stand on the other: a transfer of the net before it on a garnishment entered by hand, a
 // supplement entered by hand on a recurring item marked for its base. The hand items follow their
-// base before the recurring items are given theirs and again after.
+// base before the recurring items are given theirs and again after. A row the clerk typed in place of a
+// recurring item he deleted goes where the item goes (UtaltTetelek.h).
 void Tartomany(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod = {}) {
     KeziSzazalekosTetelek(k, l, mod);
     RJogcimFelvitel(k, l, mod, kod);
     KeziSzazalekosTetelek(k, l, mod);
+    HelyettesSzamlak(k, l);
 }
 void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
     Tartomany(k, l, RJogcimMod::Kifizetes, kod);

@@ -17,6 +17,7 @@
 #include "payroll/OsszegSzamitas.h"
 #include "payroll/Osszesen.h"
 #include "payroll/RJogcimFelvitel.h"
+#include "payroll/SzamitottMozdulasok.h"
 #include "payroll/Tetelfelvitel.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ IsmetlodoOsszegek IsmetlodoSorai(const TetelLista& l) {
 } // namespace
 
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
-                                    const FolyamatJelzo& folyamat) {
+                                    const FolyamatJelzo& folyamat, TaroltOsszevetes osszevetes) {
     NyitottSzamfejtes n;
     try {
         n.k.emplace(Kornyezet::Betolt(ceg, fej, torzsszam));
@@ -177,6 +178,9 @@ NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, 
         HonapTartozasok(k, n.lista);
         HaviTobbletek(k, n.lista);
         TaroltMozdulasok(k);
+        if (osszevetes == TaroltOsszevetes::Igen)
+            if (std::string u = SzamitottMozdulasUzenet(k, n.lista); !u.empty())
+                k.figyelmeztetesek.push_back(std::move(u));
         for (std::string& f : k.figyelmeztetesek)
             n.figyelmeztetesek.push_back(std::move(f));
         k.figyelmeztetesek.clear();
@@ -235,8 +239,10 @@ void TarolasHozottakkal(engine::Database& db, const std::string& tabla, const Te
 }
 
 // The list's items the bank file of its payment date sends (dataservices::UtalasiTetelek): an amount of
-// a forint or more on an account, to the recurring item's beneficiary or to the employee. A way the
-// employee is paid (a transfer of kind 07, KifizetesModjai) is told among his ways already.
+// a forint or more on an account, to the recurring item's beneficiary or to the employee; a row of no
+// recurring item (one the clerk typed in place of it) to the beneficiary of the code's item whose
+// account it carries. A way the employee is paid (a transfer of kind 07, KifizetesModjai) is told among
+// his ways already.
 std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& torzsszam,
                                      const TetelLista& l) {
     const std::vector<KifizetesiMod> modok = KifizetesModjai(ceg, l);
@@ -250,10 +256,13 @@ std::vector<BankiTetel> BankiTetelek(const CegAdatok& ceg, const std::string& to
         std::string kinek;
         engine::Statement rj =
             ceg.db->Cached("SELECT RJ_KEDVNEV FROM " + engine::QuoteTableName(ceg.Tabla("RJogcim")) +
-                           " WHERE RJ_DGTORZSSZAM = ?1 AND RJ_JCKOD = ?2 AND RJ_SORSZAM = ?3");
+                           " WHERE RJ_DGTORZSSZAM = ?1 AND RJ_JCKOD = ?2 AND (RJ_SORSZAM = ?3 OR (?4 = 0 AND"
+                           " TRIM(RJ_KEDVSZAMLASZ) = ?5)) ORDER BY RJ_SORSZAM <> ?3, RJ_SORSZAM LIMIT 1");
         rj.Bind(1, engine::Value(torzsszam));
         rj.Bind(2, engine::Value(t.SF_JCKOD));
         rj.Bind(3, engine::Value(t.SF_RJSORSZAM.value_or(0)));
+        rj.Bind(4, engine::Value(t.SF_RJSORSZAM ? 1 : 0));
+        rj.Bind(5, engine::Value(common::Trim(t.SF_SZAMLA)));
         if (rj.Step())
             kinek = common::Trim(rj.Column(0, engine::FieldType::String).AsString());
         rj.Reset();
@@ -540,6 +549,20 @@ std::vector<KifizetesValtozas> Rogzites(const CegAdatok& ceg, const TetelKulcs& 
                                            "nem rögzített",
                                            *mutatott, utana));
             SajatValtozas(ceg, kulcs, elotte, utana, valtozasok);
+        } else if (!elotte.Ures()) {
+            // Nothing re-shared: a stored payment's row that sends money re-pointed to another account or
+            // changed is told as the re-share tells it, with both bank lines and the two files' total.
+            std::vector<BankiTetel> bankElotte = BankiTetelek(ceg, kulcs.torzsszam, elotte);
+            std::vector<BankiTetel> bankUtana = BankiTetelek(ceg, kulcs.torzsszam, lista);
+            if (!(bankElotte == bankUtana))
+                valtozasok.push_back({kulcs.kifizDat,
+                                      KifizetesModjai(ceg, elotte),
+                                      KifizetesModjai(ceg, lista),
+                                      false,
+                                      {},
+                                      std::move(bankElotte),
+                                      std::move(bankUtana),
+                                      true});
         }
     }
     tx.Commit();

@@ -69,9 +69,14 @@ std::string HonapIsmetlodoUzenet(const Kornyezet& k, const TetelLista& l);
 // Opens the payment of employee `torzsszam` for the month and payment date of `fej`: the stored
 // calculated items when there are any (the year-to-date totals of the context computed, as a
 // calculation would see them), else the full calculation, reporting progress through `folyamat`.
-// The engine's own errors (the database) are raised.
+// The engine's own errors (the database) are raised. A stored payment opened for the clerk
+// (TaroltOsszevetes::Igen) is calculated anew once beside it, and what its recalculation would move is
+// among the warnings (SzamitottMozdulasok.h); the workplace run, which leaves a stored payment alone,
+// opens it without.
+enum class TaroltOsszevetes { Igen, Nem };
 NyitottSzamfejtes SzamfejtesNyitasa(const CegAdatok& ceg, const Fejadatok& fej, std::string_view torzsszam,
-                                    const FolyamatJelzo& folyamat = {});
+                                    const FolyamatJelzo& folyamat = {},
+                                    TaroltOsszevetes osszevetes = TaroltOsszevetes::Igen);
 
 // The state of a payment's calculated items (brought-forward ones left out, as storing keeps them).
 TaroltAllapot SzamfejtettAllapot(const TetelLista& tetelek);

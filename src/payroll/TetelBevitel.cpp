@@ -7,6 +7,7 @@
 #include "payroll/ProgramSzerint.h"
 #include "payroll/TavolletiNapok.h"
 #include "payroll/Tetelfelvitel.h"
+#include "payroll/UtaltTetelek.h"
 
 namespace payroll {
 
@@ -201,6 +202,7 @@ void TetelBevitel::KodKilepes(std::string_view kod) {
         // The base of a percentage formula is summed for this code over the list as it stands.
         t.SF_OSSZEG = OsszegSzamitas(k_, l_, t);
     }
+    HelyettesSzamla(k_, l_, t);
     tetel = std::move(t);
     mutatott_ = tetel;
     elozo_ = tetel;

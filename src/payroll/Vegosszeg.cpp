@@ -95,6 +95,10 @@ int64_t KifizetesiKerekites(int64_t netto) {
     return r > 2 ? common::ev::kKifizetesKerekites - r : -r;
 }
 
+int64_t KifizetendoNettobol(int64_t netto) {
+    return netto + KifizetesiKerekites(netto);
+}
+
 void NettoSzamitas(Kornyezet& k, TetelLista& l) {
     long double p = 0, le = 0, ta = 0, ja = 0;
     Bejar(k.ceg, l, [&](const Tetel& t, const Besorolas& b, const Rekord&) {
@@ -111,10 +115,10 @@ void NettoSzamitas(Kornyezet& k, TetelLista& l) {
             ja += o;
     });
     const int64_t n = common::Kerekit(p - le - ta - ja);
-    const int64_t a = KifizetesiKerekites(n);
+    const int64_t kifizetendo = KifizetendoNettobol(n);
     JogcimFelvitel(k, l, "748", static_cast<double>(n));
-    JogcimFelvitel(k, l, "749", static_cast<double>(a));
-    JogcimFelvitel(k, l, "750", static_cast<double>(n + a));
+    JogcimFelvitel(k, l, "749", static_cast<double>(kifizetendo - n));
+    JogcimFelvitel(k, l, "750", static_cast<double>(kifizetendo));
 }
 
 void NemKifizetendo(Kornyezet& k, TetelLista& l) {

@@ -37,6 +37,9 @@ void NettoSzamitas(Kornyezet& k, TetelLista& l);
 // multiple of 5 (remainders 1, 2 down; 3, 4 up), a negative one to the multiple of 5 towards zero.
 // 57 -> -2, 58 -> +2, -3 -> +3, -8 -> +3.
 int64_t KifizetesiKerekites(int64_t netto);
+// The amount paid out of a net pay in whole forints, the net with its rounding difference (750): below 0
+// the employee's debt, as stored and as every notice of it says.
+int64_t KifizetendoNettobol(int64_t netto);
 
 // 751: the income items (types "1" and "2") whose code has JC_KIFIZ exactly "N" (an empty flag does not
 // count), rounded to forints.

@@ -8,6 +8,9 @@
 #include "dataservices/AtutalUtalas.h"
 #include "dataservices/BankiUtalas.h"
 #include "dataservices/OtpUtalas.h"
+#include "payroll/Szamf.h"
+#include "payroll/SzamfejtesNyitas.h"
+#include "payroll/UtaltTetelek.h"
 
 #include <filesystem>
 #include <fstream>
@@ -233,8 +236,9 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
          true,
          {},
          "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
-         "10000000004 Szabados Zsófia: nincs bankszámlaszám\n"
-         "10000000012 Ifjú Házas Ildikó: nincs bankszámlaszám"},
+         "10000000004 Szabados Zsófia, 420 Bankszámlára utalás 131\u00a0000\u00a0Ft, Szabados Péter részére: "
+         "nincs bankszámlaszám\n"
+         "10000000012 Ifjú Házas Ildikó, 420 Bankszámlára utalás 136\u00a0000\u00a0Ft: nincs bankszámlaszám"},
         {"stored accounts that cannot exist: every one listed, with its fault",
          [this] {
              Szamla(kMinimal, "1177301");
@@ -244,10 +248,13 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
          true,
          {},
          "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
-         "10000000001 Minimál Márta: 1177301 - A bankszámlaszám 7 számjegyű; 16 vagy 24 számjegy kell.\n"
-         "10000000004 Szabados Zsófia: 10700024-22222222-3333333 - A bankszámlaszám 23 számjegyű; 16 vagy 24 "
+         "10000000001 Minimál Márta, 420 Bankszámlára utalás 68\u00a0775\u00a0Ft: "
+         "1177301 - A bankszámlaszám 7 számjegyű; 16 vagy 24 számjegy kell.\n"
+         "10000000004 Szabados Zsófia, 420 Bankszámlára utalás 131\u00a0000\u00a0Ft, Szabados Péter "
+         "részére: 10700024-22222222-3333333 - A bankszámlaszám 23 számjegyű; 16 vagy 24 "
          "számjegy kell.\n"
-         "10000000012 Ifjú Házas Ildikó: 11600006-44444445 - A bankszámlaszám ellenőrző számjegye hibás."},
+         "10000000012 Ifjú Házas Ildikó, 420 Bankszámlára utalás 136\u00a0000\u00a0Ft: "
+         "11600006-44444445 - A bankszámlaszám ellenőrző számjegye hibás."},
         {"a bad company account and a bad item account are told together, for the ATUTAL file",
          [this] {
              Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773017-01234565");
@@ -257,7 +264,8 @@ TEST_F(BankiUtalasFajlTest, ARunIsRefusedBeforeAnyFileWithTheReason) {
          "A cég bankszámlaszáma (\"11773017-01234565\") hibás: A bankszámlaszám ellenőrző számjegye hibás. "
          "Javítsa a cégadatok között!\n\n"
          "A következő tételek bankszámlaszáma hiányzik vagy hibás, a fájl nem készült el:\n"
-         "10000000012 Ifjú Házas Ildikó: 11600006-444444441 - A bankszámlaszám 17 számjegyű; 16 vagy 24 "
+         "10000000012 Ifjú Házas Ildikó, 420 Bankszámlára utalás 136\u00a0000\u00a0Ft: "
+         "11600006-444444441 - A bankszámlaszám 17 számjegyű; 16 vagy 24 "
          "számjegy kell."},
         {"a company account of 15 digits",
          [this] { Frissit("Cegek", "CG_KOD", kCeg, "CG_BANKSZLA", "11773016-0123456"); },
@@ -379,6 +387,48 @@ TEST_F(BankiUtalasFajlTest, AMonthsGarnishmentIsSentOnceWhenAnEarlierDatedPaymen
     EXPECT_EQ(tizedike[0].kedvezmenyezett, "Végrehajtó Iroda");
     EXPECT_EQ(tizedike[0].szamla, "11773016-11111018");
     EXPECT_TRUE(dataservices::UtalasiTetelek("400", D("2015.04.05")).empty());
+}
+
+// The clerk's habit with a garnishment of 20 000 a month to a court ("400", Végrehajtó Iroda): the
+// month's later-dated payment (a 100 000 bonus on 20 March, stored first) took it; the wage paid on 10
+// March stored after took none. On 20 March the recurring row is deleted and 15 000 typed by hand in its
+// place, "Számla" left empty: the row takes the item's account, the wage's payment takes the 5 000 the
+// month's amount left, and the month's two bank files send the court the month's 20 000, both named to
+// it.
+TEST_F(BankiUtalasFajlTest, AGarnishmentTypedInPlaceOfTheRecurringOneGoesToItsBeneficiary) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ",
+         "RJ_KEDVNEV"},
+        {{std::string(kSzabados), std::string("400"), std::string("1"), Nev(kSzabados), std::string("20000"),
+          std::string("11773016-11111018"), std::string("Végrehajtó Iroda")}});
+    Ujratolt();
+    testsupport::KifizetesRogzitese(Ceg(), kSzabados, 3, D("2015.03.20"), {{"120", 100000}});
+    testsupport::KifizetesRogzitese(Ceg(), kSzabados, 3, D("2015.03.10"), {{"100", 200000}});
+    ASSERT_EQ(dataservices::UtalasiTetelek("400", D("2015.03.20")).size(), 1u);
+    ASSERT_TRUE(dataservices::UtalasiTetelek("400", D("2015.03.10")).empty());
+
+    payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, 3, D("2015.03.20")}, kSzabados);
+    ASSERT_TRUE(n.k);
+    n.lista.KeziTorles(*n.lista.Elso("400"));
+    payroll::UjraSzamol(*n.k, n.lista, "400");
+    testsupport::TetelFelvitele(n, "400", {15000});
+    ASSERT_EQ(n.lista.Elso("400")->SF_SZAMLA, "11773016-11111018") << "shown before the store";
+    EXPECT_EQ(payroll::SzamlaNelkuliKerdes(*n.k, n.lista), std::nullopt) << "nothing to ask at the store";
+    payroll::SzamfejtesRogzitese(Ceg(), {kSzabados, 3, D("2015.03.20")}, n.lista, n.alap);
+
+    int64_t honap = 0;
+    for (const char* nap : {"2015.03.10", "2015.03.20"}) {
+        SCOPED_TRACE(nap);
+        const std::vector<dataservices::UtalasiTetel> t = dataservices::UtalasiTetelek("400", D(nap));
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].kedvezmenyezett, "Végrehajtó Iroda");
+        EXPECT_EQ(t[0].szamla, "11773016-11111018");
+        EXPECT_NO_THROW(dataservices::SzamlakEllenorzese(t, 24));
+        honap += t[0].osszeg;
+    }
+    EXPECT_EQ(dataservices::UtalasiTetelek("400", D("2015.03.10"))[0].osszeg, 5000);
+    EXPECT_EQ(honap, 20000) << "the month's 20 000, sent to the court";
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(EhoTagdijTest, TheUnionFeeLowersTheTaxBaseByItself) {
     Tesz(k0, l, "100", 250000);
     Tesz(k0, l, "280", 99);
     payroll::Tagdij280(k0, l);
-    EXPECT_EQ(Olvas(l, "280"), I(99)) << "an employee without union fee keeps the item as it is";
+    EXPECT_EQ(Olvas(l, "280"), std::nullopt) << "an employee without union fee has none";
 
     DolgozoMezo(kAlkalmazott, "DG_ERDEKTAGD", "I");
     payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");

@@ -2,6 +2,7 @@
 // with the shipped 2015 rates, and the entrepreneur's floor of their bases.
 #include "JarulekFixture.h"
 
+#include "payroll/BeirtErtek.h"
 #include "payroll/Jarulekok.h"
 #include "payroll/NyugdijJarulek.h"
 #include "payroll/Osszesen.h"
@@ -45,25 +46,31 @@ TEST_F(JarulekokTest, Item304IsTheRateOfTheLiableBasesAndGoesWhenTheyAreGone) {
     EXPECT_EQ(Olvas(l, "304"), std::nullopt) << "a base of 0 removes the item";
 }
 
-TEST_F(JarulekokTest, AnEmployeeNotPayingAContributionKeepsTheItemAsItStands) {
-    // 304 and 330 do nothing for an employee outside them; 326 and 360 remove their item.
+TEST_F(JarulekokTest, AnEmployeeNotPayingAContributionHasNoItemOfIt) {
+    // A row an earlier calculation wrote while the flag was set (a stored payment recalculated after the
+    // master data cleared it) goes; an amount the clerk typed on it stays his.
     DolgozoMezo(kAlkalmazott, "DG_MPJDOLG", "N");
     DolgozoMezo(kAlkalmazott, "DG_SZHA", "N");
     DolgozoMezo(kAlkalmazott, "DG_EHOLEV", "N");
+    DolgozoMezo(kAlkalmazott, "DG_BALJAR", "N");
     payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
     TetelLista l = Berrel(k, 200000);
-    for (const char* kod : {"304", "330", "339", "326", "360"})
+    for (const char* kod : {"304", "330", "339", "326", "360", "342"})
         Tesz(k, l, kod, 123);
-    payroll::Jarulek304(k, l);
-    payroll::Jarulek330(k, l);
-    payroll::Jarulek339(k, l);
-    payroll::Jarulek326(k, l);
-    payroll::Jarulek360(k, l);
-    EXPECT_EQ(Olvas(l, "304"), I(123));
-    EXPECT_EQ(Olvas(l, "330"), I(123));
-    EXPECT_EQ(Olvas(l, "339"), I(123));
-    EXPECT_EQ(Olvas(l, "326"), std::nullopt);
-    EXPECT_EQ(Olvas(l, "360"), std::nullopt);
+    const auto lepesek = [&] {
+        payroll::Jarulek304(k, l);
+        payroll::Jarulek330(k, l);
+        payroll::Jarulek339(k, l);
+        payroll::Jarulek326(k, l);
+        payroll::Jarulek360(k, l);
+        payroll::Jarulek342(k, l);
+    };
+    lepesek();
+    for (const char* kod : {"304", "330", "339", "326", "360", "342"})
+        EXPECT_EQ(Olvas(l, kod), std::nullopt) << kod;
+    payroll::BeirtJelol(Tesz(k, l, "342", 456), payroll::BeirtMezo::Osszeg, true);
+    lepesek();
+    EXPECT_EQ(Olvas(l, "342"), I(456)) << "typed by the clerk";
 }
 
 TEST_F(JarulekokTest, AnEntrepreneursBasesReachTheFloorOnTheContributionDays) {
@@ -256,7 +263,7 @@ TEST_F(JarulekokTest, ACompanyPayingKivaHasNeitherSocialContributionTaxNorVocati
     payroll::Jarulek330(k, l);
     payroll::Jarulek351(k, l);
     for (const char* kod : {"330", "390", "351", "394"})
-        EXPECT_EQ(Olvas(l, kod), I(7)) << kod;
+        EXPECT_EQ(Olvas(l, kod), std::nullopt) << kod;
 }
 
 TEST_F(JarulekokTest, Item339IsForAnEarlyRetirementJobAndIsRemovedAtTheRateOf2015) {
@@ -264,7 +271,7 @@ TEST_F(JarulekokTest, Item339IsForAnEarlyRetirementJobAndIsRemovedAtTheRateOf201
     TetelLista l = Berrel(k, 200000);
     Tesz(k, l, "339", 5);
     payroll::Jarulek339(k, l);
-    EXPECT_EQ(Olvas(l, "339"), I(5)) << "no early-retirement job";
+    EXPECT_EQ(Olvas(l, "339"), std::nullopt) << "no early-retirement job: an earlier calculation's row goes";
 
     DolgozoMezo(kAlkalmazott, "DG_KORKEDVMKORKOD", "1");
     payroll::Kornyezet k2 = K(kAlkalmazott, 4, "2015.05.10");

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,14 +148,18 @@ TEST_F(KedvezmenyTest, EachReliefHasItsCapAndRate) {
     }
 }
 
-TEST_F(KedvezmenyTest, TheFlagOffLeavesEverythingAsItWas) {
+// A relief whose flag the master data cleared since an earlier calculation (a stored payment
+// recalculated) leaves no row of it in the month.
+TEST_F(KedvezmenyTest, TheFlagOffRemovesTheReliefsRowsOfAnEarlierCalculation) {
     Kornyezet k = K(kId, 3, "2015.04.10");
     TetelLista l = Ber(k, 150000);
+    const std::size_t ber = l.Meret();
     Tetel(k, l, "327N", 1);
     Tetel(k, l, "328N", 2);
     payroll::Kedvezmenyek(k, l);
-    EXPECT_EQ(l.Meret(), 4u);
-    EXPECT_EQ(Osszeg(l, "327N"), 1);
+    EXPECT_EQ(l.Meret(), ber);
+    EXPECT_EQ(l.Elso("327N"), nullptr);
+    EXPECT_EQ(l.Elso("328N"), nullptr);
     EXPECT_TRUE(k.figyelmeztetesek.empty());
 }
 

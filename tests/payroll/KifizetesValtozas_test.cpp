@@ -205,8 +205,10 @@ TEST(KifizetesValtozasUzenet, AMovedBankItemNamesTheFileThatSendsItAgain) {
     const std::string ujra = " A(z) 2015.03.20. napi utalás fájlja most 20\u00A0000\u00A0Ft-ot küld Bírósági "
                              "végrehajtó részére (eddig 0\u00A0Ft-ot): ha a(z) 2015.03.10. napi fájl már "
                              "elment, a két fájl együtt 40\u00A0000\u00A0Ft-ot küld.";
+    // The row typed back with the account it goes to: without one it would be withheld and sent to nobody.
     const std::string teendo = " Ilyenkor vegye fel a tételt kézzel a(z) 2015.03.10. napi kifizetésbe "
-                               "(20\u00A0000\u00A0Ft), és törölje a(z) 2015.03.20. napiból.";
+                               "(20\u00A0000\u00A0Ft, a \"Számla\" mezőben a(z) 11773016-11111018 "
+                               "számlaszámmal), és törölje a(z) 2015.03.20. napiból.";
     // Whichever order the dates are told in.
     for (const bool forditva : {false, true}) {
         std::vector<KifizetesValtozas> v = {valtozas(d10, 20000, 0), valtozas(d20, 0, 20000)};
@@ -222,6 +224,31 @@ TEST(KifizetesValtozasUzenet, AMovedBankItemNamesTheFileThatSendsItAgain) {
         payroll::KifizetesValtozasUzenet({valtozas(d10, 20000, 0, true), valtozas(d20, 0, 20000)});
     EXPECT_NE(torolve.find(elment + ujra), std::string::npos) << torolve;
     EXPECT_EQ(torolve.find("Ilyenkor"), std::string::npos) << torolve;
+}
+
+// A garnishment's 20 000 re-pointed to the court's new account (the recurring item's account changed
+// since the 10 March payment was stored): both bank lines, and, as for a moved amount, that the date's
+// file made again sends it to the new account and what the two files send together when the first has
+// gone. Nothing is asked to be typed back: the row is where it was.
+TEST(KifizetesValtozasUzenet, ABankItemRePointedToANewAccountNamesTheTwoFilesTotal) {
+    const engine::Date d10 = engine::Date::FromYmd(2015, 3, 10);
+    KifizetesValtozas v{d10, {Kp(100000)}, {Kp(100000)}, false, {}, {}, {}};
+    v.bankElotte.push_back({"400", "Letiltás", "Bírósági végrehajtó", "11773016-11111018", 20000});
+    v.bankUtana.push_back({"400", "Letiltás", "Bírósági végrehajtó", "11600006-00000000-12345676", 20000});
+    const std::string u = payroll::KifizetesValtozasUzenet({v});
+    EXPECT_NE(u.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                     "20\u00A0000\u00A0Ft helyett 0\u00A0Ft. Ha a(z) 2015.03.10. napi utalás fájlja már "
+                     "elkészült, abban 20\u00A0000\u00A0Ft ment el Bírósági végrehajtó részére. A(z) "
+                     "2015.03.10. napi utalás fájlja újra elkészítve 20\u00A0000\u00A0Ft-ot küld Bírósági "
+                     "végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig 0\u00A0Ft-ot): ha a "
+                     "korábban elkészült fájl már elment, a két fájl együtt 40\u00A0000\u00A0Ft-ot küld."),
+              std::string::npos)
+        << u;
+    EXPECT_NE(u.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11600006-00000000-12345676): "
+                     "0\u00A0Ft helyett 20\u00A0000\u00A0Ft."),
+              std::string::npos)
+        << u;
+    EXPECT_EQ(u.find("Ilyenkor"), std::string::npos) << u;
 }
 
 // How the member's net reaches him: by the shipped transfer 420 to his account (100 % of the net before

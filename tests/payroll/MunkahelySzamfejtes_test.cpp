@@ -276,6 +276,32 @@ TEST(DolgozoAdatFigyelmeztetesek, AnInsuredKindMissingAnyLiabilityItOwesIsNamedW
     }
 }
 
+// The run asks nothing: a transfer of the net ("420", 100 %) whose recurring item has no account is
+// stored, and told in the employee's list, as "Rögzítés" of the window asks it; one with an account is not.
+TEST_F(MunkahelySzamfejtesTest, ARowThatSendsMoneyWithoutAnAccountIsToldInTheRunsList) {
+    data::FillTable(*db_, Tabla("RJogcim"),
+                    {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ", "RJ_KEDVSZAMLASZ"},
+                    {{std::string(kKafeterias), std::string("420"), std::string("1"), std::string("0"),
+                      std::string("100"), std::nullopt},
+                     {std::string(kOrabere), std::string("420"), std::string("1"), std::string("0"),
+                      std::string("100"), std::string("11773016-11111111")}});
+    Ujratolt();
+    const payroll::MunkahelyEredmeny m = Marcius();
+    for (const DolgozoSzamfejtes& d : m.dolgozok) {
+        if (d.torzsszam != kKafeterias && d.torzsszam != kOrabere)
+            continue;
+        SCOPED_TRACE(d.torzsszam);
+        EXPECT_EQ(d.eredmeny, E::Rogzitve) << d.uzenet;
+        const bool nevezi =
+            std::any_of(d.figyelmeztetesek.begin(), d.figyelmeztetesek.end(), [](const auto& u) {
+                return u.starts_with("Figyelem!\rA(z) 420 jogcím (Bankszámlára utalás) ") &&
+                       u.find("-os tételének nincs bankszámlaszáma") != std::string::npos;
+            });
+        EXPECT_EQ(nevezi, d.torzsszam == kKafeterias) << testing::PrintToString(d.figyelmeztetesek);
+    }
+    ASSERT_NE(Tarolt(kKafeterias).Elso("420"), nullptr) << "stored all the same";
+}
+
 } // namespace
 
 // The workplace run stores a payment dated before one already stored for the month: the month is

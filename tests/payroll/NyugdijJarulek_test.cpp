@@ -172,8 +172,8 @@ TEST_F(NyugdijJarulekTest, HealthInsuranceContributionsInKindAndInCash) {
     payroll::Kornyezet n = K(kAlkalmazott, 4, "2015.05.10");
     Tesz(n, l, "707A", 3);
     payroll::Jarulek706A(n, l);
-    EXPECT_EQ(Olvas(l, "706A"), I(8000, 200000)) << "liable to neither: nothing changes";
-    EXPECT_EQ(Olvas(l, "707A"), I(3));
+    EXPECT_EQ(Olvas(l, "706A"), std::nullopt) << "liable to neither: an earlier calculation's rows go";
+    EXPECT_EQ(Olvas(l, "707A"), std::nullopt);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/Errors.h"
 #include "engine/Names.h"
 
+#include "data/TableDefs.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/KifizetesValtozas.h"
 #include "payroll/MunkahelySzamfejtes.h"
@@ -25,12 +26,15 @@
 #include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TetelBevitel.h"
 #include "payroll/TetelTarolas.h"
+#include "payroll/Tetelfelvitel.h"
+#include "payroll/UtaltTetelek.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -880,9 +884,10 @@ TEST_F(HaviOsszegTest, ADeductionBeyondTheNetIsToldAndCarriedByTheNextPayment) {
         std::find(figyelmeztetesek.begin(), figyelmeztetesek.end(),
                   "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
                   "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
-                  "196\u00a0500\u00a0Ft: a program "
-                  "196\u00a0500\u00a0Ft-ot von le, a maradék 53\u00a0500\u00a0Ft-ot a hónap további "
-                  "kifizetése vonja le."
+                  "196\u00a0500\u00a0Ft: a program most "
+                  "196\u00a0500\u00a0Ft-ot von le. A maradék 53\u00a0500\u00a0Ft-ot levonja, amint a nettó "
+                  "fedezi: ebben a kifizetésben, ha további tétel emeli a nettóját, különben a hónap további "
+                  "kifizetésében."
                   "\rHa ebben a kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó "
                   "tartozni fog."),
         figyelmeztetesek.end());
@@ -962,12 +967,21 @@ TEST_F(HaviOsszegTest, ARecurringRowDeletedFromAnyPaymentGivesItsAmountToTheMont
                               ". napi fájl már elment, a két fájl együtt 40\u00a0000\u00a0Ft-ot küld."),
                   std::string::npos)
             << uzenet;
+        // The payment that takes it now is told as the month's share, with no step that would undo the
+        // move the bank lines tell how to settle.
+        EXPECT_EQ(uzenet.find("Ha a tárolt értéket kéri"), std::string::npos) << uzenet;
+        EXPECT_NE(uzenet.find("\rA tétel havi összegét a hónap kifizetései együtt egyszer veszik fel: ez a "
+                              "kifizetés a hónap többi kifizetése után rá jutó részt vette fel."),
+                  std::string::npos)
+            << uzenet;
 
         // What the notice asks for when the first file has gone keeps the month's 20 000 sent once: the
-        // row typed back by hand on the payment that sent it, and deleted from the other one.
+        // row typed back by hand on the payment that sent it, to the court's account, and deleted from
+        // the other one.
         {
             NyitottSzamfejtes vissza = Nyit(kHonapos, 3, e.torolt);
             KezzelFelvesz(vissza, "400", 20000);
+            EXPECT_EQ(vissza.lista.Elso("400")->SF_SZAMLA, "11773016-11111018");
             payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum(e.torolt)}, vissza.lista, vissza.alap);
         }
         {
@@ -1936,4 +1950,294 @@ TEST_F(HaviOsszegTest, APaymentItemsBasesFollowTheEmploymentKindWhetherTypedOrRe
         alapok(ujra.lista, "recalculated");
         EXPECT_EQ(kodonkent(ujra.lista), beirt) << "recalculated";
     }
+}
+
+// A deduction of 250 000 a month ("410") on the wage of 10 April, netting 196 500: the payment takes what
+// its net bears and says that it takes the rest as soon as the net bears it. A bonus of 100 000 typed into
+// the same payment raises its net to 262 000: the recalculation takes the whole 250 000 there, as said.
+TEST_F(HaviOsszegTest, TheRestOfADeductionShortOfTheNetIsTakenAsSoonAsTheNetBearsIt) {
+    Ismetlodo("410", std::string("250000"));
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    ASSERT_EQ(Osszeg(n.lista, "410"), 196500);
+    EXPECT_NE(
+        std::find(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                  "Figyelem!\rA(z) 410 jogcím (Egyéb levonás) havi összegéből ebben a kifizetésben "
+                  "250\u00a0000\u00a0Ft járna, de a dolgozó nettója e levonás előtt csak "
+                  "196\u00a0500\u00a0Ft: a program most 196\u00a0500\u00a0Ft-ot von le. A maradék "
+                  "53\u00a0500\u00a0Ft-ot levonja, amint a nettó fedezi: ebben a kifizetésben, ha további "
+                  "tétel emeli a nettóját, különben a hónap további kifizetésében.\rHa ebben a "
+                  "kifizetésben kéri az egészet, írja át a tételt: a különbözettel a dolgozó tartozni "
+                  "fog."),
+        n.figyelmeztetesek.end())
+        << testing::PrintToString(n.figyelmeztetesek);
+    KezzelFelvesz(n, "120", 100000);
+    EXPECT_EQ(Osszeg(n.lista, "410"), 250000) << "taken once the net bears it";
+    EXPECT_EQ(Osszeg(n.lista, "750"), 12000);
+}
+
+// Two garnishments of one code ("400": 20 000 to a court, 10 000 to a bailiff's office) taken by the
+// wage of 10 April; the court's lowered to 6 000 since. The month's next payment names the one lowered by
+// its beneficiary, not by the code alone; an item of a code the employee has only one of keeps its name.
+TEST_F(HaviOsszegTest, TwoItemsOfOneCodeAreNamedByTheirBeneficiaries) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+        {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("Bírósági végrehajtó"), std::string("11773016-11111018")},
+         {std::string(kHonapos), std::string("400"), std::string("2"), std::string("10000"),
+          std::string("Végrehajtó Iroda"), std::string("11600006-00000000-12345676")},
+         {std::string(kHonapos), std::string("410"), std::string("1"), std::string("5000"), std::nullopt,
+          std::nullopt}});
+    Ujratolt();
+    Ber("2015.04.10");
+    ASSERT_EQ(payroll::KodOsszeg(Tarolt(kHonapos, 3, "2015.04.10"), "400"), 30000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") +
+              " SET RJ_OSSZEG = 6000 WHERE RJ_JCKOD = '400' AND RJ_SORSZAM = 1");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 3000 WHERE RJ_JCKOD = '410'");
+    Ujratolt();
+    const NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.20");
+    const auto nevezi = [&](const std::string& eleje) {
+        return std::any_of(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                           [&](const std::string& u) { return u.starts_with(eleje); });
+    };
+    EXPECT_TRUE(nevezi("Figyelem!\rA(z) 400 jogcím (Letiltás, Bírósági végrehajtó részére) ismétlődő "
+                       "tételének havi összege most 6\u00a0000\u00a0Ft, a hónap kifizetéseiben viszont "
+                       "20\u00a0000\u00a0Ft van belőle"))
+        << testing::PrintToString(n.figyelmeztetesek);
+    EXPECT_TRUE(nevezi("Figyelem!\rA(z) 410 jogcím (Egyéb levonás) ismétlődő tételének havi összege most "
+                       "3\u00a0000\u00a0Ft"))
+        << testing::PrintToString(n.figyelmeztetesek);
+
+    // Typed beyond the net on the wage's payment: named by its beneficiary too.
+    NyitottSzamfejtes ber = Nyit(kHonapos, 3, "2015.04.10");
+    const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(ber, *ber.lista.Keres("400", 2), {250000});
+    EXPECT_TRUE(std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(), [](const std::string& u) {
+        return u.starts_with("Figyelem!\rA(z) 400 jogcím (Letiltás, Végrehajtó Iroda részére) kézzel beírt "
+                             "összege 250\u00a0000\u00a0Ft");
+    })) << testing::PrintToString(r.figyelmeztetesek);
+}
+
+// A deduction typed beyond the net: the debt the box names is the one the payment stores (its "750",
+// the net left rounded as cash is paid out), whatever the net's last digit. The wage of 10 April (net
+// 196 500) with a bonus of 1 001 (net 655.655 more: 197 156) and a "410" typed over it.
+TEST_F(HaviOsszegTest, TheDebtADeductionBeyondTheNetIsToldWithIsTheOneStored) {
+    Ismetlodo("410", std::string("20000"));
+    for (const double beirt : {250000.0, 250001.0, 250003.0, 250004.0}) {
+        SCOPED_TRACE(beirt);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        KezzelFelvesz(n, "120", 1001);
+        const payroll::SzamfejtesEredmeny r = testsupport::SorBeirasa(n, *n.lista.Elso("410"), {beirt});
+        const double tartozas = -*Osszeg(n.lista, "750");
+        ASSERT_GT(tartozas, 0);
+        const std::string mondja = "a dolgozó " + common::ForintSzoveg(static_cast<int64_t>(tartozas)) +
+                                   "-tal tartozik, amit készpénzben kell visszakérni.";
+        EXPECT_TRUE(std::any_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                                [&](const std::string& u) { return u.find(mondja) != std::string::npos; }))
+            << mondja << "\n"
+            << testing::PrintToString(r.figyelmeztetesek);
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
+        EXPECT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), "750"), -tartozas) << "as stored";
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    }
+}
+
+// A master-data field that moves an item of a stored payment the program computes (a liability set or
+// cleared, a contribution the employee no longer owes) is named when the payment is opened, before the
+// clerk types anything, with both figures and the field; the stored figure stays on the screen until
+// the recalculation, which takes the one named, and an item no longer owed leaves the month (the step
+// that no longer writes it removes the row an earlier calculation left). Figures by hand over the wage
+// of 300 000: 342 6 930 for a whole month, 304 1.5 % = 4 500, 301 (a private pension fund's member)
+// 10 % = 30 000, 307 3 % = 9 000.
+TEST_F(HaviOsszegTest, AMasterDataFieldThatMovesAStoredItemIsNamedAtTheOpening) {
+    struct Eset {
+        const char* mezo;
+        const char* elotte;
+        const char* utana;
+        const char* kod;
+        int64_t volt, lett;
+    };
+    const Eset esetek[] = {
+        {"DG_BALJAR", "N", "I", "342", 0, 6930},       {"DG_BALJAR", "I", "N", "342", 6930, 0},
+        {"DG_MPJDOLG", "I", "N", "304", 4500, 0},      {"DG_NYUGJAR", "I", "N", "301", 30000, 0},
+        {"DG_EGBIZJARPENZ", "I", "N", "307", 9000, 0},
+    };
+    const auto ft = [](int64_t v) { return common::ForintSzoveg(v); };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + " " + e.utana);
+        DolgozoMezo(kHonapos, e.mezo, e.elotte);
+        Ber("2015.04.10");
+        ASSERT_EQ(Osszeg(Tarolt(kHonapos, 3, "2015.04.10"), e.kod).value_or(0), e.volt);
+        DolgozoMezo(kHonapos, e.mezo, e.utana);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        const std::string sor = "\n" + std::string(e.kod) + " jogcím (" +
+                                payroll::UjTetel(*n.k, e.kod).SF_JCNEV + "): a tárolt " + ft(e.volt) +
+                                " helyett " + ft(e.lett) + " (" + ft(std::abs(e.lett - e.volt)) + "-tal " +
+                                (e.lett > e.volt ? "több" : "kevesebb") + "; a dolgozó törzsadataiban \"" +
+                                data::MezoFelirat("Dolgozo", e.mezo) + "\" most \"" +
+                                (std::string(e.utana) == "I" ? "Igen" : "Nem") + "\")";
+        EXPECT_EQ(std::count_if(n.figyelmeztetesek.begin(), n.figyelmeztetesek.end(),
+                                [&](const std::string& f) { return f.find(sor) != std::string::npos; }),
+                  1)
+            << sor << "\n"
+            << testing::PrintToString(n.figyelmeztetesek);
+        EXPECT_EQ(Osszeg(n.lista, e.kod).value_or(0), e.volt) << "the screen shows the stored payment";
+        const payroll::SzamfejtesEredmeny r = payroll::Szamf(*n.k, n.lista);
+        EXPECT_EQ(Osszeg(n.lista, e.kod).value_or(0), e.lett);
+        if (e.lett == 0) {
+            EXPECT_EQ(n.lista.Elso(e.kod), nullptr) << "no row of 0 left from the earlier calculation";
+        }
+        EXPECT_TRUE(std::none_of(r.figyelmeztetesek.begin(), r.figyelmeztetesek.end(),
+                                 [&](const std::string& f) { return f.find(sor) != std::string::npos; }))
+            << "named once, at the opening";
+        testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
+        DolgozoMezo(kHonapos, e.mezo, e.elotte);
+    }
+}
+
+// A row that sends money (a garnishment the employee's recurring item sends to a court, a transfer of
+// the net) without an account is withheld and reaches nobody: the store's question names each, and a row
+// typed in place of the recurring one the clerk deleted takes the item's account instead.
+TEST_F(HaviOsszegTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
+    struct Eset {
+        const char* nev;
+        std::function<void(NyitottSzamfejtes&)> beir;
+        const char* kerdezi; // the row the question names, none when nothing is asked
+    };
+    const std::vector<Eset> esetek = {
+        {"a garnishment beside the recurring row",
+         [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "400", 15000); },
+         "A(z) 400 jogcím (Letiltás) 15\u00a0000\u00a0Ft-os tételének nincs bankszámlaszáma"},
+        {"a garnishment in place of the recurring row",
+         [](NyitottSzamfejtes& n) {
+             n.lista.KeziTorles(*n.lista.Elso("400"));
+             payroll::UjraSzamol(*n.k, n.lista, "400");
+             KezzelFelvesz(n, "400", 15000);
+             EXPECT_EQ(n.lista.Elso("400")->SF_SZAMLA, "11773016-11111018");
+         },
+         nullptr},
+        {"a deduction no beneficiary is given", [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "410", 15000); },
+         nullptr},
+        {"a transfer of the net", [](NyitottSzamfejtes& n) { KezzelFelvesz(n, "420", 50000); },
+         "A(z) 420 jogcím (Bankszámlára utalás) 50\u00a0000\u00a0Ft-os tételének nincs bankszámlaszáma"},
+    };
+    Ismetlodo("400", std::string("20000"));
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_EQ(payroll::SzamlaNelkuliKerdes(*n.k, n.lista), std::nullopt) << "the recurring row has one";
+        e.beir(n);
+        const std::optional<std::string> kerdes = payroll::SzamlaNelkuliKerdes(*n.k, n.lista);
+        if (!e.kerdezi) {
+            EXPECT_EQ(kerdes, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(kerdes);
+        EXPECT_NE(kerdes->find(e.kerdezi), std::string::npos) << *kerdes;
+        EXPECT_NE(kerdes->find("a(z) 2015.04.10. napi utalás fájlja nem küldi el"), std::string::npos)
+            << *kerdes;
+        EXPECT_TRUE(kerdes->ends_with("\rValóban így rögzíti a kifizetést?")) << *kerdes;
+    }
+}
+
+// Two recurring garnishments of one code, both deleted from the payment, and 15 000 typed by hand in
+// their place: which of them the row is, is the clerk's to say where they send to different accounts
+// (the row is left without one and the question lists both); where they send to one, the row takes it.
+TEST_F(HaviOsszegTest, ARowInPlaceOfDeletedItemsOfDifferentAccountsIsLeftToTheClerk) {
+    struct Eset {
+        const char* nev;
+        const char* masodikSzamla;
+        const char* szamla; // the row's account after the entry
+    };
+    const Eset esetek[] = {
+        {"different accounts", "11773016-22222227", ""},
+        {"one account", "11773016-11111018", "11773016-11111018"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVNEV", "RJ_KEDVSZAMLASZ"},
+            {{std::string(kHonapos), std::string("400"), std::string("1"), std::string("10000"),
+              std::string("Bíróság"), std::string("11773016-11111018")},
+             {std::string(kHonapos), std::string("400"), std::string("2"), std::string("5000"),
+              std::string("Végrehajtó"), std::string(e.masodikSzamla)}});
+        Ujratolt();
+        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+        ASSERT_EQ(n.lista.Mind("400").size(), 2U);
+        n.lista.KeziTorles(*n.lista.Keres("400", 1));
+        n.lista.KeziTorles(*n.lista.Keres("400", 2));
+        payroll::UjraSzamol(*n.k, n.lista, "400");
+        KezzelFelvesz(n, "400", 15000);
+        ASSERT_NE(n.lista.Elso("400"), nullptr);
+        EXPECT_EQ(n.lista.Elso("400")->SF_SZAMLA, e.szamla);
+        const std::optional<std::string> kerdes = payroll::SzamlaNelkuliKerdes(*n.k, n.lista);
+        if (*e.szamla) {
+            EXPECT_EQ(kerdes, std::nullopt);
+        } else {
+            ASSERT_TRUE(kerdes);
+            EXPECT_NE(kerdes->find("számlái: 11773016-11111018 (Bíróság részére), 11773016-22222227 "
+                                   "(Végrehajtó részére): írja be a \"Számla\" mezőbe azt, amelyikre ez a "
+                                   "tétel megy."),
+                      std::string::npos)
+                << *kerdes;
+        }
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+    }
+}
+
+// The court's account changed in the master data after the wage of 10 April sent it 20 000; a bonus dated
+// 5 April stored then gives the month's payments their shares again, and the 10 April payment, its row
+// re-pointed to the new account, is told with both bank lines and what the date's two files send
+// together when the first has gone.
+TEST_F(HaviOsszegTest, AGarnishmentRePointedToTheCourtsNewAccountIsToldWithTheTwoFilesTotal) {
+    Ismetlodo("400", std::string("20000"));
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+    Ujratolt();
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
+    Ujratolt();
+    const std::string uzenet = payroll::KifizetesValtozasUzenet(Bonusz("2015.04.05", 50000));
+    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
+    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
+                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
+                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
+                          "40\u00a0000\u00a0Ft-ot küld."),
+              std::string::npos)
+        << uzenet;
+}
+
+// The month's only payment, its garnishment re-pointed to the court's new account in the master data and
+// the payment recalculated and stored: no re-share runs, and the store tells the two bank lines and the
+// two files' total as the re-share does. Stored again unchanged, it tells nothing.
+TEST_F(HaviOsszegTest, AGarnishmentRePointedOnTheMonthsOnlyPaymentIsToldAtItsStore) {
+    Ismetlodo("400", std::string("20000"));
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+    Ujratolt();
+    Ber("2015.04.10");
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
+    Ujratolt();
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    payroll::Szamf(*n.k, n.lista);
+    const std::string uzenet = payroll::KifizetesValtozasUzenet(
+        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap));
+    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
+    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
+                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
+                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
+                          "40\u00a0000\u00a0Ft-ot küld."),
+              std::string::npos)
+        << uzenet;
+    EXPECT_EQ(uzenet.find("újraszámolódtak"), std::string::npos) << "nothing was re-shared";
+    NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
+    payroll::Szamf(*ujra.k, ujra.lista);
+    EXPECT_TRUE(payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, ujra.lista, ujra.alap)
+                    .empty());
 }

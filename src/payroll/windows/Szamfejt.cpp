@@ -21,6 +21,7 @@
 #include "payroll/SzamfejtesFej.h"
 #include "payroll/SzamfejtesNyitas.h"
 #include "payroll/TetelTarolas.h"
+#include "payroll/UtaltTetelek.h"
 #include "payroll/windows/UjJogcim.h"
 #include "report/Format.h"
 #include "ui/Bevitel.h"
@@ -847,6 +848,9 @@ void TSzamfejtForm::Rogzites() {
         !Kerdes("Valóban törli a tárgyhavi számfejtést?", true))
         return;
     if (const std::optional<std::string> kerdes = JuttatasNelkuliKerdes(*ceg_, lista_);
+        kerdes && !Kerdes(*kerdes, true))
+        return;
+    if (const std::optional<std::string> kerdes = SzamlaNelkuliKerdes(*k_, lista_);
         kerdes && !Kerdes(*kerdes, true))
         return;
     std::vector<KifizetesValtozas> valtozasok;

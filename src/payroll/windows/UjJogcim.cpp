@@ -10,6 +10,7 @@
 #include "forms/KodMezo.h"
 #include "payroll/Hibak.h"
 #include "payroll/TavolletiNapok.h"
+#include "payroll/UtaltTetelek.h"
 #include "ui/Bevitel.h"
 #include "ui/DBControls.h"
 #include "ui/EnterNavigator.h"
@@ -565,7 +566,19 @@ void TUjJogcimForm::accept() {
         if (!SzamokRendben() || !FormCloseQuery())
             return;
         Beolvas();
-        // The entry rules' bounds over the item as it stands, as every path that takes an item closes it.
+        // The entry rules' bounds over the item as it stands, before anything is asked or marked.
+        if (const std::optional<std::string> hiba = bevitel_->Hiba()) {
+            common::Dlg().ShowMessage(*hiba);
+            return;
+        }
+        // A row that sends money without an account is withheld from the employee and reaches nobody:
+        // taken only when the clerk says so, else back to "Számla".
+        if (const std::optional<std::string> kerdes = SzamlaNelkuliTetelKerdes(k_, l_, bevitel_->tetel);
+            kerdes && !common::Dlg().Confirm(*kerdes, common::MsgIcon::Question, true)) {
+            DBEdit12->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        // The same bounds close the item, as on every path that takes one.
         if (const std::optional<std::string> hiba = bevitel_->Lezaras()) {
             common::Dlg().ShowMessage(*hiba);
             return;

@@ -169,12 +169,15 @@ class SzamfejtTest : public payrolltest::SzamfejtAblakTest {
         });
     }
     // The month's recurring items of Havibéres Henrik: code, amount and percentage (nullptr: empty).
+    // A transfer of the net ("420") goes to the employee's account: without one "Rögzítés" would ask.
     void Ismetlodo(const char* kod, const char* osszeg, const char* szazalek = nullptr) {
         db_->Exec("DELETE FROM " + Tabla("RJogcim"));
-        data::FillTable(*db_, Tabla("RJogcim"),
-                        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ"},
-                        {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
-                          szazalek ? std::optional<std::string>(szazalek) : std::nullopt}});
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_SZAZ", "RJ_KEDVSZAMLASZ"},
+            {{std::string(kHavibe), std::string(kod), std::string("1"), std::string(osszeg),
+              szazalek ? std::optional<std::string>(szazalek) : std::nullopt,
+              kod == std::string("420") ? std::optional<std::string>("11773016-11111111") : std::nullopt}});
     }
     // Havibéres Henrik's March as the window calculates it (a base wage of 300 000), stored.
     void HavibertRogzit() {
@@ -313,8 +316,16 @@ TEST_F(SzamfejtTest, ASecondPaymentInTheMonthShowsTheMonthsDatesAndGetsNoBaseIte
     QTest::keyClick(w->BitBtn9, Qt::Key_Return); // "Mégsem"
     UzenetekTorlese();
     Dolgozora(*w, kHavibe, "3", "20150410");
-    EXPECT_EQ(Uzenetek(), (std::vector<std::string>{"Az adott hónapra már létezik számfejtés!\r\r"
-                                                    "A hónap számfejtései : \r2015.04.10"}));
+    // The fixture's stored payment is a lone bonus row: what its recalculation would add (the totals) is
+    // named after the month's dates.
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_TRUE(Uzenetek()[0].starts_with("Az adott hónapra már létezik számfejtés!\r\r"
+                                          "A hónap számfejtései : \r2015.04.10\r\rFigyelem!\r"))
+        << Uzenetek()[0];
+    EXPECT_NE(
+        Uzenetek()[0].find("\n750 jogcím (Kifizetendő): a tárolt 0\u00a0Ft helyett 10\u00a0000\u00a0Ft"),
+        std::string::npos)
+        << Uzenetek()[0];
     EXPECT_EQ(w->Lista().Masolat(), Tarolt(kHavibe, 3, "2015.04.10").Masolat());
 }
 
@@ -851,6 +862,13 @@ TEST_F(SzamfejtTest, AHandEnteredPercentageFollowsItsBaseInTheWindowAndThroughIt
     Dolgozora(*w, kHavibe);
     ASSERT_TRUE(w->SzamfejtesNyitott);
     ASSERT_EQ(Osszeg(*w, "400"), 19650);
+    // The opening names what the recalculation will take, before the clerk types anything.
+    ASSERT_EQ(Uzenetek().size(), 1u);
+    EXPECT_NE(Uzenetek()[0].find("\n400 jogcím (Letiltás): a tárolt 19\u00a0650\u00a0Ft helyett "
+                                 "20\u00a0305\u00a0Ft (655\u00a0Ft-tal több)"),
+              std::string::npos)
+        << Uzenetek()[0];
+    UzenetekTorlese();
     Sorra(*w, "400");
     {
         auto s = Beirasok({{&TUjJogcimForm::DBEdit7, "11"}, {&TUjJogcimForm::DBEdit7, "10"}});
@@ -1846,6 +1864,41 @@ TEST_F(SzamfejtTest, AnEmployeeWhoseDataCannotBeCalculatedIsNamedAndTheWorkplace
     EXPECT_EQ(Uzenetek().size(), 1u);
     EXPECT_FALSE(e->SzamfejtesNyitott);
     EXPECT_TRUE(Tarolt(kBelepo, 3, "2015.04.10").Ures());
+}
+
+// A garnishment the recurring item sends to a court ("400", 20 000 a month), and 15 000 of it typed by
+// hand beside it with "Számla" left empty: the entry dialog's "OK" asks ("Igen"), and so does
+// "Rögzítés", naming the row: "Nem" stores nothing and the payment stays open, "Igen" stores it.
+TEST_F(SzamfejtTest, ARowThatSendsMoneyWithoutAnAccountIsAskedAtTheStore) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ", "RJ_KEDVNEV"},
+        {{std::string(kHavibe), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("11773016-11111018"), std::string("Bírósági végrehajtó")}});
+    auto w = Nyit();
+    Dolgozora(*w, kHavibe);
+    ASSERT_TRUE(w->SzamfejtesNyitott);
+    Answer({MsgButton::Yes});
+    {
+        auto s = Bevitel("400", "15000");
+        QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    }
+    ASSERT_EQ(payroll::KodOsszeg(w->Lista(), "400"), 35000);
+    UzenetekTorlese();
+    Answer({MsgButton::No});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
+    EXPECT_EQ(Uzenetek(),
+              (std::vector<std::string>{
+                  "Figyelem!\rA(z) 400 jogcím (Letiltás) 15\u00a0000\u00a0Ft-os tételének nincs "
+                  "bankszámlaszáma (\"Számla\"): a program levonja a dolgozótól, de a(z) 2015.04.10. "
+                  "napi utalás fájlja nem küldi el, és amíg a tételnek nincs számlaszáma, a jogcím "
+                  "fájlja el sem készül.\rValóban így rögzíti a kifizetést?"}));
+    EXPECT_TRUE(w->SzamfejtesNyitott) << "\"Nem\": nothing stored";
+    EXPECT_TRUE(Tarolt(kHavibe, 3, "2015.04.10").Ures());
+    Answer({MsgButton::Yes});
+    QTest::keyClick(w->BitBtn11, Qt::Key_Return);
+    EXPECT_FALSE(w->SzamfejtesNyitott);
+    EXPECT_EQ(payroll::KodOsszeg(Tarolt(kHavibe, 3, "2015.04.10"), "400"), 35000);
 }
 
 TEST_F(SzamfejtTest, TheAmountColumnShowsEveryDigitOfASevenDigitAmount) {

@@ -952,3 +952,64 @@ TEST_F(UjJogcimTest, APercentageThatGivesNothingIsToldOnLeavingItsField) {
                   "Ft: a nettó átutalását csak a dolgozó ismétlődő tétele adja, a kézzel felvitt tétel "
                   "nem utal semmit."});
 }
+
+// A garnishment the employee's recurring item sends to a court's account ("400", 20 000 a month). Typed
+// by hand beside the recurring row with "Számla" left empty, the row would be withheld and sent to
+// nobody: "OK" asks, "Nem" goes back to the account, "Igen" takes the row as it is. Typed in place of
+// the recurring row the clerk deleted from the payment, the row takes the item's account as the code is
+// given, and "OK" asks nothing.
+TEST_F(UjJogcimTest, AGarnishmentWithoutAnAccountIsAskedAtOkAndOneInPlaceOfTheRecurringTakesItsAccount) {
+    data::FillTable(
+        *db_, Tabla("RJogcim"),
+        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ", "RJ_KEDVNEV"},
+        {{std::string(kHavibe), std::string("400"), std::string("1"), std::string("20000"),
+          std::string("11773016-11111018"), std::string("Bírósági végrehajtó")}});
+    Ujratolt();
+    payroll::Tetel ismetlodo = TaroltTetel(kHavibe, 3, "2015.04.10", "400", 20000);
+    ismetlodo.SF_RJSORSZAM = 1;
+    ismetlodo.SF_SZAMLA = "11773016-11111018";
+    l_.Hozzaad(ismetlodo);
+
+    // Beside the recurring row.
+    {
+        auto f = Nyit();
+        QTest::keyClicks(f->MaskEdit1, "400");
+        Enter();
+        Gepel("15000");
+        Enter();
+        EXPECT_TRUE(f->DBEdit12->IsBlank());
+        Answer({common::MsgButton::No});
+        EnterAzOkig(*f);
+        ASSERT_FALSE(Uzenetek().empty());
+        EXPECT_EQ(LastMessage(),
+                  "Figyelem!\rA(z) 400 jogcím (Letiltás) 15\u00a0000\u00a0Ft-os tételének nincs "
+                  "bankszámlaszáma (\"Számla\"): a program levonja a dolgozótól, de a(z) "
+                  "2015.04.10. napi utalás fájlja nem küldi el, és amíg a tételnek nincs "
+                  "számlaszáma, a jogcím fájlja el sem készül.\rValóban számlaszám nélkül "
+                  "veszi fel a tételt?");
+        EXPECT_TRUE(f->isVisible()) << "\"Nem\": the dialog stays";
+        EXPECT_EQ(Fokusz(), f->DBEdit12) << "back to the account";
+        UzenetekTorlese();
+        Answer({common::MsgButton::Yes});
+        QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+        EXPECT_EQ(Uzenetek().size(), 1u);
+        EXPECT_EQ(f->result(), QDialog::Accepted) << "\"Igen\": taken as it is";
+        EXPECT_TRUE(f->tetel().SF_SZAMLA.empty());
+    }
+    // In place of the recurring row, deleted from the payment.
+    UzenetekTorlese();
+    l_.KeziTorles(*l_.Elso("400"));
+    ASSERT_TRUE(l_.IsmetlodoTorolve("400", 1));
+    auto f = Nyit();
+    QTest::keyClicks(f->MaskEdit1, "400");
+    Enter();
+    EXPECT_EQ(common::Trim(f->DBEdit12->Value()), "11773016-11111018")
+        << "the item's account, shown as the code is given";
+    payrolltest::Kepernyokep(*f, "ujjogcim_helyettes_szamla");
+    Gepel("15000");
+    Enter();
+    EnterAzOkig(*f);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(Uzenetek().empty()) << Uzenetek().front();
+    EXPECT_EQ(f->tetel().SF_SZAMLA, "11773016-11111018");
+}
