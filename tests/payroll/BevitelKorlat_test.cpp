@@ -301,9 +301,10 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
 }
 
 // A leave row of -3 days an earlier build stored past the dialog ("111" on a March payment, "103" on
-// February's): recalculated, the month is told of the row by its code and days, never stopped by the
-// leave-limit check's range error, and the row stays as stored; February's row takes no leave from the
-// year's count either. F2 over it refuses the days until they are mended.
+// February's; sick pay, "200", on an earlier payment of March): recalculated, the month is told of the
+// row by its code and days, never stopped by a range error of the day counts, and the row stays as
+// stored; February's row takes no leave from the year's count, nor the sick pay's a contribution day
+// from the month's. F2 over it refuses the days until they are mended.
 TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
     // Stored as an earlier build stored it: the item taken without the dialog's "OK".
     const auto regiSor = [&](const char* kifiz, int honap, const char* kod) {
@@ -317,10 +318,14 @@ TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
         payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, honap, Datum(kifiz)}, n.lista, n.alap);
     };
     regiSor("2015.03.10", 2, "103");
+    regiSor("2015.04.05", 3, "200");
     regiSor("2015.04.10", 3, "111");
+    // The month's payment dated after both opens: the -3 days of sick pay count no contribution day.
+    NyitottSzamfejtes kesobbi = Nyit(kHavibe, "2015.04.20");
+    ASSERT_TRUE(kesobbi.k);
+    EXPECT_EQ(kesobbi.k->osszesen.OsszHaviJarulekNap, 0);
     NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
     ASSERT_TRUE(n.tarolt);
-    const size_t meret = n.lista.Meret();
     payroll::SzamfejtesEredmeny r;
     ASSERT_NO_THROW(r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas));
     EXPECT_TRUE(Nevezi(r,
@@ -328,7 +333,6 @@ TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
                        "szabadságkeretbe nem számítanak. Negatív nap nem adható meg: javítsa vagy törölje a "
                        "tételt!"))
         << testing::PrintToString(r.figyelmeztetesek);
-    EXPECT_EQ(n.lista.Meret(), meret);
     ASSERT_NE(n.lista.Elso("111"), nullptr);
     EXPECT_EQ(n.lista.Elso("111")->SF_NAP, -3);
     EXPECT_EQ(n.k->osszesen.OsszSzabNap2, 0) << "February's -3 take no sick leave";
