@@ -324,6 +324,15 @@ TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
     NyitottSzamfejtes kesobbi = Nyit(kHavibe, "2015.04.20");
     ASSERT_TRUE(kesobbi.k);
     EXPECT_EQ(kesobbi.k->osszesen.OsszHaviJarulekNap, 0);
+    // Its own payment recalculated names it too.
+    NyitottSzamfejtes tappenz = Nyit(kHavibe, "2015.04.05");
+    const payroll::SzamfejtesEredmeny rt =
+        payroll::UjraSzamol(*tappenz.k, tappenz.lista, payroll::kHaviUjraszamolas);
+    EXPECT_TRUE(Nevezi(rt, "A(z) 200 jogcím (Táppénz) tárolt napjai (-3) negatívak. Negatív nap nem adható "
+                           "meg: javítsa vagy törölje a tételt!"))
+        << testing::PrintToString(rt.figyelmeztetesek);
+    ASSERT_NE(tappenz.lista.Elso("200"), nullptr);
+    EXPECT_EQ(tappenz.lista.Elso("200")->SF_NAP, -3);
     NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
     ASSERT_TRUE(n.tarolt);
     payroll::SzamfejtesEredmeny r;
