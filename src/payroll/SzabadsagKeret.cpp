@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "payroll/BeirtErtek.h"
+#include "payroll/OsszegSzamitas.h"
 
 #include <cmath>
 
@@ -59,6 +60,11 @@ std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista&
         if (Szam(t.SF_ORA) < 0)
             negativak.push_back(tetele + "órái (" + SzamIrasa(t.SF_ORA) +
                                 ") negatívak. Negatív óra nem adható meg: javítsa vagy törölje a tételt!");
+        // A deduction's amount below 0 pays the employee, and its bank item is never sent.
+        if (Szam(t.SF_OSSZEG) < 0 && TipusEgyike(*jc, "34"))
+            negativak.push_back(tetele + "összege (" + SzamIrasa(t.SF_OSSZEG) +
+                                " Ft) negatív: a levonás nem fizethet a dolgozónak, és negatív utalás nem "
+                                "megy a bankba. Javítsa vagy törölje a tételt!");
         if (szabadsagos && Szam(t.SF_NAP) > 0)
             Hozzaad(tipus == "1" ? szabadsag : betegszabadsag, Szam(t.SF_NAP));
     }

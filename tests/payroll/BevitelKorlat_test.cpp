@@ -388,6 +388,31 @@ TEST_F(BevitelKorlatTest, ADeductionsNegativeAmountIsRefused) {
         EXPECT_FALSE(b.OsszegHiba(5000));
     }
 
+    // A hand 410 of -50 000 an earlier build stored is named when its payment is recalculated, and F2
+    // over it refuses "OK" until it is mended.
+    {
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        NyitottSzamfejtes regi = Nyit(kHavibe, "2015.04.10");
+        payroll::TetelBevitel b(*regi.k, regi.lista);
+        b.KodKilepes("410");
+        b.tetel.SF_OSSZEG = -50000;
+        b.OsszegKilepes();
+        regi.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*regi.k, regi.lista, "410");
+        Rogzites(regi, kHavibe, "2015.04.10");
+        NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
+        const payroll::SzamfejtesEredmeny r =
+            payroll::UjraSzamol(*ujra.k, ujra.lista, payroll::kHaviUjraszamolas);
+        EXPECT_TRUE(
+            Nevezi(r, "A(z) 410 jogcím (Egyéb levonás) tárolt összege (-50\u00A0000 Ft) negatív: a levonás "
+                      "nem fizethet a dolgozónak, és negatív utalás nem megy a bankba. Javítsa vagy "
+                      "törölje a tételt!"))
+            << testing::PrintToString(r.figyelmeztetesek);
+        EXPECT_EQ(HonapSorai(kHavibe, "410"), std::vector<double>{-50000}) << "kept as stored";
+        EXPECT_THROW(testsupport::SorBeirasa(ujra, *ujra.lista.Elso("410"), {}), BevitelElutasitva);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+    }
+
     // F2 on a stored hand 410 of 20 000: "-5000" typed over it is refused, the row as it was.
     NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
     testsupport::TetelFelvitele(n, "410", {.osszeg = 20000});
