@@ -24,9 +24,11 @@ double Num(const engine::Value& v) {
     return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
-// A leave-day total is an unsigned 16-bit count.
+// A day total is an unsigned 16-bit count. A row's days below 0 (stored past the entry dialog by an
+// earlier build, which now refuses them) count no day, whatever order the rows are read in: the leave
+// limit check names such a row of the payment it recalculates (SzabadsagKeret.h).
 void NapHozzaad(int& osszeg, const engine::Value& nap, const char* nev) {
-    osszeg += static_cast<int>(nap.IsNull() ? 0 : nap.AsInteger());
+    osszeg += static_cast<int>(nap.IsNull() ? 0 : std::max<int64_t>(0, nap.AsInteger()));
     if (osszeg < 0 || osszeg > 65535)
         throw common::RangeError(nev);
 }
@@ -198,16 +200,11 @@ void OsszesenSzamol(Kornyezet& k) {
         // selection A
         if (kod == "108")
             o.Ossz108Osszeg += Num(osszeg);
-        // A leave row's days below 0 (stored past the entry dialog by an earlier build) take no leave,
-        // as the leave-limit check counts them and names the row (SzabadsagKeret.h).
         const std::string szabTip = jc->Szoveg("JC_SZABTIP");
-        const engine::Value szabNap = st.Column(5, FT::SmallInt);
-        const engine::Value szabNapjai =
-            !szabNap.IsNull() && szabNap.AsInteger() < 0 ? engine::Value() : szabNap;
         if (szabTip == "1")
-            NapHozzaad(o.OsszSzabNap1, szabNapjai, "OsszSzabNap1");
+            NapHozzaad(o.OsszSzabNap1, st.Column(5, FT::SmallInt), "OsszSzabNap1");
         if (szabTip == "2")
-            NapHozzaad(o.OsszSzabNap2, szabNapjai, "OsszSzabNap2");
+            NapHozzaad(o.OsszSzabNap2, st.Column(5, FT::SmallInt), "OsszSzabNap2");
         if (jc->Igen("JC_NYJKOT")) {
             o.OsszNyjJaralap += Num(jaralap);
             o.OsszNyjOsszeg += Num(osszeg);

@@ -112,10 +112,15 @@ void ProgramSzerint(const Kornyezet& k, const TetelLista& l, const Tetel& t, Tet
 bool AdatMozdult(const Kornyezet& k, const TetelLista& l, const Tetel& t) {
     try {
         Tetel most = t;
-        // A base wage item that absences given in hours left below its days' hours follows them, not
-        // the data: its amount still tells a wage that moved.
-        if (const std::optional<double> ora = OraNapokbol(k, t);
-            ora && !(Szam(t.SF_ORA) < *ora && AlapTetelKodok(k) && AlapTetelKodok(k)->alapber == t.SF_JCKOD))
+        // A base wage item's hours are its days' less those of the list's absences given in hours
+        // alone: those follow the list, not the data. A monthly wage's are what the list gives
+        // (ProgramOra); an hourly wage's that absences given in hours left below its days' hours are
+        // given again by the absences' step, which names them, not as a wage that moved.
+        const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
+        const bool alap = kodok && kodok->alapber == t.SF_JCKOD;
+        const bool havi = alap && k.dolgozo.Szoveg("DG_BERFORM") == "1";
+        if (const std::optional<double> ora = havi ? ProgramOra(k, l, t) : OraNapokbol(k, t);
+            ora && !(alap && !havi && Szam(t.SF_ORA) < *ora))
             most.SF_ORA = ora;
         // A recurring item's amount is the month's share, which other payments move, not the data;
         // nor does a percentage of a base the list sums follow the data: it follows the list.

@@ -1,6 +1,8 @@
 #include "payroll/SzabadsagKeret.h"
 
 #include "common/Errors.h"
+#include "payroll/BeirtErtek.h"
+#include "payroll/OsszegSzamitas.h"
 
 #include <cmath>
 
@@ -44,19 +46,27 @@ std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista&
         if (!jc)
             continue;
         const std::string tipus = jc->Szoveg("JC_SZABTIP");
-        if (tipus != "1" && tipus != "2")
-            continue;
-        // Days below 0 (a row an earlier build stored past the dialog, which now refuses them) take no
-        // leave: the row stays as it was stored, and the clerk is told to mend it.
-        if (Szam(t.SF_NAP) < 0) {
-            negativak.push_back("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV +
-                                ") tárolt napjai (" + std::to_string(Szam(t.SF_NAP)) + ") negatívak: a " +
-                                (tipus == "1" ? "szabadság" : "betegszabadság") +
-                                "keretbe nem számítanak. Negatív nap nem adható meg: javítsa vagy törölje a "
-                                "tételt!");
-            continue;
-        }
-        Hozzaad(tipus == "1" ? szabadsag : betegszabadsag, Szam(t.SF_NAP));
+        const bool szabadsagos = tipus == "1" || tipus == "2";
+        // Days or hours below 0 (a row an earlier build stored past the dialog, which now refuses them):
+        // the row stays as it was stored, and the clerk is told to mend it; its days take no leave.
+        const std::string tetele = "Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") tárolt ";
+        if (Szam(t.SF_NAP) < 0)
+            negativak.push_back(tetele + "napjai (" + std::to_string(Szam(t.SF_NAP)) + ") negatívak" +
+                                (szabadsagos
+                                     ? std::string(": a ") + (tipus == "1" ? "szabadság" : "betegszabadság") +
+                                           "keretbe nem számítanak"
+                                     : std::string()) +
+                                ". Negatív nap nem adható meg: javítsa vagy törölje a tételt!");
+        if (Szam(t.SF_ORA) < 0)
+            negativak.push_back(tetele + "órái (" + SzamIrasa(t.SF_ORA) +
+                                ") negatívak. Negatív óra nem adható meg: javítsa vagy törölje a tételt!");
+        // A deduction's amount below 0 pays the employee, and its bank item is never sent.
+        if (Szam(t.SF_OSSZEG) < 0 && TipusEgyike(*jc, "34"))
+            negativak.push_back(tetele + "összege (" + SzamIrasa(t.SF_OSSZEG) +
+                                " Ft) negatív: a levonás nem fizethet a dolgozónak, és negatív utalás nem "
+                                "megy a bankba. Javítsa vagy törölje a tételt!");
+        if (szabadsagos && Szam(t.SF_NAP) > 0)
+            Hozzaad(tipus == "1" ? szabadsag : betegszabadsag, Szam(t.SF_NAP));
     }
     for (const std::string& u : negativak)
         k.Figyelmeztet(u);

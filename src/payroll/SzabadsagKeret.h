@@ -10,9 +10,10 @@
 
 namespace payroll {
 
-// Adds the warnings to k.figyelmeztetesek (leave first, then sick leave) and returns them. A leave row
-// of `l` whose days are below 0 (stored past the entry dialog by an earlier build) takes no leave and is
-// named with its days in a warning of its own, before them; the row is left as it is.
+// Adds the warnings to k.figyelmeztetesek (leave first, then sick leave) and returns them. A row of `l`
+// whose days or hours are below 0, or a deduction's (types "3", "4") whose amount is, stored past the
+// entry dialog by an earlier build, which refuses them now, is named with its figure in a warning of its
+// own, before them, and its days take no leave; the row is left as it is.
 // Reads k.osszesen, so OsszesenSzamol must have run in this calculation.
 std::vector<std::string> SzabadsagKeretEllenoriz(Kornyezet& k, const TetelLista& l);
 

@@ -193,12 +193,17 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
     FizetettNapok o{tav.munkanap, tav.fizUnnep, 0, 0};
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     const bool oraber = kodok.has_value();
+    // A monthly wage pays days: its base item's and absences' hours are their days' at the daily hours
+    // as they stand (a stored row keeps the hours of the day it was calculated), less, for the base, the
+    // hours of the absences given in hours alone, which it loses.
+    const bool havi = oraber && k.dolgozo.Szoveg("DG_BERFORM") == "1";
+    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
     const auto szamol = [&](const Tetel& t, bool elso) {
         if (NaptariTavollet(t))
             o.naptari += std::max(0, Szam(t.SF_NAP));
         // An absence counted in workdays pays its hours, whether given as days or as hours.
         if (oraber && MunkanapIdoszak(k, t))
-            o.ora += TavolletOrai(k, t);
+            o.ora += havi && Szam(t.SF_NAP) > 0 ? Szam(t.SF_NAP) * napiOra : TavolletOrai(k, t);
         if (!kodok)
             return;
         const bool alap = t.SF_JCKOD == kodok->alapber;
@@ -208,7 +213,9 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
         const bool koveti = elso && !Beirt(t, BeirtMezo::Nap);
         const int sajat = koveti ? AlapTetelNapjai(k, alap, tav) : std::max(0, Szam(t.SF_NAP));
         napok += sajat;
-        if (oraber && alap)
+        if (havi && alap)
+            o.ora += AlapTetelOrai(k, sajat, tav);
+        else if (oraber && alap)
             o.ora += koveti && !Beirt(t, BeirtMezo::Ora) ? AlapTetelOrai(k, sajat, tav)
                                                          : std::max(0.0, Szam(t.SF_ORA));
     };
@@ -330,12 +337,15 @@ double HonapOrai(const Kornyezet& k) {
     return k.MunkaviszonyMunkanapSzam() * k.dolgozo.Szam("DG_NAPIKOTORA");
 }
 
-// The item's hours count against the month's hours in employment: the base wage item and an absence
-// counted in workdays that takes them off it, of an employee with a base wage item.
+// The item's hours count against the month's hours in employment: of an hourly wage the base wage item
+// and an absence counted in workdays that takes them off it; of a monthly wage, which pays days (bound
+// by FizetettNapHiba), such an absence given in hours alone.
 bool OraraFizet(const Kornyezet& k, const Tetel& t) {
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     if (!kodok)
         return false;
+    if (k.dolgozo.Szoveg("DG_BERFORM") == "1")
+        return Szam(t.SF_NAP) <= 0 && !(t.SF_TOL && t.SF_IG) && MunkanapIdoszak(k, t);
     return t.SF_JCKOD == kodok->alapber || MunkanapIdoszak(k, t);
 }
 
@@ -352,7 +362,7 @@ std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista&
     if (honap.ora <= korlat + 0.005) // hours are typed to hundredths
         return std::nullopt;
     const double sajat = Szam(t.SF_ORA);
-    const double masok = honap.ora - sajat;
+    const double masok = honap.ora - TavolletOrai(k, t);
     std::string s = "A(z) " + t.SF_JCKOD + " jogcím órái (" + SzamIrasa(sajat) + ")" +
                     (masok > 0 ? " és a hónap többi tételének órái (" + SzamIrasa(masok) + ") együtt" : "") +
                     " több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában "

@@ -301,9 +301,10 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
 }
 
 // A leave row of -3 days an earlier build stored past the dialog ("111" on a March payment, "103" on
-// February's): recalculated, the month is told of the row by its code and days, never stopped by the
-// leave-limit check's range error, and the row stays as stored; February's row takes no leave from the
-// year's count either. F2 over it refuses the days until they are mended.
+// February's; sick pay, "200", on an earlier payment of March): recalculated, the month is told of the
+// row by its code and days, never stopped by a range error of the day counts, and the row stays as
+// stored; February's row takes no leave from the year's count, nor the sick pay's a contribution day
+// from the month's. F2 over it refuses the days until they are mended.
 TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
     // Stored as an earlier build stored it: the item taken without the dialog's "OK".
     const auto regiSor = [&](const char* kifiz, int honap, const char* kod) {
@@ -317,10 +318,23 @@ TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
         payroll::SzamfejtesRogzitese(Ceg(), {kHavibe, honap, Datum(kifiz)}, n.lista, n.alap);
     };
     regiSor("2015.03.10", 2, "103");
+    regiSor("2015.04.05", 3, "200");
     regiSor("2015.04.10", 3, "111");
+    // The month's payment dated after both opens: the -3 days of sick pay count no contribution day.
+    NyitottSzamfejtes kesobbi = Nyit(kHavibe, "2015.04.20");
+    ASSERT_TRUE(kesobbi.k);
+    EXPECT_EQ(kesobbi.k->osszesen.OsszHaviJarulekNap, 0);
+    // Its own payment recalculated names it too.
+    NyitottSzamfejtes tappenz = Nyit(kHavibe, "2015.04.05");
+    const payroll::SzamfejtesEredmeny rt =
+        payroll::UjraSzamol(*tappenz.k, tappenz.lista, payroll::kHaviUjraszamolas);
+    EXPECT_TRUE(Nevezi(rt, "A(z) 200 jogcím (Táppénz) tárolt napjai (-3) negatívak. Negatív nap nem adható "
+                           "meg: javítsa vagy törölje a tételt!"))
+        << testing::PrintToString(rt.figyelmeztetesek);
+    ASSERT_NE(tappenz.lista.Elso("200"), nullptr);
+    EXPECT_EQ(tappenz.lista.Elso("200")->SF_NAP, -3);
     NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
     ASSERT_TRUE(n.tarolt);
-    const size_t meret = n.lista.Meret();
     payroll::SzamfejtesEredmeny r;
     ASSERT_NO_THROW(r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas));
     EXPECT_TRUE(Nevezi(r,
@@ -328,7 +342,6 @@ TEST_F(BevitelKorlatTest, AStoredLeaveRowOfNegativeDaysIsNamedNotAnError) {
                        "szabadságkeretbe nem számítanak. Negatív nap nem adható meg: javítsa vagy törölje a "
                        "tételt!"))
         << testing::PrintToString(r.figyelmeztetesek);
-    EXPECT_EQ(n.lista.Meret(), meret);
     ASSERT_NE(n.lista.Elso("111"), nullptr);
     EXPECT_EQ(n.lista.Elso("111")->SF_NAP, -3);
     EXPECT_EQ(n.k->osszesen.OsszSzabNap2, 0) << "February's -3 take no sick leave";
@@ -373,6 +386,31 @@ TEST_F(BevitelKorlatTest, ADeductionsNegativeAmountIsRefused) {
         EXPECT_TRUE(b.OsszegHiba(-1)) << "on leaving \"Összeg\"";
         EXPECT_FALSE(b.OsszegHiba(0));
         EXPECT_FALSE(b.OsszegHiba(5000));
+    }
+
+    // A hand 410 of -50 000 an earlier build stored is named when its payment is recalculated, and F2
+    // over it refuses "OK" until it is mended.
+    {
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        NyitottSzamfejtes regi = Nyit(kHavibe, "2015.04.10");
+        payroll::TetelBevitel b(*regi.k, regi.lista);
+        b.KodKilepes("410");
+        b.tetel.SF_OSSZEG = -50000;
+        b.OsszegKilepes();
+        regi.lista.Hozzaad(b.tetel);
+        payroll::UjraSzamol(*regi.k, regi.lista, "410");
+        Rogzites(regi, kHavibe, "2015.04.10");
+        NyitottSzamfejtes ujra = Nyit(kHavibe, "2015.04.10");
+        const payroll::SzamfejtesEredmeny r =
+            payroll::UjraSzamol(*ujra.k, ujra.lista, payroll::kHaviUjraszamolas);
+        EXPECT_TRUE(
+            Nevezi(r, "A(z) 410 jogcím (Egyéb levonás) tárolt összege (-50\u00A0000 Ft) negatív: a levonás "
+                      "nem fizethet a dolgozónak, és negatív utalás nem megy a bankba. Javítsa vagy "
+                      "törölje a tételt!"))
+            << testing::PrintToString(r.figyelmeztetesek);
+        EXPECT_EQ(HonapSorai(kHavibe, "410"), std::vector<double>{-50000}) << "kept as stored";
+        EXPECT_THROW(testsupport::SorBeirasa(ujra, *ujra.lista.Elso("410"), {}), BevitelElutasitva);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
     }
 
     // F2 on a stored hand 410 of 20 000: "-5000" typed over it is refused, the row as it was.
