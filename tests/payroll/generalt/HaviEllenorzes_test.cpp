@@ -17,13 +17,15 @@
 //
 // The checks read the database's rows with SQL of their own, never the calculation's sums. A failure
 // prints RapidCheck's seed and the shortest run of steps it found that still fails (the steps read as
-// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs is
-// RapidCheck's: RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok) of one seed
-// (kMag), which the test run bears. scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
-#include "../SzamfejtesFixture.h"
+// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs and
+// the seed are RapidCheck's RC_PARAMS="max_success=N seed=S", which CTest gives each of its entries of
+// the check (CMakeLists.txt beside this file); scripts/havi-ellenorzes.sh runs as many as asked with a
+// progress line.
+#include "HaviEllenorzesEv.h"
 
 #include "common/SzamSzoveg.h"
 #include "engine/Database.h"
+#include "engine/Errors.h"
 #include "engine/Names.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/KifizetesValtozas.h"
@@ -92,9 +94,10 @@ struct Lepes {
     enum Fajta { Kifizetes, Torles, Alapber, Oraszam, IsmetlodoValtozas } fajta = Kifizetes;
     int dolgozo = 0;
     int datum = 0;
-    std::vector<Muvelet> muveletek; // Kifizetes
-    int ertek = 0;                  // Alapber, Oraszam, IsmetlodoValtozas
-    int ismetlodo = 0;              // IsmetlodoValtozas: which recurring item (modulo their number)
+    std::vector<Muvelet> muveletek;   // Kifizetes
+    int ertek = 0;                    // Alapber, Oraszam, IsmetlodoValtozas
+    int ismetlodo = 0;                // IsmetlodoValtozas: which recurring item (modulo their number)
+    std::optional<Foglalas> foglalas; // Kifizetes, Torles: a second workstation holding the year
 };
 
 struct Kezdet {
@@ -152,9 +155,15 @@ void showValue(const Lepes& l, std::ostream& os) {
             showValue(m, os);
         }
         os << ", Rögzítés";
+        if (l.foglalas) {
+            os << "; ";
+            showValue(*l.foglalas, os);
+        }
         break;
     case Lepes::Torles:
         os << Datum(l.datum) << " " << nev << ": a kifizetés törlése";
+        if (l.foglalas)
+            os << "; másik munkaállomás foglal";
         break;
     case Lepes::Alapber:
         os << nev << " alapbére := " << l.ertek;
@@ -309,16 +318,7 @@ namespace {
 
 using namespace haviellenorzes;
 
-// Runs the generated property this many times when RC_PARAMS does not say otherwise: a few seconds in
-// the ordinary build and under a minute under AddressSanitizer, where CI runs the plain tests
-// (scripts/sanitize.sh), so it stays among them; ten thousand runs are the script's.
-constexpr int kFutasok = 200;
-// The seed of those runs when RC_PARAMS names none: the test suite runs the same steps each time, so
-// that its verdict does not change from one run of the suite to the next; new seeds are the script's
-// (scripts/havi-ellenorzes.sh), which prints any failing one to repeat here.
-constexpr const char* kMag = "2015";
-
-class HaviEllenorzes : public payrolltest::SzamfejtesTest {
+class HaviEllenorzes : public HaviEllenorzesEv {
   protected:
     std::string SzamfejtTabla() { return Tabla("Szamfejt"); }
 
@@ -609,6 +609,9 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k || !n.tarolt)
                 return "";
+            masik_->Lepeskor(l.foglalas, 0);
+            if (masik_->Foglalja())
+                return FoglaltRogzites(*n.k, payroll::TetelLista{}, n.alap, elotte);
             const auto v = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
             return Ellenorzes(l, elotte, v, id, kDatumok[l.datum], std::nullopt);
         }
@@ -618,13 +621,38 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             if (!n.k)
                 return "";
             payroll::TetelLista lista = std::move(n.lista);
-            for (const Muvelet& m : l.muveletek)
-                Muvel(*n.k, lista, m);
+            for (size_t i = 0; i < l.muveletek.size(); ++i) {
+                masik_->Lepeskor(l.foglalas, static_cast<int>(i));
+                Muvel(*n.k, lista, l.muveletek[i]);
+            }
+            masik_->Lepeskor(l.foglalas, static_cast<int>(l.muveletek.size()));
+            if (masik_->Foglalja())
+                return FoglaltRogzites(*n.k, lista, n.alap, elotte);
+            masik_->Elenged();
             const auto v = Rogzit(*n.k, lista, n.alap);
             return Ellenorzes(l, elotte, v, id, kDatumok[l.datum], ListaSorai(lista));
         }
         }
         return "";
+    }
+
+    // "Rögzítés" while a second workstation holds the year: refused in the program's words ("foglalja"),
+    // or nothing to store; the month stays as it was either way.
+    std::string FoglaltRogzites(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
+                                const payroll::TaroltAllapot& alap, const std::vector<Sor>& elotte) {
+        std::string hiba;
+        try {
+            Rogzit(k, lista, alap);
+        } catch (const engine::EngineError& e) {
+            if (e.Code() != engine::ecLocked)
+                hiba =
+                    std::string("A foglalt év rögzítését nem a foglalás utasította el: ") + e.what() + "\n";
+        }
+        masik_->Elenged();
+        if (const std::vector<Sor> utana = Sorok(); utana != elotte)
+            hiba += "A másik munkaállomás foglalása alatt a rögzítés megváltoztatta a hónapot:\n" +
+                    Kulonbseg(elotte, utana, "előtte", "utána");
+        return hiba;
     }
 
     std::string Ellenorzes(const haviellenorzes::Lepes&, const std::vector<Sor>& elotte,
@@ -1076,6 +1104,7 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             } catch (const std::exception& e) {
                 hiba = std::string("Hiba: ") + e.what();
             }
+            masik_->Elenged();
             for (IsmetlodoAllapot& r : ismetlodok_)
                 r.legtobb = std::max(r.legtobb, r.osszeg);
             if (!hiba.empty()) {
@@ -1106,23 +1135,23 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
 } // namespace
 
+// RapidCheck's runs, as many as RC_PARAMS asks of the seed it names ("max_success=N seed=S"): CTest
+// runs this test under several seeds of its own, each in a process of its own (CMakeLists.txt beside
+// this file), and scripts/havi-ellenorzes.sh as many runs as asked. Run alone without RC_PARAMS it is
+// RapidCheck's 100 runs of a seed of its choosing, which it prints.
 TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps) {
-    // RapidCheck reads its parameters from RC_PARAMS; the runs are ours when it names none.
-    if (const char* p = std::getenv("RC_PARAMS");
-        !p || std::string(p).find("max_success") == std::string::npos) {
-        const std::string params = std::string(p ? p : "") + " max_success=" + std::to_string(kFutasok);
-        ::setenv("RC_PARAMS", params.c_str(), 1);
-    }
-    if (const std::string p = std::getenv("RC_PARAMS"); p.find("seed") == std::string::npos)
-        ::setenv("RC_PARAMS", (p + " seed=" + kMag).c_str(), 1);
-    rc::detail::checkGTest([this] {
+    const bool rendben = rc::check("A hónap generált ellenőrzése", [this] {
         Kezdet kezdet;
         kezdet.dolgozok = *Tartomany(2, 4);
         kezdet.ismetlodok = *rc::gen::resize(5, rc::gen::container<std::vector<Ismetlodo>>(IsmetlodoGen()));
         std::vector<std::string> kodok;
         for (const Ismetlodo& r : kezdet.ismetlodok)
             kodok.push_back(r.kod);
-        const auto lepesek = *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok)));
+        auto lepesek = *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok)));
+        for (Lepes& l : lepesek)
+            if (l.fajta == Lepes::Kifizetes || l.fajta == Lepes::Torles)
+                l.foglalas = *FoglalasGen(static_cast<int>(l.muveletek.size()));
         Futas(kezdet, lepesek);
     });
+    EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
 }
