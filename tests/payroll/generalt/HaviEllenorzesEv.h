@@ -31,8 +31,13 @@ struct Foglalas {
 };
 
 inline void showValue(const Foglalas& f, std::ostream& os) {
-    os << "másik munkaállomás foglal a(z) " << f.tol + 1 << ". művelettől a(z) " << f.ig + 1
-       << ". műveletig";
+    os << "másik munkaállomás foglal a(z) " << f.tol + 1 << ". művelettől a(z) " << f.ig + 1 << ". műveletig";
+}
+inline void showValue(const std::optional<Foglalas>& f, std::ostream& os) {
+    if (f)
+        showValue(*f, os);
+    else
+        os << "nincs foglalás";
 }
 
 // Most of a run's payments are not held; one in eight is, from and to any of its actions.

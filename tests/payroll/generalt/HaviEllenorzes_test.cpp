@@ -277,6 +277,98 @@ rc::Gen<Lepes> LepesGen(const std::vector<std::string>& ismetlodoKodok) {
     });
 }
 
+// ---------------------------------------------------------------- weighted to the month's share
+
+// The generators of the month's share between payments, for most of CI's entries: the month's
+// recurring amounts, two of a code often, to an account often; runs of the busiest employee's payments
+// in any order of dates (a later-dated one stored first), their recurring rows deleted, typed over and
+// entered again by hand (negative figures too), payments deleted, amounts changed between them.
+rc::Gen<std::vector<Ismetlodo>> HaviReszIsmetlodokGen() {
+    return rc::gen::exec([] {
+        std::vector<Ismetlodo> v;
+        const int db = *Tartomany(1, 5);
+        for (int i = 0; i < db; ++i) {
+            Ismetlodo r;
+            if (i > 0 && *rc::gen::element(false, true)) {
+                // Another item of the code before it: one hand row may stand for both.
+                r.dolgozo = v.back().dolgozo;
+                r.kod = v.back().kod;
+            } else {
+                r.dolgozo = *rc::gen::element(0, 0, 0, 1);
+                r.kod = *rc::gen::element<std::string>("400", "400", "410", "420", "130", "273");
+            }
+            if ((r.kod == "400" || r.kod == "420") &&
+                *rc::gen::weightedElement<bool>({{4, false}, {1, true}}))
+                r.szazalek = *rc::gen::element(5, 10, 20);
+            else
+                r.osszeg = *rc::gen::element(10000, 20000, 20000, 40000);
+            r.szamla = r.kod != "130" && r.kod != "273" && *rc::gen::element(true, true, false);
+            v.push_back(std::move(r));
+        }
+        return v;
+    });
+}
+
+rc::Gen<Muvelet> HaviReszMuveletGen(const std::vector<std::string>& ismetlodoKodok) {
+    return rc::gen::exec([ismetlodoKodok] {
+        Muvelet m;
+        m.fajta = *rc::gen::weightedElement<Muvelet::Fajta>({{4, Muvelet::Uj},
+                                                             {3, Muvelet::Torles},
+                                                             {2, Muvelet::Osszeg},
+                                                             {1, Muvelet::Szazalek},
+                                                             {1, Muvelet::Ujranyitas}});
+        m.sor = *Tartomany(0, 12);
+        switch (m.fajta) {
+        case Muvelet::Uj:
+            m.kod = ismetlodoKodok.empty() || *rc::gen::weightedElement<bool>({{1, false}, {4, true}})
+                        ? *rc::gen::element<std::string>("120", "130", "400")
+                        : *rc::gen::elementOf(ismetlodoKodok);
+            if (m.kod == "400" && *rc::gen::weightedElement<bool>({{5, false}, {1, true}})) {
+                m.szazalekkal = true;
+                m.ertek = *rc::gen::element(5, 10, 20);
+            } else
+                m.ertek = *rc::gen::element(5000, 10000, 20000, 30000, 50000, -5000, -20000);
+            m.szamla = m.kod >= "400" && m.kod <= "420" && *rc::gen::element(false, true);
+            break;
+        case Muvelet::Osszeg:
+            m.ertek = *rc::gen::element(0, 5000, 10000, 20000, 30000);
+            break;
+        case Muvelet::Szazalek:
+            m.ertek = *rc::gen::element(5, 10, 20);
+            break;
+        default:
+            break;
+        }
+        return m;
+    });
+}
+
+rc::Gen<Lepes> HaviReszLepesGen(const std::vector<std::string>& ismetlodoKodok) {
+    return rc::gen::exec([ismetlodoKodok] {
+        Lepes l;
+        l.fajta = *rc::gen::weightedElement<Lepes::Fajta>(
+            {{6, Lepes::Kifizetes}, {2, Lepes::Torles}, {1, Lepes::IsmetlodoValtozas}, {1, Lepes::Alapber}});
+        l.dolgozo = *rc::gen::element(0, 0, 0, 0, 1);
+        l.datum = *Tartomany(0, 4);
+        switch (l.fajta) {
+        case Lepes::Kifizetes:
+            l.muveletek = *rc::gen::resize(
+                5, rc::gen::container<std::vector<Muvelet>>(HaviReszMuveletGen(ismetlodoKodok)));
+            break;
+        case Lepes::Alapber:
+            l.ertek = *rc::gen::element(200000, 250000, 330000);
+            break;
+        case Lepes::IsmetlodoValtozas:
+            l.ismetlodo = *Tartomany(0, 8);
+            l.ertek = *rc::gen::element(0, 5, 10000, 15000, 30000);
+            break;
+        default:
+            break;
+        }
+        return l;
+    });
+}
+
 // ---------------------------------------------------------------- what is stored, read apart
 
 // One stored row, as the checks read it.
@@ -1088,6 +1180,23 @@ class HaviEllenorzes : public HaviEllenorzesEv {
     }
 
   public:
+    // A generated run of steps, each Kifizetes and Torles given a second workstation's hold or none.
+    void GeneraltFutas(const Kezdet& kezdet, std::vector<haviellenorzes::Lepes> lepesek) {
+        // In one list, which a failing run prints on one line.
+        const auto foglalasok = *rc::gen::exec([&lepesek] {
+            std::vector<std::optional<Foglalas>> v;
+            for (const haviellenorzes::Lepes& l : lepesek)
+                v.push_back(l.fajta == haviellenorzes::Lepes::Kifizetes ||
+                                    l.fajta == haviellenorzes::Lepes::Torles
+                                ? *FoglalasGen(static_cast<int>(l.muveletek.size()))
+                                : std::nullopt);
+            return v;
+        });
+        for (size_t i = 0; i < lepesek.size(); ++i)
+            lepesek[i].foglalas = foglalasok[i];
+        Futas(kezdet, lepesek);
+    }
+
     // One generated run: the company set, the steps done one by one, the checks after each store.
     void Futas(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
         Alaphelyzet(kezdet);
@@ -1136,8 +1245,8 @@ class HaviEllenorzes : public HaviEllenorzesEv {
 } // namespace
 
 // RapidCheck's runs, as many as RC_PARAMS asks of the seed it names ("max_success=N seed=S"): CTest
-// runs this test under several seeds of its own, each in a process of its own (CMakeLists.txt beside
-// this file), and scripts/havi-ellenorzes.sh as many runs as asked. Run alone without RC_PARAMS it is
+// runs each property under seeds of its own, each in a process of its own (CMakeLists.txt beside this
+// file), and scripts/havi-ellenorzes.sh as many runs as asked. Run alone without RC_PARAMS it is
 // RapidCheck's 100 runs of a seed of its choosing, which it prints.
 TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps) {
     const bool rendben = rc::check("A hónap generált ellenőrzése", [this] {
@@ -1147,11 +1256,22 @@ TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps
         std::vector<std::string> kodok;
         for (const Ismetlodo& r : kezdet.ismetlodok)
             kodok.push_back(r.kod);
-        auto lepesek = *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok)));
-        for (Lepes& l : lepesek)
-            if (l.fajta == Lepes::Kifizetes || l.fajta == Lepes::Torles)
-                l.foglalas = *FoglalasGen(static_cast<int>(l.muveletek.size()));
-        Futas(kezdet, lepesek);
+        GeneraltFutas(kezdet, *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok))));
+    });
+    EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
+}
+
+// The same check over runs weighted to the month's share between payments (HaviReszLepesGen).
+TEST_F(HaviEllenorzes, TheMonthsShareHoldsAfterEveryStoreOfAGeneratedRunOfItsPayments) {
+    const bool rendben = rc::check("A hónap kifizetései közti megosztás generált ellenőrzése", [this] {
+        Kezdet kezdet;
+        kezdet.dolgozok = *Tartomany(2, 4);
+        kezdet.ismetlodok = *HaviReszIsmetlodokGen();
+        std::vector<std::string> kodok;
+        for (const Ismetlodo& r : kezdet.ismetlodok)
+            kodok.push_back(r.kod);
+        GeneraltFutas(kezdet,
+                      *rc::gen::resize(12, rc::gen::container<std::vector<Lepes>>(HaviReszLepesGen(kodok))));
     });
     EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
 }
