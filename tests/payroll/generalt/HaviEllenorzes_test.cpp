@@ -64,7 +64,8 @@ namespace haviellenorzes {
 // Kinds of steps the generator makes whose faults the payroll is being mended for, each on unless named
 // in HAVI_ELLENORZES_KIHAGY (comma-separated), so that a run can look past a known fault for others:
 //   negativ   negative days, hours and percentages typed (refused in words, nothing stored)
-//   orak      an absence given in hours (the month's hours hold it: taken off the base's hours)
+//   orak      hours typed: an absence given in hours, the hours of a row (the month's hours hold them:
+//             an absence's taken off the base's hours)
 //   netto     a correction payment whose net falls below 0, and deductions at a percentage, which a
 //             payment's net below 0 (a correction, a base typed high, the wage deleted) turns negative
 //             where they must be 0
@@ -226,6 +227,8 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
                                     Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Ujranyitas,
                                     Muvelet::Ora, Muvelet::Adoalap);
         const bool negativ = Generalja("negativ");
+        if (m.fajta == Muvelet::Ora && !Generalja("orak"))
+            m.fajta = Muvelet::Ujranyitas;
         m.sor = *Tartomany(0, 12);
         switch (m.fajta) {
         case Muvelet::Uj:
@@ -820,9 +823,14 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
     }
 
   public:
-    // One run: the company set, the steps done one by one, the checks after each store; what failed, ""
-    // when the month held throughout.
-    std::string Futas(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
+    // One generated run: the company set, the steps done one by one, the checks after each store.
+    void Futas(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
+        if (const std::string hiba = FutasHibaja(kezdet, lepesek); !hiba.empty())
+            RC_FAIL(hiba);
+    }
+
+    // One run as Futas does it: what failed, "" when the month held throughout.
+    std::string FutasHibaja(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
         Alaphelyzet(kezdet);
         for (lepes_ = 0; lepes_ < static_cast<int>(lepesek.size()); ++lepes_) {
             haviellenorzes::Lepes l = lepesek[static_cast<size_t>(lepes_)];
@@ -875,8 +883,7 @@ TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps
         for (const Ismetlodo& r : kezdet.ismetlodok)
             kodok.push_back(r.kod);
         const auto lepesek = *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok)));
-        if (const std::string hiba = Futas(kezdet, lepesek); !hiba.empty())
-            RC_FAIL(hiba);
+        Futas(kezdet, lepesek);
     });
 }
 
@@ -926,7 +933,7 @@ TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
           kifizetes(1, {})}},
     };
     for (const Eset& e : esetek) {
-        EXPECT_EQ(Futas(e.kezdet, e.lepesek), "");
+        EXPECT_EQ(FutasHibaja(e.kezdet, e.lepesek), "");
         EXPECT_EQ(Kifizetesek(kDolgozok[0].torzsszam).size(), 2u);
     }
 }
