@@ -66,8 +66,11 @@ namespace haviellenorzes {
 // Kinds of steps the generator makes whose faults the payroll is being mended for, each on unless named
 // in HAVI_ELLENORZES_KIHAGY (comma-separated), so that a run can look past a known fault for others:
 //   negativ   negative days, hours and percentages typed (refused in words, nothing stored)
-//   orak      an absence given in hours (the month's hours hold it: taken off the base's hours)
-//   netto     a correction payment whose net falls below 0 (a deduction there is 0, never negative)
+//   orak      hours typed: an absence given in hours, the hours of a row (the month's hours hold them:
+//             an absence's taken off the base's hours)
+//   netto     a correction payment whose net falls below 0, and deductions at a percentage, which a
+//             payment's net below 0 (a correction, a base typed high, the wage deleted) turns negative
+//             where they must be 0
 //   szamla    a deduction by hand in place of a recurring one, its account left empty
 bool Generalja(const char* fajta) {
     const char* kihagy = std::getenv("HAVI_ELLENORZES_KIHAGY");
@@ -214,11 +217,12 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
         r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420", "130", "400", "200", "280",
                                                "111", "108");
         // A garnishment and a transfer may be a percentage (of the garnishment base, of the net).
-        if ((r.kod == "400" || r.kod == "420") && *rc::gen::element(false, true))
+        if ((r.kod == "400" || r.kod == "420") && Generalja("netto") && *rc::gen::element(false, true))
             r.szazalek = *rc::gen::element(5, 10, 20);
         else
             r.osszeg = *rc::gen::element(5000, 10000, 20000, 40000, 250000);
-        r.szamla = r.kod != "130" && r.kod != "273" && *rc::gen::element(true, false);
+        // A beneficiary's account: a garnishment's court, a deduction's or a transfer's payee.
+        r.szamla = r.kod >= "400" && r.kod <= "420" && *rc::gen::element(true, false);
         return r;
     });
 }
@@ -232,6 +236,8 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
                                     Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Ujranyitas,
                                     Muvelet::Ora, Muvelet::Adoalap);
         const bool negativ = Generalja("negativ");
+        if (m.fajta == Muvelet::Ora && !Generalja("orak"))
+            m.fajta = Muvelet::Ujranyitas;
         m.sor = *Tartomany(0, 12);
         switch (m.fajta) {
         case Muvelet::Uj:
@@ -256,7 +262,8 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
                         m.ertek = *rc::gen::element(1, 2, 5);
                     break;
                 }
-            } else if ((m.kod == "400" || m.kod == "420") && *rc::gen::element(true, false)) {
+            } else if ((m.kod == "400" || m.kod == "420") && Generalja("netto") &&
+                       *rc::gen::element(true, false)) {
                 m.szazalekkal = true;
                 m.ertek = negativ ? *rc::gen::element(5, 10, 20, 50, 0, -10, 150)
                                   : *rc::gen::element(5, 10, 20, 0, 150);
@@ -283,7 +290,9 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
             m.ertek = negativ ? *rc::gen::element(4, 8, 16, 176, 0, -8) : *rc::gen::element(4, 8, 16, 176, 0);
             break;
         case Muvelet::Adoalap:
-            m.ertek = *rc::gen::element(0, 5000, 100000, 1000000);
+            // A base beyond the wage takes the net below 0 too.
+            m.ertek = Generalja("netto") ? *rc::gen::element(0, 5000, 100000, 1000000)
+                                         : *rc::gen::element(0, 5000, 100000);
             break;
         default:
             break;
@@ -952,6 +961,12 @@ class HaviEllenorzes : public HaviEllenorzesEv {
 
     // One generated run: the company set, the steps done one by one, the checks after each store.
     void Futas(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
+        if (const std::string hiba = FutasHibaja(kezdet, lepesek); !hiba.empty())
+            RC_FAIL(hiba);
+    }
+
+    // One run as Futas does it: what failed, "" when the month held throughout.
+    std::string FutasHibaja(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
         Alaphelyzet(kezdet);
         for (lepes_ = 0; lepes_ < static_cast<int>(lepesek.size()); ++lepes_) {
             haviellenorzes::Lepes l = lepesek[static_cast<size_t>(lepes_)];
@@ -971,9 +986,10 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 os << "):\n" << hiba << "A hónap tárolt sorai:\n";
                 for (const Sor& s : Sorok())
                     os << "    " << s << "\n";
-                RC_FAIL(os.str());
+                return os.str();
             }
         }
+        return "";
     }
 
   private:
@@ -1017,4 +1033,55 @@ TEST_F(HaviEllenorzes, TheMonthsShareHoldsAfterEveryStoreOfAGeneratedRunOfItsPay
                       *rc::gen::resize(12, rc::gen::container<std::vector<Lepes>>(HaviReszLepesGen(kodok))));
     });
     EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
+}
+
+// Runs RapidCheck once shrank to a false alarm of the check's former rules, each now holding: a transfer
+// typed to 100 000 over one 420 item beyond the month while another of the code was deleted (the program
+// names the item it counts it to, with that item's amount and month); two bonuses of one code raised
+// and lowered in the master data between payments (each named with its own figures).
+TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
+    using L = Lepes;
+    using M = Muvelet;
+    struct Eset {
+        Kezdet kezdet;
+        std::vector<Lepes> lepesek;
+    };
+    const auto kifizetes = [](int datum, std::vector<Muvelet> m) {
+        L l;
+        l.datum = datum;
+        l.muveletek = std::move(m);
+        return l;
+    };
+    const auto valtozas = [](int ismetlodo, int ertek) {
+        L l;
+        l.fajta = L::IsmetlodoValtozas;
+        l.ismetlodo = ismetlodo;
+        l.ertek = ertek;
+        return l;
+    };
+    const auto uj = [](const char* kod, int ertek) {
+        M m;
+        m.kod = kod;
+        m.ertek = ertek;
+        return m;
+    };
+    const auto sor = [](M::Fajta f, int sor, int ertek = 0) {
+        M m;
+        m.fajta = f;
+        m.sor = sor;
+        m.ertek = ertek;
+        return m;
+    };
+    const Eset esetek[] = {
+        {{2, {{0, "420", 1, 20000}, {0, "410", 1, 250000}, {0, "420", 1, 5000}}},
+         {kifizetes(0, {uj("130", 100000)}),
+          kifizetes(1, {uj("400", -50000), sor(M::Torles, 8), sor(M::Osszeg, 3, 100000)})}},
+        {{2, {{0, "400", 1, 40000, std::nullopt, true}, {0, "130", 1, 10000}, {0, "130", 1, 40000}}},
+         {kifizetes(0, {}), valtozas(4, 15000), kifizetes(1, {sor(M::Osszeg, 0, 20000)}), valtozas(2, 20000),
+          kifizetes(1, {})}},
+    };
+    for (const Eset& e : esetek) {
+        EXPECT_EQ(FutasHibaja(e.kezdet, e.lepesek), "");
+        EXPECT_EQ(Kifizetesek(kDolgozok[0].torzsszam).size(), 2u);
+    }
 }

@@ -54,8 +54,10 @@ bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initialize
 }
 
 // Whether a box shown since step `tol` names the code and one of the figures.
-bool EgyiketMegnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek) {
-    return std::any_of(osszegek.begin(), osszegek.end(), [&](double o) { return Megnevezte(h, tol, kod, {o}); });
+bool EgyiketMegnevezte(const Honap& h, int tol, const std::string& kod,
+                       std::initializer_list<double> osszegek) {
+    return std::any_of(osszegek.begin(), osszegek.end(),
+                       [&](double o) { return Megnevezte(h, tol, kod, {o}); });
 }
 
 // The recurring items (code/serial) the clerk deleted from each payment of the employee's month.
@@ -75,10 +77,10 @@ std::map<std::string, std::set<std::pair<std::string, int>>> Toroltek(const Hona
 // What the month's rows carry of one recurring item given as an amount.
 struct TetelHonapja {
     const IsmetlodoAllapot* r = nullptr;
-    double program = 0; // the program's rows of it
-    double beirt = 0;   // amounts the clerk typed over its rows
-    double kezi = 0;    // its share of the rows the clerk entered in place of deleted ones
-    double kuldott = 0; // what its beneficiary's bank items send of it
+    double program = 0;       // the program's rows of it
+    double beirt = 0;         // amounts the clerk typed over its rows
+    double kezi = 0;          // its share of the rows the clerk entered in place of deleted ones
+    double kuldott = 0;       // what its beneficiary's bank items send of it
     bool masSzamlara = false; // a row in its place went to an account the clerk typed
     double Honap() const { return program + beirt + kezi; }
 };
@@ -87,8 +89,8 @@ struct TetelHonapja {
 struct KodHonapja {
     std::string dolgozo, kod;
     std::map<int, TetelHonapja> tetelek; // by serial
-    bool torolt = false; // the clerk deleted an item of the code from a payment of the month
-    bool sajat = false;  // a figure of the clerk's own stands for an item of it
+    bool torolt = false;                 // the clerk deleted an item of the code from a payment of the month
+    bool sajat = false;                  // a figure of the clerk's own stands for an item of it
 };
 
 std::vector<KodHonapja> Honapok(const Honap& h) {
@@ -241,9 +243,8 @@ std::string BankHonap(const Honap& h) {
                 continue;
             if (std::abs(t.kuldott - Kerek(t.Honap())) > 0.5)
                 os << "A(z) " << k.dolgozo.substr(9) << " dolgozó " << k.kod << "/" << sorszam
-                   << " tételének kedvezményezettje (" << t.r->r.Szamla() << ") a hónapban "
-                   << Ft(t.kuldott) << " banki tételt kap, a hónap tételeiben " << Ft(t.Honap())
-                   << " áll belőle.\n";
+                   << " tételének kedvezményezettje (" << t.r->r.Szamla() << ") a hónapban " << Ft(t.kuldott)
+                   << " banki tételt kap, a hónap tételeiben " << Ft(t.Honap()) << " áll belőle.\n";
         }
     // An item given as a percentage: each payment's own, but never a row below 0 on the beneficiary's
     // account (withheld from the employee, sent to nobody).
@@ -361,8 +362,8 @@ std::string NapHonap(const Honap& h) {
     }
     for (const auto& [id, munkanap] : h.munkanapok) {
         if (napok[id] > munkanap && !nevezve(id, false))
-            os << "A(z) " << id.substr(9) << " dolgozó márciusa " << napok[id] << " munkanapot fizet (a hónapban "
-               << munkanap << " van), üzenet nélkül.\n";
+            os << "A(z) " << id.substr(9) << " dolgozó márciusa " << napok[id]
+               << " munkanapot fizet (a hónapban " << munkanap << " van), üzenet nélkül.\n";
         // Eight hours a day is the most any daily hours of the run give.
         if (id == kDolgozok[kOrabere].torzsszam && orak[id] > munkanap * 8.0 && !nevezve(id, true))
             os << "A(z) " << id.substr(9) << " dolgozó márciusa " << orak[id] << " órát fizet (a hónapban "
@@ -403,7 +404,8 @@ std::optional<std::string> KifizetesResze(const std::string& doboz, const std::s
     return r;
 }
 
-std::vector<Sor> KifizetesSorai(const std::vector<Sor>& sorok, const std::string& id, const std::string& kifiz) {
+std::vector<Sor> KifizetesSorai(const std::vector<Sor>& sorok, const std::string& id,
+                                const std::string& kifiz) {
     std::vector<Sor> v;
     for (const Sor& s : sorok)
         if (s.dolgozo == id && s.kifiz == kifiz)
@@ -445,7 +447,8 @@ double Osszes(const std::map<std::string, double>& m) {
 } // namespace
 
 std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vector<Sor>& utana,
-                                  const std::string& dolgozo, const std::string& sajat, const std::string& doboz,
+                                  const std::string& dolgozo, const std::string& sajat,
+                                  const std::string& doboz,
                                   const std::map<std::string, JogcimAdat>& jogcimek) {
     std::set<std::string> datumok;
     for (const std::vector<Sor>* v : {&elotte, &utana})
@@ -454,12 +457,14 @@ std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vec
                 datumok.insert(s.kifiz);
     std::ostringstream os;
     for (const std::string& kifiz : datumok) {
-        const std::vector<Sor> e = KifizetesSorai(elotte, dolgozo, kifiz), u = KifizetesSorai(utana, dolgozo, kifiz);
+        const std::vector<Sor> e = KifizetesSorai(elotte, dolgozo, kifiz),
+                               u = KifizetesSorai(utana, dolgozo, kifiz);
         if (e == u)
             continue;
         const std::optional<std::string> resz = KifizetesResze(doboz, kifiz);
         if (!resz) {
-            os << "A(z) " << kifiz << " napi kifizetés sorai változtak, de a rögzítés üzenete nem nevezi meg.\n";
+            os << "A(z) " << kifiz
+               << " napi kifizetés sorai változtak, de a rögzítés üzenete nem nevezi meg.\n";
             continue;
         }
         // What the employee received or owes: each way that moved with both figures; a debt by its total.
@@ -561,8 +566,8 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
     const auto nevezve = [&](const std::string& kod, const std::string& a, const std::string& b) {
         const auto j = jogcimek.find(kod);
         return std::any_of(dobozok.begin(), dobozok.end(), [&](const std::string& d) {
-            return (Tartalmaz(d, kod) || (j != jogcimek.end() && Tartalmaz(d, j->second.nev))) && Tartalmaz(d, a) &&
-                   Tartalmaz(d, b);
+            return (Tartalmaz(d, kod) || (j != jogcimek.end() && Tartalmaz(d, j->second.nev))) &&
+                   Tartalmaz(d, a) && Tartalmaz(d, b);
         });
     };
     bool okNevezve = false;
@@ -574,9 +579,12 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
             double a, b;
             bool penz;
         };
-        const Mezo mezok[] = {{"összeg", a.osszeg, b.osszeg, true},   {"nap", a.nap, b.nap, false},
-                              {"óra", a.ora, b.ora, false},           {"százalék", a.szazalek, b.szazalek, false},
-                              {"adóalap", a.adoalap, b.adoalap, true}, {"járulékalap", a.jaralap, b.jaralap, true}};
+        const Mezo mezok[] = {{"összeg", a.osszeg, b.osszeg, true},
+                              {"nap", a.nap, b.nap, false},
+                              {"óra", a.ora, b.ora, false},
+                              {"százalék", a.szazalek, b.szazalek, false},
+                              {"adóalap", a.adoalap, b.adoalap, true},
+                              {"járulékalap", a.jaralap, b.jaralap, true}};
         const bool sajatTetel = Tetel(k.kod) && !k.szazalekos;
         for (const Mezo& m : mezok) {
             if (std::abs(m.a - m.b) < 0.005)
@@ -601,7 +609,8 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
     if (!okNevezve)
         nevezetlenek.insert(nevezetlenek.end(), kovetkezmenyek.begin(), kovetkezmenyek.end());
     if (!nevezetlenek.empty()) {
-        os << "A(z) " << kifiz << " napi kifizetés újraszámolva és rögzítve olyan adatot változtatott, amelyet "
+        os << "A(z) " << kifiz
+           << " napi kifizetés újraszámolva és rögzítve olyan adatot változtatott, amelyet "
            << "üzenet nem nevez meg mindkét értékével:\n";
         for (const std::string& s : nevezetlenek)
             os << s;

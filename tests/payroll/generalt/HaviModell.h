@@ -129,7 +129,8 @@ std::string NapHonap(const Honap& h);
 // none) whose rows moved between `elotte` and `utana` are named in `doboz`, the store's box, as the
 // rules above say.
 std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vector<Sor>& utana,
-                                  const std::string& dolgozo, const std::string& sajat, const std::string& doboz,
+                                  const std::string& dolgozo, const std::string& sajat,
+                                  const std::string& doboz,
                                   const std::map<std::string, JogcimAdat>& jogcimek);
 
 // A stored payment (`kifiz` of `dolgozo`) opened, recalculated and stored again with nothing typed:

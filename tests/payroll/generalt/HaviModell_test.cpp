@@ -38,7 +38,7 @@ std::map<std::string, JogcimAdat> Jogcimek() {
 }
 
 Honap Henrik(std::vector<IsmetlodoAllapot> ismetlodok, std::vector<Sor> sorok,
-              std::vector<Doboz> dobozok = {}) {
+             std::vector<Doboz> dobozok = {}) {
     Honap h;
     h.dolgozok = 1;
     h.ismetlodok = std::move(ismetlodok);
@@ -93,10 +93,11 @@ TEST(HaviModell, AnItemTakenBeyondItsAmountIsNamedItemByItemWithBothFigures) {
         h.nyitva[0] = 3;
         return h;
     };
-    EXPECT_EQ(IsmetlodoHonap(honap("Figyelem!\rA(z) 130 jogcím (Bérpótlék) ismétlődő tételének havi összege most " +
-                                   Ft(10000) + ", a hónap kifizetéseiben viszont " + Ft(15000) +
-                                   " van belőle: " + Ft(5000) + "-tal több.")),
-              "");
+    EXPECT_EQ(
+        IsmetlodoHonap(honap("Figyelem!\rA(z) 130 jogcím (Bérpótlék) ismétlődő tételének havi összege most " +
+                             Ft(10000) + ", a hónap kifizetéseiben viszont " + Ft(15000) +
+                             " van belőle: " + Ft(5000) + "-tal több.")),
+        "");
     EXPECT_NE(IsmetlodoHonap(honap("")), "");
     EXPECT_NE(IsmetlodoHonap(honap("A(z) 130 jogcím havi összege " + Ft(30000) + ", a hónapban " + Ft(35000) +
                                    ": " + Ft(5000) + "-tal több.")),
@@ -117,13 +118,15 @@ TEST(HaviModell, ATaxRowMovedUnnamedByARestoreIsFound) {
     EXPECT_NE(hiba.find("750"), std::string::npos) << hiba;
     // A box naming another item of the payment that did not move excuses nothing.
     EXPECT_NE(UjraRogzitesNevezve(elotte, adoja, kHenrik, d,
-                                  {"A(z) 273 jogcím (SZÉP kártya) " + Ft(5000) + " helyett " + Ft(7500)}, Jogcimek()),
+                                  {"A(z) 273 jogcím (SZÉP kártya) " + Ft(5000) + " helyett " + Ft(7500)},
+                                  Jogcimek()),
               "");
     // The recurring item moved and named with both figures: its tax and cash follow it.
     std::vector<Sor> szep = adoja;
     szep[1].osszeg = 7500;
     EXPECT_EQ(UjraRogzitesNevezve(elotte, szep, kHenrik, d,
-                                  {"A(z) 273 jogcím (SZÉP kártya) " + Ft(5000) + " helyett " + Ft(7500)}, Jogcimek()),
+                                  {"A(z) 273 jogcím (SZÉP kártya) " + Ft(5000) + " helyett " + Ft(7500)},
+                                  Jogcimek()),
               "");
     // Moved without a word: found.
     EXPECT_NE(UjraRogzitesNevezve(elotte, szep, kHenrik, d, {}, Jogcimek()), "");
@@ -140,8 +143,8 @@ TEST(HaviModell, AStoresBoxWithoutTheBankLineOfAMovedItemIsFound) {
                             Ft(210000) + ". A különbözetet (" + Ft(10000) + ") még ki kell fizetni.";
     const std::string hiba = MasKifizetesekNevezve(elotte, utana, kHenrik, "2015.04.20", fej, Jogcimek());
     EXPECT_NE(hiba.find("banki tétele"), std::string::npos) << hiba;
-    const std::string bank = "\rBanki utalás: 400 Letiltás, Bírósági végrehajtó részére (" + szamla + "): " +
-                             Ft(20000) + " helyett " + Ft(10000) + ".";
+    const std::string bank = "\rBanki utalás: 400 Letiltás, Bírósági végrehajtó részére (" + szamla +
+                             "): " + Ft(20000) + " helyett " + Ft(10000) + ".";
     EXPECT_EQ(MasKifizetesekNevezve(elotte, utana, kHenrik, "2015.04.20", fej + bank, Jogcimek()), "");
     // The bank line of another payment's date names nothing of this one.
     EXPECT_NE(MasKifizetesekNevezve(elotte, utana, kHenrik, "2015.04.20",
@@ -182,7 +185,8 @@ TEST(HaviModell, DaysBeyondTheMonthAreExcusedOnlyByABoxNamingTheItemAndItsDays) 
     Honap h = Henrik({}, {alap, szabadsag}, {{1, "A hónapnak 22 munkanapja van."}});
     h.munkanapok[kHenrik] = 22;
     EXPECT_NE(NapHonap(h), "");
-    h.dobozok.push_back({2, "Figyelem!\rA(z) 111 jogcím napjai (5) és a hónap többi napja több, mint 22 munkanap."});
+    h.dobozok.push_back(
+        {2, "Figyelem!\rA(z) 111 jogcím napjai (5) és a hónap többi napja több, mint 22 munkanap."});
     EXPECT_EQ(NapHonap(h), "");
 }
 
