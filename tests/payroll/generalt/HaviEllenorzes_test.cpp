@@ -337,7 +337,8 @@ rc::Gen<Lepes> LepesGen(const std::vector<std::string>& ismetlodoKodok) {
 // The generators of the month's share between payments, for most of CI's entries: the month's
 // recurring amounts, two of a code often, to an account often; runs of the busiest employee's payments
 // in any order of dates (a later-dated one stored first), their recurring rows deleted, typed over and
-// entered again by hand (negative figures too), payments deleted, amounts changed between them.
+// entered again by hand (negative figures too), payments deleted, amounts changed between them. The
+// switches of HAVI_ELLENORZES_KIHAGY (Generalja) hold here too.
 rc::Gen<std::vector<Ismetlodo>> HaviReszIsmetlodokGen() {
     return rc::gen::exec([] {
         std::vector<Ismetlodo> v;
@@ -352,12 +353,12 @@ rc::Gen<std::vector<Ismetlodo>> HaviReszIsmetlodokGen() {
                 r.dolgozo = *rc::gen::element(0, 0, 0, 1);
                 r.kod = *rc::gen::element<std::string>("400", "400", "410", "420", "130", "273");
             }
-            if ((r.kod == "400" || r.kod == "420") &&
+            if ((r.kod == "400" || r.kod == "420") && Generalja("netto") &&
                 *rc::gen::weightedElement<bool>({{4, false}, {1, true}}))
                 r.szazalek = *rc::gen::element(5, 10, 20);
             else
                 r.osszeg = *rc::gen::element(10000, 20000, 20000, 40000);
-            r.szamla = r.kod != "130" && r.kod != "273" && *rc::gen::element(true, true, false);
+            r.szamla = r.kod >= "400" && r.kod <= "420" && *rc::gen::element(true, true, false);
             v.push_back(std::move(r));
         }
         return v;
@@ -378,12 +379,14 @@ rc::Gen<Muvelet> HaviReszMuveletGen(const std::vector<std::string>& ismetlodoKod
             m.kod = ismetlodoKodok.empty() || *rc::gen::weightedElement<bool>({{1, false}, {4, true}})
                         ? *rc::gen::element<std::string>("120", "130", "400")
                         : *rc::gen::elementOf(ismetlodoKodok);
-            if (m.kod == "400" && *rc::gen::weightedElement<bool>({{5, false}, {1, true}})) {
+            if (m.kod == "400" && Generalja("netto") &&
+                *rc::gen::weightedElement<bool>({{5, false}, {1, true}})) {
                 m.szazalekkal = true;
                 m.ertek = *rc::gen::element(5, 10, 20);
             } else
                 m.ertek = *rc::gen::element(5000, 10000, 20000, 30000, 50000, -5000, -20000);
-            m.szamla = m.kod >= "400" && m.kod <= "420" && *rc::gen::element(false, true);
+            m.szamla =
+                m.kod >= "400" && m.kod <= "420" && (!Generalja("szamla") || *rc::gen::element(false, true));
             break;
         case Muvelet::Osszeg:
             m.ertek = *rc::gen::element(0, 5000, 10000, 20000, 30000);
