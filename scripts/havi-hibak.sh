@@ -12,7 +12,10 @@
 #
 # The copy and its build are kept in ./build-hibak (PELONAR_HIBAK_DIR) between calls, so that only what
 # a patch touches is built again; the patch is taken back out after its run. PELONAR_HIBAK_JOBS sets
-# how many entries run at once (the machine's cores by default). The logs of each run stay in the
+# how many entries run at once (the machine's cores by default), PELONAR_HIBAK_BEJEGYZESEK a regular
+# expression of the entries to run (CTest's -R; all of CI's by default), PELONAR_HIBAK_ALAP=0 leaves
+# out the run without a fault (when it is known to pass). The check's own switches of known faults
+# (HAVI_ELLENORZES_KIHAGY) reach the entries from the environment. The logs of each run stay in the
 # folder (NN-name.log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,8 +67,8 @@ futtat() {
     echo "a fordítás nem sikerült (napló: $naplo)"
     return 2
   }
-  if PELONAR_MINTACEG_MAPPA="$hely/mintaceg" ctest --test-dir "$build" -L generated -j "$jobs" \
-    --output-on-failure >>"$naplo" 2>&1; then
+  if PELONAR_MINTACEG_MAPPA="$hely/mintaceg" ctest --test-dir "$build" -L generated \
+    -R "${PELONAR_HIBAK_BEJEGYZESEK:-.}" -j "$jobs" --output-on-failure >>"$naplo" 2>&1; then
     return 0
   fi
   awk '
@@ -81,12 +84,18 @@ futtat() {
 # of a fault: the faults are judged by the other entries, and the run ends in failure.
 mkdir -p "$hely/mintaceg"
 rc=0
-printf 'Hibátlan: '
 set +e
-alap="$(futtat "$hely/00-hibatlan.log")"
-eredmeny=$?
+if [ "${PELONAR_HIBAK_ALAP:-1}" = 0 ]; then
+  alap=""
+  eredmeny=3
+else
+  printf 'Hibátlan: '
+  alap="$(futtat "$hely/00-hibatlan.log")"
+  eredmeny=$?
+fi
 set -e
 case $eredmeny in
+  3) ;;
   0) echo "rendben" ;;
   1) echo "HIBÁS, ezek a bejegyzések hiba nélkül is elbuknak (napló: $hely/00-hibatlan.log):"
      printf '%s\n' "$alap"
