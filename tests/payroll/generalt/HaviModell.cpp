@@ -44,13 +44,34 @@ bool Tartalmaz(const std::string& s, const std::string& mit) {
     return s.find(mit) != std::string::npos;
 }
 
-// Whether a box shown since step `tol` names the code and each of the figures.
+// A box's notices, each its own: the boxes join them by "\r" (a notice's own lines are "\n").
+std::vector<std::string> Bekezdesek(const std::string& szoveg) {
+    std::vector<std::string> v(1);
+    for (char c : szoveg) {
+        if (c == '\r')
+            v.emplace_back();
+        else
+            v.back() += c;
+    }
+    return v;
+}
+
+// Whether one notice of a box names the code and all of `mit`.
+bool EgyBekezdesben(const std::string& doboz, const std::string& kod, const std::vector<std::string>& mit) {
+    for (const std::string& b : Bekezdesek(doboz))
+        if (Tartalmaz(b, kod) &&
+            std::all_of(mit.begin(), mit.end(), [&](const std::string& m) { return Tartalmaz(b, m); }))
+            return true;
+    return false;
+}
+
+// Whether a notice of a box shown since step `tol` names the code and each of the figures.
 bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek) {
-    return std::any_of(h.dobozok.begin(), h.dobozok.end(), [&](const Doboz& d) {
-        return d.lepes >= tol && Tartalmaz(d.szoveg, kod) &&
-               std::all_of(osszegek.begin(), osszegek.end(),
-                           [&](double o) { return Tartalmaz(d.szoveg, Ft(o)); });
-    });
+    std::vector<std::string> mit;
+    for (double o : osszegek)
+        mit.push_back(Ft(o));
+    return std::any_of(h.dobozok.begin(), h.dobozok.end(),
+                       [&](const Doboz& d) { return d.lepes >= tol && EgyBekezdesben(d.szoveg, kod, mit); });
 }
 
 // Whether a box shown since step `tol` names the code and one of the figures.
@@ -347,7 +368,7 @@ std::string NapHonap(const Honap& h) {
                 return false;
             const std::string szam = "(" + std::to_string(std::llround(mennyi)) + ")";
             return std::any_of(h.dobozok.begin(), h.dobozok.end(), [&](const Doboz& d) {
-                return Tartalmaz(d.szoveg, "A(z) " + s->kod + " jogcím") && Tartalmaz(d.szoveg, szam);
+                return EgyBekezdesben(d.szoveg, "A(z) " + s->kod + " jogcím", {szam});
             });
         });
     };
@@ -566,8 +587,8 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
     const auto nevezve = [&](const std::string& kod, const std::string& a, const std::string& b) {
         const auto j = jogcimek.find(kod);
         return std::any_of(dobozok.begin(), dobozok.end(), [&](const std::string& d) {
-            return (Tartalmaz(d, kod) || (j != jogcimek.end() && Tartalmaz(d, j->second.nev))) &&
-                   Tartalmaz(d, a) && Tartalmaz(d, b);
+            return EgyBekezdesben(d, kod, {a, b}) ||
+                   (j != jogcimek.end() && EgyBekezdesben(d, j->second.nev, {a, b}));
         });
     };
     bool okNevezve = false;

@@ -99,6 +99,11 @@ TEST(HaviModell, AnItemTakenBeyondItsAmountIsNamedItemByItemWithBothFigures) {
                              " van belőle: " + Ft(5000) + "-tal több.")),
         "");
     EXPECT_NE(IsmetlodoHonap(honap("")), "");
+    // Each figure in a notice of its own (what one payment would take, the items listed) names nothing.
+    EXPECT_NE(
+        IsmetlodoHonap(honap("Figyelem!\rA(z) 130 jogcím havi összegéből ebben a kifizetésben " + Ft(15000) +
+                             " járna.\rA dolgozó ismétlődő tételei: 130 Bérpótlék " + Ft(10000))),
+        "");
     EXPECT_NE(IsmetlodoHonap(honap("A(z) 130 jogcím havi összege " + Ft(30000) + ", a hónapban " + Ft(35000) +
                                    ": " + Ft(5000) + "-tal több.")),
               "");
