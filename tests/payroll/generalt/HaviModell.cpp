@@ -56,22 +56,34 @@ std::vector<std::string> Bekezdesek(const std::string& szoveg) {
     return v;
 }
 
-// Whether one notice of a box names the code and all of `mit`.
-bool EgyBekezdesben(const std::string& doboz, const std::string& kod, const std::vector<std::string>& mit) {
-    for (const std::string& b : Bekezdesek(doboz))
-        if (Tartalmaz(b, kod) &&
-            std::all_of(mit.begin(), mit.end(), [&](const std::string& m) { return Tartalmaz(b, m); }))
+// Whether one notice of a box names the code and all of `mit` (in their order, when `sorban`).
+bool EgyBekezdesben(const std::string& doboz, const std::string& kod, const std::vector<std::string>& mit,
+                    bool sorban = false) {
+    for (const std::string& b : Bekezdesek(doboz)) {
+        if (!Tartalmaz(b, kod))
+            continue;
+        size_t hol = 0;
+        const bool mind = std::all_of(mit.begin(), mit.end(), [&](const std::string& m) {
+            const size_t i = b.find(m, sorban ? hol : 0);
+            hol = i == std::string::npos ? hol : i + m.size();
+            return i != std::string::npos;
+        });
+        if (mind)
             return true;
+    }
     return false;
 }
 
-// Whether a notice of a box shown since step `tol` names the code and each of the figures.
-bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek) {
+// Whether a notice of a box shown since step `tol` names the code and each of the figures (in their order,
+// when `sorban`).
+bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek,
+                bool sorban = false) {
     std::vector<std::string> mit;
     for (double o : osszegek)
         mit.push_back(Ft(o));
-    return std::any_of(h.dobozok.begin(), h.dobozok.end(),
-                       [&](const Doboz& d) { return d.lepes >= tol && EgyBekezdesben(d.szoveg, kod, mit); });
+    return std::any_of(h.dobozok.begin(), h.dobozok.end(), [&](const Doboz& d) {
+        return d.lepes >= tol && EgyBekezdesben(d.szoveg, kod, mit, sorban);
+    });
 }
 
 // Whether a box shown since step `tol` names the code and one of the figures.
@@ -242,8 +254,8 @@ std::string IsmetlodoHonap(const Honap& h) {
                                    (!tul && EgyiketMegnevezte(h, valtozott, k.kod, {honap, vart - honap}))))
                 continue;
             // Taken beyond it (what a stored payment took stays on it): named item by item, with the
-            // amount as it stands and what the month's payments carry of the item.
-            if (tul && Megnevezte(h, valtozott, k.kod, {vart, honap}))
+            // amount as it stands and then what the month's payments carry of the item.
+            if (tul && Megnevezte(h, valtozott, k.kod, {vart, honap}, true))
                 continue;
             os << kDolgozok[d].nev << " " << k.kod << "/" << sorszam << " ismétlődő tételének havi összege "
                << Ft(vart) << ", a hónap tárolt tételeiben " << Ft(honap) << " (a program sorai "
