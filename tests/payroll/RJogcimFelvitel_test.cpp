@@ -282,6 +282,26 @@ TEST_F(RJogcimFelvitelTest, ABaseTypedOverARecurringItemStaysThroughTheRecalcula
     EXPECT_EQ(l.Elso("320")->SF_OSSZEG.value_or(0), ado);
 }
 
+// A SZÉP card of 250 000 lowered to 15 000 in the master data after the payment was calculated: the
+// recalculation after an edit of a deduction (a code above the benefit's taxes) gives the card its
+// 15 000, and the employer's taxes on it (334, 334B) follow it, never left on the 250 000.
+TEST_F(RJogcimFelvitelTest, ABenefitGivenAnewByTheRecalculationOfAHigherCodeMovesItsTaxesToo) {
+    Rendszeres({{.kod = "273", .osszeg = "250000"}});
+    TetelLista l;
+    {
+        payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+        payroll::Szamf(k, l);
+    }
+    ASSERT_EQ(l.Elso("334")->SF_JARALAP, 250000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+    Ujratolt();
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    payroll::UjraSzamol(k, l, "400");
+    EXPECT_EQ(l.Keres("273", 1)->SF_OSSZEG, 15000);
+    EXPECT_EQ(l.Elso("334")->SF_JARALAP, 15000);
+    EXPECT_EQ(l.Elso("334B")->SF_JARALAP, 15000);
+}
+
 // A transfer given as an amount by its recurring item (420, kind 07 with no percentage) sends that
 // amount of a positive net and never more than the net: 900 000 a month sends the whole net, the cash
 // line keeps nothing and owes nothing. An amount the clerk typed over the 20 000 given is his and stays

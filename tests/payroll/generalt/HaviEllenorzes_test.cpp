@@ -214,8 +214,10 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
         r.dolgozo = *rc::gen::element(0, 0, 1, 2);
         // Of every formula kind: amounts of their own (00: sick pay, the union fee; 08), absences by
         // the days the clerk gives their rows (02), a garnishment (06), a transfer of the net (07).
-        r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420", "130", "400", "200", "280",
-                                               "111", "108");
+        // Most of them the month's share between payments is about: garnishments (two of a code often),
+        // transfers, bonuses.
+        r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420", "130", "400", "400", "420",
+                                               "200", "280", "111", "108");
         // A garnishment and a transfer may be a percentage (of the garnishment base, of the net).
         if ((r.kod == "400" || r.kod == "420") && Generalja("netto") && *rc::gen::element(false, true))
             r.szazalek = *rc::gen::element(5, 10, 20);
@@ -233,8 +235,8 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
     return rc::gen::exec([ismetlodoKodok] {
         Muvelet m;
         m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek,
-                                    Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Ujranyitas,
-                                    Muvelet::Ora, Muvelet::Adoalap);
+                                    Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Torles,
+                                    Muvelet::Ujranyitas, Muvelet::Ora, Muvelet::Adoalap);
         const bool negativ = Generalja("negativ");
         if (m.fajta == Muvelet::Ora && !Generalja("orak"))
             m.fajta = Muvelet::Ujranyitas;
@@ -271,12 +273,14 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
                 // A correction whose net falls below 0 (the month's wage paid on another date).
                 m.ertek = *rc::gen::element(-300000, -350000);
             else
-                m.ertek = *rc::gen::element(5000, 10000, 15000, 20000, 50000, 100000, -50000);
+                m.ertek =
+                    *rc::gen::element(5000, 10000, 15000, 20000, 30000, 50000, 100000, -5000, -20000, -50000);
             m.szamla =
                 m.kod >= "400" && m.kod <= "420" && (!Generalja("szamla") || *rc::gen::element(false, true));
             break;
         case Muvelet::Osszeg:
-            m.ertek = *rc::gen::element(0, 3000, 12000, 15000, 20000, 100000);
+            // A figure beyond the field's width is refused as it is left.
+            m.ertek = *rc::gen::element(0, 3000, 12000, 15000, 20000, 100000, 1000000000);
             break;
         case Muvelet::Szazalek:
             m.ertek = negativ ? *rc::gen::element(5, 10, 11, 20, 0, -10, 150)
@@ -1038,11 +1042,12 @@ TEST_F(HaviEllenorzes, TheMonthsShareHoldsAfterEveryStoreOfAGeneratedRunOfItsPay
     EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
 }
 
-// Runs RapidCheck once shrank to a false alarm of the check's former rules, each now holding: a transfer
+// Fixed runs of the month's share, and runs RapidCheck once shrank to a false alarm of the check's former
+// rules, each now holding: a transfer
 // typed to 100 000 over one 420 item beyond the month while another of the code was deleted (the program
 // names the item it counts it to, with that item's amount and month); two bonuses of one code raised
 // and lowered in the master data between payments (each named with its own figures).
-TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
+TEST_F(HaviEllenorzes, FixedRunsOfTheMonthsShareAndOfTheFormerFalseAlarmsHold) {
     using L = Lepes;
     using M = Muvelet;
     struct Eset {
@@ -1068,6 +1073,10 @@ TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
         m.ertek = ertek;
         return m;
     };
+    const auto szamlara = [](M m) {
+        m.szamla = true;
+        return m;
+    };
     const auto sor = [](M::Fajta f, int sor, int ertek = 0) {
         M m;
         m.fajta = f;
@@ -1076,6 +1085,18 @@ TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
         return m;
     };
     const Eset esetek[] = {
+        // The month's share, each as its rule gives it (a later payment of a bonus, whose net could take
+        // what is left): a negative row by hand in place of the court's deleted 20 000 takes nothing and
+        // gives nothing back (the 20th's payment takes the 20 000);
+        // one row by hand in place of two deleted items of a code is shared over them in serial order;
+        // a recurring percentage of a code is no taking of its items given as an amount.
+        {{2, {{0, "400", 1, 20000, std::nullopt, true}}},
+         {kifizetes(1, {sor(M::Torles, 1), uj("400", -45500)}), kifizetes(3, {uj("130", 100000)})}},
+        {{2, {{0, "400", 1, 20000, std::nullopt, true}, {0, "400", 1, 10000, std::nullopt, true}}},
+         {kifizetes(1, {sor(M::Torles, 1), sor(M::Torles, 1), szamlara(uj("400", 30000))}),
+          kifizetes(3, {uj("130", 100000)})}},
+        {{2, {{0, "400", 1, std::nullopt, 10, true}, {0, "400", 1, 20000, std::nullopt, true}}},
+         {kifizetes(1, {}), kifizetes(3, {uj("130", 100000)}), kifizetes(2, {uj("130", 50000)})}},
         {{2, {{0, "420", 1, 20000}, {0, "410", 1, 250000}, {0, "420", 1, 5000}}},
          {kifizetes(0, {uj("130", 100000)}),
           kifizetes(1, {uj("400", -50000), sor(M::Torles, 8), sor(M::Osszeg, 3, 100000)})}},
@@ -1085,6 +1106,6 @@ TEST_F(HaviEllenorzes, TheMonthsOfTheFormerFalseAlarmsHold) {
     };
     for (const Eset& e : esetek) {
         EXPECT_EQ(FutasHibaja(e.kezdet, e.lepesek), "");
-        EXPECT_EQ(Kifizetesek(kDolgozok[0].torzsszam).size(), 2u);
+        EXPECT_GE(Kifizetesek(kDolgozok[0].torzsszam).size(), 2u);
     }
 }

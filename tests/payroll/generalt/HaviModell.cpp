@@ -44,12 +44,45 @@ bool Tartalmaz(const std::string& s, const std::string& mit) {
     return s.find(mit) != std::string::npos;
 }
 
-// Whether a box shown since step `tol` names the code and each of the figures.
-bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek) {
+// A box's notices, each its own: the boxes join them by "\r" (a notice's own lines are "\n").
+std::vector<std::string> Bekezdesek(const std::string& szoveg) {
+    std::vector<std::string> v(1);
+    for (char c : szoveg) {
+        if (c == '\r')
+            v.emplace_back();
+        else
+            v.back() += c;
+    }
+    return v;
+}
+
+// Whether one notice of a box names the code and all of `mit` (in their order, when `sorban`).
+bool EgyBekezdesben(const std::string& doboz, const std::string& kod, const std::vector<std::string>& mit,
+                    bool sorban = false) {
+    for (const std::string& b : Bekezdesek(doboz)) {
+        if (!Tartalmaz(b, kod))
+            continue;
+        size_t hol = 0;
+        const bool mind = std::all_of(mit.begin(), mit.end(), [&](const std::string& m) {
+            const size_t i = b.find(m, sorban ? hol : 0);
+            hol = i == std::string::npos ? hol : i + m.size();
+            return i != std::string::npos;
+        });
+        if (mind)
+            return true;
+    }
+    return false;
+}
+
+// Whether a notice of a box shown since step `tol` names the code and each of the figures (in their order,
+// when `sorban`).
+bool Megnevezte(const Honap& h, int tol, const std::string& kod, std::initializer_list<double> osszegek,
+                bool sorban = false) {
+    std::vector<std::string> mit;
+    for (double o : osszegek)
+        mit.push_back(Ft(o));
     return std::any_of(h.dobozok.begin(), h.dobozok.end(), [&](const Doboz& d) {
-        return d.lepes >= tol && Tartalmaz(d.szoveg, kod) &&
-               std::all_of(osszegek.begin(), osszegek.end(),
-                           [&](double o) { return Tartalmaz(d.szoveg, Ft(o)); });
+        return d.lepes >= tol && EgyBekezdesben(d.szoveg, kod, mit, sorban);
     });
 }
 
@@ -221,8 +254,8 @@ std::string IsmetlodoHonap(const Honap& h) {
                                    (!tul && EgyiketMegnevezte(h, valtozott, k.kod, {honap, vart - honap}))))
                 continue;
             // Taken beyond it (what a stored payment took stays on it): named item by item, with the
-            // amount as it stands and what the month's payments carry of the item.
-            if (tul && Megnevezte(h, valtozott, k.kod, {vart, honap}))
+            // amount as it stands and then what the month's payments carry of the item.
+            if (tul && Megnevezte(h, valtozott, k.kod, {vart, honap}, true))
                 continue;
             os << kDolgozok[d].nev << " " << k.kod << "/" << sorszam << " ismétlődő tételének havi összege "
                << Ft(vart) << ", a hónap tárolt tételeiben " << Ft(honap) << " (a program sorai "
@@ -347,7 +380,7 @@ std::string NapHonap(const Honap& h) {
                 return false;
             const std::string szam = "(" + std::to_string(std::llround(mennyi)) + ")";
             return std::any_of(h.dobozok.begin(), h.dobozok.end(), [&](const Doboz& d) {
-                return Tartalmaz(d.szoveg, "A(z) " + s->kod + " jogcím") && Tartalmaz(d.szoveg, szam);
+                return EgyBekezdesben(d.szoveg, "A(z) " + s->kod + " jogcím", {szam});
             });
         });
     };
@@ -566,8 +599,8 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
     const auto nevezve = [&](const std::string& kod, const std::string& a, const std::string& b) {
         const auto j = jogcimek.find(kod);
         return std::any_of(dobozok.begin(), dobozok.end(), [&](const std::string& d) {
-            return (Tartalmaz(d, kod) || (j != jogcimek.end() && Tartalmaz(d, j->second.nev))) &&
-                   Tartalmaz(d, a) && Tartalmaz(d, b);
+            return EgyBekezdesben(d, kod, {a, b}) ||
+                   (j != jogcimek.end() && EgyBekezdesben(d, j->second.nev, {a, b}));
         });
     };
     bool okNevezve = false;

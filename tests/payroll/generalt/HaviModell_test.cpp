@@ -99,6 +99,16 @@ TEST(HaviModell, AnItemTakenBeyondItsAmountIsNamedItemByItemWithBothFigures) {
                              " van belőle: " + Ft(5000) + "-tal több.")),
         "");
     EXPECT_NE(IsmetlodoHonap(honap("")), "");
+    // The figures of another item (its amount 20 000, the month's 30 000, 10 000 more) name nothing of
+    // this one's 10 000 and 15 000 read out of order.
+    EXPECT_NE(IsmetlodoHonap(honap("A(z) 130 jogcím havi összege most " + Ft(15000) +
+                                   ", a hónapban viszont " + Ft(30000) + ": " + Ft(10000) + "-tal több.")),
+              "");
+    // Each figure in a notice of its own (what one payment would take, the items listed) names nothing.
+    EXPECT_NE(
+        IsmetlodoHonap(honap("Figyelem!\rA(z) 130 jogcím havi összegéből ebben a kifizetésben " + Ft(15000) +
+                             " járna.\rA dolgozó ismétlődő tételei: 130 Bérpótlék " + Ft(10000))),
+        "");
     EXPECT_NE(IsmetlodoHonap(honap("A(z) 130 jogcím havi összege " + Ft(30000) + ", a hónapban " + Ft(35000) +
                                    ": " + Ft(5000) + "-tal több.")),
               "");
