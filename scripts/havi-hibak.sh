@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The month's generated check against faults of the month's rules put back one at a time: each patch of
 # tests/payroll/generalt/hibak (NN-name.patch, its first line what it undoes) is applied to a scratch
-# copy of the tree as it stands, the check is built there and CI's own entries of it run (CTest label
-# "generated": the fixed seeds and run counts of tests/payroll/generalt/CMakeLists.txt). Each fault is
-# reported found, with every entry (property and seed) that found it and the run it failed at, or NOT
-# found. The check without any patch is run first: an entry that fails there finds nothing (its failure
+# copy of the tree as it stands, the check is built there and CI's own runs of it made: the entries of
+# the generated properties (the fixed seeds and run counts of tests/payroll/generalt/CMakeLists.txt)
+# and the program's plain tests of fixed runs. Each fault is reported found, with every entry (property
+# and seed, or fixed test) that found it and the run it failed at, or NOT found. The check without any patch is run first: an entry that fails there finds nothing (its failure
 # is the check's own, reported). The exit status is 1 when a fault went unfound or the unpatched check
 # failed.
 #
@@ -24,6 +24,8 @@ hely="${PELONAR_HIBAK_DIR:-$root/build-hibak}"
 fa="$hely/fa"
 build="$hely/build"
 jobs="${PELONAR_HIBAK_JOBS:-$(nproc)}"
+# CI's runs of the check: the properties' entries and the program's tests of fixed runs.
+ci='^(havi_(ellenorzes|megosztas)_[0-9]+|HaviEllenorzes[.].*|HaviModell[.].*)$'
 mkdir -p "$fa"
 if [ $# -gt 0 ]; then
   patchek=("$@")
@@ -67,15 +69,18 @@ futtat() {
     echo "a fordítás nem sikerült (napló: $naplo)"
     return 2
   }
-  if PELONAR_MINTACEG_MAPPA="$hely/mintaceg" ctest --test-dir "$build" -L generated \
-    -R "${PELONAR_HIBAK_BEJEGYZESEK:-.}" -j "$jobs" --output-on-failure >>"$naplo" 2>&1; then
+  if PELONAR_MINTACEG_MAPPA="$hely/mintaceg" ctest --test-dir "$build" -R "${PELONAR_HIBAK_BEJEGYZESEK:-$ci}" \
+    -E sanitizer -j "$jobs" --output-on-failure >>"$naplo" 2>&1; then
     return 0
   fi
+  # Each failed test of CTest's summary, with the run RapidCheck failed at where it is a property's.
   awk '
-    /Test +#[0-9]+: havi_/ { for (i = 1; i <= NF; ++i) if ($i ~ /^havi_/) nev = $i }
-    /Falsifiable after [0-9]+ tests/ {
-      for (i = 1; i <= NF; ++i) if ($i == "after") n = $(i + 1)
-      printf "  %s: a(z) %s. futás\n", nev, n
+    /Test +#[0-9]+: / { for (i = 1; i <= NF; ++i) if ($i ~ /^#[0-9]+:$/) nev = $(i + 1) }
+    /Falsifiable after [0-9]+ tests/ { for (i = 1; i <= NF; ++i) if ($i == "after") futas[nev] = $(i + 1) }
+    /^[ \t]+[0-9]+ - [^ ]+ \(/ {
+      n = $3
+      if (n in futas) printf "  %s: a(z) %s. futás\n", n, futas[n]
+      else printf "  %s: rögzített futás\n", n
     }' "$naplo"
   return 1
 }
