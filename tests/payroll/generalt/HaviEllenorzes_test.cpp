@@ -72,6 +72,8 @@ namespace haviellenorzes {
 //             payment's net below 0 (a correction, a base typed high, the wage deleted) turns negative
 //             where they must be 0
 //   szamla    a deduction by hand in place of a recurring one, its account left empty
+//   napber    a recurring wage for days (105, kind 01): its days are taken beyond the month's, and a
+//             stored payment's is priced anew on the base wage as it stands, unnamed
 bool Generalja(const char* fajta) {
     const char* kihagy = std::getenv("HAVI_ELLENORZES_KIHAGY");
     if (!kihagy)
@@ -85,10 +87,10 @@ const std::pair<int, int> kIdoszakok[] = {{2, 6}, {9, 13}, {16, 31}, {1, 31}, {2
 
 // What the clerk does in the open payment.
 struct Muvelet {
-    enum Fajta { Uj, Osszeg, Szazalek, Nap, Torles, Ujranyitas, Ora, Adoalap } fajta = Uj;
+    enum Fajta { Uj, Osszeg, Szazalek, Nap, Torles, Ujranyitas, Ora, Adoalap, Jaralap } fajta = Uj;
     std::string kod;          // Uj: the code of the item added
     int sor = 0;              // the others: which of the list's editable rows (modulo their number)
-    int ertek = 0;            // the amount, percentage, days, hours or tax base typed
+    int ertek = 0;            // the amount, percentage, days, hours, tax or contribution base typed
     bool szazalekkal = false; // Uj of "400", "420": a percentage typed instead of an amount
     bool szamla = false;      // Uj of "400", "410", "420": the beneficiary's account typed
     bool orakkal = false;     // Uj of an absence: hours typed instead of days
@@ -143,6 +145,9 @@ void showValue(const Muvelet& m, std::ostream& os) {
         break;
     case Muvelet::Adoalap:
         os << "sor " << m.sor << " adóalap := " << m.ertek;
+        break;
+    case Muvelet::Jaralap:
+        os << "sor " << m.sor << " járulékalap := " << m.ertek;
         break;
     case Muvelet::Osszeg:
         os << "sor " << m.sor << " összeg := " << m.ertek;
@@ -212,12 +217,15 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
     return rc::gen::exec([] {
         Ismetlodo r;
         r.dolgozo = *rc::gen::element(0, 0, 1, 2);
-        // Of every formula kind: amounts of their own (00: sick pay, the union fee; 08), absences by
-        // the days the clerk gives their rows (02), a garnishment (06), a transfer of the net (07).
+        // Of every formula kind: amounts of their own (00: sick pay, the union fee; 08), a wage and
+        // absences by the days the clerk gives their rows (01, 02), a garnishment (06), a transfer of the
+        // net (07).
         // Most of them the month's share between payments is about: garnishments (two of a code often),
         // transfers, bonuses.
         r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420", "130", "400", "400", "420",
-                                               "200", "280", "111", "108");
+                                               "200", "280", "111", "108", "105");
+        if (r.kod == "105" && !Generalja("napber"))
+            r.kod = "130";
         // A garnishment and a transfer may be a percentage (of the garnishment base, of the net).
         if ((r.kod == "400" || r.kod == "420") && Generalja("netto") && *rc::gen::element(false, true))
             r.szazalek = *rc::gen::element(5, 10, 20);
@@ -236,7 +244,7 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
         Muvelet m;
         m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek,
                                     Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Torles,
-                                    Muvelet::Ujranyitas, Muvelet::Ora, Muvelet::Adoalap);
+                                    Muvelet::Ujranyitas, Muvelet::Ora, Muvelet::Adoalap, Muvelet::Jaralap);
         const bool negativ = Generalja("negativ");
         if (m.fajta == Muvelet::Ora && !Generalja("orak"))
             m.fajta = Muvelet::Ujranyitas;
@@ -293,6 +301,7 @@ rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
         case Muvelet::Ora:
             m.ertek = negativ ? *rc::gen::element(4, 8, 16, 176, 0, -8) : *rc::gen::element(4, 8, 16, 176, 0);
             break;
+        case Muvelet::Jaralap:
         case Muvelet::Adoalap:
             // A base beyond the wage takes the net below 0 too.
             m.ertek = Generalja("netto") ? *rc::gen::element(0, 5000, 100000, 1000000)
@@ -577,7 +586,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
 
     // The rows of the list the clerk may open in the entry dialog: items of the codes a clerk handles.
     static bool Szerkesztheto(const std::string& kod) {
-        static const std::set<std::string> kodok = {"100", "101", "102", "103", "108", "111", "120",
+        static const std::set<std::string> kodok = {"100", "101", "102", "103", "105", "108", "111", "120",
                                                     "130", "200", "273", "280", "400", "410", "420"};
         return kodok.count(kod) > 0;
     }
@@ -728,6 +737,14 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 return;
             b.tetel.SF_ADOALAP = *alap;
             b.AdoalapKilepes();
+            break;
+        }
+        case Muvelet::Jaralap: {
+            // The contribution base has no routine of its own: "OK" takes it as typed.
+            const std::optional<double> alap = Beir("SF_JARALAP", "Járulék alap", m.ertek);
+            if (!alap)
+                return;
+            b.tetel.SF_JARALAP = *alap;
             break;
         }
         default: // F2 and Enter through the fields: nothing typed

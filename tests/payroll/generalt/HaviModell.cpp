@@ -362,8 +362,9 @@ std::string SzazalekHonap(const Honap& h) {
 }
 
 std::string NapHonap(const Honap& h) {
-    // The days (and an hourly paid one's hours) of the base wage and of the absences counted in workdays.
-    static const std::set<std::string> kodok = {"100", "101", "103", "108", "111"};
+    // The days (and an hourly paid one's hours) of the base wages (a monthly one, an hourly one, a public
+    // works one) and of the absences counted in workdays.
+    static const std::set<std::string> kodok = {"100", "101", "103", "105", "108", "111"};
     std::map<std::string, double> napok, orak;
     std::map<std::string, std::vector<const Sor*>> sorai;
     for (const Sor& s : h.sorok)

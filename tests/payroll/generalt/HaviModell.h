@@ -23,7 +23,7 @@
 //     (the items marked for it less the contributions and taxes), a transfer ("420", kind 7) at a
 //     percentage that of the net before it; neither below 0, for a deduction never pays the employee;
 //     a transfer by hand at a percentage has no net of its own: 0;
-//   - the days and hours of the base wage and of the absences fit the month, unless a box names the
+//   - the days and hours of the base wages and of the absences fit the month, unless a box names the
 //     item and its days;
 //   - a stored payment recalculated and stored again moves no figure, unless a box names the figure
 //     with both values (a consequence of the payment's named item, as its tax, follows it), and every
