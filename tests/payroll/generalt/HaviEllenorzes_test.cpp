@@ -858,12 +858,20 @@ class HaviEllenorzes : public HaviEllenorzesEv {
     }
 
     // "Rögzítés" while a second workstation holds the year: refused in the program's words ("foglalja"),
-    // or nothing to store; the month stays as it was either way.
+    // unless there was nothing to store; the month stays as it was either way.
     std::string FoglaltRogzites(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
                                 const payroll::TaroltAllapot& alap, const std::vector<Sor>& elotte) {
         std::string hiba;
+        // What the store had to write: the list differs from the payment's stored rows (a delete: some).
+        std::vector<Sor> tarolt;
+        for (const Sor& s : elotte)
+            if (s.dolgozo == k.Torzsszam() && s.kifiz == DatumSzoveg(k.kifizDat))
+                tarolt.push_back(s);
+        const bool vanMit = tarolt != ListaSorai(lista);
         try {
             Rogzit(k, lista, alap);
+            if (vanMit)
+                hiba = "A foglalt év rögzítése szó nélkül semmit sem tárolt.\n";
         } catch (const engine::EngineError& e) {
             if (e.Code() != engine::ecLocked)
                 hiba =
