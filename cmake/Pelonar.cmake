@@ -21,12 +21,14 @@ set(PELONAR_TEST_OPTIMIZE $<$<CONFIG:RelWithDebInfo>:-O1>)
 set(PELONAR_TEST_COMPILE_OPTIONS "" CACHE STRING
     "Further compile options of the test programs' own sources (scripts/sanitize.sh sets them)")
 
-# pelonar_test(name SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
-# Window tests run offscreen so that they need no display. A test program that links no Qt at all
+# pelonar_test(name SOURCES... LIBS ... [TEST_FILTER expr]): one GoogleTest executable registered with
+# CTest. Window tests run offscreen so that they need no display. A test program that links no Qt at all
 # tests plain code only: its tests carry the CTest label "plain" and the program is one of the
-# target pel_plain_tests, which the sanitizer run of scripts/sanitize.sh builds and runs.
+# target pel_plain_tests, which the sanitizer run of scripts/sanitize.sh builds and runs. TEST_FILTER
+# (GoogleTest's filter, "-Suite.Name" leaves a test out) registers only the tests it lets through: a
+# test the folder registers itself, with parameters of its own, is left out.
 function(pelonar_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TEST_FILTER" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
     return()
   endif()
@@ -45,7 +47,11 @@ function(pelonar_test name)
     # an empty file of its output, in both builds.
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
-  gtest_discover_tests(${name}
+  set(filter)
+  if(T_TEST_FILTER)
+    set(filter TEST_FILTER "${T_TEST_FILTER}")
+  endif()
+  gtest_discover_tests(${name} ${filter}
     PROPERTIES LABELS ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELONAR_TEST=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()

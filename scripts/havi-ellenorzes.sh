@@ -2,8 +2,9 @@
 # Runs the month's generated check (tests/payroll/generalt/HaviEllenorzes_test.cpp) as many times as
 # asked, in batches of 100 runs, each batch with a seed of its own, and keeps a progress line. The first
 # failure stops it: RapidCheck's shortest run of steps is printed with the batch's seed, and
-#   RC_PARAMS="max_success=100 seed=SEED" build/tests/payroll/generalt/payroll_generated_tests
-# repeats it.
+#   RC_PARAMS="max_success=100 seed=SEED" build/tests/payroll/generalt/payroll_generated_tests \
+#     --gtest_filter='HaviEllenorzes.TheMonth*'
+# repeats it. CI runs fixed seeds of its own (tests/payroll/generalt/CMakeLists.txt).
 #
 #   scripts/havi-ellenorzes.sh [RUNS [SEED]]     RUNS 10000 by default, SEED a random one
 #
@@ -16,6 +17,7 @@ adag=100
 build="${PELONAR_BUILD_DIR:-build}"
 cmake --build "$build" --target payroll_generated_tests >/dev/null
 program="$build/tests/payroll/generalt/payroll_generated_tests"
+szuro='--gtest_filter=HaviEllenorzes.TheMonth*'
 mappa="$(mktemp -d)"
 trap 'rm -rf "$mappa"' EXIT
 
@@ -25,11 +27,11 @@ kezdet=$SECONDS
 while [ "$kesz" -lt "$futasok" ]; do
   db=$((futasok - kesz < adag ? futasok - kesz : adag))
   seed=$((mag + adagok))
-  if ! kimenet="$(RC_PARAMS="max_success=$db seed=$seed" PELONAR_MINTACEG_MAPPA="$mappa" "$program" 2>&1)"; then
+  if ! kimenet="$(RC_PARAMS="max_success=$db seed=$seed" PELONAR_MINTACEG_MAPPA="$mappa" "$program" "$szuro" 2>&1)"; then
     printf '\n'
     printf '%s\n' "$kimenet" | sed -n '/Using configuration/,/^\[  FAILED  \]/p'
     echo "Hiba a(z) $((kesz + 1)). és $((kesz + db)). futás között; ismétlés:"
-    echo "  RC_PARAMS=\"max_success=$db seed=$seed\" $program"
+    echo "  RC_PARAMS=\"max_success=$db seed=$seed\" $program '$szuro'"
     exit 1
   fi
   kesz=$((kesz + db))

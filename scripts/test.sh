@@ -7,17 +7,21 @@
 # test as well as a wrong figure. Building and running the plain tests in both folders doubled their
 # share of CI's time on two cores (docs/PERFORMANCE.md); `cmake --build build --target
 # pel_plain_tests` and `ctest --test-dir build -L plain` still run them in the ordinary build.
+# The month's generated check (label "generated", tests/payroll/generalt) runs in ./build as well: its
+# fixed seeds, one entry a core, started first beside the windows' tests; under the sanitizers it runs
+# fewer runs of one seed among the plain tests.
 # Every benchmark is built in ./build too and run once at its smallest size (scripts/benchmarks.sh):
 # one that stops with an error fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DPELONAR_BUILD_BENCH=ON --target pelonar --target pel_windows_tests --target pel_benchmarks
+scripts/build.sh -DPELONAR_BUILD_BENCH=ON --target pelonar --target pel_windows_tests --target pel_benchmarks \
+  --target pel_generated_tests
 # The sample company of the tests is calculated once per test program for the run, not once per test
 # (tests/support/MintaCeg.h).
 mappa="$(mktemp -d)"
 trap 'rm -rf "$mappa"' EXIT
 PELONAR_MINTACEG_MAPPA="$mappa" QT_QPA_PLATFORM=offscreen \
-  ctest --test-dir build -L windows --output-on-failure -j "$(nproc)" --timeout 300
+  ctest --test-dir build -L 'windows|generated' --output-on-failure -j "$(nproc)" --timeout 300
 scripts/benchmarks.sh
 scripts/sanitize.sh

@@ -242,7 +242,13 @@ bool IsmetlodoAdatai(const Kornyezet& k, const TetelLista& l, RJogcimMod mod, co
         uj.SF_OSSZEG = havi ? havi : rj.SzamHaVan("RJ_OSSZEG");
     uj.SF_OSSZEG = OsszegSzamitas(k, l, uj);
     uj.SF_SZAMLA = rj.Szoveg("RJ_KEDVSZAMLASZ");
+    // A base the clerk typed is his (BeirtErtek.h) and stays; the item's amount gives the others.
+    const std::optional<double> adoalap = uj.SF_ADOALAP, jaralap = uj.SF_JARALAP;
     RJogcimAlapok(k, uj, mod);
+    if (Beirt(uj, BeirtMezo::Adoalap))
+        uj.SF_ADOALAP = adoalap;
+    if (Beirt(uj, BeirtMezo::Jaralap))
+        uj.SF_JARALAP = jaralap;
     return !Beirt(uj, BeirtMezo::Osszeg) &&
            ((havi && *havi == 0) || (SzamitasiKeplet(jc) == 7 && Kerek(Szam(uj.SF_OSSZEG)) == 0));
 }

@@ -23,7 +23,11 @@
 #include "payroll/UtaltTetelek.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace payroll {
 
@@ -96,6 +100,19 @@ void Kifizetesek(Kornyezet& k, TetelLista& l, std::string_view kod) {
 }
 void EgyebJuttatasok(Kornyezet& k, TetelLista& l) {
     Tartomany(k, l, RJogcimMod::Egyeb);
+}
+// The figures of the list's other benefits (the codes from "270" to below "300") the taxes and
+// contributions on them are computed from.
+std::vector<std::tuple<std::string, std::optional<int>, std::optional<double>, std::optional<double>,
+                       std::optional<double>>>
+EgyebJuttatasAllapot(const TetelLista& l) {
+    std::vector<std::tuple<std::string, std::optional<int>, std::optional<double>, std::optional<double>,
+                           std::optional<double>>>
+        v;
+    for (const Tetel& t : l)
+        if (masterdata::EgyebJuttatasKod(t.SF_JCKOD))
+            v.emplace_back(t.SF_JCKOD, t.SF_RJSORSZAM, t.SF_OSSZEG, t.SF_ADOALAP, t.SF_JARALAP);
+    return v;
 }
 // A deduction entered by hand at a percentage stands on payments and taxes alone, while a recurring
 // one given as an amount or a transfer takes what the net before it bears, the hand ones among it: the
@@ -217,7 +234,8 @@ SzamfejtesEredmeny Szamf(Kornyezet& k, TetelLista& l, const FolyamatJelzo& folya
 
 SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modositottKod,
                               const FolyamatJelzo& folyamat, const TetelLista* elozo) {
-    const std::string c(modositottKod);
+    // The code whose steps run: the one changed, or a lower one a step below gives anew.
+    std::string c(modositottKod);
     // C < X in the order of codes ("300A" < "301", "30" < "300").
     const auto alatta = [&](std::string_view x) { return masterdata::KodKisebb(c, x); };
     return Keret(k, l, folyamat, [&](Futas& f, SzamfejtesEredmeny& e) {
@@ -227,14 +245,21 @@ SzamfejtesEredmeny UjraSzamol(Kornyezet& k, TetelLista& l, std::string_view modo
         f.Futtat("AlapNapok", [&](Kornyezet& k, TetelLista& l) { AlapNapokTavolletUtan(k, l, elozo); });
         f.Lepes("RJogcimFelvitel 0", [&](Kornyezet& k, TetelLista& l) { Kifizetesek(k, l, c); });
         f.Lepes("270/271", Osszesen270);
-        f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) { EgyebJuttatasok(k, l); });
+        f.Lepes("RJogcimFelvitel 1", [&](Kornyezet& k, TetelLista& l) {
+            // A benefit the step gives anew (its recurring item changed since the payment was calculated)
+            // moves the taxes and contributions on it: the steps after it run as for an edit of its code.
+            const auto elotte = EgyebJuttatasAllapot(l);
+            EgyebJuttatasok(k, l);
+            if (masterdata::KodKisebb("270", c) && EgyebJuttatasAllapot(l) != elotte)
+                c = "270";
+        });
         f.Lepes(alatta("280"), "280", Tagdij280);
-        f.Lepes(c == "282A", "282A", Ekho282A);
+        f.Lepes(modositottKod == "282A", "282A", Ekho282A);
         f.Lepes(alatta("304"), "304", Jarulek304);
         f.Lepes(alatta("360"), "360", Jarulek360);
         if (alatta("300"))
             f.Futtat("700A/701A", Jarulek700A);
-        f.Lepes(c == "220A", "300A", Levonas300A); // only its base's edit reruns it, not its own
+        f.Lepes(modositottKod == "220A", "300A", Levonas300A); // only its base's edit reruns it, not its own
         f.Lepes(alatta("306"), "706A/707A", Jarulek706A);
         f.Lepes(alatta("300"), "AdoelolegSzamitas", AdoelolegSzamitas);
         f.Lepes(alatta("327"), "327/328", Kedvezmenyek);

@@ -261,6 +261,50 @@ TEST_F(RJogcimFelvitelTest, ARecurringAmountTypedStaysThroughTheRecalculationsAn
     EXPECT_TRUE(r3.figyelmeztetesek.empty()) << r3.figyelmeztetesek.front();
 }
 
+// A tax base typed over a recurring bonus (0: the clerk's own, the contribution base follows it) is his:
+// a recalculation that refreshes the recurring item (after the base wage's row is opened, F2 and Enter)
+// keeps it, and so the tax on it.
+TEST_F(RJogcimFelvitelTest, ABaseTypedOverARecurringItemStaysThroughTheRecalculations) {
+    Rendszeres({{.kod = "130", .osszeg = "20000"}});
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    payroll::TetelBevitel b(k, l, *l.Keres("130", 1));
+    b.tetel.SF_ADOALAP = 0;
+    b.AdoalapKilepes();
+    b.Lezaras();
+    Valtozas(k, l, b.tetel);
+    ASSERT_EQ(l.Keres("130", 1)->SF_ADOALAP, 0);
+    ASSERT_EQ(l.Keres("130", 1)->SF_JARALAP, 0);
+    const double ado = l.Elso("320")->SF_OSSZEG.value_or(0);
+
+    payroll::UjraSzamol(k, l, "100");
+    EXPECT_EQ(l.Keres("130", 1)->SF_OSSZEG, 20000);
+    EXPECT_EQ(l.Keres("130", 1)->SF_ADOALAP, 0);
+    EXPECT_EQ(l.Keres("130", 1)->SF_JARALAP, 0);
+    EXPECT_EQ(l.Elso("320")->SF_OSSZEG.value_or(0), ado);
+}
+
+// A SZÉP card of 250 000 lowered to 15 000 in the master data after the payment was calculated: the
+// recalculation after an edit of a deduction (a code above the benefit's taxes) gives the card its
+// 15 000, and the employer's taxes on it (334, 334B) follow it, never left on the 250 000.
+TEST_F(RJogcimFelvitelTest, ABenefitGivenAnewByTheRecalculationOfAHigherCodeMovesItsTaxesToo) {
+    Rendszeres({{.kod = "273", .osszeg = "250000"}});
+    TetelLista l;
+    {
+        payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+        payroll::Szamf(k, l);
+    }
+    ASSERT_EQ(l.Elso("334")->SF_JARALAP, 250000);
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_OSSZEG = 15000");
+    Ujratolt();
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    payroll::UjraSzamol(k, l, "400");
+    EXPECT_EQ(l.Keres("273", 1)->SF_OSSZEG, 15000);
+    EXPECT_EQ(l.Elso("334")->SF_JARALAP, 15000);
+    EXPECT_EQ(l.Elso("334B")->SF_JARALAP, 15000);
+}
+
 // A transfer given as an amount by its recurring item (420, kind 07 with no percentage) sends that
 // amount of a positive net and never more than the net: 900 000 a month sends the whole net, the cash
 // line keeps nothing and owes nothing. An amount the clerk typed over the 20 000 given is his and stays

@@ -31,9 +31,8 @@ inline void CegTablakLetrehoz(engine::Database& db, const std::string& kod) {
 class YearDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pelonar_year_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = EvSzulo() / ("pelonar_year_" + std::to_string(::getpid()) + "_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         data::EnsureYearDatabase(dir_.string());
         db_ = std::make_unique<engine::Database>(engine::DatabasePathInFolder(dir_.string()));
@@ -42,6 +41,11 @@ class YearDataTest : public ::testing::Test {
         dialogs_ = std::make_shared<common::ScriptedDialogs>();
         previous_ = common::SetDialogs(dialogs_);
     }
+    // The folder the test's year folder is made in: the system's temporary folder. A test that stores
+    // the year thousands of times may take one in memory instead (a file system SQLite's syncs do not
+    // wait on), which changes nothing the program does.
+    virtual std::filesystem::path EvSzulo() const { return std::filesystem::temp_directory_path(); }
+
     void TearDown() override {
         common::SetDialogs(previous_);
         for (engine::Table* t : dm_->Tablak())

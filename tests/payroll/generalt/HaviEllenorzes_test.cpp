@@ -1,34 +1,45 @@
 // The month's own check: generated runs of a clerk's steps on a small company, each driving the
 // program's own paths (the payment opened as the payroll window opens it, items added, changed and
-// deleted through the entry dialog's rules with the window's recalculation after each, the store with
-// the month's re-share, payments deleted, master data changed between payments), and after every store
-// a reading of the stored rows that checks what must always hold of a month:
+// deleted through the entry dialog's rules with the window's recalculation after each, every figure
+// typed read by its field's rule first, the store with the month's re-share, payments deleted, master
+// data changed between payments), and after every store a reading of the stored rows that checks what
+// must always hold of a month (the rules are the check's own, HaviModell.h):
 //
-//   - every payment of the month recalculated (an item opened and closed with nothing typed, as F2 and
-//     Enter do) and stored again changes no stored figure;
+//   - every payment of the month recalculated (each item it has opened and closed with nothing typed, as
+//     F2 and Enter do) and stored again moves no stored figure of any row, tax, contributions and cash
+//     included, unless a box names it with both figures (or names the payment's item it follows from);
 //   - what the window showed before "Rögzítés" is what was stored;
-//   - an item of the garnishment kind given by a percentage, by hand or recurring, is its percentage of
-//     the garnishment base of the rows it is stored with, unless its amount was typed;
+//   - a garnishment or transfer given by a percentage is its percentage of its stored base, never below 0;
 //   - a recurring item given as an amount comes to the master amount as it stands over the month, or
-//     the difference was named in a box (a net too small, an amount changed after a payment took it);
-//   - each beneficiary's bank items over the month's payment dates send the month's amount once;
-//   - a payment of the month whose cash or bank items the store moved is named in the store's box;
-//   - the days of the base wage and of the absences counted in workdays fit the month's workdays.
+//     the difference was named in a box item by item (a net too small, an amount changed after a
+//     payment took it); a negative row by hand in place of it takes nothing and gives nothing back;
+//   - each beneficiary's bank items over the month's payment dates are exactly the month's figure of
+//     the item;
+//   - a payment of the month the store moved is named in the store's box: its line, its cash and each
+//     bank item that moved with both figures;
+//   - the days (and an hourly paid one's hours) of the base wage and of the absences fit the month,
+//     unless a box names the item and its days; no negative days, hours or deduction percentage stored.
 //
 // The checks read the database's rows with SQL of their own, never the calculation's sums. A failure
 // prints RapidCheck's seed and the shortest run of steps it found that still fails (the steps read as
-// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs is
-// RapidCheck's: RC_PARAMS="max_success=N seed=S"; without it a few hundred (kFutasok) of one seed
-// (kMag), which the test run bears. scripts/havi-ellenorzes.sh runs as many as asked with a progress line.
-#include "../SzamfejtesFixture.h"
+// the clerk's: "10.04. Henrik: nyitás, sor 1 törlés, +410 15000, Rögzítés"). The number of runs and
+// the seed are RapidCheck's RC_PARAMS="max_success=N seed=S", which CTest gives each of its entries of
+// the check (CMakeLists.txt beside this file); scripts/havi-ellenorzes.sh runs as many as asked with a
+// progress line.
+#include "HaviEllenorzesEv.h"
+#include "HaviModell.h"
 
+#include "common/SzamMezo.h"
 #include "common/SzamSzoveg.h"
+#include "data/tables/Tables.h"
 #include "engine/Database.h"
+#include "engine/Errors.h"
 #include "engine/Names.h"
 #include "payroll/BeirtErtek.h"
 #include "payroll/KifizetesValtozas.h"
 #include "payroll/Szamf.h"
 #include "payroll/SzamfejtesNyitas.h"
+#include "payroll/TavolletiNapok.h"
 #include "payroll/TetelBevitel.h"
 #include "payroll/TetelTarolas.h"
 #include "payroll/Vegosszeg.h"
@@ -52,49 +63,52 @@
 
 namespace haviellenorzes {
 
-// The company's employees the runs pay: monthly 300 000, monthly 200 000, hourly 1 000.
-struct Dolgozo {
-    const char* torzsszam;
-    const char* nev;
-    const char* alapber;
-};
-const Dolgozo kDolgozok[] = {{"10000000002", "Henrik", "300000"},
-                             {"10000000004", "Zsófia", "200000"},
-                             {"10000000003", "Ödön", "1000"}};
-// The March payments' dates; any of them in any order.
-const char* const kDatumok[] = {"2015.04.05", "2015.04.10", "2015.04.15", "2015.04.20"};
-constexpr int kHonap = 3;
-constexpr const char* kKedvezmenyezett = "Bírósági végrehajtó";
-const char* const kSzamlak[] = {"11773016-11111018", "11773016-11111025"};
+// Kinds of steps the generator makes whose faults the payroll is being mended for, each on unless named
+// in HAVI_ELLENORZES_KIHAGY (comma-separated), so that a run can look past a known fault for others:
+//   negativ   negative days, hours and percentages typed (refused in words, nothing stored)
+//   orak      hours typed: an absence given in hours, the hours of a row (the month's hours hold them:
+//             an absence's taken off the base's hours)
+//   netto     a correction payment whose net falls below 0, and deductions at a percentage, which a
+//             payment's net below 0 (a correction, a base typed high, the wage deleted) turns negative
+//             where they must be 0
+//   szamla    a deduction by hand in place of a recurring one, its account left empty
+//   napber    a recurring wage for days (105, kind 01): its days are taken beyond the month's, and a
+//             stored payment's is priced anew on the base wage as it stands, unnamed
+bool Generalja(const char* fajta) {
+    const char* kihagy = std::getenv("HAVI_ELLENORZES_KIHAGY");
+    if (!kihagy)
+        return true;
+    const std::string v = std::string(",") + kihagy + ",";
+    return v.find(std::string(",") + fajta + ",") == std::string::npos;
+}
 
-// A recurring item of the master data: given as an amount or a percentage, to a beneficiary's account
-// or not.
-struct Ismetlodo {
-    int dolgozo = 0;
-    std::string kod;
-    int sorszam = 1;
-    std::optional<int> osszeg;
-    std::optional<int> szazalek;
-    bool szamla = false;
-};
+// The periods of an absence by "Tól" and "Ig" (days of March; the last one's start after its end).
+const std::pair<int, int> kIdoszakok[] = {{2, 6}, {9, 13}, {16, 31}, {1, 31}, {23, 27}, {20, 10}};
 
 // What the clerk does in the open payment.
 struct Muvelet {
-    enum Fajta { Uj, Osszeg, Szazalek, Nap, Torles, Ujranyitas } fajta = Uj;
+    enum Fajta { Uj, Osszeg, Szazalek, Nap, Torles, Ujranyitas, Ora, Adoalap, Jaralap } fajta = Uj;
     std::string kod;          // Uj: the code of the item added
     int sor = 0;              // the others: which of the list's editable rows (modulo their number)
-    int ertek = 0;            // the amount, percentage or days typed
-    bool szazalekkal = false; // Uj of "400": a percentage typed instead of an amount
+    int ertek = 0;            // the amount, percentage, days, hours, tax or contribution base typed
+    bool szazalekkal = false; // Uj of "400", "420": a percentage typed instead of an amount
     bool szamla = false;      // Uj of "400", "410", "420": the beneficiary's account typed
+    bool orakkal = false;     // Uj of an absence: hours typed instead of days
+    int idoszak = -1;         // Uj of an absence: a period typed (kIdoszakok) instead of days
 };
+
+bool Tavollet(const std::string& kod) {
+    return kod == "111" || kod == "103" || kod == "108";
+}
 
 struct Lepes {
     enum Fajta { Kifizetes, Torles, Alapber, Oraszam, IsmetlodoValtozas } fajta = Kifizetes;
     int dolgozo = 0;
     int datum = 0;
-    std::vector<Muvelet> muveletek; // Kifizetes
-    int ertek = 0;                  // Alapber, Oraszam, IsmetlodoValtozas
-    int ismetlodo = 0;              // IsmetlodoValtozas: which recurring item (modulo their number)
+    std::vector<Muvelet> muveletek;   // Kifizetes
+    int ertek = 0;                    // Alapber, Oraszam, IsmetlodoValtozas
+    int ismetlodo = 0;                // IsmetlodoValtozas: which recurring item (modulo their number)
+    std::optional<Foglalas> foglalas; // Kifizetes, Torles: a second workstation holding the year
 };
 
 struct Kezdet {
@@ -119,11 +133,21 @@ void showValue(const Ismetlodo& r, std::ostream& os) {
 void showValue(const Muvelet& m, std::ostream& os) {
     switch (m.fajta) {
     case Muvelet::Uj:
-        os << "+" << m.kod << " " << m.ertek
-           << (m.szazalekkal                        ? "%"
-               : (m.kod == "111" || m.kod == "103") ? " nap"
-                                                    : "")
-           << (m.szamla ? std::string(" -> ") + kSzamlak[1] : "");
+        os << "+" << m.kod << " ";
+        if (m.idoszak >= 0)
+            os << "03." << kIdoszakok[m.idoszak].first << "-03." << kIdoszakok[m.idoszak].second;
+        else
+            os << m.ertek << (m.szazalekkal ? "%" : m.orakkal ? " óra" : Tavollet(m.kod) ? " nap" : "");
+        os << (m.szamla ? std::string(" -> ") + kSzamlak[1] : "");
+        break;
+    case Muvelet::Ora:
+        os << "sor " << m.sor << " óra := " << m.ertek;
+        break;
+    case Muvelet::Adoalap:
+        os << "sor " << m.sor << " adóalap := " << m.ertek;
+        break;
+    case Muvelet::Jaralap:
+        os << "sor " << m.sor << " járulékalap := " << m.ertek;
         break;
     case Muvelet::Osszeg:
         os << "sor " << m.sor << " összeg := " << m.ertek;
@@ -152,9 +176,15 @@ void showValue(const Lepes& l, std::ostream& os) {
             showValue(m, os);
         }
         os << ", Rögzítés";
+        if (l.foglalas) {
+            os << "; ";
+            showValue(*l.foglalas, os);
+        }
         break;
     case Lepes::Torles:
         os << Datum(l.datum) << " " << nev << ": a kifizetés törlése";
+        if (l.foglalas)
+            os << "; másik munkaállomás foglal";
         break;
     case Lepes::Alapber:
         os << nev << " alapbére := " << l.ertek;
@@ -187,13 +217,22 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
     return rc::gen::exec([] {
         Ismetlodo r;
         r.dolgozo = *rc::gen::element(0, 0, 1, 2);
-        r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420");
+        // Of every formula kind: amounts of their own (00: sick pay, the union fee; 08), a wage and
+        // absences by the days the clerk gives their rows (01, 02), a garnishment (06), a transfer of the
+        // net (07).
+        // Most of them the month's share between payments is about: garnishments (two of a code often),
+        // transfers, bonuses.
+        r.kod = *rc::gen::element<std::string>("130", "273", "400", "410", "420", "130", "400", "400", "420",
+                                               "200", "280", "111", "108", "105");
+        if (r.kod == "105" && !Generalja("napber"))
+            r.kod = "130";
         // A garnishment and a transfer may be a percentage (of the garnishment base, of the net).
-        if ((r.kod == "400" || r.kod == "420") && *rc::gen::element(false, true))
+        if ((r.kod == "400" || r.kod == "420") && Generalja("netto") && *rc::gen::element(false, true))
             r.szazalek = *rc::gen::element(5, 10, 20);
         else
             r.osszeg = *rc::gen::element(5000, 10000, 20000, 40000, 250000);
-        r.szamla = r.kod != "130" && r.kod != "273" && *rc::gen::element(true, false);
+        // A beneficiary's account: a garnishment's court, a deduction's or a transfer's payee.
+        r.szamla = r.kod >= "400" && r.kod <= "420" && *rc::gen::element(true, false);
         return r;
     });
 }
@@ -203,32 +242,70 @@ rc::Gen<Ismetlodo> IsmetlodoGen() {
 rc::Gen<Muvelet> MuveletGen(const std::vector<std::string>& ismetlodoKodok) {
     return rc::gen::exec([ismetlodoKodok] {
         Muvelet m;
-        m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek,
-                                    Muvelet::Nap, Muvelet::Torles, Muvelet::Ujranyitas);
+        m.fajta = *rc::gen::element(Muvelet::Uj, Muvelet::Uj, Muvelet::Uj, Muvelet::Osszeg, Muvelet::Szazalek,
+                                    Muvelet::Nap, Muvelet::Torles, Muvelet::Torles, Muvelet::Torles,
+                                    Muvelet::Ujranyitas, Muvelet::Ora, Muvelet::Adoalap, Muvelet::Jaralap);
+        const bool negativ = Generalja("negativ");
+        if (m.fajta == Muvelet::Ora && !Generalja("orak"))
+            m.fajta = Muvelet::Ujranyitas;
         m.sor = *Tartomany(0, 12);
         switch (m.fajta) {
         case Muvelet::Uj:
-            m.kod =
-                *rc::gen::element<std::string>("120", "120", "130", "273", "400", "410", "420", "111", "103");
+            m.kod = *rc::gen::element<std::string>("120", "120", "130", "273", "400", "410", "420", "111",
+                                                   "103", "108", "200");
             if (!ismetlodoKodok.empty() && *rc::gen::element(false, true))
                 m.kod = *rc::gen::elementOf(ismetlodoKodok);
-            if (m.kod == "111" || m.kod == "103")
-                m.ertek = *rc::gen::element(1, 2, 5, 10, 21, 22, 23);
-            else if (m.kod == "400" && *rc::gen::element(true, false)) {
+            if (Tavollet(m.kod)) {
+                switch (*rc::gen::element(0, 0, 1, 2)) {
+                case 0:
+                    m.ertek = negativ ? *rc::gen::element(1, 2, 5, 10, 21, 22, 23, 0, -3, 40)
+                                      : *rc::gen::element(1, 2, 5, 10, 21, 22, 23, 0, 40);
+                    break;
+                case 1:
+                    m.idoszak = *Tartomany(0, static_cast<int>(std::size(kIdoszakok)));
+                    break;
+                default:
+                    if (Generalja("orak")) {
+                        m.orakkal = true;
+                        m.ertek = *rc::gen::element(4, 16, 176, 200);
+                    } else
+                        m.ertek = *rc::gen::element(1, 2, 5);
+                    break;
+                }
+            } else if ((m.kod == "400" || m.kod == "420") && Generalja("netto") &&
+                       *rc::gen::element(true, false)) {
                 m.szazalekkal = true;
-                m.ertek = *rc::gen::element(5, 10, 20);
-            } else
-                m.ertek = *rc::gen::element(5000, 10000, 15000, 20000, 50000, 100000, -50000);
-            m.szamla = m.kod >= "400" && m.kod <= "420" && *rc::gen::element(false, true);
+                m.ertek = negativ ? *rc::gen::element(5, 10, 20, 50, 0, -10, 150)
+                                  : *rc::gen::element(5, 10, 20, 0, 150);
+            } else if (m.kod == "130" && Generalja("netto") && *rc::gen::element(false, false, true))
+                // A correction whose net falls below 0 (the month's wage paid on another date).
+                m.ertek = *rc::gen::element(-300000, -350000);
+            else
+                m.ertek =
+                    *rc::gen::element(5000, 10000, 15000, 20000, 30000, 50000, 100000, -5000, -20000, -50000);
+            m.szamla =
+                m.kod >= "400" && m.kod <= "420" && (!Generalja("szamla") || *rc::gen::element(false, true));
             break;
         case Muvelet::Osszeg:
-            m.ertek = *rc::gen::element(0, 3000, 12000, 15000, 20000, 100000);
+            // A figure beyond the field's width is refused as it is left.
+            m.ertek = *rc::gen::element(0, 3000, 12000, 15000, 20000, 100000, 1000000000);
             break;
         case Muvelet::Szazalek:
-            m.ertek = *rc::gen::element(5, 10, 11, 20);
+            m.ertek = negativ ? *rc::gen::element(5, 10, 11, 20, 0, -10, 150)
+                              : *rc::gen::element(5, 10, 11, 20, 0, 150);
             break;
         case Muvelet::Nap:
-            m.ertek = *rc::gen::element(1, 3, 5, 17, 22, 23);
+            m.ertek = negativ ? *rc::gen::element(1, 3, 5, 17, 22, 23, 0, -3, 40)
+                              : *rc::gen::element(1, 3, 5, 17, 22, 23, 0, 40);
+            break;
+        case Muvelet::Ora:
+            m.ertek = negativ ? *rc::gen::element(4, 8, 16, 176, 0, -8) : *rc::gen::element(4, 8, 16, 176, 0);
+            break;
+        case Muvelet::Jaralap:
+        case Muvelet::Adoalap:
+            // A base beyond the wage takes the net below 0 too.
+            m.ertek = Generalja("netto") ? *rc::gen::element(0, 5000, 100000, 1000000)
+                                         : *rc::gen::element(0, 5000, 100000);
             break;
         default:
             break;
@@ -268,39 +345,99 @@ rc::Gen<Lepes> LepesGen(const std::vector<std::string>& ismetlodoKodok) {
     });
 }
 
-// ---------------------------------------------------------------- what is stored, read apart
+// ---------------------------------------------------------------- weighted to the month's share
 
-// One stored row, as the checks read it.
-struct Sor {
-    std::string dolgozo, kifiz, kod;
-    long long rj = 0;
-    double osszeg = 0, nap = 0, ora = 0, szazalek = 0, adoalap = 0, jaralap = 0;
-    std::string szamla, beirt;
-    std::string
-        torolt; // the recurring items the clerk deleted from the payment ("400/1 410/2"), on its first row
-    auto Kulcs() const {
-        return std::tie(dolgozo, kifiz, kod, rj, osszeg, nap, ora, szazalek, adoalap, jaralap, szamla);
-    }
-    bool operator<(const Sor& o) const { return Kulcs() < o.Kulcs(); }
-    bool operator==(const Sor& o) const { return Kulcs() == o.Kulcs(); }
-};
-std::ostream& operator<<(std::ostream& os, const Sor& s) {
-    os << s.dolgozo.substr(9) << " " << s.kifiz << " " << s.kod;
-    if (s.rj)
-        os << "#" << s.rj;
-    os << " " << common::SzamSzoveg(s.osszeg);
-    if (s.nap)
-        os << " nap " << s.nap;
-    if (s.ora)
-        os << " óra " << s.ora;
-    if (s.szazalek)
-        os << " " << s.szazalek << "%";
-    os << " alap " << common::SzamSzoveg(s.adoalap) << "/" << common::SzamSzoveg(s.jaralap);
-    if (!s.szamla.empty())
-        os << " -> " << s.szamla;
-    if (!s.beirt.empty() && s.beirt != "-")
-        os << " [" << s.beirt << "]";
-    return os;
+// The generators of the month's share between payments, for most of CI's entries: the month's
+// recurring amounts, two of a code often, to an account often; runs of the busiest employee's payments
+// in any order of dates (a later-dated one stored first), their recurring rows deleted, typed over and
+// entered again by hand (negative figures too), payments deleted, amounts changed between them. The
+// switches of HAVI_ELLENORZES_KIHAGY (Generalja) hold here too.
+rc::Gen<std::vector<Ismetlodo>> HaviReszIsmetlodokGen() {
+    return rc::gen::exec([] {
+        std::vector<Ismetlodo> v;
+        const int db = *Tartomany(1, 5);
+        for (int i = 0; i < db; ++i) {
+            Ismetlodo r;
+            if (i > 0 && *rc::gen::element(false, true)) {
+                // Another item of the code before it: one hand row may stand for both.
+                r.dolgozo = v.back().dolgozo;
+                r.kod = v.back().kod;
+            } else {
+                r.dolgozo = *rc::gen::element(0, 0, 0, 1);
+                r.kod = *rc::gen::element<std::string>("400", "400", "410", "420", "130", "273");
+            }
+            if ((r.kod == "400" || r.kod == "420") && Generalja("netto") &&
+                *rc::gen::weightedElement<bool>({{4, false}, {1, true}}))
+                r.szazalek = *rc::gen::element(5, 10, 20);
+            else
+                r.osszeg = *rc::gen::element(10000, 20000, 20000, 40000);
+            r.szamla = r.kod >= "400" && r.kod <= "420" && *rc::gen::element(true, true, false);
+            v.push_back(std::move(r));
+        }
+        return v;
+    });
+}
+
+rc::Gen<Muvelet> HaviReszMuveletGen(const std::vector<std::string>& ismetlodoKodok) {
+    return rc::gen::exec([ismetlodoKodok] {
+        Muvelet m;
+        m.fajta = *rc::gen::weightedElement<Muvelet::Fajta>({{4, Muvelet::Uj},
+                                                             {3, Muvelet::Torles},
+                                                             {2, Muvelet::Osszeg},
+                                                             {1, Muvelet::Szazalek},
+                                                             {1, Muvelet::Ujranyitas}});
+        m.sor = *Tartomany(0, 12);
+        switch (m.fajta) {
+        case Muvelet::Uj:
+            m.kod = ismetlodoKodok.empty() || *rc::gen::weightedElement<bool>({{1, false}, {4, true}})
+                        ? *rc::gen::element<std::string>("120", "130", "400")
+                        : *rc::gen::elementOf(ismetlodoKodok);
+            if (m.kod == "400" && Generalja("netto") &&
+                *rc::gen::weightedElement<bool>({{5, false}, {1, true}})) {
+                m.szazalekkal = true;
+                m.ertek = *rc::gen::element(5, 10, 20);
+            } else
+                m.ertek = *rc::gen::element(5000, 10000, 20000, 30000, 50000, -5000, -20000);
+            m.szamla =
+                m.kod >= "400" && m.kod <= "420" && (!Generalja("szamla") || *rc::gen::element(false, true));
+            break;
+        case Muvelet::Osszeg:
+            m.ertek = *rc::gen::element(0, 5000, 10000, 20000, 30000);
+            break;
+        case Muvelet::Szazalek:
+            m.ertek = *rc::gen::element(5, 10, 20);
+            break;
+        default:
+            break;
+        }
+        return m;
+    });
+}
+
+rc::Gen<Lepes> HaviReszLepesGen(const std::vector<std::string>& ismetlodoKodok) {
+    return rc::gen::exec([ismetlodoKodok] {
+        Lepes l;
+        l.fajta = *rc::gen::weightedElement<Lepes::Fajta>(
+            {{6, Lepes::Kifizetes}, {2, Lepes::Torles}, {1, Lepes::IsmetlodoValtozas}, {1, Lepes::Alapber}});
+        l.dolgozo = *rc::gen::element(0, 0, 0, 0, 1);
+        l.datum = *Tartomany(0, 4);
+        switch (l.fajta) {
+        case Lepes::Kifizetes:
+            l.muveletek = *rc::gen::resize(
+                5, rc::gen::container<std::vector<Muvelet>>(HaviReszMuveletGen(ismetlodoKodok)));
+            break;
+        case Lepes::Alapber:
+            l.ertek = *rc::gen::element(200000, 250000, 330000);
+            break;
+        case Lepes::IsmetlodoValtozas:
+            l.ismetlodo = *Tartomany(0, 8);
+            l.ertek = *rc::gen::element(0, 5, 10000, 15000, 30000);
+            break;
+        default:
+            break;
+        }
+        return l;
+    });
 }
 
 } // namespace haviellenorzes
@@ -309,16 +446,7 @@ namespace {
 
 using namespace haviellenorzes;
 
-// Runs the generated property this many times when RC_PARAMS does not say otherwise: a few seconds in
-// the ordinary build and under a minute under AddressSanitizer, where CI runs the plain tests
-// (scripts/sanitize.sh), so it stays among them; ten thousand runs are the script's.
-constexpr int kFutasok = 200;
-// The seed of those runs when RC_PARAMS names none: the test suite runs the same steps each time, so
-// that its verdict does not change from one run of the suite to the next; new seeds are the script's
-// (scripts/havi-ellenorzes.sh), which prints any failing one to repeat here.
-constexpr const char* kMag = "2015";
-
-class HaviEllenorzes : public payrolltest::SzamfejtesTest {
+class HaviEllenorzes : public HaviEllenorzesEv {
   protected:
     std::string SzamfejtTabla() { return Tabla("Szamfejt"); }
 
@@ -432,6 +560,15 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                        r.szamla ? engine::Value(std::string(kSzamlak[r.sorszam % 2])) : engine::Value()});
             ismetlodok_.push_back({r, static_cast<double>(r.osszeg.value_or(0)), -1});
         }
+        if (jogcimek_.empty()) {
+            engine::Statement st(*db_,
+                                 "SELECT JC_KOD, JC_NEV, JC_TIPUS, JC_SZAMKEP, JC_LETILT, JC_KIFIZ FROM " +
+                                     engine::QuoteTableName(Tabla("Jogcim")));
+            while (st.Step())
+                jogcimek_[st.Column(0).AsString()] = {st.Column(1).AsString(), st.Column(2).AsString(),
+                                                      st.Column(3).AsString(), st.Column(4).AsString() == "I",
+                                                      st.Column(5).AsString() == "I"};
+        }
         dolgozok_ = kezdet.dolgozok;
         dobozok_.clear();
         nyitva_.clear();
@@ -449,8 +586,8 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
     // The rows of the list the clerk may open in the entry dialog: items of the codes a clerk handles.
     static bool Szerkesztheto(const std::string& kod) {
-        static const std::set<std::string> kodok = {"100", "101", "102", "103", "111", "120",
-                                                    "130", "273", "400", "410", "420"};
+        static const std::set<std::string> kodok = {"100", "101", "102", "103", "105", "108", "111", "120",
+                                                    "130", "200", "273", "280", "400", "410", "420"};
         return kodok.count(kod) > 0;
     }
     static std::vector<size_t> Szerkesztheto(const payroll::TetelLista& l) {
@@ -474,29 +611,75 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
     }
 
+    // A number typed into one of the entry dialog's fields, read by the rule declared with the item's
+    // field, as the dialog reads it on leaving the field (TUjJogcimForm::SzamBevitel): a figure out of the
+    // field's range is refused in words and taken nowhere. The days field's range is the month's, which
+    // NapHiba tells instead.
+    std::optional<double> Beir(const char* mezo, const char* felirat, int ertek) {
+        engine::FieldDef d = *common::MezoDef(data::tables::SzamfejtDef(), mezo);
+        if (std::string(mezo) == "SF_NAP")
+            d.szabaly.ig = 99;
+        const common::SzamBevitel b = common::SzamMezoOlvasas(d, felirat, std::to_string(ertek));
+        if (!b.Rendben()) {
+            Doboz(b.hiba);
+            return std::nullopt;
+        }
+        return b.ertek;
+    }
+    // Days typed: the field's rule, then the month's (NapHiba), each refusal told.
+    bool NapBeir(payroll::TetelBevitel& b, int ertek) {
+        const std::optional<double> nap = Beir("SF_NAP", "Nap", ertek);
+        if (!nap)
+            return false;
+        if (const auto hiba = b.NapHiba(static_cast<int>(*nap))) {
+            Doboz(*hiba);
+            return false;
+        }
+        b.tetel.SF_NAP = static_cast<int>(*nap);
+        b.NapKilepes();
+        return true;
+    }
+
     // One action in the open payment, as the entry dialog (TUjJogcimForm over payroll::TetelBevitel) and
     // the window's keys do it. An action the dialog refuses changes nothing.
     void Muvel(payroll::Kornyezet& k, payroll::TetelLista& lista, const Muvelet& m) {
         if (m.fajta == Muvelet::Uj) {
             payroll::TetelBevitel b(k, lista);
             b.KodKilepes(m.kod);
-            if (m.kod == "111" || m.kod == "103") {
-                // The dialog refuses days on leaving "Nap" (TUjJogcimForm::NapokRendben): the clerk's
-                // entry is refused, nothing stored.
-                if (b.NapHiba(m.ertek))
+            if (m.idoszak >= 0) {
+                const auto [tol, ig] = kIdoszakok[m.idoszak];
+                b.tetel.SF_TOL = engine::Date::FromYmd(2015, kHonap, tol);
+                b.tetel.SF_IG = engine::Date::FromYmd(2015, kHonap, ig);
+                if (const auto hiba = payroll::DatumSorrendHiba(b.tetel.SF_TOL, b.tetel.SF_IG)) {
+                    Doboz(*hiba);
                     return;
-                b.tetel.SF_NAP = m.ertek;
-                b.NapKilepes();
+                }
+                b.IdoszakKilepes();
+            } else if (m.orakkal) {
+                const std::optional<double> ora = Beir("SF_ORA", "Óra", m.ertek);
+                if (!ora)
+                    return;
+                b.tetel.SF_ORA = *ora;
+                b.OraKilepes();
+            } else if (Tavollet(m.kod)) {
+                if (!NapBeir(b, m.ertek))
+                    return;
             } else if (m.szazalekkal) {
-                b.tetel.SF_SZAZALEK = m.ertek;
+                const std::optional<double> sz = Beir("SF_SZAZALEK", "Százalék", m.ertek);
+                if (!sz)
+                    return;
+                b.tetel.SF_SZAZALEK = *sz;
                 b.SzazalekKilepes();
             } else {
-                b.tetel.SF_OSSZEG = m.ertek;
+                const std::optional<double> o = Beir("SF_OSSZEG", "Összeg", m.ertek);
+                if (!o)
+                    return;
+                b.tetel.SF_OSSZEG = *o;
                 b.OsszegKilepes();
             }
             if (m.szamla)
                 b.tetel.SF_SZAMLA = kSzamlak[1];
-            if (!Elfogadja(b))
+            if (!Elfogadja(k, b))
                 return;
             b.Lezaras();
             Doboz(b.FelulirasUzenet());
@@ -518,27 +701,57 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         }
         payroll::TetelBevitel b(k, lista, lista[i]);
         switch (m.fajta) {
-        case Muvelet::Osszeg:
-            b.tetel.SF_OSSZEG = m.ertek;
+        case Muvelet::Osszeg: {
+            const std::optional<double> o = Beir("SF_OSSZEG", "Összeg", m.ertek);
+            if (!o)
+                return;
+            b.tetel.SF_OSSZEG = *o;
             b.OsszegKilepes();
             break;
-        case Muvelet::Szazalek:
+        }
+        case Muvelet::Szazalek: {
             if (!b.tetel.SF_SZAZALEK)
                 return; // the field is closed for an item without a percentage
-            b.tetel.SF_SZAZALEK = m.ertek;
+            const std::optional<double> sz = Beir("SF_SZAZALEK", "Százalék", m.ertek);
+            if (!sz)
+                return;
+            b.tetel.SF_SZAZALEK = *sz;
             b.SzazalekKilepes();
             break;
+        }
         case Muvelet::Nap:
-            if (b.NapHiba(m.ertek))
+            if (!NapBeir(b, m.ertek))
                 return;
-            b.tetel.SF_NAP = m.ertek;
-            b.NapKilepes();
             break;
+        case Muvelet::Ora: {
+            const std::optional<double> ora = Beir("SF_ORA", "Óra", m.ertek);
+            if (!ora)
+                return;
+            b.tetel.SF_ORA = *ora;
+            b.OraKilepes();
+            break;
+        }
+        case Muvelet::Adoalap: {
+            const std::optional<double> alap = Beir("SF_ADOALAP", "Adóalap", m.ertek);
+            if (!alap)
+                return;
+            b.tetel.SF_ADOALAP = *alap;
+            b.AdoalapKilepes();
+            break;
+        }
+        case Muvelet::Jaralap: {
+            // The contribution base has no routine of its own: "OK" takes it as typed.
+            const std::optional<double> alap = Beir("SF_JARALAP", "Járulék alap", m.ertek);
+            if (!alap)
+                return;
+            b.tetel.SF_JARALAP = *alap;
+            break;
+        }
         default: // F2 and Enter through the fields: nothing typed
             b.OsszegKilepes();
             break;
         }
-        if (!Elfogadja(b))
+        if (!Elfogadja(k, b))
             return;
         b.Lezaras();
         Doboz(b.FelulirasUzenet());
@@ -546,18 +759,27 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         Futtat(k, lista, std::move(uj), kod);
     }
 
-    // The dialog's "OK" checks the days as they stand again (TUjJogcimForm::FormCloseQuery): refused, the
-    // clerk leaves it with "Mégsem" and the list stays.
-    static bool Elfogadja(const payroll::TetelBevitel& b) { return !b.NapHiba(b.tetel.SF_NAP); }
+    // The dialog's "OK" checks the days as they stand again, the period's order and an absence's days
+    // against its period's workdays (TUjJogcimForm::FormCloseQuery): refused, in words, the clerk leaves
+    // it with "Mégsem" and the list stays.
+    bool Elfogadja(const payroll::Kornyezet& k, const payroll::TetelBevitel& b) {
+        std::optional<std::string> hiba = b.NapHiba(b.tetel.SF_NAP);
+        if (!hiba)
+            hiba = payroll::DatumSorrendHiba(b.tetel.SF_TOL, b.tetel.SF_IG);
+        if (!hiba)
+            hiba = payroll::IdoszakNapElteres(k, b.tetel);
+        if (hiba)
+            Doboz(*hiba);
+        return !hiba;
+    }
 
     // The window's "Rögzítés" (TSzamfejtForm::Rogzites, the questions answered yes): the store's box.
-    std::vector<payroll::KifizetesValtozas> Rogzit(const payroll::Kornyezet& k,
-                                                   const payroll::TetelLista& lista,
-                                                   const payroll::TaroltAllapot& alap) {
-        const std::vector<payroll::KifizetesValtozas> v =
-            payroll::SzamfejtesRogzitese(Ceg(), {k.Torzsszam(), k.honap, k.kifizDat}, lista, alap);
-        Doboz(payroll::KifizetesValtozasUzenet(v));
-        return v;
+    std::string Rogzit(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
+                       const payroll::TaroltAllapot& alap) {
+        const std::string doboz = payroll::KifizetesValtozasUzenet(
+            payroll::SzamfejtesRogzitese(Ceg(), {k.Torzsszam(), k.honap, k.kifizDat}, lista, alap));
+        Doboz(doboz);
+        return doboz;
     }
 
     // The payroll window's opening of a payment (TSzamfejtForm::SzamfejtesMehet): its notices in one box,
@@ -609,8 +831,11 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             payroll::NyitottSzamfejtes n = Nyitas(l.dolgozo, kDatumok[l.datum]);
             if (!n.k || !n.tarolt)
                 return "";
-            const auto v = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
-            return Ellenorzes(l, elotte, v, id, kDatumok[l.datum], std::nullopt);
+            masik_->Lepeskor(l.foglalas, 0);
+            if (masik_->Foglalja())
+                return FoglaltRogzites(*n.k, payroll::TetelLista{}, n.alap, elotte);
+            const std::string doboz = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
+            return Ellenorzes(elotte, doboz, id, kDatumok[l.datum], std::nullopt);
         }
         case haviellenorzes::Lepes::Kifizetes: {
             const std::vector<Sor> elotte = Sorok();
@@ -618,17 +843,48 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
             if (!n.k)
                 return "";
             payroll::TetelLista lista = std::move(n.lista);
-            for (const Muvelet& m : l.muveletek)
-                Muvel(*n.k, lista, m);
-            const auto v = Rogzit(*n.k, lista, n.alap);
-            return Ellenorzes(l, elotte, v, id, kDatumok[l.datum], ListaSorai(lista));
+            for (size_t i = 0; i < l.muveletek.size(); ++i) {
+                masik_->Lepeskor(l.foglalas, static_cast<int>(i));
+                Muvel(*n.k, lista, l.muveletek[i]);
+            }
+            masik_->Lepeskor(l.foglalas, static_cast<int>(l.muveletek.size()));
+            if (masik_->Foglalja())
+                return FoglaltRogzites(*n.k, lista, n.alap, elotte);
+            const std::string doboz = Rogzit(*n.k, lista, n.alap);
+            return Ellenorzes(elotte, doboz, id, kDatumok[l.datum], ListaSorai(lista));
         }
         }
         return "";
     }
 
-    std::string Ellenorzes(const haviellenorzes::Lepes&, const std::vector<Sor>& elotte,
-                           const std::vector<payroll::KifizetesValtozas>& valtozasok, const std::string& id,
+    // "Rögzítés" while a second workstation holds the year: refused in the program's words ("foglalja"),
+    // unless there was nothing to store; the month stays as it was either way.
+    std::string FoglaltRogzites(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
+                                const payroll::TaroltAllapot& alap, const std::vector<Sor>& elotte) {
+        std::string hiba;
+        // What the store had to write: the list differs from the payment's stored rows (a delete: some).
+        std::vector<Sor> tarolt;
+        for (const Sor& s : elotte)
+            if (s.dolgozo == k.Torzsszam() && s.kifiz == DatumSzoveg(k.kifizDat))
+                tarolt.push_back(s);
+        const bool vanMit = tarolt != ListaSorai(lista);
+        try {
+            Rogzit(k, lista, alap);
+            if (vanMit)
+                hiba = "A foglalt év rögzítése szó nélkül semmit sem tárolt.\n";
+        } catch (const engine::EngineError& e) {
+            if (e.Code() != engine::ecLocked)
+                hiba =
+                    std::string("A foglalt év rögzítését nem a foglalás utasította el: ") + e.what() + "\n";
+        }
+        masik_->Elenged();
+        if (const std::vector<Sor> utana = Sorok(); utana != elotte)
+            hiba += "A másik munkaállomás foglalása alatt a rögzítés megváltoztatta a hónapot:\n" +
+                    Kulonbseg(elotte, utana, "előtte", "utána");
+        return hiba;
+    }
+
+    std::string Ellenorzes(const std::vector<Sor>& elotte, const std::string& doboz, const std::string& id,
                            const std::string& kifiz, const std::optional<std::vector<Sor>>& mutatott) {
         std::ostringstream hibak;
         // What the window showed is what was stored.
@@ -640,11 +896,13 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                       << Kulonbseg(*mutatott, tarolt, "ablak", "tárolt");
             }
         }
-        hibak << MegnevezettValtozasok(elotte, valtozasok, id, kifiz);
-        hibak << SzazalekEllenorzes();
-        hibak << IsmetlodoHonap();
-        hibak << BankEgyszer();
-        hibak << Napok();
+        // The month's other payments the store moved are named in its box.
+        hibak << MasKifizetesekNevezve(elotte, Sorok(), id, DatumSzoveg(Datum(kifiz)), doboz, jogcimek_);
+        const Honap h = Allapot();
+        hibak << SzazalekHonap(h);
+        hibak << IsmetlodoHonap(h);
+        hibak << BankHonap(h);
+        hibak << NapHonap(h);
         // Last: every payment of the month recalculated and stored again changes nothing.
         if (hibak.str().empty())
             hibak << UjraRogzites();
@@ -664,345 +922,26 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
         return os.str();
     }
 
-    // The payments of the month other than the one the clerk stored whose cash (750) or bank items the
-    // store moved are named in its box.
-    std::string MegnevezettValtozasok(const std::vector<Sor>& elotte,
-                                      const std::vector<payroll::KifizetesValtozas>& valtozasok,
-                                      const std::string& id, const std::string& kifiz) {
-        const auto penz = [&](const std::vector<Sor>& sorok, const std::string& datum) {
-            std::vector<std::pair<std::string, double>> v;
-            for (const Sor& s : sorok)
-                if (s.dolgozo == id && s.kifiz == datum && (s.kod == "750" || !s.szamla.empty()))
-                    v.push_back({s.kod + " " + s.szamla, s.osszeg});
-            std::sort(v.begin(), v.end());
-            return v;
-        };
-        const std::vector<Sor> utana = Sorok();
-        std::ostringstream os;
-        for (const char* d : kDatumok) {
-            const std::string datum = DatumSzoveg(Datum(d));
-            if (d == kifiz)
-                continue;
-            if (penz(elotte, datum) == penz(utana, datum))
-                continue;
-            const bool nevezett = std::any_of(valtozasok.begin(), valtozasok.end(), [&](const auto& v) {
-                return DatumSzoveg(v.kifizDat) == datum;
-            });
-            if (!nevezett)
-                os << "A(z) " << datum << " napi kifizetés kifizetendője vagy banki tétele változott, de a "
-                   << "rögzítés üzenete nem nevezi meg.\n";
-        }
-        return os.str();
+    // The run as the model's checks read it: the month's rows as stored, the master data as it stands,
+    // every box shown.
+    Honap Allapot() {
+        Honap h;
+        h.sorok = Sorok();
+        h.ismetlodok = ismetlodok_;
+        for (const auto& [lepes, szoveg] : dobozok_)
+            h.dobozok.push_back({lepes, szoveg});
+        h.nyitva = nyitva_;
+        h.jogcimek = jogcimek_;
+        h.dolgozok = dolgozok_;
+        for (int d = 0; d < dolgozok_; ++d)
+            h.munkanapok[kDolgozok[d].torzsszam] =
+                K(kDolgozok[d].torzsszam, kHonap, kDatumok[0]).MunkanapSzam();
+        return h;
     }
 
-    // A garnishment ("400", formula kind 6) given by a percentage is its percentage of the garnishment
-    // base of the payment it is stored in: the items marked for it less the contributions and taxes,
-    // unless its amount was typed.
-    std::string SzazalekEllenorzes() {
-        engine::Statement st(
-            *db_,
-            "SELECT s.SF_DGTORZSSZAM, s.SF_KIFIZDAT, s.SF_OSSZEG, s.SF_SZAZALEK, s.SF_BEIRT, "
-            "(SELECT TOTAL(CASE WHEN j.JC_LETILT = 'I' THEN a.SF_OSSZEG ELSE 0 END) - "
-            "TOTAL(CASE WHEN j.JC_TIPUS IN ('8', '9', 'A', 'D', 'E') THEN a.SF_OSSZEG ELSE 0 END) FROM " +
-                engine::QuoteTableName(SzamfejtTabla()) + " a JOIN " +
-                engine::QuoteTableName(Tabla("Jogcim")) +
-                " j ON j.JC_KOD = a.SF_JCKOD WHERE a.SF_DGTORZSSZAM = s.SF_DGTORZSSZAM AND "
-                "a.SF_HONAP = s.SF_HONAP AND a.SF_KIFIZDAT = s.SF_KIFIZDAT) FROM " +
-                engine::QuoteTableName(SzamfejtTabla()) +
-                " s WHERE s.SF_HONAP = 3 AND s.SF_JCKOD = '400' AND s.SF_SZAZALEK > 0");
-        std::ostringstream os;
-        while (st.Step()) {
-            const std::string beirt = st.Column(4).AsString();
-            if (beirt.find('O') != std::string::npos)
-                continue;
-            const double osszeg = st.Column(2).AsFloat();
-            const double szazalek = st.Column(3).AsFloat();
-            const double alap = st.Column(5).AsFloat();
-            const double vart = std::round(alap * szazalek / 100);
-            if (std::abs(osszeg - vart) > 1)
-                os << "A(z) " << st.Column(1).AsString() << " napi 400 tétel " << szazalek << " %-a "
-                   << common::SzamSzoveg(osszeg) << ", a letiltási alap (" << common::SzamSzoveg(alap) << ") "
-                   << szazalek << " %-a " << common::SzamSzoveg(vart) << " lenne.\n";
-        }
-        return os.str();
-    }
-
-    // Whether a box shown since step `tol` names the code and one of the figures.
-    bool Megnevezte(int tol, const std::string& kod, std::initializer_list<double> osszegek) const {
-        for (const auto& [lepes, szoveg] : dobozok_) {
-            if (lepes < tol || szoveg.find(kod) == std::string::npos)
-                continue;
-            for (double o : osszegek)
-                if (szoveg.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) !=
-                    std::string::npos)
-                    return true;
-        }
-        return false;
-    }
-
-    // Whether every item of the code its payments carry beyond its amount (`keret`, the amount less what
-    // the clerk typed) was named since step `tol` with what they carry of it or the surplus.
-    bool TobbletenkentNevezte(int tol, const std::string& kod, const std::map<int, double>& program,
-                              const std::map<int, double>& keret) const {
-        for (const auto& [sorszam, osszeg] : program) {
-            const auto k = keret.find(sorszam);
-            const double havi = std::max(0.0, k == keret.end() ? 0.0 : k->second);
-            if (osszeg > havi + 0.5 && !Megnevezte(tol, kod, {osszeg, osszeg - havi}))
-                return false;
-        }
-        return true;
-    }
-
-    // Whether one box shown in the run names the code and each of the figures.
-    bool MindetMegnevezte(const std::string& kod, std::initializer_list<double> osszegek) const {
-        return std::any_of(dobozok_.begin(), dobozok_.end(), [&](const auto& d) {
-            return d.second.find(kod) != std::string::npos &&
-                   std::all_of(osszegek.begin(), osszegek.end(), [&](double o) {
-                       return d.second.find(common::ForintSzoveg(static_cast<int64_t>(std::llround(o)))) !=
-                              std::string::npos;
-                   });
-        });
-    }
-
-    // A recurring item given as an amount is the month's: its rows over the month come to the master
-    // amount as it stands. Rows the clerk typed, items deleted from a payment, a payment that pays no
-    // cash (its net too small) and a box naming the difference excuse it.
-    std::string IsmetlodoHonap() {
-        std::ostringstream os;
-        const std::vector<Sor> sorok = Sorok();
-        for (int d = 0; d < dolgozok_; ++d) {
-            const std::string id = kDolgozok[d].torzsszam;
-            std::map<std::string, std::vector<const IsmetlodoAllapot*>> kodonkent;
-            for (const IsmetlodoAllapot& r : ismetlodok_)
-                if (r.r.dolgozo == d)
-                    kodonkent[r.r.kod].push_back(&r);
-            bool vanKifizetes = false, kevesNetto = false;
-            for (const Sor& s : sorok)
-                if (s.dolgozo == id) {
-                    vanKifizetes = true;
-                    kevesNetto = kevesNetto || (s.kod == "750" && s.osszeg <= 0);
-                }
-            if (!vanKifizetes)
-                continue;
-            for (const auto& [kod, tetelek] : kodonkent) {
-                if (std::any_of(tetelek.begin(), tetelek.end(),
-                                [](const auto* r) { return r->r.szazalek.has_value(); }))
-                    continue;
-                // What the program took of each item's month, and what the clerk typed or entered by hand,
-                // which counts as the month's taking: an amount typed over an item's row takes that item's
-                // month; a row entered by hand where the clerk deleted recurring rows of the code (his way
-                // of typing another figure) takes those items' months. A row entered by hand beside the
-                // recurring rows is an item of its own, and so is one given by a percentage (a garnishment
-                // at 20 % of this payment's base), which takes no month's amount.
-                std::map<std::string, std::set<int>> toroltek; // payment -> the code's serials deleted
-                for (const Sor& s : sorok) {
-                    if (s.dolgozo != id)
-                        continue;
-                    std::istringstream t(s.torolt);
-                    for (std::string x; t >> x;)
-                        if (x.rfind(kod + "/", 0) == 0)
-                            toroltek[s.kifiz].insert(std::stoi(x.substr(kod.size() + 1)));
-                }
-                std::map<int, double> program, keret;
-                double vart = 0, kezi = 0;
-                bool sajat = false;
-                int valtozott = -1;
-                for (const auto* r : tetelek) {
-                    vart += r->osszeg;
-                    valtozott = std::max(valtozott, r->valtozott);
-                    keret[r->r.sorszam] = r->osszeg;
-                }
-                std::map<std::string, double> kezzel; // payment -> rows entered by hand
-                for (const Sor& s : sorok) {
-                    if (s.dolgozo != id || s.kod != kod)
-                        continue;
-                    if (s.rj != 0 && s.beirt.find('O') != std::string::npos) {
-                        keret[static_cast<int>(s.rj)] -= s.osszeg;
-                        kezi += s.osszeg;
-                        sajat = true;
-                    } else if (s.rj != 0)
-                        program[static_cast<int>(s.rj)] += s.osszeg;
-                    else if (toroltek.count(s.kifiz) &&
-                             s.szazalek == 0) { // a percentage is the payment's own
-                        kezzel[s.kifiz] += s.osszeg;
-                        kezi += s.osszeg;
-                        sajat = true;
-                    }
-                }
-                for (const auto& [kifiz, osszeg] : kezzel) {
-                    double marad = osszeg;
-                    for (int sorszam : toroltek[kifiz]) {
-                        const double resz = std::min(marad, std::max(0.0, keret[sorszam]));
-                        keret[sorszam] -= resz;
-                        marad -= resz;
-                    }
-                }
-                double programOsszesen = 0;
-                bool tul = false;
-                for (const auto& [sorszam, osszeg] : program) {
-                    programOsszesen += osszeg;
-                    tul = tul || osszeg > std::max(0.0, keret[sorszam]) + 0.5;
-                }
-                const double honap = programOsszesen + kezi;
-                if (!tul && std::abs(honap - vart) < 0.5)
-                    continue;
-                // Less than the month's amount: the clerk's delete or his own figure may leave it so, and a
-                // net too small, named (the figure taken or the rest left) or leaving no cash.
-                if (!tul && honap < vart &&
-                    (kevesNetto || Torolt(id, kod) || sajat || Megnevezte(-1, kod, {honap, vart - honap})))
-                    continue;
-                // More: only what the clerk typed may take it above the month's amount.
-                if (!tul && honap > vart)
-                    continue;
-                // An amount changed after a payment took it: named since, with the month's figure or the
-                // difference, by the first opening of a payment of the month since the change (a payment
-                // of the month opens with what its stored items hold of the item); a month the program
-                // has not opened since holds what its payments took as the amount then stood.
-                const auto nyitva = nyitva_.find(d);
-                if (valtozott >= 0 && ((nyitva == nyitva_.end() ? -1 : nyitva->second) < valtozott ||
-                                       Megnevezte(valtozott, kod, {honap, std::abs(honap - vart)})))
-                    continue;
-                // Of two items of one code, one taken beyond its amount as it now stands: the program names
-                // that item's month, with what the month's payments carry of it and the surplus. Another
-                // item of the code left short of its amount is excused as above.
-                if (valtozott >= 0 && tul && TobbletenkentNevezte(valtozott, kod, program, keret)) {
-                    double hiany = 0;
-                    for (const auto& [sorszam, osszeg] : keret) {
-                        const auto p = program.find(sorszam);
-                        hiany +=
-                            std::max(0.0, std::max(0.0, osszeg) - (p == program.end() ? 0.0 : p->second));
-                    }
-                    if (hiany < 0.5 || kevesNetto || Torolt(id, kod) || sajat)
-                        continue;
-                }
-                // Taken beyond it by a row the clerk entered in place of a deleted one after another
-                // payment had taken the amount (what a stored payment took stays on it): named with the
-                // surplus, beside the month's figure or, of two items of the code, the figure the month
-                // carries of the item the row took.
-                if (sajat && honap > vart && MindetMegnevezte(kod, {honap - vart}))
-                    continue;
-                os << kDolgozok[d].nev << " " << kod << " ismétlődő tételének havi összege "
-                   << common::SzamSzoveg(vart) << ", a hónap tárolt tételeiben " << common::SzamSzoveg(honap)
-                   << " (ebből kézzel beírt " << common::SzamSzoveg(kezi)
-                   << "), és a különbözetet üzenet nem nevezte meg.\n";
-            }
-        }
-        return os.str();
-    }
-
-    // Whether a payment of the employee's month has a recurring item of the code deleted by the clerk.
-    bool Torolt(const std::string& id, const std::string& kod) {
-        engine::Statement st(*db_, "SELECT COUNT(*) FROM " + engine::QuoteTableName(SzamfejtTabla()) +
-                                       " WHERE SF_DGTORZSSZAM = ? AND SF_HONAP = 3 AND SF_TOROLTRJ LIKE ?");
-        st.Bind(1, engine::Value(id));
-        st.Bind(2, engine::Value("%" + kod + "/%"));
-        return st.Step() && st.Column(0).AsInteger() > 0;
-    }
-
-    // Each beneficiary's bank items over the month's payments send the month's amount once: what the
-    // program sends of a recurring item's account is no more than the highest amount the master data gave
-    // the items of the account in the run, less what the clerk's own figures (which he sends as typed)
-    // took of them: an amount typed over an item's row takes that item's, a row entered by hand to the
-    // account where he deleted the account's recurring rows of the code takes those items', each up to
-    // the item's amount. One entered by hand to another beneficiary's account takes none of it.
-    std::string BankEgyszer() {
-        std::ostringstream os;
-        const std::vector<Sor> sorok = Sorok();
-        std::map<std::pair<std::string, std::string>, std::string> toroltek;
-        for (const Sor& s : sorok)
-            toroltek[{s.dolgozo, s.kifiz}] += " " + s.torolt;
-        // The recurring item (employee, code, serial) to an account, if it is one of the run's.
-        const auto ismetlodo = [&](const std::string& dolgozo, const std::string& kod, int sorszam,
-                                   const std::string& szamla) -> const IsmetlodoAllapot* {
-            for (const IsmetlodoAllapot& r : ismetlodok_)
-                if (kDolgozok[r.r.dolgozo].torzsszam == dolgozo && r.r.kod == kod && r.r.sorszam == sorszam &&
-                    r.r.szamla && szamla == kSzamlak[sorszam % 2])
-                    return &r;
-            return nullptr;
-        };
-        struct Kuldes {
-            double program = 0, sajat = 0;
-            std::set<const IsmetlodoAllapot*> sajatTetelek; // the items the clerk's figures stand for
-        };
-        std::map<std::pair<std::string, std::string>, Kuldes> kuldott;
-        for (const Sor& s : sorok) {
-            if (s.szamla.empty() || s.kod == "750")
-                continue;
-            Kuldes& k = kuldott[{s.dolgozo, s.kod + " " + s.szamla}];
-            if (s.rj != 0 && s.beirt.find('O') == std::string::npos) {
-                k.program += s.osszeg;
-                continue;
-            }
-            std::set<const IsmetlodoAllapot*> helyett;
-            if (s.rj != 0) {
-                helyett.insert(ismetlodo(s.dolgozo, s.kod, static_cast<int>(s.rj), s.szamla));
-            } else if (s.szazalek == 0) { // a row by hand at a percentage is the payment's own
-                std::istringstream t(toroltek[{s.dolgozo, s.kifiz}]);
-                for (std::string x; t >> x;)
-                    if (x.rfind(s.kod + "/", 0) == 0)
-                        helyett.insert(
-                            ismetlodo(s.dolgozo, s.kod, std::stoi(x.substr(s.kod.size() + 1)), s.szamla));
-            }
-            helyett.erase(nullptr);
-            if (helyett.empty())
-                continue;
-            k.sajat += s.osszeg;
-            k.sajatTetelek.insert(helyett.begin(), helyett.end());
-        }
-        for (const auto& [kulcs, k] : kuldott) {
-            double honap = 0;
-            bool szazalekos = false, van = false;
-            for (const IsmetlodoAllapot& r : ismetlodok_)
-                if (kDolgozok[r.r.dolgozo].torzsszam == kulcs.first && r.r.szamla &&
-                    kulcs.second == r.r.kod + " " + kSzamlak[r.r.sorszam % 2]) {
-                    van = true;
-                    szazalekos = szazalekos || r.r.szazalek.has_value();
-                    honap += std::max(r.legtobb, r.osszeg);
-                }
-            if (!van || szazalekos)
-                continue; // an account only the clerk's items go to, or a percentage, each payment's own
-            double fedett = 0;
-            for (const IsmetlodoAllapot* r : k.sajatTetelek)
-                fedett += std::max(r->legtobb, r->osszeg);
-            // Beyond it by a row the clerk entered in place of a deleted one after another payment had
-            // sent part of the amount (what a stored payment took stays on it): named with both the
-            // month's figure and the surplus.
-            const std::string kod = kulcs.second.substr(0, kulcs.second.find(' '));
-            const double kuldve = k.program + k.sajat;
-            if (k.sajat > 0 && kuldve > honap && MindetMegnevezte(kod, {kuldve, kuldve - honap}))
-                continue;
-            if (k.program > std::max(0.0, honap - std::min(k.sajat, fedett)) + 0.5)
-                os << "A(z) " << kulcs.first.substr(9) << " dolgozó " << kulcs.second
-                   << " kedvezményezettjének a program a hónapban " << common::SzamSzoveg(k.program)
-                   << " banki tételt küld a kézzel beírt " << common::SzamSzoveg(k.sajat)
-                   << " mellett, a havi összeg " << common::SzamSzoveg(honap) << ".\n";
-        }
-        return os.str();
-    }
-
-    // The days of a month's base wage and of its absences counted in workdays fit the employee's
-    // workdays of the month (22 in March on the common schedule), unless a box said so.
-    std::string Napok() {
-        std::map<std::string, double> napok;
-        for (const Sor& s : Sorok())
-            if (s.kod == "100" || s.kod == "101" || s.kod == "111" || s.kod == "103")
-                napok[s.dolgozo] += s.nap;
-        std::ostringstream os;
-        for (const auto& [id, nap] : napok)
-            if (const int munkanap = K(id, kHonap, kDatumok[0]).MunkanapSzam();
-                nap > munkanap && !std::any_of(dobozok_.begin(), dobozok_.end(), [](const auto& d) {
-                    return d.second.find("munkanap") != std::string::npos;
-                }))
-                os << "A(z) " << id.substr(9) << " dolgozó márciusa " << nap
-                   << " munkanapot fizet (a hónapban " << munkanap << " van), üzenet nélkül.\n";
-        return os.str();
-    }
-
-    // Every payment of the month, in date order, opened, an item of it opened and closed with nothing
-    // typed (F2 and Enter) and recalculated, and stored: the month's rows stay as they were. A figure the
-    // master data moved since the payment was stored may follow it, but only named: an item of the
-    // clerk's codes by its code or name in a box of that recalculation or store, and every other payment
-    // whose rows moved among those the store's box names.
+    // Every payment of the month, in date order, opened, each item of it the clerk may open opened and
+    // closed with nothing typed (F2 and Enter) and recalculated, and stored: the month's rows stay as
+    // they were, or what moved is named (UjraRogzitesNevezve).
     std::string UjraRogzites() {
         for (int d = 0; d < dolgozok_; ++d) {
             const std::string id = kDolgozok[d].torzsszam;
@@ -1013,71 +952,65 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 if (!n.k || !n.tarolt)
                     continue;
                 payroll::TetelLista lista = std::move(n.lista);
-                Muvel(*n.k, lista, {Muvelet::Ujranyitas, "", 0, 0, false, false});
-                const std::vector<payroll::KifizetesValtozas> v = Rogzit(*n.k, lista, n.alap);
+                const size_t sorok = Szerkesztheto(lista).size();
+                for (size_t i = 0; i < sorok; ++i)
+                    Muvel(*n.k, lista, {Muvelet::Ujranyitas, "", static_cast<int>(i)});
+                Rogzit(*n.k, lista, n.alap);
                 const std::vector<Sor> utana = Sorok();
                 if (utana == elotte)
                     continue;
-                std::vector<Sor> valtozott;
-                std::set_symmetric_difference(elotte.begin(), elotte.end(), utana.begin(), utana.end(),
-                                              std::back_inserter(valtozott));
-                std::string nevezetlen;
-                for (const Sor& s : valtozott) {
-                    const bool kifizetes = std::any_of(v.begin(), v.end(), [&](const auto& x) {
-                        return DatumSzoveg(x.kifizDat) == s.kifiz;
-                    });
-                    const bool tetel =
-                        !Szerkesztheto(s.kod) ||
-                        std::any_of(dobozok_.begin() + static_cast<std::ptrdiff_t>(doboz), dobozok_.end(),
-                                    [&](const auto& b) {
-                                        return b.second.find(s.kod) != std::string::npos ||
-                                               b.second.find(JogcimNev(s.kod)) != std::string::npos;
-                                    });
-                    // The payment recalculated is the window's own: its rows are in the list shown, and
-                    // only an item moved without the clerk's word needs a box.
-                    if ((s.kifiz != DatumSzoveg(Datum(kifiz)) && !kifizetes) || !tetel) {
-                        std::ostringstream os;
-                        os << s;
-                        nevezetlen += "    " + os.str() + "\n";
-                    }
-                }
-                if (!nevezetlen.empty())
+                std::vector<std::string> dobozok;
+                for (size_t i = doboz; i < dobozok_.size(); ++i)
+                    dobozok.push_back(dobozok_[i].second);
+                if (const std::string h =
+                        UjraRogzitesNevezve(elotte, utana, id, DatumSzoveg(Datum(kifiz)), dobozok, jogcimek_);
+                    !h.empty())
                     return "A(z) " + kifiz + " napi kifizetés (" + kDolgozok[d].nev +
-                           ") változatlanul újraszámolva és rögzítve megváltoztatta a hónapot, üzenet "
-                           "nélkül:\n" +
-                           Kulonbseg(elotte, utana, "előtte", "utána") + "  nem megnevezett sorok:\n" +
-                           nevezetlen;
+                           ") változatlanul újraszámolva és rögzítve megváltoztatta a hónapot:\n" +
+                           Kulonbseg(elotte, utana, "előtte", "utána") + h;
             }
         }
         return "";
     }
 
-    std::string JogcimNev(const std::string& kod) {
-        engine::Statement st(*db_, "SELECT JC_NEV FROM " + engine::QuoteTableName(Tabla("Jogcim")) +
-                                       " WHERE JC_KOD = ?");
-        st.Bind(1, engine::Value(kod));
-        return st.Step() ? st.Column(0).AsString() : kod;
+  public:
+    // A generated run of steps, each Kifizetes and Torles given a second workstation's hold or none.
+    void GeneraltFutas(const Kezdet& kezdet, std::vector<haviellenorzes::Lepes> lepesek) {
+        // In one list, which a failing run prints on one line.
+        const auto foglalasok = *rc::gen::exec([lepesek] {
+            std::vector<std::optional<Foglalas>> v;
+            for (const haviellenorzes::Lepes& l : lepesek)
+                v.push_back(l.fajta == haviellenorzes::Lepes::Kifizetes ||
+                                    l.fajta == haviellenorzes::Lepes::Torles
+                                ? *FoglalasGen(static_cast<int>(l.muveletek.size()))
+                                : std::nullopt);
+            return v;
+        });
+        for (size_t i = 0; i < lepesek.size(); ++i)
+            lepesek[i].foglalas = foglalasok[i];
+        Futas(kezdet, lepesek);
     }
 
-  public:
     // One generated run: the company set, the steps done one by one, the checks after each store.
     void Futas(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
+        if (const std::string hiba = FutasHibaja(kezdet, lepesek); !hiba.empty())
+            RC_FAIL(hiba);
+    }
+
+    // One run as Futas does it: what failed, "" when the month held throughout.
+    std::string FutasHibaja(const Kezdet& kezdet, const std::vector<haviellenorzes::Lepes>& lepesek) {
         Alaphelyzet(kezdet);
         for (lepes_ = 0; lepes_ < static_cast<int>(lepesek.size()); ++lepes_) {
             haviellenorzes::Lepes l = lepesek[static_cast<size_t>(lepes_)];
             if (l.dolgozo >= dolgozok_)
                 continue;
-            // The highest amount each recurring item had, for the bank check.
-            for (IsmetlodoAllapot& r : ismetlodok_)
-                r.legtobb = std::max(r.legtobb, r.osszeg);
             std::string hiba;
             try {
                 hiba = LepesVegrehajtas(l);
             } catch (const std::exception& e) {
                 hiba = std::string("Hiba: ") + e.what();
             }
-            for (IsmetlodoAllapot& r : ismetlodok_)
-                r.legtobb = std::max(r.legtobb, r.osszeg);
+            masik_->Elenged();
             if (!hiba.empty()) {
                 std::ostringstream os;
                 os << "A(z) " << lepes_ + 1 << ". lépés után (";
@@ -1085,19 +1018,15 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
                 os << "):\n" << hiba << "A hónap tárolt sorai:\n";
                 for (const Sor& s : Sorok())
                     os << "    " << s << "\n";
-                RC_FAIL(os.str());
+                return os.str();
             }
         }
+        return "";
     }
 
   private:
-    struct IsmetlodoAllapot {
-        Ismetlodo r;
-        double osszeg = 0;  // the master amount as it stands
-        int valtozott = -1; // the step that last changed it
-        double legtobb = 0; // the highest amount it had in the run
-    };
     std::vector<IsmetlodoAllapot> ismetlodok_;
+    std::map<std::string, JogcimAdat> jogcimek_; // the company's pay codes, as the rules read them
     std::map<int, int> nyitva_; // employee -> the last step that opened a payment of his month
     int dolgozok_ = 2;
     int lepes_ = 0;
@@ -1106,23 +1035,102 @@ class HaviEllenorzes : public payrolltest::SzamfejtesTest {
 
 } // namespace
 
+// RapidCheck's runs, as many as RC_PARAMS asks of the seed it names ("max_success=N seed=S"): CTest
+// runs each property under seeds of its own, each in a process of its own (CMakeLists.txt beside this
+// file), and scripts/havi-ellenorzes.sh as many runs as asked. Run alone without RC_PARAMS it is
+// RapidCheck's 100 runs of a seed of its choosing, which it prints.
 TEST_F(HaviEllenorzes, TheMonthHoldsAfterEveryStoreOfAGeneratedRunOfAClerksSteps) {
-    // RapidCheck reads its parameters from RC_PARAMS; the runs are ours when it names none.
-    if (const char* p = std::getenv("RC_PARAMS");
-        !p || std::string(p).find("max_success") == std::string::npos) {
-        const std::string params = std::string(p ? p : "") + " max_success=" + std::to_string(kFutasok);
-        ::setenv("RC_PARAMS", params.c_str(), 1);
-    }
-    if (const std::string p = std::getenv("RC_PARAMS"); p.find("seed") == std::string::npos)
-        ::setenv("RC_PARAMS", (p + " seed=" + kMag).c_str(), 1);
-    rc::detail::checkGTest([this] {
+    const bool rendben = rc::check("A hónap generált ellenőrzése", [this] {
         Kezdet kezdet;
         kezdet.dolgozok = *Tartomany(2, 4);
         kezdet.ismetlodok = *rc::gen::resize(5, rc::gen::container<std::vector<Ismetlodo>>(IsmetlodoGen()));
         std::vector<std::string> kodok;
         for (const Ismetlodo& r : kezdet.ismetlodok)
             kodok.push_back(r.kod);
-        const auto lepesek = *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok)));
-        Futas(kezdet, lepesek);
+        GeneraltFutas(kezdet, *rc::gen::resize(10, rc::gen::container<std::vector<Lepes>>(LepesGen(kodok))));
     });
+    EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
+}
+
+// The same check over runs weighted to the month's share between payments (HaviReszLepesGen).
+TEST_F(HaviEllenorzes, TheMonthsShareHoldsAfterEveryStoreOfAGeneratedRunOfItsPayments) {
+    const bool rendben = rc::check("A hónap kifizetései közti megosztás generált ellenőrzése", [this] {
+        Kezdet kezdet;
+        kezdet.dolgozok = *Tartomany(2, 4);
+        kezdet.ismetlodok = *HaviReszIsmetlodokGen();
+        std::vector<std::string> kodok;
+        for (const Ismetlodo& r : kezdet.ismetlodok)
+            kodok.push_back(r.kod);
+        GeneraltFutas(kezdet,
+                      *rc::gen::resize(12, rc::gen::container<std::vector<Lepes>>(HaviReszLepesGen(kodok))));
+    });
+    EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
+}
+
+// Fixed runs of the month's share, and runs RapidCheck once shrank to a false alarm of the check's former
+// rules, each now holding: a transfer
+// typed to 100 000 over one 420 item beyond the month while another of the code was deleted (the program
+// names the item it counts it to, with that item's amount and month); two bonuses of one code raised
+// and lowered in the master data between payments (each named with its own figures).
+TEST_F(HaviEllenorzes, FixedRunsOfTheMonthsShareAndOfTheFormerFalseAlarmsHold) {
+    using L = Lepes;
+    using M = Muvelet;
+    struct Eset {
+        Kezdet kezdet;
+        std::vector<Lepes> lepesek;
+    };
+    const auto kifizetes = [](int datum, std::vector<Muvelet> m) {
+        L l;
+        l.datum = datum;
+        l.muveletek = std::move(m);
+        return l;
+    };
+    const auto valtozas = [](int ismetlodo, int ertek) {
+        L l;
+        l.fajta = L::IsmetlodoValtozas;
+        l.ismetlodo = ismetlodo;
+        l.ertek = ertek;
+        return l;
+    };
+    const auto uj = [](const char* kod, int ertek) {
+        M m;
+        m.kod = kod;
+        m.ertek = ertek;
+        return m;
+    };
+    const auto szamlara = [](M m) {
+        m.szamla = true;
+        return m;
+    };
+    const auto sor = [](M::Fajta f, int sor, int ertek = 0) {
+        M m;
+        m.fajta = f;
+        m.sor = sor;
+        m.ertek = ertek;
+        return m;
+    };
+    const Eset esetek[] = {
+        // The month's share, each as its rule gives it (a later payment of a bonus, whose net could take
+        // what is left): a negative row by hand in place of the court's deleted 20 000 takes nothing and
+        // gives nothing back (the 20th's payment takes the 20 000);
+        // one row by hand in place of two deleted items of a code is shared over them in serial order;
+        // a recurring percentage of a code is no taking of its items given as an amount.
+        {{2, {{0, "400", 1, 20000, std::nullopt, true}}},
+         {kifizetes(1, {sor(M::Torles, 1), uj("400", -45500)}), kifizetes(3, {uj("130", 100000)})}},
+        {{2, {{0, "400", 1, 20000, std::nullopt, true}, {0, "400", 1, 10000, std::nullopt, true}}},
+         {kifizetes(1, {sor(M::Torles, 1), sor(M::Torles, 1), szamlara(uj("400", 30000))}),
+          kifizetes(3, {uj("130", 100000)})}},
+        {{2, {{0, "400", 1, std::nullopt, 10, true}, {0, "400", 1, 20000, std::nullopt, true}}},
+         {kifizetes(1, {}), kifizetes(3, {uj("130", 100000)}), kifizetes(2, {uj("130", 50000)})}},
+        {{2, {{0, "420", 1, 20000}, {0, "410", 1, 250000}, {0, "420", 1, 5000}}},
+         {kifizetes(0, {uj("130", 100000)}),
+          kifizetes(1, {uj("400", -50000), sor(M::Torles, 8), sor(M::Osszeg, 3, 100000)})}},
+        {{2, {{0, "400", 1, 40000, std::nullopt, true}, {0, "130", 1, 10000}, {0, "130", 1, 40000}}},
+         {kifizetes(0, {}), valtozas(4, 15000), kifizetes(1, {sor(M::Osszeg, 0, 20000)}), valtozas(2, 20000),
+          kifizetes(1, {})}},
+    };
+    for (const Eset& e : esetek) {
+        EXPECT_EQ(FutasHibaja(e.kezdet, e.lepesek), "");
+        EXPECT_GE(Kifizetesek(kDolgozok[0].torzsszam).size(), 2u);
+    }
 }
