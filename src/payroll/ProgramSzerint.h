@@ -32,9 +32,8 @@
 namespace payroll {
 
 // The bases the rules give the item `t` from its amount (above); an empty one is a base they leave as
-// it stands. The entry dialog gives them to the item it edits, the recalculations to an item entered
-// by hand whose amount they compute again (KeziTetelek.h), and the calculation to a payment's or an
-// other benefit's recurring item (RJogcimAlapok, RJogcimFelvitel.h). SzamfejtesHiba naming the employee
+// it stands. The entry dialog gives them to the item it edits, and the recalculations to an item
+// entered by hand whose amount they compute again (KeziTetelek.h). SzamfejtesHiba naming the employee
 // for an employment kind (DG_ALKMIN) that is empty or not a number, when the code needs it.
 struct TetelAlapok {
     std::optional<double> ado;

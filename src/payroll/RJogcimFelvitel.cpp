@@ -8,7 +8,6 @@
 #include "payroll/BeirtErtek.h"
 #include "payroll/HaviOsszeg.h"
 #include "payroll/OsszegSzamitas.h"
-#include "payroll/ProgramSzerint.h"
 #include "payroll/Tetelfelvitel.h"
 #include "payroll/Vegosszeg.h"
 
@@ -48,32 +47,19 @@ bool RJogcimHonapban(const Kornyezet& k, const Rekord& rj) {
 
 void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod) {
     const Rekord& jc = k.JogcimKell(t.SF_JCKOD);
-    const long double szaz = jc.Szam("JC_SZAZ");
-    const bool reszaranyos = jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100;
-    if (mod != RJogcimMod::Levonas) {
-        // A payment (a standing allowance) and an other benefit (a SZÉP card, a voucher) carry the bases
-        // the entry dialog gives the same amount (AlapokOsszegbol): the share of a kind "08" code below
-        // 100 %, and the rules of the employment kind, a mandate with a cost share taxed on its share, an
-        // entrepreneur member's contribution base only on the codes liable to it. So one recurring and one
-        // typed are one figure; a base the clerk typed stays.
-        const TetelAlapok a = AlapokOsszegbol(k, t);
-        if (a.ado && !Beirt(t, BeirtMezo::Adoalap))
-            t.SF_ADOALAP = a.ado;
-        if (a.jar && !Beirt(t, BeirtMezo::Jaralap))
-            t.SF_JARALAP = a.jar;
-    } else if (jc.Igen("JC_SZJAKOT")) {
+    if (jc.Igen("JC_SZJAKOT") || mod == RJogcimMod::Kifizetes) {
         t.SF_ADOALAP = t.SF_OSSZEG;
         t.SF_JARALAP = t.SF_OSSZEG;
-        if (reszaranyos) {
-            // Only that share of the amount is taxed and bears contributions.
-            t.SF_ADOALAP = Szazaleka(Szam(t.SF_ADOALAP), szaz);
-            t.SF_JARALAP = Szazaleka(Szam(t.SF_JARALAP), szaz);
-        }
     }
     if (jc.Igen("JC_EHOLEV"))
         t.SF_EHOSZAZLEV = k.Parameter("52");
-    if (reszaranyos)
+    const long double szaz = jc.Szam("JC_SZAZ");
+    if (jc.Szoveg("JC_SZAMKEP") == "08" && szaz < 100) {
+        // Only that share of the amount is taxed and bears contributions.
         t.SF_SZAZALEK = 0;
+        t.SF_ADOALAP = Szazaleka(Szam(t.SF_ADOALAP), szaz);
+        t.SF_JARALAP = Szazaleka(Szam(t.SF_JARALAP), szaz);
+    }
 }
 
 std::string IsmetlodoMegnevezes(const Kornyezet& k, std::string_view kod, int sorszam,

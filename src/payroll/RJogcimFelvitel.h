@@ -95,13 +95,10 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l);
 // moved. LevonasNettoFelett's step runs it.
 void HonapTartozasok(Kornyezet& k, const TetelLista& l);
 
-// The bases of an item written from a recurring item, in this order: a payment's and an other
-// benefit's (modes 0 and 1) are the ones the entry dialog gives its amount (AlapokOsszegbol,
-// ProgramSzerint.h: the code's share, the employment kind's rules), a typed one kept, so that a
-// recurring one and a typed one carry the same; a deduction's SF_ADOALAP = SF_JARALAP = SF_OSSZEG when
-// the code is liable to income tax (JC_SZJAKOT) (else they stay), JC_SZAZ % of it, rounded, for a code
-// of formula kind "08" with JC_SZAZ below 100; SF_EHOSZAZLEV = parameter "52" when the code has
-// JC_EHOLEV; SF_SZAZALEK = 0 for a code of kind "08" below 100 %.
+// The bases of an item written from a recurring item, in this order: SF_ADOALAP = SF_JARALAP =
+// SF_OSSZEG when the code is liable to income tax (JC_SZJAKOT) or the mode is 0 (otherwise they stay);
+// SF_EHOSZAZLEV = parameter "52" when the code has JC_EHOLEV; for a code of formula kind "08" with
+// JC_SZAZ below 100, SF_SZAZALEK = 0 and both bases become JC_SZAZ % of themselves, rounded.
 void RJogcimAlapok(const Kornyezet& k, Tetel& t, RJogcimMod mod);
 
 } // namespace payroll

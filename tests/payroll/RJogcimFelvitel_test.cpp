@@ -129,10 +129,7 @@ TEST_F(RJogcimFelvitelTest, NewItemsCarryTheRecurringItemAndARecalculationRefres
     EXPECT_EQ(uj.SF_SZAZALEK, std::nullopt);
     RJogcimFelvitel(k, l, RJogcimMod::Egyeb);
     EXPECT_EQ(Kodok(l).back(), "272/1");
-    // An other benefit's bases are the ones the entry dialog gives its amount; not liable to income tax,
-    // no tax sums them.
-    EXPECT_EQ(l.Keres("272", 1)->SF_ADOALAP, 5000);
-    EXPECT_EQ(l.Keres("272", 1)->SF_JARALAP, 5000);
+    EXPECT_FALSE(l.Keres("272", 1)->SF_ADOALAP.has_value()) << "not liable to income tax, from \"270\"";
 
     // The user types over the items' amounts and percentages; then edits "250".
     for (Tetel* t : l.Sorrendben()) {

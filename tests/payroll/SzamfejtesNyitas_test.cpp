@@ -1815,46 +1815,6 @@ TEST_F(HaviOsszegTest, AStoreOtherThanTheWindowShowedSinceAnotherWorkstationWrot
         << "stored as shown";
 }
 
-// A SZÉP card ("273": an other benefit of formula kind 08 at 100 %, liable to neither the employee's
-// tax nor contributions; the employer's 16 % tax and 14 % EHO on 1.19 times its amount, 952 and 833 on
-// 5 000) carries one pair of bases however it comes onto the payment: typed in the entry dialog, brought
-// in by the recurring item at the calculation, and by the recalculation of the stored payment, each
-// 5 000 and 5 000, its amount.
-TEST_F(HaviOsszegTest, ASzepCardsBasesAreOneWhetherTypedOrRecurring) {
-    struct Alapok {
-        std::optional<double> ado, jar;
-        double szja, eho;
-    };
-    const auto alapok = [](const TetelLista& l) {
-        const Tetel* t = l.Elso("273");
-        return t ? Alapok{t->SF_ADOALAP, t->SF_JARALAP, Osszeg(l, "334").value_or(0),
-                          Osszeg(l, "334B").value_or(0)}
-                 : Alapok{};
-    };
-    const Alapok vart{5000.0, 5000.0, 952, 833};
-    const auto egyezik = [&](const Alapok& a) {
-        return a.ado == vart.ado && a.jar == vart.jar && a.szja == vart.szja && a.eho == vart.eho;
-    };
-    {
-        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-        KezzelFelvesz(n, "273", 5000);
-        const Alapok a = alapok(n.lista);
-        EXPECT_TRUE(egyezik(a)) << "typed: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
-                                << a.szja << " " << a.eho;
-    }
-    Ismetlodo("273", std::string("5000"));
-    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-    Alapok a = alapok(n.lista);
-    EXPECT_TRUE(egyezik(a)) << "recurring: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
-                            << a.szja << " " << a.eho;
-    payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
-    NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
-    payroll::UjraSzamol(*ujra.k, ujra.lista, "100");
-    a = alapok(ujra.lista);
-    EXPECT_TRUE(egyezik(a)) << "recalculated: " << a.ado.value_or(-1) << " " << a.jar.value_or(-1) << " "
-                            << a.szja << " " << a.eho;
-}
-
 // A bonus ("130", a payment's recurring item given as 10 000 a month) stored, raised to 12 000 in the
 // master data since. Opened, the payment names both figures and the step that gives the new one: F2
 // and "OK" over the bonus's own row leave the stored 10 000, as it says; F2 and "OK" over the base wage
@@ -1877,79 +1837,6 @@ TEST_F(HaviOsszegTest, APaymentItemsNoticeNamesTheStepThatGivesItAgain) {
     EXPECT_EQ(Osszeg(n.lista, "130"), 10000) << "its own row: as stored";
     testsupport::SorBeirasa(n, *n.lista.Elso("100"), {});
     EXPECT_EQ(Osszeg(n.lista, "130"), 12000) << "a code below it: the data as they stand";
-}
-
-// A payment item below "270" carries the bases its employment kind gives it however it comes onto the
-// payment: typed in the entry dialog, brought in by the recurring item at the calculation, and by the
-// recalculation of the stored payment. "160" made an amount given (formula kind 00) of which 90 % is
-// the base (a mandate's 10 % cost share), 100 000 in March:
-//   a mandate with a cost share (kind 9): both bases 90 000, 90 % of it;
-//   an entrepreneur of kind 6 not paid as a member, the code taxed apart: both 90 000;
-//   an entrepreneur member, the code not liable to pension contribution: tax base 100 000, the amount,
-//   and no contribution base, the code bearing none of a member's contributions.
-// Every tax and contribution of the payment is then the same on both paths.
-TEST_F(HaviOsszegTest, APaymentItemsBasesFollowTheEmploymentKindWhetherTypedOrRecurring) {
-    struct Eset {
-        const char* nev;
-        std::vector<std::pair<const char*, const char*>> dolgozo;
-        std::vector<std::pair<const char*, const char*>> jogcim;
-        std::optional<double> ado, jar;
-    };
-    const std::vector<Eset> esetek = {
-        {"mandate with a cost share", {{"DG_ALKMIN", "9"}}, {}, 90000.0, 90000.0},
-        {"kind 6, not a member", {{"DG_ALKMIN", "6"}}, {{"JC_ELKULADO", "I"}}, 90000.0, 90000.0},
-        {"entrepreneur member",
-         {{"DG_ALKMIN", "6"}, {"DG_BERFORM", "0"}, {"DG_VALLALKMINBER", "105000"}},
-         {{"JC_NYJKOT", "N"}},
-         100000.0,
-         std::nullopt},
-    };
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.nev);
-        if (&e != &esetek.front()) {
-            // Each case on a company of its own.
-            TearDown();
-            SetUp();
-        }
-        JogcimMezo("160", "JC_SZAMKEP", "00");
-        JogcimMezo("160", "JC_SZAZ", "90");
-        for (const auto& [mezo, ertek] : e.jogcim)
-            JogcimMezo("160", mezo, ertek);
-        for (const auto& [mezo, ertek] : e.dolgozo)
-            DolgozoMezo(kHonapos, mezo, ertek);
-        // Every item's amount by code: the taxes and contributions among them.
-        const auto kodonkent = [](TetelLista l) {
-            std::map<std::string, double> m;
-            for (const Tetel* t : l.Sorrendben())
-                m[t->SF_JCKOD] += payroll::Szam(t->SF_OSSZEG);
-            return m;
-        };
-        const auto alapok = [&](const TetelLista& l, const char* ut) {
-            const Tetel* t = l.Elso("160");
-            ASSERT_TRUE(t) << ut;
-            EXPECT_EQ(t->SF_OSSZEG, 100000) << ut;
-            EXPECT_EQ(t->SF_ADOALAP, e.ado) << ut;
-            EXPECT_EQ(t->SF_JARALAP, e.jar) << ut;
-        };
-        std::map<std::string, double> beirt;
-        {
-            NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-            ASSERT_TRUE(n.k) << n.hiba.value_or("");
-            KezzelFelvesz(n, "160", 100000);
-            alapok(n.lista, "typed");
-            beirt = kodonkent(n.lista);
-        }
-        Ismetlodo("160", std::string("100000"));
-        NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
-        ASSERT_TRUE(n.k) << n.hiba.value_or("");
-        alapok(n.lista, "recurring");
-        EXPECT_EQ(kodonkent(n.lista), beirt) << "recurring";
-        payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap);
-        NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
-        payroll::UjraSzamol(*ujra.k, ujra.lista, "100");
-        alapok(ujra.lista, "recalculated");
-        EXPECT_EQ(kodonkent(ujra.lista), beirt) << "recalculated";
-    }
 }
 
 // A deduction of 250 000 a month ("410") on the wage of 10 April, netting 196 500: the payment takes what
