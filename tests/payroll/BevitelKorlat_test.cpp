@@ -541,6 +541,32 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
     EXPECT_EQ(konyv, bank);
 }
 
+// A recurring deduction of a negative amount that reached the master data past its window (an import):
+// a 410 of -5 000 and a 400 of -5 000 to a court give rows of 0 on March's wage, named by the run, and
+// the net stays the wage's 196 500; stored, nothing of them is in the month's books or sent.
+TEST_F(BevitelKorlatTest, ARecurringDeductionOfANegativeAmountTakesNothingAndIsNamed) {
+    for (const char* kod : {"410", "400"}) {
+        SCOPED_TRACE(kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+                  " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
+                  "', '" + kod + "', 1, -5000, '" + kBirosag + "')");
+        Ujratolt();
+        NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, kod), 0);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), 196500);
+        EXPECT_TRUE(Nevezi(r, "ismétlődő tételének összege (-5\u00A0000\u00A0Ft) negatív: a levonás nem "
+                              "fizethet a dolgozónak, a program 0 Ft-ot von le"))
+            << testing::PrintToString(r.figyelmeztetesek);
+        Rogzites(n, kHavibe, "2015.04.10");
+        const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, kod));
+        EXPECT_EQ(konyv, 0);
+        EXPECT_EQ(konyv, bank);
+    }
+}
+
 // A figure typed that gives nothing is told when its field is left: 0 % over a stored garnishment typed
 // by hand leaves its 26 200 deducted; a transfer of the net ("420") typed by hand at 50 % transfers
 // nothing; a supplement at 10 % of the base wage items on the month's second payment, which holds none,
