@@ -79,9 +79,10 @@ std::vector<FelulirtAdat> AlapTetelUjNapokkal(const Kornyezet& k, const TetelLis
     return megtartott;
 }
 
-std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
-    const std::string alkmin = k.dolgozo.Szoveg("DG_ALKMIN");
-    const std::string berforma = k.dolgozo.Szoveg("DG_BERFORM");
+namespace {
+
+// The base item codes of an employment kind (DG_ALKMIN) and pay form (DG_BERFORM).
+std::optional<AlapKodok> AlapKodokSzerint(std::string_view alkmin, std::string_view berforma) {
     if (alkmin == "1" || alkmin == "2") {
         if (berforma == "1")
             return AlapKodok{"100", "102"};
@@ -94,6 +95,20 @@ std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
             return AlapKodok{"106", "107F"};
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k) {
+    return AlapKodokSzerint(k.dolgozo.Szoveg("DG_ALKMIN"), k.dolgozo.Szoveg("DG_BERFORM"));
+}
+
+bool UnnepnapKod(std::string_view kod) {
+    for (const char* alkmin : {"1", "5"})
+        for (const char* berforma : {"1", "2"})
+            if (AlapKodokSzerint(alkmin, berforma)->unnepnap == kod)
+                return true;
+    return false;
 }
 
 void AlapTetelek(const Kornyezet& k, TetelLista& l) {

@@ -49,6 +49,8 @@ struct AlapKodok {
     std::string unnepnap;
 };
 std::optional<AlapKodok> AlapTetelKodok(const Kornyezet& k);
+// True for the paid holiday item's code of any employment kind and pay form (102, 102F, 107, 107F).
+bool UnnepnapKod(std::string_view kod);
 
 // The base item step of a full calculation: when the employee had no stored item in the month yet
 // (k.honapbanVolt false), has codes by the table above and at least one day of employment in the

@@ -351,6 +351,24 @@ bool UjraNevezendo(Kornyezet& k, const Tetel& t, BeirtMezo jel, double szamitott
     return true;
 }
 
+namespace {
+
+// A deduction's recurring item of a negative amount (one that reached the master data past its window,
+// an import) would pay the employee: its month's share is never below 0 (HaviMaradek), so its row takes
+// nothing, and the clerk is told why, with the figure to mend. An amount the clerk typed is his.
+void NegativLevonasNevezese(Kornyezet& k, const Rekord& jc, const Rekord& rj, const Tetel& uj) {
+    const std::optional<double> osszeg = rj.SzamHaVan("RJ_OSSZEG");
+    if (!osszeg || Kerek(*osszeg) >= 0 || !TipusEgyike(jc, "34") || Beirt(uj, BeirtMezo::Osszeg) ||
+        !SajatOsszegbol(k, jc, uj))
+        return;
+    k.Figyelmeztet("Figyelem!\rA(z) " + uj.SF_JCKOD + " jogcím (" + uj.SF_JCNEV +
+                   ") ismétlődő tételének összege (" + Ft(*osszeg) +
+                   ") negatív: a levonás nem fizethet a dolgozónak, a program 0 Ft-ot von le.\rJavítsa a "
+                   "dolgozó ismétlődő tételét a törzsadatokban!");
+}
+
+} // namespace
+
 void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_view kod) {
     for (const Rekord& rj : k.rjogcimek) {
         const std::string rjKod = rj.Szoveg("RJ_JCKOD");
@@ -376,6 +394,7 @@ void RJogcimFelvitel(Kornyezet& k, TetelLista& l, RJogcimMod mod, std::string_vi
             JogcimAdatok(uj, jc);
         if (!Beirt(uj, BeirtMezo::Szazalek))
             uj.SF_SZAZALEK = rj.SzamHaVan("RJ_SZAZ");
+        NegativLevonasNevezese(k, jc, rj, uj);
         const std::optional<double> havi = HaviResz(k, l, mod, jc, rj, uj);
         // A typed amount stands beside what the program would take with none typed.
         const std::optional<double> szabalyHavi =

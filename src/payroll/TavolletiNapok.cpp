@@ -133,6 +133,23 @@ bool MunkanapIdoszak(const Kornyezet& k, const Tetel& t) {
     return jc && AlaptolLevonja(*jc);
 }
 
+// A wage item priced by its days (formula kind 1: the base wage and paid holiday items of every
+// employment kind) that is not the employee's own base wage or paid holiday item: a 105 beside a 100, or
+// a 100 typed for an employee without base items. Its days are days of the month paid as the base's
+// are, counted with them.
+bool NapberTetel(const Kornyezet& k, const Tetel& t, const std::optional<AlapKodok>& kodok) {
+    if (kodok && (t.SF_JCKOD == kodok->alapber || t.SF_JCKOD == kodok->unnepnap))
+        return false;
+    const Rekord* jc = k.Jogcim(t.SF_JCKOD);
+    if (!jc)
+        return false;
+    try {
+        return SzamitasiKeplet(*jc) == 1;
+    } catch (const std::exception&) {
+        return false; // the run names a formula that cannot be read
+    }
+}
+
 } // namespace
 
 std::optional<int> IdoszakNapSzam(const Kornyezet& k, const Tetel& t) {
@@ -168,6 +185,7 @@ FizetettNapok& FizetettNapok::operator+=(const FizetettNapok& o) {
     fizUnnep += o.fizUnnep;
     naptari += o.naptari;
     ora += o.ora;
+    napber += o.napber;
     return *this;
 }
 
@@ -204,6 +222,12 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
         // An absence counted in workdays pays its hours, whether given as days or as hours.
         if (oraber && MunkanapIdoszak(k, t))
             o.ora += havi && Szam(t.SF_NAP) > 0 ? Szam(t.SF_NAP) * napiOra : TavolletOrai(k, t);
+        if (NapberTetel(k, t, kodok)) {
+            const int napok = std::max(0, Szam(t.SF_NAP));
+            (UnnepnapKod(t.SF_JCKOD) ? o.fizUnnep : o.munkanap) += napok;
+            o.napber += napok;
+            return;
+        }
         if (!kodok)
             return;
         const bool alap = t.SF_JCKOD == kodok->alapber;
@@ -299,7 +323,7 @@ std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista&
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     const bool alapber = kodok && t.SF_JCKOD == kodok->alapber;
     const bool unnepnap = kodok && t.SF_JCKOD == kodok->unnepnap;
-    if (!alapber && !unnepnap && (!tj || !jc))
+    if (!alapber && !unnepnap && (!tj || !jc) && !NapberTetel(k, t, kodok))
         return std::nullopt;
     const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(*t.SF_NAP) + ")";
     // A supplement over the wage pays no day in place of the base: its days are the month's workdays at most.
@@ -379,6 +403,8 @@ int NapKorlat(const Kornyezet& k, const Tetel& t) {
         return k.MunkaviszonyMunkanapSzam();
     if (kodok && t.SF_JCKOD == kodok->unnepnap)
         return k.MunkaviszonyFizUnnepSzam();
+    if (NapberTetel(k, t, kodok))
+        return UnnepnapKod(t.SF_JCKOD) ? k.MunkaviszonyFizUnnepSzam() : k.MunkaviszonyMunkanapSzam();
     if (const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD))
         return tj->munkanapban ? k.MunkaviszonyMunkanapSzam() : k.MunkaviszonyNapjai();
     return k.HonapHossza();
@@ -437,9 +463,11 @@ namespace {
 std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelLista& l) {
     const FizetettNapok tobbi = HonapTobbiNapjai(k);
     const bool oraber = AlapTetelKodok(k).has_value(); // its base item pays hours
-    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber)
-        return std::nullopt;
     FizetettNapok honap = ListaNapjai(k, l);
+    // A day-priced wage item beside the base (NapberTetel) pays days no base item's notice counts.
+    const bool napber = honap.napber > 0;
+    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber && !napber)
+        return std::nullopt;
     honap += tobbi;
     // Hours beyond the month whose days are beyond it too are the days' fault, named as such (here or
     // by the base item's own notice, TulSokNapUzenet): the hours are named when the days hold.
@@ -457,7 +485,7 @@ std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelList
     for (const Fajta& a : {Fajta{honap.munkanap, tobbi.munkanap, k.MunkaviszonyMunkanapSzam(), kMunkanap},
                            Fajta{honap.fizUnnep, tobbi.fizUnnep, k.MunkaviszonyFizUnnepSzam(), kFizUnnep},
                            Fajta{honap.naptari, tobbi.naptari, k.MunkaviszonyNapjai(), kNaptari}})
-        if (a.tobbi > 0 && a.fizetett > a.honap)
+        if ((a.tobbi > 0 || napber) && a.fizetett > a.honap)
             s += "\rA hónap kifizetéseinek tételei együtt " + std::to_string(a.fizetett) + " " + a.f.targy +
                  " fizetnek (ebből a hónap többi kifizetése " + std::to_string(a.tobbi) + "), több " +
                  a.f.targy + ", mint ahány " + a.f.ahany + " a dolgozó a hónapban munkaviszonyban áll (" +

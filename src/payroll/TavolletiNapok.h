@@ -83,15 +83,19 @@ double AlapTetelOrai(const Kornyezet& k, int napok, const TavolletiNapok& tavoll
 // The days a month's items pay: the base wage item (AlapTetelKodok, AlapberTetel.h) and the absences
 // that take their days off it, in workdays (an absence counted in calendar days by the workdays of its
 // period); the paid holiday item and the paid holidays inside calendar-day absences' periods; the days
-// of the absences counted in calendar days. A month pays each of its days once, over all its payments:
-// at most the workdays, paid holidays and calendar days of the employee's employment in the month.
-// An employee with a base wage item pays hours as well: those of the base wage item and of the
+// of the absences counted in calendar days; the days of any other wage item priced by its days (formula
+// kind 1, a 105 beside a 100) with the base's workdays or paid holidays. A month pays each of its days once,
+// over all its payments: at most the workdays, paid holidays and calendar days of the employee's employment
+// in the month. An employee with a base wage item pays hours as well: those of the base wage item and of the
 // absences that take theirs off it, at most the month's workdays in employment x the daily hours.
 struct FizetettNapok {
     int munkanap = 0;
     int fizUnnep = 0;
     int naptari = 0;
     double ora = 0; // an employee with a base wage item only
+    // Of the days above, those of the day-priced wage items that are not the employee's base wage or
+    // paid holiday item (a 105 beside a 100: formula kind 1), counted with the base's.
+    int napber = 0;
     FizetettNapok& operator+=(const FizetettNapok& o);
 };
 

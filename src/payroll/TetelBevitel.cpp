@@ -364,17 +364,23 @@ std::string NegativHiba(const Tetel& t, const char* mik, double ertek, double ko
 }
 
 // A deduction's amount or percentage (`szazalek`) below 0 would pay the employee: a garnishment or
-// another deduction (types "3", "4") never does.
+// another deduction (types "3", "4") never does; its percentage is 0..100.
 std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t,
                                               const std::optional<double>& ertek, bool szazalek) {
-    if (!ertek || *ertek >= 0)
+    // A percentage above 100 would take more than its base: the master data's recurring items hold a
+    // deduction's percentage to 0..100 as well.
+    const bool tul = szazalek && ertek && *ertek > 100;
+    if (!ertek || (*ertek >= 0 && !tul))
         return std::nullopt;
     const Rekord* jc = k.Jogcim(t.SF_JCKOD);
     if (!jc || !TipusEgyike(*jc, "34"))
         return std::nullopt;
-    return "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " + (szazalek ? "százaléka" : "összege") +
-           " (" + SzamIrasa(ertek) + (szazalek ? " %" : " Ft") +
-           ") nem lehet negatív: a levonás nem fizethet a dolgozónak!";
+    const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " +
+                              (szazalek ? "százaléka" : "összege") + " (" + SzamIrasa(ertek) +
+                              (szazalek ? " %" : " Ft") + ")";
+    if (tul)
+        return eleje + " nem lehet több 100 %-nál: 0 és 100 közötti érték adható meg!";
+    return eleje + " nem lehet negatív: a levonás nem fizethet a dolgozónak!";
 }
 
 } // namespace

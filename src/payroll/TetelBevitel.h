@@ -100,7 +100,7 @@ class TetelBevitel {
     // hours beyond the month's hours in employment, over all the month's payments (FizetettOraHiba).
     std::optional<std::string> OraHiba(const std::optional<double>& ora) const;
     // A deduction's percentage (a garnishment, another deduction: types "3", "4"): never negative, as a
-    // deduction never pays the employee.
+    // deduction never pays the employee, and never above 100, as the recurring items' window holds it.
     std::optional<std::string> SzazalekHiba(const std::optional<double>& szazalek) const;
     // A deduction's amount: never negative, likewise (a negative transfer or garnishment reaches no bank
     // item, so it would leave the month's books apart from what is sent). An earning's amount may be

@@ -269,6 +269,10 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
          {.szazalek = -10},
          "A(z) 400 jogcím (Letiltás) százaléka (-10 %) nem lehet negatív: a levonás nem fizethet a "
          "dolgozónak!"},
+        {"400",
+         {.szazalek = 150},
+         "A(z) 400 jogcím (Letiltás) százaléka (150 %) nem lehet több 100 %-nál: 0 és 100 közötti érték "
+         "adható meg!"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.kod);
@@ -297,7 +301,57 @@ TEST_F(BevitelKorlatTest, NegativeDaysHoursAndADeductionsNegativePercentageAreRe
     EXPECT_EQ(sor.SF_SZAZALEK, 10);
     payroll::TetelBevitel b(*ujra.k, ujra.lista, sor);
     EXPECT_TRUE(b.SzazalekHiba(-10)) << "on leaving \"Százalék\"";
+    EXPECT_TRUE(b.SzazalekHiba(100.5)) << "on leaving \"Százalék\"";
     EXPECT_FALSE(b.SzazalekHiba(0));
+    EXPECT_FALSE(b.SzazalekHiba(100));
+}
+
+// A day-priced wage item beside the base wage ("105", formula kind 1 as "100") pays days of the month as
+// the base does. Henrik's base pays March's 22 workdays: a 105 of 1 day is refused, naming them; the
+// base deleted as a clerk does, 23 days of 105 are refused beyond the 22 workdays and 22 are taken. A 105
+// of 3 days that reached the list past the dialog is named by the run: 25 days paid in a 22-day month.
+TEST_F(BevitelKorlatTest, ADayPricedWageItemsDaysCountWithTheBaseWages) {
+    const auto Elutasitja = [](NyitottSzamfejtes& n, int nap, const std::string& hiba) {
+        SCOPED_TRACE(nap);
+        const size_t meret = n.lista.Meret();
+        try {
+            testsupport::TetelFelvitele(n, "105", {.nap = nap});
+            ADD_FAILURE() << "taken";
+        } catch (const BevitelElutasitva& h) {
+            EXPECT_EQ(std::string(h.what()), hiba);
+        }
+        EXPECT_EQ(n.lista.Meret(), meret);
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes("105");
+        EXPECT_EQ(b.NapHiba(nap), hiba) << "on leaving \"Nap\"";
+    };
+    NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+    ASSERT_TRUE(n.lista.Elso("100"));
+    ASSERT_EQ(n.lista.Elso("100")->SF_NAP, 22);
+    Elutasitja(
+        n, 1,
+        "A(z) 105 jogcím napjai (1) és a hónap többi tételének munkanapjai (22) együtt több munkanapot "
+        "tesznek ki, mint ahány munkanapon a dolgozó a hónapban munkaviszonyban áll (22)!");
+
+    payroll::TetelBevitel becsuszott(*n.k, n.lista);
+    becsuszott.KodKilepes("105");
+    becsuszott.tetel.SF_NAP = 3;
+    becsuszott.NapKilepes();
+    NyitottSzamfejtes mas = Nyit(kHavibe, "2015.04.10");
+    const TetelLista masElozo = mas.lista;
+    mas.lista.Hozzaad(becsuszott.tetel);
+    EXPECT_TRUE(Nevezi(payroll::UjraSzamol(*mas.k, mas.lista, "105", {}, &masElozo),
+                       "A hónap kifizetéseinek tételei együtt 25 munkanapot fizetnek"));
+
+    const TetelLista elozo = n.lista;
+    n.lista.KeziTorles(*n.lista.Elso("100"));
+    payroll::UjraSzamol(*n.k, n.lista, "100", {}, &elozo);
+    ASSERT_FALSE(n.lista.Elso("100"));
+    Elutasitja(n, 23,
+               "A(z) 105 jogcím napjai (23) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a "
+               "hónapban munkaviszonyban áll (22)!");
+    testsupport::TetelFelvitele(n, "105", {.nap = 22});
+    EXPECT_EQ(n.lista.Elso("105")->SF_NAP, 22);
 }
 
 // A leave row of -3 days an earlier build stored past the dialog ("111" on a March payment, "103" on
@@ -485,6 +539,32 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
     const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, "400"));
     EXPECT_EQ(konyv, 20000);
     EXPECT_EQ(konyv, bank);
+}
+
+// A recurring deduction of a negative amount that reached the master data past its window (an import):
+// a 410 of -5 000 and a 400 of -5 000 to a court give rows of 0 on March's wage, named by the run, and
+// the net stays the wage's 196 500; stored, nothing of them is in the month's books or sent.
+TEST_F(BevitelKorlatTest, ARecurringDeductionOfANegativeAmountTakesNothingAndIsNamed) {
+    for (const char* kod : {"410", "400"}) {
+        SCOPED_TRACE(kod);
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        db_->Exec("INSERT INTO " + Tabla("RJogcim") +
+                  " (RJ_DGTORZSSZAM, RJ_JCKOD, RJ_SORSZAM, RJ_OSSZEG, RJ_KEDVSZAMLASZ) VALUES ('" + kHavibe +
+                  "', '" + kod + "', 1, -5000, '" + kBirosag + "')");
+        Ujratolt();
+        NyitottSzamfejtes n = Nyit(kHavibe, "2015.04.10");
+        const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*n.k, n.lista, payroll::kHaviUjraszamolas);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, kod), 0);
+        EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), 196500);
+        EXPECT_TRUE(Nevezi(r, "ismétlődő tételének összege (-5\u00A0000\u00A0Ft) negatív: a levonás nem "
+                              "fizethet a dolgozónak, a program 0 Ft-ot von le"))
+            << testing::PrintToString(r.figyelmeztetesek);
+        Rogzites(n, kHavibe, "2015.04.10");
+        const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, kod));
+        EXPECT_EQ(konyv, 0);
+        EXPECT_EQ(konyv, bank);
+    }
 }
 
 // A figure typed that gives nothing is told when its field is left: 0 % over a stored garnishment typed
