@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/GyermekFolyamat.h"
+#include "../support/MegnyitasKor.h"
+
 #include "data/TemplateRows.h"
 
 #include <chrono>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -594,6 +598,36 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
             EXPECT_TRUE(fs::is_empty(kintMappa)) << "made where the link points";
         }
     }
+}
+
+// The opening reads the database through before SQLite checks it, by its name, as every file of the
+// year is read: a pipe another account lays at the name after SQLite's own opening (the database moved
+// aside) is never waited on. Run in a child, which an alarm ends long after any opening returns.
+TEST_F(YearDirectoryTest, APipeLaidAtTheDatabaseAfterItsOpeningDoesNotHoldTheStart) {
+    const fs::path year = base_ / "2015", db = year / engine::kDatabaseFileName, felre = base_ / "felre.db";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    const std::string v = testsupport::GyermekbenFut([&]() -> std::string {
+        // The opening's own look at the database's rights opens it first, SQLite second.
+        testsupport::MegnyitasKor csere(
+            db,
+            [&] {
+                fs::rename(db, felre);
+                ::mkfifo(db.c_str(), 0666);
+            },
+            2);
+        if (!csere.Kesz())
+            return "nem figyelhető";
+        try {
+            const common::EvSajatMappa sajat(year.string());
+            data::OpenYearDatabase(sajat);
+        } catch (const std::exception&) {
+            // refused or not: not held
+        }
+        return csere.Megtortent() ? "visszatért" : "nem cserélődött";
+    });
+    if (v == "nem figyelhető")
+        GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
+    EXPECT_EQ(v, "visszatért");
 }
 
 // The opening takes its lock, waits and leaves its presence in the program's folder of the year the
