@@ -288,10 +288,12 @@ int ZipArchive::Zip() {
     z.release(); // closed
     ::chmod(building.c_str(), 0600);
     SyncToDisk(building);
-    fs::rename(building, archiveName_, ec);
+    const fs::path place = place_.empty() ? archiveName_ : place_;
+    fs::rename(building, place, ec);
     if (ec)
-        fail(ZipError("A fájl nem írható: " + archiveName_.string() + " (" + ec.message() + ")"));
-    SyncToDisk(dir);
+        fail(ZipError("A fájl nem írható: " + archiveName_.string() + " (" + common::FajlHibaOka(ec.value()) +
+                      ")"));
+    SyncToDisk(place.has_parent_path() ? place.parent_path() : dir);
     return static_cast<int>(files_.size());
 }
 
