@@ -252,6 +252,104 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
     }
 }
 
+// A folder above the year's that an account outside the office owns (his own 0755 folder, which
+// nobody else may write in) is refused as one every account may write in: its owner may move the
+// year away and lay his own at its name. The year moved away and a link to a folder of the clerk's laid
+// in its place is refused the same way, nothing made where the link points, no user name asked. A
+// folder above owned by the year folder's owner, or by root, opens. A year folder shared with a group
+// that is other accounts' primary group ("users", which useradd -N gives every account) is refused
+// naming the group and those accounts.
+TEST_F(AppTest, AYearUnderAnOutsidersFolderOrOfEveryAccountsGroupIsRefusedBeforeAnythingIsMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's folder needs a test run as root";
+    const uid_t kulso = 61580, ugyintezo = 61581;
+    const gid_t iroda = 61582;
+    const fs::path idegen = tmp_ / "kulso", ev = idegen / "2015", sajat = tmp_ / "sajat";
+    const fs::path cfg = tmp_ / "engine.cfg";
+    const std::string beallitas =
+        "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n";
+    std::ofstream(cfg, std::ios::binary) << beallitas;
+    ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
+    const std::string idegenben =
+        "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + idegen.string() +
+        "), amely egy az irodán kívüli felhasználóé (61580), így ő átnevezheti az év mappáját, és a helyére "
+        "a sajátját teheti. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+        "rendszergazda (root) tegye az év mappáját olyan mappába, amely a rendszergazdáé vagy az irodáé, "
+        "vagy adja ezt a mappát a rendszergazdának:\rchown root " +
+        idegen.string();
+    const auto indit = [&](bool megnyilik, const std::string& uzenet) {
+        UjraIndit();
+        dialogs_->shown.clear();
+        dialogs_->textAnswers = {std::string("Kovács Éva")};
+        EXPECT_EQ(w_->FormShow(), megnyilik);
+        if (!megnyilik)
+            EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{uzenet});
+    };
+
+    // The office's 2770 year in the outsider's own folder.
+    fs::create_directories(ev);
+    ASSERT_EQ(::chown(idegen.c_str(), kulso, kulso), 0);
+    ASSERT_EQ(::chmod(idegen.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(ev.c_str(), ugyintezo, iroda), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    indit(false, idegenben);
+    EXPECT_TRUE(fs::is_empty(ev));
+
+    // Moved away by him, a link to a folder of the clerk's at its name.
+    fs::rename(ev, idegen / "elvitt");
+    fs::create_directories(sajat);
+    ASSERT_EQ(::chmod(sajat.c_str(), 0700), 0);
+    fs::create_directory_symlink(sajat, ev);
+    indit(false, idegenben);
+    EXPECT_TRUE(fs::is_empty(sajat)) << "made where the link points";
+    EXPECT_FALSE(fs::exists(tmp_ / "Pelonar")) << "a year of the clerk's own";
+    fs::remove(ev);
+    fs::rename(idegen / "elvitt", ev);
+
+    // The folder above the year folder owner's, or root's: the year opens.
+    ASSERT_EQ(::chown(idegen.c_str(), ugyintezo, ugyintezo), 0);
+    indit(true, "");
+    EXPECT_TRUE(fs::exists(engine::DatabasePathInFolder(ev.string())));
+    ASSERT_EQ(::chown(idegen.c_str(), 0, 0), 0);
+    indit(true, "");
+
+    // A year shared with a group that is other accounts' primary group, as useradd -N makes "users"
+    // every account's (the test's own account database, seen by the clerk's process alone).
+    UjraIndit();
+    app::AdatbazisZar();
+    fs::remove_all(ev);
+    fs::create_directories(ev);
+    ASSERT_EQ(::chown(ev.c_str(), 0, 100), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 0775), 0);
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "anna:x:61583:61584::/nonexistent:/usr/sbin/nologin\n"
+                                        "bela:x:61585:100::/nonexistent:/usr/sbin/nologin\n"
+                                        "cili:x:61586:100::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\nusers:x:100:anna\nanna:x:61584:\n");
+    };
+    const std::string users = NyitasMasikFiokkent(61583, 61584, {100}, ev.string(), fiokok);
+    if (users == "nem készíthető elő")
+        GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+    const std::string m = ev.string();
+    EXPECT_EQ(users,
+              "Az év mappájába (" + m +
+                  ") a(z) users csoport írhat, amely más felhasználóknak is az elsődleges csoportja (bela, "
+                  "cili), így bármelyikük törölheti, kicserélheti vagy a sajátjával felülírhatja az év "
+                  "adatait. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+                  "rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. Ha a "
+                  "csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+                  "jelentkezzenek be újra; a többi ügyintézőt ugyanígy, a saját felhasználónevével):\r"
+                  "groupadd -f iroda\rusermod -aG iroda anna\rMajd:\rchgrp -R iroda " +
+                  m + " && chmod -R g+rwX,o-rwx " + m + " && chmod g+s " + m);
+    EXPECT_TRUE(fs::is_empty(ev));
+    // A group of the office's own, no account's primary group: the year opens.
+    ASSERT_EQ(::chown(ev.c_str(), 0, 61587), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    EXPECT_EQ(NyitasMasikFiokkent(61583, 61584, {61587}, ev.string(), fiokok), "megnyitva");
+}
+
 // The engine configuration is read as people write it: the README's lines pasted from its list keep
 // their indentation, names in any case, PATH wherever it stands among the alias's settings, a value
 // in quotes, a byte-order mark; the year opens in the office's folder they name with no box. A line
@@ -601,24 +699,24 @@ TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
     EXPECT_TRUE(fs::is_empty(ev));
 
     // The office's folder of a group the clerk was put in after she logged in: the group database
-    // names her (here by her account's primary group), her login's groups do not. She is told to log
-    // in again, not that she is no member.
-    const struct passwd* pw = ::getpwnam("nobody");
-    if (!pw)
-        GTEST_SKIP() << "no account \"nobody\" to stand for the clerk";
-    const uid_t uid = pw->pw_uid;
-    const gid_t csoport = pw->pw_gid;
-    const struct group* gr = ::getgrgid(csoport);
-    if (csoport == 0 || !gr)
-        GTEST_SKIP() << "the account \"nobody\" has no group of its own";
-    const std::string csoportNev = gr->gr_name;
-    ASSERT_EQ(::chown(ev.c_str(), 0, csoport), 0);
+    // names her (the test's own, seen by the clerk's process alone), her login's groups do not. She is
+    // told to log in again, not that she is no member.
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "anna:x:61578:61579::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\niroda:x:61577:anna\nanna:x:61579:\n");
+    };
+    ASSERT_EQ(::chown(ev.c_str(), 0, 61577), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
-    const std::string ujra = NyitasMasikFiokkent(uid, 61576, {}, ev.string());
-    EXPECT_NE(ujra.find("\rAz év mappája (" + ev.string() + ") a(z) " + csoportNev +
-                        " csoporté. Ez a felhasználó (nobody) már tagja a csoportnak, de a tagság csak a "
-                        "következő bejelentkezéstől érvényes: jelentkezzen ki, majd jelentkezzen be újra"),
-              std::string::npos)
+    const std::string ujra = NyitasMasikFiokkent(61578, 61579, {}, ev.string(), fiokok);
+    if (ujra == "nem készíthető elő")
+        GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+    EXPECT_NE(
+        ujra.find("\rAz év mappája (" + ev.string() +
+                  ") a(z) iroda csoporté. Ez a felhasználó (anna) már tagja a csoportnak, de a tagság csak "
+                  "a következő bejelentkezéstől érvényes: jelentkezzen ki, majd jelentkezzen be újra"),
+        std::string::npos)
         << ujra;
     EXPECT_TRUE(fs::is_empty(ev));
 }
