@@ -17,7 +17,8 @@ namespace testsupport {
 // in place of the machine's account and group files; they are written into the folder `mappa`, which
 // the accounts the test takes must be able to read. False where the system does not let a process
 // have mounts of its own (a test run as root is needed).
-inline bool SajatFiokok(const std::filesystem::path& mappa, const std::string& passwd, const std::string& group) {
+inline bool SajatFiokok(const std::filesystem::path& mappa, const std::string& passwd,
+                        const std::string& group) {
     std::ofstream(mappa / "passwd", std::ios::binary | std::ios::trunc) << passwd;
     std::ofstream(mappa / "group", std::ios::binary | std::ios::trunc) << group;
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
