@@ -35,30 +35,41 @@ int TryLock(int fd) {
     return ::fcntl(fd, F_OFD_SETLK, &fl);
 }
 
-// Removes the folder `name` of the folder `dfd` with everything in it, walked from the descriptors:
-// a link in it is removed, never followed.
+void RemoveTreeAt(int dfd, const std::string& name);
+
+// Removes everything in the open folder `fd`, walked from the descriptors: a link in it is removed,
+// never followed.
+void RemoveContents(int fd) {
+    const int lista = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = lista >= 0 ? ::fdopendir(lista) : nullptr;
+    if (!d) {
+        if (lista >= 0)
+            ::close(lista);
+        return;
+    }
+    std::vector<std::pair<std::string, bool>> bent;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st {};
+        const bool mappa = ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        bent.emplace_back(e->d_name, mappa);
+    }
+    ::closedir(d);
+    for (const auto& [n, mappa] : bent)
+        if (mappa)
+            RemoveTreeAt(fd, n);
+        else
+            ::unlinkat(fd, n.c_str(), 0);
+}
+
+// Removes the folder `name` of the folder `dfd` with everything in it, as RemoveContents.
 void RemoveTreeAt(int dfd, const std::string& name) {
     const int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    if (DIR* d = ::fdopendir(fd)) {
-        std::vector<std::pair<std::string, bool>> bent;
-        while (const dirent* e = ::readdir(d)) {
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                continue;
-            struct stat st {};
-            const bool mappa = ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-            bent.emplace_back(e->d_name, mappa);
-        }
-        for (const auto& [n, mappa] : bent)
-            if (mappa)
-                RemoveTreeAt(fd, n);
-            else
-                ::unlinkat(fd, n.c_str(), 0);
-        ::closedir(d);
-    } else {
-        ::close(fd);
-    }
+    RemoveContents(fd);
+    ::close(fd);
     ::unlinkat(dfd, name.c_str(), AT_REMOVEDIR);
 }
 
@@ -132,12 +143,20 @@ void WorkFolder::Make(int parentFd, const fs::path& parent, const std::string& p
 }
 
 WorkFolder::~WorkFolder() {
-    if (parentFd_ >= 0) {
-        RemoveTreeAt(parentFd_, name_);
-        ::close(parentFd_);
-    }
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        // Emptied through its own descriptor; its name goes only while it still names this folder
+        // (another clerk of a shared backup folder may have renamed it and put another there).
+        RemoveContents(fd_);
+        struct stat sajat {
+        }, most{};
+        if (::fstat(fd_, &sajat) == 0 &&
+            ::fstatat(parentFd_, name_.c_str(), &most, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sajat.st_dev == most.st_dev && sajat.st_ino == most.st_ino)
+            ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
         ::close(fd_);
+    }
+    if (parentFd_ >= 0)
+        ::close(parentFd_);
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
