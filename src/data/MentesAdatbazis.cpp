@@ -232,14 +232,16 @@ void RenameInPlace(const fs::path& live, const fs::path& fresh, const fs::path& 
             continue;
         fs::rename(from, workDir / (std::string("elozo") + side), ec);
         if (ec)
-            throw std::runtime_error("Nem törölhető: " + from.string());
+            throw std::runtime_error("Nem törölhető: " + from.string() + " (" +
+                                     engine::FajlHibaOka(ec.value()) + ")");
     }
     // Made private in the work folder: it takes the year folder's rights as the live one has them.
     common::EvAdatFajl(live.parent_path().string(), fresh.string());
     SyncToDisk(fresh);
     fs::rename(fresh, live, ec);
     if (ec)
-        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + ec.message() + ")");
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
+                                 engine::FajlHibaOka(ec.value()) + ")");
     SyncToDisk(live.parent_path());
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/EvSajatFajlok.h"
+#include "engine/MutatottUt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -134,6 +135,8 @@ void WorkFolder::Make(int parentFd, const fs::path& parent, const std::string& p
         throw hiba(h);
     }
     path_ = DescriptorPath(fd_, parent / name_);
+    // What is told of a file in it names the folder as made, never the descriptor's path.
+    engine::MutatottNev(fd_, (parent / name_).string());
     lockFd_ = ::openat(fd_, kLockFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     // Where the file system has no locks the folder works all the same; only a run that cleans up
     // after crashes cannot tell it from a leftover then, as SQLite could not share the database there
@@ -153,6 +156,7 @@ WorkFolder::~WorkFolder() {
             ::fstatat(parentFd_, name_.c_str(), &most, AT_SYMLINK_NOFOLLOW) == 0 &&
             sajat.st_dev == most.st_dev && sajat.st_ino == most.st_ino)
             ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
+        engine::MutatottNevVege(fd_);
         ::close(fd_);
     }
     if (parentFd_ >= 0)
@@ -216,7 +220,7 @@ void CreatePrivateFile(const fs::path& p) {
     // O_EXCL: never a file that stands there, nor through a link.
     int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw std::runtime_error("A fájl nem hozható létre: " + p.string() + " (" +
+        throw std::runtime_error("A fájl nem hozható létre: " + engine::MutatottUt(p.string()) + " (" +
                                  common::FajlHibaOka(errno) + ")");
     ::close(fd);
 }

@@ -42,7 +42,8 @@ class WorkFolder {
 
 // A path by which what is opened or made by name reaches the folder the descriptor `fd` was opened on,
 // even after another folder or a link is put at its name or at a name above it
-// (/proc/self/fd/N); `byName` where the system shows no such paths.
+// (/proc/self/fd/N); `byName` where the system shows no such paths. Messages name such a path by
+// engine::MutatottUt: a work folder records its own name for it.
 std::filesystem::path DescriptorPath(int fd, const std::filesystem::path& byName);
 
 // Whether `name` is the name of a work folder made under `prefix`: the prefix and six letters or

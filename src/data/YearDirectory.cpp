@@ -10,6 +10,7 @@
 #include "data/TemplateRows.h"
 #include "engine/Errors.h"
 #include "engine/IdegenFajl.h"
+#include "engine/MutatottUt.h"
 #include "engine/Names.h"
 #include "engine/Table.h"
 
@@ -136,11 +137,11 @@ bool EnsureYearDatabase(const std::string& folder) {
     try {
         return EvAdatbazisLetrehoz(folder);
     } catch (const fs::filesystem_error& e) {
-        throw engine::EngineError(
-            engine::ecCannotOpen,
-            "Az év adatbázisa nem érhető el: " +
-                (e.path1().empty() ? engine::DatabasePathInFolder(folder) : e.path1().string()) + " (" +
-                engine::FajlHibaOka(e.code().value()) + ")");
+        throw engine::EngineError(engine::ecCannotOpen,
+                                  "Az év adatbázisa nem érhető el: " +
+                                      (e.path1().empty() ? engine::DatabasePathInFolder(folder)
+                                                         : engine::MutatottUt(e.path1().string())) +
+                                      " (" + engine::FajlHibaOka(e.code().value()) + ")");
     }
 }
 

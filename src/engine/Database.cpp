@@ -4,6 +4,7 @@
 #include "engine/Collation.h"
 #include "engine/Errors.h"
 #include "engine/IdegenFajl.h"
+#include "engine/MutatottUt.h"
 #include "engine/Names.h"
 
 #include <fcntl.h>
@@ -470,8 +471,8 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
         const std::string ok = NyitasiOk(path, db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EngineError(ecCannotOpen,
-                          "Az adatbázis nem nyitható meg: " + path + (ok.empty() ? "" : " (" + ok + ")"));
+        throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + MutatottUt(path) +
+                                            (ok.empty() ? "" : " (" + ok + ")"));
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Database::BusyHandler, this);
@@ -517,6 +518,8 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
     // The store's own words are English and technical; what reaches the clerk is the program's
     // Hungarian sentence, with the store's words kept only where no sentence fits (ecSql).
     std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    // A database of a work folder is named by the folder's own name, not by the descriptor's path.
+    const std::string nev = MutatottUt(path_);
     int code = ecSql;
     std::string field;
     switch (rc) {
@@ -538,7 +541,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             code = ecCorruptFile;
-            msg = "Az adatbázis sérült: " + path_;
+            msg = "Az adatbázis sérült: " + nev;
             break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -547,7 +550,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             break;
         case SQLITE_READONLY:
             code = ecReadOnlyDatabase;
-            msg = "Az adatbázis csak olvasható, nem írható: " + path_;
+            msg = "Az adatbázis csak olvasható, nem írható: " + nev;
             break;
         case SQLITE_CANTOPEN: {
             // A journal the folder refuses, say: the system's cause in the program's words.
@@ -566,11 +569,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
                 msg = std::string(utotag == "-journal" ? "Az adatbázis naplója"
                                   : utotag.empty()     ? "Az adatbázis"
                                                        : "Az adatbázis egyik fájlja") +
-                      " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
+                      " nem nyitható meg: " + (sajat ? nev + utotag : MutatottUt(elutasitott)) + " (" +
                       SajatFajlHibaOka(ok) + ")";
                 break;
             }
-            msg = "Az adatbázis nem nyitható meg: " + path_ +
+            msg = "Az adatbázis nem nyitható meg: " + nev +
                   (hibaszam ? " (" + SajatFajlHibaOka(hibaszam) + ")" : "");
             break;
         }
@@ -578,7 +581,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             msg = kNincsMemoria;
             break;
         case SQLITE_FULL:
-            msg = "Betelt a lemez, az adatbázis nem írható: " + path_;
+            msg = "Betelt a lemez, az adatbázis nem írható: " + nev;
             break;
         case SQLITE_ERROR:
             // A statement on a table that is not there (a company table lost from the file).
@@ -848,7 +851,8 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
         throw EngineError(ecInvalidStructure, "Érvénytelen adatbázisnév: '" + schemaName + "'");
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (nincs ilyen fájl)");
+        throw EngineError(ecCannotOpen,
+                          "Az adatbázis nem nyitható meg: " + MutatottUt(path) + " (nincs ilyen fájl)");
     Statement a(*this, "ATTACH DATABASE ? AS " + QuoteIdentifier(schemaName));
     a.Bind(1, Value("file:" + PercentEncode(NyitasiUt(path)) + "?mode=ro"));
     a.Exec();

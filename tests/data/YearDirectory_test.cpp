@@ -31,6 +31,8 @@
 #include <vector>
 
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +125,33 @@ TEST_F(YearDirectoryTest, AFailedSetUpLeavesNoDatabase) {
     std::ofstream(year.string()) << "not a folder"; // the year's folder name is taken by a file
     EXPECT_ANY_THROW(data::EnsureYearDatabase(year.string()));
     EXPECT_FALSE(fs::exists(year / engine::kDatabaseFileName));
+}
+
+// A failure inside the new year's work folder (here a disk that fills while the year's database is
+// built in it, a small disk of the test's own) names the file by the year folder's path and the work
+// folder's name, never by the path through the folder's descriptor the program reaches it by.
+TEST_F(YearDirectoryTest, AFailureInsideTheNewYearsWorkFolderNamesItsRealPlace) {
+    const fs::path lemez = base_ / "lemez", year = lemez / "2015";
+    fs::create_directories(lemez);
+    const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", lemez.c_str(), "tmpfs", 0, "size=48k") != 0)
+            return "nincs saját lemez";
+        try {
+            data::EnsureYearDatabase(year.string());
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "kész";
+    });
+    if (uzenet == "nincs saját lemez")
+        GTEST_SKIP() << "a system without mounts of a process's own";
+    EXPECT_EQ(uzenet.find("/proc/self/fd"), std::string::npos) << uzenet;
+    const std::string hely = year.string() + "/.uj-";
+    const auto h = uzenet.find(hely);
+    ASSERT_NE(h, std::string::npos) << uzenet;
+    EXPECT_EQ(uzenet.compare(h + hely.size() + 6, 12, "/pelonar.db "), 0) << uzenet;
 }
 
 // A new company starts with copies of the templates, rows included: the value sets and pay item

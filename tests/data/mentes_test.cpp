@@ -17,6 +17,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -706,6 +707,28 @@ TEST_F(MentesTest, FullRestoreRoundTrip) {
     // Only the database is restored; no work folder or side file is left behind.
     EXPECT_EQ(ReadFile(dir / "pelonar.log"), "naplo uj\n");
     EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
+}
+
+// A failure inside the restore's work folder (here a write the system refuses, by the largest file the
+// account may write) names the file by the year folder's path and the work folder's name, never by the
+// path through the folder's descriptor the program reaches it by; the year is left as it was.
+TEST_F(MentesTest, AFailureInsideTheRestoresWorkFolderNamesItsRealPlace) {
+    ASSERT_EQ(AdatkonyvtarMentes(k, Archive()).allapot, MuveletAllapot::Kesz);
+    const std::string before = Dump(db());
+    for (VisszatoltesMod mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
+        const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit hatar{16 * 1024, 16 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &hatar);
+            return MentesVisszatoltes(k, Archive(), mod, "001").hiba;
+        });
+        EXPECT_EQ(uzenet.find("/proc/self/fd"), std::string::npos) << uzenet;
+        const std::string hely = "A fájl nem írható: " + dir.string() + "/" + VisszatoltesMunkaElotag;
+        ASSERT_EQ(uzenet.compare(0, hely.size(), hely), 0) << uzenet;
+        EXPECT_EQ(uzenet.substr(hely.size() + 6),
+                  "/pelonar.db.part~ (a fájl túllépte a megengedett méretet)");
+        EXPECT_EQ(Dump(db()), before);
+    }
 }
 
 // Whatever the archive declares, the restored tables are built from the program's own definitions:
