@@ -139,7 +139,9 @@ TEST_F(AppTest, AnOpeningWithoutItsPresenceIsTold) {
 // stands (the clerk's own account named, no name left to fill in); the program ends, and makes no
 // year of the clerk's own either. /tmp's rights above (1777) do not refuse it, nor do the clerk's own
 // folder, a folder of a single clerk under a readable home, or the office's group folder. The folder
-// is the one the engine configuration names (README.md), with a blank in its name.
+// is the one the engine configuration names (README.md), with a blank in its name. Where the rule asks
+// who is in a group (a folder's group may write in it), the start runs in a child process that reads
+// the test's own account database, never the machine's.
 TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnythingInItIsTouched) {
     const fs::path kozos = tmp_ / "közös adatok", ev = kozos / "2015";
     const fs::path cfg = tmp_ / "engine.cfg";
@@ -166,13 +168,18 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
         "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
         "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
         k;
-    // A folder above it its group may write in: "nogroup" has an account besides root, "nobody", as
-    // its primary group; root's own group none but root.
-    const struct group* nogroup = ::getgrnam("nogroup");
-    const gid_t idegenCsoport = nogroup ? nogroup->gr_gid : static_cast<gid_t>(-1);
+    // A folder above it its group may write in: in the test's account database "kulsok" is the
+    // primary group of an account besides root, "kalman"; root's own group is no one's but root's.
+    const gid_t idegenCsoport = 61590;
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "kalman:x:61590:61590::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\nkulsok:x:61590:\n");
+    };
     const std::string csoportbolNyitott =
         "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + kozos.string() +
-        "), amelybe a(z) nogroup csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük "
+        "), amelybe a(z) kulsok csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük "
         "átnevezheti az év mappáját, és a helyére a sajátját teheti. A program ebben a mappában nem nyitja "
         "meg az évet, és semmit sem ír bele.\rA rendszergazda (root) vegye el a csoport írási jogát attól a "
         "mappától:\rchmod g-w " +
@@ -188,24 +195,23 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
         mode_t ev, felette;
         const std::string* uzenet; // nullptr: the year opens
         gid_t felettCsoport = 0;   // the group of the folder above
+        bool csoportot = false;    // the rule asks who is in a group: the test's account database
     } esetek[] = {
         {0777, 0755, &evNyitott},
         {01777, 0755, &evNyitott},
         {0757, 0755, &evNyitott},
         {02777, 0755, &evNyitott},
         {0700, 0777, &feljebbNyitott},
-        {02770, 0757, &feljebbNyitott},
-        {0700, 0775, &csoportbolNyitott, idegenCsoport},
+        {02770, 0757, &feljebbNyitott, 0, true},
+        {0700, 0775, &csoportbolNyitott, idegenCsoport, true},
         {0700, 01777, nullptr},
         {0700, 0755, nullptr},
         {0755, 0755, nullptr},
-        {02770, 0755, nullptr},
-        {0700, 0775, nullptr, 0},
+        {02770, 0755, nullptr, 0, true},
+        {0700, 0775, nullptr, 0, true},
         {0700, 01775, nullptr, idegenCsoport},
     };
     for (const auto& e : esetek) {
-        if (e.felettCsoport == static_cast<gid_t>(-1))
-            continue; // no group "nogroup" on this machine
         SCOPED_TRACE("year folder " + std::to_string(e.ev) + " in " + std::to_string(e.felette) +
                      " of group " + std::to_string(e.felettCsoport));
         for (const bool evVolt : {false, true}) {
@@ -229,7 +235,21 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
                 elotte[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
             dialogs_->shown.clear();
             dialogs_->textAnswers = {std::string("Kovács Éva")};
-            if (e.uzenet) {
+            if (e.csoportot) {
+                // The year's opening as the start makes it, by the clerk's account, in a process that
+                // reads the test's account database.
+                const std::string nyitas =
+                    NyitasMasikFiokkent(::geteuid(), ::getegid(), {}, ev.string(), fiokok);
+                if (nyitas == "nem készíthető elő")
+                    GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+                EXPECT_EQ(nyitas, e.uzenet ? *e.uzenet : "megnyitva");
+                if (e.uzenet) {
+                    std::map<std::string, std::string> utana;
+                    for (const auto& f : fs::recursive_directory_iterator(ev))
+                        utana[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
+                    EXPECT_TRUE(utana == elotte) << "something was made or changed in the folder";
+                }
+            } else if (e.uzenet) {
                 EXPECT_FALSE(w_->FormShow());
                 EXPECT_TRUE(w_->ProgramVege());
                 EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{*e.uzenet});
@@ -265,6 +285,10 @@ TEST_F(AppTest, AYearUnderAnOutsidersFolderOrOfEveryAccountsGroupIsRefusedBefore
     const uid_t kulso = 61580, ugyintezo = 61581;
     const gid_t iroda = 61582;
     const fs::path idegen = tmp_ / "kulso", ev = idegen / "2015", sajat = tmp_ / "sajat";
+    // The start runs in the test's own process, which reads the machine's account database: the
+    // outsider is told by the name an account of his number has there, by the number where none has it.
+    const struct passwd* kulsoFiok = ::getpwuid(kulso);
+    const std::string kulsoNeve = kulsoFiok ? kulsoFiok->pw_name : std::to_string(kulso);
     const fs::path cfg = tmp_ / "engine.cfg";
     const std::string beallitas =
         "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n";
@@ -272,7 +296,8 @@ TEST_F(AppTest, AYearUnderAnOutsidersFolderOrOfEveryAccountsGroupIsRefusedBefore
     ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
     const std::string idegenben =
         "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + idegen.string() +
-        "), amely egy az irodán kívüli felhasználóé (61580), így ő átnevezheti az év mappáját, és a helyére "
+        "), amely egy az irodán kívüli felhasználóé (" + kulsoNeve +
+        "), így ő átnevezheti az év mappáját, és a helyére "
         "a sajátját teheti. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
         "rendszergazda (root) tegye az év mappáját olyan mappába, amely a rendszergazdáé vagy az irodáé, "
         "vagy adja ezt a mappát a rendszergazdának:\rchown root " +
@@ -616,8 +641,10 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
     ASSERT_EQ(::chown(ev.c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
+    // The clerks' accounts have no names: the test's account database holds root alone.
     const auto nyit = [&](uid_t uid, gid_t gid) {
-        return NyitasMasikFiokkent(uid, gid, {iroda}, ev.string());
+        return NyitasMasikFiokkent(uid, gid, {iroda}, ev.string(),
+                                   [&] { return testsupport::CsakRoot(tmp_); });
     };
 
     // A folder the first clerk may not use: the file, the cause and root's commands, in Hungarian.
@@ -646,9 +673,8 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     // The commands as typed: the group they name, the group's rights, none for the others, setgid.
     const size_t k = uzenet.find("chgrp -R ");
     ASSERT_NE(k, std::string::npos) << uzenet;
-    const std::string csoport = uzenet.substr(k + 9, uzenet.find(' ', k + 9) - k - 9);
-    const struct group* g = csoport == "iroda" ? nullptr : ::getgrnam(csoport.c_str());
-    const gid_t gid = csoport == "iroda" ? iroda : g ? g->gr_gid : 65534;
+    EXPECT_EQ(uzenet.substr(k + 9, uzenet.find(' ', k + 9) - k - 9), "iroda") << uzenet;
+    const gid_t gid = iroda;
     const auto adja = [&](const fs::path& f) {
         struct stat st {};
         ASSERT_EQ(::lstat(f.c_str(), &st), 0);
@@ -683,7 +709,8 @@ TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
     ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(ev.parent_path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 0755), 0);
-    const std::string uzenet = NyitasMasikFiokkent(ugyintezo, ugyintezo, {}, ev.string());
+    const std::string uzenet = NyitasMasikFiokkent(ugyintezo, ugyintezo, {}, ev.string(),
+                                                   [&] { return testsupport::CsakRoot(tmp_); });
     EXPECT_EQ(uzenet.rfind("Az év adatbázisa nem érhető el: " + ev.string() +
                                " (nincs jogosultság a mappa vagy a fájl írásához)\rAz év mappájához (" +
                                ev.string() + ") ennek a felhasználónak (" + std::to_string(ugyintezo) +

@@ -26,4 +26,10 @@ inline bool SajatFiokok(const std::filesystem::path& mappa, const std::string& p
            ::mount((mappa / "group").c_str(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
 }
 
+// The same with root alone: an account or group the test takes by its number has no name, whatever the
+// machine holds, and is told by its number.
+inline bool CsakRoot(const std::filesystem::path& mappa) {
+    return SajatFiokok(mappa, "root:x:0:0:root:/root:/bin/sh\n", "root:x:0:\n");
+}
+
 } // namespace testsupport
