@@ -4,6 +4,7 @@
 #include "engine/Collation.h"
 #include "engine/Errors.h"
 #include "engine/IdegenFajl.h"
+#include "engine/MutatottUt.h"
 #include "engine/Names.h"
 
 #include <fcntl.h>
@@ -465,8 +466,8 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
         const std::string ok = NyitasiOk(path, db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EngineError(ecCannotOpen,
-                          "Az adatbázis nem nyitható meg: " + path + (ok.empty() ? "" : " (" + ok + ")"));
+        throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + MutatottUt(path) +
+                                            (ok.empty() ? "" : " (" + ok + ")"));
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Database::BusyHandler, this);
@@ -512,6 +513,8 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
     // The store's own words are English and technical; what reaches the clerk is the program's
     // Hungarian sentence, with the store's words kept only where no sentence fits (ecSql).
     std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    // A database of a work folder is named by the folder's own name, not by the descriptor's path.
+    const std::string nev = MutatottUt(path_);
     int code = ecSql;
     std::string field;
     switch (rc) {
@@ -533,7 +536,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             code = ecCorruptFile;
-            msg = "Az adatbázis sérült: " + path_;
+            msg = "Az adatbázis sérült: " + nev;
             break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -545,11 +548,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // The file the connection opened is no longer at its name (renamed, removed, replaced by
             // another): SQLite writes into none of the two.
             msg = rc == SQLITE_READONLY_DBMOVED
-                      ? "Az adatbázis nem írható: " + path_ +
+                      ? "Az adatbázis nem írható: " + nev +
                             " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, "
                             "ezért a program nem ír bele; lépjen ki a programból, és indítsa újra, és ha "
                             "ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le)"
-                      : "Az adatbázis csak olvasható, nem írható: " + path_;
+                      : "Az adatbázis csak olvasható, nem írható: " + nev;
             break;
         case SQLITE_CANTOPEN: {
             // A journal the folder refuses, say: the system's cause in the program's words.
@@ -568,11 +571,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
                 msg = std::string(utotag == "-journal" ? "Az adatbázis naplója"
                                   : utotag.empty()     ? "Az adatbázis"
                                                        : "Az adatbázis egyik fájlja") +
-                      " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
+                      " nem nyitható meg: " + (sajat ? nev + utotag : MutatottUt(elutasitott)) + " (" +
                       SajatFajlHibaOka(ok) + ")";
                 break;
             }
-            msg = "Az adatbázis nem nyitható meg: " + path_ +
+            msg = "Az adatbázis nem nyitható meg: " + nev +
                   (hibaszam ? " (" + SajatFajlHibaOka(hibaszam) + ")" : "");
             break;
         }
@@ -580,14 +583,14 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             msg = kNincsMemoria;
             break;
         case SQLITE_FULL:
-            msg = "Betelt a lemez, az adatbázis nem írható: " + path_;
+            msg = "Betelt a lemez, az adatbázis nem írható: " + nev;
             break;
         case SQLITE_IOERR: {
             // The system refused a read or a write of one of the database's files (the disk, a file
             // or folder put away meanwhile): its cause in the program's words, never SQLite's English.
             code = ecIoError;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + path_ + " (" +
+            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + nev + " (" +
                   (hibaszam ? SajatFajlHibaOka(hibaszam)
                             : std::string("lemezhiba (írási vagy olvasási hiba)")) +
                   ")";
@@ -863,7 +866,8 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     // refuses a link at its place (the connection's no-follow holds for what it attaches) before it
     // opens anything, and its words would name the connection's file with a stale system error.
     const auto nemNyithato = [&](const std::string& ok) {
-        return EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (" + ok + ")");
+        return EngineError(ecCannotOpen,
+                           "Az adatbázis nem nyitható meg: " + MutatottUt(path) + " (" + ok + ")");
     };
     const auto helyeIdegen = [&]() {
         struct stat l {};
@@ -889,9 +893,11 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
             throw nemNyithato(SajatFajlHibaOka(ok));
         // What the store said of the attached file, under the attached file's name.
         std::string uzenet = e.what();
-        if (const auto hol = uzenet.find(path_);
-            hol != std::string::npos && uzenet.find(path) == std::string::npos)
-            uzenet.replace(hol, path_.size(), path);
+        const std::string sajat = MutatottUt(path_);
+        const std::string csatolt = MutatottUt(path);
+        if (const auto hol = uzenet.find(sajat);
+            hol != std::string::npos && uzenet.find(csatolt) == std::string::npos)
+            uzenet.replace(hol, sajat.size(), csatolt);
         throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName());
     }
 }

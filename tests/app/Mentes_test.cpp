@@ -359,7 +359,10 @@ TEST_F(AppTest, AClerkRefusedByAnotherClerksFileIsToldWhatToDo) {
     ASSERT_EQ(::chown(adatbazis.c_str(), elso, sajatCsoport), 0);
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
 
-    const std::string s = NyitasMasikFiokkent(masodik, iroda, {}, ev.string());
+    // The clerks' accounts and the office's group have no names: the test's account database holds
+    // root alone.
+    const std::string s =
+        NyitasMasikFiokkent(masodik, iroda, {}, ev.string(), [&] { return testsupport::CsakRoot(tmp_); });
     const std::string gid = std::to_string(iroda), uid = std::to_string(elso);
     EXPECT_EQ(s,
               "Az adatbázis nem nyitható meg: " + adatbazis.string() +

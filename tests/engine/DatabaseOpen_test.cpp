@@ -667,6 +667,40 @@ TEST(DatabaseOpen, WhatIsLaidAtTheYearsWalIsNeverReadButNamed) {
     fs::remove_all(mappa);
 }
 
+// The shared-memory file SQLite keeps beside a WAL tells it which of the WAL's pages are the
+// database's. One a member of the office lays beside the clerk's own WAL (a file of its own that the
+// others may read or write) is never used: the opening is refused naming it, and the database, the WAL
+// and what was laid stay as they were.
+TEST(DatabaseOpen, AnotherAccountsSharedMemoryFileIsNeverUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a member's file needs a test run as root";
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-shm-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "ev");
+    fs::create_directories(mappa / "kint");
+    const gid_t iroda = 61701;
+    const uid_t tag = 61703;
+    const fs::path db = mappa / "ev" / "pelonar.db", wal = mappa / "ev" / "pelonar.db-wal",
+                   shm = mappa / "ev" / "pelonar.db-shm", kesz = mappa / "kint" / "lapok-wal";
+    ASSERT_TRUE(IrodaEveEsWal(db, kesz, iroda));
+    fs::copy_file(kesz, wal);
+    ASSERT_EQ(::chmod(wal.c_str(), 0600), 0);
+    std::ofstream(shm, std::ios::binary) << std::string(32768, '\0');
+    ASSERT_EQ(::chown(shm.c_str(), tag, iroda), 0);
+    ASSERT_EQ(::chmod(shm.c_str(), 0666), 0);
+    const std::string db0 = Tartalom(db), wal0 = Tartalom(wal), shm0 = Tartalom(shm);
+    EXPECT_EQ(GyermekbenFut([&] { return Netto(db); }, 10),
+              "Az adatbázis egyik fájlja nem nyitható meg: " + shm.string() +
+                  " (a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem "
+                  "használ; távolítsa el, vagy kérje meg erre a rendszergazdát)");
+    EXPECT_TRUE(Tartalom(db) == db0) << "the database changed";
+    EXPECT_TRUE(Tartalom(wal) == wal0) << "the WAL changed";
+    EXPECT_TRUE(Tartalom(shm) == shm0) << "the shared memory laid changed";
+    fs::remove(shm);
+    EXPECT_EQ(Netto(db), "999885") << "the clerk's own WAL, with a shared memory of its own";
+    fs::remove_all(mappa);
+}
+
 // Another account's own database at the year's place (a member's that the others may write in, in the
 // office's 2770 folder; an outsider's, in a folder every account may write in) is never opened: it is
 // told naming the file, and left as it was. The office's (the group's, nothing for the others) opens.
