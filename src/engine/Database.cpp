@@ -509,6 +509,37 @@ Database::~Database() {
     }
 }
 
+namespace {
+
+// What a failure of the store no sentence of its own tells means to the clerk, by SQLite's primary
+// result code: the program's words, never SQLite's English.
+const char* TaroloHibaja(int elsodleges) {
+    switch (elsodleges) {
+    case SQLITE_ERROR:
+        return "Az adatbázis a műveletet nem tudta végrehajtani";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "Az adatbázis ezt a műveletet nem engedi";
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        return "Az adatbázis-művelet megszakadt, nem írt semmit";
+    case SQLITE_SCHEMA:
+        return "Az adatbázis szerkezete a művelet közben megváltozott, a művelet nem írt semmit";
+    case SQLITE_TOOBIG:
+        return "Az adat túl nagy ahhoz, hogy az adatbázis tárolja";
+    case SQLITE_CONSTRAINT:
+        return "Az adat nem felel meg az adatbázis szabályainak";
+    case SQLITE_MISMATCH:
+        return "Az adat típusa nem egyezik a mezőével";
+    case SQLITE_NOLFS:
+        return "A lemez ekkora adatbázist nem tud tárolni";
+    default: // SQLITE_INTERNAL, SQLITE_MISUSE, SQLITE_RANGE and the codes SQLite no longer gives
+        return "Az adatbázis kezelése belső hibába ütközött";
+    }
+}
+
+} // namespace
+
 void Database::Throw(int rc, const std::string& context, const std::string& table) const {
     // The store's own words are English and technical; what reaches the clerk is the program's
     // Hungarian sentence, with the store's words kept only where no sentence fits (ecSql).
@@ -596,25 +627,29 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
                   ")";
             break;
         }
+        case SQLITE_PROTOCOL: // the lock of a WAL taken by another connection meanwhile, again and again
+            code = ecLocked;
+            msg = kFoglalja;
+            break;
         case SQLITE_ERROR:
             // A statement on a table that is not there (a company table lost from the file).
             if (msg.rfind("no such table: ", 0) == 0) {
                 code = ecTableNotFound;
                 msg = "A tábla nem létezik: " + msg.substr(15);
-            } else {
-                msg = "Adatbázis hiba: " + msg;
+                break;
             }
-            break;
+            [[fallthrough]];
         default:
-            msg = "Adatbázis hiba: " + msg;
+            msg = std::string(TaroloHibaja(rc & 0xFF)) + ": " + nev;
             break;
         }
     }
     if (!table.empty())
         msg += " (tábla: " + table + ")";
-    else if (!context.empty() && code == ecSql)
-        msg += " [" + context + "]";
-    throw EngineError(code, msg, table, field);
+    // The store's own words and the statement are the developer's: for the log, never the clerk's text.
+    throw EngineError(code, msg, table, field,
+                      std::string(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) +
+                          (context.empty() ? "" : " [" + context + "]"));
 }
 
 void Database::Exec(const std::string& sql) {
@@ -898,7 +933,7 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
         if (const auto hol = uzenet.find(sajat);
             hol != std::string::npos && uzenet.find(csatolt) == std::string::npos)
             uzenet.replace(hol, sajat.size(), csatolt);
-        throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName());
+        throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName(), e.Reszlet());
     }
 }
 

@@ -252,6 +252,67 @@ TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
     fs::remove_all(mappa);
 }
 
+// Every failure of the store is told in the program's Hungarian words naming the database, never in
+// SQLite's English and never with the statement that failed: those two go to the log only.
+TEST(DatabaseOpen, EveryFailureOfTheStoreIsToldInTheProgramsWordsWithoutTheStatement) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-tarolohiba-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path fajl = mappa / "pelonar.db";
+    engine::Database db(fajl.string());
+    db.Exec("CREATE TABLE t (a); CREATE TABLE c (a CHECK (a > 0)); CREATE TABLE m (id INTEGER PRIMARY KEY)");
+    const auto megszakit = [](void*) { return 1; };
+    const auto tilt = [](void*, int, const char*, const char*, const char*, const char*) {
+        return SQLITE_DENY;
+    };
+    const struct {
+        const char* mi;
+        std::function<void()> elotte;
+        std::string utasitas;
+        std::string uzenet;
+        int kod;
+    } esetek[] = {
+        {"a full disk", [&] { db.Exec("PRAGMA max_page_count = 3"); },
+         "BEGIN; INSERT INTO t VALUES (zeroblob(20000)); COMMIT",
+         "Betelt a lemez, az adatbázis nem írható: " + fajl.string(), engine::ecSql},
+        {"a rule of a field", [] {}, "INSERT INTO c VALUES (-1)",
+         "Az adat nem felel meg az adatbázis szabályainak: " + fajl.string(), engine::ecSql},
+        {"a text for a row's number", [] {}, "INSERT INTO m VALUES ('x')",
+         "Az adat típusa nem egyezik a mezőével: " + fajl.string(), engine::ecSql},
+        {"a value too long", [&] { sqlite3_limit(db.Handle(), SQLITE_LIMIT_LENGTH, 1000); },
+         "INSERT INTO t VALUES (zeroblob(5000))",
+         "Az adat túl nagy ahhoz, hogy az adatbázis tárolja: " + fajl.string(), engine::ecSql},
+        {"a field that is not there", [] {}, "SELECT nincs FROM t",
+         "Az adatbázis a műveletet nem tudta végrehajtani: " + fajl.string(), engine::ecSql},
+        {"an interrupted statement", [&] { sqlite3_progress_handler(db.Handle(), 1, megszakit, nullptr); },
+         "INSERT INTO t VALUES (1)", "Az adatbázis-művelet megszakadt, nem írt semmit: " + fajl.string(),
+         engine::ecSql},
+        {"a statement not allowed", [&] { sqlite3_set_authorizer(db.Handle(), tilt, nullptr); },
+         "INSERT INTO t VALUES (2)", "Az adatbázis ezt a műveletet nem engedi: " + fajl.string(),
+         engine::ecSql},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        e.elotte();
+        try {
+            db.Exec(e.utasitas);
+            ADD_FAILURE() << "végrehajtva";
+        } catch (const engine::EngineError& h) {
+            EXPECT_EQ(std::string(h.what()), e.uzenet);
+            EXPECT_EQ(h.Code(), e.kod);
+            // The statement and SQLite's words are kept for the log.
+            EXPECT_NE(h.Reszlet().find(" ["), std::string::npos) << h.Reszlet();
+        }
+        if (!sqlite3_get_autocommit(db.Handle()))
+            db.Exec("ROLLBACK");
+        sqlite3_progress_handler(db.Handle(), 0, nullptr, nullptr);
+        sqlite3_set_authorizer(db.Handle(), nullptr, nullptr);
+        sqlite3_limit(db.Handle(), SQLITE_LIMIT_LENGTH, 1000000000);
+        db.Exec("PRAGMA max_page_count = 1073741823");
+    }
+    fs::remove_all(mappa);
+}
+
 // A journal is never written through a link laid down in its place: the write is refused in words
 // and the file the link names keeps what it held.
 TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
