@@ -937,6 +937,15 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     }
 }
 
+std::string Database::CsatolasHibaja(const std::string& megnevezes, const std::string& path,
+                                     const std::string& uzenet) {
+    const std::string fajl = MutatottUt(path);
+    static const std::string kAdatbazis = "Az adatbázis ";
+    if (uzenet.rfind(kAdatbazis, 0) == 0 && uzenet.find(fajl) != std::string::npos)
+        return megnevezes + " " + uzenet.substr(kAdatbazis.size());
+    return megnevezes + " nem olvasható: " + fajl + " (" + uzenet + ")";
+}
+
 void Database::Detach(const std::string& schemaName) {
     Statement d(*this, "DETACH DATABASE ?");
     d.Bind(1, Value(schemaName));

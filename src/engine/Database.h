@@ -112,6 +112,10 @@ class Database {
     // --- another year's database, read-only, under a schema name ("elozo")
     void Attach(const std::string& path, const std::string& schemaName);
     void Detach(const std::string& schemaName);
+    // A failure of Attach (`uzenet`) told of the attached file as the clerk knows it (`megnevezes`,
+    // "Az előző évi adatbázis"), the file named once: Attach's words name the attached file already.
+    static std::string CsatolasHibaja(const std::string& megnevezes, const std::string& path,
+                                      const std::string& uzenet);
 
     // Groups writes into one transaction: commits with Commit(), rolls back when destroyed without
     // (an exception unwinding). Nests: an inner scope is a savepoint of the outer one.
