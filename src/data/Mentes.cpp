@@ -260,6 +260,23 @@ bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& alias
     return false;
 }
 
+namespace {
+
+// Whether the year's database read for the backup (`st`, opened from the year's folder) is not the one
+// the program has open: the program's connection no longer finds its file at the name, or the name
+// no longer holds the file read.
+bool AdatbazisKicserelve(const MentesKornyezet& k, int evFd, const struct stat& st) {
+    if (!k.adatbazisKicserelve)
+        return false;
+    if (k.adatbazisKicserelve())
+        return true;
+    struct stat most {};
+    return ::fstatat(evFd, k.adatbazisNev.c_str(), &most, AT_SYMLINK_NOFOLLOW) != 0 ||
+           most.st_dev != st.st_dev || most.st_ino != st.st_ino;
+}
+
+} // namespace
+
 MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl,
                                    MentesFolyamat* folyamat) {
     return Run([&]() -> int {
@@ -347,6 +364,15 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
             const int fd = engine::HasznalhatoFajlNyit(evFd, name.c_str(), O_RDONLY, 0, ev, &st);
             if (fd < 0)
                 continue;
+            if (name == k.adatbazisNev && AdatbazisKicserelve(k, evFd, st)) {
+                ::close(fd);
+                throw std::runtime_error(
+                    "Az év adatbázisa nem menthető: " + (k.adatkonyvtar / k.adatbazisNev).string() +
+                    " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, ezért "
+                    "a program nem azt az adatbázist mentené, amelyben dolgozik; lépjen ki a programból, és "
+                    "indítsa újra, és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli "
+                    "le).");
+            }
             char fej[16] = {};
             if (::pread(fd, fej, sizeof fej, 0) == static_cast<ssize_t>(sizeof fej) &&
                 std::memcmp(fej, "SQLite format 3", sizeof fej) == 0) {

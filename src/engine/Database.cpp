@@ -937,6 +937,12 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     }
 }
 
+bool Database::Kicserelve() const {
+    int elmozdult = 0;
+    return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &elmozdult) == SQLITE_OK &&
+           elmozdult != 0;
+}
+
 std::string Database::CsatolasHibaja(const std::string& megnevezes, const std::string& path,
                                      const std::string& uzenet) {
     const std::string fajl = MutatottUt(path);

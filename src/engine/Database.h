@@ -109,6 +109,10 @@ class Database {
     // A result found inside a transaction is not kept, as the transaction's changes may be undone.
     bool SchemaCheck(const std::string& key, const std::string& schema, const std::function<bool()>& check);
 
+    // Whether the file at the database's name is no longer the one this connection opened (renamed,
+    // removed, or another file put at its name since): SQLite's own comparison of the two.
+    bool Kicserelve() const;
+
     // --- another year's database, read-only, under a schema name ("elozo")
     void Attach(const std::string& path, const std::string& schemaName);
     void Detach(const std::string& schemaName);
