@@ -418,12 +418,16 @@ void SqliteIndulasElott() {
     AdatbazisFajlokBeallit();
 }
 
-// The file as SQLite is given it: its folder as the system finds it (a folder reached through a link,
+// The file as SQLite is given it: a work folder's through the folder's descriptor as it is, any other by
+// its folder as the system finds it (a folder reached through a link,
 // as a mounted share often is, is the clerk's or the administrator's choice), the file's own name
 // not followed. SQLite refuses a link anywhere in the name it is given; a link laid down in the
 // year's folder in place of the database would make a restore write the year into whatever file it
 // names.
 std::string NyitasiUt(const std::string& path) {
+    // A file of a work folder reached through the folder's descriptor is opened through it, as given.
+    if (path.rfind("/proc/self/fd/", 0) == 0)
+        return path;
     const auto per = path.rfind('/');
     const std::string mappa = Mappaja(path);
     char valodi[PATH_MAX];

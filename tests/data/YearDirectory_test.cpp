@@ -152,7 +152,7 @@ TEST_F(YearDirectoryTest, AFailureInsideTheNewYearsWorkFolderNamesItsRealPlace) 
     const std::string hely = year.string() + "/.uj-";
     const auto h = uzenet.find(hely);
     ASSERT_NE(h, std::string::npos) << uzenet;
-    EXPECT_EQ(uzenet.compare(h + hely.size() + 6, 12, "/pelonar.db "), 0) << uzenet;
+    EXPECT_EQ(uzenet.substr(h + hely.size() + 6), "/pelonar.db") << uzenet;
 }
 
 // A new company starts with copies of the templates, rows included: the value sets and pay item

@@ -313,6 +313,33 @@ TEST(DatabaseOpen, EveryFailureOfTheStoreIsToldInTheProgramsWordsWithoutTheState
     fs::remove_all(mappa);
 }
 
+// A database of a work folder opened through the folder's descriptor stays in that folder: its journal
+// too is made there, whatever is put at the folder's name after the opening.
+TEST(DatabaseOpen, AWorkFoldersDatabaseIsReachedThroughTheFoldersDescriptorOnly) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-leiro-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "munka");
+    const int fd = ::open((mappa / "munka").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string ut = "/proc/self/fd/" + std::to_string(fd) + "/munka.db";
+    {
+        engine::Database db(ut);
+        EXPECT_EQ(std::string(sqlite3_db_filename(db.Handle(), "main")), ut);
+        db.Exec("CREATE TABLE t (a)");
+        // The folder moved away, another laid at its name.
+        fs::rename(mappa / "munka", mappa / "felre");
+        fs::create_directories(mappa / "munka");
+        db.Exec("INSERT INTO t VALUES ('sor')");
+    }
+    ::close(fd);
+    EXPECT_TRUE(fs::is_empty(mappa / "munka"));
+    engine::Database db((mappa / "felre" / "munka.db").string());
+    engine::Statement s(db, "SELECT a FROM t");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Column(0).AsString(), "sor");
+    fs::remove_all(mappa);
+}
+
 // A journal is never written through a link laid down in its place: the write is refused in words
 // and the file the link names keeps what it held.
 TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
