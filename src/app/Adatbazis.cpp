@@ -229,6 +229,16 @@ std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
                "\rAz új helyén a rendszergazda adja a mappát és a benne levő fájlokat az iroda "
                "csoportjának. " +
                IrodanakAdas(UjHelye(adatkonyvtar), {FiokNeve(::geteuid())});
+    if (m->elsodleges) {
+        std::string fiokok;
+        for (const std::string& f : m->fiokok)
+            fiokok += (fiokok.empty() ? "" : ", ") + f;
+        return "Az év mappájába (" + adatkonyvtar + ") a(z) " + CsoportNeve(m->csoportGid) +
+               " csoport írhat, amely más felhasználóknak is az elsődleges csoportja (" + fiokok +
+               "), így bármelyikük törölheti, kicserélheti vagy a sajátjával felülírhatja az év adatait. " +
+               nem + "A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. " +
+               IrodanakAdas(adatkonyvtar, {FiokNeve(::geteuid())});
+    }
     if (m->ev)
         return "Az év mappájába (" + adatkonyvtar +
                ") a számítógép minden felhasználója írhat, így bármelyikük törölheti, kicserélheti vagy a "
@@ -236,6 +246,13 @@ std::string EvMappaElutasitas(const std::string& adatkonyvtar) {
                nem + "A rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. " +
                IrodanakAdas(adatkonyvtar, {FiokNeve(::geteuid())});
     const std::string p = Parancsban(m->mappa);
+    if (m->idegenTulaj)
+        return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +
+               "), amely egy az irodán kívüli felhasználóé (" + FiokNeve(m->tulaj) +
+               "), így ő átnevezheti az év mappáját, és a helyére a sajátját teheti. " + nem +
+               "A rendszergazda (root) tegye az év mappáját olyan mappába, amely a rendszergazdáé vagy az "
+               "irodáé, vagy adja ezt a mappát a rendszergazdának:\rchown root " +
+               p;
     if (m->csoport) {
         const std::string csoport = CsoportNeve(m->csoportGid);
         return "Az év mappája (" + adatkonyvtar + ") egy olyan mappában van (" + m->mappa +

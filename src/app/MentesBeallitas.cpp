@@ -18,6 +18,10 @@ forms::MentesZipBeallitas MentesZipBeallitasKeszit(TFomenuForm& w) {
     b.kornyezet.aliasNev = AliasNev;
     b.kornyezet.adatbazisNev = engine::kDatabaseFileName;
     b.kornyezet.sajatJelenlet = Jelenlet();
+    b.kornyezet.adatbazisKicserelve = [] {
+        const engine::Database* db = data::DM1 ? data::DM1->GetDatabase() : nullptr;
+        return db && db->Kicserelve();
+    };
     b.kornyezet.tablaBezar = [] {
         if (data::DM1)
             data::DM1->TablaBezar();

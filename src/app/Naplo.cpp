@@ -159,23 +159,32 @@ void Naplozas(const std::string& uzenet) {
     }
 }
 
-void ApplicationEvents1Exception(const QObject* sender, const std::exception& e) {
-    ApplicationEvents1Exception(sender, common::HibaSzoveg(e).c_str());
-}
+namespace {
 
-void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
-    const std::string hiba = szoveg ? szoveg : "";
+// Logs `hiba` (with `reszlet`, the store's own words, where there are any) and shows `hiba`.
+void HibaNaplozvaMutat(const QObject* sender, const std::string& hiba, const std::string& reszlet) {
     // The class as the program names it: a window's namespace is no part of its name.
     std::string osztaly = sender ? sender->metaObject()->className() : "";
     if (const auto p = osztaly.rfind("::"); p != std::string::npos)
         osztaly.erase(0, p + 2);
     try {
-        Naplozas(hiba + "-->" + osztaly);
+        Naplozas(hiba + (reszlet.empty() ? "" : " {" + reszlet + "}") + "-->" + osztaly);
     } catch (...) {
         // The error being handled is what the user must see; a log that cannot be written (no
         // alias, read-only folder) must not take its place.
     }
     common::Dlg().Error(hiba);
+}
+
+} // namespace
+
+void ApplicationEvents1Exception(const QObject* sender, const std::exception& e) {
+    const auto* tarolo = dynamic_cast<const engine::EngineError*>(&e);
+    HibaNaplozvaMutat(sender, common::HibaSzoveg(e), tarolo ? tarolo->Reszlet() : std::string());
+}
+
+void ApplicationEvents1Exception(const QObject* sender, const char* szoveg) {
+    HibaNaplozvaMutat(sender, szoveg ? szoveg : "", {});
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

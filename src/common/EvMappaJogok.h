@@ -1,5 +1,7 @@
 // Whether a year's folder is one the program may work in: no account outside the folder's owner and
-// its group may write in it, nor in a folder above it without that folder's sticky bit. Any other
+// its group may write in it, nor in a folder above it without that folder's sticky bit, and every
+// folder above it is root's or an account's of the office (the owner of a folder may always rename
+// what lies in it, whatever its mode). Any other
 // account could otherwise lay a file of its own beside the year's (a journal SQLite would play back
 // into the database), replace the year's files, or rename the year's folder away and put one of its
 // own in its place. The rule is the one OpenSSH (StrictModes) and PostgreSQL (its data directory)
@@ -8,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -19,12 +22,21 @@ namespace common {
 // rename or remove it there).
 // A folder above the year's is open to the accounts outside the office as well where its group may
 // write in it without the sticky bit, its group not the year folder's and with a member besides the
-// folder's owner (`csoport` true, `csoportGid` that group).
+// folder's owner (`csoport` true, `csoportGid` that group), or where it is owned by an account
+// outside the office (`idegenTulaj` true, `tulaj` that account): neither root, nor this account, nor
+// the year folder's owner, nor a member of the group the year's folder is shared with.
+// The year's folder is open to them where its group may write in it and that group is the primary
+// group of an account besides the folder's owner (`elsodleges` true with `ev`, `csoportGid` the group,
+// `fiokok` those accounts): `users`, which `useradd -N` gives every account, is no office.
 struct NyitottMappa {
     std::string mappa;
     bool ev = false;
     bool csoport = false;
     gid_t csoportGid = 0;
+    bool idegenTulaj = false;
+    uid_t tulaj = 0;
+    bool elsodleges = false;
+    std::vector<std::string> fiokok;
 };
 
 // The first such folder of the year's folder `evKonyvtar`, looked at from the year's folder upwards,

@@ -206,13 +206,18 @@ void ProgramEvSajatMappaNyit(const std::string& evKonyvtar) {
     ProgramE() = evKonyvtar.empty() ? nullptr : std::make_shared<const EvSajatMappa>(evKonyvtar);
 }
 
-int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev) {
+std::string VeletlenNev(const std::string& elotag) {
     static constexpr char kJelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device rd;
+    std::string nev = elotag;
+    for (int i = 0; i < 6; ++i)
+        nev += kJelek[rd() % (sizeof kJelek - 1)];
+    return nev;
+}
+
+int EvUjFajl(int konyvtarFd, const std::string& elotag, std::string& nev) {
     for (int probal = 0; probal < 100; ++probal) {
-        nev = elotag;
-        for (int i = 0; i < 6; ++i)
-            nev += kJelek[rd() % (sizeof kJelek - 1)];
+        nev = VeletlenNev(elotag);
         const int fd = ::openat(konyvtarFd, nev.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 S_IRUSR | S_IWUSR);
         if (fd >= 0)

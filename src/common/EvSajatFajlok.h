@@ -28,6 +28,10 @@ int EvKozosKonyvtar(const std::string& evKonyvtar, const std::string& konyvtar);
 // names (openat), or minus the errno. With `keszit` false a missing folder is not made (ENOENT).
 int EvKozosKonyvtarNyit(const std::string& evKonyvtar, const std::string& konyvtar, bool keszit = true);
 
+// `elotag` and six random letters or digits: the name of a new file or folder that the program makes
+// where nothing may stand yet (O_EXCL, mkdirat), tried again at another name where something does.
+std::string VeletlenNev(const std::string& elotag);
+
 // Makes a new file in the folder `konyvtarFd` (a descriptor EvKozosKonyvtarNyit gave) at a name of
 // `elotag` and six random letters or digits that nothing stood at (O_EXCL: never a link, a pipe or a
 // file another account laid down), its owner's alone. Returns the descriptor and the name in `nev`,

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,9 @@ class RestoreJelenlet {
 // ENXIO no folder, engine::kIdegenFajl another account's folder, which could remove or replace the
 // clerk's backups, and a restore would load a replaced one). 0 where the folder may be used or is
 // missing. Only looked at: nothing is made or given rights.
+// The year's backup folder's name in the year's folder.
+constexpr const char* kMentNev = "Ment";
+
 int MentesKonyvtarIdegen(const fs::path& adatkonyvtar) {
     return common::EvMappaHelyeIdegen(MentesKonyvtar(adatkonyvtar).string(), adatkonyvtar.string());
 }
@@ -202,7 +206,7 @@ std::string MentesKonyvtarHiba(const fs::path& ment, int hiba) {
 } // namespace
 
 fs::path MentesKonyvtar(const fs::path& adatkonyvtar) {
-    return adatkonyvtar / "Ment";
+    return adatkonyvtar / kMentNev;
 }
 
 fs::path MentesKonyvtarKeszit(const fs::path& adatkonyvtar) {
@@ -256,6 +260,23 @@ bool MentesFajlnevUzenettel(const std::string& fajlnev, const std::string& alias
     return false;
 }
 
+namespace {
+
+// Whether the year's database read for the backup (`st`, opened from the year's folder) is not the one
+// the program has open: the program's connection no longer finds its file at the name, or the name
+// no longer holds the file read.
+bool AdatbazisKicserelve(const MentesKornyezet& k, int evFd, const struct stat& st) {
+    if (!k.adatbazisKicserelve)
+        return false;
+    if (k.adatbazisKicserelve())
+        return true;
+    struct stat most {};
+    return ::fstatat(evFd, k.adatbazisNev.c_str(), &most, AT_SYMLINK_NOFOLLOW) != 0 ||
+           most.st_dev != st.st_dev || most.st_ino != st.st_ino;
+}
+
+} // namespace
+
 MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& celFajl,
                                    MentesFolyamat* folyamat) {
     return Run([&]() -> int {
@@ -278,10 +299,38 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
         if (const int h = common::EvHelyeIdegen(celFajl.string()); h != 0)
             throw std::runtime_error("A(z) " + celFajl.string() +
                                      " mentés nem írható: " + common::FajlHibaOka(h) + ".");
-        const bool evMentese = fs::equivalent(celKonyvtar, MentesKonyvtar(k.adatkonyvtar), ec) ||
-                               fs::equivalent(celKonyvtar, k.adatkonyvtar, ec);
-        RemoveStaleWorkFolders(celKonyvtar, kZipWorkPrefix);
-        WorkFolder tmp(celKonyvtar, kZipWorkPrefix);
+        const bool mentbe = celKonyvtar.lexically_normal() == ment.lexically_normal() ||
+                            fs::equivalent(celKonyvtar, ment, ec);
+        const bool evMentese = mentbe || fs::equivalent(celKonyvtar, k.adatkonyvtar, ec);
+        const int evFd = ::open(ev.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (evFd < 0)
+            throw std::runtime_error("Az adatkönyvtár nem olvasható: " + ev + " (" +
+                                     common::FajlHibaOka(errno) + ")");
+        const std::unique_ptr<int, void (*)(int*)> evZar(new int(evFd), [](int* p) {
+            ::close(*p);
+            delete p;
+        });
+        // The folder the archive goes into is opened once, and the work folder made and the archive
+        // put in place through its descriptor: the year's backup folder from the year folder's,
+        // never through a link another account lays at its place after the look above; a folder the
+        // clerk chose elsewhere as she named it.
+        const int celFd = mentbe ? ::openat(evFd, kMentNev, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                 : ::open(celKonyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (celFd < 0) {
+            int h = errno;
+            struct stat l {};
+            if (mentbe && ::fstatat(evFd, kMentNev, &l, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(l.st_mode))
+                h = S_ISLNK(l.st_mode) ? ELOOP : ENXIO;
+            throw std::runtime_error(mentbe ? MentesKonyvtarHiba(ment, h)
+                                            : "A(z) " + celFajl.string() +
+                                                  " mentés nem írható: " + common::FajlHibaOka(h) + ".");
+        }
+        const std::unique_ptr<int, void (*)(int*)> celZar(new int(celFd), [](int* p) {
+            ::close(*p);
+            delete p;
+        });
+        RemoveStaleWorkFolders(celFd, kZipWorkPrefix);
+        WorkFolder tmp(celFd, celKonyvtar, kZipWorkPrefix);
 
         std::vector<fs::directory_entry> files;
         for (const auto& de : fs::directory_iterator(k.adatkonyvtar)) {
@@ -298,20 +347,13 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
 
         ZipArchive zip(celFajl);
         zip.SetWorkDir(tmp.path());
+        zip.SetPlace(DescriptorPath(celFd, celKonyvtar) / celFajl.filename());
         Connect(zip, folyamat);
         // Each file is read through a descriptor opened from the year folder's, never through a link,
         // and checked: another account of the folder may replace a listed file by a link to a file
         // of the clerk's (a key, another year) until the archive is packed, which libzip does long
         // after the listing. What is no longer a regular file of the clerk's or the office's group
         // (engine::HasznalhatoFajl) is passed over, as it would have been at the listing.
-        const int evFd = ::open(ev.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (evFd < 0)
-            throw std::runtime_error("Az adatkönyvtár nem olvasható: " + ev + " (" +
-                                     common::FajlHibaOka(errno) + ")");
-        const std::unique_ptr<int, void (*)(int*)> evZar(new int(evFd), [](int* p) {
-            ::close(*p);
-            delete p;
-        });
         // A backup is only made of a year database that a restore can take back (its tables
         // counted). Other files of the folder go into the archive but are never restored.
         int tablak = 0;
@@ -322,6 +364,15 @@ MuveletEredmeny AdatkonyvtarMentes(const MentesKornyezet& k, const fs::path& cel
             const int fd = engine::HasznalhatoFajlNyit(evFd, name.c_str(), O_RDONLY, 0, ev, &st);
             if (fd < 0)
                 continue;
+            if (name == k.adatbazisNev && AdatbazisKicserelve(k, evFd, st)) {
+                ::close(fd);
+                throw std::runtime_error(
+                    "Az év adatbázisa nem menthető: " + (k.adatkonyvtar / k.adatbazisNev).string() +
+                    " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, ezért "
+                    "a program nem azt az adatbázist mentené, amelyben dolgozik; lépjen ki a programból, és "
+                    "indítsa újra, és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli "
+                    "le).");
+            }
             char fej[16] = {};
             if (::pread(fd, fej, sizeof fej, 0) == static_cast<ssize_t>(sizeof fej) &&
                 std::memcmp(fej, "SQLite format 3", sizeof fej) == 0) {
@@ -463,29 +514,50 @@ MuveletEredmeny MentesVisszatoltes(const MentesKornyezet& k, const fs::path& arc
 }
 
 void FelbeszakadtMuveletekRendezese(const fs::path& adatkonyvtar, const std::string& adatbazisNev) {
-    std::error_code ec;
-    if (!fs::is_directory(adatkonyvtar, ec))
+    // Walked from the year folder's descriptor: a link at a work folder's or the backup folder's
+    // place is never followed (what it points to is left as it is; the backup refuses the folder in
+    // words).
+    const int evFd = ::open(adatkonyvtar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (evFd < 0)
         return;
-    const fs::path live = adatkonyvtar / adatbazisNev;
-    for (const auto& de : fs::directory_iterator(adatkonyvtar, ec)) {
-        if (!IsWorkFolderName(de.path().filename().string(), VisszatoltesMunkaElotag) ||
-            !fs::is_directory(de.symlink_status(ec)) || WorkFolderInUse(de.path()))
-            continue;
-        // An earlier build moved the live database and its journal aside as "elozo" before it moved
-        // the new one in. Killed in between, it left no database: the old one goes back, its journal
-        // first, so that SQLite finishes undoing a transaction that was half written.
-        const fs::path aside = de.path() / "elozo";
-        if (!fs::exists(fs::symlink_status(live, ec)) && fs::is_regular_file(fs::symlink_status(aside, ec))) {
-            for (const char* side : {"-journal", "-wal", "-shm"})
-                if (fs::exists(fs::symlink_status(aside.string() + side, ec)))
-                    fs::rename(aside.string() + side, live.string() + side, ec);
-            fs::rename(aside, live, ec);
-            SyncToDisk(adatkonyvtar);
+    const int lista = ::openat(evFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = lista >= 0 ? ::fdopendir(lista) : nullptr;
+    if (!d && lista >= 0)
+        ::close(lista);
+    if (d) {
+        while (const dirent* e = ::readdir(d)) {
+            if (!IsWorkFolderName(e->d_name, VisszatoltesMunkaElotag))
+                continue;
+            const int wfd = ::openat(evFd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (wfd < 0)
+                continue;
+            // An earlier build moved the live database and its journal aside as "elozo" before it
+            // moved the new one in. Killed in between, it left no database: the old one goes back, its
+            // journal first, so that SQLite finishes undoing a transaction that was half written.
+            struct stat st {};
+            if (!WorkFolderInUse(wfd) &&
+                ::fstatat(evFd, adatbazisNev.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+                ::fstatat(wfd, "elozo", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+                for (const char* side : {"-journal", "-wal", "-shm"}) {
+                    const std::string el = std::string("elozo") + side;
+                    if (::fstatat(wfd, el.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                        ::renameat(wfd, el.c_str(), evFd, (adatbazisNev + side).c_str());
+                }
+                ::renameat(wfd, "elozo", evFd, adatbazisNev.c_str());
+                ::fsync(evFd);
+            }
+            ::close(wfd);
         }
+        ::closedir(d);
     }
-    RemoveStaleWorkFolders(adatkonyvtar, VisszatoltesMunkaElotag);
-    RemoveStaleWorkFolders(adatkonyvtar, kZipWorkPrefix);
-    RemoveStaleWorkFolders(MentesKonyvtar(adatkonyvtar), kZipWorkPrefix);
+    RemoveStaleWorkFolders(evFd, VisszatoltesMunkaElotag);
+    RemoveStaleWorkFolders(evFd, kZipWorkPrefix);
+    const int mentFd = ::openat(evFd, kMentNev, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (mentFd >= 0) {
+        RemoveStaleWorkFolders(mentFd, kZipWorkPrefix);
+        ::close(mentFd);
+    }
+    ::close(evFd);
 }
 
 std::string MentesUzenet(const MuveletEredmeny& e) {

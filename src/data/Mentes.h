@@ -29,6 +29,10 @@ struct MentesKornyezet {
     // other workstation that has the year open, not for itself. Empty: it has none, and the restore
     // makes one for as long as it runs.
     std::filesystem::path sajatJelenlet;
+    // Whether the year's database the program has open is no longer the file at its name (another
+    // file put there while the program runs): a backup archives only the database the program works
+    // in. Empty: the program has none open.
+    std::function<bool()> adatbazisKicserelve;
 };
 
 // The prefix of the private work folders of restores inside the data directory.

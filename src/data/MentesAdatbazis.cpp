@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -33,6 +34,26 @@ constexpr const char* kCegek = "Cegek";
 
 std::string Damaged(const std::string& name) {
     return "A mentésben lévő adatbázis sérült: " + name;
+}
+
+// Why SQLite's copy of a database into another (`db`'s connection) failed with `rc`, in the program's
+// words: the system's cause where SQLite had one (a disk error, a full disk, a file refused), never
+// SQLite's English text.
+std::string MasolasHibaja(sqlite3* db, int rc) {
+    const int hibaszam = db ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return engine::FajlHibaOka(ENOSPC);
+    case SQLITE_NOMEM:
+        return "nincs elég memória";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "az adatbázis sérült";
+    case SQLITE_READONLY:
+        return "az adatbázis csak olvasható";
+    default:
+        return hibaszam != 0 ? engine::FajlHibaOka(hibaszam) : "az SQLite hibakódja " + std::to_string(rc);
+    }
 }
 
 // A database from an archive is outside input: its schema may run nothing (no function of its own
@@ -211,14 +232,16 @@ void RenameInPlace(const fs::path& live, const fs::path& fresh, const fs::path& 
             continue;
         fs::rename(from, workDir / (std::string("elozo") + side), ec);
         if (ec)
-            throw std::runtime_error("Nem törölhető: " + from.string());
+            throw std::runtime_error("Nem törölhető: " + from.string() + " (" +
+                                     engine::FajlHibaOka(ec.value()) + ")");
     }
     // Made private in the work folder: it takes the year folder's rights as the live one has them.
     common::EvAdatFajl(live.parent_path().string(), fresh.string());
     SyncToDisk(fresh);
     fs::rename(fresh, live, ec);
     if (ec)
-        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" + ec.message() + ")");
+        throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
+                                 engine::FajlHibaOka(ec.value()) + ")");
     SyncToDisk(live.parent_path());
 }
 
@@ -266,7 +289,7 @@ void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeou
         engine::Database dst(target.string());
         sqlite3_backup* b = sqlite3_backup_init(dst.Handle(), "main", src.Handle(), "main");
         if (!b)
-            throw std::runtime_error(sqlite3_errmsg(dst.Handle()));
+            throw std::runtime_error(MasolasHibaja(dst.Handle(), sqlite3_errcode(dst.Handle())));
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         int rc;
         // One step copies every page under one read lock: the copy is one committed state.
@@ -278,10 +301,10 @@ void SnapshotDatabase(const fs::path& source, const fs::path& target, int timeou
                 continue;
             }
             sqlite3_backup_finish(b);
-            throw std::runtime_error(sqlite3_errstr(rc));
+            throw std::runtime_error(MasolasHibaja(dst.Handle(), rc));
         }
-        if (sqlite3_backup_finish(b) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(dst.Handle()));
+        if (const int vege = sqlite3_backup_finish(b); vege != SQLITE_OK)
+            throw std::runtime_error(MasolasHibaja(dst.Handle(), vege));
     } catch (const std::exception& e) {
         throw std::runtime_error("Az adatbázis nem menthető: " + source.string() + " (" + e.what() + ")");
     }
@@ -485,7 +508,7 @@ void ReplaceDatabase(const fs::path& live, const fs::path& fresh, const fs::path
     sqlite3_backup* b = sqlite3_backup_init(dst->Handle(), "main", src.Handle(), "main");
     if (!b)
         throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
-                                 sqlite3_errmsg(dst->Handle()) + ")");
+                                 MasolasHibaja(dst->Handle(), sqlite3_errcode(dst->Handle())) + ")");
     // In steps, for the progress bar. From the first step to the last the copy holds the write lock
     // of the live database: other workstations read the old year until the last step commits the
     // new one, and none writes in between. Should one start a write before the first step, or keep
@@ -502,7 +525,7 @@ void ReplaceDatabase(const fs::path& live, const fs::path& fresh, const fs::path
         throw std::runtime_error(inUse);
     if (rc != SQLITE_DONE || finish != SQLITE_OK)
         throw std::runtime_error("Az adatbázis nem cserélhető: " + live.string() + " (" +
-                                 sqlite3_errstr(rc != SQLITE_DONE ? rc : finish) + ")");
+                                 MasolasHibaja(dst->Handle(), rc != SQLITE_DONE ? rc : finish) + ")");
     if (progress)
         progress(100);
 }

@@ -9,6 +9,8 @@
 #include "data/TableDefs.h"
 #include "data/TemplateRows.h"
 #include "engine/Errors.h"
+#include "engine/IdegenFajl.h"
+#include "engine/MutatottUt.h"
 #include "engine/Names.h"
 #include "engine/Table.h"
 
@@ -135,11 +137,11 @@ bool EnsureYearDatabase(const std::string& folder) {
     try {
         return EvAdatbazisLetrehoz(folder);
     } catch (const fs::filesystem_error& e) {
-        throw engine::EngineError(
-            engine::ecCannotOpen,
-            "Az év adatbázisa nem érhető el: " +
-                (e.path1().empty() ? engine::DatabasePathInFolder(folder) : e.path1().string()) + " (" +
-                engine::FajlHibaOka(e.code().value()) + ")");
+        throw engine::EngineError(engine::ecCannotOpen,
+                                  "Az év adatbázisa nem érhető el: " +
+                                      (e.path1().empty() ? engine::DatabasePathInFolder(folder)
+                                                         : engine::MutatottUt(e.path1().string())) +
+                                      " (" + engine::FajlHibaOka(e.code().value()) + ")");
     }
 }
 
@@ -189,8 +191,12 @@ namespace {
 // Reads the file once from start to end. The quick check visits every page in the order of the
 // trees, which on a cold start means a random read per page; read in order first, the same pages
 // come from the system's cache (a 200 MB year: about 1 s instead of 5 s, docs/PERFORMANCE.md).
+// Opened by its name, as every file of the year is: only where a regular file of the clerk's or the
+// office's stands there, never through a link nor waiting on a pipe another account laid at the name
+// after SQLite's own opening. Whatever else stands there is left to SQLite's check to tell.
 void ReadThrough(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = engine::HasznalhatoFajlNyit(AT_FDCWD, path.c_str(), O_RDONLY, 0,
+                                               fs::path(path).parent_path().string());
     if (fd < 0)
         return;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);

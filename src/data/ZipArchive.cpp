@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "data/PrivateFiles.h"
+#include "engine/MutatottUt.h"
 
 #include <zip.h>
 
@@ -145,7 +146,8 @@ class PrivateOut {
 
   private:
     [[noreturn]] void Fail() {
-        throw ZipError("A fájl nem írható: " + path_.string() + " (" + common::FajlHibaOka(errno) + ")");
+        throw ZipError("A fájl nem írható: " + engine::MutatottUt(path_.string()) + " (" +
+                       common::FajlHibaOka(errno) + ")");
     }
     fs::path path_;
     int fd_ = -1;
@@ -254,7 +256,7 @@ int ZipArchive::Zip() {
             if (!be) {
                 if (masolat >= 0)
                     ::close(masolat);
-                fail(ZipError("A fájl nem olvasható: " + f.source.string()));
+                fail(ZipError("A fájl nem olvasható: " + engine::MutatottUt(f.source.string())));
             }
             ::lseek(masolat, 0, SEEK_SET);
             src = zip_source_filep(z.get(), be, 0, -1);
@@ -264,7 +266,7 @@ int ZipArchive::Zip() {
             src = zip_source_file(z.get(), f.source.c_str(), 0, -1);
         }
         if (!src)
-            fail(ZipError(ErrorText(zip_get_error(z.get()), f.source.string())));
+            fail(ZipError(ErrorText(zip_get_error(z.get()), engine::MutatottUt(f.source.string()))));
         zip_int64_t idx =
             zip_file_add(z.get(), f.entryName.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (idx < 0) {
@@ -288,10 +290,12 @@ int ZipArchive::Zip() {
     z.release(); // closed
     ::chmod(building.c_str(), 0600);
     SyncToDisk(building);
-    fs::rename(building, archiveName_, ec);
+    const fs::path place = place_.empty() ? archiveName_ : place_;
+    fs::rename(building, place, ec);
     if (ec)
-        fail(ZipError("A fájl nem írható: " + archiveName_.string() + " (" + ec.message() + ")"));
-    SyncToDisk(dir);
+        fail(ZipError("A fájl nem írható: " + archiveName_.string() + " (" + common::FajlHibaOka(ec.value()) +
+                      ")"));
+    SyncToDisk(place.has_parent_path() ? place.parent_path() : dir);
     return static_cast<int>(files_.size());
 }
 
@@ -373,11 +377,12 @@ int ZipArchive::UnZip(const std::function<bool(const std::string&)>& select) {
 
     std::error_code ec;
     if (!fs::is_directory(destDir_, ec))
-        throw ZipError("A célkönyvtár nem létezik: " + destDir_.string());
+        throw ZipError("A célkönyvtár nem létezik: " + engine::MutatottUt(destDir_.string()));
     fs::space_info space = fs::space(destDir_, ec);
     if (!ec && space.available < totalBytes)
-        throw ZipError("Nincs elég szabad hely a kicsomagoláshoz: " + destDir_.string() + " (szükséges " +
-                       Megabytes(totalBytes) + ", szabad " + Megabytes(space.available) + ")");
+        throw ZipError("Nincs elég szabad hely a kicsomagoláshoz: " + engine::MutatottUt(destDir_.string()) +
+                       " (szükséges " + Megabytes(totalBytes) + ", szabad " + Megabytes(space.available) +
+                       ")");
 
     std::vector<char> buf(1 << 16);
     std::uintmax_t doneAll = 0;
@@ -418,8 +423,10 @@ int ZipArchive::UnZip(const std::function<bool(const std::string&)>& select) {
         out.Keep();
         fs::rename(destDir_ / (e.name + ".part~"), target, ec);
         if (ec) {
+            const int h = ec.value();
             fs::remove(destDir_ / (e.name + ".part~"), ec);
-            throw ZipError("A fájl nem írható: " + target.string());
+            throw ZipError("A fájl nem írható: " + engine::MutatottUt(target.string()) + " (" +
+                           common::FajlHibaOka(h) + ")");
         }
         ++count;
     }

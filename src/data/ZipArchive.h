@@ -74,6 +74,10 @@ class ZipArchive {
     // The private folder in which Zip builds the archive before it is renamed into place; it must be
     // on the archive's disk. Empty (the default): Zip makes a work folder of its own beside the archive.
     void SetWorkDir(std::filesystem::path d) { workDir_ = std::move(d); }
+    // Where Zip renames the finished archive to, in place of its name, which messages still tell: a
+    // path through the descriptor of the folder checked for it (DescriptorPath), so that a link laid
+    // at the folder's place meanwhile is not followed. Empty (the default): the archive's name.
+    void SetPlace(std::filesystem::path p) { place_ = std::move(p); }
     // Packs FilesList into a new archive (replacing one of the same name only once it is complete).
     // Returns the number of files packed. Throws ZipCancelled or ZipError; on any failure the
     // archive name is left as it was and nothing of the run is left beside it.
@@ -108,6 +112,7 @@ class ZipArchive {
     std::filesystem::path archiveName_;
     std::filesystem::path destDir_;
     std::filesystem::path workDir_;
+    std::filesystem::path place_;
     std::vector<Item> files_;
     std::atomic<bool> cancel_{false};
 };

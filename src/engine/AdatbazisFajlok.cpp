@@ -103,6 +103,23 @@ int Nyit(sqlite3_vfs*, const char* nev, sqlite3_file* fajl, int jelzok, int* kim
     return g_alap->xOpen(g_alap, nev, fajl, jelzok, kimeno);
 }
 
+// A work folder's file reached through the folder's descriptor (/proc/self/fd/N/name) keeps that name:
+// SQLite would otherwise read the link the system shows for the descriptor and open the journal and
+// the database by the folder's path, whatever another account laid at that path meanwhile. Every
+// other name is SQLite's own work.
+constexpr const char kLeiroMappa[] = "/proc/self/fd/";
+
+int TeljesNev(sqlite3_vfs*, const char* nev, int hossz, char* kimeno) {
+    if (nev && std::strncmp(nev, kLeiroMappa, sizeof kLeiroMappa - 1) == 0) {
+        const std::size_t n = std::strlen(nev);
+        if (n + 1 > static_cast<std::size_t>(hossz))
+            return SQLITE_CANTOPEN;
+        std::memcpy(kimeno, nev, n + 1);
+        return SQLITE_OK;
+    }
+    return g_alap->xFullPathname(g_alap, nev, hossz, kimeno);
+}
+
 } // namespace
 
 void AdatbazisFajlokBeallit() {
@@ -118,6 +135,7 @@ void AdatbazisFajlokBeallit() {
         g_sajat.zName = "Pelonar";
         g_sajat.pNext = nullptr;
         g_sajat.xOpen = Nyit;
+        g_sajat.xFullPathname = TeljesNev;
         return sqlite3_vfs_register(&g_sajat, 1) == SQLITE_OK;
     }();
     // Without it no file SQLite opens would be checked: no database is opened at all then.

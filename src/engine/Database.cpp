@@ -4,6 +4,7 @@
 #include "engine/Collation.h"
 #include "engine/Errors.h"
 #include "engine/IdegenFajl.h"
+#include "engine/MutatottUt.h"
 #include "engine/Names.h"
 
 #include <fcntl.h>
@@ -417,12 +418,16 @@ void SqliteIndulasElott() {
     AdatbazisFajlokBeallit();
 }
 
-// The file as SQLite is given it: its folder as the system finds it (a folder reached through a link,
+// The file as SQLite is given it: a work folder's through the folder's descriptor as it is, any other by
+// its folder as the system finds it (a folder reached through a link,
 // as a mounted share often is, is the clerk's or the administrator's choice), the file's own name
 // not followed. SQLite refuses a link anywhere in the name it is given; a link laid down in the
 // year's folder in place of the database would make a restore write the year into whatever file it
 // names.
 std::string NyitasiUt(const std::string& path) {
+    // A file of a work folder reached through the folder's descriptor is opened through it, as given.
+    if (path.rfind("/proc/self/fd/", 0) == 0)
+        return path;
     const auto per = path.rfind('/');
     const std::string mappa = Mappaja(path);
     char valodi[PATH_MAX];
@@ -465,8 +470,8 @@ Database::Database(const std::string& path, BusyWaitNotifier notifier)
         const std::string ok = NyitasiOk(path, db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EngineError(ecCannotOpen,
-                          "Az adatbázis nem nyitható meg: " + path + (ok.empty() ? "" : " (" + ok + ")"));
+        throw EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + MutatottUt(path) +
+                                            (ok.empty() ? "" : " (" + ok + ")"));
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Database::BusyHandler, this);
@@ -508,10 +513,43 @@ Database::~Database() {
     }
 }
 
+namespace {
+
+// What a failure of the store no sentence of its own tells means to the clerk, by SQLite's primary
+// result code: the program's words, never SQLite's English.
+const char* TaroloHibaja(int elsodleges) {
+    switch (elsodleges) {
+    case SQLITE_ERROR:
+        return "Az adatbázis a műveletet nem tudta végrehajtani";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "Az adatbázis ezt a műveletet nem engedi";
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        return "Az adatbázis-művelet megszakadt, nem írt semmit";
+    case SQLITE_SCHEMA:
+        return "Az adatbázis szerkezete a művelet közben megváltozott, a művelet nem írt semmit";
+    case SQLITE_TOOBIG:
+        return "Az adat túl nagy ahhoz, hogy az adatbázis tárolja";
+    case SQLITE_CONSTRAINT:
+        return "Az adat nem felel meg az adatbázis szabályainak";
+    case SQLITE_MISMATCH:
+        return "Az adat típusa nem egyezik a mezőével";
+    case SQLITE_NOLFS:
+        return "A lemez ekkora adatbázist nem tud tárolni";
+    default: // SQLITE_INTERNAL, SQLITE_MISUSE, SQLITE_RANGE and the codes SQLite no longer gives
+        return "Az adatbázis kezelése belső hibába ütközött";
+    }
+}
+
+} // namespace
+
 void Database::Throw(int rc, const std::string& context, const std::string& table) const {
     // The store's own words are English and technical; what reaches the clerk is the program's
     // Hungarian sentence, with the store's words kept only where no sentence fits (ecSql).
     std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    // A database of a work folder is named by the folder's own name, not by the descriptor's path.
+    const std::string nev = MutatottUt(path_);
     int code = ecSql;
     std::string field;
     switch (rc) {
@@ -533,7 +571,7 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             code = ecCorruptFile;
-            msg = "Az adatbázis sérült: " + path_;
+            msg = "Az adatbázis sérült: " + nev;
             break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -545,11 +583,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             // The file the connection opened is no longer at its name (renamed, removed, replaced by
             // another): SQLite writes into none of the two.
             msg = rc == SQLITE_READONLY_DBMOVED
-                      ? "Az adatbázis nem írható: " + path_ +
+                      ? "Az adatbázis nem írható: " + nev +
                             " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, "
                             "ezért a program nem ír bele; lépjen ki a programból, és indítsa újra, és ha "
                             "ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki cseréli le)"
-                      : "Az adatbázis csak olvasható, nem írható: " + path_;
+                      : "Az adatbázis csak olvasható, nem írható: " + nev;
             break;
         case SQLITE_CANTOPEN: {
             // A journal the folder refuses, say: the system's cause in the program's words.
@@ -568,11 +606,11 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
                 msg = std::string(utotag == "-journal" ? "Az adatbázis naplója"
                                   : utotag.empty()     ? "Az adatbázis"
                                                        : "Az adatbázis egyik fájlja") +
-                      " nem nyitható meg: " + (sajat ? path_ + utotag : elutasitott) + " (" +
+                      " nem nyitható meg: " + (sajat ? nev + utotag : MutatottUt(elutasitott)) + " (" +
                       SajatFajlHibaOka(ok) + ")";
                 break;
             }
-            msg = "Az adatbázis nem nyitható meg: " + path_ +
+            msg = "Az adatbázis nem nyitható meg: " + nev +
                   (hibaszam ? " (" + SajatFajlHibaOka(hibaszam) + ")" : "");
             break;
         }
@@ -580,38 +618,42 @@ void Database::Throw(int rc, const std::string& context, const std::string& tabl
             msg = kNincsMemoria;
             break;
         case SQLITE_FULL:
-            msg = "Betelt a lemez, az adatbázis nem írható: " + path_;
+            msg = "Betelt a lemez, az adatbázis nem írható: " + nev;
             break;
         case SQLITE_IOERR: {
             // The system refused a read or a write of one of the database's files (the disk, a file
             // or folder put away meanwhile): its cause in the program's words, never SQLite's English.
             code = ecIoError;
             const int hibaszam = db_ ? sqlite3_system_errno(db_) : 0;
-            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + path_ + " (" +
+            msg = "Az adatbázis olvasása vagy írása nem sikerült: " + nev + " (" +
                   (hibaszam ? SajatFajlHibaOka(hibaszam)
                             : std::string("lemezhiba (írási vagy olvasási hiba)")) +
                   ")";
             break;
         }
+        case SQLITE_PROTOCOL: // the lock of a WAL taken by another connection meanwhile, again and again
+            code = ecLocked;
+            msg = kFoglalja;
+            break;
         case SQLITE_ERROR:
             // A statement on a table that is not there (a company table lost from the file).
             if (msg.rfind("no such table: ", 0) == 0) {
                 code = ecTableNotFound;
                 msg = "A tábla nem létezik: " + msg.substr(15);
-            } else {
-                msg = "Adatbázis hiba: " + msg;
+                break;
             }
-            break;
+            [[fallthrough]];
         default:
-            msg = "Adatbázis hiba: " + msg;
+            msg = std::string(TaroloHibaja(rc & 0xFF)) + ": " + nev;
             break;
         }
     }
     if (!table.empty())
         msg += " (tábla: " + table + ")";
-    else if (!context.empty() && code == ecSql)
-        msg += " [" + context + "]";
-    throw EngineError(code, msg, table, field);
+    // The store's own words and the statement are the developer's: for the log, never the clerk's text.
+    throw EngineError(code, msg, table, field,
+                      std::string(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) +
+                          (context.empty() ? "" : " [" + context + "]"));
 }
 
 void Database::Exec(const std::string& sql) {
@@ -863,7 +905,8 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
     // refuses a link at its place (the connection's no-follow holds for what it attaches) before it
     // opens anything, and its words would name the connection's file with a stale system error.
     const auto nemNyithato = [&](const std::string& ok) {
-        return EngineError(ecCannotOpen, "Az adatbázis nem nyitható meg: " + path + " (" + ok + ")");
+        return EngineError(ecCannotOpen,
+                           "Az adatbázis nem nyitható meg: " + MutatottUt(path) + " (" + ok + ")");
     };
     const auto helyeIdegen = [&]() {
         struct stat l {};
@@ -889,11 +932,28 @@ void Database::Attach(const std::string& path, const std::string& schemaName) {
             throw nemNyithato(SajatFajlHibaOka(ok));
         // What the store said of the attached file, under the attached file's name.
         std::string uzenet = e.what();
-        if (const auto hol = uzenet.find(path_);
-            hol != std::string::npos && uzenet.find(path) == std::string::npos)
-            uzenet.replace(hol, path_.size(), path);
-        throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName());
+        const std::string sajat = MutatottUt(path_);
+        const std::string csatolt = MutatottUt(path);
+        if (const auto hol = uzenet.find(sajat);
+            hol != std::string::npos && uzenet.find(csatolt) == std::string::npos)
+            uzenet.replace(hol, sajat.size(), csatolt);
+        throw EngineError(e.Code(), uzenet, e.TableName(), e.FieldName(), e.Reszlet());
     }
+}
+
+bool Database::Kicserelve() const {
+    int elmozdult = 0;
+    return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &elmozdult) == SQLITE_OK &&
+           elmozdult != 0;
+}
+
+std::string Database::CsatolasHibaja(const std::string& megnevezes, const std::string& path,
+                                     const std::string& uzenet) {
+    const std::string fajl = MutatottUt(path);
+    static const std::string kAdatbazis = "Az adatbázis ";
+    if (uzenet.rfind(kAdatbazis, 0) == 0 && uzenet.find(fajl) != std::string::npos)
+        return megnevezes + " " + uzenet.substr(kAdatbazis.size());
+    return megnevezes + " nem olvasható: " + fajl + " (" + uzenet + ")";
 }
 
 void Database::Detach(const std::string& schemaName) {

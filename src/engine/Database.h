@@ -109,9 +109,17 @@ class Database {
     // A result found inside a transaction is not kept, as the transaction's changes may be undone.
     bool SchemaCheck(const std::string& key, const std::string& schema, const std::function<bool()>& check);
 
+    // Whether the file at the database's name is no longer the one this connection opened (renamed,
+    // removed, or another file put at its name since): SQLite's own comparison of the two.
+    bool Kicserelve() const;
+
     // --- another year's database, read-only, under a schema name ("elozo")
     void Attach(const std::string& path, const std::string& schemaName);
     void Detach(const std::string& schemaName);
+    // A failure of Attach (`uzenet`) told of the attached file as the clerk knows it (`megnevezes`,
+    // "Az előző évi adatbázis"), the file named once: Attach's words name the attached file already.
+    static std::string CsatolasHibaja(const std::string& megnevezes, const std::string& path,
+                                      const std::string& uzenet);
 
     // Groups writes into one transaction: commits with Commit(), rolls back when destroyed without
     // (an exception unwinding). Nests: an inner scope is a savepoint of the outer one.

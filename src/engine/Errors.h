@@ -48,16 +48,21 @@ class DatabaseError : public std::runtime_error {
 
 class EngineError : public DatabaseError {
   public:
-    EngineError(int code, const std::string& msg, std::string table = {}, std::string field = {})
-        : DatabaseError(msg), code_(code), table_(std::move(table)), field_(std::move(field)) {}
+    EngineError(int code, const std::string& msg, std::string table = {}, std::string field = {},
+                std::string reszlet = {})
+        : DatabaseError(msg), code_(code), table_(std::move(table)), field_(std::move(field)),
+          reszlet_(std::move(reszlet)) {}
     int Code() const { return code_; }
     const std::string& TableName() const { return table_; }
     const std::string& FieldName() const { return field_; }
+    // The store's own words and the statement that failed, for the log only: what() is the clerk's.
+    const std::string& Reszlet() const { return reszlet_; }
 
   private:
     int code_;
     std::string table_;
     std::string field_;
+    std::string reszlet_;
 };
 
 // The silent abort ("EAbort"): raised after a handler already told the user what went wrong.

@@ -182,8 +182,8 @@ ElozoEviCsatolas::ElozoEviCsatolas(engine::Database& db, const std::string& utvo
     try {
         db_.Attach(utvonal, sema_);
     } catch (const engine::DatabaseError& e) {
-        throw engine::EngineError(engine::ecCannotOpen,
-                                  "Az előző évi adatbázis nem olvasható: " + utvonal + " (" + e.what() + ")");
+        throw engine::EngineError(engine::ecCannotOpen, engine::Database::CsatolasHibaja(
+                                                            "Az előző évi adatbázis", utvonal, e.what()));
     }
 }
 

@@ -23,9 +23,8 @@ class ElozoEviCsatolas {
             try {
                 db_.Attach(utvonal, kElozoSema);
             } catch (const std::exception& e) {
-                // The engine's text names the year's own database; the user needs the file at fault.
-                throw SzamfejtesHiba("Az előző évi adatbázis nem olvasható: " + utvonal + " (" + e.what() +
-                                     ")");
+                throw SzamfejtesHiba(
+                    engine::Database::CsatolasHibaja("Az előző évi adatbázis", utvonal, e.what()));
             }
             sema_ = kElozoSema;
             sajat_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../support/MasikFiok.h"
+#include "../support/SajatFiokok.h"
 #include "../support/YearDataFixture.h"
 
 #include "app/Adatbazis.h"
@@ -42,17 +43,20 @@ namespace fs = std::filesystem;
 
 // The optional company tables of the registry (declarations and certificates).
 // The year's opening in `ev` as the account `uid` of the group `gid` and the groups `tovabbi`:
-// "megnyitva", or what the refusal said.
+// "megnyitva", or what the refusal said. `elotte` as testsupport::MasikFiokkent takes it.
 inline std::string NyitasMasikFiokkent(uid_t uid, gid_t gid, std::vector<gid_t> tovabbi,
-                                       const std::string& ev) {
-    return testsupport::MasikFiokkent(uid, gid, std::move(tovabbi), [&]() -> std::string {
-        try {
-            app::AdatbazisNyit(ev);
-            return "megnyitva";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    });
+                                       const std::string& ev, const std::function<bool()>& elotte = {}) {
+    return testsupport::MasikFiokkent(
+        uid, gid, std::move(tovabbi),
+        [&]() -> std::string {
+            try {
+                app::AdatbazisNyit(ev);
+                return "megnyitva";
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        },
+        elotte);
 }
 
 inline std::vector<std::string> Opcionalisak() {

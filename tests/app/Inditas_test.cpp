@@ -267,7 +267,9 @@ TEST_F(AppTest, AnOpeningWithoutItsPresenceIsTold) {
 // stands (the clerk's own account named, no name left to fill in); the program ends, and makes no
 // year of the clerk's own either. /tmp's rights above (1777) do not refuse it, nor do the clerk's own
 // folder, a folder of a single clerk under a readable home, or the office's group folder. The folder
-// is the one the engine configuration names (README.md), with a blank in its name.
+// is the one the engine configuration names (README.md), with a blank in its name. Where the rule asks
+// who is in a group (a folder's group may write in it), the start runs in a child process that reads
+// the test's own account database, never the machine's.
 TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnythingInItIsTouched) {
     const fs::path kozos = tmp_ / "közös adatok", ev = kozos / "2015";
     const fs::path cfg = tmp_ / "engine.cfg";
@@ -294,13 +296,18 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
         "\rvagy, ha abba a mappába a többieknek is írniuk kell, adja meg neki a ragadós bitet, "
         "amellyel mindenki csak a saját fájljait és mappáit nevezheti át vagy törölheti:\rchmod +t " +
         k;
-    // A folder above it its group may write in: "nogroup" has an account besides root, "nobody", as
-    // its primary group; root's own group none but root.
-    const struct group* nogroup = ::getgrnam("nogroup");
-    const gid_t idegenCsoport = nogroup ? nogroup->gr_gid : static_cast<gid_t>(-1);
+    // A folder above it its group may write in: in the test's account database "kulsok" is the
+    // primary group of an account besides root, "kalman"; root's own group is no one's but root's.
+    const gid_t idegenCsoport = 61590;
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "kalman:x:61590:61590::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\nkulsok:x:61590:\n");
+    };
     const std::string csoportbolNyitott =
         "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + kozos.string() +
-        "), amelybe a(z) nogroup csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük "
+        "), amelybe a(z) kulsok csoport minden tagja írhat, az irodán kívüliek is, így bármelyikük "
         "átnevezheti az év mappáját, és a helyére a sajátját teheti. A program ebben a mappában nem nyitja "
         "meg az évet, és semmit sem ír bele.\rA rendszergazda (root) vegye el a csoport írási jogát attól a "
         "mappától:\rchmod g-w " +
@@ -316,24 +323,23 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
         mode_t ev, felette;
         const std::string* uzenet; // nullptr: the year opens
         gid_t felettCsoport = 0;   // the group of the folder above
+        bool csoportot = false;    // the rule asks who is in a group: the test's account database
     } esetek[] = {
         {0777, 0755, &evNyitott},
         {01777, 0755, &evNyitott},
         {0757, 0755, &evNyitott},
         {02777, 0755, &evNyitott},
         {0700, 0777, &feljebbNyitott},
-        {02770, 0757, &feljebbNyitott},
-        {0700, 0775, &csoportbolNyitott, idegenCsoport},
+        {02770, 0757, &feljebbNyitott, 0, true},
+        {0700, 0775, &csoportbolNyitott, idegenCsoport, true},
         {0700, 01777, nullptr},
         {0700, 0755, nullptr},
         {0755, 0755, nullptr},
-        {02770, 0755, nullptr},
-        {0700, 0775, nullptr, 0},
+        {02770, 0755, nullptr, 0, true},
+        {0700, 0775, nullptr, 0, true},
         {0700, 01775, nullptr, idegenCsoport},
     };
     for (const auto& e : esetek) {
-        if (e.felettCsoport == static_cast<gid_t>(-1))
-            continue; // no group "nogroup" on this machine
         SCOPED_TRACE("year folder " + std::to_string(e.ev) + " in " + std::to_string(e.felette) +
                      " of group " + std::to_string(e.felettCsoport));
         for (const bool evVolt : {false, true}) {
@@ -357,7 +363,21 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
                 elotte[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
             dialogs_->shown.clear();
             dialogs_->textAnswers = {std::string("Kovács Éva")};
-            if (e.uzenet) {
+            if (e.csoportot) {
+                // The year's opening as the start makes it, by the clerk's account, in a process that
+                // reads the test's account database.
+                const std::string nyitas =
+                    NyitasMasikFiokkent(::geteuid(), ::getegid(), {}, ev.string(), fiokok);
+                if (nyitas == "nem készíthető elő")
+                    GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+                EXPECT_EQ(nyitas, e.uzenet ? *e.uzenet : "megnyitva");
+                if (e.uzenet) {
+                    std::map<std::string, std::string> utana;
+                    for (const auto& f : fs::recursive_directory_iterator(ev))
+                        utana[f.path().string()] = f.is_regular_file() ? olvas(f.path()) : "";
+                    EXPECT_TRUE(utana == elotte) << "something was made or changed in the folder";
+                }
+            } else if (e.uzenet) {
                 EXPECT_FALSE(w_->FormShow());
                 EXPECT_TRUE(w_->ProgramVege());
                 EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{*e.uzenet});
@@ -378,6 +398,109 @@ TEST_F(AppTest, AYearFolderAnotherAccountMayWriteInOrReplaceIsRefusedBeforeAnyth
             ASSERT_EQ(::chmod(kozos.c_str(), 0755), 0);
         }
     }
+}
+
+// A folder above the year's that an account outside the office owns (his own 0755 folder, which
+// nobody else may write in) is refused as one every account may write in: its owner may move the
+// year away and lay his own at its name. The year moved away and a link to a folder of the clerk's laid
+// in its place is refused the same way, nothing made where the link points, no user name asked. A
+// folder above owned by the year folder's owner, or by root, opens. A year folder shared with a group
+// that is other accounts' primary group ("users", which useradd -N gives every account) is refused
+// naming the group and those accounts.
+TEST_F(AppTest, AYearUnderAnOutsidersFolderOrOfEveryAccountsGroupIsRefusedBeforeAnythingIsMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's folder needs a test run as root";
+    const uid_t kulso = 61580, ugyintezo = 61581;
+    const gid_t iroda = 61582;
+    const fs::path idegen = tmp_ / "kulso", ev = idegen / "2015", sajat = tmp_ / "sajat";
+    // The start runs in the test's own process, which reads the machine's account database: the
+    // outsider is told by the name an account of his number has there, by the number where none has it.
+    const struct passwd* kulsoFiok = ::getpwuid(kulso);
+    const std::string kulsoNeve = kulsoFiok ? kulsoFiok->pw_name : std::to_string(kulso);
+    const fs::path cfg = tmp_ / "engine.cfg";
+    const std::string beallitas =
+        "[\\SYSTEM\\INIT]\nLOCAL SHARE=TRUE\n[ALIAS QX15]\nTYPE=PARADOX\nPATH=" + ev.string() + "\n";
+    std::ofstream(cfg, std::ios::binary) << beallitas;
+    ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
+    const std::string idegenben =
+        "Az év mappája (" + ev.string() + ") egy olyan mappában van (" + idegen.string() +
+        "), amely egy az irodán kívüli felhasználóé (" + kulsoNeve +
+        "), így ő átnevezheti az év mappáját, és a helyére "
+        "a sajátját teheti. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+        "rendszergazda (root) tegye az év mappáját olyan mappába, amely a rendszergazdáé vagy az irodáé, "
+        "vagy adja ezt a mappát a rendszergazdának:\rchown root " +
+        idegen.string();
+    const auto indit = [&](bool megnyilik, const std::string& uzenet) {
+        UjraIndit();
+        dialogs_->shown.clear();
+        dialogs_->textAnswers = {std::string("Kovács Éva")};
+        EXPECT_EQ(w_->FormShow(), megnyilik);
+        if (!megnyilik)
+            EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{uzenet});
+    };
+
+    // The office's 2770 year in the outsider's own folder.
+    fs::create_directories(ev);
+    ASSERT_EQ(::chown(idegen.c_str(), kulso, kulso), 0);
+    ASSERT_EQ(::chmod(idegen.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(ev.c_str(), ugyintezo, iroda), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    indit(false, idegenben);
+    EXPECT_TRUE(fs::is_empty(ev));
+
+    // Moved away by him, a link to a folder of the clerk's at its name.
+    fs::rename(ev, idegen / "elvitt");
+    fs::create_directories(sajat);
+    ASSERT_EQ(::chmod(sajat.c_str(), 0700), 0);
+    fs::create_directory_symlink(sajat, ev);
+    indit(false, idegenben);
+    EXPECT_TRUE(fs::is_empty(sajat)) << "made where the link points";
+    EXPECT_FALSE(fs::exists(tmp_ / "Pelonar")) << "a year of the clerk's own";
+    fs::remove(ev);
+    fs::rename(idegen / "elvitt", ev);
+
+    // The folder above the year folder owner's, or root's: the year opens.
+    ASSERT_EQ(::chown(idegen.c_str(), ugyintezo, ugyintezo), 0);
+    indit(true, "");
+    EXPECT_TRUE(fs::exists(engine::DatabasePathInFolder(ev.string())));
+    ASSERT_EQ(::chown(idegen.c_str(), 0, 0), 0);
+    indit(true, "");
+
+    // A year shared with a group that is other accounts' primary group, as useradd -N makes "users"
+    // every account's (the test's own account database, seen by the clerk's process alone).
+    UjraIndit();
+    app::AdatbazisZar();
+    fs::remove_all(ev);
+    fs::create_directories(ev);
+    ASSERT_EQ(::chown(ev.c_str(), 0, 100), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 0775), 0);
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "anna:x:61583:61584::/nonexistent:/usr/sbin/nologin\n"
+                                        "bela:x:61585:100::/nonexistent:/usr/sbin/nologin\n"
+                                        "cili:x:61586:100::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\nusers:x:100:anna\nanna:x:61584:\n");
+    };
+    const std::string users = NyitasMasikFiokkent(61583, 61584, {100}, ev.string(), fiokok);
+    if (users == "nem készíthető elő")
+        GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+    const std::string m = ev.string();
+    EXPECT_EQ(users,
+              "Az év mappájába (" + m +
+                  ") a(z) users csoport írhat, amely más felhasználóknak is az elsődleges csoportja (bela, "
+                  "cili), így bármelyikük törölheti, kicserélheti vagy a sajátjával felülírhatja az év "
+                  "adatait. A program ebben a mappában nem nyitja meg az évet, és semmit sem ír bele.\rA "
+                  "rendszergazda (root) adja a mappát és a benne levő fájlokat az iroda csoportjának. Ha a "
+                  "csoport még nincs meg, előbb hozza létre, és vegye fel bele az ügyintézőket (ők utána "
+                  "jelentkezzenek be újra; a többi ügyintézőt ugyanígy, a saját felhasználónevével):\r"
+                  "groupadd -f iroda\rusermod -aG iroda anna\rMajd:\rchgrp -R iroda " +
+                  m + " && chmod -R g+rwX,o-rwx " + m + " && chmod g+s " + m);
+    EXPECT_TRUE(fs::is_empty(ev));
+    // A group of the office's own, no account's primary group: the year opens.
+    ASSERT_EQ(::chown(ev.c_str(), 0, 61587), 0);
+    ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
+    EXPECT_EQ(NyitasMasikFiokkent(61583, 61584, {61587}, ev.string(), fiokok), "megnyitva");
 }
 
 // The engine configuration is read as people write it: the README's lines pasted from its list keep
@@ -686,8 +809,10 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
     ASSERT_EQ(::chown(ev.c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 0777), 0);
+    // The clerks' accounts have no names: the test's account database holds root alone.
     const auto nyit = [&](uid_t uid, gid_t gid) {
-        return NyitasMasikFiokkent(uid, gid, {iroda}, ev.string());
+        return NyitasMasikFiokkent(uid, gid, {iroda}, ev.string(),
+                                   [&] { return testsupport::CsakRoot(tmp_); });
     };
 
     // A folder the first clerk may not use: the file, the cause and root's commands, in Hungarian.
@@ -716,9 +841,8 @@ TEST_F(AppTest, TheSecondClerksRemedyInAFolderEveryAccountMayWriteInGivesBothCle
     // The commands as typed: the group they name, the group's rights, none for the others, setgid.
     const size_t k = uzenet.find("chgrp -R ");
     ASSERT_NE(k, std::string::npos) << uzenet;
-    const std::string csoport = uzenet.substr(k + 9, uzenet.find(' ', k + 9) - k - 9);
-    const struct group* g = csoport == "iroda" ? nullptr : ::getgrnam(csoport.c_str());
-    const gid_t gid = csoport == "iroda" ? iroda : g ? g->gr_gid : 65534;
+    EXPECT_EQ(uzenet.substr(k + 9, uzenet.find(' ', k + 9) - k - 9), "iroda") << uzenet;
+    const gid_t gid = iroda;
     const auto adja = [&](const fs::path& f) {
         struct stat st {};
         ASSERT_EQ(::lstat(f.c_str(), &st), 0);
@@ -753,7 +877,8 @@ TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
     ASSERT_EQ(::chmod(tmp_.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(ev.parent_path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 0755), 0);
-    const std::string uzenet = NyitasMasikFiokkent(ugyintezo, ugyintezo, {}, ev.string());
+    const std::string uzenet = NyitasMasikFiokkent(ugyintezo, ugyintezo, {}, ev.string(),
+                                                   [&] { return testsupport::CsakRoot(tmp_); });
     EXPECT_EQ(uzenet.rfind("Az év adatbázisa nem érhető el: " + ev.string() +
                                " (nincs jogosultság a mappa vagy a fájl írásához)\rAz év mappájához (" +
                                ev.string() + ") ennek a felhasználónak (" + std::to_string(ugyintezo) +
@@ -769,24 +894,24 @@ TEST_F(AppTest, AYearFolderTheClerkMayNotWriteInIsToldAsAMatterOfRights) {
     EXPECT_TRUE(fs::is_empty(ev));
 
     // The office's folder of a group the clerk was put in after she logged in: the group database
-    // names her (here by her account's primary group), her login's groups do not. She is told to log
-    // in again, not that she is no member.
-    const struct passwd* pw = ::getpwnam("nobody");
-    if (!pw)
-        GTEST_SKIP() << "no account \"nobody\" to stand for the clerk";
-    const uid_t uid = pw->pw_uid;
-    const gid_t csoport = pw->pw_gid;
-    const struct group* gr = ::getgrgid(csoport);
-    if (csoport == 0 || !gr)
-        GTEST_SKIP() << "the account \"nobody\" has no group of its own";
-    const std::string csoportNev = gr->gr_name;
-    ASSERT_EQ(::chown(ev.c_str(), 0, csoport), 0);
+    // names her (the test's own, seen by the clerk's process alone), her login's groups do not. She is
+    // told to log in again, not that she is no member.
+    const auto fiokok = [&] {
+        return testsupport::SajatFiokok(tmp_,
+                                        "root:x:0:0:root:/root:/bin/sh\n"
+                                        "anna:x:61578:61579::/nonexistent:/usr/sbin/nologin\n",
+                                        "root:x:0:\niroda:x:61577:anna\nanna:x:61579:\n");
+    };
+    ASSERT_EQ(::chown(ev.c_str(), 0, 61577), 0);
     ASSERT_EQ(::chmod(ev.c_str(), 02770), 0);
-    const std::string ujra = NyitasMasikFiokkent(uid, 61576, {}, ev.string());
-    EXPECT_NE(ujra.find("\rAz év mappája (" + ev.string() + ") a(z) " + csoportNev +
-                        " csoporté. Ez a felhasználó (nobody) már tagja a csoportnak, de a tagság csak a "
-                        "következő bejelentkezéstől érvényes: jelentkezzen ki, majd jelentkezzen be újra"),
-              std::string::npos)
+    const std::string ujra = NyitasMasikFiokkent(61578, 61579, {}, ev.string(), fiokok);
+    if (ujra == "nem készíthető elő")
+        GTEST_SKIP() << "no mounts of a process's own here for the test's account database";
+    EXPECT_NE(
+        ujra.find("\rAz év mappája (" + ev.string() +
+                  ") a(z) iroda csoporté. Ez a felhasználó (anna) már tagja a csoportnak, de a tagság csak "
+                  "a következő bejelentkezéstől érvényes: jelentkezzen ki, majd jelentkezzen be újra"),
+        std::string::npos)
         << ujra;
     EXPECT_TRUE(fs::is_empty(ev));
 }

@@ -70,6 +70,38 @@ TEST_F(AppTest, BackupAndRestoreOfAYearDirectoryWithOneCompany) {
     Uj();
 }
 
+// A file of the clerk's own put at the year database's name while the program has the year open is
+// not the year the program works in: the backup refuses it, naming the swap, and archives nothing.
+TEST_F(AppTest, ABackupArchivesOnlyTheDatabaseTheProgramHasOpen) {
+    Ceg("001", "Első Kft.");
+    ASSERT_TRUE(w_->FormShow());
+    const fs::path adatbazis = engine::DatabasePathInFolder(Adatkonyvtar());
+    const fs::path zip = tmp_ / "QX15_15-03-09_14-05-07.zip";
+    // A copy of the year itself, the clerk's own and whole: only its place tells it apart.
+    const fs::path masolat = tmp_ / "masolat.db";
+    fs::copy_file(adatbazis, masolat);
+    const fs::path felre = adatbazis.string() + ".felre";
+    fs::rename(adatbazis, felre);
+    fs::rename(masolat, adatbazis);
+
+    const data::MuveletEredmeny e =
+        data::AdatkonyvtarMentes(app::MentesZipBeallitasKeszit(*w_).kornyezet, zip);
+    EXPECT_EQ(e.allapot, data::MuveletAllapot::Hiba);
+    EXPECT_EQ(e.hiba,
+              "Az év adatbázisa nem menthető: " + adatbazis.string() +
+                  " (a fájlt a program megnyitása óta kicserélték, átnevezték vagy eltávolították, ezért a "
+                  "program nem azt az adatbázist mentené, amelyben dolgozik; lépjen ki a programból, és "
+                  "indítsa újra, és ha ismétlődik, kérje meg a rendszergazdát, hogy nézze meg, ki "
+                  "cseréli le).");
+    EXPECT_FALSE(fs::exists(zip));
+
+    // Its own file back at the name, the program's backup is made again.
+    fs::remove(adatbazis);
+    fs::rename(felre, adatbazis);
+    EXPECT_EQ(data::AdatkonyvtarMentes(app::MentesZipBeallitasKeszit(*w_).kornyezet, zip).allapot,
+              data::MuveletAllapot::Kesz);
+}
+
 TEST_F(AppTest, BackupWindowThroughTheDispatcher) {
     Konyvtar();
     ASSERT_TRUE(w_->FormShow());
@@ -359,7 +391,10 @@ TEST_F(AppTest, AClerkRefusedByAnotherClerksFileIsToldWhatToDo) {
     ASSERT_EQ(::chown(adatbazis.c_str(), elso, sajatCsoport), 0);
     ASSERT_EQ(::chmod(adatbazis.c_str(), 0600), 0);
 
-    const std::string s = NyitasMasikFiokkent(masodik, iroda, {}, ev.string());
+    // The clerks' accounts and the office's group have no names: the test's account database holds
+    // root alone.
+    const std::string s =
+        NyitasMasikFiokkent(masodik, iroda, {}, ev.string(), [&] { return testsupport::CsakRoot(tmp_); });
     const std::string gid = std::to_string(iroda), uid = std::to_string(elso);
     EXPECT_EQ(s,
               "Az adatbázis nem nyitható meg: " + adatbazis.string() +

@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/CodePage.h"
 #include "common/DbSetup.h"
+#include "engine/Database.h"
 #include "engine/EngineConfig.h"
 #include "ui/Modal.h"
 
@@ -111,6 +112,27 @@ TEST_F(NaploTest, UncaughtErrorIsLoggedShownAndTheProgramGoesOn) {
     } m;
     QCoreApplication::sendEvent(&m, &e);
     EXPECT_TRUE(dialogs_->shown.empty());
+}
+
+// A failure of the store shows the clerk the program's words only; the log keeps SQLite's own words
+// and the statement beside them, for whoever looks into it.
+TEST_F(NaploTest, AFailureOfTheStoreIsShownInTheProgramsWordsAndLoggedWithTheStatement) {
+    Konyvtar();
+    ASSERT_TRUE(w_->FormShow());
+    engine::Database db((tmp_ / "hiba.db").string());
+    try {
+        db.Exec("SELECT nincs FROM sqlite_master");
+        FAIL() << "végrehajtva";
+    } catch (const engine::EngineError& e) {
+        app::ApplicationEvents1Exception(w_.get(), e);
+    }
+    const std::string uzenet =
+        "Az adatbázis a műveletet nem tudta végrehajtani: " + (tmp_ / "hiba.db").string();
+    EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{uzenet});
+    EXPECT_NE(Naplo().find(common::Utf8ToCp1250(
+                  uzenet + " {no such column: nincs [SELECT nincs FROM sqlite_master]}-->")),
+              std::string::npos)
+        << Naplo();
 }
 
 TEST_F(NaploTest, ALogThatCannotBeWrittenNeverHidesTheError) {

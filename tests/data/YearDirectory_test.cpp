@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/GyermekFolyamat.h"
+#include "../support/MegnyitasKor.h"
+
 #include "data/TemplateRows.h"
 
 #include <chrono>
@@ -29,6 +32,9 @@
 #include <vector>
 
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +126,33 @@ TEST_F(YearDirectoryTest, AFailedSetUpLeavesNoDatabase) {
     std::ofstream(year.string()) << "not a folder"; // the year's folder name is taken by a file
     EXPECT_ANY_THROW(data::EnsureYearDatabase(year.string()));
     EXPECT_FALSE(fs::exists(year / engine::kDatabaseFileName));
+}
+
+// A failure inside the new year's work folder (here a disk that fills while the year's database is
+// built in it, a small disk of the test's own) names the file by the year folder's path and the work
+// folder's name, never by the path through the folder's descriptor the program reaches it by.
+TEST_F(YearDirectoryTest, AFailureInsideTheNewYearsWorkFolderNamesItsRealPlace) {
+    const fs::path lemez = base_ / "lemez", year = lemez / "2015";
+    fs::create_directories(lemez);
+    const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", lemez.c_str(), "tmpfs", 0, "size=48k") != 0)
+            return "nincs saját lemez";
+        try {
+            data::EnsureYearDatabase(year.string());
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "kész";
+    });
+    if (uzenet == "nincs saját lemez")
+        GTEST_SKIP() << "a system without mounts of a process's own";
+    EXPECT_EQ(uzenet.find("/proc/self/fd"), std::string::npos) << uzenet;
+    const std::string hely = year.string() + "/.uj-";
+    const auto h = uzenet.find(hely);
+    ASSERT_NE(h, std::string::npos) << uzenet;
+    EXPECT_EQ(uzenet.substr(h + hely.size() + 6), "/pelonar.db") << uzenet;
 }
 
 // A new company starts with copies of the templates, rows included: the value sets and pay item
@@ -594,6 +627,36 @@ TEST_F(YearDirectoryTest, AnOpeningLockAnotherAccountLaidDownRefusesTheOpeningIn
             EXPECT_TRUE(fs::is_empty(kintMappa)) << "made where the link points";
         }
     }
+}
+
+// The opening reads the database through before SQLite checks it, by its name, as every file of the
+// year is read: a pipe another account lays at the name after SQLite's own opening (the database moved
+// aside) is never waited on. Run in a child, which an alarm ends long after any opening returns.
+TEST_F(YearDirectoryTest, APipeLaidAtTheDatabaseAfterItsOpeningDoesNotHoldTheStart) {
+    const fs::path year = base_ / "2015", db = year / engine::kDatabaseFileName, felre = base_ / "felre.db";
+    ASSERT_TRUE(data::EnsureYearDatabase(year.string()));
+    const std::string v = testsupport::GyermekbenFut([&]() -> std::string {
+        // The opening's own look at the database's rights opens it first, SQLite second.
+        testsupport::MegnyitasKor csere(
+            db,
+            [&] {
+                fs::rename(db, felre);
+                ::mkfifo(db.c_str(), 0666);
+            },
+            2);
+        if (!csere.Kesz())
+            return "nem figyelhető";
+        try {
+            const common::EvSajatMappa sajat(year.string());
+            data::OpenYearDatabase(sajat);
+        } catch (const std::exception&) {
+            // refused or not: not held
+        }
+        return csere.Megtortent() ? "visszatért" : "nem cserélődött";
+    });
+    if (v == "nem figyelhető")
+        GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
+    EXPECT_EQ(v, "visszatért");
 }
 
 // The opening takes its lock, waits and leaves its presence in the program's folder of the year the

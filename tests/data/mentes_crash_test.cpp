@@ -231,7 +231,9 @@ TEST_F(MentesCrashTest, WhatKilledRunsLeftIsRemovedUnlessStillInUse) {
         Start();
         EXPECT_TRUE(WorkFolders(ment).empty());
         EXPECT_TRUE(fs::remove(dir / ".visszatoltes-sajat mappa"));
-        EXPECT_EQ(WorkFolders(dir), std::vector<fs::path>{running.path()});
+        const std::vector<fs::path> maradt = WorkFolders(dir);
+        ASSERT_EQ(maradt.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(maradt[0], running.path())); // reached through its descriptor
     }
     EXPECT_TRUE(WorkFolders(dir).empty());
 

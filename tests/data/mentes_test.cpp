@@ -18,6 +18,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -423,6 +424,54 @@ TEST_F(MentesTest, AnotherAccountsBackupFolderIsNeverWrittenInto) {
     }
 }
 
+// The start clears what killed backups and restores left (FelbeszakadtMuveletekRendezese, from the
+// year's making ready) from the year folder's descriptor: a link laid at the backup folder's place, or
+// at a work folder's name, is never followed; the folder it points to keeps its work folders and files.
+TEST_F(MentesTest, TheStartsClearingFollowsNoLinkAtTheBackupFolder) {
+    const fs::path ment = MentesKonyvtar(dir), kulso = root / "kulso", munka = kulso / ".mentes-Ab12Cd";
+    const fs::path regi = dir / ".mentes-Zz99Yy";
+    fs::create_directories(munka);
+    WriteFile(munka / "fajl", "a felhasználóé");
+    fs::create_directories(regi);
+    WriteFile(regi / "maradek", "egy megölt mentésé");
+    fs::remove_all(ment);
+    fs::create_directory_symlink(kulso, ment);
+    fs::create_directory_symlink(kulso, dir / ".visszatoltes-Ab12Cd");
+    EXPECT_FALSE(EnsureYearDatabase(dir.string()));
+    EXPECT_EQ(ReadFile(munka / "fajl"), "a felhasználóé");
+    EXPECT_TRUE(fs::is_symlink(ment));
+    EXPECT_FALSE(fs::exists(regi)) << "a killed backup's work folder in the year's folder is cleared";
+    // The backup refuses the link, naming it.
+    const MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+    EXPECT_EQ(e.allapot, MuveletAllapot::Hiba);
+    EXPECT_EQ(e.hiba, "A(z) " + ment.string() +
+                          " mentési mappa nem használható: " + engine::FajlHibaOka(ELOOP) + ".");
+    EXPECT_EQ(std::distance(fs::directory_iterator(kulso), fs::directory_iterator()), 1);
+}
+
+// The backup makes its work folder and puts its archive in the backup folder it opened from the year
+// folder's descriptor: another clerk of the shared folder who moves `Ment` aside and lays a link to a
+// folder of the clerk's at its name the moment the backup opens it has nothing made where the link
+// points. The archive is in the folder that was checked; nothing is told in English.
+TEST_F(MentesTest, TheBackupFolderSwappedForALinkMeanwhileHasNothingMadeWhereItPoints) {
+    const fs::path ment = MentesKonyvtar(dir), felre = dir / "Ment-felre", kulso = root / "kulso";
+    fs::create_directories(kulso);
+    testsupport::MegnyitasKor csere(ment, [&] {
+        fs::rename(ment, felre);
+        fs::create_directory_symlink(kulso, ment);
+    });
+    if (!csere.Kesz())
+        GTEST_SKIP() << "the moment of an opening cannot be watched here (fanotify's permission events)";
+    const MuveletEredmeny e = AdatkonyvtarMentes(k, Archive());
+    ASSERT_TRUE(csere.Megtortent());
+    EXPECT_TRUE(fs::is_empty(kulso)) << "made where the link points";
+    EXPECT_EQ(e.allapot, MuveletAllapot::Kesz) << e.hiba;
+    EXPECT_EQ(ZipArchive(felre / Archive().filename()).EntryNames(),
+              (std::vector<std::string>{"pelonar.db", "pelonar.log"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(felre), fs::directory_iterator()), 1)
+        << "the work folder left";
+}
+
 // The backup packs a file of the year's folder only where it is the clerk's own or the office's (the
 // group's, nothing for the others): what a member laid beside the year that the others may write in
 // (a text, a database of its own making) is passed over, never read into the clerk's archive.
@@ -680,6 +729,28 @@ TEST_F(MentesTest, FullRestoreRoundTrip) {
     // Only the database is restored; no work folder or side file is left behind.
     EXPECT_EQ(ReadFile(dir / "pelonar.log"), "naplo uj\n");
     EXPECT_EQ(DataDirNames(), (std::vector<std::string>{"Ment", "pelonar.db", "pelonar.log"}));
+}
+
+// A failure inside the restore's work folder (here a write the system refuses, by the largest file the
+// account may write) names the file by the year folder's path and the work folder's name, never by the
+// path through the folder's descriptor the program reaches it by; the year is left as it was.
+TEST_F(MentesTest, AFailureInsideTheRestoresWorkFolderNamesItsRealPlace) {
+    ASSERT_EQ(AdatkonyvtarMentes(k, Archive()).allapot, MuveletAllapot::Kesz);
+    const std::string before = Dump(db());
+    for (VisszatoltesMod mod : {VisszatoltesMod::Teljes, VisszatoltesMod::Ceg}) {
+        const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit hatar{16 * 1024, 16 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &hatar);
+            return MentesVisszatoltes(k, Archive(), mod, "001").hiba;
+        });
+        EXPECT_EQ(uzenet.find("/proc/self/fd"), std::string::npos) << uzenet;
+        const std::string hely = "A fájl nem írható: " + dir.string() + "/" + VisszatoltesMunkaElotag;
+        ASSERT_EQ(uzenet.compare(0, hely.size(), hely), 0) << uzenet;
+        EXPECT_EQ(uzenet.substr(hely.size() + 6),
+                  "/pelonar.db.part~ (a fájl túllépte a megengedett méretet)");
+        EXPECT_EQ(Dump(db()), before);
+    }
 }
 
 // Whatever the archive declares, the restored tables are built from the program's own definitions:

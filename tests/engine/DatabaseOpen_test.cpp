@@ -252,6 +252,94 @@ TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
     fs::remove_all(mappa);
 }
 
+// Every failure of the store is told in the program's Hungarian words naming the database, never in
+// SQLite's English and never with the statement that failed: those two go to the log only.
+TEST(DatabaseOpen, EveryFailureOfTheStoreIsToldInTheProgramsWordsWithoutTheStatement) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-tarolohiba-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    const fs::path fajl = mappa / "pelonar.db";
+    engine::Database db(fajl.string());
+    db.Exec("CREATE TABLE t (a); CREATE TABLE c (a CHECK (a > 0)); CREATE TABLE m (id INTEGER PRIMARY KEY)");
+    const auto megszakit = [](void*) { return 1; };
+    const auto tilt = [](void*, int, const char*, const char*, const char*, const char*) {
+        return SQLITE_DENY;
+    };
+    const struct {
+        const char* mi;
+        std::function<void()> elotte;
+        std::string utasitas;
+        std::string uzenet;
+        int kod;
+    } esetek[] = {
+        {"a full disk", [&] { db.Exec("PRAGMA max_page_count = 3"); },
+         "BEGIN; INSERT INTO t VALUES (zeroblob(20000)); COMMIT",
+         "Betelt a lemez, az adatbázis nem írható: " + fajl.string(), engine::ecSql},
+        {"a rule of a field", [] {}, "INSERT INTO c VALUES (-1)",
+         "Az adat nem felel meg az adatbázis szabályainak: " + fajl.string(), engine::ecSql},
+        {"a text for a row's number", [] {}, "INSERT INTO m VALUES ('x')",
+         "Az adat típusa nem egyezik a mezőével: " + fajl.string(), engine::ecSql},
+        {"a value too long", [&] { sqlite3_limit(db.Handle(), SQLITE_LIMIT_LENGTH, 1000); },
+         "INSERT INTO t VALUES (zeroblob(5000))",
+         "Az adat túl nagy ahhoz, hogy az adatbázis tárolja: " + fajl.string(), engine::ecSql},
+        {"a field that is not there", [] {}, "SELECT nincs FROM t",
+         "Az adatbázis a műveletet nem tudta végrehajtani: " + fajl.string(), engine::ecSql},
+        {"an interrupted statement", [&] { sqlite3_progress_handler(db.Handle(), 1, megszakit, nullptr); },
+         "INSERT INTO t VALUES (1)", "Az adatbázis-művelet megszakadt, nem írt semmit: " + fajl.string(),
+         engine::ecSql},
+        {"a statement not allowed", [&] { sqlite3_set_authorizer(db.Handle(), tilt, nullptr); },
+         "INSERT INTO t VALUES (2)", "Az adatbázis ezt a műveletet nem engedi: " + fajl.string(),
+         engine::ecSql},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        e.elotte();
+        try {
+            db.Exec(e.utasitas);
+            ADD_FAILURE() << "végrehajtva";
+        } catch (const engine::EngineError& h) {
+            EXPECT_EQ(std::string(h.what()), e.uzenet);
+            EXPECT_EQ(h.Code(), e.kod);
+            // The statement and SQLite's words are kept for the log.
+            EXPECT_NE(h.Reszlet().find(" ["), std::string::npos) << h.Reszlet();
+        }
+        if (!sqlite3_get_autocommit(db.Handle()))
+            db.Exec("ROLLBACK");
+        sqlite3_progress_handler(db.Handle(), 0, nullptr, nullptr);
+        sqlite3_set_authorizer(db.Handle(), nullptr, nullptr);
+        sqlite3_limit(db.Handle(), SQLITE_LIMIT_LENGTH, 1000000000);
+        db.Exec("PRAGMA max_page_count = 1073741823");
+    }
+    fs::remove_all(mappa);
+}
+
+// A database of a work folder opened through the folder's descriptor stays in that folder: its journal
+// too is made there, whatever is put at the folder's name after the opening.
+TEST(DatabaseOpen, AWorkFoldersDatabaseIsReachedThroughTheFoldersDescriptorOnly) {
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-leiro-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "munka");
+    const int fd = ::open((mappa / "munka").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string ut = "/proc/self/fd/" + std::to_string(fd) + "/munka.db";
+    {
+        engine::Database db(ut);
+        EXPECT_EQ(std::string(sqlite3_db_filename(db.Handle(), "main")), ut);
+        db.Exec("CREATE TABLE t (a)");
+        // The folder moved away, another laid at its name.
+        fs::rename(mappa / "munka", mappa / "felre");
+        fs::create_directories(mappa / "munka");
+        db.Exec("INSERT INTO t VALUES ('sor')");
+    }
+    ::close(fd);
+    EXPECT_TRUE(fs::is_empty(mappa / "munka"));
+    engine::Database db((mappa / "felre" / "munka.db").string());
+    engine::Statement s(db, "SELECT a FROM t");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Column(0).AsString(), "sor");
+    fs::remove_all(mappa);
+}
+
 // A journal is never written through a link laid down in its place: the write is refused in words
 // and the file the link names keeps what it held.
 TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
@@ -664,6 +752,40 @@ TEST(DatabaseOpen, WhatIsLaidAtTheYearsWalIsNeverReadButNamed) {
     fs::copy_file(kesz, wal);
     ASSERT_EQ(::chmod(wal.c_str(), 0600), 0);
     EXPECT_EQ(Netto(db), "999885") << "the clerk's own WAL";
+    fs::remove_all(mappa);
+}
+
+// The shared-memory file SQLite keeps beside a WAL tells it which of the WAL's pages are the
+// database's. One a member of the office lays beside the clerk's own WAL (a file of its own that the
+// others may read or write) is never used: the opening is refused naming it, and the database, the WAL
+// and what was laid stay as they were.
+TEST(DatabaseOpen, AnotherAccountsSharedMemoryFileIsNeverUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a member's file needs a test run as root";
+    const fs::path mappa = fs::temp_directory_path() / ("pelonar-shm-" + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa / "ev");
+    fs::create_directories(mappa / "kint");
+    const gid_t iroda = 61701;
+    const uid_t tag = 61703;
+    const fs::path db = mappa / "ev" / "pelonar.db", wal = mappa / "ev" / "pelonar.db-wal",
+                   shm = mappa / "ev" / "pelonar.db-shm", kesz = mappa / "kint" / "lapok-wal";
+    ASSERT_TRUE(IrodaEveEsWal(db, kesz, iroda));
+    fs::copy_file(kesz, wal);
+    ASSERT_EQ(::chmod(wal.c_str(), 0600), 0);
+    std::ofstream(shm, std::ios::binary) << std::string(32768, '\0');
+    ASSERT_EQ(::chown(shm.c_str(), tag, iroda), 0);
+    ASSERT_EQ(::chmod(shm.c_str(), 0666), 0);
+    const std::string db0 = Tartalom(db), wal0 = Tartalom(wal), shm0 = Tartalom(shm);
+    EXPECT_EQ(GyermekbenFut([&] { return Netto(db); }, 10),
+              "Az adatbázis egyik fájlja nem nyitható meg: " + shm.string() +
+                  " (a helyén egy másik felhasználó fájlja áll, amelyet a program biztonsági okból nem "
+                  "használ; távolítsa el, vagy kérje meg erre a rendszergazdát)");
+    EXPECT_TRUE(Tartalom(db) == db0) << "the database changed";
+    EXPECT_TRUE(Tartalom(wal) == wal0) << "the WAL changed";
+    EXPECT_TRUE(Tartalom(shm) == shm0) << "the shared memory laid changed";
+    fs::remove(shm);
+    EXPECT_EQ(Netto(db), "999885") << "the clerk's own WAL, with a shared memory of its own";
     fs::remove_all(mappa);
 }
 

@@ -663,15 +663,32 @@ TEST_F(FajlKeszletTest, AnotherAccountsEntryOfTheRecordIsNeverReadAtTheStart) {
     const std::vector<std::string> rejtettek = Fajlok(valasztott), bejegyzesek = Fajlok(nyilvantartas);
     ASSERT_EQ(rejtettek.size(), 2u); // the temporary file and the lock of its name
     ASSERT_FALSE(bejegyzesek.empty());
-    const auto gazda = [&](uid_t uid, gid_t gid) {
-        for (const std::string& n : bejegyzesek)
+    const auto gazda = [&](uid_t uid, gid_t gid, mode_t mod) {
+        for (const std::string& n : bejegyzesek) {
             ASSERT_EQ(::chown((nyilvantartas / n).c_str(), uid, gid), 0);
+            ASSERT_EQ(::chmod((nyilvantartas / n).c_str(), mod), 0);
+        }
     };
-    gazda(61704, 61705);
-    files::AdatszolgKonyvtarakRendezese();
-    EXPECT_EQ(Fajlok(valasztott), rejtettek) << "the folder the entry names was settled";
-    EXPECT_EQ(Fajlok(nyilvantartas), bejegyzesek);
-    gazda(0, 0);
+    // An outsider's; a member's of the office's group; the clerk's own, but open to the office's group,
+    // so that any clerk of the office may have written what it names.
+    const struct {
+        const char* mi;
+        uid_t uid;
+        gid_t gid;
+        mode_t mod;
+    } idegenek[] = {
+        {"an outsider's", 61704, 61705, 0600},
+        {"a member's", 61703, 61701, 0660},
+        {"the clerk's own of the group", 0, 61701, 0660},
+    };
+    for (const auto& e : idegenek) {
+        SCOPED_TRACE(e.mi);
+        gazda(e.uid, e.gid, e.mod);
+        files::AdatszolgKonyvtarakRendezese();
+        EXPECT_EQ(Fajlok(valasztott), rejtettek) << "the folder the entry names was settled";
+        EXPECT_EQ(Fajlok(nyilvantartas), bejegyzesek);
+    }
+    gazda(0, 0, 0600);
     files::AdatszolgKonyvtarakRendezese();
     EXPECT_EQ(Fajlok(valasztott), std::vector<std::string>{});
     EXPECT_EQ(Fajlok(nyilvantartas), std::vector<std::string>{});

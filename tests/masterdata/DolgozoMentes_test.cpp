@@ -165,7 +165,9 @@ TEST_F(Mentes, AFailedHistoryRowLeavesNeitherRowAndTheValuesInEditing) {
         DolgozoMentes(D(), H(), &regi);
         FAIL() << "no error";
     } catch (const ElozmenyHiba& e) {
-        EXPECT_NE(std::string(e.what()).find("lemez megtelt"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Az adat nem felel meg az adatbázis szabályainak"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_FALSE(db_->InTransaction());
     // Nothing stored changed.

@@ -5,6 +5,8 @@
 #include "masterdata/Cegek.h"
 #include "masterdata/ElozoEviCeg.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using namespace masterdata;
@@ -78,6 +80,35 @@ class ElozoEviAtvitel : public testsupport::YearDataTest {
     }
     std::unique_ptr<mdtest::ElozoEv> elozo_;
 };
+
+// Last year's database that cannot be read is named once, as last year's, with its cause.
+TEST_F(ElozoEviAtvitel, LastYearsDatabaseThatCannotBeReadIsNamedOnceWithItsCause) {
+    const std::filesystem::path hely = dir_ / "elozo" / "masik";
+    std::filesystem::create_directories(hely);
+    std::ofstream(hely / "szoveg.db") << "this is no database, only some text that is long enough to be read";
+    std::filesystem::create_symlink(elozo_->Utvonal(), hely / "link.db");
+    const struct {
+        std::filesystem::path fajl;
+        std::string uzenet;
+    } esetek[] = {
+        {hely / "nincs.db",
+         "Az előző évi adatbázis nem nyitható meg: " + (hely / "nincs.db").string() + " (nincs ilyen fájl)"},
+        {hely / "szoveg.db", "Az előző évi adatbázis sérült: " + (hely / "szoveg.db").string()},
+        {hely / "link.db",
+         "Az előző évi adatbázis nem nyitható meg: " + (hely / "link.db").string() +
+             " (a helyén egy szimbolikus hivatkozás áll, amelyet a program biztonsági okból "
+             "nem követ; törölje a hivatkozást, vagy kérje meg erre a rendszergazdát)"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.fajl.string());
+        try {
+            ElozoEviCsatolas cs(*db_, e.fajl.string());
+            ADD_FAILURE() << "csatolva";
+        } catch (const engine::EngineError& h) {
+            EXPECT_EQ(std::string(h.what()), e.uzenet);
+        }
+    }
+}
 
 TEST_F(ElozoEviAtvitel, TheCompanyRecordComesWithoutItsCodeAndSpareFields) {
     ElozoEviCsatolas cs(*db_, elozo_->Utvonal());

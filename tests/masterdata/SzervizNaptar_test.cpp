@@ -164,7 +164,8 @@ TEST_F(NaptarWindow, ADayThatCannotBeWrittenKeepsTheCursorUntilEscGivesItUp) {
     QTest::keyClicks(w->DBGrid1, "0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // written on leaving the row: fails
     ASSERT_FALSE(Messages().empty());
-    EXPECT_NE(LastMessage().find("disk full"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos)
+        << LastMessage();
     EXPECT_EQ(dm_->TableNaptar.State(), engine::DataSetState::Edit);
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), kHetfo);
     EXPECT_EQ(Latszik(*w, kHetfo, kMunkarend3), "0");

@@ -960,7 +960,7 @@ TEST_F(DolgozoMentesWindow, AFailedHistoryRowKeepsTheClerksValuesAndChangesNothi
     QTest::mouseClick(w->BitBtn11, Qt::LeftButton);
     const common::MessageRequest& r = dialogs_->shown.back().request;
     EXPECT_EQ(r.text.rfind("HIBA történt a RÉGI adatok elmentésekor! \n", 0), 0u) << r.text;
-    EXPECT_NE(r.text.find("a lemez megtelt"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos) << r.text;
     EXPECT_EQ(r.caption, "Üzenetkezelő");
     EXPECT_EQ(r.icon, common::MsgIcon::Error);
     // Nothing stored changed; the window still modifies, with what the clerk typed.
@@ -1047,7 +1047,8 @@ TEST_F(DolgozoMentesWindow, AFailedDeleteKeepsTheRecurringItemsToo) {
     auto w = Open();
     Answer({MsgButton::Yes});
     QTest::keyClick(w->BitBtn5, Qt::Key_Delete);
-    EXPECT_NE(LastMessage().find("zárolva"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos)
+        << LastMessage();
     EXPECT_EQ(Messages().size(), 2u); // asked once, told once
     EXPECT_EQ(Szam("SELECT COUNT(*) FROM Dolgozo_001"), 1);
     EXPECT_EQ(Szam("SELECT COUNT(*) FROM RJogcim_001"), 1);

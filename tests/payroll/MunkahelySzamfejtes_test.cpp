@@ -115,7 +115,8 @@ TEST_F(MunkahelySzamfejtesTest, AStoreThatFailsStopsTheRunAndKeepsWhatWasStored)
     EXPECT_TRUE(m.megszakadt);
     ASSERT_EQ(m.dolgozok.size(), 2u) << "the employees after the failure are not taken";
     EXPECT_EQ(m.dolgozok[1].eredmeny, E::Hiba);
-    EXPECT_NE(m.dolgozok[1].uzenet.find("disk is full"), std::string::npos) << m.dolgozok[1].uzenet;
+    EXPECT_NE(m.dolgozok[1].uzenet.find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos)
+        << m.dolgozok[1].uzenet;
     EXPECT_FALSE(Tarolt(kOrabere).Ures());
     EXPECT_TRUE(Tarolt(kBelepo).Ures()) << "no half-stored payment";
 }

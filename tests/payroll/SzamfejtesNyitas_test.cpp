@@ -243,7 +243,7 @@ TEST_F(SzamfejtesNyitasTest, ABroughtForwardItemWhoseSerialTheListTakesIsNumbere
 // A store that fails because another workstation updated the year to a later build's meanwhile (here
 // the record's table of marks of another make, the year's version above this build's) is told in words:
 // another workstation updated the year, the program must be updated. Nothing is stored. The same
-// failure in a year of this version keeps the database's own words.
+// failure in a year of this version is told as a failed operation of the database.
 TEST_F(SzamfejtesNyitasTest, AStoreThatFailsBecauseAnotherWorkstationUpdatedTheYearSaysSo) {
     const NyitottSzamfejtes n = Nyit(kKafeterias);
     ASSERT_FALSE(n.lista.Ures());
@@ -258,7 +258,7 @@ TEST_F(SzamfejtesNyitasTest, AStoreThatFailsBecauseAnotherWorkstationUpdatedTheY
         }
         return std::string("<tárolva>");
     };
-    EXPECT_EQ(tarolas().rfind("Adatbázis hiba: ", 0), 0u);
+    EXPECT_EQ(tarolas(), "Az adatbázis a műveletet nem tudta végrehajtani: " + db_->Path());
     db_->Exec("PRAGMA user_version = " + std::to_string(data::kEvValtozat + 1));
     EXPECT_EQ(tarolas(), "Az év adatbázisát egy másik munkaállomás közben a program egy újabb változatára "
                          "frissítette: " +

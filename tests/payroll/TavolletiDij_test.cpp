@@ -166,8 +166,8 @@ TEST_F(TavolletiDijTest, AFailureStopsTheCalculationWithItsCause) {
     std::ofstream(ElozoUtvonal()) << "this is no database, only some text that is long enough to be read";
     const std::string hiba = Hiba(kId, 3);
     EXPECT_EQ(hiba.rfind(eleje, 0), 0u) << hiba;
-    EXPECT_NE(hiba.find("Az előző évi adatbázis nem olvasható: " + ElozoUtvonal()), std::string::npos)
-        << hiba;
+    // The file named once, by what it is to the clerk.
+    EXPECT_EQ(hiba, eleje + "Az előző évi adatbázis sérült: " + ElozoUtvonal());
 
     // The amount formula stops with it: absence pay is never computed without its correction.
     payroll::CegAdatok ceg = payroll::CegAdatok::Betolt(*db_, kCeg);

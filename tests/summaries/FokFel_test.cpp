@@ -197,7 +197,7 @@ TEST_F(FokfelTest, AFailedPostingIsReportedAndTheWindowStaysUsable) {
     EXPECT_EQ(hiba.caption, "Üzenet");
     EXPECT_EQ(hiba.icon, common::MsgIcon::Error);
     EXPECT_EQ(hiba.text.rfind("Hiba keletkezett a Főkönyvi feladás során!\n", 0), 0u) << hiba.text;
-    EXPECT_NE(hiba.text.find("disk full"), std::string::npos);
+    EXPECT_NE(hiba.text.find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos);
     EXPECT_TRUE(w->BitBtn1->isEnabled());
     EXPECT_TRUE(w->isVisible());
 }

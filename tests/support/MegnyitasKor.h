@@ -21,13 +21,18 @@ namespace testsupport {
 
 class MegnyitasKor {
   public:
-    // `tett` runs once, at the first opening of `fajl`. Kesz() is false where the system does not let
-    // it be watched (not root, or no fanotify permission events).
-    MegnyitasKor(const std::filesystem::path& fajl, std::function<void()> tett) : tett_(std::move(tett)) {
+    // `tett` runs once, at the first opening of `fajl` (a file or a folder), or at its `hanyadik`-th.
+    // Kesz() is false where the system does not let it be watched (not root, or no fanotify permission
+    // events).
+    MegnyitasKor(const std::filesystem::path& fajl, std::function<void()> tett, int hanyadik = 1)
+        : tett_(std::move(tett)), hatra_(hanyadik) {
         fan_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
         allj_ = ::eventfd(0, EFD_CLOEXEC);
-        if (fan_ < 0 || allj_ < 0 ||
-            ::fanotify_mark(fan_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, fajl.c_str()) != 0)
+        std::error_code ec;
+        const std::uint64_t mit =
+            FAN_OPEN_PERM |
+            (std::filesystem::is_directory(std::filesystem::symlink_status(fajl, ec)) ? FAN_ONDIR : 0);
+        if (fan_ < 0 || allj_ < 0 || ::fanotify_mark(fan_, FAN_MARK_ADD, mit, AT_FDCWD, fajl.c_str()) != 0)
             return;
         kesz_ = true;
         szal_ = std::thread([this] { Figyel(); });
@@ -46,7 +51,7 @@ class MegnyitasKor {
     MegnyitasKor(const MegnyitasKor&) = delete;
     MegnyitasKor& operator=(const MegnyitasKor&) = delete;
     bool Kesz() const { return kesz_; }
-    // Whether the file was opened (and the action run).
+    // Whether the file was opened (as many times as asked, and the action run).
     bool Megtortent() const { return megtortent_; }
 
   private:
@@ -61,7 +66,7 @@ class MegnyitasKor {
             ssize_t n = ::read(fan_, buf, sizeof buf);
             for (auto* e = reinterpret_cast<fanotify_event_metadata*>(buf); n > 0 && FAN_EVENT_OK(e, n);
                  e = FAN_EVENT_NEXT(e, n)) {
-                if (!megtortent_ && (e->mask & FAN_OPEN_PERM)) {
+                if (!megtortent_ && (e->mask & FAN_OPEN_PERM) && --hatra_ == 0) {
                     megtortent_ = true;
                     tett_();
                 }
@@ -73,6 +78,7 @@ class MegnyitasKor {
         }
     }
     std::function<void()> tett_;
+    int hatra_;
     int fan_ = -1, allj_ = -1;
     bool kesz_ = false;
     std::atomic<bool> megtortent_{false};
