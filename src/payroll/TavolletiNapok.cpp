@@ -150,6 +150,15 @@ bool NapberTetel(const Kornyezet& k, const Tetel& t, const std::optional<AlapKod
     }
 }
 
+// The workday hours the day-priced wage item `t` (NapberTetel) pays, as its formula prices them: an
+// hourly wage its hours (a 106 of 16 hours beside a 101), a monthly wage its days at the daily hours,
+// or, given without days, its hours.
+double NapberOrai(const Kornyezet& k, const Tetel& t) {
+    if (k.dolgozo.Szoveg("DG_BERFORM") == "1" && Szam(t.SF_NAP) > 0)
+        return Szam(t.SF_NAP) * k.dolgozo.Szam("DG_NAPIKOTORA");
+    return std::max(0.0, Szam(t.SF_ORA));
+}
+
 } // namespace
 
 std::optional<int> IdoszakNapSzam(const Kornyezet& k, const Tetel& t) {
@@ -226,6 +235,8 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
             const int napok = std::max(0, Szam(t.SF_NAP));
             (UnnepnapKod(t.SF_JCKOD) ? o.fizUnnep : o.munkanap) += napok;
             o.napber += napok;
+            if (oraber && !UnnepnapKod(t.SF_JCKOD))
+                o.ora += NapberOrai(k, t);
             return;
         }
         if (!kodok)
@@ -361,16 +372,23 @@ double HonapOrai(const Kornyezet& k) {
     return k.MunkaviszonyMunkanapSzam() * k.dolgozo.Szam("DG_NAPIKOTORA");
 }
 
-// The item's hours count against the month's hours in employment: of an hourly wage the base wage item
-// and an absence counted in workdays that takes them off it; of a monthly wage, which pays days (bound
-// by FizetettNapHiba), such an absence given in hours alone.
+// The item's hours count against the month's hours in employment: of an hourly wage the base wage item,
+// a day-priced wage item beside it, which pays its hours as the base does (a 106 beside a 101), and an
+// absence counted in workdays that takes them off it; of a monthly wage, which pays days (bound by
+// FizetettNapHiba), such a wage item or absence given in hours alone.
 bool OraraFizet(const Kornyezet& k, const Tetel& t) {
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     if (!kodok)
         return false;
+    const bool napber = NapberTetel(k, t, kodok) && !UnnepnapKod(t.SF_JCKOD);
     if (k.dolgozo.Szoveg("DG_BERFORM") == "1")
-        return Szam(t.SF_NAP) <= 0 && !(t.SF_TOL && t.SF_IG) && MunkanapIdoszak(k, t);
-    return t.SF_JCKOD == kodok->alapber || MunkanapIdoszak(k, t);
+        return Szam(t.SF_NAP) <= 0 && (napber || (!(t.SF_TOL && t.SF_IG) && MunkanapIdoszak(k, t)));
+    return t.SF_JCKOD == kodok->alapber || napber || MunkanapIdoszak(k, t);
+}
+
+// The hours of `t` among the month's hours (FizetettNapok::ora).
+double SajatOrai(const Kornyezet& k, const Tetel& t) {
+    return NapberTetel(k, t, AlapTetelKodok(k)) ? NapberOrai(k, t) : TavolletOrai(k, t);
 }
 
 } // namespace
@@ -386,7 +404,7 @@ std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista&
     if (honap.ora <= korlat + 0.005) // hours are typed to hundredths
         return std::nullopt;
     const double sajat = Szam(t.SF_ORA);
-    const double masok = honap.ora - TavolletOrai(k, t);
+    const double masok = honap.ora - SajatOrai(k, t);
     std::string s = "A(z) " + t.SF_JCKOD + " jogcím órái (" + SzamIrasa(sajat) + ")" +
                     (masok > 0 ? " és a hónap többi tételének órái (" + SzamIrasa(masok) + ") együtt" : "") +
                     " több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában "

@@ -92,7 +92,9 @@ struct FizetettNapok {
     int munkanap = 0;
     int fizUnnep = 0;
     int naptari = 0;
-    double ora = 0; // an employee with a base wage item only
+    // The workday hours, of an employee with a base wage item only: the base's, the absences' and
+    // those of the day-priced wage items beside the base (a 106 of 16 hours beside a 101).
+    double ora = 0;
     // Of the days above, those of the day-priced wage items that are not the employee's base wage or
     // paid holiday item (a 105 beside a 100: formula kind 1), counted with the base's.
     int napber = 0;
@@ -119,8 +121,9 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
 std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
-// The same for the hours (SF_ORA of `t`) of an employee with a base wage item: the base wage item's and those
-// of an absence counted in workdays that takes its days off the base, when the month would pay more
+// The same for the hours (SF_ORA of `t`) of an employee with a base wage item: the base wage item's, those
+// of a day-priced wage item beside it that pays hours (a 106 beside a 101) and those of an absence counted
+// in workdays that takes its days off the base, when the month would pay more
 // hours than the employee's workdays in employment hold (the month's hours in employment: its workdays
 // x the daily hours), the month's other payments counted. nullopt for hours the month holds, for any
 // other item, and for an employee with no base wage item.
@@ -133,9 +136,10 @@ std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista&
 // counted in calendar days; the month's length for any other item.
 int NapKorlat(const Kornyezet& k, const Tetel& t);
 
-// The most the month lets an item's hours be: for the base wage item and an absence counted in
-// workdays of an employee with a base wage item, the month's hours in employment (its workdays in employment
-// x the daily hours); the month's hours by the clock for any other item.
+// The most the month lets an item's hours be: for the base wage item, a day-priced wage item beside it
+// that pays hours and an absence counted in workdays of an employee with a base wage item, the month's hours
+// in employment (its workdays in employment x the daily hours); the month's hours by the clock for any other
+// item.
 double OraKorlat(const Kornyezet& k, const Tetel& t);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences

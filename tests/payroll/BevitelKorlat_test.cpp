@@ -354,6 +354,74 @@ TEST_F(BevitelKorlatTest, ADayPricedWageItemsDaysCountWithTheBaseWages) {
     EXPECT_EQ(n.lista.Elso("105")->SF_NAP, 22);
 }
 
+// The hours of an hour-priced wage item beside an hourly wage's base ("106" or "105" typed in
+// hours, formula kind 1 as "101": hours x 1 000) are hours of the month as the base's are. The hourly
+// worker's base pays March's 176 hours: a 106 of 16 hours (192 000 for a 176 000 month) is refused at leaving
+// "Óra" and at "OK", naming the 176; with a leave of 16 hours the base pays 160, and 16 hours of 106 beside
+// them are refused all the same. A 106 of 16 hours that reached the list past the dialog is named by the run:
+// 192 hours paid in a 176-hour month. The base deleted as a clerk does, 177 hours of 106 are refused and 176
+// are taken. A monthly wage's 105 in hours alone is held the same way.
+TEST_F(BevitelKorlatTest, AnHourPricedWageItemsHoursCountWithTheBaseWages) {
+    const auto Elutasitja = [](NyitottSzamfejtes& n, const std::string& kod, double ora,
+                               const std::string& hiba) {
+        SCOPED_TRACE(kod + " " + std::to_string(ora));
+        const size_t meret = n.lista.Meret();
+        try {
+            testsupport::TetelFelvitele(n, kod, {.ora = ora});
+            ADD_FAILURE() << "taken";
+        } catch (const BevitelElutasitva& h) {
+            EXPECT_EQ(std::string(h.what()), hiba);
+        }
+        EXPECT_EQ(n.lista.Meret(), meret);
+        EXPECT_EQ(n.lista.Elso(kod), nullptr);
+        payroll::TetelBevitel b(*n.k, n.lista);
+        b.KodKilepes(kod);
+        EXPECT_EQ(b.OraHiba(ora), hiba) << "on leaving \"Óra\"";
+    };
+    const auto Hiba = [](const std::string& kod, const std::string& ora, const std::string& tobbi) {
+        return "A(z) " + kod + " jogcím órái (" + ora + ")" +
+               (tobbi.empty() ? "" : " és a hónap többi tételének órái (" + tobbi + ") együtt") +
+               " több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában "
+               "van (176)!";
+    };
+    NyitottSzamfejtes n = Nyit(kOrabere, "2015.04.10");
+    ASSERT_EQ(payroll::KodOsszeg(n.lista, "101", &payroll::Tetel::SF_ORA), 176);
+    ASSERT_EQ(payroll::KodOsszeg(n.lista, "101"), 176000);
+    for (const char* kod : {"106", "105"})
+        Elutasitja(n, kod, 16, Hiba(kod, "16", "176"));
+    testsupport::TetelFelvitele(n, "111", {.ora = 16});
+    ASSERT_EQ(payroll::KodOsszeg(n.lista, "101", &payroll::Tetel::SF_ORA), 160);
+    Elutasitja(n, "106", 16, Hiba("106", "16", "176"));
+    Elutasitja(n, "106", 0.5, Hiba("106", "0,5", "176"));
+
+    payroll::TetelBevitel becsuszott(*n.k, n.lista);
+    becsuszott.KodKilepes("106");
+    becsuszott.tetel.SF_ORA = 16;
+    becsuszott.OraKilepes();
+    NyitottSzamfejtes mas = Nyit(kOrabere, "2015.04.10");
+    const TetelLista masElozo = mas.lista;
+    mas.lista.Hozzaad(becsuszott.tetel);
+    const payroll::SzamfejtesEredmeny r = payroll::UjraSzamol(*mas.k, mas.lista, "106", {}, &masElozo);
+    EXPECT_EQ(payroll::KodOsszeg(mas.lista, "101") + payroll::KodOsszeg(mas.lista, "106"), 192000);
+    EXPECT_TRUE(Nevezi(r, "A hónap kifizetéseinek tételei együtt 192 órát fizetnek"))
+        << testing::PrintToString(r.figyelmeztetesek);
+
+    NyitottSzamfejtes ures = Nyit(kOrabere, "2015.04.10");
+    const TetelLista elozo = ures.lista;
+    ures.lista.KeziTorles(*ures.lista.Elso("101"));
+    payroll::UjraSzamol(*ures.k, ures.lista, "101", {}, &elozo);
+    ASSERT_FALSE(ures.lista.Elso("101"));
+    Elutasitja(ures, "106", 177, Hiba("106", "177", ""));
+    testsupport::TetelFelvitele(ures, "106", {.ora = 176});
+    EXPECT_EQ(payroll::KodOsszeg(ures.lista, "106"), 176000);
+
+    // A monthly wage's 105 given in hours alone pays them at the wage's hourly share: beside Henrik's
+    // base of 22 days (176 hours), its 16 hours are refused too.
+    NyitottSzamfejtes havi = Nyit(kHavibe, "2015.04.10");
+    ASSERT_EQ(payroll::KodOsszeg(havi.lista, "100", &payroll::Tetel::SF_ORA), 176);
+    Elutasitja(havi, "105", 16, Hiba("105", "16", "176"));
+}
+
 // A leave row of -3 days an earlier build stored past the dialog ("111" on a March payment, "103" on
 // February's; sick pay, "200", on an earlier payment of March): recalculated, the month is told of the
 // row by its code and days, never stopped by a range error of the day counts, and the row stays as

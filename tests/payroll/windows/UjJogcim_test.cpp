@@ -908,7 +908,7 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
 TEST_F(UjJogcimTest, APercentageThatGivesNothingIsToldOnLeavingItsField) {
     k_.emplace(K(kHavibe, 3, "2015.04.10"));
     payroll::Szamf(*k_, l_);
-    for (const std::pair<const char*, double> t : {std::pair{"120", 100000.0}, std::pair{"400", 10.0}}) {
+    for (const std::pair<const char*, double>& t : {std::pair{"120", 100000.0}, std::pair{"400", 10.0}}) {
         payroll::TetelBevitel b(*k_, l_);
         b.KodKilepes(t.first);
         if (std::string(t.first) == "400") {
