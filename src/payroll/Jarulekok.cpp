@@ -64,9 +64,14 @@ void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::
 } // namespace
 
 void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok) {
+    // The step's own row only: a row the master data's recurring item brought (a union fee kept by the
+    // payroll office by hand) is the recurring step's, not this step's to drop unseen.
     for (std::string_view kod : kodok)
-        if (const Tetel* t = l.Elso(kod); t && !Beirt(*t, BeirtMezo::Osszeg))
-            l.Torol(*t);
+        for (Tetel* t : l.Mind(kod))
+            if (!Beirt(*t, BeirtMezo::Osszeg) && !t->SF_RJSORSZAM) {
+                l.Torol(*t);
+                break;
+            }
 }
 
 double VallalkozoiMinimumAlap(const Kornyezet& k, const TetelLista& l, double alap, VallalkozoiPadlo padlo) {

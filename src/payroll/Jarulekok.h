@@ -37,7 +37,7 @@ namespace payroll {
 // A step whose item the employee does not owe (his master data clear its flag, the company is a KIVA
 // subject) removes it: a stored payment's item of an earlier calculation, the flag set then, does not
 // stay in the month when the payment is recalculated. An amount the clerk typed on the item is his and
-// stays.
+// stays, and so does a row of the master data's recurring item of the code.
 void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok);
 
 // The value-set parameters these steps read.

@@ -386,8 +386,14 @@ std::optional<std::string> LevonasNegativHiba(const Kornyezet& k, const Tetel& t
 } // namespace
 
 std::optional<std::string> TetelBevitel::NapHiba(const std::optional<int>& nap) const {
-    if (std::optional<std::string> hiba = NapSzamHiba(k_, nap))
-        return hiba;
+    // Named with the item and the figure, as the other bounds are: the clerk may be refused at "OK",
+    // away from the field.
+    if (std::optional<std::string> hiba = NapSzamHiba(k_, nap)) {
+        if (!KodMegadva())
+            return hiba;
+        (*hiba)[0] = 'a';
+        return "A(z) " + tetel.SF_JCKOD + " jogcím napjai (" + std::to_string(*nap) + "): " + *hiba;
+    }
     if (!KodMegadva())
         return std::nullopt;
     Tetel t = tetel;

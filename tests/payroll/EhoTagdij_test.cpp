@@ -66,6 +66,23 @@ TEST_F(EhoTagdijTest, TheUnionFeeLowersTheTaxBaseByItself) {
     EXPECT_EQ(Olvas(l, "280"), std::nullopt) << "a fee of 0 removes the item";
 }
 
+// A union fee the master data gives as a recurring item of an employee without the union flag is the
+// recurring item's: the fee's step leaves it, and removes only a row of its own.
+TEST_F(EhoTagdijTest, ARecurringUnionFeeStaysWithoutTheUnionFlag) {
+    DolgozoMezo(kAlkalmazott, "DG_ERDEKTAGD", "N");
+    payroll::Kornyezet k = K(kAlkalmazott, 4, "2015.05.10");
+    TetelLista l;
+    Tesz(k, l, "100", 250000);
+    Tesz(k, l, "280", 10000);
+    l.Elso("280")->SF_RJSORSZAM = 1;
+    payroll::Tagdij280(k, l);
+    EXPECT_EQ(Osszegek(l, "280"), std::vector<double>{10000});
+    // Beside it, a row of the fee's own earlier calculation goes.
+    Tesz(k, l, "280", 99);
+    payroll::Tagdij280(k, l);
+    EXPECT_EQ(Osszegek(l, "280"), std::vector<double>{10000});
+}
+
 TEST_F(EhoTagdijTest, EkhoIsSplitFromThe282AItemsByWhetherTheEmployeeIsAPensioner) {
     struct Eset {
         const char* nyugdijas;

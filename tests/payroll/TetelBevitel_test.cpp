@@ -673,6 +673,20 @@ TEST_F(TetelBevitelTest, TheDaysOfAnItemAreAtMostTheDaysOfTheMonth) {
     }
 }
 
+// The dialog's refusal of days beyond the calendar month names the item and the figure typed, as its
+// other bounds do: at "OK" the clerk is away from the field.
+TEST_F(TetelBevitelTest, DaysBeyondTheMonthAreRefusedNamingTheItem) {
+    payroll::Kornyezet k = K("10000000002", 3, "2015.04.10");
+    TetelLista l;
+    payroll::Szamf(k, l);
+    TetelBevitel b(k, l);
+    b.KodKilepes("130");
+    EXPECT_EQ(
+        b.NapHiba(40).value_or(""),
+        "A(z) 130 jogcím napjai (40): a napok száma nem lehet több, mint a hónap napjainak száma (31)!");
+    EXPECT_EQ(b.NapHiba(31), std::nullopt);
+}
+
 // A month pays each of its days once over all its payments: the base wage item's days, typed or not,
 // and the absences' together are at most March's 22 workdays, the days the month's other stored payment
 // pays counted (the first payment's base wage, its leave), whichever of the two is dated first; unpaid

@@ -25,13 +25,17 @@ namespace haviellenorzes {
 // lock before the clerk's action `tol` (0 the first, the number of actions "Rögzítés") and lets it go
 // before action `ig`; an `ig` past "Rögzítés" holds it through the store, which must then be refused in
 // words with nothing stored. Deleting a payment is held through its store.
+// When the hold refused the window's trial of the store, "Rögzítés" tries again and may show figures
+// other than those on the screen, asking the clerk: `igen` is the clerk's answer ("Nem" stores nothing).
 struct Foglalas {
     int tol = 0;
     int ig = 1;
+    bool igen = true;
 };
 
 inline void showValue(const Foglalas& f, std::ostream& os) {
-    os << "másik munkaállomás foglal a(z) " << f.tol + 1 << ". művelettől a(z) " << f.ig + 1 << ". műveletig";
+    os << "másik munkaállomás foglal a(z) " << f.tol + 1 << ". művelettől a(z) " << f.ig + 1 << ". műveletig"
+       << (f.igen ? "" : ", eltérő tételekre: Nem");
 }
 inline void showValue(const std::optional<Foglalas>& f, std::ostream& os) {
     if (f)
@@ -50,6 +54,7 @@ inline rc::Gen<std::optional<Foglalas>> FoglalasGen(int muveletek) {
         // small sizes).
         f.tol = *rc::gen::resize(rc::kNominalSize, rc::gen::inRange(0, muveletek + 1));
         f.ig = *rc::gen::resize(rc::kNominalSize, rc::gen::inRange(f.tol + 1, muveletek + 2));
+        f.igen = *rc::gen::element(true, false);
         return f;
     });
 }

@@ -42,6 +42,7 @@
 #include "payroll/TavolletiNapok.h"
 #include "payroll/TetelBevitel.h"
 #include "payroll/TetelTarolas.h"
+#include "payroll/UtaltTetelek.h"
 #include "payroll/Vegosszeg.h"
 
 #include <gtest/gtest.h>
@@ -611,30 +612,50 @@ class HaviEllenorzes : public HaviEllenorzesEv {
         }
     }
 
-    // A number typed into one of the entry dialog's fields, read by the rule declared with the item's
-    // field, as the dialog reads it on leaving the field (TUjJogcimForm::SzamBevitel): a figure out of the
-    // field's range is refused in words and taken nowhere. The days field's range is the month's, which
+    // A refusal of the entry rules (payroll::TetelBevitel), told in a box: its words name the item.
+    void Elutasit(const std::string& hiba, const std::string& kod) {
+        Doboz(hiba);
+        if (hiba.find("A(z) " + kod + " jogcím") == std::string::npos)
+            elutasitasHibak_ += "A(z) " + kod + " jogcím elutasítása nem nevezi meg a tételt: " + hiba + "\n";
+    }
+
+    // A number typed into one of the entry dialog's fields and the field left (TUjJogcimForm::
+    // SzerkesztesExit): read by the rule declared with the item's field (a figure out of the field's
+    // range refused in words), then held to the entry rules' bound of the field (KorlatRendben: the
+    // amount's, the hours', the percentage's; NapokRendben: the days'). Refused, the figure is taken
+    // nowhere and the clerk leaves the dialog with "Mégsem". The days field's range is the month's, which
     // NapHiba tells instead.
-    std::optional<double> Beir(const char* mezo, const char* felirat, int ertek) {
+    std::optional<double> Beir(const payroll::TetelBevitel& b, const char* mezo, const char* felirat,
+                               int ertek) {
         engine::FieldDef d = *common::MezoDef(data::tables::SzamfejtDef(), mezo);
-        if (std::string(mezo) == "SF_NAP")
+        const std::string m = mezo;
+        if (m == "SF_NAP")
             d.szabaly.ig = 99;
-        const common::SzamBevitel b = common::SzamMezoOlvasas(d, felirat, std::to_string(ertek));
-        if (!b.Rendben()) {
-            Doboz(b.hiba);
+        const common::SzamBevitel sz = common::SzamMezoOlvasas(d, felirat, std::to_string(ertek));
+        if (!sz.Rendben()) {
+            Doboz(sz.hiba);
             return std::nullopt;
         }
-        return b.ertek;
+        std::optional<std::string> hiba;
+        if (m == "SF_OSSZEG")
+            hiba = b.OsszegHiba(sz.ertek);
+        else if (m == "SF_ORA")
+            hiba = b.OraHiba(sz.ertek);
+        else if (m == "SF_SZAZALEK")
+            hiba = b.SzazalekHiba(sz.ertek);
+        else if (m == "SF_NAP")
+            hiba = b.NapHiba(static_cast<int>(*sz.ertek));
+        if (hiba) {
+            Elutasit(*hiba, b.tetel.SF_JCKOD);
+            return std::nullopt;
+        }
+        return sz.ertek;
     }
-    // Days typed: the field's rule, then the month's (NapHiba), each refusal told.
+    // Days typed and the field left.
     bool NapBeir(payroll::TetelBevitel& b, int ertek) {
-        const std::optional<double> nap = Beir("SF_NAP", "Nap", ertek);
+        const std::optional<double> nap = Beir(b, "SF_NAP", "Nap", ertek);
         if (!nap)
             return false;
-        if (const auto hiba = b.NapHiba(static_cast<int>(*nap))) {
-            Doboz(*hiba);
-            return false;
-        }
         b.tetel.SF_NAP = static_cast<int>(*nap);
         b.NapKilepes();
         return true;
@@ -656,7 +677,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 }
                 b.IdoszakKilepes();
             } else if (m.orakkal) {
-                const std::optional<double> ora = Beir("SF_ORA", "Óra", m.ertek);
+                const std::optional<double> ora = Beir(b, "SF_ORA", "Óra", m.ertek);
                 if (!ora)
                     return;
                 b.tetel.SF_ORA = *ora;
@@ -665,13 +686,13 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 if (!NapBeir(b, m.ertek))
                     return;
             } else if (m.szazalekkal) {
-                const std::optional<double> sz = Beir("SF_SZAZALEK", "Százalék", m.ertek);
+                const std::optional<double> sz = Beir(b, "SF_SZAZALEK", "Százalék", m.ertek);
                 if (!sz)
                     return;
                 b.tetel.SF_SZAZALEK = *sz;
                 b.SzazalekKilepes();
             } else {
-                const std::optional<double> o = Beir("SF_OSSZEG", "Összeg", m.ertek);
+                const std::optional<double> o = Beir(b, "SF_OSSZEG", "Összeg", m.ertek);
                 if (!o)
                     return;
                 b.tetel.SF_OSSZEG = *o;
@@ -679,9 +700,8 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             }
             if (m.szamla)
                 b.tetel.SF_SZAMLA = kSzamlak[1];
-            if (!Elfogadja(k, b))
+            if (!Elfogadja(k, lista, b))
                 return;
-            b.Lezaras();
             Doboz(b.FelulirasUzenet());
             payroll::TetelLista uj = lista;
             uj.Hozzaad(b.tetel);
@@ -702,7 +722,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
         payroll::TetelBevitel b(k, lista, lista[i]);
         switch (m.fajta) {
         case Muvelet::Osszeg: {
-            const std::optional<double> o = Beir("SF_OSSZEG", "Összeg", m.ertek);
+            const std::optional<double> o = Beir(b, "SF_OSSZEG", "Összeg", m.ertek);
             if (!o)
                 return;
             b.tetel.SF_OSSZEG = *o;
@@ -712,7 +732,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
         case Muvelet::Szazalek: {
             if (!b.tetel.SF_SZAZALEK)
                 return; // the field is closed for an item without a percentage
-            const std::optional<double> sz = Beir("SF_SZAZALEK", "Százalék", m.ertek);
+            const std::optional<double> sz = Beir(b, "SF_SZAZALEK", "Százalék", m.ertek);
             if (!sz)
                 return;
             b.tetel.SF_SZAZALEK = *sz;
@@ -724,7 +744,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 return;
             break;
         case Muvelet::Ora: {
-            const std::optional<double> ora = Beir("SF_ORA", "Óra", m.ertek);
+            const std::optional<double> ora = Beir(b, "SF_ORA", "Óra", m.ertek);
             if (!ora)
                 return;
             b.tetel.SF_ORA = *ora;
@@ -732,7 +752,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             break;
         }
         case Muvelet::Adoalap: {
-            const std::optional<double> alap = Beir("SF_ADOALAP", "Adóalap", m.ertek);
+            const std::optional<double> alap = Beir(b, "SF_ADOALAP", "Adóalap", m.ertek);
             if (!alap)
                 return;
             b.tetel.SF_ADOALAP = *alap;
@@ -741,7 +761,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
         }
         case Muvelet::Jaralap: {
             // The contribution base has no routine of its own: "OK" takes it as typed.
-            const std::optional<double> alap = Beir("SF_JARALAP", "Járulék alap", m.ertek);
+            const std::optional<double> alap = Beir(b, "SF_JARALAP", "Járulék alap", m.ertek);
             if (!alap)
                 return;
             b.tetel.SF_JARALAP = *alap;
@@ -751,35 +771,94 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             b.OsszegKilepes();
             break;
         }
-        if (!Elfogadja(k, b))
+        if (!Elfogadja(k, lista, b))
             return;
-        b.Lezaras();
         Doboz(b.FelulirasUzenet());
         uj[i] = b.tetel;
         Futtat(k, lista, std::move(uj), kod);
     }
 
-    // The dialog's "OK" checks the days as they stand again, the period's order and an absence's days
-    // against its period's workdays (TUjJogcimForm::FormCloseQuery): refused, in words, the clerk leaves
-    // it with "Mégsem" and the list stays.
-    bool Elfogadja(const payroll::Kornyezet& k, const payroll::TetelBevitel& b) {
-        std::optional<std::string> hiba = b.NapHiba(b.tetel.SF_NAP);
-        if (!hiba)
-            hiba = payroll::DatumSorrendHiba(b.tetel.SF_TOL, b.tetel.SF_IG);
+    // The dialog's "OK" (TUjJogcimForm::accept): the figures as they stand held to the entry rules'
+    // bounds again, the period's order and an absence's days against its period's workdays
+    // (FormCloseQuery), the rules over the item (Hiba), then the item closed by the same rules
+    // (Lezaras), as every path that takes one closes it; the question of a row without an account
+    // between them, answered yes. Refused, in words, the clerk leaves it with "Mégsem" and the list
+    // stays.
+    bool Elfogadja(const payroll::Kornyezet& k, const payroll::TetelLista& lista, payroll::TetelBevitel& b) {
+        std::optional<std::string> hiba = b.Hiba();
+        if (hiba) {
+            Elutasit(*hiba, b.tetel.SF_JCKOD);
+            return false;
+        }
+        hiba = payroll::DatumSorrendHiba(b.tetel.SF_TOL, b.tetel.SF_IG);
         if (!hiba)
             hiba = payroll::IdoszakNapElteres(k, b.tetel);
-        if (hiba)
+        if (hiba) {
             Doboz(*hiba);
-        return !hiba;
+            return false;
+        }
+        // A row that sends money without an account: asked, the clerk says yes.
+        if (const std::optional<std::string> kerdes = payroll::SzamlaNelkuliTetelKerdes(k, lista, b.tetel))
+            Doboz(*kerdes);
+        if (const std::optional<std::string> lezaras = b.Lezaras()) {
+            Elutasit(*lezaras, b.tetel.SF_JCKOD);
+            return false;
+        }
+        return true;
     }
 
-    // The window's "Rögzítés" (TSzamfejtForm::Rogzites, the questions answered yes): the store's box.
-    std::string Rogzit(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
-                       const payroll::TaroltAllapot& alap) {
-        const std::string doboz = payroll::KifizetesValtozasUzenet(
-            payroll::SzamfejtesRogzitese(Ceg(), {k.Torzsszam(), k.honap, k.kifizDat}, lista, alap));
-        Doboz(doboz);
-        return doboz;
+    // The window's "Rögzítés" (TSzamfejtForm::Rogzites; its questions of deleting the payment, of a list
+    // paying nothing and of items without an account answered yes), step by step as the window takes them:
+    // the store's trial run again first when the window's was refused at the last recalculation (another
+    // workstation held the year: ElmaradtProbatarolas), refused again told and nothing stored, figures other
+    // than those shown put on the screen and asked about; then the store compared with the list shown, other
+    // figures (TarolasEltert) put on the screen and asked about likewise, "Igen" storing them (compared
+    // again). `igen` is the clerk's answer to such a question. The store's box; nullopt when nothing was
+    // stored (the box of why then among the run's).
+    std::optional<std::string> Rogzit(payroll::Kornyezet& k, payroll::TetelLista& lista,
+                                      const payroll::TaroltAllapot& alap, bool igen) {
+        if (!lista.Ures() && k.elobbiekUtanElmaradt) {
+            payroll::ElmaradtProba p = payroll::ElmaradtProbatarolas(k, lista);
+            if (p.hiba) {
+                Doboz("A számfejtés rögzítése nem sikerült, a tárolt tételek nem változtak!\r" + *p.hiba);
+                return std::nullopt;
+            }
+            if (p.tarolando) {
+                lista = std::move(*p.tarolando);
+                Doboz(p.kerdes);
+                if (!igen)
+                    return std::nullopt;
+            }
+        }
+        // The questions of a list that pays nothing and of items without an account, answered yes.
+        if (const std::optional<std::string> kerdes = payroll::JuttatasNelkuliKerdes(Ceg(), lista))
+            Doboz(*kerdes);
+        if (const std::optional<std::string> kerdes = payroll::SzamlaNelkuliKerdes(k, lista))
+            Doboz(*kerdes);
+        try {
+            const std::string doboz = payroll::KifizetesValtozasUzenet(payroll::SzamfejtesRogzitese(
+                Ceg(), {k.Torzsszam(), k.honap, k.kifizDat}, lista, alap, &lista));
+            Doboz(doboz);
+            return doboz;
+        } catch (const payroll::TarolasEltert& e) {
+            lista = e.tarolando;
+            Doboz(e.kerdes);
+            if (!igen)
+                return std::nullopt;
+            return Rogzit(k, lista, alap, igen);
+        }
+    }
+
+    // "Rögzítés" that stored nothing (refused, or the clerk said "Nem" to the figures shown): told in a
+    // box, and the month as it was.
+    std::string SemmitNemTarolt(const std::vector<Sor>& elotte, size_t dobozElotte) {
+        std::string hiba;
+        if (dobozok_.size() == dobozElotte)
+            hiba = "A rögzítés szó nélkül nem tárolt semmit.\n";
+        if (const std::vector<Sor> utana = Sorok(); utana != elotte)
+            hiba += "A nem tárolt rögzítés megváltoztatta a hónapot:\n" +
+                    Kulonbseg(elotte, utana, "előtte", "utána");
+        return hiba;
     }
 
     // The payroll window's opening of a payment (TSzamfejtForm::SzamfejtesMehet): its notices in one box,
@@ -799,6 +878,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
 
     std::string LepesVegrehajtas(const haviellenorzes::Lepes& l) {
         const std::string id = kDolgozok[l.dolgozo].torzsszam;
+        const bool igen = !l.foglalas || l.foglalas->igen;
         switch (l.fajta) {
         case haviellenorzes::Lepes::Alapber:
             DolgozoMezo(id, "DG_ALAPBER", std::to_string(l.ertek));
@@ -833,9 +913,13 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 return "";
             masik_->Lepeskor(l.foglalas, 0);
             if (masik_->Foglalja())
-                return FoglaltRogzites(*n.k, payroll::TetelLista{}, n.alap, elotte);
-            const std::string doboz = Rogzit(*n.k, payroll::TetelLista{}, n.alap);
-            return Ellenorzes(elotte, doboz, id, kDatumok[l.datum], std::nullopt);
+                return FoglaltRogzites(*n.k, payroll::TetelLista{}, n.alap, elotte, igen);
+            payroll::TetelLista ures;
+            const size_t dobozElotte = dobozok_.size();
+            const std::optional<std::string> doboz = Rogzit(*n.k, ures, n.alap, igen);
+            if (!doboz)
+                return SemmitNemTarolt(elotte, dobozElotte);
+            return Ellenorzes(elotte, *doboz, id, kDatumok[l.datum], std::nullopt);
         }
         case haviellenorzes::Lepes::Kifizetes: {
             const std::vector<Sor> elotte = Sorok();
@@ -849,9 +933,12 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             }
             masik_->Lepeskor(l.foglalas, static_cast<int>(l.muveletek.size()));
             if (masik_->Foglalja())
-                return FoglaltRogzites(*n.k, lista, n.alap, elotte);
-            const std::string doboz = Rogzit(*n.k, lista, n.alap);
-            return Ellenorzes(elotte, doboz, id, kDatumok[l.datum], ListaSorai(lista));
+                return FoglaltRogzites(*n.k, lista, n.alap, elotte, igen);
+            const size_t dobozElotte = dobozok_.size();
+            const std::optional<std::string> doboz = Rogzit(*n.k, lista, n.alap, igen);
+            if (!doboz)
+                return SemmitNemTarolt(elotte, dobozElotte);
+            return Ellenorzes(elotte, *doboz, id, kDatumok[l.datum], ListaSorai(lista));
         }
         }
         return "";
@@ -859,8 +946,9 @@ class HaviEllenorzes : public HaviEllenorzesEv {
 
     // "Rögzítés" while a second workstation holds the year: refused in the program's words ("foglalja"),
     // unless there was nothing to store; the month stays as it was either way.
-    std::string FoglaltRogzites(const payroll::Kornyezet& k, const payroll::TetelLista& lista,
-                                const payroll::TaroltAllapot& alap, const std::vector<Sor>& elotte) {
+    std::string FoglaltRogzites(payroll::Kornyezet& k, payroll::TetelLista lista,
+                                const payroll::TaroltAllapot& alap, const std::vector<Sor>& elotte,
+                                bool igen) {
         std::string hiba;
         // What the store had to write: the list differs from the payment's stored rows (a delete: some).
         std::vector<Sor> tarolt;
@@ -869,8 +957,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 tarolt.push_back(s);
         const bool vanMit = tarolt != ListaSorai(lista);
         try {
-            Rogzit(k, lista, alap);
-            if (vanMit)
+            if (Rogzit(k, lista, alap, igen) && vanMit)
                 hiba = "A foglalt év rögzítése szó nélkül semmit sem tárolt.\n";
         } catch (const engine::EngineError& e) {
             if (e.Code() != engine::ecLocked)
@@ -955,7 +1042,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 const size_t sorok = Szerkesztheto(lista).size();
                 for (size_t i = 0; i < sorok; ++i)
                     Muvel(*n.k, lista, {Muvelet::Ujranyitas, "", static_cast<int>(i)});
-                Rogzit(*n.k, lista, n.alap);
+                Rogzit(*n.k, lista, n.alap, true);
                 const std::vector<Sor> utana = Sorok();
                 if (utana == elotte)
                     continue;
@@ -1005,11 +1092,13 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             if (l.dolgozo >= dolgozok_)
                 continue;
             std::string hiba;
+            elutasitasHibak_.clear();
             try {
                 hiba = LepesVegrehajtas(l);
             } catch (const std::exception& e) {
                 hiba = std::string("Hiba: ") + e.what();
             }
+            hiba = elutasitasHibak_ + hiba;
             masik_->Elenged();
             if (!hiba.empty()) {
                 std::ostringstream os;
@@ -1027,6 +1116,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
   private:
     std::vector<IsmetlodoAllapot> ismetlodok_;
     std::map<std::string, JogcimAdat> jogcimek_; // the company's pay codes, as the rules read them
+    std::string elutasitasHibak_;                // refusals of a step whose words do not name the item
     std::map<int, int> nyitva_; // employee -> the last step that opened a payment of his month
     int dolgozok_ = 2;
     int lepes_ = 0;

@@ -118,6 +118,17 @@ struct TetelHonapja {
     double Honap() const { return program + beirt + kezi; }
 };
 
+// A box of the run asked the clerk about a row of `kod` without an account, naming `szamla`, the
+// account of a deleted item the row stands in place of, for him to type.
+bool SzamlaNelkulKerdezte(const Honap& h, const std::string& kod, const std::string& szamla) {
+    for (const Doboz& d : h.dobozok)
+        if (d.szoveg.find("A(z) " + kod + " jogcím") != std::string::npos &&
+            d.szoveg.find("nincs bankszámlaszáma") != std::string::npos &&
+            d.szoveg.find(szamla) != std::string::npos)
+            return true;
+    return false;
+}
+
 // A code's recurring items given as an amount, of one employee, and what the month carries of each.
 struct KodHonapja {
     std::string dolgozo, kod;
@@ -199,13 +210,14 @@ std::vector<KodHonapja> Honapok(const Honap& h) {
                 }
                 reszek[helyett.front()] += marad;
                 // Sent to the item's beneficiary when the rows went to its account; to another account the
-                // clerk typed, his own choice; to none, to nobody.
+                // clerk typed, his own choice; to none, to nobody, unless the clerk was asked: told that
+                // the row has no account, with the deleted item's account to type, and said yes.
                 for (const auto& [sorszam, resz] : reszek) {
                     TetelHonapja& t = k.tetelek[sorszam];
                     t.kezi += resz;
                     if (kezi.szamlak == std::set<std::string>{t.r->r.Szamla()})
                         t.kuldott += resz;
-                    else if (!kezi.szamlak.count(""))
+                    else if (!kezi.szamlak.count("") || SzamlaNelkulKerdezte(h, kod, t.r->r.Szamla()))
                         t.masSzamlara = true;
                 }
             }

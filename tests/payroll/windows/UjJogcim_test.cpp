@@ -175,7 +175,8 @@ TEST_F(UjJogcimTest, MoreDaysThanTheMonthHasAreRefused) {
         const char* uzenet;
     };
     const Eset esetek[] = {
-        {"110", "32", "31", "A napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
+        {"110", "32", "31",
+         "A(z) 110 jogcím napjai (32): a napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
         {"111", "23", "22",
          "A(z) 111 jogcím napjai (23) több munkanapot tesznek ki, mint ahány munkanapon a dolgozó a hónapban "
          "munkaviszonyban áll (22)!"},
@@ -452,7 +453,8 @@ TEST_F(UjJogcimTest, NumbersOutOfRangeAreRefusedWholeNamingTheField) {
          "érték adható meg!"},
         {&TUjJogcimForm::DBEdit3, "-32",
          "A(z) \"Nap\" mező értéke nem megengedett! -31 és 99 közötti érték adható meg!"},
-        {&TUjJogcimForm::DBEdit3, "40", "A napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
+        {&TUjJogcimForm::DBEdit3, "40",
+         "A(z) 120 jogcím napjai (40): a napok száma nem lehet több, mint a hónap napjainak száma (31)!"},
         {&TUjJogcimForm::DBEdit3, "2,5", "A(z) \"Nap\" mező értéke csak egész szám lehet!"},
         {&TUjJogcimForm::DBEdit4, "1300",
          "A(z) \"Óra\" mező értéke nem megengedett! -744 és 744 közötti érték adható meg!"},
