@@ -484,8 +484,8 @@ void LevonasNettoFelett(Kornyezet& k, const TetelLista& l) {
     for (const Tetel& t : l) {
         if (const std::optional<double> alap = AlapNelkuliLevonas(k, l, t))
             k.Figyelmeztet("Figyelem!\rA(z) " + t.SF_JCKOD + " jogcím (" + t.SF_JCNEV + ") " +
-                           SzamIrasa(t.SF_SZAZALEK) + " %-a ebben a kifizetésben 0 Ft: a levonás alapja " +
-                           Ft(*alap) +
+                           SzamIrasa(t.SF_SZAZALEK) +
+                           " %-os levonása e kifizetésben 0 Ft: a levonás alapja " + Ft(*alap) +
                            ", a dolgozónak nincs kifizethető nettója, ezért a program nem von le belőle.");
         const std::optional<double> netto = NettoFelett(k, l, t);
         if (!netto)

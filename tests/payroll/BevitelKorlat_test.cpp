@@ -584,8 +584,9 @@ TEST_F(BevitelKorlatTest, AGarnishmentOnAPaymentWhoseNetIsBelowZeroTakesNothingT
         }
         EXPECT_EQ(payroll::KodOsszeg(n.lista, "400"), 0);
         EXPECT_EQ(payroll::KodOsszeg(n.lista, "750"), -26200);
-        EXPECT_TRUE(Nevezi(r, "A(z) 400 jogcím (Letiltás) 10 %-a ebben a kifizetésben 0 Ft: a levonás alapja "
-                              "-26\u00A0200\u00A0Ft, a dolgozónak nincs kifizethető nettója"));
+        EXPECT_TRUE(
+            Nevezi(r, "A(z) 400 jogcím (Letiltás) 10 %-os levonása e kifizetésben 0 Ft: a levonás alapja "
+                      "-26\u00A0200\u00A0Ft, a dolgozónak nincs kifizethető nettója"));
         Rogzites(n, kHavibe, "2015.04.20");
         const auto [konyv, bank] = KonyvEsBank(HonapSorai(kHavibe, "400"));
         EXPECT_EQ(konyv, ismetlodo ? 19650 : 0);

@@ -1132,7 +1132,9 @@ TEST_F(SzamfejtTest, AStorageErrorLosesNeitherTheStoredPaymentNorTheList) {
     EXPECT_EQ(Uzenetek()[0].rfind("A kifizetésnek nincs jövedelem- vagy juttatástétele", 0), 0u)
         << Uzenetek()[0];
     EXPECT_NE(Uzenetek()[1].find("A számfejtés rögzítése nem sikerült"), std::string::npos) << Uzenetek()[1];
-    EXPECT_NE(Uzenetek()[1].find("disk is full"), std::string::npos) << Uzenetek()[1];
+    // A refusal by the database is told in the program's words, not SQLite's.
+    EXPECT_NE(Uzenetek()[1].find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos)
+        << Uzenetek()[1];
     EXPECT_TRUE(w->SzamfejtesNyitott) << "the clerk's list is still open";
     EXPECT_EQ(w->Lista().Masolat(), szerkesztett);
     EXPECT_EQ(Tarolt(kHavibe, 3, "2015.04.10").Masolat(), tarolt);

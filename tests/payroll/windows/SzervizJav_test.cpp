@@ -125,7 +125,7 @@ TEST_F(SzervizJavTest, AnErrorRecodesNothingAndSaysSo) {
     EXPECT_EQ(h.caption, "Üzenetkezelő");
     EXPECT_EQ(h.icon, common::MsgIcon::Error);
     EXPECT_EQ(h.text.rfind("Hiba történt a javításkor! \r", 0), 0u);
-    EXPECT_NE(h.text.find("a lemez megtelt"), std::string::npos);
+    EXPECT_NE(h.text.find("Az adat nem felel meg az adatbázis szabályainak"), std::string::npos) << h.text;
     EXPECT_EQ(w.ListBox1->count(), 0);
     EXPECT_EQ(w.BitBtn1->text(), "Javítás");
     EXPECT_TRUE(w.BitBtn1->isEnabled());
