@@ -66,8 +66,9 @@ void Tetel108Utan(const Kornyezet& k, TetelLista& l, std::string_view kod, std::
 void NemJaro(TetelLista& l, std::initializer_list<std::string_view> kodok) {
     // The step's own row only: a row the master data's recurring item brought (a union fee kept by the
     // payroll office by hand) is the recurring step's, not this step's to drop unseen.
+    // Most steps find no row of theirs: asked first, so that the list is put in order only for one.
     for (std::string_view kod : kodok)
-        for (Tetel* t : l.Mind(kod))
+        for (Tetel* t : l.Van(kod) ? l.Mind(kod) : std::vector<Tetel*>{})
             if (!Beirt(*t, BeirtMezo::Osszeg) && !t->SF_RJSORSZAM) {
                 l.Torol(*t);
                 break;

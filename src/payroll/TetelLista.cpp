@@ -128,6 +128,11 @@ const Tetel* TetelLista::Keres(std::string_view kod, std::optional<int> rjSorsza
     return const_cast<TetelLista*>(this)->Keres(kod, rjSorszam);
 }
 
+bool TetelLista::Van(std::string_view kod) const {
+    return std::any_of(tetelek_.begin(), tetelek_.end(),
+                       [&](const std::unique_ptr<Tetel>& t) { return t->SF_JCKOD == kod; });
+}
+
 std::vector<Tetel*> TetelLista::Mind(std::string_view kod) {
     Rendez();
     std::vector<Tetel*> v;

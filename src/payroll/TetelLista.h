@@ -99,6 +99,8 @@ class TetelLista {
     // (SF_RJSORSZAM equal; nullopt finds an item without one), or nullptr.
     Tetel* Keres(std::string_view kod, std::optional<int> rjSorszam);
     const Tetel* Keres(std::string_view kod, std::optional<int> rjSorszam) const;
+    // Whether the list holds an item of the code: asked before a lookup in list order, which sorts.
+    bool Van(std::string_view kod) const;
     // Every item of the code, in list order.
     std::vector<Tetel*> Mind(std::string_view kod);
 
