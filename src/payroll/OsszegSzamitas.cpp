@@ -4,6 +4,7 @@
 #include "common/SegedUnit.h"
 #include "data/TableDefs.h"
 #include "payroll/AlapberTetel.h"
+#include "payroll/BeirtErtek.h"
 #include "payroll/HaviOsszeg.h"
 #include "payroll/TavolletiDij.h"
 #include "payroll/TavolletiNapok.h"
@@ -223,15 +224,20 @@ long double BerAtlaggal(const Kornyezet& k, const Tetel& t) {
 // cash line (750). The amount given is the recurring item's own (`RJ_OSSZEG`), not the payment's item,
 // which holds what was sent last. The amount is the month's, as every amount given is: the month's
 // payments together send it once (HaviMaradek), and one whose net fell short leaves the rest to the
-// month's next payment; the next month sends the whole amount again.
+// month's next payment; the next month sends the whole amount again. An amount the clerk typed over an
+// item given neither a percentage nor an amount is his and stays as typed, beyond the net too (the employee
+// then owes the rest, told by LevonasNettoFelett); only a negative one is none.
 double NettoReszlet(const Kornyezet& k, const TetelLista& l, const Tetel& t, long double netto,
                     long double szazalek) {
+    const std::optional<double> adott = szazalek == 0 ? AdottOsszeg(k, t) : std::nullopt;
+    if (szazalek == 0 && !adott && Beirt(t, BeirtMezo::Osszeg))
+        return std::max(0.0, Kerek(Szam(t.SF_OSSZEG)));
     if (netto <= 0)
         return 0;
     double resz = 0;
     if (szazalek != 0) {
         resz = Szazaleka(netto, static_cast<double>(szazalek));
-    } else if (const std::optional<double> adott = AdottOsszeg(k, t)) {
+    } else if (adott) {
         resz = HaviMaradek(k, l, t.SF_JCKOD, static_cast<int>(Szam(t.SF_RJSORSZAM)), *adott);
     } else {
         resz = Kerek(Szam(t.SF_OSSZEG));

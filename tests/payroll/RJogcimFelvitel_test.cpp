@@ -346,6 +346,33 @@ TEST_F(RJogcimFelvitelTest, ATransferGivenAsAnAmountStopsAtTheNetAndAnAmountType
     EXPECT_TRUE(r2.figyelmeztetesek.empty()) << r2.figyelmeztetesek.front();
 }
 
+// A transfer of 20 % of the net (420, kind 07) of his 196 500 sends 39 300; the clerk types 250 000 over
+// it, beyond the net (he owes 53 500). His recurring item's percentage set to 0 in the master data
+// leaves the item the clerk's own amount: the next recalculation keeps the 250 000 he typed, never cut
+// to the net without a word, and the cash line keeps his debt.
+TEST_F(RJogcimFelvitelTest, ATransferTypedBeyondTheNetStaysWhenItsPercentageIsGivenUp) {
+    Rendszeres({{.kod = "420", .szaz = "20"}});
+    TetelLista l;
+    {
+        payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+        payroll::Szamf(k, l);
+        ASSERT_EQ(l.Keres("420", 1)->SF_OSSZEG, 39300);
+        payroll::TetelBevitel b(k, l, *l.Keres("420", 1));
+        b.tetel.SF_OSSZEG = 250000;
+        b.OsszegKilepes();
+        b.NapKilepes();
+        Valtozas(k, l, b.tetel);
+        ASSERT_EQ(l.Keres("420", 1)->SF_OSSZEG, 250000);
+        ASSERT_EQ(l.Elso("750")->SF_OSSZEG, -53500);
+    }
+    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_SZAZ = 0");
+    Ujratolt();
+    payroll::Kornyezet k = K(kId, 3, "2015.04.10");
+    payroll::UjraSzamol(k, l, "400");
+    EXPECT_EQ(l.Keres("420", 1)->SF_OSSZEG, 250000) << "typed, kept";
+    EXPECT_EQ(l.Elso("750")->SF_OSSZEG, -53500);
+}
+
 TEST_F(RJogcimFelvitelTest, ARecurringItemOfAnUnknownCodeStopsTheStep) {
     Rendszeres({{.kod = "9999", .osszeg = "100"}});
     payroll::Kornyezet k = KA();
