@@ -435,8 +435,9 @@ TEST_F(AppTest, AYearUnderAnOutsidersFolderOrOfEveryAccountsGroupIsRefusedBefore
         dialogs_->shown.clear();
         dialogs_->textAnswers = {std::string("Kovács Éva")};
         EXPECT_EQ(w_->FormShow(), megnyilik);
-        if (!megnyilik)
+        if (!megnyilik) {
             EXPECT_EQ(dialogs_->Messages(), std::vector<std::string>{uzenet});
+        }
     };
 
     // The office's 2770 year in the outsider's own folder.

@@ -333,7 +333,7 @@ TEST_F(YearDirectoryTest, AnUpgradeWaitsForTheOtherWorkstationsNamingThemAndWrit
     }
 
     // A year of this version: the other workstation stays, and the opening waits for nobody.
-    const data::EvJelenlet masik(common::EvSajatMappa(year));
+    const data::EvJelenlet masik{common::EvSajatMappa(year)};
     dlg->shown.clear();
     dlg->varakozasAlatt = nullptr;
     testsupport::EvetNyit(year);
