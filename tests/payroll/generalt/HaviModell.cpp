@@ -472,14 +472,15 @@ std::map<std::string, double> Modok(const std::vector<Sor>& sorok,
     return m;
 }
 
-// The bank items: by code, account and whether a recurring item's beneficiary or the employee receives
-// them, each row rounded above 0.
-std::map<std::tuple<std::string, std::string, bool>, double>
+// The bank items: what the payment's file sends on a code to an account, each row rounded above 0. The
+// account says who receives it: a row typed by hand with the court's account is sent to the court beside
+// the recurring item's row, and the clerk is told the court's figure, not each row's.
+std::map<std::pair<std::string, std::string>, double>
 BankTetelek(const std::vector<Sor>& sorok, const std::map<std::string, double>& modok) {
-    std::map<std::tuple<std::string, std::string, bool>, double> m;
+    std::map<std::pair<std::string, std::string>, double> m;
     for (const Sor& s : sorok)
         if (!s.szamla.empty() && !modok.count(s.kod) && s.kod != "750" && Kerek(s.osszeg) > 0)
-            m[{s.kod, s.szamla, s.rj != 0}] += Kerek(s.osszeg);
+            m[{s.kod, s.szamla}] += Kerek(s.osszeg);
     return m;
 }
 
@@ -535,7 +536,7 @@ std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vec
                    << Ft(a) << " helyett " << Ft(b) << "): " << *resz << "\n";
         // Each bank item that moved: its line, the code, the account and both figures.
         const auto be = BankTetelek(e, me), bu = BankTetelek(u, mu);
-        std::set<std::tuple<std::string, std::string, bool>> kulcsok;
+        std::set<std::pair<std::string, std::string>> kulcsok;
         for (const auto* m : {&be, &bu})
             for (const auto& [k, o] : *m)
                 kulcsok.insert(k);
@@ -543,7 +544,7 @@ std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vec
             const double a = be.count(k) ? be.at(k) : 0, b = bu.count(k) ? bu.at(k) : 0;
             if (a == b)
                 continue;
-            const auto& [kod, szamla, kedvezmenyezett] = k;
+            const auto& [kod, szamla] = k;
             const std::vector<std::string> sorok = Sorai(*resz);
             const bool van = std::any_of(sorok.begin(), sorok.end(), [&](const std::string& s) {
                 return s.rfind("Banki utalás: " + kod + " ", 0) == 0 && Tartalmaz(s, "(" + szamla + "): ") &&

@@ -164,6 +164,27 @@ TEST(HaviModell, AStoresBoxWithoutTheBankLineOfAMovedItemIsFound) {
               std::string::npos);
     // Not named at all.
     EXPECT_NE(MasKifizetesekNevezve(elotte, utana, kHenrik, "2015.04.20", "", Jogcimek()), "");
+
+    // A hand garnishment typed with the court's account beside the recurring row that moved: the file
+    // sends the court both, and the box gives the court's total with both figures.
+    const std::vector<Sor> kezzel = {Sorban(d, "400", 30000, 0, szamla), Sorban(d, "400", 0, 1, szamla),
+                                     Sorban(d, "750", 2750)};
+    const std::vector<Sor> kezzelUtana = {Sorban(d, "400", 30000, 0, szamla), Sorban(d, "400", 2750, 1, szamla),
+                                          Sorban(d, "750", 0)};
+    const std::string fej2 = "A(z) " + d + ". napi kifizetés tételei megváltoztak: Kifizetendő " + Ft(2750) +
+                             " helyett " + Ft(0) + ". A különbözetet (" + Ft(2750) +
+                             ") vissza kell kérni a dolgozótól.";
+    const auto banksor = [&](double a, double b) {
+        return "\rBanki utalás: 400 Letiltás, Bírósági végrehajtó részére (" + szamla + "): " + Ft(a) +
+               " helyett " + Ft(b) + ".";
+    };
+    EXPECT_EQ(MasKifizetesekNevezve(kezzel, kezzelUtana, kHenrik, "2015.04.20", fej2 + banksor(30000, 32750),
+                                    Jogcimek()),
+              "");
+    // The recurring row's own figures are not what the file sends the court.
+    EXPECT_NE(MasKifizetesekNevezve(kezzel, kezzelUtana, kHenrik, "2015.04.20", fej2 + banksor(0, 2750),
+                                    Jogcimek()),
+              "");
 }
 
 // A percentage of a garnishment and of a transfer: of the payment's garnishment base, of the net before
