@@ -46,6 +46,17 @@ class BankiUtalasFajlTest : public BankiUtalasTest {
         return dataservices::UtalasKuldes(kUtalas, D(kifiz), dataservices::AtutalBankiFajl(fej));
     }
 
+    // Szabados's garnishment of 20 000 a month to the court's account ("400", Végrehajtó Iroda).
+    void VegrehajtoLetiltasa() {
+        data::FillTable(
+            *db_, Tabla("RJogcim"),
+            {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ",
+             "RJ_KEDVNEV"},
+            {{std::string(kSzabados), std::string("400"), std::string("1"), Nev(kSzabados),
+              std::string("20000"), std::string("11773016-11111018"), std::string("Végrehajtó Iroda")}});
+        Ujratolt();
+    }
+
     // The account of an employee's recurring item 420/1.
     void Szamla(const std::string& id, const std::string& szamla) {
         db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = ? WHERE RJ_DGTORZSSZAM = ?",
@@ -368,13 +379,7 @@ namespace {
 // bonus then paid on 5 April, before it: the 10 April bank file keeps the 20 000 to the beneficiary,
 // and the 5 April one holds nothing of it, so the month sends it once.
 TEST_F(BankiUtalasFajlTest, AMonthsGarnishmentIsSentOnceWhenAnEarlierDatedPaymentIsStoredAfter) {
-    data::FillTable(
-        *db_, Tabla("RJogcim"),
-        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ",
-         "RJ_KEDVNEV"},
-        {{std::string(kSzabados), std::string("400"), std::string("1"), Nev(kSzabados), std::string("20000"),
-          std::string("11773016-11111018"), std::string("Végrehajtó Iroda")}});
-    Ujratolt();
+    VegrehajtoLetiltasa();
     payroll::NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, 3, D("2015.04.10")}, kSzabados);
     ASSERT_TRUE(n.k);
     payroll::SzamfejtesRogzitese(Ceg(), {kSzabados, 3, D("2015.04.10")}, n.lista, n.alap);
@@ -396,13 +401,7 @@ TEST_F(BankiUtalasFajlTest, AMonthsGarnishmentIsSentOnceWhenAnEarlierDatedPaymen
 // month's amount left, and the month's two bank files send the court the month's 20 000, both named to
 // it.
 TEST_F(BankiUtalasFajlTest, AGarnishmentTypedInPlaceOfTheRecurringOneGoesToItsBeneficiary) {
-    data::FillTable(
-        *db_, Tabla("RJogcim"),
-        {"RJ_DGTORZSSZAM", "RJ_JCKOD", "RJ_SORSZAM", "RJ_DGNEV", "RJ_OSSZEG", "RJ_KEDVSZAMLASZ",
-         "RJ_KEDVNEV"},
-        {{std::string(kSzabados), std::string("400"), std::string("1"), Nev(kSzabados), std::string("20000"),
-          std::string("11773016-11111018"), std::string("Végrehajtó Iroda")}});
-    Ujratolt();
+    VegrehajtoLetiltasa();
     testsupport::KifizetesRogzitese(Ceg(), kSzabados, 3, D("2015.03.20"), {{"120", 100000}});
     testsupport::KifizetesRogzitese(Ceg(), kSzabados, 3, D("2015.03.10"), {{"100", 200000}});
     ASSERT_EQ(dataservices::UtalasiTetelek("400", D("2015.03.20")).size(), 1u);

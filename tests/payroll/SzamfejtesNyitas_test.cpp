@@ -788,6 +788,32 @@ class HaviOsszegTest : public SzamfejtesNyitasTest {
               std::string("11773016-11111018")}});
         Ujratolt();
     }
+    // The wage of 10 April sent the court 20 000 of its garnishment; the court's account then changed in
+    // the master data.
+    void UjSzamlaraIranyitott() {
+        Ismetlodo("400", std::string("20000"));
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
+        Ujratolt();
+        Ber("2015.04.10");
+        db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
+        Ujratolt();
+    }
+    // The 10 April row re-pointed to the new account, and the store's box with both bank lines and what
+    // the date's two files send together when the first has gone.
+    void KetSzamlajaNevezve(const std::string& uzenet) {
+        ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
+        EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
+                              "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
+                  std::string::npos)
+            << uzenet;
+        EXPECT_NE(
+            uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
+                        "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
+                        "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
+                        "40\u00a0000\u00a0Ft-ot küld."),
+            std::string::npos)
+            << uzenet;
+    }
     // The month's wage on `kifiz`, as the window stores it.
     std::vector<payroll::KifizetesValtozas> Ber(const char* kifiz) {
         NyitottSzamfejtes n = Nyit(kHonapos, 3, kifiz);
@@ -2077,51 +2103,21 @@ TEST_F(HaviOsszegTest, ARowInPlaceOfDeletedItemsOfDifferentAccountsIsLeftToTheCl
 // re-pointed to the new account, is told with both bank lines and what the date's two files send
 // together when the first has gone.
 TEST_F(HaviOsszegTest, AGarnishmentRePointedToTheCourtsNewAccountIsToldWithTheTwoFilesTotal) {
-    Ismetlodo("400", std::string("20000"));
-    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
-    Ujratolt();
-    Ber("2015.04.10");
-    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
-    Ujratolt();
+    UjSzamlaraIranyitott();
     const std::string uzenet = payroll::KifizetesValtozasUzenet(Bonusz("2015.04.05", 50000));
-    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
-    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
-                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
-              std::string::npos)
-        << uzenet;
-    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
-                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
-                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
-                          "40\u00a0000\u00a0Ft-ot küld."),
-              std::string::npos)
-        << uzenet;
+    KetSzamlajaNevezve(uzenet);
 }
 
 // The month's only payment, its garnishment re-pointed to the court's new account in the master data and
 // the payment recalculated and stored: no re-share runs, and the store tells the two bank lines and the
 // two files' total as the re-share does. Stored again unchanged, it tells nothing.
 TEST_F(HaviOsszegTest, AGarnishmentRePointedOnTheMonthsOnlyPaymentIsToldAtItsStore) {
-    Ismetlodo("400", std::string("20000"));
-    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVNEV = 'Bírósági végrehajtó'");
-    Ujratolt();
-    Ber("2015.04.10");
-    db_->Exec("UPDATE " + Tabla("RJogcim") + " SET RJ_KEDVSZAMLASZ = '11600006-00000000-12345676'");
-    Ujratolt();
+    UjSzamlaraIranyitott();
     NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
     payroll::Szamf(*n.k, n.lista);
     const std::string uzenet = payroll::KifizetesValtozasUzenet(
         payroll::SzamfejtesRogzitese(Ceg(), {kHonapos, 3, Datum("2015.04.10")}, n.lista, n.alap));
-    ASSERT_EQ(Tarolt(kHonapos, 3, "2015.04.10").Elso("400")->SF_SZAMLA, "11600006-00000000-12345676");
-    EXPECT_NE(uzenet.find("Banki utalás: 400 Letiltás, Bírósági végrehajtó részére (11773016-11111018): "
-                          "20\u00a0000\u00a0Ft helyett 0\u00a0Ft."),
-              std::string::npos)
-        << uzenet;
-    EXPECT_NE(uzenet.find("A(z) 2015.04.10. napi utalás fájlja újra elkészítve 20\u00a0000\u00a0Ft-ot küld "
-                          "Bírósági végrehajtó részére a(z) 11600006-00000000-12345676 számlára (eddig "
-                          "0\u00a0Ft-ot): ha a korábban elkészült fájl már elment, a két fájl együtt "
-                          "40\u00a0000\u00a0Ft-ot küld."),
-              std::string::npos)
-        << uzenet;
+    KetSzamlajaNevezve(uzenet);
     EXPECT_EQ(uzenet.find("újraszámolódtak"), std::string::npos) << "nothing was re-shared";
     NyitottSzamfejtes ujra = Nyit(kHonapos, 3, "2015.04.10");
     payroll::Szamf(*ujra.k, ujra.lista);

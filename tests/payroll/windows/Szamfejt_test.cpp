@@ -2570,6 +2570,17 @@ class HaviOsszegAblakTest : public HonapTorlesTest {
         QTest::keyClick(w->BitBtn11, Qt::Key_Return); // "Rögzítés"
         ASSERT_FALSE(w->SzamfejtesNyitott);
     }
+    // The month of the tests below: a "130" of 40 000 a month taken by the wage of 15 April (300 000),
+    // stored first, and the 5 April payment holding only a correction of -50 000. The recurring item and
+    // the month's payments of a previous round are cleared first.
+    void KorrekciosHonap() {
+        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
+        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
+        Ismetlodo("130", "40000");
+        Fizet(kHavibe, {"2015.04.15", nullptr});
+        ASSERT_EQ(Kod(kHavibe, "2015.04.15", "130"), 40000);
+        Korrekcio("-50000");
+    }
     static bool Tartalmazza(const std::vector<std::string>& uzenetek, const std::string& s) {
         return std::any_of(uzenetek.begin(), uzenetek.end(),
                            [&](const std::string& u) { return u.find(s) != std::string::npos; });
@@ -2656,10 +2667,7 @@ TEST_F(HaviOsszegAblakTest, TheWindowShowsWhatTheStoreWritesAfterAHandRowOnALate
 // row: the 5 April payment will take the 40 000, so the window shows the 15 April tax as 16 % of the
 // month's 290 000 (46 400), which "Rögzítés" stores.
 TEST_F(HaviOsszegAblakTest, TheWindowShowsTheTaxOfAShareLeftToAnEarlierPayment) {
-    Ismetlodo("130", "40000");
-    Fizet(kHavibe, {"2015.04.15", nullptr});
-    ASSERT_EQ(Kod(kHavibe, "2015.04.15", "130"), 40000);
-    Korrekcio("-50000");
+    KorrekciosHonap();
     if (HasFatalFailure())
         return;
     auto w = Nyit();
@@ -2688,11 +2696,7 @@ TEST_F(HaviOsszegAblakTest, TheWindowShowsTheTaxOfAShareLeftToAnEarlierPayment) 
 TEST_F(HaviOsszegAblakTest, WhatAnotherWorkstationKeptFromTheWindowIsShownAndAskedBeforeTheStore) {
     for (const bool igen : {true, false}) {
         SCOPED_TRACE(igen ? "Igen" : "Nem");
-        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
-        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
-        Ismetlodo("130", "40000");
-        Fizet(kHavibe, {"2015.04.15", nullptr});
-        Korrekcio("-50000");
+        KorrekciosHonap();
         if (HasFatalFailure())
             return;
         const payroll::TetelLista tizenotodike = Tarolt(kHavibe, 3, "2015.04.15");
@@ -2767,11 +2771,7 @@ TEST_F(HaviOsszegAblakTest, WhatAnotherWorkstationKeptFromTheWindowIsShownAndAsk
 TEST_F(HaviOsszegAblakTest, WhatTheStoreWritesOtherThanShownAfterAnotherWorkstationWroteIsShownAndAsked) {
     for (const bool igen : {true, false}) {
         SCOPED_TRACE(igen ? "Igen" : "Nem");
-        db_->Exec("DELETE FROM " + Tabla("Szamfejt"));
-        db_->Exec("DELETE FROM " + Tabla("RJogcim"));
-        Ismetlodo("130", "40000");
-        Fizet(kHavibe, {"2015.04.15", nullptr});
-        Korrekcio("-50000");
+        KorrekciosHonap();
         if (HasFatalFailure())
             return;
         const payroll::TetelLista tizenotodike = Tarolt(kHavibe, 3, "2015.04.15");
