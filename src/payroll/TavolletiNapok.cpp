@@ -195,10 +195,21 @@ FizetettNapok& FizetettNapok::operator+=(const FizetettNapok& o) {
     naptari += o.naptari;
     ora += o.ora;
     napber += o.napber;
+    unnepOra += o.unnepOra;
     return *this;
 }
 
 namespace {
+
+// The hours a paid holiday item of `napok` days pays, as a day-priced wage item's (NapberOrai): a monthly
+// wage its days at the daily hours (a stored row keeps the hours of the day it was paid on), else its hours
+// where given, or its days at the daily hours.
+double UnnepOrai(const Kornyezet& k, const Tetel& t, int napok) {
+    const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
+    if (k.dolgozo.Szoveg("DG_BERFORM") == "1" && napok > 0)
+        return napok * napiOra;
+    return Szam(t.SF_ORA) > 0 ? Szam(t.SF_ORA) : napok * napiOra;
+}
 
 // An absence counted in calendar days: its days are the month's calendar days.
 bool NaptariTavollet(const Tetel& t) {
@@ -225,18 +236,29 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
     // hours of the absences given in hours alone, which it loses.
     const bool havi = oraber && k.dolgozo.Szoveg("DG_BERFORM") == "1";
     const double napiOra = k.dolgozo.Szam("DG_NAPIKOTORA");
+    // The month's hours are counted by the base's hours, or, without base items, by the daily hours.
+    const bool orak = oraber || napiOra > 0;
     const auto szamol = [&](const Tetel& t, bool elso) {
         if (NaptariTavollet(t))
             o.naptari += std::max(0, Szam(t.SF_NAP));
         // An absence counted in workdays pays its hours, whether given as days or as hours.
-        if (oraber && MunkanapIdoszak(k, t))
+        if (orak && MunkanapIdoszak(k, t))
             o.ora += havi && Szam(t.SF_NAP) > 0 ? Szam(t.SF_NAP) * napiOra : TavolletOrai(k, t);
         if (NapberTetel(k, t, kodok)) {
             const int napok = std::max(0, Szam(t.SF_NAP));
             (UnnepnapKod(t.SF_JCKOD) ? o.fizUnnep : o.munkanap) += napok;
             o.napber += napok;
-            if (oraber && !UnnepnapKod(t.SF_JCKOD))
+            if (UnnepnapKod(t.SF_JCKOD))
+                o.unnepOra += UnnepOrai(k, t, napok);
+            else if (orak)
                 o.ora += NapberOrai(k, t);
+            return;
+        }
+        // Another employment kind's paid holiday item (a 107F beside a 101) pays paid holidays too.
+        if (UnnepnapKod(t.SF_JCKOD) && (!kodok || t.SF_JCKOD != kodok->unnepnap)) {
+            const int napok = std::max(0, Szam(t.SF_NAP));
+            o.fizUnnep += napok;
+            o.unnepOra += UnnepOrai(k, t, napok);
             return;
         }
         if (!kodok)
@@ -248,6 +270,8 @@ FizetettNapok Napjai(const Kornyezet& k, const TetelLista& l, const Tetel* kivev
         const bool koveti = elso && !Beirt(t, BeirtMezo::Nap);
         const int sajat = koveti ? AlapTetelNapjai(k, alap, tav) : std::max(0, Szam(t.SF_NAP));
         napok += sajat;
+        if (!alap)
+            o.unnepOra += koveti && !Beirt(t, BeirtMezo::Ora) ? sajat * napiOra : UnnepOrai(k, t, sajat);
         if (havi && alap)
             o.ora += AlapTetelOrai(k, sajat, tav);
         else if (oraber && alap)
@@ -333,7 +357,7 @@ std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista&
     const Rekord* jc = k.Jogcim(t.SF_JCKOD);
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     const bool alapber = kodok && t.SF_JCKOD == kodok->alapber;
-    const bool unnepnap = kodok && t.SF_JCKOD == kodok->unnepnap;
+    const bool unnepnap = UnnepnapKod(t.SF_JCKOD);
     if (!alapber && !unnepnap && (!tj || !jc) && !NapberTetel(k, t, kodok))
         return std::nullopt;
     const std::string eleje = "A(z) " + t.SF_JCKOD + " jogcím napjai (" + std::to_string(*t.SF_NAP) + ")";
@@ -378,12 +402,22 @@ double HonapOrai(const Kornyezet& k) {
 // FizetettNapHiba), such a wage item or absence given in hours alone.
 bool OraraFizet(const Kornyezet& k, const Tetel& t) {
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
-    if (!kodok)
-        return false;
     const bool napber = NapberTetel(k, t, kodok) && !UnnepnapKod(t.SF_JCKOD);
+    // Without base items the daily hours of the master data give the month's hours, where it has them.
+    if (!kodok)
+        return k.dolgozo.Szam("DG_NAPIKOTORA") > 0 && (napber || MunkanapIdoszak(k, t));
     if (k.dolgozo.Szoveg("DG_BERFORM") == "1")
         return Szam(t.SF_NAP) <= 0 && (napber || (!(t.SF_TOL && t.SF_IG) && MunkanapIdoszak(k, t)));
     return t.SF_JCKOD == kodok->alapber || napber || MunkanapIdoszak(k, t);
+}
+
+// A paid holiday item's hours count against the month's paid holidays in employment at the daily hours.
+bool UnnepOraraFizet(const Kornyezet& k, const Tetel& t) {
+    return UnnepnapKod(t.SF_JCKOD) && k.dolgozo.Szam("DG_NAPIKOTORA") > 0;
+}
+
+double UnnepOrakorlat(const Kornyezet& k) {
+    return k.MunkaviszonyFizUnnepSzam() * k.dolgozo.Szam("DG_NAPIKOTORA");
 }
 
 // The hours of `t` among the month's hours (FizetettNapok::ora).
@@ -395,7 +429,31 @@ double SajatOrai(const Kornyezet& k, const Tetel& t) {
 
 std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott) {
-    if (Szam(t.SF_ORA) <= 0 || !OraraFizet(k, t))
+    if (Szam(t.SF_ORA) <= 0)
+        return std::nullopt;
+    if (UnnepOraraFizet(k, t)) {
+        FizetettNapok honap = ListaNapjai(k, l, modositott, &t);
+        const FizetettNapok tobbi = HonapTobbiNapjai(k);
+        honap += tobbi;
+        const double korlat = UnnepOrakorlat(k);
+        if (honap.unnepOra <= korlat + 0.005)
+            return std::nullopt;
+        const double sajat = UnnepOrai(k, t, std::max(0, Szam(t.SF_NAP)));
+        const double masok = honap.unnepOra - sajat;
+        std::string s =
+            "A(z) " + t.SF_JCKOD + " jogcím órái (" + SzamIrasa(sajat) + ")" +
+            (masok > 0
+                 ? " és a hónap többi fizetett ünnepnapi tételének órái (" + SzamIrasa(masok) + ") együtt"
+                 : "") +
+            " több órát tesznek ki, mint ahány fizetett ünnepnapi munkaórája a dolgozónak a hónapban "
+            "a munkaviszonyában van (" +
+            SzamIrasa(korlat) + ")!";
+        if (tobbi.unnepOra > 0)
+            s += "\rEbből a hónap többi kifizetésében tárolt tételek " + SzamIrasa(tobbi.unnepOra) +
+                 " órát fizetnek.";
+        return s;
+    }
+    if (!OraraFizet(k, t))
         return std::nullopt;
     FizetettNapok honap = ListaNapjai(k, l, modositott, &t);
     const FizetettNapok tobbi = HonapTobbiNapjai(k);
@@ -419,16 +477,18 @@ int NapKorlat(const Kornyezet& k, const Tetel& t) {
     const std::optional<AlapKodok> kodok = AlapTetelKodok(k);
     if (kodok && t.SF_JCKOD == kodok->alapber)
         return k.MunkaviszonyMunkanapSzam();
-    if (kodok && t.SF_JCKOD == kodok->unnepnap)
+    if (UnnepnapKod(t.SF_JCKOD))
         return k.MunkaviszonyFizUnnepSzam();
     if (NapberTetel(k, t, kodok))
-        return UnnepnapKod(t.SF_JCKOD) ? k.MunkaviszonyFizUnnepSzam() : k.MunkaviszonyMunkanapSzam();
+        return k.MunkaviszonyMunkanapSzam();
     if (const TavolletiJogcim* tj = TavolletiJogcimKeres(t.SF_JCKOD))
         return tj->munkanapban ? k.MunkaviszonyMunkanapSzam() : k.MunkaviszonyNapjai();
     return k.HonapHossza();
 }
 
 double OraKorlat(const Kornyezet& k, const Tetel& t) {
+    if (UnnepOraraFizet(k, t))
+        return UnnepOrakorlat(k);
     return OraraFizet(k, t) ? HonapOrai(k) : k.HonapHossza() * 24.0;
 }
 
@@ -484,7 +544,8 @@ std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelList
     FizetettNapok honap = ListaNapjai(k, l);
     // A day-priced wage item beside the base (NapberTetel) pays days no base item's notice counts.
     const bool napber = honap.napber > 0;
-    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber && !napber)
+    if (tobbi.munkanap == 0 && tobbi.fizUnnep == 0 && tobbi.naptari == 0 && !oraber && !napber &&
+        honap.unnepOra == 0)
         return std::nullopt;
     honap += tobbi;
     // Hours beyond the month whose days are beyond it too are the days' fault, named as such (here or
@@ -495,6 +556,15 @@ std::optional<std::string> HonapTulNapUzenet(const Kornyezet& k, const TetelList
                (tobbi.ora > 0 ? " (ebből a hónap többi kifizetése " + SzamIrasa(tobbi.ora) + ")" : "") +
                ", több órát, mint ahány munkaórája a dolgozónak a hónapban a munkaviszonyában van (" +
                SzamIrasa(HonapOrai(k)) + ")!";
+    if (honap.unnepOra > UnnepOrakorlat(k) + 0.005 && k.dolgozo.Szam("DG_NAPIKOTORA") > 0 &&
+        honap.fizUnnep <= k.MunkaviszonyFizUnnepSzam())
+        orak += "\rA hónap kifizetéseinek fizetett ünnepnapi tételei együtt " + SzamIrasa(honap.unnepOra) +
+                " órát fizetnek" +
+                (tobbi.unnepOra > 0 ? " (ebből a hónap többi kifizetése " + SzamIrasa(tobbi.unnepOra) + ")"
+                                    : "") +
+                ", több órát, mint ahány fizetett ünnepnapi munkaórája a dolgozónak a hónapban a "
+                "munkaviszonyában van (" +
+                SzamIrasa(UnnepOrakorlat(k)) + ")!";
     struct Fajta {
         int fizetett, tobbi, honap;
         const NapFajta& f;

@@ -98,6 +98,9 @@ struct FizetettNapok {
     // Of the days above, those of the day-priced wage items that are not the employee's base wage or
     // paid holiday item (a 105 beside a 100: formula kind 1), counted with the base's.
     int napber = 0;
+    // The hours the paid holiday items pay (their hours, or their days x the daily hours): at most the
+    // month's paid holidays in employment x the daily hours.
+    double unnepOra = 0;
     FizetettNapok& operator+=(const FizetettNapok& o);
 };
 
@@ -121,12 +124,13 @@ FizetettNapok HonapTobbiNapjai(const Kornyezet& k);
 std::optional<std::string> FizetettNapHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
-// The same for the hours (SF_ORA of `t`) of an employee with a base wage item: the base wage item's, those
-// of a day-priced wage item beside it that pays hours (a 106 beside a 101) and those of an absence counted
-// in workdays that takes its days off the base, when the month would pay more
-// hours than the employee's workdays in employment hold (the month's hours in employment: its workdays
-// x the daily hours), the month's other payments counted. nullopt for hours the month holds, for any
-// other item, and for an employee with no base wage item.
+// The same for the hours (SF_ORA of `t`): the base wage item's, those of a day-priced wage item beside it
+// that pays hours (a 106 beside a 101) and those of an absence counted in workdays that takes its days
+// off the base, when the month would pay more hours than the employee's workdays in employment hold (the
+// month's hours in employment: its workdays x the daily hours); those of a paid holiday item when the
+// month's paid holiday items would pay more hours than its paid holidays in employment hold (x the daily
+// hours); the month's other payments counted. An employee without base wage items is held so by the daily
+// hours of his master data, where it has them. nullopt for hours the month holds and for any other item.
 std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista& l, const Tetel& t,
                                            const Tetel* modositott);
 
@@ -137,9 +141,9 @@ std::optional<std::string> FizetettOraHiba(const Kornyezet& k, const TetelLista&
 int NapKorlat(const Kornyezet& k, const Tetel& t);
 
 // The most the month lets an item's hours be: for the base wage item, a day-priced wage item beside it
-// that pays hours and an absence counted in workdays of an employee with a base wage item, the month's hours
-// in employment (its workdays in employment x the daily hours); the month's hours by the clock for any other
-// item.
+// that pays hours and an absence counted in workdays, the month's hours in employment (its workdays in
+// employment x the daily hours); for a paid holiday item its paid holidays in employment x the daily hours;
+// the month's hours by the clock for any other item.
 double OraKorlat(const Kornyezet& k, const Tetel& t);
 
 // The notice when a base wage or paid holiday item whose days the clerk typed and the absences

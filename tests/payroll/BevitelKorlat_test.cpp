@@ -180,6 +180,85 @@ TEST_F(BevitelKorlatTest, AnHourlyWagesAbsenceInHoursComesOffTheBaseWagesHours) 
     }
 }
 
+// A paid holiday item pays the month's paid holidays in employment at most, given in days or in hours:
+// March 2015 has none on a workday (15 March is a Sunday), so any hours of a "102F" (Ödön's own), a "102"
+// (Henrik's) or another kind's "107F" are refused, where they stored 16 000 and 27 273 on top of the
+// month before. April has one (Easter Monday, 8 hours): Ödön's April holds his 102F of 8 hours, and 8 more
+// by hand are refused, naming both. An employee without base items (Viktor, a member entrepreneur of 8
+// hours a day) is held to the month's hours in employment by his daily hours.
+TEST_F(BevitelKorlatTest, APaidHolidayItemsHoursAreHeldToTheMonthsPaidHolidays) {
+    struct Eset {
+        const char* id;
+        int honap;
+        const char* kifiz;
+        const char* kod;
+        Beiras beiras;
+        const char* hiba;
+    };
+    const Eset esetek[] = {
+        {kOrabere,
+         3,
+         "2015.04.10",
+         "102F",
+         {.ora = 16},
+         "A(z) 102F jogcím órái (16) több órát tesznek ki, mint ahány fizetett ünnepnapi munkaórája a "
+         "dolgozónak "
+         "a hónapban a munkaviszonyában van (0)!"},
+        {kHavibe,
+         3,
+         "2015.04.10",
+         "102",
+         {.ora = 16},
+         "A(z) 102 jogcím órái (16) több órát tesznek ki, mint ahány fizetett ünnepnapi munkaórája a "
+         "dolgozónak "
+         "a hónapban a munkaviszonyában van (0)!"},
+        {kOrabere,
+         3,
+         "2015.04.10",
+         "107F",
+         {.nap = 1},
+         "A(z) 107F jogcím napjai (1) több fizetett ünnepnapot tesznek ki, mint ahány fizetett ünnepnapon a "
+         "dolgozó a hónapban munkaviszonyban áll (0)!"},
+        {kOrabere,
+         4,
+         "2015.05.10",
+         "102F",
+         {.ora = 8},
+         "A(z) 102F jogcím órái (8) és a hónap többi fizetett ünnepnapi tételének órái (8) együtt több órát "
+         "tesznek ki, mint ahány fizetett ünnepnapi munkaórája a dolgozónak a hónapban a munkaviszonyában "
+         "van "
+         "(8)!"},
+        {"10000000008",
+         3,
+         "2015.04.10",
+         "111",
+         {.ora = 300},
+         "A(z) 111 jogcím órái (300) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
+         "munkaviszonyában van (176)!"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.kod) + " " + e.id);
+        NyitottSzamfejtes n = payroll::SzamfejtesNyitasa(Ceg(), {2015, e.honap, Datum(e.kifiz)}, e.id);
+        ASSERT_TRUE(n.k && !n.hiba) << n.hiba.value_or("");
+        const TetelLista elotte = n.lista;
+        try {
+            testsupport::TetelFelvitele(n, e.kod, e.beiras);
+            ADD_FAILURE() << "taken";
+        } catch (const BevitelElutasitva& h) {
+            EXPECT_EQ(std::string(h.what()), e.hiba);
+        }
+        EXPECT_TRUE(payroll::SzamfejtettAllapot(n.lista) == payroll::SzamfejtettAllapot(elotte));
+    }
+    // The month's own paid holiday, as the calculation gives it, is taken; on leaving "Óra" the dialog
+    // refuses what is beyond it.
+    NyitottSzamfejtes aprilis = payroll::SzamfejtesNyitasa(Ceg(), {2015, 4, Datum("2015.05.10")}, kOrabere);
+    ASSERT_TRUE(aprilis.k);
+    ASSERT_EQ(payroll::KodOsszeg(aprilis.lista, "102F", &payroll::Tetel::SF_ORA), 8);
+    payroll::TetelBevitel b(*aprilis.k, aprilis.lista, *aprilis.lista.Elso("102F"));
+    EXPECT_FALSE(b.OraHiba(8));
+    EXPECT_TRUE(b.OraHiba(9));
+}
+
 // A monthly wage's leave given in hours alone. Minimál Márta earns 105 000 a month; March has 22
 // workdays of 8 hours, so an hour's share of her wage is 105 000 / 176 = 596.59 and her leave pays the
 // same (no correction from earlier months). 16 hours of "111" pay 9 545 and take the same 9 545 off her
