@@ -7,9 +7,11 @@
 #include "payroll/Szamf.h"
 #include "payroll/Tetelfelvitel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -73,14 +75,27 @@ constexpr KodMezo kKodMezok[] = {
     {"3282", "DG_SZABADVALL", true},
 };
 
+// The items a company of the small business tax (KIVA) owes none of, whatever the employee's data say.
+constexpr std::string_view kKivaKodok[] = {"330", "390", "351", "394"};
+
+bool KivaKapuzza(std::string_view kod) {
+    return std::find(std::begin(kKivaKodok), std::end(kKivaKodok), kod) != std::end(kKivaKodok);
+}
+
 std::string MezoAllasa(const Kornyezet& k, std::string_view kod) {
+    std::string s;
     for (const KodMezo& m : kKodMezok)
-        if (m.kod == kod)
-            return "; a dolgozó törzsadataiban \"" + data::MezoFelirat("Dolgozo", m.mezo) + "\" most \"" +
-                   (m.jelzo ? (k.dolgozo.Igen(m.mezo) ? std::string("Igen") : std::string("Nem"))
-                            : common::Trim(k.dolgozo.Szoveg(m.mezo))) +
-                   "\"";
-    return {};
+        if (m.kod == kod) {
+            s = "; a dolgozó törzsadataiban \"" + data::MezoFelirat("Dolgozo", m.mezo) + "\" most \"" +
+                (m.jelzo ? (k.dolgozo.Igen(m.mezo) ? std::string("Igen") : std::string("Nem"))
+                         : common::Trim(k.dolgozo.Szoveg(m.mezo))) +
+                "\"";
+            break;
+        }
+    if (KivaKapuzza(kod))
+        s += "; a cég adataiban \"" + data::MezoFelirat("Cegek", "CG_KIVA") + "\" most \"" +
+             (k.ceg.ceg.Igen("CG_KIVA") ? "Igen" : "Nem") + "\"";
+    return s;
 }
 
 // The amounts of the items the program computes, by code, with the code's name.
@@ -116,6 +131,7 @@ std::string SzamitottMozdulasUzenet(const Kornyezet& k, const TetelLista& tarolt
         volt.try_emplace(kod, 0.0, o.second);
     const auto ft = [](double v) { return common::ForintSzoveg(static_cast<int64_t>(Kerek(v))); };
     std::string sorok;
+    bool ceget = false;
     for (const auto& [kod, o] : volt) {
         const auto l = lett.find(kod);
         const double v = o.first, u = l == lett.end() ? 0.0 : l->second.first;
@@ -123,13 +139,17 @@ std::string SzamitottMozdulasUzenet(const Kornyezet& k, const TetelLista& tarolt
             continue;
         sorok += "\n" + kod + " jogcím (" + o.second + "): a tárolt " + ft(v) + " helyett " + ft(u) + " (" +
                  ft(std::abs(u - v)) + "-tal " + (u > v ? "több" : "kevesebb") + MezoAllasa(k, kod) + ")";
+        ceget = ceget || KivaKapuzza(kod);
     }
     if (sorok.empty())
         return {};
     return "Figyelem!\rA kifizetés tárolása óta a dolgozó törzsadatai vagy a hónap többi kifizetése "
            "megváltoztak: újraszámolva a program ezeket a tételeket a mostani adatokból számolja:" +
            sorok +
-           "\rHa a törzsadat nem helyes, javítsa a dolgozó törzsadatait, mielőtt újraszámolja a kifizetést!";
+           (ceget ? "\rHa a törzsadat nem helyes, javítsa a dolgozó vagy a cég törzsadatait, mielőtt "
+                    "újraszámolja a kifizetést!"
+                  : "\rHa a törzsadat nem helyes, javítsa a dolgozó törzsadatait, mielőtt újraszámolja a "
+                    "kifizetést!");
 }
 
 } // namespace payroll

@@ -2,7 +2,8 @@
 // stored; the master data (a liability set or cleared, a relief given) and the month's other payments
 // may have moved since, and the first recalculation, whatever the clerk changes, takes their figures.
 // The clerk is told before he types anything: each item the program computes whose amount the data as
-// they stand give otherwise, with both figures and the master-data field that gates it.
+// they stand give otherwise, with both figures and the master-data field that gates it (the employee's,
+// and the company's small business tax for the items it frees the company of).
 #pragma once
 
 #include "payroll/Kornyezet.h"

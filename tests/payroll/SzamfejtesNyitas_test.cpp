@@ -2005,6 +2005,25 @@ TEST_F(HaviOsszegTest, AMasterDataFieldThatMovesAStoredItemIsNamedAtTheOpening) 
         testsupport::KifizetesTorlese(Ceg(), kHonapos, 3, Datum("2015.04.10"));
         DolgozoMezo(kHonapos, e.mezo, e.elotte);
     }
+
+    // The company set to the small business tax (KIVA) since: the social contribution tax (27 % =
+    // 81 000) and the vocational training contribution (1.5 % = 4 500) are owed no more, and the notice
+    // names the company's field beside the employee's.
+    Ber("2015.04.10");
+    Frissit("Cegek", "CG_KOD", kCeg, "CG_KIVA", "I");
+    NyitottSzamfejtes n = Nyit(kHonapos, 3, "2015.04.10");
+    const std::string kiva = "; a cég adataiban \"KIVA alany\" most \"Igen\")";
+    std::string osszes;
+    for (const std::string& f : n.figyelmeztetesek)
+        osszes += f + "\n";
+    for (const std::string sor :
+         {"\n330 jogcím (" + payroll::UjTetel(*n.k, "330").SF_JCNEV + "): a tárolt " + ft(81000) +
+              " helyett " + ft(0) + " (" + ft(81000) + "-tal kevesebb; a dolgozó törzsadataiban \"" +
+              data::MezoFelirat("Dolgozo", "DG_SZHA") + "\" most \"Igen\"" + kiva,
+          "\n351 jogcím (" + payroll::UjTetel(*n.k, "351").SF_JCNEV + "): a tárolt " + ft(4500) +
+              " helyett " + ft(0) + " (" + ft(4500) + "-tal kevesebb" + kiva,
+          std::string("javítsa a dolgozó vagy a cég törzsadatait")})
+        EXPECT_NE(osszes.find(sor), std::string::npos) << sor << "\n" << osszes;
 }
 
 // A row that sends money (a garnishment the employee's recurring item sends to a court, a transfer of

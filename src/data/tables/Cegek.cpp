@@ -47,7 +47,7 @@ const engine::TableDef& CegekDef() {
             F::Text("CG_CSALGAZDNYILVSZAM", 8),
             F::Text("CG_MEZGAZDTERMSZAM", 10),
             F::Text("CG_POTLSZAMFIX", 1),
-            F::Text("CG_KIVA", 1),
+            F::Text("CG_KIVA", 1).Label("KIVA alany"),
         };
         AddAddress(v, "CG_");
         AddAddress(v, "CG_LEV");
