@@ -841,6 +841,13 @@ class HaviEllenorzes : public HaviEllenorzesEv {
             Doboz(doboz);
             return doboz;
         } catch (const payroll::TarolasEltert& e) {
+            // Nobody but the clerk writes the check's year (the second workstation only holds it): the
+            // window's figures are those of the year the store finds, so a store that would write others
+            // shows the window wrong. A free year's only question is the refused trial's, asked above.
+            tarolasHibak_ +=
+                "A rögzítés más számokat tárolna, mint amit az ablak mutatott, pedig az évet senki "
+                "más nem írta: " +
+                e.kerdes + "\n";
             lista = e.tarolando;
             Doboz(e.kerdes);
             if (!igen)
@@ -1093,12 +1100,13 @@ class HaviEllenorzes : public HaviEllenorzesEv {
                 continue;
             std::string hiba;
             elutasitasHibak_.clear();
+            tarolasHibak_.clear();
             try {
                 hiba = LepesVegrehajtas(l);
             } catch (const std::exception& e) {
                 hiba = std::string("Hiba: ") + e.what();
             }
-            hiba = elutasitasHibak_ + hiba;
+            hiba = elutasitasHibak_ + tarolasHibak_ + hiba;
             masik_->Elenged();
             if (!hiba.empty()) {
                 std::ostringstream os;
@@ -1116,6 +1124,7 @@ class HaviEllenorzes : public HaviEllenorzesEv {
   private:
     std::vector<IsmetlodoAllapot> ismetlodok_;
     std::map<std::string, JogcimAdat> jogcimek_; // the company's pay codes, as the rules read them
+    std::string tarolasHibak_;                   // stores that found other figures than the window showed
     std::string elutasitasHibak_;                // refusals of a step whose words do not name the item
     std::map<int, int> nyitva_; // employee -> the last step that opened a payment of his month
     int dolgozok_ = 2;
@@ -1157,7 +1166,8 @@ TEST_F(HaviEllenorzes, TheMonthsShareHoldsAfterEveryStoreOfAGeneratedRunOfItsPay
     EXPECT_TRUE(rendben) << "RapidCheck's shortest failing run and its seed are printed above.";
 }
 
-// Fixed runs of the month's share, and runs RapidCheck once shrank to a false alarm of the check's former
+// Fixed runs of the month's share (a store that would write other figures than the window showed is a
+// fault of the window's), and runs RapidCheck once shrank to a false alarm of the check's former
 // rules, each now holding: a transfer
 // typed to 100 000 over one 420 item beyond the month while another of the code was deleted (the program
 // names the item it counts it to, with that item's amount and month); two bonuses of one code raised
@@ -1215,6 +1225,11 @@ TEST_F(HaviEllenorzes, FixedRunsOfTheMonthsShareAndOfTheFormerFalseAlarmsHold) {
         {{2, {{0, "420", 1, 20000}, {0, "410", 1, 250000}, {0, "420", 1, 5000}}},
          {kifizetes(0, {uj("130", 100000)}),
           kifizetes(1, {uj("400", -50000), sor(M::Torles, 8), sor(M::Osszeg, 3, 100000)})}},
+        // A share left to an earlier payment: the wage of the 15th took the 130's 40 000; the 5th, stored
+        // after, holds a correction of -50 000; 0 typed over the 15th's 130 gives the 40 000 to the 5th,
+        // whose base moves the 15th's tax, which the window shows before "Rögzítés".
+        {{2, {{0, "130", 1, 40000}}},
+         {kifizetes(2, {}), kifizetes(0, {uj("130", -50000)}), kifizetes(2, {sor(M::Osszeg, 1, 0)})}},
         {{2, {{0, "400", 1, 40000, std::nullopt, true}, {0, "130", 1, 10000}, {0, "130", 1, 40000}}},
          {kifizetes(0, {}), valtozas(4, 15000), kifizetes(1, {sor(M::Osszeg, 0, 20000)}), valtozas(2, 20000),
           kifizetes(1, {})}},
