@@ -560,8 +560,10 @@ std::string MasKifizetesekNevezve(const std::vector<Sor>& elotte, const std::vec
 
 namespace {
 
-// A row of the payment as a figure of its own: its code and recurring serial, whether entered at a
-// percentage; the figures summed over the rows of that key.
+// A row of the payment as a figure of its own: its code and recurring serial, and for a row the clerk
+// added (no serial) whether entered at a percentage; the figures summed over the rows of that key. A
+// recurring item's row is one row whichever way the master data give it: its percentage set to 0 there
+// leaves the row an amount.
 struct Tetelkulcs {
     std::string kod;
     long long rj = 0;
@@ -574,7 +576,7 @@ struct Adatok {
 std::map<Tetelkulcs, Adatok> Tetelei(const std::vector<Sor>& sorok) {
     std::map<Tetelkulcs, Adatok> m;
     for (const Sor& s : sorok) {
-        Adatok& a = m[{s.kod, s.rj, s.szazalek != 0}];
+        Adatok& a = m[{s.kod, s.rj, s.rj == 0 && s.szazalek != 0}];
         a.osszeg += s.osszeg;
         a.nap += s.nap;
         a.ora += s.ora;
@@ -632,7 +634,10 @@ std::string UjraRogzitesNevezve(const std::vector<Sor>& elotte, const std::vecto
                               {"százalék", a.szazalek, b.szazalek, false},
                               {"adóalap", a.adoalap, b.adoalap, true},
                               {"járulékalap", a.jaralap, b.jaralap, true}};
-        const bool sajatTetel = Tetel(k.kod) && !k.szazalekos;
+        // A percentage's amount follows its base, so it is a consequence of what moved the base; a
+        // percentage that moved itself (the recurring item's, in the master data) is a cause.
+        const bool szazalekos = k.szazalekos || a.szazalek != 0 || b.szazalek != 0;
+        const bool sajatTetel = Tetel(k.kod) && (!szazalekos || std::abs(a.szazalek - b.szazalek) >= 0.005);
         for (const Mezo& m : mezok) {
             if (std::abs(m.a - m.b) < 0.005)
                 continue;

@@ -142,6 +142,32 @@ TEST(HaviModell, ATaxRowMovedUnnamedByARestoreIsFound) {
     EXPECT_NE(UjraRogzitesNevezve(elotte, szep, kHenrik, d, {}, Jogcimek()), "");
 }
 
+// A recurring garnishment's percentage set to 0 in the master data after its payment was stored: the
+// re-stored row is the same row, now an amount of 0 (its typed base kept), and the cash follows it once
+// the garnishment's move is named with both figures.
+TEST(HaviModell, ARecurringPercentageSetToZeroIsTheSameRowAndItsCashFollowsItsNamedMove) {
+    const std::string d = "2015.04.05";
+    Sor volt = Sorban(d, "400", 9825, 1, kSzamlak[1]);
+    volt.szazalek = 5;
+    volt.jaralap = 5000;
+    Sor lett = volt;
+    lett.osszeg = 0;
+    lett.szazalek = 0;
+    const std::vector<Sor> elotte = {volt, Sorban(d, "750", 186675)};
+    const std::vector<Sor> utana = {lett, Sorban(d, "750", 196500)};
+    EXPECT_EQ(UjraRogzitesNevezve(elotte, utana, kHenrik, d,
+                                  {"A(z) 400 jogcím (Letiltás) ismétlődő tételének adatai megváltoztak: "
+                                   "\"Összeg\": " +
+                                   Ft(9825) + " helyett " + Ft(0)},
+                                  Jogcimek()),
+              "");
+    // Not named: the garnishment and the cash are found, the typed base is no move.
+    const std::string hiba = UjraRogzitesNevezve(elotte, utana, kHenrik, d, {}, Jogcimek());
+    EXPECT_NE(hiba.find("400#1 összeg"), std::string::npos) << hiba;
+    EXPECT_NE(hiba.find("750 összeg"), std::string::npos) << hiba;
+    EXPECT_EQ(hiba.find("járulékalap"), std::string::npos) << hiba;
+}
+
 // The store moved another payment's garnishment to the court: the box gives the payment's cash with
 // both figures but not its bank line.
 TEST(HaviModell, AStoresBoxWithoutTheBankLineOfAMovedItemIsFound) {
@@ -169,8 +195,8 @@ TEST(HaviModell, AStoresBoxWithoutTheBankLineOfAMovedItemIsFound) {
     // sends the court both, and the box gives the court's total with both figures.
     const std::vector<Sor> kezzel = {Sorban(d, "400", 30000, 0, szamla), Sorban(d, "400", 0, 1, szamla),
                                      Sorban(d, "750", 2750)};
-    const std::vector<Sor> kezzelUtana = {Sorban(d, "400", 30000, 0, szamla), Sorban(d, "400", 2750, 1, szamla),
-                                          Sorban(d, "750", 0)};
+    const std::vector<Sor> kezzelUtana = {Sorban(d, "400", 30000, 0, szamla),
+                                          Sorban(d, "400", 2750, 1, szamla), Sorban(d, "750", 0)};
     const std::string fej2 = "A(z) " + d + ". napi kifizetés tételei megváltoztak: Kifizetendő " + Ft(2750) +
                              " helyett " + Ft(0) + ". A különbözetet (" + Ft(2750) +
                              ") vissza kell kérni a dolgozótól.";
