@@ -2016,7 +2016,7 @@ TEST_F(HaviOsszegTest, AMasterDataFieldThatMovesAStoredItemIsNamedAtTheOpening) 
     std::string osszes;
     for (const std::string& f : n.figyelmeztetesek)
         osszes += f + "\n";
-    for (const std::string sor :
+    for (const std::string& sor :
          {"\n330 jogcím (" + payroll::UjTetel(*n.k, "330").SF_JCNEV + "): a tárolt " + ft(81000) +
               " helyett " + ft(0) + " (" + ft(81000) + "-tal kevesebb; a dolgozó törzsadataiban \"" +
               data::MezoFelirat("Dolgozo", "DG_SZHA") + "\" most \"Igen\"" + kiva,
