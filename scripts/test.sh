@@ -11,7 +11,9 @@
 # fixed seeds, one entry a core, started first beside the windows' tests; under the sanitizers it runs
 # fewer runs of one seed among the plain tests.
 # Every benchmark is built in ./build too and run once at its smallest size (scripts/benchmarks.sh):
-# one that stops with an error fails the run.
+# one that stops with an error fails the run. That run only asks whether each benchmark runs (its times
+# mean nothing here), and its longest benchmark keeps one core for most of it: it runs beside the
+# sanitizer build, which fills the other cores, and reports after the sanitizer tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,8 +22,15 @@ scripts/build.sh -DPELONAR_BUILD_BENCH=ON --target pelonar --target pel_windows_
 # The sample company of the tests is calculated once per test program for the run, not once per test
 # (tests/support/MintaCeg.h).
 mappa="$(mktemp -d)"
-trap 'rm -rf "$mappa"' EXIT
+benchmarks="$(mktemp)"
+trap 'rm -rf "$mappa" "$benchmarks"' EXIT
 PELONAR_MINTACEG_MAPPA="$mappa" QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build -L 'windows|generated' --output-on-failure -j "$(nproc)" --timeout 300
-scripts/benchmarks.sh
-scripts/sanitize.sh
+scripts/benchmarks.sh >"$benchmarks" 2>&1 &
+benchmark_pid=$!
+sanitize_rc=0
+scripts/sanitize.sh || sanitize_rc=$?
+benchmark_rc=0
+wait "$benchmark_pid" || benchmark_rc=$?
+cat "$benchmarks"
+[ "$sanitize_rc" -eq 0 ] && [ "$benchmark_rc" -eq 0 ]
