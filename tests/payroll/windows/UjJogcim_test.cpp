@@ -830,7 +830,8 @@ TEST_F(UjJogcimTest, TypedBasesAndHoursStayUntilWhatTheyFollowChanges) {
 // Days and hours below 0 and a deduction's amount or percentage below 0 are refused in words when the
 // field is left and again at "OK", naming the item, the figure and the month's limit, and nothing is taken;
 // so is a leave of more hours than March's 176 in employment, of an hourly wage (Órabéres Ödön, 8 hours
-// a day) and of a monthly one. The figure corrected, the item is taken.
+// a day) and of a monthly one, and a paid holiday's hours in a March with no paid holiday on a workday.
+// The figure corrected, the item is taken.
 TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAndAtOk) {
     constexpr const char* kOrabere = "10000000003";
     struct Eset {
@@ -864,6 +865,10 @@ TEST_F(UjJogcimTest, NegativeFiguresAndHoursBeyondTheMonthAreRefusedOnLeavingAnd
          "A(z) 111 jogcím órái (200) több órát tesznek ki, mint ahány munkaórája a dolgozónak a hónapban a "
          "munkaviszonyában van (176)!",
          16},
+        {kOrabere, "102F", &TUjJogcimForm::DBEdit4, "16",
+         "A(z) 102F jogcím órái (16) több órát tesznek ki, mint ahány fizetett ünnepnapi munkaórája a "
+         "dolgozónak a hónapban a munkaviszonyában van (0)!",
+         0},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(std::string(e.kod) + " " + e.gepelt);
