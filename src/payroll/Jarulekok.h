@@ -83,6 +83,11 @@ void Jarulek304(Kornyezet& k, TetelLista& l);
 // bases of the items of a code with JC_EHOLEV that carry an EHO percent of 14.
 void Jarulek326(Kornyezet& k, TetelLista& l);
 
+// The items a company of the small business tax (CG_KIVA) owes none of, whatever its employees' data:
+// the social contribution tax (330, 390, Jarulek330) and the vocational training contribution (351,
+// 394, Jarulek351).
+inline constexpr std::string_view kKivaMentesKodok[] = {"330", "390", "351", "394"};
+
 // 330 and 390, for an employee liable (DG_SZHA) of a company that does not pay KIVA (CG_KIVA);
 // otherwise their items removed, NemJaro. 330: parameter "23" of the liable bases (JC_SZHAKOT), with
 // employment kind "7" 4 % of the 360 base added; an entrepreneur member's on the month's base, at least the

@@ -4,6 +4,7 @@
 #include "common/Szoveg.h"
 #include "data/TableDefs.h"
 #include "payroll/BeirtErtek.h"
+#include "payroll/Jarulekok.h"
 #include "payroll/Szamf.h"
 #include "payroll/Tetelfelvitel.h"
 
@@ -75,11 +76,9 @@ constexpr KodMezo kKodMezok[] = {
     {"3282", "DG_SZABADVALL", true},
 };
 
-// The items a company of the small business tax (KIVA) owes none of, whatever the employee's data say.
-constexpr std::string_view kKivaKodok[] = {"330", "390", "351", "394"};
-
 bool KivaKapuzza(std::string_view kod) {
-    return std::find(std::begin(kKivaKodok), std::end(kKivaKodok), kod) != std::end(kKivaKodok);
+    return std::find(std::begin(kKivaMentesKodok), std::end(kKivaMentesKodok), kod) !=
+           std::end(kKivaMentesKodok);
 }
 
 std::string MezoAllasa(const Kornyezet& k, std::string_view kod) {

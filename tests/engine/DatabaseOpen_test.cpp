@@ -24,6 +24,18 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// An empty folder of this test process's own under the temporary folder ("pelonar-csere-1234").
+fs::path UresMappa(const std::string& elotag) {
+    const fs::path mappa = fs::temp_directory_path() / (elotag + std::to_string(::getpid()));
+    fs::remove_all(mappa);
+    fs::create_directories(mappa);
+    return mappa;
+}
+
+} // namespace
+
 // The store's own words ("unable to open database file") never reach the clerk: a missing folder, a
 // folder in the place of the file.
 TEST(DatabaseOpen, TheCauseIsToldInTheProgramsWords) {
@@ -141,9 +153,7 @@ TEST(DatabaseOpen, WhatStandsAtAnAttachedDatabasesPlaceIsToldByItsOwnName) {
 // its name, removed): SQLite writes into neither, and the write is refused as a file replaced since
 // the opening, naming it, never as a read-only database.
 TEST(DatabaseOpen, ADatabaseReplacedWhileOpenIsToldAsReplaced) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-csere-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-csere-");
     const fs::path ev = mappa / "pelonar.db", masik = mappa / "masik.db";
     {
         engine::Database d(masik.string());
@@ -201,9 +211,7 @@ TEST(DatabaseOpen, AFileJudgedWithoutAFolderIsUsedOnlyWhereItIsTheClerksOwn) {
         GTEST_SKIP() << "another account's file needs a test run as root";
     const gid_t iroda = 61591;
     const uid_t tag = 61592;
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-mappanelkul-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-mappanelkul-");
     ASSERT_EQ(::chown(mappa.c_str(), 0, iroda), 0);
     ASSERT_EQ(::chmod(mappa.c_str(), 02770), 0);
     const fs::path fajl = mappa / "bejegyzes";
@@ -224,9 +232,7 @@ TEST(DatabaseOpen, AFileJudgedWithoutAFolderIsUsedOnlyWhereItIsTheClerksOwn) {
 // share refuses it) is told in the program's words with the system's cause, naming the database, never
 // in SQLite's English ("disk I/O error").
 TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-iohiba-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-iohiba-");
     const fs::path fajl = mappa / "pelonar.db";
     const std::string uzenet = testsupport::GyermekbenFut([&]() -> std::string {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -255,9 +261,7 @@ TEST(DatabaseOpen, AWriteTheSystemRefusesIsToldInTheProgramsWords) {
 // Every failure of the store is told in the program's Hungarian words naming the database, never in
 // SQLite's English and never with the statement that failed: those two go to the log only.
 TEST(DatabaseOpen, EveryFailureOfTheStoreIsToldInTheProgramsWordsWithoutTheStatement) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-tarolohiba-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-tarolohiba-");
     const fs::path fajl = mappa / "pelonar.db";
     engine::Database db(fajl.string());
     db.Exec("CREATE TABLE t (a); CREATE TABLE c (a CHECK (a > 0)); CREATE TABLE m (id INTEGER PRIMARY KEY)");
@@ -343,9 +347,7 @@ TEST(DatabaseOpen, AWorkFoldersDatabaseIsReachedThroughTheFoldersDescriptorOnly)
 // A journal is never written through a link laid down in its place: the write is refused in words
 // and the file the link names keeps what it held.
 TEST(DatabaseOpen, AJournalsPlaceHoldingALinkIsRefusedInWords) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplolink-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-naplolink-");
     const fs::path db = mappa / "pelonar.db", kint = mappa / "kint";
     {
         engine::Database d(db.string());
@@ -400,9 +402,7 @@ bool IrodaAdatbazisa(const fs::path& db, uid_t mappaGazda, uid_t ugyintezo, gid_
 TEST(DatabaseOpen, AJournalTakesTheDatabasesGroupNotTheWritersPrimaryOne) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another account needs a test run as root";
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplocsoport-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-naplocsoport-");
     const gid_t iroda = 61701, users = 61702;
     const uid_t ugyintezo = 61703;
     const fs::path db = mappa / "pelonar.db";
@@ -469,9 +469,7 @@ void FelbeszakadtIras(const fs::path& db) {
 // reading at every opening: a pipe would hold the start until someone writes into it, a folder was
 // told in SQLite's English. Each is refused at once, the journal named.
 TEST(DatabaseOpen, APipeOrAFolderAtTheJournalsPlaceIsRefusedAtOnceNamingTheJournal) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplocso-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-naplocso-");
     const fs::path db = mappa / "pelonar.db", naplo = mappa / "pelonar.db-journal";
     {
         engine::Database d(db.string());
@@ -512,10 +510,7 @@ TEST(DatabaseOpen, AnotherAccountsFileAtTheJournalsPlaceIsNeitherWrittenIntoNorP
                                "okból nem használ; távolítsa el, vagy kérje meg erre a rendszergazdát";
     for (const mode_t mod : {0777, 01777}) {
         SCOPED_TRACE(mod);
-        const fs::path mappa =
-            fs::temp_directory_path() / ("pelonar-naploidegen-" + std::to_string(::getpid()));
-        fs::remove_all(mappa);
-        fs::create_directories(mappa);
+        const fs::path mappa = UresMappa("pelonar-naploidegen-");
         ASSERT_EQ(::chmod(mappa.c_str(), mod), 0);
         const fs::path db = mappa / "pelonar.db", naplo = mappa / "pelonar.db-journal";
         {
@@ -562,9 +557,7 @@ TEST(DatabaseOpen, AnotherAccountsFileAtTheJournalsPlaceIsNeitherWrittenIntoNorP
 TEST(DatabaseOpen, AJournalThatCannotTakeTheDatabasesGroupIsRefusedNamingTheJournal) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another account needs a test run as root";
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-naplotilt-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-naplotilt-");
     const gid_t iroda = 61701, users = 61702;
     const uid_t ugyintezo = 61703;
     const fs::path db = mappa / "pelonar.db";
@@ -592,9 +585,7 @@ TEST(DatabaseOpen, AJournalThatCannotTakeTheDatabasesGroupIsRefusedNamingTheJour
 // folder, another file renamed over it, nothing) is refused, the file named, and never read; nothing
 // is made at the name, and what was put there is left as it was. The checked file itself opens.
 TEST(DatabaseOpen, UnderACheckOnlyTheFileCheckedIsOpened) {
-    const fs::path mappa = fs::temp_directory_path() / ("pelonar-vartdb-" + std::to_string(::getpid()));
-    fs::remove_all(mappa);
-    fs::create_directories(mappa);
+    const fs::path mappa = UresMappa("pelonar-vartdb-");
     const fs::path db = mappa / "pelonar.db", elvitt = mappa / "elvitt.db", masik = mappa / "masik.db";
     const auto Adatbazis = [](const fs::path& f, const char* ertek) {
         engine::Database d(f.string());
